@@ -18,7 +18,9 @@ QComboBox *fLookup(QWidget *parent, const char *name, DataSet *model)
     return box;
 }
 
-TMyEdit *fDate(QWidget *parent, const char *name, const QString &date)
+} // namespace
+
+TMyEdit *fDateEdit(QWidget *parent, const char *name, const QString &date)
 {
     auto *box = new TMyEdit(parent);
     box->setObjectName(QLatin1String(name));
@@ -27,7 +29,6 @@ TMyEdit *fDate(QWidget *parent, const char *name, const QString &date)
     box->setText(date);
     return box;
 }
-} // namespace
 
 TFiscalPeriod::TFiscalPeriod(QWidget *parent, const QString &start, const QString &end) : QObject(parent)
 {
@@ -37,8 +38,8 @@ TFiscalPeriod::TFiscalPeriod(QWidget *parent, const QString &start, const QStrin
     ComboBox_EndFiscal = fLookup(parent, "ComboBox_EndFiscal", years);
     ComboBox_StartMonth = fLookup(parent, "ComboBox_StartMonth", months);
     ComboBox_EndMonth = fLookup(parent, "ComboBox_EndMonth", months);
-    MyEdit_StartDate = fDate(parent, "MyEdit_StartDate", start);
-    MyEdit_EndDate = fDate(parent, "MyEdit_EndDate", end);
+    MyEdit_StartDate = fDateEdit(parent, "MyEdit_StartDate", start);
+    MyEdit_EndDate = fDateEdit(parent, "MyEdit_EndDate", end);
     pFollow(QStringLiteral("StartDate"));
     pFollow(QStringLiteral("EndDate"));
     const auto follow = [this](const char *kind) {

@@ -11,6 +11,9 @@ class QGridLayout;
 class QWidget;
 class TMyEdit;
 
+// A solar date box (four-digit year) named as given, showing the date.
+TMyEdit *fDateEdit(QWidget *parent, const char *name, const QString &date);
+
 class TFiscalPeriod : public QObject
 {
     Q_OBJECT

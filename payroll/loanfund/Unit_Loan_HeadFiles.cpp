@@ -2,16 +2,19 @@
 
 #include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -72,6 +75,42 @@ QStringList fCaptions(int domain, int kind)
             QStringLiteral("توضیحات")};
 }
 
+// The rows grid's columns: what the workbook gives, editable, and what the server works out.
+QList<QPair<QString, QString>> fRowColumns(int domain)
+{
+    if (domain == 2)
+        return {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                {QStringLiteral("PersonelName"), QStringLiteral("نام و نام خانوادگی")},
+                {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
+                {QStringLiteral("NationalCode"), QStringLiteral("شماره ملی")},
+                {QStringLiteral("RequestNo"), QStringLiteral("شماره تسهیلات")},
+                {QStringLiteral("RequestType_Index"), QStringLiteral("نوع درخواست")},
+                {QStringLiteral("Id_Insurance"), QStringLiteral("کد")},
+                {QStringLiteral("Amount_Insurance"), QStringLiteral("مبلغ بیمه")},
+                {QStringLiteral("StartDate_Insurance"), QStringLiteral("تاریخ شروع")},
+                {QStringLiteral("EndDate_Insurance"), QStringLiteral("تاریخ پایان")},
+                {QStringLiteral("UnitCount"), QStringLiteral("تعداد واحد")},
+                {QStringLiteral("StatusTitle"), QStringLiteral("وضعیت")},
+                {QStringLiteral("Des"), QStringLiteral("شرح")}};
+    return {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+            {QStringLiteral("PersonelName"), QStringLiteral("نام پرسنل")},
+            {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+            {QStringLiteral("NationalCode"), QStringLiteral("کد ملی")},
+            {QStringLiteral("RequestNo"), QStringLiteral("شماره درخواست")},
+            {QStringLiteral("Id_Loan"), QStringLiteral("کد تسهیلات")},
+            {QStringLiteral("KindName"), QStringLiteral("عنوان تسهیلات")},
+            {QStringLiteral("RequestDate_Loan"), QStringLiteral("تاریخ درخواست")},
+            {QStringLiteral("ConfirmDate_Loan"), QStringLiteral("تاریخ تایید و پرداخت")},
+            {QStringLiteral("PayStartDate_Loan"), QStringLiteral("تاریخ اولین قسط")},
+            {QStringLiteral("Amount_Loan"), QStringLiteral("مبلغ تسهیلات")},
+            {QStringLiteral("PaymentNumber_Loan"), QStringLiteral("تعداد اقساط")},
+            {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("مبلغ اقساط")},
+            {QStringLiteral("StatusTitle"), QStringLiteral("وضعیت")},
+            {QStringLiteral("Des"), QStringLiteral("شرح")}};
+}
+const QStringList ComputedColumns{QStringLiteral("Row"), QStringLiteral("PersonelName"),
+                                  QStringLiteral("KindName"), QStringLiteral("StatusTitle")};
+
 ClrExcelImport::Columns fColumns(int domain, int kind)
 {
     ClrExcelImport::Columns columns;
@@ -99,6 +138,8 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
     const auto button = [this, buttons](const char *name, const QString &caption) {
         auto *b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));
+        // Enter in the rows grid ends a cell's edit; it never presses a button.
+        b->setAutoDefault(false);
         buttons->addWidget(b);
         return b;
     };
@@ -151,43 +192,67 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
             fSqlValue(QStringLiteral("SELECT coalesce(max(ConfirmDate_Loan), '') FROM Tbl_Loan_DetailFiles"
                                      " WHERE Company = ? AND Id_Head = ?"),
                       {Session.CompanyCode, vId});
-        TForm_Loan_List list(
-            "Form_Loan_CompareList", QStringLiteral("لیست مغایرت صورت حساب با اطلاعات سیستم"), QString(),
-            QStringLiteral("SELECT * FROM dbo.Fun_Loan_CompareBankFile(?, ?, ?, ?)"),
-            {Session.CompanyCode, vId, from, to},
-            {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
-             {QStringLiteral("NationalCode"), QStringLiteral("کد ملی پرسنل")},
-             {QStringLiteral("PnName"), QStringLiteral("نام پرسنل")},
-             {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
-             {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
-             {QStringLiteral("Amount_Loan"), QStringLiteral("مبلغ تسهیلات")},
-             {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("مبلغ اقساط")},
-             {QStringLiteral("PaymentNumber_Loan"), QStringLiteral("تعداد اقساط")},
-             {QStringLiteral("MyAmount"), QStringLiteral("مبلغ اقساط در سیستم")},
-             {QStringLiteral("MyPayAmount"), QStringLiteral("مبلغ تسویه شده قسط")},
-             {QStringLiteral("RemindAmount"), QStringLiteral("مغایرت در مبلغ قسط")},
-             {QStringLiteral("RemindPayAmount"), QStringLiteral("مغایرت در مبلغ تسویه شده")}},
-            this);
-        list.resize(1100, 500);
+        // Each kind lists its own columns under its own title.
+        const bool paidLoans = fKind() == 0;
+        QList<QPair<QString, QString>> columns{
+            {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
+            {QStringLiteral("NationalCode"), QStringLiteral("کد ملی پرسنل")},
+            {QStringLiteral("PnName"), QStringLiteral("نام پرسنل")},
+            {QStringLiteral("PNationalCode"), QStringLiteral("کد ملی وظیفه بگیر")},
+            {QStringLiteral("PName"), QStringLiteral("نام وظیفه بگیر")},
+            {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
+            {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")}};
+        if (paidLoans)
+            columns += {{QStringLiteral("Amount_Loan"), QStringLiteral("مبلغ تسهیلات")},
+                        {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("مبلغ اقساط")},
+                        {QStringLiteral("PaymentNumber_Loan"), QStringLiteral("تعداد اقساط")},
+                        {QStringLiteral("MyAmount"), QStringLiteral("مبلغ اقساط در سیستم")}};
+        else
+            columns += {{QStringLiteral("MyAmount"), QStringLiteral("مبلغ قسط در سیستم")},
+                        {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("مبلغ قسط در فایل بانک")},
+                        {QStringLiteral("RemindAmount"), QStringLiteral("مغایرت در مبلغ قسط")},
+                        {QStringLiteral("MyPayAmount"), QStringLiteral("مبلغ تسویه شده قسط")},
+                        {QStringLiteral("RemindPayAmount"), QStringLiteral("مغایرت در مبلغ تسویه شده")}};
+        TForm_Loan_List list("Form_Loan_CompareList",
+                             paidLoans ? QStringLiteral("لیست مغایرت صورت حساب با اطلاعات سیستم")
+                                       : QStringLiteral("لیست مغیرات ") + ComboBox_IndexState->currentText() +
+                                             QStringLiteral(" با اطلاعات سیستم"),
+                             QString(),
+                             QStringLiteral("SELECT * FROM dbo.Fun_Loan_CompareBankFile(?, ?, ?, ?)"),
+                             {Session.CompanyCode, vId, from, to}, columns, this);
+        list.resize(paidLoans ? 1100 : 1300, 500);
         list.exec();
     });
 
     ADO_Rows = new DataSet(this);
-    MyDBGrid_Rows = fListGrid(ADO_Rows,
-                              {{QStringLiteral("Row"), QStringLiteral("ردیف")},
-                               {QStringLiteral("PersonelName"), QStringLiteral("نام پرسنل")},
-                               {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
-                               {QStringLiteral("NationalCode"), QStringLiteral("کد ملی")},
-                               {QStringLiteral("RequestNo"), QStringLiteral("شماره درخواست")},
-                               {QStringLiteral("KindCode"), QStringLiteral("کد")},
-                               {QStringLiteral("RequestDate_Loan"), QStringLiteral("تاریخ درخواست")},
-                               {QStringLiteral("ConfirmDate_Loan"), QStringLiteral("تاریخ تایید و پرداخت")},
-                               {QStringLiteral("Amount"), QStringLiteral("مبلغ")},
-                               {QStringLiteral("PaymentNumber_Loan"), QStringLiteral("تعداد اقساط")},
-                               {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("مبلغ اقساط")},
-                               {QStringLiteral("StatusTitle"), QStringLiteral("وضعیت")},
-                               {QStringLiteral("Des"), QStringLiteral("توضیحات")}},
-                              this);
+    // The rows are edited in memory and saved with the statement.
+    ADO_Rows->setCachedUpdates(true);
+    // Cells, not rows, are chosen, so that a cell can be typed into while a statement is entered.
+    MyDBGrid_Rows = new TMyDBGrid(this);
+    MyDBGrid_Rows->SetOptions(TMyDBGrid::DefaultOptions | dgAlwaysShowSelection | dgTitleClick);
+    MyDBGrid_Rows->SetUseSort(true);
+    MyDBGrid_Rows->SetShowFilterBar(true);
+    MyDBGrid_Rows->SetGroupAmounts(true);
+    for (const auto &[field, caption] : fRowColumns(domain)) {
+        TColumn *column = MyDBGrid_Rows->Columns().Add();
+        column->SetFieldName(field);
+        column->Title().SetCaption(caption);
+        column->SetReadOnly(ComputedColumns.contains(field));
+    }
+    MyDBGrid_Rows->SetDataSource(ADO_Rows);
+    AclInsert = fAddAction("AclInsert", QStringLiteral("ردیف جدید"), [this] {
+        if (!fEditing()) return;
+        ADO_Rows->append();
+        MyDBGrid_Rows->setFocus();
+    });
+    AclDel = fAddAction("AclDel", QStringLiteral("حذف ردیف"), [this] { pDeleteRow(); });
+    // The statement's rows printed through their template.
+    for (QAction *action : fListPrintActions(
+             this, [] { return QStringLiteral("Rep_Loan_Invoice"); }, ADO_Rows, AclPrinting))
+        ToolBar_Record->addAction(action);
+    auto *rowTools = new QToolBar(this);
+    rowTools->addActions({AclInsert, AclDel});
+    qobject_cast<QBoxLayout *>(layout())->addWidget(rowTools);
     MyDBGrid_Rows->setObjectName(QStringLiteral("MyDBGrid_Rows"));
     qobject_cast<QBoxLayout *>(layout())->addWidget(MyDBGrid_Rows, 2);
     pSetList(
@@ -282,6 +347,7 @@ void TForm_Loan_HeadFiles::pReadRows()
     ADO_Rows->setSql(
         QStringLiteral(
             "SELECT d.*, m.PersonelName, coalesce(k.Code, i.Code, d.Id_Loan, d.Id_Insurance) AS KindCode,"
+            " coalesce(k.Name, i.Name) AS KindName,"
             " coalesce(d.Amount_Loan, d.Amount_Insurance) AS Amount,"
             " CASE WHEN coalesce(d.Id_Payment, 0) = 0 THEN 'تایید نشده' ELSE 'تایید شده' END AS StatusTitle"
             " FROM Tbl_Loan_DetailFiles d"
@@ -295,7 +361,52 @@ void TForm_Loan_HeadFiles::pReadRows()
             QStringLiteral(" ORDER BY d.Row, d.Id"),
         {Session.CompanyCode, held ? Session.UserCode : vId});
     ADO_Rows->open();
+    vOriginal.clear();
+    vDeleted.clear();
+    for (int i = 0; i < ADO_Rows->recordCount(); ++i) {
+        const QJsonObject row = fRowObject(i);
+        vOriginal.insert(row.value(QStringLiteral("id")).toString().toInt(), row);
+    }
     pLockButtons();
+}
+
+QJsonObject TForm_Loan_HeadFiles::fRowObject(int row) const
+{
+    QJsonObject object;
+    for (const QString &field : ADO_Rows->fieldNames()) {
+        const QVariant value = ADO_Rows->valueAt(row, field);
+        object.insert(field.toLower(), value.isNull() ? QJsonValue() : QJsonValue(value.toString()));
+    }
+    return object;
+}
+
+QJsonArray TForm_Loan_HeadFiles::fChangedRows() const
+{
+    QJsonArray rows;
+    for (int id : vDeleted)
+        rows.append(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("deleted"), true}});
+    for (int i = 0; i < ADO_Rows->recordCount(); ++i) {
+        QJsonObject row = fRowObject(i);
+        const int id = row.value(QStringLiteral("id")).toString().toInt();
+        if (id > 0 && vOriginal.value(id) == row) continue;
+        if (id <= 0) row.remove(QStringLiteral("id"));
+        // A new row goes after the others.
+        if (row.value(QStringLiteral("row")).isNull()) row.insert(QStringLiteral("row"), 100000 + i);
+        rows.append(row);
+    }
+    return rows;
+}
+
+void TForm_Loan_HeadFiles::pDeleteRow()
+{
+    if (!fEditing() || ADO_Rows->isEmpty()) return;
+    if (ADO_Rows->value(QStringLiteral("Id_Payment")).toInt() != 0) {
+        pMsgError(QStringLiteral("اسناد ابتدا باید از تایید برگردن بعد حذف شوند"));
+        return;
+    }
+    const int id = ADO_Rows->value(QStringLiteral("Id")).toInt();
+    if (id > 0) vDeleted << id;
+    ADO_Rows->deleteRecord();
 }
 
 void TForm_Loan_HeadFiles::pLockButtons()
@@ -305,6 +416,9 @@ void TForm_Loan_HeadFiles::pLockButtons()
     Toolbutton_Confirm->setEnabled(browse);
     Toolbutton_Return->setEnabled(browse);
     AdvGlow_Compare->setEnabled(browse);
+    MyDBGrid_Rows->SetReadOnly(!fEditing());
+    AclInsert->setEnabled(fEditing());
+    AclDel->setEnabled(fEditing());
 }
 
 // The buttons follow the mode, which is set after the row is shown.
@@ -350,6 +464,20 @@ bool TForm_Loan_HeadFiles::fErrorInsert()
 
 void TForm_Loan_HeadFiles::pSave()
 {
+    ADO_Rows->checkBrowseMode();
+    const QJsonArray changed = fChangedRows();
+    if (!changed.isEmpty()) {
+        QSqlQuery rows = fOpenQuery(
+            QStringLiteral(
+                "SELECT SheetRow, ErrorText FROM dbo.SP_Loan_SaveDetailFiles(?, ?, ?, ?, ?::jsonb)"),
+            {Session.CompanyCode, vDomain, fKind(), vNew ? 0 : vId,
+             QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact))});
+        QStringList refused;
+        while (rows.next())
+            refused << QStringLiteral("در سطر ") + rows.value(0).toString() + u' ' + rows.value(1).toString();
+        // A refused row keeps the statement unsaved, the rows as they were edited.
+        if (!refused.isEmpty()) throw SqlError(refused.join(u'\n'));
+    }
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT dbo.SP_Loan_SaveHeadFiles(?, ?, ?, ?, ?)"),
                    {Session.CompanyCode, vNew ? 0 : vId,

@@ -7,6 +7,10 @@
 
 #include "loanfund/Unit_Loan_Record.h"
 
+#include <QHash>
+#include <QJsonObject>
+
+class QJsonArray;
 class QPushButton;
 
 class TForm_Loan_HeadFiles : public TLoanRecordForm
@@ -27,6 +31,7 @@ public:
     QPushButton *Toolbutton_Return;
     QPushButton *AdvGlow_Compare;
     QPushButton *AdvGBtn_Format;
+    QAction *AclInsert, *AclDel;
 
     // The workbook's rows loaded as the user's rows of a statement being entered; the refused ones' lines
     // ("در سطر " + row + reason). False, with the message, when nothing could be read or loaded.
@@ -44,9 +49,18 @@ protected:
     bool fErrorInsert() override;
     void pSave() override;
 
+    // The rows edited since they were read (all cells of each, the new ones without an Id) and the ones
+    // deleted (Id and Deleted), for the server's row save.
+    QJsonArray fChangedRows() const;
+    // Takes the current row out of the statement being entered; a confirmed row stays.
+    void pDeleteRow();
+
 private:
     void pReadRows();
     void pLockButtons();
+    QJsonObject fRowObject(int row) const;
+    QHash<int, QJsonObject> vOriginal;
+    QList<int> vDeleted;
 };
 
 class TForm_Loan_HeadFilesIns : public TForm_Loan_HeadFiles

@@ -6,18 +6,21 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -378,6 +381,19 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     });
     buttons->addWidget(persons, i / 4, i % 4);
     panelLayout->addRow(buttons);
+    // The instalment booklet of the shown request.
+    auto *booklet = new QHBoxLayout;
+    for (const auto &[kind, caption] :
+         {std::pair{ListPrint::Print, "چاپ دفترچه قسط"}, std::pair{ListPrint::Preview, "پیش نمایش "},
+          std::pair{ListPrint::Design, "تنظیمات چاپ"}}) {
+        auto *button = new QPushButton(QString::fromUtf8(caption), panel);
+        connect(button, &QPushButton::clicked, this, [this, kind] {
+            if (ADO_Payments->isOpen() && !ADO_Payments->isEmpty())
+                pPrintList(this, kind, QStringLiteral("Rep_Loan_Payments"), *ADO_Payments);
+        });
+        booklet->addWidget(button);
+    }
+    panelLayout->addRow(booklet);
     ADO_Payments = new DataSet(this);
     MyDBGrid_Payments = fListGrid(ADO_Payments,
                                   {{QStringLiteral("Row"), QStringLiteral("ردیف")},
@@ -391,9 +407,11 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     panelLayout->addRow(MyDBGrid_Payments);
     // Beside the fields, so that the list stays in sight on a 768-line screen.
     vFormRow->addWidget(panel, 1);
+    for (QAction *action : fListPrintActions(
+             this, [] { return QStringLiteral("Rep_Loan_RequestLoan"); }, ADO_List, AclPrinting))
+        ToolBar_Record->addAction(action);
 
-    pSetList(QStringLiteral("SELECT * FROM View_Loan_RequestInsurance WHERE Company = ? ORDER BY Id"),
-             company,
+    pSetList(fListSql(), fListValues(),
              {{QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
               {QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
               {QStringLiteral("RequestType_Title"), QStringLiteral("نوع درخواست")},
@@ -407,7 +425,84 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
               {QStringLiteral("SumPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مبلغ مانده تسهیلات")}});
     MyDBGrid_List->setMinimumHeight(96);
+    // The list's filters, one row above it.
+    auto *filters = new QHBoxLayout;
+    const auto box = [this, filters](const char *name, const QString &caption, QList<QCheckBox *> &group) {
+        auto *check = new QCheckBox(caption, this);
+        check->setObjectName(QLatin1String(name));
+        connect(check, &QCheckBox::toggled, this, [this] { pFilterList(); });
+        filters->addWidget(check);
+        group << check;
+    };
+    box("CheckBox_Status0", QStringLiteral("در دست بررسی"), CheckBox_Statuses);
+    box("CheckBox_Status1", QStringLiteral("تایید شده"), CheckBox_Statuses);
+    box("CheckBox_Status2", QStringLiteral("تایید نشده"), CheckBox_Statuses);
+    filters->addSpacing(12);
+    box("CheckBox_Method0", QStringLiteral("ثبت شده توسط کاربر"), CheckBox_Methods);
+    box("CheckBox_Method1", QStringLiteral("ورودی از اکسل"), CheckBox_Methods);
+    box("CheckBox_Method2", QStringLiteral("ورودی از صفحه وب"), CheckBox_Methods);
+    filters->addSpacing(12);
+    box("CheckBox_Type0", QStringLiteral("متقاضی"), CheckBox_Types);
+    box("CheckBox_Type1", QStringLiteral("عدم نیاز"), CheckBox_Types);
+    filters->addSpacing(12);
+    RadioButton_All = new QRadioButton(QStringLiteral("همه درخواست ها"), this);
+    RadioButton_All->setObjectName(QStringLiteral("RadioButton_All"));
+    RadioButton_Member = new QRadioButton(QStringLiteral("درخواست های پرسنل"), this);
+    RadioButton_Member->setObjectName(QStringLiteral("RadioButton_Member"));
+    RadioButton_All->setChecked(true);
+    connect(RadioButton_Member, &QRadioButton::toggled, this, [this] { pFilterList(); });
+    filters->addWidget(RadioButton_All);
+    filters->addWidget(RadioButton_Member);
+    filters->addStretch(1);
+    auto *main = qobject_cast<QBoxLayout *>(layout());
+    main->insertLayout(main->indexOf(MyDBGrid_List), filters);
     resize(1300, 700);
+}
+
+// The ticked keys of a group; none ticked is no filter (null).
+static QVariant fTicked(const QList<QCheckBox *> &group)
+{
+    QList<int> keys;
+    for (int i = 0; i < group.size(); ++i)
+        if (group[i]->isChecked()) keys << i;
+    return keys.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(keys));
+}
+
+QString TForm_Loan_RequestInsurance::fListSql() const
+{
+    // Settled requests (status 3) and claims (type 2) are never filtered out.
+    return QStringLiteral(
+        "SELECT v.*, v.Amount AS RequestAmount, v.Amount AS ConfirmedAmount, (SELECT count(*) FROM"
+        " Tbl_Loan_PaymentInsurance p WHERE p.Company = v.Company AND p.Id_RequestInsurance = v.Id) AS "
+        "Payment_Number"
+        " FROM View_Loan_RequestInsurance v WHERE Company = ?"
+        " AND (?::integer[] IS NULL OR RequestStatus_Index = 3 OR RequestStatus_Index = ANY (?::integer[]))"
+        " AND (?::integer[] IS NULL OR RequestInsertMethod_Index = ANY (?::integer[]))"
+        " AND (?::integer[] IS NULL OR RequestType_Index = 2 OR RequestType_Index = ANY (?::integer[]))"
+        " AND (?::integer IS NULL OR RecNoPersona = ?::integer) ORDER BY Id");
+}
+
+QVariantList TForm_Loan_RequestInsurance::fListValues() const
+{
+    const QVariant statuses = fTicked(CheckBox_Statuses);
+    const QVariant methods = fTicked(CheckBox_Methods);
+    const QVariant types = fTicked(CheckBox_Types);
+    // The member of the request shown.
+    QVariant member(QMetaType(QMetaType::Int));
+    if (RadioButton_Member && RadioButton_Member->isChecked() && vMember > 0) member = vMember;
+    return {Session.CompanyCode, statuses, statuses, methods, methods, types, types, member, member};
+}
+
+void TForm_Loan_RequestInsurance::pFilterList()
+{
+    if (fEditing()) return;
+    if (RadioButton_Member->isChecked())
+        vMember = ADO_List->isEmpty() ? 0 : ADO_List->value(QStringLiteral("RecNoPersona")).toInt();
+    const int id = vId;
+    ADO_List->close();
+    pSetList(fListSql(), fListValues(), {});
+    if (!fLocateId(id)) ADO_List->first();
+    AclSearchExecute();
 }
 
 TForm_Loan_RequestInsurance::~TForm_Loan_RequestInsurance() = default;
@@ -433,11 +528,19 @@ void TForm_Loan_RequestInsurance::pReadPayments()
 {
     ADO_Payments->close();
     ADO_Payments->setSql(
-        QStringLiteral("SELECT p.*, row_number() OVER (ORDER BY p.Usance_Date, p.Id) AS Row,"
-                       " p.Amount + p.TaxAndTollAmount AS TotAmount,"
-                       " (ARRAY['تسویه نشده','تمدید شده','تسویه شده'])[p.Status_Index + 1] AS Status"
-                       " FROM Tbl_Loan_PaymentInsurance p WHERE p.Company = ? AND p.Id_RequestInsurance = ?"
-                       " ORDER BY p.Usance_Date, p.Id"),
+        QStringLiteral(
+            "SELECT p.*, row_number() OVER (ORDER BY p.Usance_Date, p.Id) AS Row,"
+            " p.Amount + p.TaxAndTollAmount AS TotAmount, p.Amount + p.TaxAndTollAmount AS InfoAmount,"
+            " p.TaxAndTollAmount AS ProfitAmount, 0 AS PayDelaySurchargeAmount,"
+            " CASE WHEN p.Status_Index = 2 THEN p.Amount + p.TaxAndTollAmount ELSE 0 END AS TotPayAmount,"
+            " (ARRAY['تسویه نشده','تمدید شده','تسویه شده'])[p.Status_Index + 1] AS Status,"
+            // Each instalment carries its request, as the booklet prints them.
+            " r.RequestNo, r.PersonelCode, r.NameFormal, NULL::varchar AS NameRelatives, r.Name AS LoanName,"
+            " r.Amount AS ConfirmedAmount, r.StartDate AS ConfirmDate,"
+            " count(*) OVER () AS Payment_Number"
+            " FROM Tbl_Loan_PaymentInsurance p JOIN View_Loan_RequestInsurance r ON r.Company = p.Company"
+            " AND r.Id = p.Id_RequestInsurance WHERE p.Company = ? AND p.Id_RequestInsurance = ?"
+            " ORDER BY p.Usance_Date, p.Id"),
         {Session.CompanyCode, vId});
     ADO_Payments->open();
 }

@@ -10,6 +10,7 @@
 #include <QMap>
 
 class QPushButton;
+class QRadioButton;
 
 class TForm_Loan_DefineInsurance : public TLoanRecordForm
 {
@@ -90,6 +91,11 @@ public:
     bool fRunOperation(const QString &operation);
     // The premium the contract gives for the request's cover and units (homes), else its premium.
     QString fPremium() const;
+    // The list again under the ticked statuses, insert methods and types (none ticked: all), and with
+    // "درخواست های پرسنل" only the shown request's member's.
+    void pFilterList();
+    QList<QCheckBox *> CheckBox_Statuses, CheckBox_Methods, CheckBox_Types;
+    QRadioButton *RadioButton_All = nullptr, *RadioButton_Member = nullptr;
 
 protected:
     void AclNewExecute() override;
@@ -101,6 +107,9 @@ protected:
 private:
     void pReadPayments();
     void pLockOperations();
+    QString fListSql() const;
+    QVariantList fListValues() const;
+    int vMember = 0;
 };
 
 // The persons a request covers: the member's relatives with their age.

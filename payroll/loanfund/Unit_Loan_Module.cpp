@@ -1,12 +1,15 @@
 #include "loanfund/Unit_Loan_Module.h"
 
 #include "data/Registry.h"
+#include "loanfund/Unit_Loan_Compare.h"
 #include "loanfund/Unit_Loan_DefineLoan.h"
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
 #include "loanfund/Unit_Loan_Document.h"
 #include "loanfund/Unit_Loan_HeadFiles.h"
 #include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_Organization.h"
+#include "loanfund/Unit_Loan_Perusal.h"
+#include "loanfund/Unit_Loan_PriorityReportFee.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
 void pRegisterLoanFundModule()
@@ -32,4 +35,7 @@ void pRegisterLoanFundModule()
         return RegisteredForm{form, form->windowTitle()};
     });
     Registry::pRegisterFormClass<TForm_Loan_HeadFilesIns>("TForm_Loan_HeadFilesIns");
+    Registry::pRegisterFormClass<TForm_Loan_Perusal>("TForm_Loan_Perusal");
+    Registry::pRegisterFormClass<TForm_Loan_PriorityReportFee>("TForm_Loan_PriorityReportFee");
+    Registry::pRegisterFormClass<TForm_Loan_Compare>("TForm_Loan_Compare");
 }

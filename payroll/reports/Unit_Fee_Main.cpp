@@ -44,6 +44,11 @@ constexpr PrintCode PrintCodes[] = {
     {1452, "Rep_Loan_DefileLoan", "انواع وام"},
     {1453, "Rep_Loan_Circuit", "گردش تسهیلات/بیمه"},
     {1454, "Rep_Loan_DueList", "لیست سررسید اقساط تسهیلات"},
+    {1455, "Rep_Loan_Perusal", "مرور تسهیلات و بیمه"},
+    {1456, "Rep_Loan_PerusalInsurance", "گردش بیمه"},
+    {1457, "Rep_Loan_PriorityReportFee", "ریز گزارشات وام و بیمه"},
+    {1458, "Rep_Loan_Compare", "گزارش مقایسه"},
+    {1459, "Rep_Loan_Invoice", "صورتحساب بانک"},
 };
 } // namespace
 

@@ -1,8 +1,9 @@
 -- The fund's review: totals of loans (p_kind 0: instalment, profit, total, repaid, late penalty,
 -- remaining) or of insurance (1: premium, value-added tax, total, settled, remaining) over the instalments
 -- due from p_from to p_to, grouped by one level (CostCenter, Province, City, Personnel, Loan, Status, Unit,
--- Post, Employee) of the request's employment record. Each filter is an array of the level's keys (NULL:
--- none), never SQL. Read with the caller's rights, so a user sees only the session's company.
+-- Post, Employee) of the request's employment record (the lines of dbo.Fun_Loan_InstalmentLines). Each
+-- filter is an array of the level's keys (NULL: none), never SQL. Read with the caller's rights, so a user
+-- sees only the session's company.
 CREATE OR REPLACE FUNCTION dbo.Fun_Loan_Perusal(
     p_company integer, p_level text, p_kind integer, p_from varchar, p_to varchar,
     p_costcenters integer[] DEFAULT NULL, p_provinces text[] DEFAULT NULL, p_cities text[] DEFAULT NULL,
@@ -11,35 +12,10 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Loan_Perusal(
 RETURNS TABLE (Code varchar, RecNo integer, Name varchar, SumAmount numeric, SumProfitAmount numeric,
                SumTotalAmount numeric, SumPayAmount numeric, SumSurchargeAmount numeric, SumDebrisAmount numeric)
 LANGUAGE sql STABLE SECURITY INVOKER SET search_path = dbo, Main, pg_temp AS $$
-    WITH lines AS (
-        SELECT r.Company, r.RecNoPersona, r.Id_Loan AS Kind, r.RequestStatus_Index AS Status, r.Id_PersonnelEmployment,
-               p.Amount, p.ProfitAmount AS Profit, coalesce(p.PayAmount, 0) + coalesce(p.PayProfitAmount, 0) AS Paid,
-               coalesce(p.PayDelaySurchargeAmount, 0) AS Surcharge
-          FROM Tbl_Loan_RequestLoan r
-          JOIN Tbl_Loan_PaymentLoan p ON p.Company = r.Company AND p.Id_RequestLoan = r.Id
-         WHERE p_kind = 0 AND r.Company = p_company AND p.Usance_Date BETWEEN p_from AND p_to
-        UNION ALL
-        SELECT r.Company, r.RecNoPersona, r.Id_Insurance, r.RequestStatus_Index, r.Id_PersonnelEmployment,
-               p.Amount, p.TaxAndTollAmount, CASE WHEN p.Status_Index = 2 THEN p.Amount + p.TaxAndTollAmount ELSE 0 END, 0
-          FROM Tbl_Loan_RequestInsurance r
-          JOIN Tbl_Loan_PaymentInsurance p ON p.Company = r.Company AND p.Id_RequestInsurance = r.Id
-         WHERE p_kind = 1 AND r.Company = p_company AND p.Usance_Date BETWEEN p_from AND p_to),
-    keyed AS (
-        SELECT l.*, e.RNCostCenter, e.Province, e.City, e.Id_Organization_Unit AS Unit, e.Id_Organization_Post AS Post,
-               e.EmployeeCode, m.PersonelCode, btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '')) AS PersonName
-          FROM lines l
-          JOIN Tbl_Loan_DefinePersonnel m ON m.Company = l.Company AND m.RecNoPersona = l.RecNoPersona
-          LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = l.Company AND a.RecNo = l.RecNoPersona
-          LEFT JOIN Tbl_Loan_PersonnelEmploymentHistory e ON e.Company = l.Company AND e.Id = l.Id_PersonnelEmployment
-         WHERE (p_costcenters IS NULL OR e.RNCostCenter = ANY (p_costcenters))
-           AND (p_provinces IS NULL OR e.Province = ANY (p_provinces))
-           AND (p_cities IS NULL OR e.City = ANY (p_cities))
-           AND (p_personnel IS NULL OR l.RecNoPersona = ANY (p_personnel))
-           AND (p_kinds IS NULL OR l.Kind = ANY (p_kinds))
-           AND (p_statuses IS NULL OR l.Status = ANY (p_statuses))
-           AND (p_units IS NULL OR e.Id_Organization_Unit = ANY (p_units))
-           AND (p_posts IS NULL OR e.Id_Organization_Post = ANY (p_posts))
-           AND (p_employees IS NULL OR e.EmployeeCode = ANY (p_employees))),
+    WITH keyed AS (
+        SELECT * FROM dbo.Fun_Loan_InstalmentLines(p_company, p_kind, p_from, p_to, p_costcenters, p_provinces,
+                                                   p_cities, p_personnel, p_kinds, p_statuses, p_units, p_posts,
+                                                   p_employees)),
     grouped AS (
         SELECT CASE p_level WHEN 'CostCenter' THEN k.RNCostCenter WHEN 'Personnel' THEN k.RecNoPersona
                             WHEN 'Loan' THEN k.Kind WHEN 'Status' THEN k.Status WHEN 'Unit' THEN k.Unit

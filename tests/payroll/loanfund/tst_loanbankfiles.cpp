@@ -32,6 +32,20 @@ QString rows(const QList<QStringList> &cells, int first = 4)
     }
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
+// A kind-0 row of member 12 and kind 5: its request number and amount, ten instalments of 1.
+QStringList line(const QString &request, const QString &amount)
+{
+    return {request,
+            QStringLiteral("12"),
+            QStringLiteral("1"),
+            QStringLiteral("5"),
+            QStringLiteral("1403/01/10"),
+            QStringLiteral("1403/01/15"),
+            QStringLiteral("1403/02/01"),
+            amount,
+            QStringLiteral("10"),
+            QStringLiteral("1")};
+}
 } // namespace
 
 // Bank statements on the server, whoever writes: workbook cells bound as values, each user's loaded rows
@@ -163,18 +177,6 @@ private Q_SLOTS:
     // insert gave; one clerk cannot delete another's unattached rows.
     void eachKeepsOwnRows()
     {
-        const auto line = [](const QString &request, const QString &amount) {
-            return QStringList{request,
-                               QStringLiteral("12"),
-                               QStringLiteral("1"),
-                               QStringLiteral("5"),
-                               QStringLiteral("1403/01/10"),
-                               QStringLiteral("1403/01/15"),
-                               QStringLiteral("1403/02/01"),
-                               amount,
-                               QStringLiteral("10"),
-                               QStringLiteral("1")};
-        };
         QCOMPARE(load(Clerk, 1, 0, rows({line("1", "1000"), line("2", "2000")})), QString());
         QCOMPARE(load(Second, 1, 0, rows({line("3", "5000")})), QString());
         QVERIFY(
@@ -195,6 +197,77 @@ private Q_SLOTS:
                                " VALUES (1, '1403/01/01', 0, 1)"))
                      .isEmpty());
         QVERIFY(!as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DetailFiles SET Id_Payment = 1")).isEmpty());
+    }
+
+    // The rows a window edits are saved as bound cells and read as the workbook's: each clerk changes only
+    // the rows that are their own (unattached and loaded by them, or of the statement saved), never a
+    // confirmed one; a cell that does not read refuses its row.
+    void rowEditing()
+    {
+        QCOMPARE(load(Clerk, 1, 0, rows({line("1", "1000"), line("2", "2000")})), QString());
+        const QString first = fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DetailFiles"));
+        const QString second = fValue(QStringLiteral("SELECT max(Id) FROM Tbl_Loan_DetailFiles"));
+        const auto edit = [](int user, int head, const QJsonArray &changed) {
+            QString value;
+            const QString message =
+                as(user,
+                   QStringLiteral(
+                       "SELECT coalesce(string_agg(SheetRow || ':' || ErrorText, ';' ORDER BY SheetRow),"
+                       " '') FROM dbo.SP_Loan_SaveDetailFiles(1, 1, 0, ?, ?::jsonb)"),
+                   {head, QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact))}, &value);
+            return message.isEmpty() ? value : message;
+        };
+        const auto row = [](const QString &id, const QString &amount, const QString &des) {
+            QJsonObject o{{QStringLiteral("Id"), id},
+                          {QStringLiteral("Row"), 4},
+                          {QStringLiteral("RequestNo"), QStringLiteral("1")},
+                          {QStringLiteral("PersonelCode"), QStringLiteral("13")},
+                          {QStringLiteral("NationalCode"), QJsonValue()},
+                          {QStringLiteral("Id_Loan"), QStringLiteral("5")},
+                          {QStringLiteral("RequestDate_Loan"), QStringLiteral("1403/01/11")},
+                          {QStringLiteral("ConfirmDate_Loan"), QStringLiteral("1403/01/15")},
+                          {QStringLiteral("PayStartDate_Loan"), QStringLiteral("1403/02/01")},
+                          {QStringLiteral("Amount_Loan"), amount},
+                          {QStringLiteral("PaymentNumber_Loan"), QStringLiteral("10")},
+                          {QStringLiteral("PaymentAmount_Loan"), QStringLiteral("1")},
+                          {QStringLiteral("Des"), des}};
+            if (id.isEmpty()) o.remove(QStringLiteral("Id"));
+            return o;
+        };
+        // Another clerk can neither change nor delete the first clerk's loaded rows.
+        QCOMPARE(edit(Second, 0, {row(first, "5000", "x")}),
+                 QStringLiteral("4:این ردیف در دست کاربر دیگری است."));
+        QCOMPARE(edit(Second, 0, {QJsonObject{{"Id", second}, {"Deleted", true}}}),
+                 QStringLiteral("1:این ردیف در دست کاربر دیگری است."));
+        // The clerk changes a row (its member another, its description a text that reads as SQL), adds one
+        // and deletes one; a cell that does not read is refused with its row.
+        QCOMPARE(edit(Clerk, 0,
+                      {row(first, "1,500", Hostile), row(QString(), "700", "تازه"),
+                       QJsonObject{{"Id", second}, {"Deleted", true}}}),
+                 QString());
+        QCOMPARE(edit(Clerk, 0, {row(first, "abc", "x")}).startsWith(QStringLiteral("4:مقدار نامعتبر")),
+                 true);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RequestDate_Loan || '/' || RecNoPersona || '/' ||"
+                     " Amount_Loan::bigint || '/' || Des, ',' ORDER BY Id) FROM Tbl_Loan_DetailFiles")),
+                 QStringLiteral("1403/01/11/2/1500/") + Hostile + QStringLiteral(",1403/01/11/2/700/تازه"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("2"));
+        // Saved and confirmed, the statement's rows are the clerk's and the other's alike, but not once
+        // confirmed.
+        const int head = save(Clerk, 1, 0);
+        QCOMPARE(edit(Second, head, {row(first, "1600", "y")}), QString());
+        QCOMPARE(edit(Second, 0, {row(first, "1700", "y")}),
+                 QStringLiteral("4:این ردیف در دست کاربر دیگری است."));
+        QCOMPARE(confirm(Clerk, head, 1), QString());
+        QCOMPARE(edit(Clerk, head, {row(first, "1800", "z")}),
+                 QStringLiteral("4:اسناد ابتدا باید از تایید برگردن بعد حذف شوند"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT Amount_Loan::bigint || '/' || Des FROM Tbl_Loan_DetailFiles WHERE Id = ?"),
+                   {first}),
+            QStringLiteral("1600/y"));
+        QCOMPARE(confirm(Clerk, head, 2), QString());
     }
 
     // Confirming a kind-0 statement makes its loans, paid out as the statement says; it needs its right, and

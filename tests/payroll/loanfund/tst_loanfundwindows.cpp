@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "LoanFundFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -28,22 +29,6 @@ QString rows(const QString &sql)
 {
     return UserRoles::fValue(
         QStringLiteral("SELECT coalesce(string_agg(r, ' '), '') FROM (%1) t(r)").arg(sql));
-}
-
-// The fields a shipped template reads that the printed list lacks (lower case, as the engine matches).
-QStringList fMissingFields(const QString &templateName, const DataSet &list)
-{
-    QFile file(
-        QDir(qEnvironmentVariable("TARVANEL_REPORTS")).filePath(templateName + QStringLiteral(".fr3")));
-    if (!file.open(QIODevice::ReadOnly)) return {templateName + QStringLiteral(" does not ship")};
-    QStringList have;
-    for (const QString &name : list.fieldNames())
-        have << name.toLower();
-    QStringList missing;
-    static const QRegularExpression field(QStringLiteral("frxDBDataset\\.(?:&#34;|&quot;)(\\w+)"));
-    for (const QRegularExpressionMatch &m : field.globalMatch(QString::fromUtf8(file.readAll())))
-        if (!have.contains(m.captured(1).toLower())) missing << m.captured(1);
-    return missing;
 }
 
 void pChoose(QComboBox *box, const QVariant &key)
@@ -338,7 +323,8 @@ private Q_SLOTS:
         QCOMPARE(shown.join(u' '), expected);
         QCOMPARE(form.windowTitle(),
                  QStringLiteral("لیست سررسید اقساط تسهیلات مورخ: '%1' تا '%2'").arg(from, to));
-        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_DueList"), *form.ADO_List), QStringList());
+        QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_DueList"), *form.ADO_List),
+                 QStringList());
     }
 
     // Each print of the fund's windows reads only fields its list gives: the booklet the shown request's
@@ -349,14 +335,18 @@ private Q_SLOTS:
         QVERIFY(requests.fLocateId(
             UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_RequestLoan")).toInt()));
         QVERIFY(requests.ADO_Payments->recordCount() > 0);
-        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_Payments"), *requests.ADO_Payments), QStringList());
+        QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_Payments"), *requests.ADO_Payments),
+                 QStringList());
         QCOMPARE(requests.ADO_Payments->value(QStringLiteral("PersonelCode")).toString(),
                  QStringLiteral("00012"));
-        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_RequestLoan"), *requests.ADO_List), QStringList());
+        QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_RequestLoan"), *requests.ADO_List),
+                 QStringList());
         TForm_Loan_DefineLoan kinds;
-        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_DefileLoan"), *kinds.ADO_List), QStringList());
+        QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_DefileLoan"), *kinds.ADO_List),
+                 QStringList());
         TForm_Loan_Circuit circuit;
-        QCOMPARE(fMissingFields(QStringLiteral("Rep_Loan_Circuit"), *circuit.ADO_List), QStringList());
+        QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_Circuit"), *circuit.ADO_List),
+                 QStringList());
     }
 
     // Group operations over the marked requests, each its own call: a kind other than the first marked

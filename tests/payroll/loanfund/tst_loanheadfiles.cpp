@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "LoanFundFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
@@ -88,15 +89,54 @@ private Q_SLOTS:
             QString error;
             QVERIFY2(form.fImport(path, refused, error), qPrintable(error));
             QCOMPARE(refused, QStringList());
+            // A row typed in beside the loaded one; a cell that does not read keeps the statement unsaved.
+            QVERIFY(form.AclInsert->isEnabled());
+            form.AclInsert->trigger();
+            const QStringList typed{"8",          "12",  "0012345679", "5",     "1403/01/11", "1403/01/15",
+                                    "1403/02/01", "abc", "6",          "50000", "دستی"};
+            const QStringList fields{"RequestNo",
+                                     "PersonelCode",
+                                     "NationalCode",
+                                     "Id_Loan",
+                                     "RequestDate_Loan",
+                                     "ConfirmDate_Loan",
+                                     "PayStartDate_Loan",
+                                     "Amount_Loan",
+                                     "PaymentNumber_Loan",
+                                     "PaymentAmount_Loan",
+                                     "Des"};
+            for (int i = 0; i < fields.size(); ++i)
+                form.ADO_Rows->setValue(fields[i], typed[i]);
+            ScriptedResponder::clear();
+            form.AclOk->trigger();
+            QVERIFY(form.fEditing());
+            QVERIFY(fShownMessages().join(u' ').contains(QStringLiteral("مقدار نامعتبر")));
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_HeadFiles")), QStringLiteral("0"));
+            form.ADO_Rows->last();
+            form.ADO_Rows->edit();
+            form.ADO_Rows->setValue(QStringLiteral("Amount_Loan"), QStringLiteral("300,000"));
+            form.ADO_Rows->post();
             form.AclOk->trigger();
             QVERIFY(!form.fEditing());
             QVERIFY(form.vId > 0);
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT string_agg(Row || ':' || Des || ':' || Amount_Loan::bigint, '|'"
+                                      " ORDER BY Row) || '|' || max(Id_Head) FROM Tbl_Loan_DetailFiles")),
+                QStringLiteral("1:") + Hostile + QStringLiteral(":1200000|2:دستی:300000|") +
+                    QString::number(form.vId));
+            // The typed row taken out again: the statement keeps the loaded one.
+            form.AclEdit->trigger();
+            form.ADO_Rows->last();
+            form.AclDel->trigger();
+            form.AclOk->trigger();
             QCOMPARE(fValue(QStringLiteral("SELECT count(*) || '|' || max(Des) || '|' || max(Id_Head) FROM"
                                            " Tbl_Loan_DetailFiles")),
                      QStringLiteral("1|") + Hostile + u'|' + QString::number(form.vId));
             ScriptedResponder::clear();
             QVERIFY(form.Toolbutton_Confirm->isEnabled());
             QVERIFY(!form.ADO_Rows->isEmpty());
+            QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_Invoice"), *form.ADO_Rows),
+                     QStringList());
             form.Toolbutton_Confirm->click();
             QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سند شماره %1 تایید شد.").arg(form.vId)});
             QCOMPARE(fValue(QStringLiteral(

@@ -1,0 +1,125 @@
+#include "LoanFundFixture.h"
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/ScriptedResponder.h"
+#include "loanfund/Unit_Loan_Insurance.h"
+#include "session/Unit_DM_Main.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Clerk = 3;
+
+QString listed(const DataSet &data)
+{
+    QList<int> ids;
+    for (int i = 0; i < data.recordCount(); ++i)
+        ids << data.valueAt(i, QStringLiteral("Id")).toInt();
+    std::sort(ids.begin(), ids.end());
+    QStringList out;
+    for (int id : ids)
+        out << QString::number(id);
+    return out.join(u',');
+}
+
+QString expected(const QString &where)
+{
+    return fValue(QStringLiteral("SELECT coalesce(string_agg(Id::text, ',' ORDER BY Id), '') FROM"
+                                 " Tbl_Loan_RequestInsurance WHERE %1")
+                      .arg(where));
+}
+} // namespace
+
+// The insurance request list's filters: the ticked statuses, insert methods and types (none ticked: all;
+// settled requests and claims always shown) and one member's requests, each the rows an independent
+// query picks.
+class tst_LoanInsuranceList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.TodaySolar = QStringLiteral("1403/06/01");
+        QVERIFY(fRun(QString::fromUtf8(LoanFundFixture::Seed)));
+        // Every status, insert method and type, spread over two members.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Loan_DefineInsurance (Id, Company, Code, Name, InsuranceTypeIndex) VALUES"
+            " (2, 1, '8', 'درمان', 1);"
+            "INSERT INTO Tbl_Loan_InsuranceTreaty (Id, Company, Id_Insurance, Title, AgeRange, "
+            "BelowAgeAmount,"
+            " AboveAgeAmount, TaxAndTollCalculate) VALUES (20, 1, 2, 'درمان', 60, 1200000, 2400000, false);"
+            "SELECT Main.SP_SwitchRule('Loan.InsuranceState', true);"
+            "INSERT INTO Tbl_Loan_RequestInsurance (Id, Company, RecNoPersona, Id_Insurance, "
+            "Id_InsuranceTreaty,"
+            " RequestType_Index, RequestStatus_Index, RequestInsertMethod_Index, StartDate, EndDate, Amount)"
+            " SELECT 100 + n, 1, 1 + n % 2, 2, 20, n % 3, (n / 3) % 4, (n / 2) % 3, '1403/01/01', "
+            "'1404/01/01',"
+            " 1200000 FROM generate_series(0, 23) n;")));
+        pAddUser(Clerk, QStringLiteral("کارمند بیمه"), Password, {1004, 1006, 14060, 14061, 14062});
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    void filters()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        ScriptedResponder::start();
+        {
+            TDM_Main dm;
+            QVERIFY(dm.CADO_DefineAccessUser());
+            TForm_Loan_RequestInsurance form;
+            QCOMPARE(listed(*form.ADO_List), expected(QStringLiteral("true")));
+            QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_RequestLoan"), *form.ADO_List),
+                     QStringList());
+            form.CheckBox_Statuses[1]->setChecked(true);
+            // The booklet of the request shown.
+            QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_Payments"), *form.ADO_Payments),
+                     QStringList());
+            QCOMPARE(listed(*form.ADO_List), expected(QStringLiteral("RequestStatus_Index IN (1, 3)")));
+            form.CheckBox_Methods[1]->setChecked(true);
+            form.CheckBox_Methods[2]->setChecked(true);
+            QCOMPARE(listed(*form.ADO_List),
+                     expected(QStringLiteral("RequestStatus_Index IN (1, 3) AND"
+                                             " RequestInsertMethod_Index IN (1, 2)")));
+            form.CheckBox_Types[0]->setChecked(true);
+            QCOMPARE(listed(*form.ADO_List),
+                     expected(QStringLiteral(
+                         "RequestStatus_Index IN (1, 3) AND RequestInsertMethod_Index IN (1, 2)"
+                         " AND RequestType_Index IN (0, 2)")));
+            // One member's: the member of the request shown.
+            const int member = form.ADO_List->value(QStringLiteral("RecNoPersona")).toInt();
+            form.RadioButton_Member->setChecked(true);
+            QCOMPARE(listed(*form.ADO_List),
+                     expected(QStringLiteral(
+                                  "RequestStatus_Index IN (1, 3) AND RequestInsertMethod_Index IN (1, 2)"
+                                  " AND RequestType_Index IN (0, 2) AND RecNoPersona = %1")
+                                  .arg(member)));
+            QVERIFY(!listed(*form.ADO_List).isEmpty());
+            for (QCheckBox *box : form.CheckBox_Statuses + form.CheckBox_Methods + form.CheckBox_Types)
+                box->setChecked(false);
+            form.RadioButton_All->setChecked(true);
+            QCOMPARE(listed(*form.ADO_List), expected(QStringLiteral("true")));
+        }
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+    }
+};
+
+QTEST_MAIN(tst_LoanInsuranceList)
+#include "tst_loaninsurancelist.moc"
