@@ -172,10 +172,7 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     try {
         pBudCreateForecastScratch(Kind);
         pExecSQL(QStringLiteral("DELETE FROM %1").arg(fBudForecastTable(Kind)));
-        vArmBudget = fSqlValue(QStringLiteral("SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager "
-                                              "WHERE Company = ?"),
-                               {Session.CompanyCode})
-                         .toInt() == 1;
+        vArmBudget = fBudArmBudget();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -465,16 +462,9 @@ void TForm_Bud_Forecast::pPickCentre()
 void TForm_Bud_Forecast::pPickArm()
 {
     if (fEditing()) return;
-    const QList<QVariantMap> rows =
-        fCosPick(this,
-                 QStringLiteral("(SELECT a.RecNo, a.Company, a.CodeArm, a.NameArm FROM Tbl_Main_DefineArm a "
-                                "WHERE EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
-                                "AND u.RNArm = a.RecNo AND u.UserID = ?)) AS T"),
-                 QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"), QStringLiteral("کد"),
-                 QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
-    if (rows.isEmpty()) return;
-    pSetArm(rows.first().value(QStringLiteral("recno")).toInt(),
-            rows.first().value(QStringLiteral("namearm")).toString());
+    int arm = 0;
+    QString name;
+    if (fBudPickArm(this, arm, name)) pSetArm(arm, name);
 }
 
 void TForm_Bud_Forecast::AclNewExecute()
