@@ -1,4 +1,5 @@
 #include "forecasts/Unit_Bud_Forecast.h"
+#include "forecasts/Unit_Bud_RecoverySalObject.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
@@ -223,6 +224,11 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
                                      Kind == BudForecast::Sale ? QStringLiteral("نحوه وصول")
                                                                : QStringLiteral("نحوه پرداخت"),
                                      [this] { pOpenDays(Kind == BudForecast::Sale ? "Recovery" : "Pay"); });
+    if (Kind == BudForecast::Resource || Kind == BudForecast::Use)
+        AclRecoverySale = fAddAction("AclRecoverySale",
+                                     Kind == BudForecast::Resource ? QStringLiteral("نحوه بازپرداخت منابع")
+                                                                   : QStringLiteral("نحوه پرداخت اقساط"),
+                                     [this] { pOpenInstalments(); });
     AclPrices = fAddAction("ToolButton_Prices",
                            Kind == BudForecast::Sale         ? QStringLiteral("مبالغ فروش")
                            : Kind == BudForecast::Production ? QStringLiteral("پیش بینی مقدار تولید")
@@ -842,6 +848,16 @@ QString TForm_Bud_Forecast::fDetailKey() const
     return Kind == BudForecast::Sale         ? QStringLiteral("RNSalObject")
            : Kind == BudForecast::Production ? QStringLiteral("RNProObject")
                                              : QStringLiteral("RNBuyObject");
+}
+
+void TForm_Bud_Forecast::pOpenInstalments()
+{
+    // A saved row only: its schedule hangs on it.
+    const int recNo = fCurrentRecNo();
+    if (fEditing() || recNo == 0) return;
+    TForm_Bud_RecoverySalObject schedule(this);
+    if (schedule.SetupForm(vSelection.Period, recNo, 0, Kind == BudForecast::Resource ? 2 : 3))
+        schedule.exec();
 }
 
 void TForm_Bud_Forecast::pOpenDays(const QString &action)

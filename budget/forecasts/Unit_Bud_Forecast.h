@@ -43,6 +43,8 @@ public:
     void pAddObjects(const QList<int> &objects, int kindOfService);
     // The day windows of the current saved row: "SalePrice", "Recovery", "ProPrice", "BuyPrice", "Pay".
     void pOpenDays(const QString &action);
+    // The instalment schedule of the current saved resource or use row.
+    void pOpenInstalments();
     // After the day window closed: asks whether to keep its changes and writes them back.
     void pDaysClosed();
     // The open day window (for its apply, clear and close), null when none.

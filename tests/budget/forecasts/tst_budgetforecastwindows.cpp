@@ -331,6 +331,28 @@ private Q_SLOTS:
                      "SELECT trim_scale(ProfitPrice) || ' ' || trim_scale(Tot - ProfitPrice) FROM "
                      "Tbl_Bud_EstimateRecieveCosts")),
                  QStringLiteral("700000 300000"));
+        // The resource's schedule: its principal and interest in three monthly instalments, the last taking
+        // the rest; the use's: its instalment part.
+        for (const int kind : {2, 3}) {
+            TForm_Bud_RecoverySalObject schedule;
+            const QString row = value(QStringLiteral("SELECT RecNo FROM %1")
+                                          .arg(kind == 2 ? QStringLiteral("Tbl_Bud_EstimateRecieveResource")
+                                                         : QStringLiteral("Tbl_Bud_EstimateRecieveCosts")));
+            QVERIFY(schedule.SetupForm(1, row.toInt(), 0, kind));
+            QCOMPARE(schedule.MyEdit_Value2->isVisibleTo(&schedule), kind == 2);
+            schedule.AclEdit->trigger();
+            schedule.ComboBox_Step->setCurrentIndex(schedule.ComboBox_Step->findData(30));
+            schedule.ComboBox_FirstDue->setCurrentIndex(schedule.ComboBox_FirstDue->findText("1405/01/20"));
+            schedule.MyEdit_Count->setText(QStringLiteral("3"));
+            QVERIFY(schedule.fCalculate());
+            QCOMPARE(schedule.fRemaining(), QStringLiteral("0"));
+            schedule.AclOk->trigger();
+            QVERIFY(!schedule.fEditing());
+        }
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(concat_ws('/', Kind, trim_scale(Value1), "
+                                      "trim_scale(Value2)), ' ' ORDER BY Kind, RNCalendar) FROM "
+                                      "Tbl_Bud_RecoveryInstallMents WHERE Kind IN (2, 3)")),
+                 QStringLiteral("2/333333/40000 2/333333/40000 2/333334/40000 3/233333 3/233333 3/233334"));
     }
 
     // Production follows sales: 100 tables and 360 chairs; purchases follow production through the trees:
