@@ -12,6 +12,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -218,11 +219,17 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
             vRNStation = Selection->vStation;
             fReload();
         });
+    // The counter account is set while editing: its bar is not the header's, which browsing alone uses.
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar_Lines"));
     QAction *counter = fAddAction("AclCounterMoein", QStringLiteral("معین طرف مقابل"), [this] {
         if (fEditing()) pSetCounterAccount(fPickOneAccount(this));
     });
-    ToolBar_Station->addSeparator();
-    ToolBar_Station->addAction(counter);
+    bar->addAction(counter);
+    counter->setEnabled(false);
+    connect(AclOk, &QAction::enabledChanged, counter, &QAction::setEnabled);
+    auto *layout = static_cast<QBoxLayout *>(this->layout());
+    layout->insertWidget(layout->indexOf(MyDBGrid_Lines), bar);
 }
 
 void TForm_Bud_EstimatCostOverhead::pPrepareFetch(CosFetch &fetch)
@@ -232,7 +239,8 @@ void TForm_Bud_EstimatCostOverhead::pPrepareFetch(CosFetch &fetch)
 
 void TForm_Bud_EstimatCostOverhead::pSaveLines()
 {
-    Selection->pRun(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(?, ?, ?, ?, ?, ?)"), vRNPeriod);
+    Selection->pRun(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(?, ?, ?, ?, ?, ?)"),
+                    vRNPeriod);
 }
 
 void TForm_Bud_EstimatCostOverhead::pAddBudgetAccounts(const QList<int> &accounts)
