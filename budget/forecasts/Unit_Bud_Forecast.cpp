@@ -216,7 +216,8 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     connect(RadioButton_Actual, &QRadioButton::toggled, this,
             [this](bool actual) { pSetBudgetKind(actual ? 1 : 0); });
 
-    if (Kind != BudForecast::Sale)
+    // Only production and purchases are derived (from sales, from production).
+    if (Kind == BudForecast::Production || Kind == BudForecast::Purchase)
         AclDerive =
             fAddAction("AclDerive",
                        Kind == BudForecast::Production ? QStringLiteral("ثبت اقلام پيش بيني مقدار فروش")

@@ -302,6 +302,8 @@ private Q_SLOTS:
                 form = std::make_unique<TForm_Bud_EstimateResource>();
             else
                 form = std::make_unique<TForm_Bud_EstimateCosts>();
+            // Nothing is derived into a resource or use list.
+            QVERIFY(!form->AclDerive);
             form->pSetPeriod(1, QStringLiteral("بهار"));
             form->pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
             form->pAddObjects(
