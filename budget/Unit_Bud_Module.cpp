@@ -6,6 +6,8 @@
 #include "coding/Unit_Bud_FormalBrowser.h"
 #include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
 #include "forecasts/Unit_Bud_DefineFunds.h"
+#include "forecasts/Unit_Bud_DetailStation.h"
+#include "forecasts/Unit_Bud_EstimatCost.h"
 #include "forecasts/Unit_Bud_Forecast.h"
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/Unit_Application.h"
@@ -57,6 +59,9 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_EstimateShareStock>("TForm_Bud_EstimateShareStock");
     Registry::pRegisterFormClass<TForm_Bud_EstimateResource>("TForm_Bud_EstimateResource");
     Registry::pRegisterFormClass<TForm_Bud_EstimateCosts>("TForm_Bud_EstimateCosts");
+    Registry::pRegisterFormClass<TForm_Bud_EstimatCosSalary>("TForm_Bud_EstimatCosSalary");
+    Registry::pRegisterFormClass<TForm_Bud_DetailStation>("TForm_Bud_DetailStation");
+    Registry::pRegisterFormClass<TForm_Bud_EstimatCostOverhead>("TForm_Bud_EstimatCostOverhead");
     Registry::pRegisterFormClass<TForm_Bud_ProObject>("TForm_Bud_ProObject");
     Registry::pRegisterFormClass<TForm_Bud_BuyObject>("TForm_Bud_BuyObject");
     Registry::pRegisterFormClass<TForm_Bud_RecoverySalObject>("TForm_Bud_RecoverySalObject");

@@ -498,21 +498,8 @@ void TForm_Main_DetailStation::AclMonthDataExecute()
     const QString timeCaption =
         machine ? QStringLiteral("زمان کار ماشین(دقیقه)") : QStringLiteral("زمان شیفت کاری");
     const QString lostCaption = QStringLiteral("زمان تلف شده(دقیقه)");
-    month.ColumnClear();
-    month.ColumnAdd(QStringLiteral("MonthNameFA"), QStringLiteral("ماه"), 120, 0, false, true, true, 0);
-    month.ColumnAdd(fields[0], countCaption, 110, 2, true, true, true, 1);
-    month.ColumnAdd(fields[1], timeCaption, 130, 2, true, true, true, 1);
-    month.ColumnAdd(fields[2], lostCaption, 130, 2, true, true, true, 1);
-    month.ColumnAddDay(QStringLiteral("DayNameFA"), QStringLiteral("روز"), {}, 90, 0, false, false, false,
-                       true, false, true, 0);
-    month.ColumnAddDay(QStringLiteral("PersianDate"), QStringLiteral("تاریخ"), {}, 90, 0, false, false, false,
-                       true, false, true, 0);
-    month.ColumnAddDay(fields[0], countCaption, {}, 110, 1, true, true, false, false, false, true, 1);
-    month.ColumnAddDay(fields[1], timeCaption, {}, 130, 3, true, true, false, false, false, true, 1);
-    month.ColumnAddDay(fields[2], lostCaption, {}, 130, 3, true, true, false, false, false, true, 1);
-    month.ColumnAddDay(QStringLiteral("FullTime"), QStringLiteral("زمان کار مفید(دقیقه)"),
-                       QStringLiteral("(coalesce(%1, 0) - coalesce(ShiftMissedTime, 0))").arg(fields[1]), 130,
-                       2, true, false, false, true, true, true, 1);
+    pStationDayColumns(month, fields, {countCaption, timeCaption, lostCaption},
+                       QStringLiteral("زمان کار مفید(دقیقه)"));
     try {
         month.FormInit(
             vRNPeriod,
@@ -557,25 +544,57 @@ void TForm_Main_DetailStation::pSaveMonthData()
     AclSearchExecute();
 }
 
-// The values of the editors go to every day, to the chosen month's days or to the period's days, the
-// month's and period's totals spread evenly over their working days.
 void TForm_Main_DetailStation::AclParamExecute()
 {
     if (!Form_MonthData) return;
-    TForm_Cos_MonthData &month = *Form_MonthData;
-    const QStringList fields = fMonthFields();
+    if (fStationApplyDays(*Form_MonthData, fMonthFields(),
+                          fNumber(MyEdit_ShiftHour) * 60 + fNumber(MyEdit_ShiftMin)))
+        vChanged = true;
+}
+
+void TForm_Main_DetailStation::AclDelParamExecute()
+{
+    if (Form_MonthData && fStationClearDays(*Form_MonthData, fMonthFields())) vChanged = true;
+}
+
+// The month grid's and the day grid's columns of a shift row's basis, and its useful time.
+void pStationDayColumns(TForm_Cos_MonthData &month, const QStringList &fields, const QStringList &captions,
+                        const QString &usefulCaption)
+{
+    month.ColumnClear();
+    month.ColumnAdd(QStringLiteral("MonthNameFA"), QStringLiteral("ماه"), 120, 0, false, true, true, 0);
+    month.ColumnAdd(fields[0], captions[0], 110, 2, true, true, true, 1);
+    month.ColumnAdd(fields[1], captions[1], 130, 2, true, true, true, 1);
+    month.ColumnAdd(fields[2], captions[2], 130, 2, true, true, true, 1);
+    month.ColumnAddDay(QStringLiteral("DayNameFA"), QStringLiteral("روز"), {}, 90, 0, false, false, false,
+                       true, false, true, 0);
+    month.ColumnAddDay(QStringLiteral("PersianDate"), QStringLiteral("تاریخ"), {}, 90, 0, false, false, false,
+                       true, false, true, 0);
+    month.ColumnAddDay(fields[0], captions[0], {}, 110, 1, true, true, false, false, false, true, 1);
+    month.ColumnAddDay(fields[1], captions[1], {}, 130, 3, true, true, false, false, false, true, 1);
+    month.ColumnAddDay(fields[2], captions[2], {}, 130, 3, true, true, false, false, false, true, 1);
+    month.ColumnAddDay(QStringLiteral("FullTime"), usefulCaption,
+                       QStringLiteral("(coalesce(%1, 0) - coalesce(ShiftMissedTime, 0))").arg(fields[1]), 130,
+                       2, true, false, false, true, true, true, 1);
+}
+
+// The values of the editors go to every day, to the chosen month's days or to the period's days, the
+// month's and period's time and lost time totals spread evenly over their working days (two decimals, so a
+// few lost hours over a month do not vanish); the count goes to each day as typed.
+bool fStationApplyDays(TForm_Cos_MonthData &month, const QStringList &fields, double shiftLength)
+{
     const QString count = month.fEditor(fields[0])->MainValue().trimmed();
     const QString time = month.fEditor(fields[1])->MainValue().trimmed();
     const QString lost = month.fEditor(fields[2])->MainValue().trimmed();
-    if (time.isEmpty() && count.isEmpty()) return;
-    const double shiftMinutes = fNumber(MyEdit_ShiftHour) * 60 + fNumber(MyEdit_ShiftMin);
-    if (!time.isEmpty() && time.toDouble() > shiftMinutes) {
+    if (time.isEmpty() && count.isEmpty()) return false;
+    if (!time.isEmpty() && time.toDouble() > shiftLength) {
         pMsgError(QStringLiteral("زمان شیفت بیشتر از زمان استاندارد شیفت است"));
-        return;
+        return false;
     }
-    if (!lost.isEmpty() && !time.isEmpty() && lost.toDouble() > time.toDouble()) {
+    // An empty time counts 0: a lost time typed without one is refused.
+    if (!lost.isEmpty() && lost.toDouble() > time.toDouble()) {
         pMsgError(QStringLiteral("زمان تلف شده نمی تواند از زمان شیفت بیشتر باشد."));
-        return;
+        return false;
     }
     const QString table = TForm_Cos_MonthData::fTableName();
     QString sql;
@@ -592,16 +611,16 @@ void TForm_Main_DetailStation::AclParamExecute()
     } else {
         if (count.isEmpty() || time.isEmpty() || lost.isEmpty()) {
             pMsgError(QStringLiteral("تمام  موارد خواسته شده را وارد کنید"));
-            return;
+            return false;
         }
         const int chosen = month.fChosenMonth();
         if (month.Radio_Month->isChecked() && chosen == 0) {
             pMsgError(QStringLiteral("هیچ ماهی انتخاب نشده است"));
-            return;
+            return false;
         }
         const int monthOnly = month.Radio_Month->isChecked() ? chosen : 0;
         sql = QStringLiteral("UPDATE %1 SET %2 = round(?::numeric / n.days, 2), %3 = ?::numeric,"
-                             " %4 = round(?::numeric / n.days, 0)"
+                             " %4 = round(?::numeric / n.days, 2)"
                              " FROM (SELECT count(*) AS days FROM %1 WHERE ? = 0 OR Month = ?) n"
                              " WHERE n.days > 0 AND (? = 0 OR Month = ?)")
                   .arg(table, fields[1], fields[0], fields[2]);
@@ -609,29 +628,26 @@ void TForm_Main_DetailStation::AclParamExecute()
     }
     if (!fExecSQL(sql, values)) {
         pMsgError(QStringLiteral("خطا"));
-        return;
+        return false;
     }
-    vChanged = true;
     month.pReopen();
+    return true;
 }
 
-void TForm_Main_DetailStation::AclDelParamExecute()
+bool fStationClearDays(TForm_Cos_MonthData &month, const QStringList &fields)
 {
-    if (!Form_MonthData) return;
-    TForm_Cos_MonthData &month = *Form_MonthData;
     const int chosen = month.fChosenMonth();
     if (month.Radio_Month->isChecked() && chosen == 0) {
         pMsgError(QStringLiteral("هیچ ماهی انتخاب نشده است"));
-        return;
+        return false;
     }
-    const QStringList fields = fMonthFields();
     const int monthOnly = month.Radio_Month->isChecked() ? chosen : 0;
     if (!fExecSQL(QStringLiteral("UPDATE %1 SET %2 = NULL, %3 = NULL, %4 = NULL WHERE ? = 0 OR Month = ?")
                       .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
                   {monthOnly, monthOnly})) {
         pMsgError(QStringLiteral("خطا"));
-        return;
+        return false;
     }
-    vChanged = true;
     month.pReopen();
+    return true;
 }

@@ -101,3 +101,11 @@ private:
     int fNumber(const TMyEdit *edit) const;
     bool fStarted = false;
 };
+
+// The day-and-month window of a station's shift row, shared by the work centres' and the budget stations'
+// windows: the columns of its basis (fields: count, time, lost, under their captions) with the useful time;
+// the apply of the window's boxes (false, told, when refused; times in the unit of shiftLength); the clear.
+void pStationDayColumns(TForm_Cos_MonthData &month, const QStringList &fields, const QStringList &captions,
+                        const QString &usefulCaption);
+bool fStationApplyDays(TForm_Cos_MonthData &month, const QStringList &fields, double shiftLength);
+bool fStationClearDays(TForm_Cos_MonthData &month, const QStringList &fields);

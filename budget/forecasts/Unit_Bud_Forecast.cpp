@@ -8,6 +8,8 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
+#include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Cos_MonthData.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -17,7 +19,10 @@
 #include "text/Money.h"
 
 #include <QBoxLayout>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -172,10 +177,7 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     try {
         pBudCreateForecastScratch(Kind);
         pExecSQL(QStringLiteral("DELETE FROM %1").arg(fBudForecastTable(Kind)));
-        vArmBudget = fSqlValue(QStringLiteral("SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager "
-                                              "WHERE Company = ?"),
-                               {Session.CompanyCode})
-                         .toInt() == 1;
+        vArmBudget = fBudArmBudget();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -214,7 +216,8 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     connect(RadioButton_Actual, &QRadioButton::toggled, this,
             [this](bool actual) { pSetBudgetKind(actual ? 1 : 0); });
 
-    if (Kind != BudForecast::Sale)
+    // Only production and purchases are derived (from sales, from production).
+    if (Kind == BudForecast::Production || Kind == BudForecast::Purchase)
         AclDerive =
             fAddAction("AclDerive",
                        Kind == BudForecast::Production ? QStringLiteral("ثبت اقلام پيش بيني مقدار فروش")
@@ -226,6 +229,18 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
                                      Kind == BudForecast::Sale ? QStringLiteral("نحوه وصول")
                                                                : QStringLiteral("نحوه پرداخت"),
                                      [this] { pOpenDays(Kind == BudForecast::Sale ? "Recovery" : "Pay"); });
+    if (Kind == BudForecast::Production)
+        AclImportExcel = fAddAction("AclImportExcel", QStringLiteral("ورود اطلاعات از اکسل"), [this] {
+            if (fEditing() || fVerbDenied(Verb::New)) return;
+            const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("ورود اطلاعات از اکسل"),
+                                                              {}, QStringLiteral("Excel (*.xlsx)"));
+            if (!path.isEmpty()) fImportWorkbook(path);
+        });
+    if (Kind == BudForecast::Resource || Kind == BudForecast::Use)
+        AclRecoverySale = fAddAction("AclRecoverySale",
+                                     Kind == BudForecast::Resource ? QStringLiteral("نحوه بازپرداخت منابع")
+                                                                   : QStringLiteral("نحوه پرداخت اقساط"),
+                                     [this] { pOpenInstalments(); });
     AclPrices = fAddAction("ToolButton_Prices",
                            Kind == BudForecast::Sale         ? QStringLiteral("مبالغ فروش")
                            : Kind == BudForecast::Production ? QStringLiteral("پیش بینی مقدار تولید")
@@ -299,7 +314,8 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     setDataSet(ADO_List);
     // The day windows, copy and derivations work on saved rows; the pickers of a row only while editing.
     connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
-        for (QAction *action : {AclDerive, AclCopyPaste, AclPrices, AclRecoverySale, AclExportTo})
+        for (QAction *action :
+             {AclDerive, AclCopyPaste, AclPrices, AclRecoverySale, AclExportTo, AclImportExcel})
             if (action) action->setEnabled(!editing);
         for (QAction *action : QList<QAction *>{AclFormal, AclScruple, AclSelectDate} + vAccountActions)
             if (action) action->setEnabled(editing);
@@ -345,6 +361,7 @@ void TForm_Bud_Forecast::pLayOut()
     if (AclDerive) tools->addAction(AclDerive);
     tools->addAction(AclCopyPaste);
     if (AclRecoverySale) tools->addAction(AclRecoverySale);
+    if (AclImportExcel) tools->addAction(AclImportExcel);
     tools->addActions({AclPrices, AclFormal, AclScruple});
     // A row's day and accounts have a bar of their own.
     auto *rowTools = new QToolBar(this);
@@ -465,16 +482,9 @@ void TForm_Bud_Forecast::pPickCentre()
 void TForm_Bud_Forecast::pPickArm()
 {
     if (fEditing()) return;
-    const QList<QVariantMap> rows =
-        fCosPick(this,
-                 QStringLiteral("(SELECT a.RecNo, a.Company, a.CodeArm, a.NameArm FROM Tbl_Main_DefineArm a "
-                                "WHERE EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
-                                "AND u.RNArm = a.RecNo AND u.UserID = ?)) AS T"),
-                 QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"), QStringLiteral("کد"),
-                 QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
-    if (rows.isEmpty()) return;
-    pSetArm(rows.first().value(QStringLiteral("recno")).toInt(),
-            rows.first().value(QStringLiteral("namearm")).toString());
+    int arm = 0;
+    QString name;
+    if (fBudPickArm(this, arm, name)) pSetArm(arm, name);
 }
 
 void TForm_Bud_Forecast::AclNewExecute()
@@ -852,6 +862,110 @@ QString TForm_Bud_Forecast::fDetailKey() const
     return Kind == BudForecast::Sale         ? QStringLiteral("RNSalObject")
            : Kind == BudForecast::Production ? QStringLiteral("RNProObject")
                                              : QStringLiteral("RNBuyObject");
+}
+
+QStringList TForm_Bud_Forecast::fImportTitles()
+{
+    return {QStringLiteral("کد محصول/خدمات"), QStringLiteral("پيش بيني مقدار توليد"),
+            QStringLiteral("موجودي اول دوره"), QStringLiteral("توضیحات")};
+}
+
+int TForm_Bud_Forecast::fImportWorkbook(const QString &path)
+{
+    if (Kind != BudForecast::Production || fEditing()) return 0;
+    if (!vSelection.Period || !vSelection.Centre) {
+        pMsgError(QStringLiteral("ابتدا باید دوره استاندارد و مرکز مسئوليت انتخاب شوند"));
+        return 0;
+    }
+    XlsxWorkbook book;
+    QString error;
+    QList<QVariantMap> rows;
+    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty() ||
+        !fReadDocumentSheet(path,
+                            {QStringLiteral("Code"), QStringLiteral("Quantity"), QStringLiteral("Opening"),
+                             QStringLiteral("Des")},
+                            3, 100000, rows, error)) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return 0;
+    }
+    // The third row names the columns, as the blank workbook has them (a "*" marks a column that is needed).
+    const QStringList titles = fImportTitles();
+    for (int column = 0; column < titles.size(); ++column)
+        if (fCellText(book.sheets.first(), 2, column).remove(QLatin1Char('*')).trimmed() != titles[column]) {
+            pMsgError(QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد"));
+            return 0;
+        }
+    if (rows.isEmpty()) {
+        pMsgInfo(
+            QStringLiteral("هیچ سطر معتبری وجود ندارد\r\nوارد کردن اطلاعات در ستون هایی که عنوان آنها با "
+                           "فونت قرمز مشخص شده اند الزامی است"));
+        return 0;
+    }
+    QStringList sheetRows, codes, quantities, openings, descriptions;
+    for (const QVariantMap &row : rows) {
+        sheetRows << row.value(QStringLiteral("Row")).toString();
+        codes << row.value(QStringLiteral("Code")).toString();
+        quantities << row.value(QStringLiteral("Quantity")).toString();
+        openings << row.value(QStringLiteral("Opening")).toString();
+        descriptions << row.value(QStringLiteral("Des")).toString();
+    }
+    const auto import = [&](bool apply) {
+        QStringList refused;
+        // Each column's cells go as one bound JSON array, read back in order.
+        const QString column = QStringLiteral("ARRAY(SELECT e FROM jsonb_array_elements_text(?::jsonb) WITH "
+                                              "ORDINALITY AS x(e, i) ORDER BY i)");
+        const auto json = [](const QStringList &cells) {
+            return QString::fromUtf8(
+                QJsonDocument(QJsonArray::fromStringList(cells)).toJson(QJsonDocument::Compact));
+        };
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT SheetRow, Error FROM dbo.SP_Bud_ImportProObject(?, ?, ?, ?, ?, ?, %1::integer[], "
+                "%1, %1, %1, %1, ?)")
+                .arg(column),
+            {Session.CompanyCode, Session.UserCode, vSelection.Period, vSelection.Centre, vSelection.Kind,
+             vSelection.Arm, json(sheetRows), json(codes), json(quantities), json(openings),
+             json(descriptions), apply});
+        while (q.next())
+            refused << QStringLiteral("ردیف %1: %2").arg(q.value(0).toString(), q.value(1).toString());
+        return refused;
+    };
+    int imported = 0;
+    try {
+        const QStringList refused = import(false);
+        if (!refused.isEmpty() &&
+            fMsgYesNo(QStringLiteral("مشکل زیر در جریان اجرای عملیات بوجود آمده است.\n\"") +
+                      refused.join(QLatin1Char('\n')) +
+                      QStringLiteral("\"\nبله: ادامه و ورود سطرهای دیگر\nخیر: توقف عملیات")) != mrYes)
+            return 0;
+        imported = rows.size() - refused.size();
+        if (imported > 0) import(true);
+        pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
+        if (refused.isEmpty())
+            pMsgInfo(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"));
+        else
+            pMsgInfo(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"));
+    } catch (const SqlError &sqlError) {
+        pMsgSqlError(sqlError);
+        return 0;
+    }
+    // The rows read are the list's new rows until saved.
+    if (imported > 0) {
+        vNew = true;
+        pLock(false);
+        pEditable(true);
+    }
+    return imported;
+}
+
+void TForm_Bud_Forecast::pOpenInstalments()
+{
+    // A saved row only: its schedule hangs on it.
+    const int recNo = fCurrentRecNo();
+    if (fEditing() || recNo == 0) return;
+    TForm_Bud_RecoverySalObject schedule(this);
+    if (schedule.SetupForm(vSelection.Period, recNo, 0, Kind == BudForecast::Resource ? 2 : 3))
+        schedule.exec();
 }
 
 void TForm_Bud_Forecast::pOpenDays(const QString &action)

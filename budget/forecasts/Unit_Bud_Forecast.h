@@ -43,6 +43,14 @@ public:
     void pAddObjects(const QList<int> &objects, int kindOfService);
     // The day windows of the current saved row: "SalePrice", "Recovery", "ProPrice", "BuyPrice", "Pay".
     void pOpenDays(const QString &action);
+    // A production workbook's rows (from the fourth, while the code and quantity are given) as new rows of
+    // the list, which then waits to be saved; the rows the server refuses are named and, after a question,
+    // left out. The number of rows read.
+    int fImportWorkbook(const QString &path);
+    // The titles the workbook's third row holds: code, production, opening stock, description.
+    static QStringList fImportTitles();
+    // The instalment schedule of the current saved resource or use row.
+    void pOpenInstalments();
     // After the day window closed: asks whether to keep its changes and writes them back.
     void pDaysClosed();
     // The open day window (for its apply, clear and close), null when none.
@@ -64,6 +72,7 @@ public:
     QAction *AclCopyPaste;
     QAction *AclPrices;
     QAction *AclRecoverySale = nullptr;
+    QAction *AclImportExcel = nullptr;
     QAction *AclFormal, *AclScruple;
     // The share-sale, resource and use lists' pickers of the day and of the accounts a row is booked to.
     QAction *AclSelectDate = nullptr;

@@ -1,5 +1,6 @@
 #include "forecasts/Unit_Bud_ForecastData.h"
 
+#include "common/Unit_Cos_Function.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
@@ -279,4 +280,27 @@ int fBudNextForecastRow(BudForecast kind)
 {
     return fSqlValue(QStringLiteral("SELECT coalesce(max(Row), 0) + 1 FROM %1").arg(fBudForecastTable(kind)))
         .toInt();
+}
+
+bool fBudArmBudget()
+{
+    return fSqlValue(QStringLiteral(
+                         "SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                     {Session.CompanyCode})
+               .toInt() == 1;
+}
+
+bool fBudPickArm(QWidget *owner, int &arm, QString &name)
+{
+    const QList<QVariantMap> rows =
+        fCosPick(owner,
+                 QStringLiteral("(SELECT a.RecNo, a.Company, a.CodeArm, a.NameArm FROM Tbl_Main_DefineArm a "
+                                "WHERE EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
+                                "AND u.RNArm = a.RecNo AND u.UserID = ?)) AS T"),
+                 QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"), QStringLiteral("کد"),
+                 QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
+    if (rows.isEmpty()) return false;
+    arm = rows.first().value(QStringLiteral("recno")).toInt();
+    name = rows.first().value(QStringLiteral("namearm")).toString();
+    return true;
 }

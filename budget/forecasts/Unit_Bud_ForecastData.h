@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariantList>
 
+class QWidget;
+
 enum class BudForecast
 {
     Sale,
@@ -42,3 +44,7 @@ void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection);
 int fBudDeriveForecast(BudForecast kind, const BudForecastSelection &selection);
 // The next row number of the session's list.
 int fBudNextForecastRow(BudForecast kind);
+// Whether the company budgets by branch (its rows then carry one). Throws SqlError.
+bool fBudArmBudget();
+// The branch picker "لیست شعب" over the user's branches: false when none was chosen.
+bool fBudPickArm(QWidget *owner, int &arm, QString &name);

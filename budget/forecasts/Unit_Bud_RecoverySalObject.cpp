@@ -47,10 +47,12 @@ TForm_Bud_RecoverySalObject::TForm_Bud_RecoverySalObject(QWidget *parent) : TFor
                                {QStringLiteral("Day"), QStringLiteral("روز")},
                                {QStringLiteral("DayNameFA"), QStringLiteral("عنوان روز")},
                                {QStringLiteral("Value1"), QStringLiteral("مبلغ")},
+                               {QStringLiteral("Value2"), QStringLiteral("مبلغ بهره")},
                                {QStringLiteral("AdvertNo"), QStringLiteral("سند بودجه")}},
                               this);
     MyDBGrid_Days->setObjectName(QStringLiteral("MyDBGrid_Days"));
     MyDBGrid_Days->Columns()[4]->SetUseSaparator(true);
+    MyDBGrid_Days->Columns()[5]->SetUseSaparator(true);
     ComboBox_Step = new QComboBox(this);
     ComboBox_Step->addItem(QString());
     ComboBox_Step->addItem(QStringLiteral("روزانه"), 1);
@@ -66,6 +68,27 @@ TForm_Bud_RecoverySalObject::TForm_Bud_RecoverySalObject(QWidget *parent) : TFor
     Label_Share = new QLabel(this);
     MyEdit_Value1 = new QLabel(this);
     MyEdit_Value1->setObjectName(QStringLiteral("Label_Remaining"));
+    MyEdit_Value2 = new QLabel(this);
+    MyEdit_Value2->setObjectName(QStringLiteral("Label_RemainingInterest"));
+    // A resource's principal and interest are repaid to accounts of their own.
+    for (int i = 0; i < 2; ++i) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(i == 0 ? QStringLiteral("Button_Moein1") : QStringLiteral("Button_Moein2"));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            if (!fEditing()) return;
+            const QList<QVariantMap> rows = fCosPick(
+                this,
+                QStringLiteral(
+                    "(SELECT T1.RecNo, T1.Company, T1.CodeMoein, T1.NameMoein FROM Tbl_Bud_DefineMoein "
+                    "T1) AS TEST"),
+                QStringLiteral("لیست معین ها"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
+                QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
+            if (rows.size() == 1)
+                pSetMoein(i + 1, rows.first().value(QStringLiteral("recno")).toInt(),
+                          rows.first().value(QStringLiteral("namemoein")).toString());
+        });
+        (i == 0 ? Button_Moein1 : Button_Moein2) = button;
+    }
     Button_Calculate = new QPushButton(QStringLiteral("محاسبه"), this);
     connect(Button_Calculate, &QPushButton::clicked, this, [this] { fCalculate(); });
     auto *calculation = new QGroupBox(this);
@@ -75,6 +98,9 @@ TForm_Bud_RecoverySalObject::TForm_Bud_RecoverySalObject(QWidget *parent) : TFor
     form->addRow(QStringLiteral("سررسید اولین قسط:"), ComboBox_FirstDue);
     form->addRow(QStringLiteral("تعداد اقساط:"), MyEdit_Count);
     form->addRow(QStringLiteral("مبلغ هر قسط:"), Label_Share);
+    form->addRow(QStringLiteral("معین بازپرداخت اقساط:"), Button_Moein1);
+    form->addRow(QStringLiteral("معین بازپرداخت بهره:"), Button_Moein2);
+    vAccountRows = form;
     form->addRow(Button_Calculate);
     auto *tools = new QToolBar(this);
     tools->addActions({AclOk, AclDelete, AclEdit, AclUndo, AclExit});
@@ -85,6 +111,7 @@ TForm_Bud_RecoverySalObject::TForm_Bud_RecoverySalObject(QWidget *parent) : TFor
     auto *remaining = new QHBoxLayout;
     remaining->addWidget(new QLabel(QStringLiteral("مانده:"), this));
     remaining->addWidget(MyEdit_Value1, 1);
+    remaining->addWidget(MyEdit_Value2, 1);
     auto *left = new QVBoxLayout;
     left->addWidget(MyDBGrid_Days, 1);
     left->addLayout(remaining);
@@ -113,30 +140,46 @@ bool TForm_Bud_RecoverySalObject::SetupForm(int period, int recNo, int calendarD
     vPeriod = period;
     vRecNo = recNo;
     vKind = kind;
+    const bool interest = kind == 2;
+    MyDBGrid_Days->Columns()[5]->SetVisible(interest);
+    MyEdit_Value2->setVisible(interest);
+    for (QWidget *widget : {static_cast<QWidget *>(Button_Moein1), static_cast<QWidget *>(Button_Moein2)}) {
+        widget->setVisible(interest);
+        if (QWidget *label = vAccountRows->labelForField(widget)) label->setVisible(interest);
+    }
     try {
-        const QString table =
-            kind == 1 ? QStringLiteral("Tbl_Bud_SalObjectDetail") : QStringLiteral("Tbl_Bud_BuyObjectDetail");
-        const QString key = kind == 1 ? QStringLiteral("RNSalObject") : QStringLiteral("RNBuyObject");
-        vDRecNo =
-            fSqlValue(QStringLiteral("SELECT DRecNo FROM %1 WHERE Company = ? AND %2 = ? AND RNCalendar = ?")
-                          .arg(table, key),
-                      {Session.CompanyCode, recNo, calendarDay})
-                .toInt();
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT PersianDate, NameObject, trim_scale(Total)::text FROM "
-                                      "dbo.Fun_Bud_InstalmentSource(?, ?, ?, ?)"),
-                       {Session.CompanyCode, recNo, vDRecNo, kind});
+        // A sales or purchase day is found by its day; a resource or use row is its own source.
+        vDRecNo = 0;
+        if (kind == 1 || kind == 4) {
+            const QString table = kind == 1 ? QStringLiteral("Tbl_Bud_SalObjectDetail")
+                                            : QStringLiteral("Tbl_Bud_BuyObjectDetail");
+            const QString key = kind == 1 ? QStringLiteral("RNSalObject") : QStringLiteral("RNBuyObject");
+            vDRecNo = fSqlValue(QStringLiteral(
+                                    "SELECT DRecNo FROM %1 WHERE Company = ? AND %2 = ? AND RNCalendar = ?")
+                                    .arg(table, key),
+                                {Session.CompanyCode, recNo, calendarDay})
+                          .toInt();
+        }
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT PersianDate, NameObject, trim_scale(Total)::text, "
+                                                "trim_scale(Interest)::text FROM "
+                                                "dbo.Fun_Bud_InstalmentSource(?, ?, ?, ?)"),
+                                 {Session.CompanyCode, recNo, vDRecNo, kind});
         if (!q.next()) {
             pMsgError(QStringLiteral("ردیف پیش بینی یافت نشد"));
             return false;
         }
         vDate = q.value(0).toString();
         vTotal = q.value(2).toString();
-        Label_Alarm->setText((kind == 1 ? QStringLiteral("نحوه پرداخت اقساط مربوط به فروش کالای")
-                                        : QStringLiteral("نحوه پرداخت اقساط مربوط به")) +
-                             QStringLiteral(" \"") + q.value(1).toString() +
-                             QStringLiteral("\"  در تاریخ: ") + vDate + QStringLiteral(" به مبلغ: ") +
-                             fFormatNumber(Money::fromText(vTotal).value_or(Money())));
+        vInterest = q.value(3).toString();
+        QString title = (kind == 1 ? QStringLiteral("نحوه پرداخت اقساط مربوط به فروش کالای")
+                                   : QStringLiteral("نحوه پرداخت اقساط مربوط به")) +
+                        QStringLiteral(" \"") + q.value(1).toString() + QStringLiteral("\"  در تاریخ: ") +
+                        vDate + QStringLiteral(" به مبلغ: ") +
+                        fFormatNumber(Money::fromText(vTotal).value_or(Money()));
+        if (interest)
+            title += QStringLiteral("  و مبلغ بهره:") +
+                     fFormatNumber(Money::fromText(vInterest).value_or(Money()));
+        Label_Alarm->setText(title);
         pRebuild();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -146,22 +189,43 @@ bool TForm_Bud_RecoverySalObject::SetupForm(int period, int recNo, int calendarD
     return true;
 }
 
+void TForm_Bud_RecoverySalObject::pSetMoein(int which, int moein, const QString &name)
+{
+    (which == 1 ? vMoein1 : vMoein2) = moein;
+    (which == 1 ? Button_Moein1 : Button_Moein2)->setText(name);
+}
+
 void TForm_Bud_RecoverySalObject::pRebuild()
 {
     pExecSQL(
         QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (Id integer PRIMARY KEY, PersianDate varchar(10), "
                        "MonthNameFA varchar(20), DayNameFA varchar(20), Day integer, Month integer, Value1 "
-                       "numeric, AdvertNo integer)")
+                       "numeric, AdvertNo integer, Value2 numeric, RNMoein1 integer, RNMoein2 integer)")
             .arg(Scratch));
     pExecSQL(QStringLiteral("DELETE FROM %1").arg(Scratch));
-    pExecSQL(QStringLiteral(
-                 "INSERT INTO %1 (Id, PersianDate, MonthNameFA, DayNameFA, Day, Month, Value1, AdvertNo) "
-                 "SELECT c.Id, c.PersianDate, c.MonthNameFA, c.DayNameFA, c.Day, c.Month, i.Value1, "
-                 "i.AdvertNo FROM Tbl_Cos_Calendar c LEFT JOIN Tbl_Bud_RecoveryInstallMents i ON "
-                 "i.Company = c.Company AND i.RNCalendar = c.Id AND i.Kind = ? AND coalesce(i.DRecNoSale, "
-                 "i.DRecNoBuy) = ? WHERE c.Company = ? AND c.RNPeriod = ? AND c.PersianDate > ?")
-                 .arg(Scratch),
-             {vKind, vDRecNo, Session.CompanyCode, vPeriod, vDate});
+    pExecSQL(
+        QStringLiteral(
+            "INSERT INTO %1 (Id, PersianDate, MonthNameFA, DayNameFA, Day, Month, Value1, AdvertNo, "
+            "Value2, RNMoein1, RNMoein2) SELECT c.Id, c.PersianDate, c.MonthNameFA, c.DayNameFA, c.Day, "
+            "c.Month, i.Value1, i.AdvertNo, i.Value2, i.RNMoein1, i.RNMoein2 FROM Tbl_Cos_Calendar c LEFT "
+            "JOIN Tbl_Bud_RecoveryInstallMents i ON i.Company = c.Company AND i.RNCalendar = c.Id AND "
+            "i.Kind = ? AND CASE i.Kind WHEN 1 THEN i.DRecNoSale WHEN 4 THEN i.DRecNoBuy WHEN 2 THEN "
+            "i.RecNoResource ELSE i.RecNoCosts END = ? WHERE c.Company = ? AND c.RNPeriod = ? AND "
+            "c.PersianDate > ?")
+            .arg(Scratch),
+        {vKind, vKind == 1 || vKind == 4 ? vDRecNo : vRecNo, Session.CompanyCode, vPeriod, vDate});
+    // The accounts the saved schedule repays to.
+    QSqlQuery accounts = fOpenQuery(
+        QStringLiteral(
+            "SELECT t.RNMoein1, m1.NameMoein, t.RNMoein2, m2.NameMoein FROM %1 t LEFT JOIN "
+            "Tbl_Bud_DefineMoein m1 ON m1.Company = ? AND m1.RecNo = t.RNMoein1 LEFT JOIN "
+            "Tbl_Bud_DefineMoein m2 ON m2.Company = ? AND m2.RecNo = t.RNMoein2 WHERE t.Value1 IS NOT "
+            "NULL OR t.Value2 IS NOT NULL ORDER BY t.PersianDate LIMIT 1")
+            .arg(Scratch),
+        {Session.CompanyCode, Session.CompanyCode});
+    const bool found = accounts.next();
+    pSetMoein(1, found ? accounts.value(0).toInt() : 0, found ? accounts.value(1).toString() : QString());
+    pSetMoein(2, found ? accounts.value(2).toInt() : 0, found ? accounts.value(3).toString() : QString());
     pReOpenDataSet(*ADO_Days, QStringLiteral("Id"));
     const QSignalBlocker blocker(ComboBox_FirstDue);
     ComboBox_FirstDue->clear();
@@ -177,26 +241,32 @@ void TForm_Bud_RecoverySalObject::pReadList()
     pRebuild();
 }
 
-QString TForm_Bud_RecoverySalObject::fRemaining() const
+QString TForm_Bud_RecoverySalObject::fRemaining(bool interest) const
 {
-    return fSqlValue(
-        QStringLiteral("SELECT trim_scale(?::numeric - coalesce(sum(Value1), 0))::text FROM %1").arg(Scratch),
-        {vTotal.isEmpty() ? QStringLiteral("0") : vTotal});
+    const QString total = interest ? vInterest : vTotal;
+    return fSqlValue(QStringLiteral("SELECT trim_scale(?::numeric - coalesce(sum(%2), 0))::text FROM %1")
+                         .arg(Scratch, interest ? QStringLiteral("Value2") : QStringLiteral("Value1")),
+                     {total.isEmpty() ? QStringLiteral("0") : total});
 }
 
 void TForm_Bud_RecoverySalObject::pShowRemaining()
 {
-    const Money left = Money::fromText(fRemaining()).value_or(Money());
-    MyEdit_Value1->setText(left.isZero() ? QStringLiteral("0") : fFormatNumber(left));
-    MyEdit_Value1->setStyleSheet(left.isZero()    ? QStringLiteral("color: green")
-                                 : left < Money() ? QStringLiteral("color: red")
-                                                  : QStringLiteral("color: blue"));
+    for (QLabel *label : {MyEdit_Value1, MyEdit_Value2}) {
+        const Money left = Money::fromText(fRemaining(label == MyEdit_Value2)).value_or(Money());
+        label->setText(left.isZero() ? QStringLiteral("0") : fFormatNumber(left));
+        label->setStyleSheet(left.isZero()    ? QStringLiteral("color: green")
+                             : left < Money() ? QStringLiteral("color: red")
+                                              : QStringLiteral("color: blue"));
+    }
 }
 
 void TForm_Bud_RecoverySalObject::AclEditExecute()
 {
     pLock(false);
-    pCosEditableColumns(MyDBGrid_Days, {QStringLiteral("Value1")}, true);
+    pCosEditableColumns(MyDBGrid_Days,
+                        vKind == 2 ? QStringList{QStringLiteral("Value1"), QStringLiteral("Value2")}
+                                   : QStringList{QStringLiteral("Value1")},
+                        true);
 }
 
 void TForm_Bud_RecoverySalObject::AclUndoExecute()
@@ -230,7 +300,9 @@ bool TForm_Bud_RecoverySalObject::fCalculate()
     }
     ADO_Days->checkBrowseMode();
     const QString amount = fRemaining();
-    if (Money::fromText(amount).value_or(Money()).isZero()) {
+    const QString interest = vKind == 2 ? fRemaining(true) : QStringLiteral("0");
+    if (Money::fromText(amount).value_or(Money()).isZero() &&
+        Money::fromText(interest).value_or(Money()).isZero()) {
         pMsgError(QStringLiteral("مبلغی برای تقسیط وجود ندارد"));
         return false;
     }
@@ -243,13 +315,18 @@ bool TForm_Bud_RecoverySalObject::fCalculate()
             {Session.CompanyCode, vPeriod, vDate, ComboBox_FirstDue->currentData(), count, step, amount});
         if (q.next() && q.value(1).toInt() > 0)
             Label_Share->setText(fFormatNumber(Money::fromText(q.value(0).toString()).value_or(Money())));
-        // The schedule's days take its amounts; a booked day keeps its own.
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE %1 t SET Value1 = coalesce(t.Value1, 0) + p.Amount FROM "
-                "dbo.Fun_Bud_InstalmentPlan(?, ?, ?, ?, ?, ?, ?::numeric) p WHERE t.Id = p.RNCalendar")
-                .arg(Scratch),
-            {Session.CompanyCode, vPeriod, vDate, ComboBox_FirstDue->currentData(), count, step, amount});
+        // The schedule's days take its amounts (a resource's interest on the same days); a booked day keeps
+        // its own.
+        for (const auto &[column, total] :
+             {qMakePair(QStringLiteral("Value1"), amount), qMakePair(QStringLiteral("Value2"), interest)}) {
+            if (Money::fromText(total).value_or(Money()).isZero()) continue;
+            pExecSQL(
+                QStringLiteral("UPDATE %1 t SET %2 = coalesce(t.%2, 0) + p.Amount FROM "
+                               "dbo.Fun_Bud_InstalmentPlan(?, ?, ?, ?, ?, ?, ?::numeric) p WHERE t.Id = "
+                               "p.RNCalendar")
+                    .arg(Scratch, column),
+                {Session.CompanyCode, vPeriod, vDate, ComboBox_FirstDue->currentData(), count, step, total});
+        }
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;
@@ -262,7 +339,8 @@ bool TForm_Bud_RecoverySalObject::fCalculate()
 bool TForm_Bud_RecoverySalObject::fErrorInsert()
 {
     ADO_Days->checkBrowseMode();
-    if (Money::fromText(fRemaining()).value_or(Money()) < Money()) {
+    if (Money::fromText(fRemaining()).value_or(Money()) < Money() ||
+        (vKind == 2 && Money::fromText(fRemaining(true)).value_or(Money()) < Money())) {
         pMsgError(QStringLiteral("مبالغ وارد شده بیش از مقدار اقساط است"));
         MyDBGrid_Days->setFocus();
         return true;
@@ -272,12 +350,14 @@ bool TForm_Bud_RecoverySalObject::fErrorInsert()
 
 void TForm_Bud_RecoverySalObject::pSave()
 {
-    pExecSQL(QStringLiteral(
-                 "SELECT dbo.SP_Bud_SaveRecoveryInstallMents(?, ?, ?, ?, ?, coalesce(array_agg(Id ORDER BY "
-                 "PersianDate), '{}'), coalesce(array_agg(Value1 ORDER BY PersianDate), '{}'), NULL, "
-                 "NULL, NULL) FROM %1 WHERE AdvertNo IS NULL AND coalesce(Value1, 0) <> 0")
-                 .arg(Scratch),
-             {Session.CompanyCode, vPeriod, vRecNo, vDRecNo, vKind});
+    pExecSQL(
+        QStringLiteral(
+            "SELECT dbo.SP_Bud_SaveRecoveryInstallMents(?, ?, ?, ?, ?, coalesce(array_agg(Id ORDER BY "
+            "PersianDate), '{}'), coalesce(array_agg(Value1 ORDER BY PersianDate), '{}'), "
+            "coalesce(array_agg(Value2 ORDER BY PersianDate), '{}'), ?, ?) FROM %1 WHERE AdvertNo IS NULL "
+            "AND (coalesce(Value1, 0) <> 0 OR coalesce(Value2, 0) <> 0)")
+            .arg(Scratch),
+        {Session.CompanyCode, vPeriod, vRecNo, vDRecNo, vKind, vMoein1, vMoein2});
     pCosEditableColumns(MyDBGrid_Days, {}, false);
 }
 

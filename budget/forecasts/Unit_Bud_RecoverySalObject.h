@@ -1,9 +1,10 @@
 #pragma once
 
-// The instalment schedule of one sales day (kind 1) or purchase day (kind 4): the days of the period after
-// the forecast day, in the session's temporary table TempRecoveryInstallMents, equal instalments placed
-// from a first due day at a step (dbo.Fun_Bud_InstalmentPlan: the last the amount less the earlier ones)
-// or typed against days, and saved as the day's schedule (dbo.SP_Bud_SaveRecoveryInstallMents, keyed by
+// The instalment schedule of one sales day (kind 1), purchase day (kind 4), resource row (kind 2: principal
+// and interest, each with its repayment account) or use row (kind 3: its instalment part): the days of the
+// period after the forecast day, in the session's temporary table TempRecoveryInstallMents, equal instalments
+// placed from a first due day at a step (dbo.Fun_Bud_InstalmentPlan: the last the amount less the earlier
+// ones) or typed against days, and saved as the day's schedule (dbo.SP_Bud_SaveRecoveryInstallMents, keyed by
 // the period's own calendar through dbo.Fun_Bud_InstalmentDay). Instalments booked into a budget voucher
 // are shown and kept.
 
@@ -11,6 +12,7 @@
 
 class DataSet;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QPushButton;
 class TMyDBGrid;
@@ -24,19 +26,24 @@ public:
     explicit TForm_Bud_RecoverySalObject(QWidget *parent = nullptr);
     ~TForm_Bud_RecoverySalObject() override;
 
-    // The forecast row recNo of kind 1 or 4 and its day on calendarDay; false (told) when it is not found.
+    // The forecast row recNo of the kind, and for kinds 1 and 4 its day on calendarDay; false (told) when it
+    // is not found.
     bool SetupForm(int period, int recNo, int calendarDay, int kind);
     // "محاسبه": false (told) when a check refused.
     bool fCalculate();
-    // The amount left to schedule: the day's deferred part less every instalment shown.
-    QString fRemaining() const;
+    // The amount left to schedule: the day's deferred part (a resource's interest when asked) less every
+    // instalment shown.
+    QString fRemaining(bool interest = false) const;
+    // The repayment account of a resource's principal (1) or interest (2).
+    void pSetMoein(int which, int moein, const QString &name);
 
     QLabel *Label_Alarm;
     DataSet *ADO_Days;
     TMyDBGrid *MyDBGrid_Days;
     QComboBox *ComboBox_Step, *ComboBox_FirstDue;
     TMyEdit *MyEdit_Count;
-    QLabel *Label_Share, *MyEdit_Value1;
+    QLabel *Label_Share, *MyEdit_Value1, *MyEdit_Value2;
+    QPushButton *Button_Moein1, *Button_Moein2;
     QPushButton *Button_Calculate;
 
 protected:
@@ -57,4 +64,8 @@ private:
     int vKind = 0;
     QString vDate;
     QString vTotal;
+    QString vInterest;
+    int vMoein1 = 0;
+    int vMoein2 = 0;
+    QFormLayout *vAccountRows = nullptr;
 };

@@ -14,23 +14,31 @@
 #include <QVBoxLayout>
 
 TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent)
-    : TForm_Cos_StationLines(parent, 5, QStringLiteral("Tbl_Cos_EstimateCostOverhead"),
-                             QStringLiteral("RecNo"),
-                             {QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")})
+    : TForm_Cos_EstimatCostOverhead(
+          parent, 5, QStringLiteral("Tbl_Cos_EstimateCostOverhead"), QStringLiteral("RecNo"),
+          {{QStringLiteral("Row"), QStringLiteral("رديف")},
+           {QStringLiteral("CodeObject"), QStringLiteral("کد معین")},
+           {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
+           {QStringLiteral("ScaleCost"), QStringLiteral("پیش بینی مبلغ هزينه ها(ماهانه)")},
+           {QStringLiteral("Ratio"), QStringLiteral("تعداد ماه های دوره")},
+           {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}})
 {
     setObjectName(QStringLiteral("Form_Cos_EstimatCostOverhead"));
     setWindowTitle(QStringLiteral("پيش بيني سایر هزینه ها"));
+}
+
+TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent, int window,
+                                                             const QString &table, const QString &key,
+                                                             const QList<QPair<QString, QString>> &columns)
+    : TForm_Cos_StationLines(parent, window, table, key,
+                             {QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")})
+{
     pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
     Label_Total = new QLabel(this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
-    fLinesGrid({{QStringLiteral("Row"), QStringLiteral("رديف")},
-                {QStringLiteral("CodeObject"), QStringLiteral("کد معین")},
-                {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
-                {QStringLiteral("ScaleCost"), QStringLiteral("پیش بینی مبلغ هزينه ها(ماهانه)")},
-                {QStringLiteral("Ratio"), QStringLiteral("تعداد ماه های دوره")},
-                {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}});
+    fLinesGrid(columns);
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pFollowAmounts(); });
     pLayOut({Label_Total});
     resize(1000, 600);
@@ -87,6 +95,8 @@ void TForm_Cos_EstimatCostOverhead::pFollowAmounts()
         const int key = ADO_TempOperation.valueAt(row, QStringLiteral("AutoNumber")).toInt();
         const QString monthly = ADO_TempOperation.valueAt(row, QStringLiteral("ScaleCost")).toString();
         const QString total = ADO_TempOperation.valueAt(row, QStringLiteral("TotalSum")).toString();
+        // A line not shown yet (just read, the reload's own move) has nothing typed.
+        if (!vShown.contains(key)) continue;
         const auto shown = vShown.value(key);
         if (shown.first == monthly && shown.second == total) continue;
         const bool totalTyped = shown.second != total && shown.first == monthly;

@@ -25,6 +25,9 @@ public:
     QLabel *Label_Total;
 
 protected:
+    // Another forecast of the same amounts (the budget's): its window, saved table, key and grid columns.
+    TForm_Cos_EstimatCostOverhead(QWidget *parent, int window, const QString &table, const QString &key,
+                                  const QList<QPair<QString, QString>> &columns);
     void AclNewExecute() override;
     void pSaveLines() override;
     void pBeforeSave() override;

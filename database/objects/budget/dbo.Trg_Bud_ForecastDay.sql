@@ -1,4 +1,4 @@
--- A forecast day, instalment, share sale, resource or use row booked into a budget voucher (AdvertNo) stays as it is for every writer: it
+-- A forecast day, instalment, share sale, resource or use row, salary or overhead day booked into a budget voucher (AdvertNo) stays as it is for every writer: it
 -- is neither changed nor deleted, and the mark itself is set and cleared only by the voucher issue and its
 -- take-back, which let the rule 'Bud_ForecastIssue' pass (Main.SP_SwitchRule) for their own transaction.
 CREATE OR REPLACE FUNCTION dbo.Trg_Bud_ForecastDay()
@@ -58,3 +58,12 @@ CREATE OR REPLACE TRIGGER Trg_Bud_ForecastDay BEFORE INSERT OR UPDATE OR DELETE 
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Bud_ForecastDay();
 COMMENT ON TRIGGER Trg_Bud_ForecastDay ON dbo.Tbl_Bud_EstimateRecieveCosts IS
     'A use row booked into a budget voucher is neither changed nor deleted; only the issue sets its mark.';
+
+CREATE OR REPLACE TRIGGER Trg_Bud_ForecastDay BEFORE INSERT OR UPDATE OR DELETE ON dbo.Tbl_Bud_EstimateSalaryFeeDetail
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Bud_ForecastDay();
+CREATE OR REPLACE TRIGGER Trg_Bud_ForecastDay BEFORE INSERT OR UPDATE OR DELETE ON dbo.Tbl_Bud_EstimateCostOverheadDetail
+    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Bud_ForecastDay();
+COMMENT ON TRIGGER Trg_Bud_ForecastDay ON dbo.Tbl_Bud_EstimateSalaryFeeDetail IS
+    'A salary day booked into a budget voucher is neither changed nor deleted; only the issue sets its mark.';
+COMMENT ON TRIGGER Trg_Bud_ForecastDay ON dbo.Tbl_Bud_EstimateCostOverheadDetail IS
+    'An overhead day booked into a budget voucher is neither changed nor deleted; only the issue sets its mark.';

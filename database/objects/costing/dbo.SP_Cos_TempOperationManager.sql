@@ -57,6 +57,26 @@ BEGIN
            AND (o.RNStation IS NULL OR o.RNStation = p_station)
            AND dbo.Fun_Cos_ArmVisible(o.Company, o.RNArm1)
          ORDER BY o.Row, o.RecNo;
+    ELSIF p_form_tag = 7 THEN
+        -- The budget's overhead forecast of the period, budget kind (p_actual: the amendment) and branch, at
+        -- the station and at every station; a typed period total shows as it was typed.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNStation, RNGroupFormal, RNPeriod,
+                                   RNMoein, CodeMoein, NameMoein, RNMoein1, CodeMoein1, NameMoein1, TypeName,
+                                   ScaleCost, Ratio, TotalSum, RNArm, NameArm, Selection, Des)
+        SELECT o.Company, p_user, p_window, o.RecNo, o.Row, o.RNStation, o.RNGroupFormal, o.RNPeriod, o.RNMoein,
+               m.CodeMoein, m.NameMoein, o.RNMoein1, m1.CodeMoein, m1.NameMoein, '', o.CostAmount, v_months,
+               coalesce(o.TotalAmount, o.CostAmount * v_months), o.RNArm1, a.NameArm, o.BudgetKind, o.Des
+          FROM dbo.Tbl_Bud_EstimateCostOverhead o
+          JOIN dbo.Tbl_Clr_StandardPeriod p ON p.Company = o.Company AND p.RecNo = o.RNPeriod
+          LEFT JOIN dbo.Tbl_Bud_DefineMoein m ON m.Company = o.Company AND m.RecNo = o.RNMoein
+          LEFT JOIN dbo.Tbl_Bud_DefineMoein m1 ON m1.Company = o.Company AND m1.RecNo = o.RNMoein1
+          LEFT JOIN dbo.Tbl_Main_DefineArm a ON a.Company = o.Company AND a.RecNo = o.RNArm1
+         WHERE o.Company = p_company AND o.RNPeriod = p_period
+           AND o.BudgetKind = CASE WHEN coalesce(p_actual, false) THEN 1 ELSE 0 END
+           AND coalesce(o.RNArm1, 0) = coalesce(p_arm, 0)
+           AND (o.RNStation IS NULL OR o.RNStation = p_station)
+           AND dbo.Fun_Cos_ArmVisible(o.Company, o.RNArm1)
+         ORDER BY o.Row, o.RecNo;
     ELSIF p_form_tag = 8 THEN
         -- Saved rows of the station and those of every station, then, once each, the station's forecast
         -- accounts that have none.
@@ -325,7 +345,7 @@ BEGIN
           LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple
          WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station
          ORDER BY s.Row, s.RecNo;
-    ELSIF p_form_tag IN (3, 7, 11, 13, 15, 20, 21, 22, 23) THEN
+    ELSIF p_form_tag IN (3, 11, 13, 15, 20, 21, 22, 23) THEN
         RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
             USING ERRCODE = 'feature_not_supported';
     END IF;
@@ -345,4 +365,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, inte
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
-    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 4, 5, 8, 12, 14, 16, 17, 18). Called by fCosTempOperation.';
+    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 4, 5, 7, 8, 12, 14, 16, 17, 18, 19). Called by fCosTempOperation.';

@@ -469,6 +469,79 @@ private Q_SLOTS:
                   {after, fDay(first).toInt(), count, step, amount}),
             plan);
     }
+    // A resource's schedule repays its principal and interest, a use's its instalment part, on the one
+    // instalment machinery: each stays within its row's amounts for every writer, goes with its row, and a
+    // booked instalment keeps the row.
+    void resourceAndUseInstalments()
+    {
+        pAs(Planner);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Tbl_Bud_DefineCosts (RecNo, Company, Code, Name) VALUES "
+                                        "(5, 1, '0005', 'اجاره')")),
+            QString());
+        const QString day = fDay(QStringLiteral("1405/01/02"));
+        const QString resource = fSeen(
+            QStringLiteral("INSERT INTO Tbl_Bud_EstimateRecieveResource (Company, RNPeriod, RNCostCenter, "
+                           "RNResource, RNCalendar, Tot, ProfitPrecent, ProfitPrice) VALUES (1, 1, 2, 1, ?, "
+                           "1000000, 12, 120000) RETURNING RecNo"),
+            {day});
+        const QString use =
+            fSeen(QStringLiteral(
+                      "INSERT INTO Tbl_Bud_EstimateRecieveCosts (Company, RNPeriod, RNCostCenter, RNCosts, "
+                      "RNCalendar, Tot, ProfitPrecent, ProfitPrice) VALUES (1, 1, 2, 5, ?, 1000000, 30, "
+                      "700000) RETURNING RecNo"),
+                  {day});
+        const QString days = QStringLiteral("{%1,%2,%3}")
+                                 .arg(fDay(QStringLiteral("1405/01/05")), fDay(QStringLiteral("1405/02/05")),
+                                      fDay(QStringLiteral("1405/03/05")));
+        const QString save = QStringLiteral(
+            "SELECT dbo.SP_Bud_SaveRecoveryInstallMents(1, 1, ?, 0, ?, ?::integer[], ?::numeric[], "
+            "?::numeric[], NULL, NULL)::text");
+        QCOMPARE(fSeen(save, {resource, 2, days, QStringLiteral("{333333,333333,333334}"),
+                              QStringLiteral("{40000,40000,40000}")}),
+                 QStringLiteral("3"));
+        const QString twoDays = days.section(QLatin1Char(','), 0, 1) + QLatin1Char('}');
+        const QString lastTwo = QLatin1Char('{') + days.section(QLatin1Char(','), 1);
+        QCOMPARE(fSeen(save, {use, 3, twoDays, QStringLiteral("{350000,350000}"), QStringLiteral("{5,5}")}),
+                 QStringLiteral("2"));
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT string_agg(t, ' ' ORDER BY t) FROM (SELECT concat_ws('/', Kind, "
+                                 "trim_scale(sum(Value1)), trim_scale(sum(Value2))) AS t FROM "
+                                 "Tbl_Bud_RecoveryInstallMents WHERE Kind IN (2, 3) GROUP BY Kind) k")),
+            QStringLiteral("2/1000000/120000 3/700000"));
+        const QString over = QStringLiteral("مبالغ وارد شده بیش از مقدار اقساط است");
+        QVERIFY(fSeen(save, {resource, 2, days, QStringLiteral("{333333,333333,333335}"),
+                             QStringLiteral("{40000,40000,40000}")})
+                    .contains(over));
+        QVERIFY(fSeen(save, {resource, 2, days, QStringLiteral("{333333,333333,333334}"),
+                             QStringLiteral("{40000,40000,40001}")})
+                    .contains(over));
+        QVERIFY(fUserMessage(QStringLiteral("UPDATE Tbl_Bud_EstimateRecieveCosts SET ProfitPrice = 100 WHERE "
+                                            "RecNo = ?"),
+                             {use})
+                    .contains(over));
+        // A use row goes with its schedule; a booked resource instalment keeps its row.
+        QCOMPARE(
+            fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_EstimateRecieveCosts WHERE RecNo = ?"), {use}),
+            QString());
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Bud_RecoveryInstallMents WHERE Kind = 3")),
+                 QStringLiteral("0"));
+        QVERIFY(
+            fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Bud_ForecastIssue', true);"
+                                "UPDATE Tbl_Bud_RecoveryInstallMents SET AdvertNo = 79 WHERE Kind = 2 AND "
+                                "RNCalendar = %1; COMMIT")
+                     .arg(fDay(QStringLiteral("1405/01/05")))));
+        QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_EstimateRecieveResource WHERE RecNo = ?"),
+                             {resource})
+                    .contains(QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")));
+        // Saving again keeps the booked instalment and replaces the others.
+        QCOMPARE(fSeen(save, {resource, 2, lastTwo, QStringLiteral("{1,2}"), QStringLiteral("{3,4}")}),
+                 QStringLiteral("2"));
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT string_agg(trim_scale(Value1) || '/' || trim_scale(Value2), ' ' "
+                                 "ORDER BY RNCalendar) FROM Tbl_Bud_RecoveryInstallMents WHERE Kind = 2")),
+            QStringLiteral("333333/40000 1/3 2/4"));
+    }
 };
 
 QTEST_MAIN(tst_BudgetForecastServer)

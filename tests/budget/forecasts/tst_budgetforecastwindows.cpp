@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forecasts/Unit_Bud_DefineFunds.h"
 #include "forecasts/Unit_Bud_Forecast.h"
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -300,6 +302,8 @@ private Q_SLOTS:
                 form = std::make_unique<TForm_Bud_EstimateResource>();
             else
                 form = std::make_unique<TForm_Bud_EstimateCosts>();
+            // Nothing is derived into a resource or use list.
+            QVERIFY(!form->AclDerive);
             form->pSetPeriod(1, QStringLiteral("بهار"));
             form->pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
             form->pAddObjects(
@@ -331,6 +335,87 @@ private Q_SLOTS:
                      "SELECT trim_scale(ProfitPrice) || ' ' || trim_scale(Tot - ProfitPrice) FROM "
                      "Tbl_Bud_EstimateRecieveCosts")),
                  QStringLiteral("700000 300000"));
+        // The resource's schedule: its principal and interest in three monthly instalments, the last taking
+        // the rest; the use's: its instalment part.
+        for (const int kind : {2, 3}) {
+            TForm_Bud_RecoverySalObject schedule;
+            const QString row = value(QStringLiteral("SELECT RecNo FROM %1")
+                                          .arg(kind == 2 ? QStringLiteral("Tbl_Bud_EstimateRecieveResource")
+                                                         : QStringLiteral("Tbl_Bud_EstimateRecieveCosts")));
+            QVERIFY(schedule.SetupForm(1, row.toInt(), 0, kind));
+            QCOMPARE(schedule.MyEdit_Value2->isVisibleTo(&schedule), kind == 2);
+            schedule.AclEdit->trigger();
+            schedule.ComboBox_Step->setCurrentIndex(schedule.ComboBox_Step->findData(30));
+            schedule.ComboBox_FirstDue->setCurrentIndex(schedule.ComboBox_FirstDue->findText("1405/01/20"));
+            schedule.MyEdit_Count->setText(QStringLiteral("3"));
+            QVERIFY(schedule.fCalculate());
+            QCOMPARE(schedule.fRemaining(), QStringLiteral("0"));
+            schedule.AclOk->trigger();
+            QVERIFY(!schedule.fEditing());
+        }
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(concat_ws('/', Kind, trim_scale(Value1), "
+                                      "trim_scale(Value2)), ' ' ORDER BY Kind, RNCalendar) FROM "
+                                      "Tbl_Bud_RecoveryInstallMents WHERE Kind IN (2, 3)")),
+                 QStringLiteral("2/333333/40000 2/333333/40000 2/333334/40000 3/233333 3/233333 3/233334"));
+    }
+
+    // A production workbook into the amendment's list: the third row names the columns, the rows run from
+    // the fourth while code and quantity are given; the rows the server refuses are named and, after Yes,
+    // left out; the others are saved with their quantity spread over the working days.
+    void productionWorkbook()
+    {
+        XlsxSheet sheet;
+        sheet.name = QStringLiteral("Sheet1");
+        const QStringList titles = TForm_Bud_Forecast::fImportTitles();
+        for (int column = 0; column < titles.size(); ++column)
+            sheet.setValue(2, column, column < 2 ? titles[column] + QLatin1Char('*') : titles[column]);
+        const struct
+        {
+            const char *code, *quantity, *opening;
+        } rows[] = {
+            {"P60", "۱۲۰", ""}, {"X99", "5", ""}, {"M62", "ده", ""}, {"P60", "1", ""}, {"P61", "90", "2.5"}};
+        int row = 3;
+        for (const auto &r : rows) {
+            sheet.setValue(row, 0, QString::fromUtf8(r.code));
+            sheet.setValue(row, 1, QString::fromUtf8(r.quantity));
+            if (*r.opening) sheet.setValue(row, 2, QString::fromUtf8(r.opening));
+            sheet.setValue(row++, 3, QStringLiteral("از 'اکسل'"));
+        }
+        XlsxWorkbook book;
+        book.sheets << sheet;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("production.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+
+        TForm_Bud_ProObject form;
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
+        form.pSetBudgetKind(1);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QCOMPARE(form.fImportWorkbook(path), 2);
+        const QString shown = ScriptedResponder::shownTexts().join(u'|');
+        for (const char *refused :
+             {"ردیف 5: کالایی با این کد تعریف نشده است",
+              "ردیف 6: مقدار تولید باید عددی بزرگتر یا مساوی صفر باشد", "ردیف 7: کالا در فایل تکراری است"})
+            QVERIFY2(shown.contains(QString::fromUtf8(refused)), qPrintable(shown));
+        QVERIFY(form.fEditing());
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(
+            value(QStringLiteral(
+                "SELECT string_agg(o.CodeObject || '/' || trim_scale(s.PeriodStart) || '/' || (SELECT "
+                "trim_scale(sum(d.ProObject)) FROM Tbl_Bud_ProObjectDetail d WHERE d.RNProObject = s.RecNo) "
+                "|| '/' || s.Des, ' ' ORDER BY o.CodeObject) FROM Tbl_Bud_ProObject s JOIN "
+                "Tbl_Clr_DefineObject o ON o.RecNo = s.RNObject WHERE s.BudgetKind = 1")),
+            QStringLiteral("P60/0/120/از 'اکسل' P61/2.5/90/از 'اکسل'"));
+        // A workbook of another layout is refused whole.
+        sheet.setValue(2, 1, QStringLiteral("مقدار"));
+        book.sheets = {sheet};
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        QCOMPARE(form.fImportWorkbook(path), 0);
+        QVERIFY(ScriptedResponder::shownTexts().contains(
+            QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد")));
     }
 
     // Production follows sales: 100 tables and 360 chairs; purchases follow production through the trees:

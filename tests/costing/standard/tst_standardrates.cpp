@@ -634,11 +634,13 @@ private Q_SLOTS:
     }
 
     // The fetches of the budget's salary lines (none without an organisation row, only the branch asked)
-    // and of every station's actual rate lines; the budget's overhead lines are not served yet.
+    // and of every station's actual rate lines; the salary forecast of costing's own is not served yet.
     void otherFetches()
     {
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) VALUES "
+            "(8, 1, '08', 'ایستگاه');"
             "INSERT INTO dbo.Tbl_Bud_EstimateSalaryOrganization (Id, Company, RNPeriod, RNStation, RNArm1) "
             "VALUES (1, 1, 1, 8, NULL), (2, 1, 1, 8, 5);"
             "INSERT INTO dbo.Tbl_Bud_EstimateSalaryCosts (Company, RefId, PeopleAverageCost, Des) VALUES "
@@ -662,7 +664,7 @@ private Q_SLOTS:
         QCOMPARE(fValue(lines, {4}), QStringLiteral("الف/1000"));
         QCOMPARE(fUserMessage(fetch, {14, 14, 0}), QString());
         QCOMPARE(fValue(lines, {14}), QStringLiteral("0/P10/8/3200"));
-        QCOMPARE(fUserMessage(fetch, {7, 7, 0}), QStringLiteral("costing form code 7 is not served yet"));
+        QCOMPARE(fUserMessage(fetch, {3, 3, 0}), QStringLiteral("costing form code 3 is not served yet"));
     }
 };
 

@@ -1,0 +1,588 @@
+#include "forecasts/Unit_Bud_EstimatCost.h"
+#include "forecasts/Unit_Bud_ForecastData.h"
+
+#include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+// The lines' grid of both forecasts, after their own first columns.
+const QList<QPair<QString, QString>> AccountColumns{
+    {QStringLiteral("Row"), QStringLiteral("رديف")},
+    {QStringLiteral("CodeMoein"), QStringLiteral("کد معین")},
+    {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
+    {QStringLiteral("CodeMoein1"), QStringLiteral("کد معین طرف مقابل")},
+    {QStringLiteral("NameMoein1"), QStringLiteral("معین طرف مقابل")},
+    {QStringLiteral("ScaleCost"), QStringLiteral("پیش بینی مبلغ هزينه ها(ماهانه)")},
+    {QStringLiteral("Ratio"), QStringLiteral("تعداد ماه های دوره")}};
+
+QList<QPair<QString, QString>> fColumns(const QString &total)
+{
+    QList<QPair<QString, QString>> columns = AccountColumns;
+    columns << qMakePair(QStringLiteral("TotalSum"), total);
+    return columns;
+}
+
+// A window action run with the standard SQL message on failure.
+QAction *fSelectionAction(QWidget *owner, const QString &name, const QString &caption,
+                          const std::function<void()> &run)
+{
+    auto *action = new QAction(caption, owner);
+    action->setObjectName(name);
+    QObject::connect(action, &QAction::triggered, owner, [run] {
+        try {
+            run();
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    });
+    return action;
+}
+
+int fPickOneAccount(QWidget *owner)
+{
+    const QList<QVariantMap> rows = fCosPick(
+        owner,
+        QStringLiteral("(SELECT RecNo, Company, CodeMoein, NameMoein, Active FROM Tbl_Bud_DefineMoein) AS T"),
+        QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
+        QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"));
+    return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("recno")).toInt();
+}
+
+// The counter account of a window's current line.
+void pCounterAccount(DataSet &lines, int account)
+{
+    if (lines.isEmpty() || account == 0) return;
+    lines.checkBrowseMode();
+    pExecSQL(
+        QStringLiteral("UPDATE Tbl_Cos_TempOperation t SET RNMoein1 = m.RecNo, CodeMoein1 = m.CodeMoein, "
+                       "NameMoein1 = m.NameMoein FROM Tbl_Bud_DefineMoein m WHERE m.Company = t.Company AND "
+                       "m.RecNo = ? AND t.AutoNumber = ?"),
+        {account, lines.value(QStringLiteral("AutoNumber"))});
+    pReOpenDataSet(lines, QStringLiteral("AutoNumber"));
+}
+
+// New lines of the accounts in window's working lines, numbered on.
+void pInsertAccounts(int window, const QList<int> &accounts, int key, int period, int station,
+                     int groupFormal, int months, int arm, int kind, int nextRow)
+{
+    for (int account : accounts)
+        pExecSQL(
+            QStringLiteral(
+                "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                "RNStation, RNGroupFormal, RNMoein, CodeMoein, NameMoein, Ratio, RNArm, Selection) SELECT "
+                "m.Company, ?, ?, 0, ?, ?, ?, ?, m.RecNo, m.CodeMoein, m.NameMoein, ?, nullif(?, 0), ? FROM "
+                "Tbl_Bud_DefineMoein m WHERE m.Company = ? AND m.RecNo = ?"),
+            {Session.UserCode, window, nextRow++, key ? key : period, station, groupFormal, months, arm, kind,
+             Session.CompanyCode, account});
+}
+} // namespace
+
+BudCostSelection::BudCostSelection(QWidget *form, QToolBar *bar, std::function<bool()> editing,
+                                   std::function<void()> changed)
+    : QObject(form), vForm(form), vEditing(std::move(editing)), vChanged(std::move(changed))
+{
+    try {
+        vArmBudget = fBudArmBudget();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    AclSelectStation =
+        fSelectionAction(form, QStringLiteral("AclSelectSation"), QStringLiteral("ايستگاه:"), [this] {
+            if (vEditing()) return;
+            const QList<QVariantMap> rows = fCosPick(
+                vForm,
+                QStringLiteral(
+                    "(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, RNGroupFormal, Active "
+                    "FROM Tbl_Bud_DefineCostCenter) AS T"),
+                QStringLiteral("لیست ایستگاه ها"), QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
+                QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"));
+            if (rows.isEmpty()) return;
+            vGroupFormal = rows.first().value(QStringLiteral("rngroupformal")).toInt();
+            pSetStation(rows.first().value(QStringLiteral("recno")).toInt(),
+                        rows.first().value(QStringLiteral("codecostcenter")).toString() +
+                            QStringLiteral(" ") +
+                            rows.first().value(QStringLiteral("namecostcenter")).toString());
+        });
+    AclSelectArm = fSelectionAction(form, QStringLiteral("AclSelectArm"), QStringLiteral("شعبه :"), [this] {
+        if (vEditing()) return;
+        int arm = 0;
+        QString name;
+        if (fBudPickArm(vForm, arm, name)) pSetArm(arm, name);
+    });
+    Label_Station = new QLabel(form);
+    Label_Station->setObjectName(QStringLiteral("Label_BudStation"));
+    Label_Arm = new QLabel(form);
+    Label_Arm->setObjectName(QStringLiteral("Label_Arm"));
+    RadioButton_Standard = new QRadioButton(QStringLiteral("مصوب"), form);
+    RadioButton_Standard->setObjectName(QStringLiteral("RadioButton_Standard"));
+    RadioButton_Standard->setChecked(true);
+    RadioButton_Actual = new QRadioButton(QStringLiteral("اصلاحی"), form);
+    RadioButton_Actual->setObjectName(QStringLiteral("RadioButton_Actual"));
+    connect(RadioButton_Actual, &QRadioButton::toggled, this,
+            [this](bool actual) { pSetKind(actual ? 1 : 0); });
+    bar->addAction(AclSelectStation);
+    bar->addWidget(Label_Station);
+    bar->addSeparator();
+    bar->addAction(AclSelectArm);
+    bar->addWidget(Label_Arm)->setVisible(vArmBudget);
+    AclSelectArm->setVisible(vArmBudget);
+    bar->addSeparator();
+    bar->addWidget(new QLabel(QStringLiteral("نوع اطلاعات"), form));
+    bar->addWidget(RadioButton_Standard);
+    bar->addWidget(RadioButton_Actual);
+}
+
+void BudCostSelection::pSetStation(int station, const QString &name)
+{
+    vStation = station;
+    Label_Station->setText(name);
+    vChanged();
+}
+
+void BudCostSelection::pSetArm(int arm, const QString &name)
+{
+    vArm = arm;
+    Label_Arm->setText(name);
+    vChanged();
+}
+
+void BudCostSelection::pSetKind(int kind)
+{
+    if (vEditing()) {
+        // The kind is chosen only while browsing.
+        const QSignalBlocker blocker(RadioButton_Actual);
+        const QSignalBlocker standard(RadioButton_Standard);
+        (vKind == 1 ? RadioButton_Actual : RadioButton_Standard)->setChecked(true);
+        return;
+    }
+    vKind = kind;
+    vChanged();
+}
+
+void BudCostSelection::pRun(const QString &sql, int period) const
+{
+    pExecSQL(sql, {Session.CompanyCode, Session.UserCode, period, vStation, vKind, vArm});
+}
+
+void BudCostSelection::pPrepare(CosFetch &fetch) const
+{
+    fetch.RNStation = vStation;
+    fetch.Actual = vKind == 1;
+    fetch.RNArm = vArm;
+}
+
+QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station)
+{
+    const QList<QVariantMap> rows = fCosPick(
+        owner,
+        QStringLiteral(
+            "(SELECT m.RecNo, m.Company, m.CodeMoein, m.NameMoein, m.Active FROM Tbl_Bud_DefineMoein m) "
+            "AS T"),
+        QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"), QStringLiteral("کد معین"),
+        QStringLiteral("NameMoein"), QStringLiteral("عنوان معین"),
+        QStringLiteral(
+            " AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation "
+            "WHERE UserID = ? AND WindowTag = ?) AND RecNo NOT IN (SELECT RNMoein FROM "
+            "View_Bud_StandardStimateAccounts WHERE FormIndex = ? AND RNPeriod = ? AND RNStation = ?)"),
+        {Session.UserCode, window, formIndex, period, station}, true);
+    QList<int> accounts;
+    for (const QVariantMap &row : rows)
+        accounts << row.value(QStringLiteral("recno")).toInt();
+    return accounts;
+}
+
+TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
+    : TForm_Cos_EstimatCostOverhead(parent, 7, QStringLiteral("Tbl_Bud_EstimateCostOverhead"),
+                                    QStringLiteral("RecNo"),
+                                    fColumns(QStringLiteral("جمع هزینه ها بودجه شده")))
+{
+    setObjectName(QStringLiteral("Form_Bud_EstimatCostOverhead"));
+    setWindowTitle(QStringLiteral("پيش بيني هزينه هاي سربار"));
+    pWithoutStation();
+    Selection = new BudCostSelection(
+        this, ToolBar_Station, [this] { return fEditing(); },
+        [this] {
+            vRNStation = Selection->vStation;
+            fReload();
+        });
+    // The counter account is set while editing: its bar is not the header's, which browsing alone uses.
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar_Lines"));
+    QAction *counter = fAddAction("AclCounterMoein", QStringLiteral("معین طرف مقابل"), [this] {
+        if (fEditing()) pSetCounterAccount(fPickOneAccount(this));
+    });
+    bar->addAction(counter);
+    counter->setEnabled(false);
+    connect(AclOk, &QAction::enabledChanged, counter, &QAction::setEnabled);
+    auto *layout = static_cast<QBoxLayout *>(this->layout());
+    layout->insertWidget(layout->indexOf(MyDBGrid_Lines), bar);
+}
+
+void TForm_Bud_EstimatCostOverhead::pPrepareFetch(CosFetch &fetch)
+{
+    Selection->pPrepare(fetch);
+}
+
+void TForm_Bud_EstimatCostOverhead::pSaveLines()
+{
+    Selection->pRun(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(?, ?, ?, ?, ?, ?)"),
+                    vRNPeriod);
+}
+
+void TForm_Bud_EstimatCostOverhead::pAddBudgetAccounts(const QList<int> &accounts)
+{
+    ADO_TempOperation.checkBrowseMode();
+    pInsertAccounts(Window, accounts, 0, vRNPeriod, Selection->vStation, Selection->vGroupFormal, vMonths,
+                    Selection->vArm, Selection->vKind, fNextRow());
+    pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    pAfterReload();
+}
+
+void TForm_Bud_EstimatCostOverhead::pSetCounterAccount(int account)
+{
+    pCounterAccount(ADO_TempOperation, account);
+    pAfterReload();
+}
+
+void TForm_Bud_EstimatCostOverhead::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    if (vRNPeriod == 0 || Selection->vStation == 0) {
+        pMsgError(QStringLiteral("ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند"));
+        return;
+    }
+    const QList<int> accounts = fBudPickCostAccounts(this, Window, 1, vRNPeriod, Selection->vStation);
+    if (accounts.isEmpty()) return;
+    try {
+        pAddBudgetAccounts(accounts);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pUnlock(true);
+}
+
+TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
+    : TForm_Cos_StationLines(parent, 4, QStringLiteral("Tbl_Bud_EstimateSalaryCosts"), QStringLiteral("Id"),
+                             {QStringLiteral("ScaleCost")})
+{
+    setObjectName(QStringLiteral("Form_Bud_EstimatCosSalary"));
+    setWindowTitle(QStringLiteral("پيش بيني هزينه هاي حقوق ودستمزد"));
+    pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    pWithoutStation();
+    Selection = new BudCostSelection(
+        this, ToolBar_Station, [this] { return fEditing(); },
+        [this] {
+            vRNStation = Selection->vStation;
+            fReload();
+        });
+    try {
+        // Makes the session's organisation rows' table, empty.
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_LoadEstimateSalary(?, ?, 0, 0, 0, 0)"),
+                 {Session.CompanyCode, Session.UserCode});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    ADO_Organization.setSql(
+        QStringLiteral("SELECT * FROM Tbl_Bud_TempSalaryOrganization ORDER BY AutoNumber"));
+    ADO_Organization.setUniqueTable(QStringLiteral("Tbl_Bud_TempSalaryOrganization"));
+    ADO_Organization.setKeyFields({QStringLiteral("AutoNumber")});
+    MyDBGrid_Organization = fListGrid(&ADO_Organization,
+                                      {{QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
+                                       {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")},
+                                       {QStringLiteral("PeopleCount"), QStringLiteral("تعداد پرسنل فعال")}},
+                                      this);
+    MyDBGrid_Organization->setObjectName(QStringLiteral("MyDBGrid_EstimatCosSalary"));
+    MyDBGrid_Organization->setMaximumHeight(190);
+    fLinesGrid(fColumns(QStringLiteral("جمع مبلغ")));
+    MyDBGrid_Lines->setObjectName(QStringLiteral("MyDBGrid_EstimatCostOverhead"));
+
+    auto *bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar_Organization"));
+    bar->addAction(fAddAction("AclUnit", QStringLiteral("واحد سازمانی"), [this] {
+        if (!fEditing() || ADO_Organization.isEmpty()) return;
+        const QList<QVariantMap> rows =
+            fCosPick(this,
+                     QStringLiteral(
+                         "(SELECT o.Parent AS RecNo, o.Company, o.Parent, o.Name FROM Tbl_Fee_Organization o "
+                         "WHERE o.Flag = 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_Organization c WHERE "
+                         "c.Company = o.Company AND c.Child = o.Parent AND coalesce(c.Flag, 0) = 0)) AS T"),
+                     QStringLiteral("ليست واحد های سازمانی"), QStringLiteral("Parent"), QStringLiteral("کد"),
+                     QStringLiteral("Name"), QStringLiteral("عنوان"));
+        if (!rows.isEmpty())
+            pSetUnit(rows.first().value(QStringLiteral("parent")).toInt(),
+                     rows.first().value(QStringLiteral("name")).toString());
+    }));
+    bar->addAction(fAddAction("AclPost", QStringLiteral("پست سازمانی"), [this] {
+        if (!fEditing() || ADO_Organization.isEmpty()) return;
+        const int unit = ADO_Organization.value(QStringLiteral("UnitCode")).toInt();
+        if (unit == 0) {
+            pMsgEnter(QStringLiteral("واحد سازمانی"));
+            return;
+        }
+        const QList<QVariantMap> rows = fCosPick(
+            this,
+            QStringLiteral(
+                "(SELECT o.Parent AS RecNo, o.Company, o.Parent, o.Name FROM Tbl_Fee_Organization o "
+                "WHERE o.Flag = 1 AND o.Child = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_Organization "
+                "c WHERE c.Company = o.Company AND c.Child = o.Parent AND coalesce(c.Flag, 0) = 1)) AS T"),
+            QStringLiteral("ليست پست های سازمانی"), QStringLiteral("Parent"), QStringLiteral("کد"),
+            QStringLiteral("Name"), QStringLiteral("عنوان"), {}, {unit});
+        if (rows.isEmpty()) return;
+        const int post = rows.first().value(QStringLiteral("parent")).toInt();
+        pSetPost(post, rows.first().value(QStringLiteral("name")).toString(), fPostPeople(post));
+    }));
+    bar->addSeparator();
+    bar->addAction(fAddAction("AclDNew", QStringLiteral("سطر جدید"), [this] {
+        if (!fEditing() || ADO_Organization.isEmpty()) return;
+        ADO_Organization.checkBrowseMode();
+        if (ADO_Organization.value(QStringLiteral("PostCode")).toInt() == 0) {
+            pMsgEnter(QStringLiteral("پست سازمانی"));
+            return;
+        }
+        const QList<int> accounts = fBudPickCostAccounts(this, Window, 2, vRNPeriod, Selection->vStation);
+        if (!accounts.isEmpty()) pAddBudgetAccounts(accounts);
+    }));
+    bar->addAction(fAddAction("AclDDelete", QStringLiteral("حذف سطر"), [this] {
+        if (!fEditing() || ADO_TempOperation.isEmpty()) return;
+        ADO_TempOperation.cancel();
+        pExecSQL(QStringLiteral("DELETE FROM Tbl_Cos_TempOperation WHERE AutoNumber = ? AND UserID = ?"),
+                 {ADO_TempOperation.value(QStringLiteral("AutoNumber")), Session.UserCode});
+        pShowLines();
+    }));
+    bar->addAction(fAddAction("AclCounterMoein", QStringLiteral("معین طرف مقابل"), [this] {
+        if (fEditing()) pSetCounterAccount(fPickOneAccount(this));
+    }));
+    Label_Sums = new QLabel(this);
+    Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
+    connect(&ADO_Organization, &DataSet::currentChanged, this, [this] { pShowLines(); });
+    // A typed monthly cost shows its total at once.
+    connect(&ADO_TempOperation, &DataSet::stateChanged, this, [this](DataSet::State state) {
+        if (state != DataSet::State::Browse || ADO_TempOperation.isEmpty()) return;
+        const QVariant cost = ADO_TempOperation.value(QStringLiteral("ScaleCost"));
+        const double total = cost.toDouble() * vMonths;
+        if (ADO_TempOperation.value(QStringLiteral("TotalSum")).toDouble() == total) return;
+        try {
+            pExecSQL(QStringLiteral(
+                         "UPDATE Tbl_Cos_TempOperation SET TotalSum = coalesce(ScaleCost, 0) * ?, Ratio = ? "
+                         "WHERE AutoNumber = ?"),
+                     {vMonths, vMonths, ADO_TempOperation.value(QStringLiteral("AutoNumber"))});
+            QMetaObject::invokeMethod(
+                this, [this] { pShowLines(); }, Qt::QueuedConnection);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    });
+    pLayOut({MyDBGrid_Organization, bar}, nullptr, {});
+    auto *layout = static_cast<QBoxLayout *>(this->layout());
+    layout->insertWidget(layout->count() - 1, Label_Sums);
+    resize(1100, 680);
+    pEditable(false);
+}
+
+int TForm_Bud_EstimatCosSalary::fOrganizationKey() const
+{
+    return ADO_Organization.isOpen() && !ADO_Organization.isEmpty()
+               ? ADO_Organization.value(QStringLiteral("AutoNumber")).toInt()
+               : 0;
+}
+
+void TForm_Bud_EstimatCosSalary::pPeriodChanged()
+{
+    vMonths = vRNPeriod ? fWorkingMonthCount(vRNPeriod) : 0;
+}
+
+void TForm_Bud_EstimatCosSalary::pPrepareFetch(CosFetch &fetch)
+{
+    // The lines come with their rows (dbo.SP_Bud_LoadEstimateSalary): the frame's own fetch only clears.
+    Selection->pPrepare(fetch);
+    fetch.FormTag = 0;
+}
+
+void TForm_Bud_EstimatCosSalary::pAfterReload()
+{
+    try {
+        const bool chosen = vRNPeriod && Selection->vStation;
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_LoadEstimateSalary(?, ?, ?, ?, ?, ?)"),
+                 {Session.CompanyCode, Session.UserCode, chosen ? vRNPeriod : 0,
+                  chosen ? Selection->vStation : 0, Selection->vKind, Selection->vArm});
+        pReOpenDataSet(ADO_Organization, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pShowLines();
+    pEditable(false);
+}
+
+void TForm_Bud_EstimatCosSalary::pShowLines()
+{
+    try {
+        ADO_TempOperation.setSql(
+            QStringLiteral("SELECT * FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? "
+                           "AND WindowTag = ? AND RNPeriod = ? ORDER BY Row, AutoNumber"),
+            {Session.CompanyCode, Session.UserCode, Window, fOrganizationKey()});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pShowSums();
+}
+
+void TForm_Bud_EstimatCosSalary::pShowSums()
+{
+    QString unit, monthly, station;
+    try {
+        QSqlQuery row = fOpenQuery(
+            QStringLiteral(
+                "SELECT trim_scale(coalesce(sum(coalesce(ScaleCost, 0) * ?), 0))::text, "
+                "trim_scale(coalesce(sum(ScaleCost), 0))::text, (SELECT "
+                "trim_scale(coalesce(sum(coalesce(c.PeopleAverageCost, 0) * "
+                "coalesce(c.CountOfMonths, 0)), 0))::text FROM Tbl_Bud_EstimateSalaryCosts c JOIN "
+                "Tbl_Bud_EstimateSalaryOrganization o ON o.Company = c.Company AND o.Id = c.RefId WHERE "
+                "o.Company = "
+                "? AND o.RNPeriod = ? AND o.RNStation = ?) FROM Tbl_Cos_TempOperation WHERE Company = ? AND "
+                "UserID = ? AND WindowTag = ? AND RNPeriod = ?"),
+            {vMonths, Session.CompanyCode, vRNPeriod, Selection->vStation, Session.CompanyCode,
+             Session.UserCode, Window, fOrganizationKey()});
+        if (row.next()) {
+            unit = InsertComma(row.value(0).toString());
+            monthly = InsertComma(row.value(1).toString());
+            station = InsertComma(row.value(2).toString());
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    Label_Sums->setText(
+        QStringLiteral("جمع  هزینه کل ایستگاه: %1      جمع پیش بینی هزینه: %2      جمع هزینه واحد "
+                       "سازمانی: %3")
+            .arg(station, monthly, unit));
+}
+
+void TForm_Bud_EstimatCosSalary::pEditable(bool editable)
+{
+    pCosEditableColumns(MyDBGrid_Organization, {QStringLiteral("PeopleCount")}, editable);
+    for (const char *name : {"AclUnit", "AclPost", "AclDNew", "AclDDelete", "AclCounterMoein"})
+        if (QAction *action = findChild<QAction *>(QLatin1String(name))) action->setEnabled(editable);
+}
+
+double TForm_Bud_EstimatCosSalary::fPostPeople(int post)
+{
+    return fSqlValue(
+               QStringLiteral(
+                   "SELECT coalesce(nullif((SELECT count(*) FROM Tbl_Fee_DefinePersonel p WHERE p.Company = "
+                   "? "
+                   "AND p.ActivePersonel = 1 AND (SELECT f.PostCode FROM Tbl_Fee_FiatMaster f WHERE "
+                   "f.Company "
+                   "= p.Company AND f.PersonelCode = p.PersonelCode ORDER BY f.ExecuteDate DESC, f.FiatCode "
+                   "DESC LIMIT 1) = ?), 0), (SELECT SumPost FROM Tbl_Fee_Organization WHERE Company = ? AND "
+                   "Parent = ?), 0)"),
+               {Session.CompanyCode, post, Session.CompanyCode, post})
+        .toDouble();
+}
+
+void TForm_Bud_EstimatCosSalary::pSetUnit(int unit, const QString &name)
+{
+    if (ADO_Organization.isEmpty()) return;
+    ADO_Organization.edit();
+    if (ADO_Organization.value(QStringLiteral("UnitCode")).toInt() != unit) {
+        ADO_Organization.setValue(QStringLiteral("PostCode"), QVariant());
+        ADO_Organization.setValue(QStringLiteral("PostName"), QVariant());
+    }
+    ADO_Organization.setValue(QStringLiteral("UnitCode"), unit);
+    ADO_Organization.setValue(QStringLiteral("UnitName"), name);
+    ADO_Organization.post();
+}
+
+void TForm_Bud_EstimatCosSalary::pSetPost(int post, const QString &name, double people)
+{
+    if (ADO_Organization.isEmpty()) return;
+    ADO_Organization.edit();
+    ADO_Organization.setValue(QStringLiteral("PostCode"), post);
+    ADO_Organization.setValue(QStringLiteral("PostName"), name);
+    ADO_Organization.setValue(QStringLiteral("PeopleCount"), people);
+    ADO_Organization.post();
+}
+
+void TForm_Bud_EstimatCosSalary::pAddBudgetAccounts(const QList<int> &accounts)
+{
+    ADO_TempOperation.checkBrowseMode();
+    pInsertAccounts(Window, accounts, fOrganizationKey(), vRNPeriod, Selection->vStation,
+                    Selection->vGroupFormal, vMonths, Selection->vArm, Selection->vKind, fNextRow());
+    pShowLines();
+}
+
+void TForm_Bud_EstimatCosSalary::pSetCounterAccount(int account)
+{
+    pCounterAccount(ADO_TempOperation, account);
+    pShowSums();
+}
+
+void TForm_Bud_EstimatCosSalary::AclNewExecute()
+{
+    if (fVerbDenied(Verb::New)) return;
+    if (vRNPeriod == 0 || Selection->vStation == 0) return;
+    try {
+        ADO_Organization.checkBrowseMode();
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Bud_TempSalaryOrganization (Company, UserId, RNStation, RNGroupFormal, "
+                     "RNPeriod, RNArm1, BudgetKind, UserIdTemp) VALUES (?, ?, ?, ?, ?, nullif(?, 0), ?, ?)"),
+                 {Session.CompanyCode, Session.UserCode, Selection->vStation, Selection->vGroupFormal,
+                  vRNPeriod, Selection->vArm, Selection->vKind, Session.UserCode});
+        pReOpenDataSet(ADO_Organization, QStringLiteral("AutoNumber"));
+        ADO_Organization.last();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pUnlock(true);
+    pEditable(true);
+    MyDBGrid_Organization->setFocus();
+}
+
+void TForm_Bud_EstimatCosSalary::AclEditExecute()
+{
+    if (ADO_Organization.isEmpty() || fVerbDenied(Verb::Edit)) return;
+    pUnlock(false);
+    pEditable(true);
+}
+
+void TForm_Bud_EstimatCosSalary::pBeforeSave()
+{
+    ADO_Organization.checkBrowseMode();
+}
+
+void TForm_Bud_EstimatCosSalary::pSaveLines()
+{
+    Selection->pRun(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSalaryCosts(?, ?, ?, ?, ?, ?)"), vRNPeriod);
+}
+
+void TForm_Bud_EstimatCosSalary::AclDeleteExecute()
+{
+    if (ADO_Organization.isEmpty() || fVerbDenied(Verb::Delete)) return;
+    const int recno = ADO_Organization.value(QStringLiteral("Recno")).toInt();
+    if (fMsgDelete() != mrYes) return;
+    // Its lines and their days go with it; a booked day keeps them all (the server refuses).
+    if (recno && !fInTransaction([recno] {
+            pExecSQL(
+                QStringLiteral("DELETE FROM Tbl_Bud_EstimateSalaryOrganization WHERE Company = ? AND Id = ?"),
+                {Session.CompanyCode, recno});
+        }))
+        return;
+    if (fReload()) pBalloonStatus(8);
+}

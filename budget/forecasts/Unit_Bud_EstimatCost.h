@@ -1,0 +1,113 @@
+#pragma once
+
+// The salary and overhead cost forecasts of a budget station for a standard period, per budget kind and
+// branch, edited in the user's costing working lines (window 4 the salary lines, 7 the overhead rows) and
+// saved by the server, which keeps their days (rights 402 new, 403 change, 404 delete). A monthly amount is
+// the month's cost; the period total is the amount times the period's working months (a typed overhead
+// total keeps, its months its shares).
+
+#include "basedata/Unit_Cos_EstimatCostOverhead.h"
+#include "common/Unit_Cos_StationLines.h"
+
+class QLabel;
+class QRadioButton;
+class QToolBar;
+class TFormBase;
+
+// What both forecasts choose besides the period: the budget station, the branch (when the company budgets
+// by branch) and the budget kind, put on the window's station bar.
+class BudCostSelection : public QObject
+{
+    Q_OBJECT
+
+public:
+    // changed runs after each choice; editing tells whether the window is editing (no choice then).
+    BudCostSelection(QWidget *form, QToolBar *bar, std::function<bool()> editing,
+                     std::function<void()> changed);
+
+    void pSetStation(int station, const QString &name);
+    void pSetArm(int arm, const QString &name);
+    void pSetKind(int kind);
+    // The lines' fetch asks the kind and the branch.
+    void pPrepare(CosFetch &fetch) const;
+    // A server function of (company, user, period, station, kind, branch). Throws SqlError.
+    void pRun(const QString &sql, int period) const;
+
+    int vStation = 0;
+    int vGroupFormal = 0;
+    int vArm = 0;
+    int vKind = 0;
+    bool vArmBudget = false;
+    QAction *AclSelectStation, *AclSelectArm;
+    QLabel *Label_Station, *Label_Arm;
+    QRadioButton *RadioButton_Standard, *RadioButton_Actual;
+
+private:
+    QWidget *vForm;
+    std::function<bool()> vEditing;
+    std::function<void()> vChanged;
+};
+
+// The budget accounts a user picks for new lines: active ones, without those already in the window's lines
+// nor (form index 1 overhead, 2 salary) those the station's saved forecast of the period uses.
+QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station);
+
+// "پيش بيني هزينه هاي سربار"
+class TForm_Bud_EstimatCostOverhead : public TForm_Cos_EstimatCostOverhead
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Bud_EstimatCostOverhead(QWidget *parent = nullptr);
+
+    void pAddBudgetAccounts(const QList<int> &accounts);
+    // The counter account of the current line (while editing).
+    void pSetCounterAccount(int account);
+
+    BudCostSelection *Selection;
+
+protected:
+    void AclNewExecute() override;
+    void pSaveLines() override;
+    void pPrepareFetch(CosFetch &fetch) override;
+};
+
+// "پيش بيني هزينه هاي حقوق ودستمزد"
+class TForm_Bud_EstimatCosSalary : public TForm_Cos_StationLines
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Bud_EstimatCosSalary(QWidget *parent = nullptr);
+
+    // The organisation row being edited: its unit and post (with the post's staff count).
+    void pSetUnit(int unit, const QString &name);
+    void pSetPost(int post, const QString &name, double people);
+    // Lines of the budget accounts for the current organisation row; the counter account of the current line.
+    void pAddBudgetAccounts(const QList<int> &accounts);
+    void pSetCounterAccount(int account);
+    // Active staff of a post: its people whose latest decree names it, or the chart's count when none does.
+    static double fPostPeople(int post);
+
+    BudCostSelection *Selection;
+    DataSet ADO_Organization;
+    TMyDBGrid *MyDBGrid_Organization;
+    QLabel *Label_Sums;
+    int vMonths = 0;
+
+protected:
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void AclDeleteExecute() override;
+    void pSaveLines() override;
+    void pBeforeSave() override;
+    void pAfterReload() override;
+    void pPeriodChanged() override;
+    void pPrepareFetch(CosFetch &fetch) override;
+
+private:
+    int fOrganizationKey() const;
+    void pShowLines();
+    void pShowSums();
+    void pEditable(bool editable);
+};

@@ -1,0 +1,168 @@
+#include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forecasts/Unit_Bud_EstimatCost.h"
+#include "forms/ScriptedResponder.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+bool run(const QString &sql)
+{
+    return fExecSQL(sql);
+}
+
+QString value(const QString &sql, const QVariantList &values = {})
+{
+    return fSqlValue(sql, values);
+}
+
+// Types a value into the current line as the grid would.
+void pType(DataSet &lines, const QString &field, const QVariant &typed)
+{
+    lines.edit();
+    lines.setValue(field, typed);
+    lines.post();
+}
+} // namespace
+
+// The salary and overhead forecast windows as a planner uses them: accounts added to a station's forecast,
+// a monthly amount or a period total typed, the save, and the days the server keeps, with totals as computed
+// by hand (three months of 27 working days).
+class tst_BudgetCostForecastWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.UserCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1405/01/01");
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک');"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, "
+            "IsActive, Parent) VALUES (1, 1, '1405/01/01', 'بهار', '1405/01/01', '1405/03/31', 1, 0);"
+            "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, DayNameFA, "
+            "PersianDate) SELECT 1, 1, CASE WHEN d % 7 = 0 THEN 1 ELSE 0 END, m, 'ماه' || m, d, 'روز', "
+            "'1405/0' || m || '/' || lpad(d::text, 2, '0') FROM generate_series(1, 3) m, generate_series(1, "
+            "31) d ORDER BY m, d;"
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) VALUES "
+            "(1, 1, '01', 'تولید');"
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (4, 1, '1', "
+            "'هزینه');"
+            "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (5, 1, '101', 'سربار', 4);"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal, "
+            "EssenceAccount) VALUES (6, 1, '10101', 'آب و برق', 5, '', 0), (7, 1, '10102', 'اجاره', 5, '', "
+            "0),"
+            " (8, 1, '10103', 'حقوق', 5, '', 0), (9, 1, '10104', 'بانک', 5, '', 0);"
+            "SELECT dbo.SP_Fee_OrganizationRoot(1);"
+            "INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag) VALUES"
+            " (1, 20, 1, 'تولید', 'x', 0);"
+            "INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag, SumPost) VALUES"
+            " (1, 30, 20, 'اپراتور', 'x', 1, 3)")));
+    }
+
+    void cleanupTestCase()
+    {
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    // A monthly 1,000 is 3,000 over the period; a typed total of 1,000 keeps (monthly 333) and its days
+    // add up to it; the counter account is kept; the window reads both back.
+    void overhead()
+    {
+        TForm_Bud_EstimatCostOverhead form;
+        form.show();
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.Selection->pSetStation(1, QStringLiteral("01 تولید"));
+        form.pAddBudgetAccounts({6, 7});
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        DataSet &lines = form.ADO_TempOperation;
+        QCOMPARE(lines.recordCount(), 2);
+        lines.first();
+        pType(lines, QStringLiteral("ScaleCost"), 1000);
+        form.pFollowAmounts();
+        form.pSetCounterAccount(9);
+        lines.last();
+        pType(lines, QStringLiteral("TotalSum"), 1000);
+        form.pFollowAmounts();
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(
+            value(QStringLiteral(
+                "SELECT string_agg(o.RNMoein || '/' || coalesce(o.RNMoein1::text, '-') || '/' || "
+                "trim_scale(o.CostAmount) || '/' || (SELECT trim_scale(sum(d.Cost)) FROM "
+                "Tbl_Bud_EstimateCostOverheadDetail d WHERE d.RefRecNo = o.RecNo), ' ' ORDER BY o.RNMoein) "
+                "FROM Tbl_Bud_EstimateCostOverhead o")),
+            QStringLiteral("6/9/1000/3000 7/-/333/1000"));
+        QCOMPARE(lines.recordCount(), 2);
+        lines.last();
+        QCOMPARE(lines.value(QStringLiteral("TotalSum")).toDouble(), 1000.0);
+        QVERIFY(form.Label_Total->text().contains(QStringLiteral("4000")));
+        // The amendment is a list of its own.
+        form.Selection->RadioButton_Actual->setChecked(true);
+        QCOMPARE(lines.recordCount(), 0);
+    }
+
+    // An organisation row takes its unit and post (the post's staff count from the chart when no decree
+    // names it), a line of 1,000,001 a month is 3,000,003 over the period, spread over its days; a line of
+    // 0 is refused and nothing is written.
+    void salary()
+    {
+        TForm_Bud_EstimatCosSalary form;
+        form.show();
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.Selection->pSetStation(1, QStringLiteral("01 تولید"));
+        form.AclNew->trigger();
+        QCOMPARE(form.ADO_Organization.recordCount(), 1);
+        form.pSetUnit(20, QStringLiteral("تولید"));
+        form.pSetPost(30, QStringLiteral("اپراتور"), TForm_Bud_EstimatCosSalary::fPostPeople(30));
+        QCOMPARE(form.ADO_Organization.value(QStringLiteral("PeopleCount")).toDouble(), 3.0);
+        form.pAddBudgetAccounts({8, 7});
+        DataSet &lines = form.ADO_TempOperation;
+        QCOMPARE(lines.recordCount(), 2);
+        lines.first();
+        pType(lines, QStringLiteral("ScaleCost"), 1000001);
+        form.AclOk->trigger();
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("لطفا مبلغ هزینه را وارد کنيد.")));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateSalaryOrganization")),
+                 QStringLiteral("0"));
+        lines.last();
+        pType(lines, QStringLiteral("ScaleCost"), 2700);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(
+            value(QStringLiteral(
+                "SELECT string_agg(c.RNMoein || '/' || trim_scale(c.PeopleAverageCost) || '/' || "
+                "c.CountOfMonths || '/' || (SELECT trim_scale(sum(d.FeeSalary)) FROM "
+                "Tbl_Bud_EstimateSalaryFee "
+                "f JOIN Tbl_Bud_EstimateSalaryFeeDetail d ON d.RefRecNo = f.RecNo WHERE f.RefId = c.Id), ' ' "
+                "ORDER BY c.RNMoein) FROM Tbl_Bud_EstimateSalaryCosts c JOIN "
+                "Tbl_Bud_EstimateSalaryOrganization o ON o.Id = c.RefId WHERE o.UnitCode = 20 AND o.PostCode "
+                "= "
+                "30 AND o.PeopleCount = 3")),
+            QStringLiteral("7/2700/3/8100 8/1000001/3/3000003"));
+        // Read back: the row and its two lines, the station's total over both.
+        QCOMPARE(form.ADO_Organization.recordCount(), 1);
+        QCOMPARE(form.ADO_Organization.value(QStringLiteral("PostName")).toString(),
+                 QStringLiteral("اپراتور"));
+        QCOMPARE(lines.recordCount(), 2);
+        QVERIFY2(form.Label_Sums->text().contains(QStringLiteral("3,008,103")),
+                 qPrintable(form.Label_Sums->text()));
+    }
+};
+
+QTEST_MAIN(tst_BudgetCostForecastWindows)
+#include "tst_budgetcostforecastwindows.moc"
