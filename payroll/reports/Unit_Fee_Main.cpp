@@ -5,10 +5,34 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "report/ReportEngine.h"
+#include "reports/Unit_Fee_PriorityReportFee.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 
 FeeOptions FeeSession;
+
+namespace {
+QVariantMap &fContext()
+{
+    static QVariantMap context;
+    return context;
+}
+} // namespace
+
+FeePrintRequest::FeePrintRequest(const QVariantMap &context)
+{
+    fContext() = context;
+}
+
+FeePrintRequest::~FeePrintRequest()
+{
+    fContext().clear();
+}
+
+const QVariantMap &fFeePrintContext()
+{
+    return fContext();
+}
 
 namespace {
 struct PrintCode
@@ -25,10 +49,14 @@ constexpr PrintCode PrintCodes[] = {
     {606, "Rep_Fee_PayTypeCash", "نحوه پرداخت(صندوق)"},
     {622, "Rep_Fee_ExtendedPayFish", "صدور فیش پرداخت های خارج از کارکرد"},
     {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
+    {615, "Rep_Fee_ShortReportFee3", "ریز گزارش حقوق و دستمزد (3 ستونی)"},
+    {616, "Rep_Fee_ShortReportFee4", "ریز گزارش حقوق و دستمزد (4 ستونی)"},
+    {618, "Rep_Fee_ShortReportFee6", "ریز گزارش حقوق و دستمزد (6 ستونی)"},
     {627, "Rep_Fee_ExportDifference", "فیش متمم"},
     {632, "Rep_Fee_BuyTide", "فیش عیدی"},
     {633, "Rep_Fee_BuyTideList", "گزارش عیدی"},
     {637, "Rep_Fee_ExportFishA4", "فیش حقوقی A4"},
+    {645, "Rep_Fee_ShortReportFee8", "ریز گزارش حقوق و دستمزد (9 ستونی)"},
     {1450, "Rep_Loan_RequestLoan", "قرارداد تسهیلات"},
     {1451, "Rep_Loan_Payments", "دفترچه اقساط"},
     {1452, "Rep_Loan_DefileLoan", "انواع وام"},
@@ -49,7 +77,16 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
     // Every payroll report gets the company's title and the day's date; the codes' own fills come with
     // their windows.
     pMainConfingPrint(report);
-    Q_UNUSED(code)
+    switch (code.toInt()) {
+    case 615:
+    case 616:
+    case 618:
+    case 645:
+        pShortReportFeeFill(report, fFeePrintContext());
+        break;
+    default:
+        break;
+    }
 }
 
 void pDefaultValue()

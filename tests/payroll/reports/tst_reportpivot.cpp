@@ -72,11 +72,7 @@ class tst_ReportPivot : public QObject
 
     static QString as(int user, const QString &sql, int company = 1)
     {
-        const QString error = fConnectAs(company, user, Password);
-        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
-        QString value;
-        const QString refusal = fUserMessage(sql, {}, &value);
-        return refusal.isEmpty() ? value : u'!' + refusal;
+        return fValueAs(company, user, Password, sql);
     }
 
 private Q_SLOTS:
