@@ -242,6 +242,9 @@ TForm_Fee_PriorityReportFee::TForm_Fee_PriorityReportFee(QWidget *parent) : QDia
     layout->addLayout(options);
     layout->addLayout(lists, 3);
     layout->addWidget(MyDBGrid_PersonelList, 2);
+    Label_Status = new QLabel(this);
+    Label_Status->setObjectName(QStringLiteral("Label_Status"));
+    layout->addWidget(Label_Status);
     resize(1200, 680);
 
     const auto reload = [this] {
@@ -267,9 +270,6 @@ TForm_Fee_PriorityReportFee::TForm_Fee_PriorityReportFee(QWidget *parent) : QDia
     });
     connect(CheckBox_Latin, &QCheckBox::toggled, this, [this] { pShowItems(); });
 
-    if (DBLookup_Employee->count() == 0) {
-        pMsgError(QStringLiteral("هیچ نوع استخدامی در سیستم تعریف نشده است !"));
-    }
     vShowing = true;
     AclSearchEmployeeExecute();
     AclPlusExecute(Info);
@@ -306,6 +306,11 @@ const TForm_Fee_PriorityReportFee::Item *TForm_Fee_PriorityReportFee::fItem(cons
 void TForm_Fee_PriorityReportFee::AclSearchEmployeeExecute()
 {
     vItems.clear();
+    // The window opens without a complaint; the line below the lists says what is missing.
+    Label_Status->setText(
+        DBLookup_Employee->count() == 0
+            ? QStringLiteral("هیچ نوع استخدامی در سیستم تعریف نشده است !")
+            : QStringLiteral("استخدامی نوع %1 فعال می باشد .").arg(DBLookup_Employee->currentText()));
     if (DBLookup_Employee->count() > 0) {
         const bool all = CheckBox_AllPersonel->isChecked();
         try {

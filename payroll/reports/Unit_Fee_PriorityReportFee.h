@@ -49,6 +49,7 @@ public:
     QTabWidget *TabWidget_Lists;
     QListWidget *ListBox[3];
     QLabel *Label_Count[3];
+    QLabel *Label_Status; // the employment type in use, or that there is none
     int vReportRow = 0;
 
     void AclSearchEmployeeExecute();
