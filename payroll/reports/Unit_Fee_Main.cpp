@@ -4,6 +4,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "month/Unit_Fee_EmployeeDate.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Fee_PriorityReportFee.h"
 #include "session/Unit_Main_PrintManagement.h"
@@ -32,6 +33,11 @@ FeePrintRequest::~FeePrintRequest()
 const QVariantMap &fFeePrintContext()
 {
     return fContext();
+}
+
+QVariantMap fFeePrintMemos(const QVariantMap &memos)
+{
+    return {{QStringLiteral("Memos"), memos}};
 }
 
 namespace {
@@ -77,12 +83,20 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
     // Every payroll report gets the company's title and the day's date; the codes' own fills come with
     // their windows.
     pMainConfingPrint(report);
+    // The texts the printing window handed over; a memo the template lacks is skipped.
+    const QVariantMap memos = fFeePrintContext().value(QStringLiteral("Memos")).toMap();
+    for (auto m = memos.begin(); m != memos.end(); ++m)
+        fReportMemoText(report, m.key(), m.value().toString());
     switch (code.toInt()) {
     case 615:
     case 616:
     case 618:
     case 645:
         pShortReportFeeFill(report, fFeePrintContext());
+        break;
+    case 633:
+        fReportMemoText(report, QStringLiteral("Memo_Title"),
+                        QStringLiteral("پرداخت عیدی (استخدامی %1)").arg(PayrollPeriod().EmployeeTypeName));
         break;
     default:
         break;

@@ -25,6 +25,8 @@ public:
 };
 // The context of the print request under way; empty outside one.
 const QVariantMap &fFeePrintContext();
+// A context whose memos (name to text) every payroll fill writes as they stand.
+QVariantMap fFeePrintMemos(const QVariantMap &memos);
 
 // The payroll's settings of the company, read at log-in.
 struct FeeOptions

@@ -6,6 +6,9 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "month/Unit_Fee_EmployeeDate.h"
+#include "report/ReportEngine.h"
+#include "reports/Unit_Fee_Main.h"
 #include "reports/Unit_Fee_PriorityReportFee.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -287,6 +290,34 @@ private Q_SLOTS:
                    2)
                     .startsWith(u'!'));
         QCOMPARE(as(Reader, saved), QStringLiteral("0:1:P118 1:1:P119 1:2:L3 2:1:P5 2:2:P109"));
+    }
+
+    // A fill writes what the print request hands over, not what another window shows: the payment
+    // outside the work record's title, the bonus list's from the payroll period; once the request is over
+    // nothing of it reaches a later print.
+    void fillsFromTheRequest()
+    {
+        pSetPayrollEmployeeType(1, QStringLiteral("قراردادی"));
+        ReportEngine payment;
+        QVERIFY(payment.loadTemplate(QStringLiteral("Rep_Fee_ExtendedPayFish")));
+        {
+            const FeePrintRequest request(
+                fFeePrintMemos({{QStringLiteral("Memo_Title"), QStringLiteral("گزارش پرداخت پاداش")},
+                                {QStringLiteral("Memo_Missing"), QStringLiteral("x")}}));
+            ConfingPrint(payment, QStringLiteral("622"), nullptr);
+        }
+        QCOMPARE(payment.layout().object(QStringLiteral("Memo_Title"))->text,
+                 QStringLiteral("گزارش پرداخت پاداش"));
+        QVERIFY(fFeePrintContext().isEmpty());
+        ReportEngine again;
+        QVERIFY(again.loadTemplate(QStringLiteral("Rep_Fee_ExtendedPayFish")));
+        ConfingPrint(again, QStringLiteral("622"), nullptr);
+        QCOMPARE(again.layout().object(QStringLiteral("Memo_Title"))->text, QString());
+        ReportEngine bonus;
+        QVERIFY(bonus.loadTemplate(QStringLiteral("Rep_Fee_BuyTideList")));
+        ConfingPrint(bonus, QStringLiteral("633"), nullptr);
+        QCOMPARE(bonus.layout().object(QStringLiteral("Memo_Title"))->text,
+                 QStringLiteral("پرداخت عیدی (استخدامی قراردادی)"));
     }
 
     // The window: the saved lists come back, an item stands in one list, and the report prints through the
