@@ -514,11 +514,11 @@ void TForm_Fee_PriorityReportFee::pLoadPersons()
     MyDBGrid_PersonelList->selectAll();
 }
 
-// Two or more persons chosen: those; one or none: the current one; all of them: every person (null).
+// Two or more persons chosen: those (all of them only the persons listed, not every person of a
+// cumulative period); one or none: the current one.
 QStringList TForm_Fee_PriorityReportFee::fSelectedPersons() const
 {
     const QModelIndexList rows = MyDBGrid_PersonelList->selectionModel()->selectedRows();
-    if (rows.size() == MyDBGrid_PersonelList->rowCount()) return {};
     QStringList codes;
     if (rows.size() >= 2) {
         for (const QModelIndex &index : rows)
@@ -572,7 +572,7 @@ QVariantList TForm_Fee_PriorityReportFee::fReportValues() const
             fMonth(),
             cumulative && CheckBox_Month->isChecked(),
             CheckBox_NoPersonel->isChecked(),
-            persons.isEmpty() ? QVariant() : fSqlTextArray(persons),
+            QVariant(fSqlTextArray(persons)),
             array(fCodes(Info)),
             array(fCodes(Add)),
             array(fCodes(Under))};
