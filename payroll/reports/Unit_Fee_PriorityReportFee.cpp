@@ -37,6 +37,8 @@ const char *const HeldMessages[] = {"عامل انتخابی در عوامل ا�
                                     "عامل انتخابی در عوامل کسورات اضافه شده است.",
                                     "عامل انتخابی در عوامل مزایا اضافه شده است."};
 const QString TooMany = QStringLiteral("تعداد عوامل شما بیشتر از 99 مورد می باشد.");
+// The fill's groups in their order.
+const char *const GroupTitles[] = {"مزايا", "کسورات", "اطلاعاتي"};
 
 // The person columns of the report's rows and of the person grid, in the grid's order.
 struct PersonColumn
@@ -730,6 +732,9 @@ void pShortReportFeeFill(ReportEngine &report, const QVariantMap &context)
         ReportObject *head = report.layout().object(QStringLiteral("Memo_H%1").arg(first));
         ReportObject *tail =
             report.layout().object(QStringLiteral("Memo_H%1").arg(qMin(last, first + r - 1)));
+        // The row label of the group's first row, where the template has one.
+        fReportMemoText(report, QStringLiteral("Memo_G%1").arg((first - 1) / r + 1),
+                        QString::fromUtf8(GroupTitles[g]));
         if (ReportObject *title = report.layout().object(QStringLiteral("Memo_%1").arg(g + 1));
             title && head && tail) {
             const double middle = (head->rect.right() + tail->rect.left()) / 2;
