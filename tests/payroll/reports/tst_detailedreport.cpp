@@ -35,9 +35,13 @@ constexpr int Stranger = 7; // the reader's rights in company 2
 // Azar: 104 returns part of the buy-back (a negative buy-back). Company 2 has a payslip of its own.
 const char *Slips =
     "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex,"
-    "  INTypeIndex, ListType) VALUES (1, 255, 'عیدی', 0, 1, 6, 0), (1, 132, 'بازخرید سنوات', 0, 1, 6, 0);"
+    "  INTypeIndex, ListType) VALUES (1, 255, 'عیدی', 0, 1, 6, 0), (1, 132, 'بازخرید سنوات', 0, 1, 6, 0),"
+    "  (1, 136, 'بازخرید مرخصی', 0, 1, 6, 0);"
     "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, ON_OFF)"
-    " VALUES (1, 255, 1, 1, '1400/01/01', 1), (1, 132, 1, 1, '1400/01/01', 1);"
+    " VALUES (1, 255, 1, 1, '1400/01/01', 1), (1, 132, 1, 1, '1400/01/01', 1), (1, 136, 1, 1, '1400/01/01', "
+    "1);"
+    "UPDATE Tbl_Fee_BehoofDetail SET Sumable = 1 WHERE Company = 1 AND BehoofCode IN (5, 136);"
+    "UPDATE Tbl_Fee_BehoofDetail SET Subable = 1 WHERE Company = 1 AND BehoofCode = 119;"
     "INSERT INTO Tbl_Fee_DefineLoan (Company, CodeLoan, FarsiLoan, LatinLoan) VALUES (1, 3, 'وام مسکن', 'L3')"
     " ON CONFLICT DO NOTHING;"
     "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, EmployeeCode, "
@@ -55,6 +59,7 @@ const char *Slips =
     "        (1, '101', 1403, 7, 0, 'HP105', 10, NULL), (1, '101', 1403, 7, 0, 'SP105', 5, NULL),"
     "        (1, '101', 1403, 7, 0, 'V1', NULL, '01 : 02 : 30'),"
     "        (1, '104', 1403, 7, 0, 'P5', 24000000, NULL), (1, '104', 1403, 7, 0, 'P119', 1100000, NULL),"
+    "        (1, '104', 1403, 7, 0, 'P136', -500000, NULL),"
     "        (1, '101', 1403, 8, 0, 'P5', 30000000, NULL), (1, '101', 1403, 8, 0, 'V1', NULL, '02 : 03 : "
     "40'),"
     "        (2, '101', 1403, 7, 0, 'P5', 99000000, NULL);"
@@ -318,6 +323,23 @@ private Q_SLOTS:
         ConfingPrint(bonus, QStringLiteral("633"), nullptr);
         QCOMPARE(bonus.layout().object(QStringLiteral("Memo_Title"))->text,
                  QStringLiteral("پرداخت عیدی (استخدامی قراردادی)"));
+    }
+
+    // A payslip's negative leave buy-back is its first deduction, by its size, in the rows that the
+    // preview and the direct print both read; a positive one stays a benefit.
+    void payslipNegativeBuyBack()
+    {
+        const QString rows = QStringLiteral(
+            "SELECT string_agg(ItemName || ':' || Side || ':' || trim_scale(Amount), ' ' ORDER BY ordinality)"
+            " FROM dbo.Fun_Fee_PrintPayslipRows(1, 1403, 7, 1, 1, '{%1}') WITH ORDINALITY");
+        QCOMPARE(as(Reader, rows.arg(QStringLiteral("104"))),
+                 QStringLiteral("P5:0:24000000 P136:1:500000 P119:1:1100000"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFeeItems SET Amount = 500000 WHERE Company = 1"
+                                    " AND PersonelCode = '104' AND ItemName = 'P136'")));
+        QCOMPARE(as(Reader, rows.arg(QStringLiteral("104"))),
+                 QStringLiteral("P5:0:24000000 P136:0:500000 P119:1:1100000"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFeeItems SET Amount = -500000 WHERE Company = 1"
+                                    " AND PersonelCode = '104' AND ItemName = 'P136'")));
     }
 
     // The window: the saved lists come back, an item stands in one list, and the report prints through the
