@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_Fee_Module.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -12,6 +13,7 @@
 #include "reports/Unit_Fee_PriorityReportFee.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_PrintSetup.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -295,6 +297,80 @@ private Q_SLOTS:
                    2)
                     .startsWith(u'!'));
         QCOMPARE(as(Reader, saved), QStringLiteral("0:1:P118 1:1:P119 1:2:L3 2:1:P5 2:2:P109"));
+    }
+
+    // The four layouts printed to PDF and read back: each group's titles, values and footer sums in the
+    // layout its counts choose, every item in its slot.
+    void layoutsPrint_data()
+    {
+        QTest::addColumn<int>("each");
+        QTest::addColumn<QString>("templateName");
+        QTest::addColumn<bool>("informationShown");
+        QTest::newRow("three") << 3 << QStringLiteral("Rep_Fee_ShortReportFee3") << true;
+        QTest::newRow("four") << 12 << QStringLiteral("Rep_Fee_ShortReportFee4") << true;
+        QTest::newRow("six") << 18 << QStringLiteral("Rep_Fee_ShortReportFee6") << true;
+        QTest::newRow("nine") << 27 << QStringLiteral("Rep_Fee_ShortReportFee8") << true;
+        // 30 benefits take slots 1 to 30, 30 deductions 37 to 66: the information would pass slot 99 and
+        // is left out, the user told; the report still prints.
+        QTest::newRow("nine, too many") << 30 << QStringLiteral("Rep_Fee_ShortReportFee8") << false;
+    }
+
+    void layoutsPrint()
+    {
+        QFETCH(int, each);
+        QFETCH(QString, templateName);
+        QFETCH(bool, informationShown);
+        const int row = TForm_Fee_PriorityReportFee::fReportRow(each, each, each);
+        const QStringList names = {
+            QStringLiteral("Rep_Fee_ShortReportFee3"), QStringLiteral("Rep_Fee_ShortReportFee4"),
+            QStringLiteral("Rep_Fee_ShortReportFee6"), QStringLiteral("Rep_Fee_ShortReportFee8")};
+        QCOMPARE(names.value(row == 4 ? 0 : row == 5 ? 1 : row == 7 ? 2 : 3), templateName);
+        // Two persons; item n's value is n thousand and n + 1 thousand, its title "عامل n".
+        QStringList columns{QStringLiteral("v.PersonelCode"),
+                            QStringLiteral("'نام' AS NamePersonel"),
+                            QStringLiteral("v.PersonelCode AS FamilyPersonel"),
+                            QStringLiteral("1 AS MyAdd"),
+                            QStringLiteral("1 AS MyUnder"),
+                            QStringLiteral("1 AS Pay")};
+        QVariantList groups;
+        for (int g = 0; g < 3; ++g) {
+            QVariantList items;
+            for (int i = 0; i < each; ++i) {
+                const int pos = g * each + i + 1;
+                columns << QStringLiteral("(%1 + v.Step * 1000)::numeric AS I%2").arg(pos * 1000).arg(pos);
+                items << QVariantMap{{QStringLiteral("Pos"), pos},
+                                     {QStringLiteral("Title"), QStringLiteral("عامل %1").arg(pos)},
+                                     {QStringLiteral("Kind"), 0}};
+            }
+            groups << QVariant(items);
+        }
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT %1 FROM (VALUES ('101', 0), ('104', 1)) v(PersonelCode, Step)")
+                        .arg(columns.join(QStringLiteral(", "))));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(templateName));
+        report.setDataSet(ReportDataSetFirst, &rows);
+        ScriptedResponder::clear();
+        pShortReportFeeFill(report, {{QStringLiteral("Title"), QStringLiteral("ریز گزارش آزمون")},
+                                     {QStringLiteral("ReportRow"), row},
+                                     {QStringLiteral("Groups"), groups}});
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 informationShown ? QStringList()
+                                  : QStringList{QStringLiteral("تعداد عوامل اطلاعاتی بیش از حد مجاز است")});
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("layout.pdf"));
+        QVERIFY(report.exportPdf(pdf));
+        const QString text = fPdfText(pdf);
+        QCOMPARE(text.contains(fFoldedText(QStringLiteral("عامل %1").arg(3 * each))), informationShown);
+        for (int pos : {1, each, each + 1, 2 * each, informationShown ? 3 * each : 2 * each}) {
+            const QString shown = QStringLiteral("عامل %1").arg(pos);
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+            // The two persons' values and their sum in the footer.
+            for (const QString &value :
+                 {fFormatInt64(pos * 1000), fFormatInt64(pos * 1000 + 1000), fFormatInt64(pos * 2000 + 1000)})
+                QVERIFY2(text.contains(value), qPrintable(value + u'\n' + text));
+        }
     }
 
     // A fill writes what the print request hands over, not what another window shows: the payment
