@@ -10,7 +10,6 @@
 #include "insurance/Unit_Fee_InsuranceReports.h"
 #include "insurance/Unit_Fee_InsuranceTable.h"
 #include "insurance/Unit_Fee_ItemsInsurance.h"
-#include "tax/Unit_Fee_TaxModule.h"
 #include "items/Unit_Fee_BehoofInsurance.h"
 #include "items/Unit_Fee_DefineBehoof.h"
 #include "items/Unit_Fee_DefineBehoofFormul.h"
@@ -29,13 +28,15 @@
 #include "personnel/Unit_Fee_ManageGroupActivity.h"
 #include "personnel/Unit_Fee_Organization.h"
 #include "personnel/Unit_Fee_ViewDocScores.h"
-#include "reports/Unit_Fee_Main.h"
 #include "posting/Unit_Fee_Posting.h"
 #include "posting/Unit_Fee_SalaryFeePerusal.h"
+#include "reports/Unit_Fee_Main.h"
+#include "reports/Unit_Fee_PriorityReportFee.h"
 #include "reports/Unit_Fee_ReportPivot.h"
 #include "reserves/Unit_Fee_BuyReserves.h"
 #include "reserves/Unit_Fee_FeePayType.h"
 #include "reserves/Unit_Fee_PayExitMonth.h"
+#include "tax/Unit_Fee_TaxModule.h"
 #include "timesheets/Unit_Fee_TimeSheets.h"
 
 #include "data/Registry.h"
@@ -49,6 +50,7 @@ void pRegisterPayrollModule()
     Registry::pRegisterFormClass<TForm_Fee_WorkCalendar>("TForm_Fee_WorkCalendar");
     Registry::pRegisterFormClass<TForm_Fee_DefineVacation>("TForm_Fee_DefineVacation");
     Registry::pRegisterFormClass<TForm_Fee_ReportPivot>("TForm_Fee_ReportPivot");
+    Registry::pRegisterFormClass<TForm_Fee_PriorityReportFee>("TForm_Fee_PriorityReportFee");
     // The pick lists' "new item" asks for it by this name.
     Registry::pRegisterForm(QStringLiteral("Fee_DefineEmployeeType"), [](QWidget *owner) {
         return RegisteredForm{new TForm_Fee_DefineEmployeeType(owner), QStringLiteral("انواع استخدامی")};

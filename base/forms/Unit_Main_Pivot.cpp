@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QJsonArray>
@@ -72,16 +74,25 @@ QStringList fParseTextArray(const QString &text)
 
 QJsonObject PivotLayout::toJson() const
 {
+    QJsonObject filtered;
+    for (auto f = filters.begin(); f != filters.end(); ++f)
+        filtered.insert(f.key(), fArray(f.value()));
     return QJsonObject{{QStringLiteral("rows"), fArray(rows)},
                        {QStringLiteral("columns"), fArray(columns)},
-                       {QStringLiteral("values"), fArray(values)}};
+                       {QStringLiteral("values"), fArray(values)},
+                       {QStringLiteral("filters"), filtered}};
 }
 
 PivotLayout PivotLayout::fromJson(const QJsonObject &json)
 {
-    return PivotLayout{fList(json.value(QStringLiteral("rows"))),
+    PivotLayout layout{fList(json.value(QStringLiteral("rows"))),
                        fList(json.value(QStringLiteral("columns"))),
-                       fList(json.value(QStringLiteral("values")))};
+                       fList(json.value(QStringLiteral("values"))),
+                       {}};
+    const QJsonObject filtered = json.value(QStringLiteral("filters")).toObject();
+    for (auto f = filtered.begin(); f != filtered.end(); ++f)
+        layout.filters.insert(f.key(), fList(f.value()));
+    return layout;
 }
 
 PivotModel::PivotModel(int report, QObject *parent) : QAbstractTableModel(parent), vReport(report) {}
@@ -143,13 +154,36 @@ QString PivotModel::fKey(const QStringList &rowKeys, const QStringList &columnKe
     return rowKeys.join(QChar(0x1F)) + QChar(0x1E) + columnKeys.join(QChar(0x1F));
 }
 
+QStringList PivotModel::fFieldValues(const QString &field, const QString &start, const QString &end) const
+{
+    QString figure;
+    for (const PivotField &f : fields())
+        if (f.figure && figure.isEmpty()) figure = f.name;
+    QStringList values;
+    if (figure.isEmpty()) return values;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Keys[1] FROM Main.Fun_PivotSums(?, ?::text[], '{}', ?::text[], ?, ?)"
+                       " WHERE GroupBits = 0 ORDER BY 1"),
+        {vReport, fSqlTextArray({field}), fSqlTextArray({figure}), start, end});
+    while (q.next())
+        values << q.value(0).toString();
+    return values;
+}
+
 void PivotModel::pRefresh(const QString &start, const QString &end)
 {
+    // The filters as two arrays: a field at each position and one value it may hold.
+    QStringList filterFields, filterValues;
+    for (auto f = vLayout.filters.begin(); f != vLayout.filters.end(); ++f)
+        for (const QString &value : f.value()) {
+            filterFields << f.key();
+            filterValues << value;
+        }
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT GroupBits, Keys::text, Sums::text FROM Main.Fun_PivotSums(?, ?::text[], "
-                       "?::text[], ?::text[], ?, ?)"),
+                       "?::text[], ?::text[], ?, ?, ?::text[], ?::text[])"),
         {vReport, fSqlTextArray(vLayout.rows), fSqlTextArray(vLayout.columns), fSqlTextArray(vLayout.values),
-         start, end});
+         start, end, fSqlTextArray(filterFields), fSqlTextArray(filterValues)});
     beginResetModel();
     vRowKeys.clear();
     vColumnKeys.clear();
@@ -320,6 +354,7 @@ TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *pa
     ListBox_Rows = list("ListBox_Rows");
     ListBox_Columns = list("ListBox_Columns");
     ListBox_Values = list("ListBox_Values");
+    ListBox_Filters = list("ListBox_Filters");
     pReadFields();
     ComboBox_Layouts = new QComboBox(this);
     ComboBox_Layouts->setObjectName(QStringLiteral("ComboBox_Layouts"));
@@ -364,7 +399,17 @@ TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *pa
         auto *column = new QVBoxLayout;
         auto *head = new QHBoxLayout;
         head->addWidget(new QLabel(caption, this), 1);
-        if (box != ListBox_Fields) {
+        if (box == ListBox_Filters) {
+            auto *add = new QPushButton(QStringLiteral("افزودن"), this);
+            connect(add, &QPushButton::clicked, this, [this] { pChooseFilter(); });
+            auto *drop = new QPushButton(QStringLiteral("حذف"), this);
+            connect(drop, &QPushButton::clicked, this, [this] {
+                if (QListWidgetItem *item = ListBox_Filters->currentItem())
+                    pSetFilter(item->data(Qt::UserRole).toString(), {});
+            });
+            head->addWidget(add);
+            head->addWidget(drop);
+        } else if (box != ListBox_Fields) {
             auto *add = new QPushButton(QStringLiteral("افزودن"), this);
 
             connect(add, &QPushButton::clicked, this, [this, box, figures] {
@@ -387,6 +432,7 @@ TForm_Main_Pivot::TForm_Main_Pivot(int report, const QString &title, QWidget *pa
     areas->addLayout(area(QStringLiteral("سطرها"), ListBox_Rows, false));
     areas->addLayout(area(QStringLiteral("ستونها"), ListBox_Columns, false));
     areas->addLayout(area(QStringLiteral("مقادیر"), ListBox_Values, true));
+    areas->addLayout(area(QStringLiteral("فیلتر"), ListBox_Filters, false));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(areas);
@@ -433,11 +479,71 @@ PivotLayout TForm_Main_Pivot::fLayoutShown() const
             items << box->item(i)->data(Qt::UserRole).toString();
         return items;
     };
-    return PivotLayout{names(ListBox_Rows), names(ListBox_Columns), names(ListBox_Values)};
+    return PivotLayout{names(ListBox_Rows), names(ListBox_Columns), names(ListBox_Values), vFilters};
+}
+
+void TForm_Main_Pivot::pSetFilter(const QString &field, const QStringList &values)
+{
+    if (values.isEmpty())
+        vFilters.remove(field);
+    else
+        vFilters.insert(field, values);
+    pShowFilters();
+}
+
+void TForm_Main_Pivot::pShowFilters()
+{
+    ListBox_Filters->clear();
+    for (auto f = vFilters.begin(); f != vFilters.end(); ++f) {
+        auto *item = new QListWidgetItem(Model->fCaption(f.key()) + QStringLiteral(": ") +
+                                             f.value().join(QStringLiteral("، ")),
+                                         ListBox_Filters);
+        item->setData(Qt::UserRole, f.key());
+    }
+}
+
+void TForm_Main_Pivot::pChooseFilter()
+{
+    QListWidgetItem *chosen = ListBox_Fields->currentItem();
+    if (!chosen || chosen->data(Qt::UserRole + 1).toBool()) {
+        pMsgError(QStringLiteral("یکی از فیلدها (نه مقادیر) را برای فیلتر انتخاب کنید."));
+        return;
+    }
+    const QString field = chosen->data(Qt::UserRole).toString();
+    QStringList values;
+    try {
+        values = Model->fFieldValues(field, MyEdit_StartDate->text(), MyEdit_EndDate->text());
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
+    }
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("فیلتر ") + chosen->text());
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    auto *list = new QListWidget(&dialog);
+    const QStringList held = vFilters.value(field);
+    for (const QString &value : values) {
+        auto *item = new QListWidgetItem(value, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(held.contains(value) ? Qt::Checked : Qt::Unchecked);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QStringList ticked;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked) ticked << list->item(i)->text();
+    pSetFilter(field, ticked);
 }
 
 void TForm_Main_Pivot::pShowLayout(const PivotLayout &layout)
 {
+    vFilters = layout.filters;
+    pShowFilters();
     for (auto [box, items] :
          {std::pair{ListBox_Rows, layout.rows}, std::pair{ListBox_Columns, layout.columns},
           std::pair{ListBox_Values, layout.values}}) {

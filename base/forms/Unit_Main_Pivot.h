@@ -13,6 +13,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QJsonObject>
+#include <QMap>
 #include <QStringList>
 
 class QComboBox;
@@ -21,12 +22,13 @@ class QTableView;
 class QToolBar;
 class TMyEdit;
 
-// The fields of a layout, in order.
+// The fields of a layout, in order, and the values each filtered field may hold.
 struct PivotLayout
 {
     QStringList rows;
     QStringList columns;
     QStringList values;
+    QMap<QString, QStringList> filters = {};
     QJsonObject toJson() const;
     static PivotLayout fromJson(const QJsonObject &json);
     bool operator==(const PivotLayout &other) const = default;
@@ -61,6 +63,8 @@ public:
     // Reads the sums of the period for the layout; throws SqlError (the server's refusal included).
     void pRefresh(const QString &start, const QString &end);
     void pClear();
+    // The values a field holds in the period's rows (the keys the server groups them by).
+    QStringList fFieldValues(const QString &field, const QString &start, const QString &end) const;
 
     // A grouped figure: the row and column keys (empty lists for the totals), the figure's index.
     Money fSum(const QStringList &rowKeys, const QStringList &columnKeys, int value) const;
@@ -111,6 +115,8 @@ public:
     // Pivots another source of the catalogue (a module's window offers its sources): its fields, its
     // saved layouts, nothing summed yet.
     void pSetReport(int report);
+    // Keeps only the rows whose field holds one of the values; no values drops the field's filter.
+    void pSetFilter(const QString &field, const QStringList &values);
 
     PivotModel *Model;
     TMyEdit *MyEdit_StartDate;
@@ -119,6 +125,7 @@ public:
     QListWidget *ListBox_Rows;
     QListWidget *ListBox_Columns;
     QListWidget *ListBox_Values;
+    QListWidget *ListBox_Filters;
     QComboBox *ComboBox_Layouts;
     QTableView *Grid_Pivot;
     // The window's tool bar, where a module's pivot adds its own actions.
@@ -126,6 +133,10 @@ public:
 
 private:
     void pMove(QListWidget *to);
+    void pShowFilters();
+    // The values of the chosen field to tick, then its filter.
+    void pChooseFilter();
+    QMap<QString, QStringList> vFilters;
     void pReadFields();
     void pReadLayouts();
 };

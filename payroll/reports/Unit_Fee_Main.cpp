@@ -4,11 +4,41 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "month/Unit_Fee_EmployeeDate.h"
 #include "report/ReportEngine.h"
+#include "reports/Unit_Fee_PriorityReportFee.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 
 FeeOptions FeeSession;
+
+namespace {
+QVariantMap &fContext()
+{
+    static QVariantMap context;
+    return context;
+}
+} // namespace
+
+FeePrintRequest::FeePrintRequest(const QVariantMap &context)
+{
+    fContext() = context;
+}
+
+FeePrintRequest::~FeePrintRequest()
+{
+    fContext().clear();
+}
+
+const QVariantMap &fFeePrintContext()
+{
+    return fContext();
+}
+
+QVariantMap fFeePrintMemos(const QVariantMap &memos)
+{
+    return {{QStringLiteral("Memos"), memos}};
+}
 
 namespace {
 struct PrintCode
@@ -26,10 +56,13 @@ constexpr PrintCode PrintCodes[] = {
     {610, "Rep_Fee_12Month", "خلاصه ليست 12 ماهه"},
     {611, "Rep_Fee_ShortTaxFee", "گزارش خلاصه لیست مالیات"},
     {614, "Rep_Fee_TaxTable", "جدول مالیاتی"},
+    {615, "Rep_Fee_ShortReportFee3", "ریز گزارش حقوق و دستمزد (3 ستونی)"},
+    {616, "Rep_Fee_ShortReportFee4", "ریز گزارش حقوق و دستمزد (4 ستونی)"},
+    {618, "Rep_Fee_ShortReportFee6", "ریز گزارش حقوق و دستمزد (6 ستونی)"},
     {622, "Rep_Fee_ExtendedPayFish", "صدور فیش پرداخت های خارج از کارکرد"},
-    {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
     {623, "Rep_Fee_SalaryFeePerusal", "مرور حقوق و دستمزد"},
     {624, "Rep_Fee_SalaryFeeCircuit", "گردش حقوق و دستمزد"},
+    {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
     {626, "Rep_Fee_ShortCentTax", "گزارش خلاصه لیست مالیات تکلیفی"},
     {627, "Rep_Fee_ExportDifference", "فیش متمم"},
     {631, "Rep_Fee_BankFiles", "ایجاد فایل بانک"},
@@ -39,6 +72,7 @@ constexpr PrintCode PrintCodes[] = {
     {638, "Rep_Fee_TaxFile", "دیسکت مالیات"},
     {639, "Rep_Fee_DefineHeaderTax", "جدول مالیاتی"},
     {640, "Rep_Fee_CentTax", "مالیات درصدی"},
+    {645, "Rep_Fee_ShortReportFee8", "ریز گزارش حقوق و دستمزد (9 ستونی)"},
     {1450, "Rep_Loan_RequestLoan", "قرارداد تسهیلات"},
     {1451, "Rep_Loan_Payments", "دفترچه اقساط"},
     {1452, "Rep_Loan_DefileLoan", "انواع وام"},
@@ -64,7 +98,24 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
     // Every payroll report gets the company's title and the day's date; the codes' own fills come with
     // their windows.
     pMainConfingPrint(report);
-    Q_UNUSED(code)
+    // The texts the printing window handed over; a memo the template lacks is skipped.
+    const QVariantMap memos = fFeePrintContext().value(QStringLiteral("Memos")).toMap();
+    for (auto m = memos.begin(); m != memos.end(); ++m)
+        fReportMemoText(report, m.key(), m.value().toString());
+    switch (code.toInt()) {
+    case 615:
+    case 616:
+    case 618:
+    case 645:
+        pShortReportFeeFill(report, fFeePrintContext());
+        break;
+    case 633:
+        fReportMemoText(report, QStringLiteral("Memo_Title"),
+                        QStringLiteral("پرداخت عیدی (استخدامی %1)").arg(PayrollPeriod().EmployeeTypeName));
+        break;
+    default:
+        break;
+    }
 }
 
 void pDefaultValue()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 class DataSet;
 class ReportEngine;
@@ -11,6 +12,21 @@ class ReportEngine;
 // when the print set-up passes none.
 void ConfigPrintTable();
 void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *dataSet);
+
+// The values a payroll window hands to its report's fill with a print request (titles, the layout of
+// item columns), in place of the fill reading the window: held for the request's lifetime.
+class FeePrintRequest
+{
+public:
+    explicit FeePrintRequest(const QVariantMap &context);
+    ~FeePrintRequest();
+    FeePrintRequest(const FeePrintRequest &) = delete;
+    FeePrintRequest &operator=(const FeePrintRequest &) = delete;
+};
+// The context of the print request under way; empty outside one.
+const QVariantMap &fFeePrintContext();
+// A context whose memos (name to text) every payroll fill writes as they stand.
+QVariantMap fFeePrintMemos(const QVariantMap &memos);
 
 // The payroll's settings of the company, read at log-in.
 struct FeeOptions

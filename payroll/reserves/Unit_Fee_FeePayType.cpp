@@ -10,6 +10,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "month/Unit_Fee_EmployeeDate.h"
+#include "reports/Unit_Fee_Main.h"
 #include "reserves/Unit_Fee_ReserveControls.h"
 
 #include <QAction>
@@ -355,6 +356,9 @@ void TForm_Fee_FeePayType::pReport(int payType)
         fShowFormModal(exporter);
         return;
     }
+    // The list's title is the window's caption (none on the cash box's list).
+    const FeePrintRequest request(fFeePrintMemos(
+        payType == 2 ? QVariantMap() : QVariantMap{{QStringLiteral("Memo_Title"), windowTitle()}}));
     pPrintList(this, ListPrint::Preview,
                payType == 2   ? QStringLiteral("Rep_Fee_PayTypeCash")
                : payType == 3 ? QStringLiteral("Rep_Fee_PayTypeFee")
@@ -438,6 +442,9 @@ void TForm_Fee_FilterPayType::pConfigPrint(int kind)
         fShowFormModal(exporter);
         return;
     }
+    const FeePrintRequest request(
+        fFeePrintMemos({{QStringLiteral("Memo_KindReport"), m_report->windowTitle()},
+                        {QStringLiteral("Memo_Title"), m_title}}));
     pPrintList(m_report,
                kind == 1   ? ListPrint::Print
                : kind == 2 ? ListPrint::Preview

@@ -13,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "month/Unit_Fee_EmployeeDate.h"
+#include "reports/Unit_Fee_Main.h"
 #include "reserves/Unit_Fee_PayExitAutomatic.h"
 #include "reserves/Unit_Fee_ReserveControls.h"
 #include "text/Money.h"
@@ -211,7 +212,18 @@ TForm_Fee_PayExitMonth::TForm_Fee_PayExitMonth(QWidget *parent) : QDialog(parent
 
     m_printing = fReservePrintActions(
         this, [this] { return fOpenPrint() ? QStringLiteral("Rep_Fee_ExtendedPayFish") : QString(); },
-        ADO_Print);
+        ADO_Print,
+        [this] {
+            // The payment printed: its item and pay date, of the employment type.
+            const int row = DBGrid_ListHeader->currentRow();
+            const auto cell = [this, row](int column) {
+                const QTableWidgetItem *item = row < 0 ? nullptr : DBGrid_ListHeader->item(row, column);
+                return item ? item->text() : QString();
+            };
+            return QVariantMap{
+                {QStringLiteral("Memo_Title"), QStringLiteral("گزارش پرداخت %1  در تاریخ %2 (استخدامی %3)")
+                                                   .arg(cell(1), cell(0), PayrollPeriod().EmployeeTypeName)}};
+        });
     const QList<QAction *> &printing = m_printing;
     for (QAction *action : printing)
         addAction(action);

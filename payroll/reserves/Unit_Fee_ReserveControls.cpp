@@ -5,6 +5,7 @@
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Fee_Main.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
@@ -84,7 +85,8 @@ void pFillPayrollLookups(QComboBox *types, QComboBox *insurances)
     }
 }
 
-QList<QAction *> fReservePrintActions(QWidget *window, std::function<QString()> prepare, const DataSet *list)
+QList<QAction *> fReservePrintActions(QWidget *window, std::function<QString()> prepare, const DataSet *list,
+                                      std::function<QVariantMap()> memos)
 {
     QList<QAction *> actions;
     const std::pair<const char *, ListPrint> kinds[] = {{"AclPrinting", ListPrint::Print},
@@ -94,9 +96,11 @@ QList<QAction *> fReservePrintActions(QWidget *window, std::function<QString()> 
     for (int i = 0; i < 3; ++i) {
         QAction *action = fReserveAction(window, kinds[i].first, captions[i]);
         const ListPrint kind = kinds[i].second;
-        QObject::connect(action, &QAction::triggered, window, [window, prepare, list, kind] {
+        QObject::connect(action, &QAction::triggered, window, [window, prepare, list, kind, memos] {
             const QString name = prepare();
-            if (!name.isEmpty()) pPrintList(window, kind, name, *list);
+            if (name.isEmpty()) return;
+            const FeePrintRequest request(fFeePrintMemos(memos ? memos() : QVariantMap()));
+            pPrintList(window, kind, name, *list);
         });
         actions << action;
     }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 
 class DataSet;
@@ -30,4 +31,6 @@ void pShowReserveResult(const QStringList &lines, const QString &success);
 void pFillPayrollLookups(QComboBox *types, QComboBox *insurances);
 // Print, preview and design (AclPrinting, AclPrintPreview, AclPrintSetup) of a list read at each use:
 // prepare opens the list's rows and names the template, or returns empty to print nothing.
-QList<QAction *> fReservePrintActions(QWidget *window, std::function<QString()> prepare, const DataSet *list);
+// memos, when given, are the texts the print's fill writes (fFeePrintMemos), read at each print.
+QList<QAction *> fReservePrintActions(QWidget *window, std::function<QString()> prepare, const DataSet *list,
+                                      std::function<QVariantMap()> memos = {});

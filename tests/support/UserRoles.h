@@ -148,6 +148,17 @@ inline QString fConnectAs(int company, int userId, const QString &password,
     return error;
 }
 
+// The first value of sql run on the main connection as a user's own role: "!" and the server's message when
+// it refuses, "<connect: ...>" when the role cannot log in.
+inline QString fValueAs(int company, int userId, const QString &password, const QString &sql)
+{
+    const QString error = fConnectAs(company, userId, password);
+    if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
+    QString value;
+    const QString refusal = fUserMessage(sql, {}, &value);
+    return refusal.isEmpty() ? value : u'!' + refusal;
+}
+
 // The main connection under the installation's role again.
 inline void pRestoreInstallation()
 {

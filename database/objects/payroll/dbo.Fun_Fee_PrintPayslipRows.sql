@@ -2,7 +2,8 @@
 -- insurance (every insurance when p_insurance is null) of the persons given, its head and the person's
 -- names on every row, one row per valued item: the salary items by their titles, the loan instalments and
 -- complementary-insurance premiums by their kinds' names. Side 0 a benefit, 1 a deduction, 2 neither
--- (a figure shown outside the totals). Read as the caller.
+-- (a figure shown outside the totals). A negative leave buy-back (P136) is the first deduction, by its
+-- size, so a print shows it as its preview does. Read as the caller.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PrintPayslipRows(p_company integer, p_year integer, p_month integer,
                                                         p_employee integer, p_insurance integer,
                                                         p_persons varchar[])
@@ -13,8 +14,8 @@ RETURNS TABLE (PersonelCode varchar, PersonelName text, NationalCode varchar, Em
 LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     SELECT f.PersonelCode, btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '')),
            p.NationalCode, e.EmployeeName, ins.NameInsurance, cc.NameCostCenter, f.Year::integer,
-           f.Month::integer, f.PayDate, f.SumAdd, f.SumUnder, f.Pay, f.Massage, i.ItemName, t.Title, t.Side,
-           i.Amount
+           f.Month::integer, f.PayDate, f.SumAdd, f.SumUnder, f.Pay, f.Massage, i.ItemName, t.Title, m.Side,
+           CASE WHEN m.Moved THEN -i.Amount ELSE i.Amount END
       FROM Tbl_Fee_MonthFee f
       JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode
       LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
@@ -28,10 +29,13 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
        AND i.OrderCode = f.OrderCode AND i.Amount IS NOT NULL AND i.Amount <> 0
       JOIN LATERAL dbo.Fun_Fee_PrintItem(f.Company, i.ItemName, f.EmployeeCode, f.CodeInsurance, f.PayDate) t
         ON true
+     CROSS JOIN LATERAL (SELECT i.ItemName = 'P136' AND i.Amount < 0 AS Moved) n
+     CROSS JOIN LATERAL (SELECT n.Moved, CASE WHEN n.Moved THEN 1 ELSE t.Side END AS Side,
+                                CASE WHEN n.Moved THEN -1 ELSE t.Sort END AS Sort) m
      WHERE f.Company = p_company AND f.Year = p_year AND f.Month = p_month AND f.OrderCode = 0 AND f.ISFee = 1
        AND f.EmployeeCode = p_employee AND (p_insurance IS NULL OR f.CodeInsurance = p_insurance)
        AND f.PersonelCode = ANY (p_persons)
-     ORDER BY f.PersonelCode, t.Side, t.Sort
+     ORDER BY f.PersonelCode, m.Side, m.Sort
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PrintPayslipRows(integer, integer, integer, integer, integer, varchar[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PrintPayslipRows(integer, integer, integer, integer, integer, varchar[])

@@ -49,7 +49,23 @@ const char *Slips =
     "PriceTax,"
     "  Pay, EmployeeCode, FiatCode)"
     " VALUES (1, '101', 1403, 7, 2, 30, 5000000, 100000, 4900000, 1, 1),"
-    "        (1, '104', 1403, 6, 2, 30, 4000000, 0, 4000000, 1, 1);";
+    "        (1, '104', 1403, 6, 2, 30, 4000000, 0, 4000000, 1, 1);"
+    // A fund membership of 101 with two contributions and a note that holds no money; a complementary
+    // insurance's kind (the month fixture enrols 101 in it); a time sheet of 101 over two activities.
+    "INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository) VALUES (1, 1, 'صندوق رفاه');"
+    "INSERT INTO Tbl_Fee_EnrolDepository (Company, RecNo, RefDepository, PersonelCode, StartYear, StartMonth)"
+    " VALUES (1, 1, 1, '101', 1403, 1);"
+    "INSERT INTO Tbl_Fee_PaymentDepository (Company, RecNo, RefEnrol, Year, Month, AmountEmployee,"
+    "  AmountMaster, IsPrice) VALUES (1, 1, 1, 1403, 7, 100000, 50000, 1), (1, 2, 1, 1403, 8, 100000, 50000, "
+    "1),"
+    "  (1, 3, 1, 1403, 9, 999, 999, 0);"
+    "INSERT INTO Tbl_Fee_DefineComIns (Company, CodeComIns, FarsiComIns, LatinComIns) VALUES (1, 2, 'دی', "
+    "'C2')"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind, BehoofCode)"
+    " VALUES (901, 1, '101', 1403, 7, 1, 0);"
+    "INSERT INTO Tbl_Fee_DetailCostProject (Company, RefRecNo, RNCostCenter, RNProject, Cent, Amount)"
+    " VALUES (1, 901, 1, 1, 60, 600000), (1, 901, 1, 2, 40, 400000);";
 
 QString fPivot(const QString &rows, const QString &values, const QString &start, const QString &end,
                int report = Payslips)
@@ -72,11 +88,7 @@ class tst_ReportPivot : public QObject
 
     static QString as(int user, const QString &sql, int company = 1)
     {
-        const QString error = fConnectAs(company, user, Password);
-        if (!error.isEmpty()) return QStringLiteral("<connect: %1>").arg(error);
-        QString value;
-        const QString refusal = fUserMessage(sql, {}, &value);
-        return refusal.isEmpty() ? value : u'!' + refusal;
+        return fValueAs(company, user, Password, sql);
     }
 
 private Q_SLOTS:
@@ -92,7 +104,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
         pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password,
-                 {757, 698, 663, 667, 676, 690, 736, 737, 738});
+                 {757, 698, 663, 667, 676, 690, 736, 737, 738, 752, 685, 726});
         pAddUser(ReportOnly, QStringLiteral("گزارش"), Password, {757});
         pAddUser(ReservesOnly, QStringLiteral("سنوات"), Password, {757, 737});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {757, 698}, 2);
@@ -257,6 +269,72 @@ private Q_SLOTS:
         QCOMPARE(as(ReportOnly, sums), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
     }
 
+    // The funds' contributions (a note without money in no sum), the complementary-insurance premiums and
+    // the time sheets' shares, each summed by the server as a SUM of its rows and under its own right.
+    void fundsInsuranceTimeSheets()
+    {
+        const auto sums = [](int report, const QString &rows, const QString &values) {
+            return fPivot(rows, values, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30"), report);
+        };
+        const QString funds = sums(Payslips - 3, QStringLiteral("{NameDepository,po}"),
+                                   QStringLiteral("{PayAmountEmployee,PayAmountMaster}"));
+        QCOMPARE(as(Reader, funds),
+                 QStringLiteral("صندوق رفاه/07-مهر=100000;50000 صندوق رفاه/08-آبان=100000;50000"));
+        QCOMPARE(as(ReportOnly, funds), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+        const QString insurance = sums(Payslips - 2, QStringLiteral("{FarsiComIns,Month}"),
+                                       QStringLiteral("{EmployeePrice,MasterPrice}"));
+        QCOMPARE(as(Reader, insurance),
+                 QStringLiteral("دی/07-مهر=%1")
+                     .arg(fValue(QStringLiteral(
+                         "SELECT trim_scale(sum(EmployeePrice)) || ';' || trim_scale(sum(MasterPrice))"
+                         " FROM Tbl_Fee_PaymentComIns WHERE Company = 1 AND Year = 1403 AND Month = 7"))));
+        QCOMPARE(as(ReportOnly, insurance), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+        const QString sheets = sums(Payslips + 1, QStringLiteral("{PersonelCode,CostType,Mazaya}"),
+                                    QStringLiteral("{Cent,Amount}"));
+        QCOMPARE(as(Reader, sheets), QStringLiteral("101/هزینه حقوق/عوامل ثابت=100;1000000"));
+        QCOMPARE(as(ReportOnly, sheets), QStringLiteral("!کاربر اجازه اين عمل را ندارد"));
+    }
+
+    // Filters beyond the period come as two arrays of fields and values, never as SQL: several values of
+    // a field are any of them, two fields both; a field outside the catalogue or arrays of unequal
+    // length are refused. The window keeps them in its layout.
+    void filters()
+    {
+        const QString call = QStringLiteral(
+            "SELECT string_agg(Keys[1] || '=' || trim_scale(Sums[1]), ' ' ORDER BY Keys[1]) FROM "
+            "Main.Fun_PivotSums(%1, '{PersonelCode}', '{}', '{SumAddMonthFee}', '1403/07/01', '1403/08/30', "
+            "%2)"
+            " WHERE GroupBits = 0");
+        QCOMPARE(as(Reader, call.arg(Payslips).arg(QStringLiteral("'{PersonelCode}', '{104}'"))),
+                 QStringLiteral("104=24000000"));
+        QCOMPARE(as(Reader, call.arg(Payslips).arg(QStringLiteral(
+                                "'{PersonelCode,PersonelCode,OrderCodeMonthFeesP}', '{101,104,فيش عادي}'"))),
+                 QStringLiteral("101=47000001 104=24000000"));
+        // A value is a value, whatever it holds.
+        QCOMPARE(
+            as(Reader, call.arg(Payslips).arg(QStringLiteral("'{PersonelCode}', '{\"104'' OR true --\"}'"))),
+            QString());
+        QVERIFY(
+            as(Reader, call.arg(Payslips).arg(QStringLiteral("'{\"Amount+1\"}', '{1}'"))).startsWith(u'!'));
+        QVERIFY(
+            as(Reader, call.arg(Payslips).arg(QStringLiteral("'{PersonelCode}', '{}'"))).startsWith(u'!'));
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        TForm_Fee_ReportPivot form;
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/07/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/07/30"));
+        QCOMPARE(form.Model->fFieldValues(QStringLiteral("PersonelCode"), QStringLiteral("1403/07/01"),
+                                          QStringLiteral("1403/07/30")),
+                 (QStringList{QStringLiteral("101"), QStringLiteral("104")}));
+        form.pShowLayout({{QStringLiteral("PersonelCode")}, {}, {QStringLiteral("payMonthFee")}, {}});
+        form.pSetFilter(QStringLiteral("PersonelCode"), {QStringLiteral("104")});
+        QCOMPARE(form.fLayoutShown().filters.value(QStringLiteral("PersonelCode")),
+                 QStringList{QStringLiteral("104")});
+        form.pApply();
+        QCOMPARE(form.Model->fSum({}, {}, 0).toString(), QStringLiteral("22900000"));
+        // A saved layout brings its filter back.
+        QCOMPARE(PivotLayout::fromJson(form.fLayoutShown().toJson()), form.fLayoutShown());
+    }
+
     // The report by the area's index: the payslips' net per person as through the pivot; an unknown
     // area or a field outside the area's catalogue is refused, an expression among them too.
     void byAreaIndex()
@@ -283,7 +361,7 @@ private Q_SLOTS:
     void window()
     {
         TForm_Fee_ReportPivot form;
-        QCOMPARE(form.ComboBox_Area->count(), 8);
+        QCOMPARE(form.ComboBox_Area->count(), 11);
         QCOMPARE(form.ComboBox_Area->currentData().toInt(), Payslips);
         QCOMPARE(form.Model->report(), Payslips);
         form.MyEdit_StartDate->setText(QStringLiteral("1403/07/01"));
