@@ -12,6 +12,7 @@
 #include "links/Unit_Bud_Links.h"
 #include "reports/Unit_Bud_ComparisonReport.h"
 #include "vouchers/Unit_Bud_Document.h"
+#include "vouchers/Unit_Bud_Documents.h"
 #include "vouchers/Unit_Bud_ExcelToTSZ.h"
 #include "vouchers/Unit_Bud_ExportDocuments.h"
 
@@ -74,6 +75,7 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_ComparisonReport>("TForm_Bud_ComparisonReport");
     Registry::pRegisterFormClass<TForm_Bud_ExportDocumentsToExcel>("TForm_Bud_ExportDocumentsToExcel");
     Registry::pRegisterFormClass<TForm_Bud_ExcelToTSZ>("TForm_Bud_ExcelToTSZ");
+    Registry::pRegisterFormClass<TForm_Bud_Documents>("TForm_Bud_Documents");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {
             if (auto *form =

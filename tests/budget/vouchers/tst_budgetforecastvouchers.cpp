@@ -1,9 +1,15 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "vouchers/Unit_Bud_Documents.h"
 
+#include <QAction>
+#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QTest>
 
@@ -87,8 +93,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
         Session.CompanyCode = 1;
         Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1405/12/29");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1),"
             " (2, 'دو', 0);"
@@ -162,9 +171,12 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         pDropRoles();
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
         TestDatabase::pDrop();
     }
 
+    void init() { ScriptedResponder::clear(); }
     void cleanup() { pRestoreInstallation(); }
 
     // The lines of chosen days balance and add up to the days' own amounts; a row without its accounts is
@@ -253,6 +265,45 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DetailDocumentAccounting")),
                  QStringLiteral("0"));
+    }
+
+    // The windows: the list of a choice's days, the issue of two of them with its date checked against the
+    // last, the issued list, and the take-back after its question, which lists the days as not issued again.
+    void windows()
+    {
+        pAs(Planner);
+        TForm_Bud_Documents form;
+        QVERIFY(!form.AclTakeBack->isEnabled());
+        form.pSetPeriod(1, QStringLiteral("فروردین"));
+        QVERIFY(!form.ADO_Days.isOpen());
+        form.pSetCentre(1, QStringLiteral("01"), QStringLiteral("فروش"));
+        QCOMPARE(form.ADO_Days.recordCount(), 4);
+        QCOMPARE(form.ADO_Rows.recordCount(), 1);
+        BudForecastChoice choice = form.fChoice();
+        QCOMPARE(choice.Days, QList<int>{fDay(1)});
+        choice.Days = {fDay(1), fDay(2)};
+        choice.LastDate = QStringLiteral("1405/01/02");
+        TForm_Bud_SendToBudget send(choice);
+        QCOMPARE(send.ADO_Lines.recordCount(), 6);
+        QCOMPARE(send.MyEdit_Date->text(), QStringLiteral("1405/01/02"));
+        send.MyEdit_Date->setText(QStringLiteral("1405/01/01"));
+        QVERIFY(!send.pIssue());
+        QCOMPARE(ScriptedResponder::shownTexts().last(),
+                 QStringLiteral("تاریخ سند نمی تواند کوچکتر از 1405/01/02 باشد."));
+        send.MyEdit_Date->setText(QStringLiteral("1405/01/02"));
+        QVERIFY2(send.pIssue(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QVERIFY(send.fSendDocument() && !send.AclIssue->isEnabled() && !send.AclRefresh->isEnabled());
+        QVERIFY(
+            ScriptedResponder::shownTexts().last().startsWith(QStringLiteral("سند بودجه با شماره عطف  ")));
+        form.Radio_Issued->click();
+        QCOMPARE(form.ADO_Days.recordCount(), 2);
+        QVERIFY(form.AclTakeBack->isEnabled());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY2(form.AclTakeBackExecute(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(form.ADO_Days.recordCount(), 0);
+        form.Radio_NotIssued->click();
+        QCOMPARE(form.ADO_Days.recordCount(), 4);
+        QCOMPARE(fMarks(), QStringLiteral("-,-,-,- -"));
     }
 
     // Two sessions issuing the same day: the second waits for the first and, once it has committed, finds
