@@ -10,6 +10,7 @@
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/Unit_Application.h"
 #include "links/Unit_Bud_Links.h"
+#include "reports/Unit_Bud_AccountPerusal.h"
 #include "reports/Unit_Bud_ComparisonReport.h"
 #include "vouchers/Unit_Bud_Document.h"
 #include "vouchers/Unit_Bud_Documents.h"
@@ -76,6 +77,8 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_ExportDocumentsToExcel>("TForm_Bud_ExportDocumentsToExcel");
     Registry::pRegisterFormClass<TForm_Bud_ExcelToTSZ>("TForm_Bud_ExcelToTSZ");
     Registry::pRegisterFormClass<TForm_Bud_Documents>("TForm_Bud_Documents");
+    Registry::pRegisterFormClass<TForm_Bud_AccountPerusal>("TForm_Bud_AccountPerusal");
+    Registry::pRegisterFormClass<TForm_Bud_ReportCompareBudAndAcc>("TForm_Bud_ReportCompareBudAndAcc");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {
             if (auto *form =

@@ -1,8 +1,14 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "reports/Unit_Bud_AccountPerusal.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QTest>
 
 using namespace UserRoles;
@@ -50,7 +56,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
         Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1);"
             "INSERT INTO Main.Tbl_SystemManager (Company, BudLenGroup, BudLenTotal, BudLenMoein, "
@@ -125,6 +135,8 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         pDropRoles();
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
         TestDatabase::pDrop();
     }
 
@@ -201,6 +213,38 @@ private Q_SLOTS:
                      "SELECT count(*) FROM dbo.SP_Bud_AccountPerusal(1, '1403/01/01', 'Moein', 0, 0, "
                      "'{}', '{}', '{}', '{}', '{}', '{}', '{}', '{}')")),
                  QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+    }
+
+    // The review window over the year: a fresh review, a drill from one Moein into the centres with its
+    // step described, and back; the comparison window's two sides.
+    void windows()
+    {
+        pAs(Reviewer);
+        TForm_Bud_AccountPerusal review;
+        QCOMPARE(review.Range->MyEdit_StartCostPeriod->text(), QStringLiteral("بهار"));
+        QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 1);
+        QVERIFY(!review.AclBack->isEnabled());
+        review.pReview(QStringLiteral("Moein"));
+        QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 3);
+        QVERIFY(review.ADO_TempAccountPerusal.locate({QStringLiteral("Code")}, {QStringLiteral("10101")}));
+        review.pDrill(QStringLiteral("CostCenter"));
+        QCOMPARE(review.Label_Des->text(), QStringLiteral("معين:10101 - مواد/"));
+        QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 1);
+        QCOMPARE(review.ADO_TempAccountPerusal.value(QStringLiteral("PerusalDebtor")).toDouble(), 1100.0);
+        QVERIFY(review.AclBack->isEnabled() &&
+                !review.DrillActions.value(QStringLiteral("Moein"))->isEnabled());
+        review.pBack();
+        QCOMPARE(review.vEStatus, QStringLiteral("Moein"));
+        QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 3);
+        QVERIFY(review.Label_Des->text().isEmpty());
+        TForm_Bud_ReportCompareBudAndAcc compare;
+        compare.pReview(QStringLiteral("Moein"));
+        QCOMPARE(compare.ADO_TempBudgetPerusal.recordCount(), 3);
+        QCOMPARE(compare.ADO_TempAccountPerusal.recordCount(), 1);
+        QCOMPARE(compare.ADO_TempAccountPerusal.value(QStringLiteral("BudCode")).toString(),
+                 QStringLiteral("10101"));
+        QVERIFY2(ScriptedResponder::shownTexts().isEmpty(),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
     }
 };
 
