@@ -1,6 +1,6 @@
 -- The dates a budget review covers: from the first day of the standard period p_start to the last of p_end
--- of the fiscal year p_fiscalyear (the year's own first or last day for 0), and the fiscal year before it.
--- Raises for a level the reviews do not know, a period of another year, or a range that ends before it starts.
+-- of the fiscal year p_fiscalyear (the year's own first or last day for 0), and the fiscal year before it;
+-- no row for a year the company does not have (nothing to review). Raises for a level the reviews do not know, a period of another year, or a range that ends before it starts.
 CREATE OR REPLACE FUNCTION dbo.Fun_Bud_PeriodRange(p_company integer, p_fiscalyear varchar, p_level text,
                                                    p_start integer, p_end integer)
 RETURNS TABLE (StartDate varchar, EndDate varchar, Prior varchar)
@@ -15,7 +15,7 @@ BEGIN
     SELECT y.StartFiscalYear, y.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y
      WHERE y.Company = p_company AND y.StartFiscalYear = p_fiscalyear;
     IF NOT FOUND THEN
-        RAISE EXCEPTION 'سال مالی یافت نشد' USING ERRCODE = 'no_data_found';
+        RETURN;
     END IF;
     StartDate := v_year.StartFiscalYear;
     EndDate := v_year.EndFiscalYear;

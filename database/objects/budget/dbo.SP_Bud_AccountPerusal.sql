@@ -23,6 +23,9 @@ DECLARE
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 7124);
     SELECT * INTO v_range FROM dbo.Fun_Bud_PeriodRange(p_company, p_fiscalyear, p_level, p_startperiod, p_endperiod);
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
     RETURN QUERY
     WITH l AS (
         SELECT CASE p_level WHEN 'Group' THEN t.RefGroup WHEN 'Total' THEN m.RefTotal WHEN 'Moein' THEN d.RNMoein

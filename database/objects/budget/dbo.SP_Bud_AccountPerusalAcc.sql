@@ -18,6 +18,9 @@ DECLARE
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 7124);
     SELECT * INTO v_range FROM dbo.Fun_Bud_PeriodRange(p_company, p_fiscalyear, p_level, p_startperiod, p_endperiod);
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
     v_user := Main.Fun_SessionUserID(p_company);
     v_type := CASE p_level WHEN 'Group' THEN 9 WHEN 'Total' THEN 10 WHEN 'Moein' THEN 1 WHEN 'CostCenter' THEN 2
                            WHEN 'Project' THEN 3 END;
