@@ -79,6 +79,7 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_Documents>("TForm_Bud_Documents");
     Registry::pRegisterFormClass<TForm_Bud_AccountPerusal>("TForm_Bud_AccountPerusal");
     Registry::pRegisterFormClass<TForm_Bud_ReportCompareBudAndAcc>("TForm_Bud_ReportCompareBudAndAcc");
+    Registry::pRegisterFormClass<TForm_Bud_ReportCompareYears>("TForm_Bud_ReportCompareYears");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {
             if (auto *form =

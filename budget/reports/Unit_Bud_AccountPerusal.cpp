@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -442,5 +443,125 @@ bool TForm_Bud_ReportCompareBudAndAcc::pSPPerusal()
     }
     Label_BudSums->setText(fSums(ADO_TempBudgetPerusal, "PerusalDebtor", "PerusalCreditor"));
     Label_AccSums->setText(fSums(ADO_TempAccountPerusal, "PerusalDebtor", "PerusalCreditor"));
+    return true;
+}
+
+TForm_Bud_ReportCompareYears::TForm_Bud_ReportCompareYears(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Bud_ReportCompareYears"));
+    setWindowTitle(QStringLiteral("مقایسه سنوات بودجه"));
+    setLayoutDirection(Qt::RightToLeft);
+    pBrowseOnly();
+    QAction *export_ = fAddAction("AclExport", QStringLiteral("ارسال به اکسل"), [this] {
+        if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+        TForm_Main_ExportTo form(this);
+        form.AddFieldToLisBox(&ADO_Years, MyDBGrid_Years, QStringLiteral("سنوات بودجه"),
+                              QStringLiteral("مرور حسابها"));
+        fShowFormModal(form);
+    });
+    auto *top = new QToolBar(this);
+    top->addActions({AclExit, export_});
+    top->addSeparator();
+    MyEdit_StartYear = new TMyEdit(this);
+    MyEdit_StartYear->setObjectName(QStringLiteral("MyEdit_StartYear"));
+    MyEdit_EndYear = new TMyEdit(this);
+    MyEdit_EndYear->setObjectName(QStringLiteral("MyEdit_EndYear"));
+    for (TMyEdit *edit : {MyEdit_StartYear, MyEdit_EndYear}) {
+        edit->setReadOnly(true);
+        edit->setMaximumWidth(100);
+        edit->setText(Session.FiscalYearName);
+        auto pick = [this, edit] {
+            const QList<QVariantMap> rows = fCosPick(
+                this,
+                QStringLiteral(
+                    "(SELECT y.RecNo, y.Company, y.FiscalYear, y.StartFiscalYear FROM "
+                    "Tbl_Main_DefineFiscalYear y "
+                    "WHERE EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod p WHERE p.Company = y.Company AND "
+                    "p.FiscalYear = y.StartFiscalYear)) AS T"),
+                QStringLiteral("لیست سالهای مالی"), QStringLiteral("FiscalYear"), QStringLiteral("سال مالی"),
+                QStringLiteral("StartFiscalYear"), QStringLiteral("شروع سال"));
+            if (!rows.isEmpty()) edit->setText(rows.first().value(QStringLiteral("fiscalyear")).toString());
+        };
+        top->addAction(edit == MyEdit_StartYear ? QStringLiteral("از سال:") : QStringLiteral(" تا سال:"),
+                       this, pick);
+        top->addWidget(edit);
+    }
+    auto *reviews = new QToolBar(this);
+    reviews->setOrientation(Qt::Vertical);
+    const bool branches =
+        fSqlValue(
+            QStringLiteral("SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+            {Session.CompanyCode})
+            .toInt() == 1;
+    for (const Level &level : Levels) {
+        const QString name = QLatin1String(level.name);
+        if (name == QLatin1String("Valuta") || name == QLatin1String("Period") ||
+            (name == QLatin1String("Arm") && !branches))
+            continue;
+        reviews->addAction(QString::fromUtf8(level.review), this, [this, name] { pReview(name); });
+    }
+    MyDBGrid_Years = fListGrid(&ADO_Years, {}, this);
+    MyDBGrid_Years->setObjectName(QStringLiteral("MyDBGrid_Years"));
+    auto *box = new QGroupBox(QStringLiteral("سنوات بودجه"), this);
+    (new QVBoxLayout(box))->addWidget(MyDBGrid_Years);
+    auto *body = new QWidget(this);
+    auto *bodyRow = new QHBoxLayout(body);
+    bodyRow->setContentsMargins(0, 0, 0, 0);
+    bodyRow->addWidget(reviews);
+    bodyRow->addWidget(box, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(top);
+    layout->addWidget(body, 1);
+    resize(1100, 600);
+    pReview(QStringLiteral("Group"));
+}
+
+bool TForm_Bud_ReportCompareYears::pReview(const QString &level)
+{
+    vEStatus = level;
+    ADO_Years.close();
+    MyDBGrid_Years->Columns().Clear();
+    const QString title = QString::fromUtf8(fLevel(level).title);
+    QList<QPair<QString, QString>> columns{{QStringLiteral("Code"), QStringLiteral("کد ") + title},
+                                           {QStringLiteral("Name"), QStringLiteral("عنوان ") + title}};
+    // One column pair per year: the aliases are numbered, the years' values bound.
+    QString sql = QStringLiteral("SELECT RecNo, max(Code) AS Code, max(Name) AS Name");
+    QVariantList values;
+    QSqlQuery years =
+        fOpenQuery(QStringLiteral("SELECT y.FiscalYear, y.StartFiscalYear FROM Tbl_Main_DefineFiscalYear y "
+                                  "WHERE y.Company = ? AND y.FiscalYear >= ? AND y.FiscalYear <= ? AND "
+                                  "EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod p WHERE p.Company = "
+                                  "y.Company AND p.FiscalYear = y.StartFiscalYear) ORDER BY "
+                                  "y.StartFiscalYear"),
+                   {Session.CompanyCode, MyEdit_StartYear->text(), MyEdit_EndYear->text()});
+    int year = 0;
+    while (years.next()) {
+        ++year;
+        sql += QStringLiteral(
+                   ", sum(Debtor) FILTER (WHERE StartFiscalYear = ?) AS Y%1_Debtor, sum(Creditor) FILTER "
+                   "(WHERE StartFiscalYear = ?) AS Y%1_Creditor")
+                   .arg(year);
+        values << years.value(1) << years.value(1);
+        columns.append(
+            {QStringLiteral("Y%1_Debtor").arg(year), years.value(1).toString() + QStringLiteral(" بدهکار")});
+        columns.append({QStringLiteral("Y%1_Creditor").arg(year),
+                        years.value(1).toString() + QStringLiteral(" بستانکار")});
+    }
+    for (const auto &[field, caption] : columns) {
+        TColumn *column = MyDBGrid_Years->Columns().Add();
+        column->SetFieldName(field);
+        column->Title().SetCaption(caption);
+    }
+    values << Session.CompanyCode << level << MyEdit_StartYear->text() << MyEdit_EndYear->text();
+    try {
+        ADO_Years.setSql(
+            sql + QStringLiteral(" FROM dbo.SP_Bud_YearsPerusal(?, ?, ?, ?) GROUP BY RecNo ORDER BY 2, 1"),
+            values);
+        ADO_Years.setFetchMode(DataSet::FetchMode::Whole);
+        ADO_Years.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
     return true;
 }

@@ -6,6 +6,8 @@
 // (each choice narrowing every later list), back step by step, the rows to a workbook. And its twin, the
 // budget and accounting comparison (TForm_Bud_ReportCompareBudAndAcc): a level's budget turnover beside
 // the accounting accounts the links relate to it (dbo.SP_Bud_AccountPerusalAcc), of one branch or all.
+// And the budget years side by side (TForm_Bud_ReportCompareYears): a debit and a credit column per fiscal
+// year of a range (dbo.SP_Bud_YearsPerusal gives a row per key and year; the columns are set here).
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -90,4 +92,21 @@ public:
     TMyDBGrid *DBGridEh2;
     DataSet ADO_TempBudgetPerusal;
     DataSet ADO_TempAccountPerusal;
+};
+
+class TForm_Bud_ReportCompareYears : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Bud_ReportCompareYears(QWidget *parent = nullptr);
+
+    // Lists the level's keys with a column pair per year of the range.
+    bool pReview(const QString &level);
+
+    QString vEStatus;
+    TMyEdit *MyEdit_StartYear;
+    TMyEdit *MyEdit_EndYear;
+    TMyDBGrid *MyDBGrid_Years;
+    DataSet ADO_Years;
 };

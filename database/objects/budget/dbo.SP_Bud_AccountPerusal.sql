@@ -28,36 +28,13 @@ BEGIN
     END IF;
     RETURN QUERY
     WITH l AS (
-        SELECT CASE p_level WHEN 'Group' THEN t.RefGroup WHEN 'Total' THEN m.RefTotal WHEN 'Moein' THEN d.RNMoein
-                            WHEN 'Formal' THEN coalesce(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility,
-                                                        d.RNAccountBank, d.RNAsset, d.RNCash, d.RNCellar,
-                                                        d.RNSaleGroupObject, d.RNSaleGroupCustomer)
-                            WHEN 'CostCenter' THEN d.RNCostCenter WHEN 'Project' THEN d.RNProject
-                            WHEN 'Valuta' THEN d.RNValuta WHEN 'Arm' THEN nullif(coalesce(nullif(d.DRNArm, 0), h.RNArm), 0)
-                            ELSE h.RNPeriod END AS Key,
-               h.FiscalYear IS NOT DISTINCT FROM v_range.Prior AS Prior,
-               h.FiscalYear = p_fiscalyear AND h.DocumentDate COLLATE "C" < v_range.StartDate AS Before,
-               h.FiscalYear = p_fiscalyear AND h.DocumentDate COLLATE "C" >= v_range.StartDate
-                   AND h.DocumentDate COLLATE "C" <= v_range.EndDate AS Within,
-               d.Debtor, d.Creditor, d.VDebtor, d.VCreditor
-          FROM Tbl_Bud_HeadDocumentAccounting h
-          JOIN Tbl_Bud_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
-          JOIN Tbl_Bud_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein
-          JOIN Tbl_Bud_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal
-         WHERE h.Company = p_company AND h.DocumentStateNo <> 1
-           AND (h.FiscalYear = p_fiscalyear OR h.FiscalYear = v_range.Prior)
-           AND dbo.Fun_Bud_DocumentVisible(h.Company, h.RNArm, h.IssuantID)
-           AND (coalesce(cardinality(p_groups), 0) = 0 OR t.RefGroup = ANY (p_groups))
-           AND (coalesce(cardinality(p_totals), 0) = 0 OR m.RefTotal = ANY (p_totals))
-           AND (coalesce(cardinality(p_moeins), 0) = 0 OR d.RNMoein = ANY (p_moeins))
-           AND (coalesce(cardinality(p_formals), 0) = 0
-                OR coalesce(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNAsset,
-                            d.RNCash, d.RNCellar, d.RNSaleGroupObject, d.RNSaleGroupCustomer) = ANY (p_formals))
-           AND (coalesce(cardinality(p_centres), 0) = 0 OR d.RNCostCenter = ANY (p_centres))
-           AND (coalesce(cardinality(p_projects), 0) = 0 OR d.RNProject = ANY (p_projects))
-           AND (coalesce(cardinality(p_valutas), 0) = 0 OR d.RNValuta = ANY (p_valutas))
-           AND (coalesce(cardinality(p_arms), 0) = 0
-                OR coalesce(nullif(d.DRNArm, 0), h.RNArm) = ANY (p_arms))),
+        SELECT r.Key, r.FiscalYear IS NOT DISTINCT FROM v_range.Prior AS Prior,
+               r.FiscalYear = p_fiscalyear AND r.DocumentDate COLLATE "C" < v_range.StartDate AS Before,
+               r.FiscalYear = p_fiscalyear AND r.DocumentDate COLLATE "C" >= v_range.StartDate
+                   AND r.DocumentDate COLLATE "C" <= v_range.EndDate AS Within,
+               r.Debtor, r.Creditor, r.VDebtor, r.VCreditor
+          FROM dbo.Fun_Bud_ReviewLines(p_company, p_level, ARRAY[p_fiscalyear, v_range.Prior]::varchar[], p_groups,
+                                       p_totals, p_moeins, p_formals, p_centres, p_projects, p_valutas, p_arms) r),
     s AS (
         SELECT l.Key,
                coalesce(sum(l.Debtor - l.Creditor) FILTER (WHERE l.Prior), 0) AS LastNet,

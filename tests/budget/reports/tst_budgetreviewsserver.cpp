@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -61,6 +63,7 @@ private Q_SLOTS:
         Session.CompanyCode = 1;
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.FiscalYearName = QStringLiteral("1403");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1);"
             "INSERT INTO Main.Tbl_SystemManager (Company, BudLenGroup, BudLenTotal, BudLenMoein, "
@@ -75,7 +78,8 @@ private Q_SLOTS:
             "'1403/12/30');"
             "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, Parent, StartDate, "
             "EndDate)"
-            " VALUES (1, 11, '1403/01/01', 'بهار', 0, '1403/01/01', '1403/03/31'),"
+            " VALUES (1, 10, '1402/01/01', 'سال ۱۴۰۲', 0, '1402/01/01', '1402/12/29'),"
+            " (1, 11, '1403/01/01', 'بهار', 0, '1403/01/01', '1403/03/31'),"
             " (1, 12, '1403/01/01', 'تابستان', 0, '1403/04/01', '1403/06/31');"
             "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (4, 1, '1', "
             "'هزینه');"
@@ -245,6 +249,33 @@ private Q_SLOTS:
                  QStringLiteral("10101"));
         QVERIFY2(ScriptedResponder::shownTexts().isEmpty(),
                  qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+    }
+
+    // The years side by side: a row per key and year of the range on the server, a column pair per year in
+    // the window; a year of the range without a standard period has none.
+    void years()
+    {
+        pAs(Reviewer);
+        QCOMPARE(
+            fSeen(QStringLiteral(
+                "SELECT string_agg(Code || ':' || FiscalYear || ':' || trim_scale(Debtor) || '/' || "
+                "trim_scale(Creditor), ',') FROM dbo.SP_Bud_YearsPerusal(1, 'Moein', '1402', "
+                "'1404')")),
+            QStringLiteral(
+                "10101:1402:100/0,10101:1403:1100/0,10102:1402:0/100,10102:1403:0/800,10201:1403:0/300"));
+        TForm_Bud_ReportCompareYears form;
+        QCOMPARE(form.MyEdit_StartYear->text(), QStringLiteral("1403"));
+        QCOMPARE(form.ADO_Years.recordCount(), 1);
+        form.MyEdit_StartYear->setText(QStringLiteral("1402"));
+        QVERIFY(form.pReview(QStringLiteral("Moein")));
+        QCOMPARE(form.MyDBGrid_Years->Columns().Count(), 6);
+        QCOMPARE(form.ADO_Years.recordCount(), 3);
+        QCOMPARE(form.ADO_Years.valueAt(0, QStringLiteral("Y1_Debtor")).toDouble(), 100.0);
+        QCOMPARE(form.ADO_Years.valueAt(0, QStringLiteral("Y2_Debtor")).toDouble(), 1100.0);
+        pAs(Reader);
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Bud_YearsPerusal(1, 'Moein', '1402', '1404')")),
+            QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
     }
 };
 
