@@ -11,6 +11,7 @@
 #include "forms/Unit_Application.h"
 #include "links/Unit_Bud_Links.h"
 #include "reports/Unit_Bud_AccountPerusal.h"
+#include "reports/Unit_Bud_CashReport.h"
 #include "reports/Unit_Bud_ComparisonReport.h"
 #include "vouchers/Unit_Bud_Document.h"
 #include "vouchers/Unit_Bud_Documents.h"
@@ -80,6 +81,7 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_AccountPerusal>("TForm_Bud_AccountPerusal");
     Registry::pRegisterFormClass<TForm_Bud_ReportCompareBudAndAcc>("TForm_Bud_ReportCompareBudAndAcc");
     Registry::pRegisterFormClass<TForm_Bud_ReportCompareYears>("TForm_Bud_ReportCompareYears");
+    Registry::pRegisterFormClass<TForm_Bud_CashReport>("TForm_Bud_CashReport");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {
             if (auto *form =

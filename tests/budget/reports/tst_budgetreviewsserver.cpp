@@ -8,8 +8,10 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "reports/Unit_Bud_AccountPerusal.h"
+#include "reports/Unit_Bud_CashReport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 
@@ -276,6 +278,20 @@ private Q_SLOTS:
         QCOMPARE(
             fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Bud_YearsPerusal(1, 'Moein', '1402', '1404')")),
             QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+    }
+
+    // The cash report over a budget period: the period's dates become the ledger report's range.
+    void cashReport()
+    {
+        pAs(Reviewer);
+        TForm_Bud_CashReport form;
+        QCOMPARE(form.DBLookup_DefineBudget->count(), 2);
+        QCOMPARE(form.MyEdit_StartDate->text() + u'-' + form.MyEdit_EndDate->text(),
+                 QStringLiteral("1403/01/01-1403/03/31"));
+        form.DBLookup_DefineBudget->setCurrentIndex(1);
+        QCOMPARE(form.MyEdit_StartDate->text() + u'-' + form.MyEdit_EndDate->text(),
+                 QStringLiteral("1403/04/01-1403/06/31"));
+        QVERIFY2(form.pSPPerusal(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
     }
 };
 
