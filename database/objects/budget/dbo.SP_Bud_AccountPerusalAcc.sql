@@ -13,7 +13,6 @@ LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS
 #variable_conflict use_column
 DECLARE
     v_range record;
-    v_user integer;
     v_type integer;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 7124);
@@ -21,7 +20,6 @@ BEGIN
     IF NOT FOUND THEN
         RETURN;
     END IF;
-    v_user := Main.Fun_SessionUserID(p_company);
     v_type := CASE p_level WHEN 'Group' THEN 9 WHEN 'Total' THEN 10 WHEN 'Moein' THEN 1 WHEN 'CostCenter' THEN 2
                            WHEN 'Project' THEN 3 END;
     IF v_type IS NULL THEN
@@ -41,12 +39,7 @@ BEGIN
          WHERE h.DocumentStateNo <> 1 AND h.CodeDocumentSpecies <> 200
            AND h.DocumentDate COLLATE "C" >= v_range.StartDate AND h.DocumentDate COLLATE "C" <= v_range.EndDate
            AND (coalesce(p_arm, 0) = 0 OR coalesce(nullif(d.DRNArm, 0), h.RNArm) = p_arm)
-           AND (Main.Fun_IsInstallationRole()
-                OR (coalesce(nullif(d.DRNArm, 0), h.RNArm, 0) = 0
-                    OR EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u
-                                WHERE u.Company = p_company AND u.UserID = v_user
-                                  AND u.RNArm = coalesce(nullif(d.DRNArm, 0), h.RNArm) AND u.AccessView = 1))
-                   AND Acc.Fun_IssuerVisible(p_company, v_user, h.IssuantID)))
+           AND dbo.Fun_Bud_DocumentVisible(p_company, coalesce(nullif(d.DRNArm, 0), h.RNArm), h.IssuantID))
     SELECT b.Code, l.AccKey, a.Code, a.Name, sum(l.Debtor), sum(l.Creditor)
       FROM l
       LEFT JOIN LATERAL dbo.Fun_Bud_LevelName(p_company, p_level, l.BudRecNo) b ON true

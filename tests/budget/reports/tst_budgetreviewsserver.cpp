@@ -209,7 +209,18 @@ private Q_SLOTS:
                      "SELECT string_agg(BudCode || '|' || Code || '|' || trim_scale(PerusalDebtor), ',') "
                      "FROM dbo.SP_Bud_AccountPerusalAcc(1, '1403/01/01', 'Moein', 12, 12, 0)")),
                  QStringLiteral("10101|10101|870"));
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT trim_scale(Acc1) FROM dbo.SP_Bud_ComparisonReport('CreateReport', 1, NULL, "
+                     "NULL, '1403/04/01', '1403/06/31', '1403/01/01', '1403/03/31', 0, "
+                     "'{f,f,t,f,f}') WHERE Code = '10101'")),
+                 QStringLiteral("870"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_GroupUser")));
+        // Budget versus actual leaves out the ledger lines of the issuer kept from view too.
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT trim_scale(Acc1) FROM dbo.SP_Bud_ComparisonReport('CreateReport', 1, NULL, "
+                     "NULL, '1403/04/01', '1403/06/31', '1403/01/01', '1403/03/31', 0, "
+                     "'{f,f,t,f,f}') WHERE Code = '10101'")),
+                 QStringLiteral("800"));
         QCOMPARE(fSeen(QStringLiteral(
                      "SELECT string_agg(BudCode || '|' || Code || '|' || trim_scale(PerusalDebtor), ',') "
                      "FROM dbo.SP_Bud_AccountPerusalAcc(1, '1403/01/01', 'Moein', 12, 12, 0)")),
@@ -292,6 +303,34 @@ private Q_SLOTS:
         QCOMPARE(form.MyEdit_StartDate->text() + u'-' + form.MyEdit_EndDate->text(),
                  QStringLiteral("1403/04/01-1403/06/31"));
         QVERIFY2(form.pSPPerusal(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+    }
+
+    // The budget against the ledger per year and ticked field: the lines the reviewer sees, matched by code;
+    // the filter is data, its values only values, and a field outside the report's list is refused.
+    void compareReport()
+    {
+        pAs(Reviewer);
+        const QString sql = QStringLiteral(
+            "SELECT string_agg(FiscalYear || ':' || (Fields ->> 'CodeMoein') || ':' || "
+            "trim_scale(ApprovedDebtor) || "
+            "'/' || trim_scale(ApprovedCreditor) || '/' || trim_scale(ActualDebtor) || '/' || "
+            "trim_scale(ActualCreditor), ', ') FROM dbo.SP_Bud_CompareReport(1, '{CodeMoein}', ?::jsonb)");
+        QCOMPARE(fSeen(sql, {QStringLiteral("[]")}),
+                 QStringLiteral("1402:10101:100/0/0/0, 1403:10101:1100/0/800/0, 1402:10102:0/100/0/0, "
+                                "1403:10102:0/800/0/800, 1403:10201:0/300/0/0"));
+        QCOMPARE(
+            fSeen(sql, {QStringLiteral("[{\"field\": \"FiscalYear\", \"values\": [\"1403\"]}, {\"field\": "
+                                       "\"CodeMoein\", \"values\": [\"10101\", \"x' OR '1'='1\"]}]")}),
+            QStringLiteral("1403:10101:1100/0/800/0"));
+        QCOMPARE(fSeen(sql, {QStringLiteral(
+                                "[{\"field\": \"1; DROP TABLE Tbl_Bud_DefineMoein\", \"values\": []}]")}),
+                 QStringLiteral("شرط گزارش نامعتبر است"));
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Bud_CompareReport(1, '{RecNo}', '[]')")),
+                 QStringLiteral("فیلدهای گزارش نامعتبر است"));
+        pAs(Reader);
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Bud_CompareReport(1, '{CodeMoein}', '[]')")),
+            QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
     }
 };
 

@@ -128,7 +128,8 @@ private Q_SLOTS:
             " Creditor) VALUES (1, 1, 1, 1, 21, 'خرید', 800, 0), (1, 2, 1, 2, 22, 'خرید', 0, 800),"
             " (1, 3, 2, 1, 21, 'خرید', 300, 0), (1, 4, 2, 2, 22, 'خرید', 0, 300),"
             " (1, 5, 3, 1, 21, 'یادداشت', 5000, 0), (1, 6, 3, 2, 22, 'یادداشت', 0, 5000);"
-            "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo IN (1, 2)")));
+            "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo IN (1, 2);"
+            "UPDATE Tbl_Acc_HeadDocumentAccounting SET IssuantID = 3")));
         pAddUser(Planner, QStringLiteral("برنامه ریز"), Password,
                  {7099, 7114, 7115, 458, 7122, 7124, 30, 31});
         QCOMPARE(fConnectAs(1, Planner, Password), QString());
