@@ -13,6 +13,7 @@
 #include "reports/Unit_Bud_AccountPerusal.h"
 #include "reports/Unit_Bud_CashReport.h"
 #include "reports/Unit_Bud_ComparisonReport.h"
+#include "reports/Unit_Bud_ReportDynamic.h"
 #include "vouchers/Unit_Bud_Document.h"
 #include "vouchers/Unit_Bud_Documents.h"
 #include "vouchers/Unit_Bud_ExcelToTSZ.h"
@@ -82,6 +83,7 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_ReportCompareBudAndAcc>("TForm_Bud_ReportCompareBudAndAcc");
     Registry::pRegisterFormClass<TForm_Bud_ReportCompareYears>("TForm_Bud_ReportCompareYears");
     Registry::pRegisterFormClass<TForm_Bud_CashReport>("TForm_Bud_CashReport");
+    Registry::pRegisterFormClass<TForm_Bud_ReportDynamic>("TForm_Bud_ReportDynamic");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {
             if (auto *form =

@@ -9,10 +9,12 @@
 #include "forms/ScriptedResponder.h"
 #include "reports/Unit_Bud_AccountPerusal.h"
 #include "reports/Unit_Bud_CashReport.h"
+#include "reports/Unit_Bud_ReportDynamic.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 using namespace UserRoles;
@@ -331,6 +333,25 @@ private Q_SLOTS:
         QCOMPARE(
             fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Bud_CompareReport(1, '{CodeMoein}', '[]')")),
             QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+    }
+
+    // The report window: the ticked fields as the rows' columns, every year's approved, amendment, actual
+    // and percentage (the ratio of the sums) beside each other.
+    void reportWindow()
+    {
+        pAs(Reviewer);
+        TForm_Bud_ReportDynamic form;
+        form.CheckListBox_Fields->item(1)->setCheckState(Qt::Unchecked);
+        QVERIFY2(form.pRun(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(form.ADO_Report.recordCount(), 3);
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("F1")).toString(), QStringLiteral("10101"));
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y1_Approved")).toDouble(), 100.0);
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Approved")).toDouble(), 1100.0);
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Actual")).toDouble(), 800.0);
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Percent")).toDouble(), 72.73);
+        for (int i = 0; i < form.CheckListBox_Fields->count(); ++i)
+            form.CheckListBox_Fields->item(i)->setCheckState(Qt::Unchecked);
+        QVERIFY(!form.pRun());
     }
 };
 
