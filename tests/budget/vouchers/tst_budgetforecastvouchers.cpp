@@ -161,7 +161,26 @@ private Q_SLOTS:
             // Day 1's instalment of 1,000 falls due on day 3.
             "INSERT INTO Tbl_Bud_RecoveryInstallMents (Company, Kind, RNPeriod, RNCalendar, RecNoSale, "
             "DRecNoSale,"
-            " Value1) SELECT 1, 1, 1, Id, 1, 101, 1000 FROM Tbl_Cos_Calendar WHERE Day = 3;")));
+            " Value1) SELECT 1, 1, 1, Id, 1, 101, 1000 FROM Tbl_Cos_Calendar WHERE Day = 3;"
+            // Day 6: a loan of 1,000,000 with 100,000 interest, a use of 500,000 of which 200,000 in
+            // instalments, and ten shares of nominal 1,000 sold at 1,500.
+            "INSERT INTO Tbl_Bud_DefineResource (RecNo, Company, Code, Name) VALUES (1, 1, '1', 'وام بانکی');"
+            "INSERT INTO Tbl_Bud_DefineCosts (RecNo, Company, Code, Name) VALUES (1, 1, '1', 'اجاره');"
+            "INSERT INTO Tbl_Bud_DefineShareStock (RecNo, Company, StockTypeName, Name, MainValue, Fee, "
+            "RNMoein)"
+            " VALUES (1, 1, 'عادی', 'سهم الف', 1000, 1000, 14);"
+            "INSERT INTO Tbl_Bud_EstimateRecieveResource (Company, RNPeriod, RNCostCenter, RNResource, "
+            "RNCalendar,"
+            " Tot, ProfitPrecent, ProfitPrice, RNMoein, RNMoein1, RNMoeinCreditor, RNMoeinCreditor1)"
+            " SELECT 1, 1, 1, 1, Id, 1000000, 10, 100000, 11, 12, 14, 15 FROM Tbl_Cos_Calendar WHERE Day = 6;"
+            "INSERT INTO Tbl_Bud_EstimateRecieveCosts (Company, RNPeriod, RNCostCenter, RNCosts, RNCalendar, "
+            "Tot,"
+            " ProfitPrecent, ProfitPrice, RNMoein, RNMoein1, RNMoeinProfit, RNMoeinProfit1)"
+            " SELECT 1, 1, 1, 1, Id, 500000, 60, 200000, 11, 12, 14, 15 FROM Tbl_Cos_Calendar WHERE Day = 6;"
+            "INSERT INTO Tbl_Bud_EstimateSaleStock (Company, RNPeriod, RNCostCenter, RNStock, RNCalendar, "
+            "Value,"
+            " FeeSale, RNMoein, RNMoein1) SELECT 1, 1, 1, 1, Id, 10, 1500, 11, 15 FROM Tbl_Cos_Calendar "
+            "WHERE Day = 6;")));
         pAddUser(Planner, QStringLiteral("برنامه ریز"), Password, {7098, 7099, 7114, 7115});
         pAddUser(Reader, QStringLiteral("خواننده"), Password, {});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7098, 7099, 7114, 7115}, 2);
@@ -304,6 +323,48 @@ private Q_SLOTS:
         form.Radio_NotIssued->click();
         QCOMPARE(form.ADO_Days.recordCount(), 4);
         QCOMPARE(fMarks(), QStringLiteral("-,-,-,- -"));
+    }
+
+    void otherKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("resources") << 5 << QStringLiteral("Tbl_Bud_EstimateRecieveResource")
+                                   << QStringLiteral("1100000");
+        QTest::newRow("uses") << 6 << QStringLiteral("Tbl_Bud_EstimateRecieveCosts")
+                              << QStringLiteral("500000");
+        QTest::newRow("shares") << 7 << QStringLiteral("Tbl_Bud_EstimateSaleStock")
+                                << QStringLiteral("15000");
+    }
+
+    // Resources, uses and share sales are issued on their rows' own accounts, balanced, the row marked, and
+    // taken back with the voucher.
+    void otherKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, table);
+        QFETCH(QString, total);
+        pAs(Planner);
+        QString issued;
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral("SELECT RecNo || '/' || AdvertNo FROM dbo.SP_Bud_IssueForecastDocument(1, ?, "
+                               "1, 1, ?, 0, 0, ?::integer[], '1405/01/06', 'منابع', false, true, true)"),
+                {Year, kind, fDays({6})}, &issued),
+            QString());
+        const int recNo = issued.section(u'/', 0, 0).toInt();
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT trim_scale(Tot) || '/' || trim_scale((SELECT sum(Debtor) - sum(Creditor) "
+                            "FROM Tbl_Bud_DetailDocumentAccounting WHERE RefRecNo = h.RecNo)) FROM "
+                            "Tbl_Bud_HeadDocumentAccounting h WHERE RecNo = ?"),
+                        {recNo}),
+                 total + QStringLiteral("/0"));
+        const QString marked =
+            QStringLiteral("SELECT string_agg(coalesce(AdvertNo::text, '-'), ',') FROM dbo.%1").arg(table);
+        QCOMPARE(fValue(marked), issued.section(u'/', 1, 1));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), QString());
+        QCOMPARE(fValue(marked), QStringLiteral("-"));
     }
 
     // Two sessions issuing the same day: the second waits for the first and, once it has committed, finds
