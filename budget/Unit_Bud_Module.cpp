@@ -12,8 +12,12 @@
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/Unit_Application.h"
 #include "links/Unit_Bud_Links.h"
+#include "reports/Unit_Bud_AccountPerusal.h"
+#include "reports/Unit_Bud_CashReport.h"
 #include "reports/Unit_Bud_ComparisonReport.h"
+#include "reports/Unit_Bud_ReportDynamic.h"
 #include "vouchers/Unit_Bud_Document.h"
+#include "vouchers/Unit_Bud_Documents.h"
 #include "vouchers/Unit_Bud_ExcelToTSZ.h"
 #include "vouchers/Unit_Bud_ExportDocuments.h"
 
@@ -79,6 +83,12 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_ComparisonReport>("TForm_Bud_ComparisonReport");
     Registry::pRegisterFormClass<TForm_Bud_ExportDocumentsToExcel>("TForm_Bud_ExportDocumentsToExcel");
     Registry::pRegisterFormClass<TForm_Bud_ExcelToTSZ>("TForm_Bud_ExcelToTSZ");
+    Registry::pRegisterFormClass<TForm_Bud_Documents>("TForm_Bud_Documents");
+    Registry::pRegisterFormClass<TForm_Bud_AccountPerusal>("TForm_Bud_AccountPerusal");
+    Registry::pRegisterFormClass<TForm_Bud_ReportCompareBudAndAcc>("TForm_Bud_ReportCompareBudAndAcc");
+    Registry::pRegisterFormClass<TForm_Bud_ReportCompareYears>("TForm_Bud_ReportCompareYears");
+    Registry::pRegisterFormClass<TForm_Bud_CashReport>("TForm_Bud_CashReport");
+    Registry::pRegisterFormClass<TForm_Bud_ReportDynamic>("TForm_Bud_ReportDynamic");
     Registry::pRegisterHook(
         QStringLiteral("TForm_Bud_ProjectRelatedObjects.pManageForm"), [](const QVariantList &arguments) {
             if (auto *form =

@@ -996,105 +996,11 @@ int TForm_Acc_Document::fChooseFormal(const QList<int> &keys)
 
 void TForm_Acc_Document::pShowList(const QString &field)
 {
-    if (!fEditing() || ADO_Exportation->isEmpty()) return;
-    const QString name = MyDBGrid_Exportation->Columns()[MyDBGrid_Exportation->SelectedIndex()]->FieldName();
-    if (!ADO_Exportation->fEditableFields().contains(name)) return;
     Q_UNUSED(field)
-    struct Picker
-    {
-        QString table, title, code, codeTitle, nameField, nameTitle, term, popup;
-        QVariantList values;
-    };
-    Picker p;
-    if (name == QLatin1String("CodeMoein"))
-        p = {"Tbl_Acc_DefineMoein", "ليست حسابهاي معین", "CodeMoein", "کد", "NameMoein", "عنوان",
-             " And Active = 1",     "Acc_DefineMoein",   {}};
-    else if (name == QLatin1String("CodeFormal"))
-        p = {"View_Acc_ListFormal",
-             "لیست تفضیلی",
-             "CodeFormal",
-             "کد",
-             "NameFormal",
-             "عنوان",
-             " And Active = 1 And StateFormal = ANY (string_to_array(?, ',')::integer[])",
-             {},
-             {fListFormal(ADO_Exportation->value(QStringLiteral("ListFormal")).toString())}};
-    else if (name == QLatin1String("CodeCostCenter"))
-        p = {"Tbl_Acc_DefineCostCenter",
-             "لیست مراکز مسئولیت",
-             "CodeCostCenter",
-             "کد مراکز",
-             "NameCostCenter",
-             "عنوان",
-             " And Active = 1",
-             {},
-             {}};
-    else if (name == QLatin1String("CodeProject"))
-        p = {"Tbl_Acc_DefineProject",
-             "لیست فعالیت",
-             "CodeProject",
-             "کد",
-             "NameProject",
-             "عنوان",
-             " And Active = 1",
-             {},
-             {}};
-    else if (name == QLatin1String("Des"))
-        p = {"Tbl_Main_StandardDes",
-             "لیست شرح های استاندارد",
-             "Description",
-             "شرح",
-             "DesName",
-             "عنوان",
-             " And SystemCode = 2",
-             "Main.StandardDes",
-             {}};
-    else if (name == QLatin1String("CodeValuta"))
-        p = {"Tbl_Acc_DefineValuta",
-             "لیست ارزها",
-             "CodeFormal",
-             "کد",
-             "NameValuta",
-             "عنوان",
-             " And Active = 1",
-             {},
-             {}};
-    else if (name == QLatin1String("NameArm"))
-        p = {
-            "Tbl_Main_DefineArm",
-            "لیست شعب",
-            "CodeArm",
-            "کد",
-            "NameArm",
-            "عنوان",
-            " And RecNo IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u WHERE u.Company = ? AND u.UserID = ? AND "
-            "u.AccessView = 1)",
-            {},
-            {Session.CompanyCode, Session.UserCode}};
-    else
-        return;
-    TForm_MultiList list(this);
-    if (!p.popup.isEmpty()) list.pPopupForm(p.popup);
-    list.FormInit(p.table, p.title, p.code, p.codeTitle, p.nameField, p.nameTitle, p.term, p.values, false);
-    fShowFormModal(list);
-    const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return;
-    DataSet &row = *list.ADO_MultiList;
-    row.setRecNo(chosen.first());
-    if (name == QLatin1String("CodeFormal")) {
-        // The account picked, even when another kind shares its code.
-        const int key = row.value(QStringLiteral("RecNo")).toInt();
-        auto choose =
-            std::exchange(ADO_Exportation->vChooseFormal, [key](const QList<int> &) { return key; });
-        ADO_Exportation->pSetCell(name, row.value(p.code));
-        ADO_Exportation->vChooseFormal = choose;
-    } else if (name == QLatin1String("NameArm")) {
-        ADO_Exportation->pSetCell(QStringLiteral("DRNArm"), row.value(QStringLiteral("RecNo")));
-        ADO_Exportation->pSetCell(QStringLiteral("NameArm"), row.value(QStringLiteral("NameArm")));
-    } else {
-        ADO_Exportation->pSetCell(name, row.value(p.code));
-        if (name == QLatin1String("Des")) pManageJump();
-    }
+    if (!fEditing()) return;
+    if (fPickLineCell(this, *ADO_Exportation, *MyDBGrid_Exportation, QStringLiteral("Acc_DefineMoein")) ==
+        QLatin1String("Des"))
+        pManageJump();
 }
 
 // The voucher's actions

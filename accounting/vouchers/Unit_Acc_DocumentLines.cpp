@@ -1,9 +1,12 @@
 #include "vouchers/Unit_Acc_DocumentLines.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 
 #include <QAction>
@@ -648,4 +651,105 @@ VoucherLineTools fAddLineTools(const VoucherActionFactory &add, QAction *ok, TAc
     for (QAction *a : {up, down, copyColumn, copyRow, swap})
         QObject::connect(ok, &QAction::changed, a, [a, ok] { a->setEnabled(ok->isEnabled()); });
     return tools;
+}
+
+QString fPickLineCell(QWidget *owner, TAcc_DocumentLines &lines, TMyDBGrid &grid, const QString &moeinPopup)
+{
+    if (lines.isEmpty()) return {};
+    const QString name = grid.Columns()[grid.SelectedIndex()]->FieldName();
+    if (!lines.fEditableFields().contains(name)) return {};
+    struct Picker
+    {
+        QString table, title, code, codeTitle, nameField, nameTitle, term, popup;
+        QVariantList values;
+    };
+    Picker p;
+    if (name == QLatin1String("CodeMoein"))
+        p = {lines.vChart.Moein, "ليست حسابهاي معین", "CodeMoein", "کد", "NameMoein", "عنوان",
+             " And Active = 1",  moeinPopup,          {}};
+    else if (name == QLatin1String("CodeFormal"))
+        p = {lines.vChart.Formals,
+             "لیست تفضیلی",
+             "CodeFormal",
+             "کد",
+             "NameFormal",
+             "عنوان",
+             " And Active = 1 And StateFormal = ANY (string_to_array(?, ',')::integer[])",
+             {},
+             {fListFormal(lines.value(QStringLiteral("ListFormal")).toString())}};
+    else if (name == QLatin1String("CodeCostCenter"))
+        p = {lines.vChart.CostCenter,
+             "لیست مراکز مسئولیت",
+             "CodeCostCenter",
+             "کد مراکز",
+             "NameCostCenter",
+             "عنوان",
+             " And Active = 1",
+             {},
+             {}};
+    else if (name == QLatin1String("CodeProject"))
+        p = {lines.vChart.Project,
+             "لیست فعالیت",
+             "CodeProject",
+             "کد",
+             "NameProject",
+             "عنوان",
+             " And Active = 1",
+             {},
+             {}};
+    else if (name == QLatin1String("Des"))
+        p = {"Tbl_Main_StandardDes",
+             "لیست شرح های استاندارد",
+             "Description",
+             "شرح",
+             "DesName",
+             "عنوان",
+             " And SystemCode = 2",
+             "Main.StandardDes",
+             {}};
+    else if (name == QLatin1String("CodeValuta"))
+        p = {lines.vChart.Valuta,
+             "لیست ارزها",
+             "CodeFormal",
+             "کد",
+             "NameValuta",
+             "عنوان",
+             " And Active = 1",
+             {},
+             {}};
+    else if (name == QLatin1String("NameArm"))
+        p = {
+            "Tbl_Main_DefineArm",
+            "لیست شعب",
+            "CodeArm",
+            "کد",
+            "NameArm",
+            "عنوان",
+            " And RecNo IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u WHERE u.Company = ? AND u.UserID = ? AND "
+            "u.AccessView = 1)",
+            {},
+            {Session.CompanyCode, Session.UserCode}};
+    else
+        return {};
+    TForm_MultiList list(owner);
+    if (!p.popup.isEmpty()) list.pPopupForm(p.popup);
+    list.FormInit(p.table, p.title, p.code, p.codeTitle, p.nameField, p.nameTitle, p.term, p.values, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return {};
+    DataSet &row = *list.ADO_MultiList;
+    row.setRecNo(chosen.first());
+    if (name == QLatin1String("CodeFormal")) {
+        // The account picked, even when another kind shares its code.
+        const int key = row.value(QStringLiteral("RecNo")).toInt();
+        auto choose = std::exchange(lines.vChooseFormal, [key](const QList<int> &) { return key; });
+        lines.pSetCell(name, row.value(p.code));
+        lines.vChooseFormal = choose;
+    } else if (name == QLatin1String("NameArm")) {
+        lines.pSetCell(QStringLiteral("DRNArm"), row.value(QStringLiteral("RecNo")));
+        lines.pSetCell(QStringLiteral("NameArm"), row.value(QStringLiteral("NameArm")));
+    } else {
+        lines.pSetCell(name, row.value(p.code));
+    }
+    return name;
 }

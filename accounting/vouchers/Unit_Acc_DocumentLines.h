@@ -44,6 +44,7 @@ struct VoucherTotals
 };
 
 class QLabel;
+class QWidget;
 class TMyDBGrid;
 class TAcc_DocumentLines;
 
@@ -84,6 +85,12 @@ using VoucherActionFactory = std::function<QAction *(const char *, const QString
 VoucherLineTools fAddLineTools(const VoucherActionFactory &add, QAction *ok, TAcc_DocumentLines *const &lines,
                                TMyDBGrid *const &grid, QList<QVariantList> &held,
                                const std::function<bool()> &editing);
+
+// The picker of the grid's current column (F7, a cell's pick button) on the lines' chart: Moeins (the
+// add-item window moeinPopup beside them), detail accounts of the kinds the line's Moein asks for, centres,
+// activities, standard descriptions, currencies, the user's branches; the choice written to the line as if
+// typed. Answers the field written, empty when the column has no picker or nothing was chosen.
+QString fPickLineCell(QWidget *owner, TAcc_DocumentLines &lines, TMyDBGrid &grid, const QString &moeinPopup);
 
 class TAcc_DocumentLines : public DataSet
 {

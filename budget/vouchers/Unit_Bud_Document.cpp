@@ -126,6 +126,12 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TFormBase(parent)
                       AclOk, ADO_Exportation, MyDBGrid_Exportation, vHeldRows, [this] { return fEditing(); });
     AclInsert = tools.Insert;
     AclDel = tools.Delete;
+    AcShowList = fAddAction(
+        "AcShowList", QStringLiteral("نمايش فرم انتخاب"),
+        [this] {
+            if (fEditing()) fPickLineCell(this, *ADO_Exportation, *MyDBGrid_Exportation, QString());
+        },
+        Qt::Key_F7);
     AclPrintDocument = fAddAction(
         "AclPrint", QStringLiteral("چاپ"), [this] { AclPrintDocumentExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -136,8 +142,8 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TFormBase(parent)
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclInterim, AclMemo, AclUndo, AclDelete, AclCopyDocument, AclInsert,
-                         AclDel, AclPrintDocument, AclExportTo, AclFilter, AclFirst, AclBack, AclNext,
-                         AclLast, AclExit});
+                         AclDel, AcShowList, AclPrintDocument, AclExportTo, AclFilter, AclFirst, AclBack,
+                         AclNext, AclLast, AclExit});
 
     PageControl = new QTabWidget(this);
     auto *voucherPage = new QWidget(PageControl);
@@ -218,6 +224,7 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TFormBase(parent)
         pSumRecord();
     });
     connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, AcShowList, &QAction::trigger);
     Label_Range = new QLabel(QStringLiteral("نوع شماره گذاری سند مشخص نشده است."), voucherPage);
     Label_Range->setObjectName(QStringLiteral("Label_Range"));
     Label_Range->setStyleSheet(QStringLiteral("color: red"));

@@ -87,6 +87,8 @@ public:
     QAction *AclExportTo;
     QAction *AclInsert;
     QAction *AclDel;
+    // The picker of the current line cell (F7).
+    QAction *AcShowList;
 
 protected:
     void AclNewExecute() override;

@@ -6,6 +6,7 @@
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 -- The header of a budget voucher the session's user is about to edit (p_delete false) or delete, locked
 -- until the transaction ends; raises when it may not: a voucher of another company or one the user does not
--- see, reviewed or permanent, issued by another system (forecast vouchers are taken back where they were
--- issued), tied to another company's voucher, held by another live session, of a branch the user may not
+-- see, reviewed or permanent, issued by another system (a voucher issued from forecasts only by its
+-- take-back, which lets the rule 'Bud_ForecastTakeBack' pass), tied to another company's voucher, held by another live session, of a branch the user may not
 -- edit or delete in, or of an issuer the group rights do not let the user edit or delete for.
 CREATE OR REPLACE FUNCTION dbo.Fun_Bud_ChangeableDocument(p_company integer, p_recno integer, p_delete boolean)
 RETURNS Tbl_Bud_HeadDocumentAccounting LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -17,7 +17,8 @@ BEGIN
     IF v_head.DocumentStateNo >= 3 THEN
         RAISE EXCEPTION 'سند بررسی شده یا دائمی قابل تغییر نیست' USING ERRCODE = 'check_violation';
     END IF;
-    IF v_head.BuildID NOT IN (2, 9) THEN
+    IF v_head.BuildID NOT IN (2, 9)
+       AND NOT (v_head.BuildID = 3 AND p_delete AND Main.Fun_RuleSwitchedOff('Bud_ForecastTakeBack')) THEN
         RAISE EXCEPTION 'سند صادر شده از سیستم دیگر فقط در همان سیستم قابل تغییر یا حذف است'
             USING ERRCODE = 'check_violation';
     END IF;

@@ -2,7 +2,8 @@
 -- chosen (p_levels: group, general account, Moein, activity, responsibility centre) the approved budget, the
 -- amendment and the actual figure of each range, with the actual as a percentage of the approved budget
 -- (the ratio of the row's sums). Budget figures are the non-note budget voucher lines the user sees, by
--- their budget kind; actual figures the non-note accounting voucher lines the budget links count
+-- their budget kind; actual figures the non-note accounting voucher lines the user sees (branch and issuer
+-- rights, as for budget vouchers) that the budget links count
 -- (dbo.Fun_Bud_LinkedLedgerLines: Moeins for the chart's levels, activities and centres for theirs). A
 -- figure is debit less credit, or credit less debit for a Moein of credit nature (2 and 4). A branch
 -- (p_arm) keeps the lines of that branch (the line's, else its voucher's). p_operation: 'CreateReport'
@@ -75,7 +76,8 @@ BEGIN
           JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
          WHERE h.Company = p_company AND h.DocumentStateNo <> 1 AND h.CodeDocumentSpecies <> 200
            AND (h.DocumentDate COLLATE "C" >= v_from AND h.DocumentDate COLLATE "C" <= v_to)
-           AND (v_arm = 0 OR coalesce(nullif(d.DRNArm, 0), h.RNArm) = v_arm)),
+           AND (v_arm = 0 OR coalesce(nullif(d.DRNArm, 0), h.RNArm) = v_arm)
+           AND dbo.Fun_Bud_DocumentVisible(p_company, coalesce(nullif(d.DRNArm, 0), h.RNArm), h.IssuantID)),
     acc AS (
         SELECT k.Level, k.BudRecNo, l.In1, l.In2,
                CASE WHEN coalesce(bm.EssenceAccount, am.EssenceAccount) IN (2, 4) THEN l.Creditor - l.Debtor

@@ -1,11 +1,13 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "reports/Unit_Bud_ComparisonReport.h"
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
@@ -14,12 +16,14 @@
 #include "vouchers/Unit_Bud_ExportDocuments.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace UserRoles;
@@ -124,7 +128,8 @@ private Q_SLOTS:
             " Creditor) VALUES (1, 1, 1, 1, 21, 'خرید', 800, 0), (1, 2, 1, 2, 22, 'خرید', 0, 800),"
             " (1, 3, 2, 1, 21, 'خرید', 300, 0), (1, 4, 2, 2, 22, 'خرید', 0, 300),"
             " (1, 5, 3, 1, 21, 'یادداشت', 5000, 0), (1, 6, 3, 2, 22, 'یادداشت', 0, 5000);"
-            "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo IN (1, 2)")));
+            "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo IN (1, 2);"
+            "UPDATE Tbl_Acc_HeadDocumentAccounting SET IssuantID = 3")));
         pAddUser(Planner, QStringLiteral("برنامه ریز"), Password,
                  {7099, 7114, 7115, 458, 7122, 7124, 30, 31});
         QCOMPARE(fConnectAs(1, Planner, Password), QString());
@@ -352,6 +357,34 @@ private Q_SLOTS:
         report.pLoadReport();
         QCOMPARE(report.ADO_Report.recordCount(), 4);
         QCOMPARE(report.ADO_Report.valueAt(2, QStringLiteral("Percent1")).toString(), QStringLiteral("80"));
+    }
+
+    // F7 on a line's Moein offers the budget chart's accounts, not the ledger's, and writes the choice into
+    // the line as if typed.
+    void linePicker()
+    {
+        form->AclNew->trigger();
+        QVERIFY(form->fEditing());
+        for (int i = 0; i < form->MyDBGrid_Exportation->Columns().Count(); ++i)
+            if (form->MyDBGrid_Exportation->Columns()[i]->FieldName() == QLatin1String("CodeMoein"))
+                form->MyDBGrid_Exportation->SetSelectedIndex(i);
+        QStringList offered;
+        ScriptedResponder::stop();
+        QTimer::singleShot(0, qApp, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            QVERIFY(list);
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                offered << list->ADO_MultiList->valueAt(row, QStringLiteral("NameMoein")).toString();
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("CodeMoein")}, {QStringLiteral("10102")}));
+            list->AclOk->trigger();
+        });
+        form->AcShowList->trigger();
+        ScriptedResponder::start();
+        QCOMPARE(offered, (QStringList{QStringLiteral("مواد"), QStringLiteral("بانک")}));
+        QCOMPARE(form->ADO_Exportation->value(QStringLiteral("RNMoein")).toInt(), 7);
+        QCOMPARE(form->ADO_Exportation->value(QStringLiteral("NameMoein")).toString(),
+                 QStringLiteral("بانک"));
+        form->AclUndo->trigger();
     }
 };
 

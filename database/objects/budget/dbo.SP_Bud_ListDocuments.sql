@@ -1,0 +1,80 @@
+-- The forecast rows of one selection (period, responsibility centre, forecast kind 1 sales, 2 purchases,
+-- 5 resources, 6 uses, 7 share sales; budget kind and branch) per day of the period, not yet issued as a
+-- budget voucher (p_issued 1) or issued (2): one row per day and forecast row with the figures the forecast
+-- voucher window shows, the reference number of its voucher (AdvertNo) and the voucher's key (DocRecNo,
+-- when the user sees it). A sales row's Recieve is its instalments due that day (dbo.Fun_Bud_InstalmentDay).
+-- Read with the reader's own rights.
+CREATE OR REPLACE FUNCTION dbo.SP_Bud_ListDocuments(p_company integer, p_period integer, p_centre integer,
+                                                    p_kind integer, p_issued integer, p_budgetkind integer,
+                                                    p_arm integer)
+RETURNS TABLE (RecNo integer, PersianDate varchar, MonthNameFA varchar, DayNameFA varchar, CodeObject varchar,
+               NameObject varchar, Name varchar, Qty numeric, Rate numeric, RialTax numeric, RialToll numeric,
+               Discount numeric, Recovery numeric, NORecovery numeric, Blocked numeric, Recieve numeric,
+               Tot numeric, ProfitPrice numeric, Value numeric, FeeSale numeric, PriceSale numeric,
+               FeeName numeric, PriceName numeric, AdvertNo integer, DocRecNo integer)
+LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+#variable_conflict use_column
+BEGIN
+    RETURN QUERY
+WITH rows AS (
+    SELECT x.RNCalendar AS Day, o.CodeObject, o.NameObject, NULL::varchar AS Name, x.Qty, x.Rate, x.RialTax,
+           x.RialToll, x.Discount, x.Recovery, x.NORecovery, x.Blocked,
+           (SELECT sum(i.Value1) FROM Tbl_Bud_RecoveryInstallMents i
+             WHERE i.Company = p_company AND i.Kind = 1 AND i.RecNoSale = s.RecNo AND i.RNPeriod = p_period
+               AND i.RNCalendar = dbo.Fun_Bud_InstalmentDay(p_company, p_period, x.RNCalendar)) AS Recieve,
+           NULL::numeric AS Tot, NULL::numeric AS ProfitPrice, NULL::numeric AS Value, NULL::numeric AS FeeSale,
+           NULL::numeric AS FeeName, x.AdvertNo
+      FROM Tbl_Bud_SalObject s
+      JOIN Tbl_Bud_SalObjectDetail x ON x.Company = s.Company AND x.RNSalObject = s.RecNo
+      LEFT JOIN Sal.View_ObjectsAndServicesNew o
+             ON o.Company = s.Company AND o.RecNo = s.RNObject AND o.KindOfService = s.KindOfService
+     WHERE p_kind = 1 AND s.Company = p_company AND s.RefMaster = p_period AND s.RNCostCenter = p_centre
+       AND s.BudgetKind = p_budgetkind AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0)
+       AND x.Qty IS NOT NULL AND x.Rate IS NOT NULL
+    UNION ALL
+    SELECT x.RNCalendar, o.CodeObject, o.NameObject, NULL, x.QtyBuy, x.RateBuy, x.RialTax, x.RialToll,
+           x.DiscountBuy, x.Pay, x.NOPay, NULL, NULL, NULL, NULL, NULL, NULL, NULL, x.AdvertNo
+      FROM Tbl_Bud_BuyObject s
+      JOIN Tbl_Bud_BuyObjectDetail x ON x.Company = s.Company AND x.RNBuyObject = s.RecNo
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = s.Company AND o.RecNo = s.RNObject
+     WHERE p_kind = 2 AND s.Company = p_company AND s.RefMaster = p_period AND s.RNCostCenter = p_centre
+       AND s.BudgetKind = p_budgetkind AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0)
+       AND x.QtyBuy IS NOT NULL AND x.RateBuy IS NOT NULL
+    UNION ALL
+    SELECT r.RNCalendar, NULL, NULL, d.Name, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, r.Tot,
+           r.ProfitPrice, NULL, NULL, NULL, r.AdvertNo
+      FROM Tbl_Bud_EstimateRecieveResource r
+      JOIN Tbl_Bud_DefineResource d ON d.Company = r.Company AND d.RecNo = r.RNResource
+     WHERE p_kind = 5 AND r.Company = p_company AND r.RNPeriod = p_period AND r.RNCostCenter = p_centre
+       AND r.BudgetKind = p_budgetkind AND coalesce(r.RNArm, 0) = coalesce(p_arm, 0)
+    UNION ALL
+    SELECT r.RNCalendar, NULL, NULL, d.Name, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+           r.Tot - r.ProfitPrice, r.ProfitPrice, NULL, NULL, NULL, r.AdvertNo
+      FROM Tbl_Bud_EstimateRecieveCosts r
+      JOIN Tbl_Bud_DefineCosts d ON d.Company = r.Company AND d.RecNo = r.RNCosts
+     WHERE p_kind = 6 AND r.Company = p_company AND r.RNPeriod = p_period AND r.RNCostCenter = p_centre
+       AND r.BudgetKind = p_budgetkind AND coalesce(r.RNArm, 0) = coalesce(p_arm, 0)
+    UNION ALL
+    SELECT r.RNCalendar, NULL, NULL, d.Name, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
+           r.Value, r.FeeSale, d.Fee, r.AdvertNo
+      FROM Tbl_Bud_EstimateSaleStock r
+      JOIN Tbl_Bud_DefineShareStock d ON d.Company = r.Company AND d.RecNo = r.RNStock
+     WHERE p_kind = 7 AND r.Company = p_company AND r.RNPeriod = p_period AND r.RNCostCenter = p_centre
+       AND r.BudgetKind = p_budgetkind AND coalesce(r.RNArm, 0) = coalesce(p_arm, 0))
+SELECT c.Id, c.PersianDate::varchar, c.MonthNameFA::varchar, c.DayNameFA::varchar, w.CodeObject::varchar,
+       w.NameObject::varchar, w.Name::varchar, w.Qty, w.Rate, w.RialTax, w.RialToll, w.Discount, w.Recovery,
+       w.NORecovery, w.Blocked, w.Recieve, w.Tot, w.ProfitPrice, w.Value, w.FeeSale, w.Value * w.FeeSale,
+       w.FeeName, w.Value * w.FeeName, w.AdvertNo, h.RecNo
+  FROM rows w
+  JOIN Tbl_Cos_Calendar c ON c.Company = p_company AND c.RNPeriod = p_period AND c.Id = w.Day
+  LEFT JOIN Tbl_Clr_StandardPeriod p ON p.Company = p_company AND p.RecNo = p_period
+  LEFT JOIN Tbl_Bud_HeadDocumentAccounting h
+         ON h.Company = p_company AND h.FiscalYear = p.FiscalYear AND h.AdvertNo = w.AdvertNo
+ WHERE CASE WHEN p_issued = 2 THEN w.AdvertNo IS NOT NULL ELSE w.AdvertNo IS NULL END
+ ORDER BY c.PersianDate, c.Id, w.CodeObject, w.Name;
+END $$;
+GRANT EXECUTE ON FUNCTION dbo.SP_Bud_ListDocuments(integer, integer, integer, integer, integer, integer, integer)
+    TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Bud_ListDocuments IS
+    'The forecast rows of a selection per day, issued as budget vouchers or not. Called by the forecast voucher window.';

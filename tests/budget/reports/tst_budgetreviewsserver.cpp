@@ -1,0 +1,359 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "reports/Unit_Bud_AccountPerusal.h"
+#include "reports/Unit_Bud_CashReport.h"
+#include "reports/Unit_Bud_ReportDynamic.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Reviewer = 3; // the reports' right
+constexpr int Reader = 4;   // none
+constexpr int Hidden = 9;   // an issuer the reviewer does not see without a group right
+
+void pAs(int user, int company = 1)
+{
+    QCOMPARE(fConnectAs(company, user, Password), QString());
+    Session.UserCode = user;
+    Session.CompanyCode = company;
+}
+
+QString fSeen(const QString &sql, const QVariantList &values = {})
+{
+    QString value;
+    const QString error = fUserMessage(sql, values, &value);
+    return error.isEmpty() ? value : error;
+}
+
+// The review's closing balance per key ("key:net", keys in code order) of a level over the summer.
+QString fReview(const QString &level, const QString &groups = QStringLiteral("{}"),
+                const QString &totals = QStringLiteral("{}"), const QString &centres = QStringLiteral("{}"))
+{
+    return fSeen(
+        QStringLiteral("SELECT string_agg(coalesce(RecNo::text, '-') || ':' || trim_scale(DebrisDebtor - "
+                       "DebrisCreditor), ',') FROM dbo.SP_Bud_AccountPerusal(1, '1403/01/01', ?, 12, 12, "
+                       "?::integer[], ?::integer[], '{}', '{}', ?::integer[], '{}', '{}', '{}')"),
+        {level, groups, totals, centres});
+}
+} // namespace
+
+// The budget reviews as the server gives them to users' own sessions: the budget chart's review per level
+// and range against a query of its own over the same lines, the drill path's choices, the previous year,
+// the issuers the user may not see left out, and the accounting side of the comparison through the links.
+class tst_BudgetReviewsServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        Session.FiscalYearName = QStringLiteral("1403");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, BudLenGroup, BudLenTotal, BudLenMoein, "
+            "BudLenCostCenter,"
+            " AccLenGroup, AccLenTotal, AccLenMoein) VALUES (1, 1, 3, 5, 2, 1, 3, 5) ON CONFLICT (Company) "
+            "DO UPDATE"
+            " SET BudLenGroup = 1, BudLenTotal = 3, BudLenMoein = 5, BudLenCostCenter = 2, AccLenGroup = 1,"
+            " AccLenTotal = 3, AccLenMoein = 5;"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (9000, 1, '1402', '1402/01/01', '1402/12/29'), (9001, 1, '1403', '1403/01/01', "
+            "'1403/12/30');"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, Parent, StartDate, "
+            "EndDate)"
+            " VALUES (1, 10, '1402/01/01', 'سال ۱۴۰۲', 0, '1402/01/01', '1402/12/29'),"
+            " (1, 11, '1403/01/01', 'بهار', 0, '1403/01/01', '1403/03/31'),"
+            " (1, 12, '1403/01/01', 'تابستان', 0, '1403/04/01', '1403/06/31');"
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (4, 1, '1', "
+            "'هزینه');"
+            "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (5, 1, '101', 'خرید', 4), (8, 1, '102', 'فروش', 4);"
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter) VALUES"
+            " (2, 1, '01', 'ایستگاه برش');"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal) VALUES"
+            " (6, 1, '10101', 'مواد', 5, '{4}'), (7, 1, '10102', 'بانک', 5, ''), (9, 1, '10201', 'فروش', 8, "
+            "'');"
+            // Spring 800, summer 300, a note of 5,000, last year's 100, and 7,000 of an issuer kept from
+            // view.
+            "INSERT INTO Tbl_Bud_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate, DocumentStateNo, IssuantID, RNPeriod) VALUES"
+            " (1, 1, '1403/01/01', 1, 1, '1403/02/10', 2, 3, 11), (1, 2, '1403/01/01', 2, 2, '1403/05/10', "
+            "2, 3, 12),"
+            " (1, 3, '1403/01/01', 3, 3, '1403/05/11', 1, 3, 12), (1, 4, '1402/01/01', 1, 1, '1402/06/01', "
+            "2, 3, NULL),"
+            " (1, 5, '1403/01/01', 5, 5, '1403/03/01', 2, 9, 11);"
+            "INSERT INTO Tbl_Bud_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
+            "RNCostCenter,"
+            " Des, Debtor, Creditor) VALUES (1, 1, 1, 1, 6, 2, 'خرید', 800, 0), (1, 2, 1, 2, 7, NULL, "
+            "'خرید', 0, 800),"
+            " (1, 3, 2, 1, 6, 2, 'خرید', 300, 0), (1, 4, 2, 2, 9, NULL, 'فروش', 0, 300),"
+            " (1, 5, 3, 1, 6, 2, 'یادداشت', 5000, 0), (1, 6, 3, 2, 7, NULL, 'یادداشت', 0, 5000),"
+            " (1, 7, 4, 1, 6, 2, 'پارسال', 100, 0), (1, 8, 4, 2, 7, NULL, 'پارسال', 0, 100),"
+            " (1, 9, 5, 1, 6, 2, 'پنهان', 7000, 0), (1, 10, 5, 2, 9, NULL, 'پنهان', 0, 7000);"
+            // The ledger: Moein 21 linked to the budget's materials; summer 800, a note, and 70 kept from
+            // view.
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) VALUES (1, 1, '1', "
+            "'دارایی');"
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (1, 11, '101', 'هزینه', 1);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal, Formal) VALUES"
+            " (1, 21, '10101', 'مواد مصرفی', 11, ''), (1, 22, '10102', 'بانک', 11, '');"
+            "INSERT INTO Tbl_Bud_LinkBudAndAcc (RecNo, Company, TypeCoding, BudRecNo, AccRecNo) VALUES (1, "
+            "1, 1, 6, 21);"
+            "INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies) VALUES (1, 100, "
+            "'عمومی') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DaysNo,"
+            " DocumentDate, DocumentStateNo, CodeDocumentSpecies, IssuantID) VALUES"
+            " (1, 1, '1403/01/01', 1, 1, 1, '1403/05/10', 1, 100, 3), (1, 2, '1403/01/01', 2, 2, 1, "
+            "'1403/05/11', 1,"
+            " 100, 3), (1, 3, '1403/01/01', 3, 3, 1, '1403/05/12', 1, 100, 9);"
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, Des, "
+            "Debtor,"
+            " Creditor) VALUES (1, 1, 1, 1, 21, 'خرید', 800, 0), (1, 2, 1, 2, 22, 'خرید', 0, 800),"
+            " (1, 3, 2, 1, 21, 'یادداشت', 5000, 0), (1, 4, 2, 2, 22, 'یادداشت', 0, 5000),"
+            " (1, 5, 3, 1, 21, 'پنهان', 70, 0), (1, 6, 3, 2, 22, 'پنهان', 0, 70);"
+            "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo IN (1, 3)")));
+        pAddUser(Reviewer, QStringLiteral("بازبین"), Password, {7124});
+        pAddUser(Reader, QStringLiteral("خواننده"), Password, {});
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void cleanup() { pRestoreInstallation(); }
+
+    void levels_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("group") << QStringLiteral("Group") << QStringLiteral("4:0");
+        QTest::newRow("total") << QStringLiteral("Total") << QStringLiteral("5:300,8:-300");
+        QTest::newRow("moein") << QStringLiteral("Moein") << QStringLiteral("6:1100,7:-800,9:-300");
+        QTest::newRow("centre") << QStringLiteral("CostCenter") << QStringLiteral("2:1100,-:-1100");
+        QTest::newRow("period") << QStringLiteral("Period") << QStringLiteral("11:0,12:0,-:0");
+    }
+
+    // Each level's closing balances are those of the lines the reviewer sees up to the range's end, and
+    // the turnover of every level adds up to a query of its own over the range.
+    void levels()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, closing);
+        pAs(Reviewer);
+        QCOMPARE(fReview(level), closing);
+        const QString own = fValue(QStringLiteral(
+            "SELECT trim_scale(sum(d.Debtor)) || '/' || trim_scale(sum(d.Creditor)) FROM "
+            "Tbl_Bud_HeadDocumentAccounting h JOIN Tbl_Bud_DetailDocumentAccounting d ON d.RefRecNo = "
+            "h.RecNo "
+            "WHERE h.FiscalYear = '1403/01/01' AND h.DocumentStateNo <> 1 AND h.IssuantID = 3 AND "
+            "h.DocumentDate BETWEEN '1403/04/01' AND '1403/06/31'"));
+        QCOMPARE(fSeen(QStringLiteral(
+                           "SELECT trim_scale(sum(PerusalDebtor)) || '/' || trim_scale(sum(PerusalCreditor)) "
+                           "FROM dbo.SP_Bud_AccountPerusal(1, '1403/01/01', ?, 12, 12, '{}', '{}', '{}', "
+                           "'{}', '{}', '{}', '{}', '{}')"),
+                       {level}),
+                 own);
+    }
+
+    // The drill path's choices narrow the rows; the opening, the turnover and last year's balance stand
+    // apart; a group right to the other issuer brings that issuer's lines in; no right, nothing.
+    void pathAndRights()
+    {
+        pAs(Reviewer);
+        QCOMPARE(fReview(QStringLiteral("Moein"), QStringLiteral("{}"), QStringLiteral("{8}")),
+                 QStringLiteral("9:-300"));
+        QCOMPARE(fReview(QStringLiteral("Moein"), QStringLiteral("{4}"), QStringLiteral("{}"),
+                         QStringLiteral("{2}")),
+                 QStringLiteral("6:1100"));
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT string_agg(Code || ' ' || Name || ' ' || trim_scale(LastYearDebtor) || '/' "
+                     "|| trim_scale(StartDebtor) || '/' || trim_scale(PerusalDebtor), ',') FROM "
+                     "dbo.SP_Bud_AccountPerusal(1, '1403/01/01', 'Moein', 12, 12, '{}', '{}', "
+                     "'{6}', '{}', '{}', '{}', '{}', '{}')")),
+                 QStringLiteral("10101 مواد 100/800/300"));
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT count(*) FROM dbo.SP_Bud_AccountPerusal(1, '1403/01/01', 'Moein', 12, 11, "
+                     "'{}', '{}', '{}', '{}', '{}', '{}', '{}', '{}')")),
+                 QStringLiteral("محدوده دوره ها نامعتبر است"));
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView) "
+                           "VALUES (1, 3, 9, 1000, 1)")));
+        QCOMPARE(fReview(QStringLiteral("Moein")), QStringLiteral("6:8100,7:-800,9:-7300"));
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT string_agg(BudCode || '|' || Code || '|' || trim_scale(PerusalDebtor), ',') "
+                     "FROM dbo.SP_Bud_AccountPerusalAcc(1, '1403/01/01', 'Moein', 12, 12, 0)")),
+                 QStringLiteral("10101|10101|870"));
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT trim_scale(Acc1) FROM dbo.SP_Bud_ComparisonReport('CreateReport', 1, NULL, "
+                     "NULL, '1403/04/01', '1403/06/31', '1403/01/01', '1403/03/31', 0, "
+                     "'{f,f,t,f,f}') WHERE Code = '10101'")),
+                 QStringLiteral("870"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_GroupUser")));
+        // Budget versus actual leaves out the ledger lines of the issuer kept from view too.
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT trim_scale(Acc1) FROM dbo.SP_Bud_ComparisonReport('CreateReport', 1, NULL, "
+                     "NULL, '1403/04/01', '1403/06/31', '1403/01/01', '1403/03/31', 0, "
+                     "'{f,f,t,f,f}') WHERE Code = '10101'")),
+                 QStringLiteral("800"));
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT string_agg(BudCode || '|' || Code || '|' || trim_scale(PerusalDebtor), ',') "
+                     "FROM dbo.SP_Bud_AccountPerusalAcc(1, '1403/01/01', 'Moein', 12, 12, 0)")),
+                 QStringLiteral("10101|10101|800"));
+        pAs(Reader);
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT count(*) FROM dbo.SP_Bud_AccountPerusal(1, '1403/01/01', 'Moein', 0, 0, "
+                     "'{}', '{}', '{}', '{}', '{}', '{}', '{}', '{}')")),
+                 QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+    }
+
+    // The review window over the year: a fresh review, a drill from one Moein into the centres with its
+    // step described, and back; the comparison window's two sides.
+    void windows()
+    {
+        pAs(Reviewer);
+        TForm_Bud_AccountPerusal review;
+        QCOMPARE(review.Range->MyEdit_StartCostPeriod->text(), QStringLiteral("بهار"));
+        QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 1);
+        QVERIFY(!review.AclBack->isEnabled());
+        review.pReview(QStringLiteral("Moein"));
+        QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 3);
+        QVERIFY(review.ADO_TempAccountPerusal.locate({QStringLiteral("Code")}, {QStringLiteral("10101")}));
+        review.pDrill(QStringLiteral("CostCenter"));
+        QCOMPARE(review.Label_Des->text(), QStringLiteral("معين:10101 - مواد/"));
+        QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 1);
+        QCOMPARE(review.ADO_TempAccountPerusal.value(QStringLiteral("PerusalDebtor")).toDouble(), 1100.0);
+        QVERIFY(review.AclBack->isEnabled() &&
+                !review.DrillActions.value(QStringLiteral("Moein"))->isEnabled());
+        review.pBack();
+        QCOMPARE(review.vEStatus, QStringLiteral("Moein"));
+        QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 3);
+        QVERIFY(review.Label_Des->text().isEmpty());
+        TForm_Bud_ReportCompareBudAndAcc compare;
+        compare.pReview(QStringLiteral("Moein"));
+        QCOMPARE(compare.ADO_TempBudgetPerusal.recordCount(), 3);
+        QCOMPARE(compare.ADO_TempAccountPerusal.recordCount(), 1);
+        QCOMPARE(compare.ADO_TempAccountPerusal.value(QStringLiteral("BudCode")).toString(),
+                 QStringLiteral("10101"));
+        QVERIFY2(ScriptedResponder::shownTexts().isEmpty(),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+    }
+
+    // The years side by side: a row per key and year of the range on the server, a column pair per year in
+    // the window; a year of the range without a standard period has none.
+    void years()
+    {
+        pAs(Reviewer);
+        QCOMPARE(
+            fSeen(QStringLiteral(
+                "SELECT string_agg(Code || ':' || FiscalYear || ':' || trim_scale(Debtor) || '/' || "
+                "trim_scale(Creditor), ',') FROM dbo.SP_Bud_YearsPerusal(1, 'Moein', '1402', "
+                "'1404')")),
+            QStringLiteral(
+                "10101:1402:100/0,10101:1403:1100/0,10102:1402:0/100,10102:1403:0/800,10201:1403:0/300"));
+        TForm_Bud_ReportCompareYears form;
+        QCOMPARE(form.MyEdit_StartYear->text(), QStringLiteral("1403"));
+        QCOMPARE(form.ADO_Years.recordCount(), 1);
+        form.MyEdit_StartYear->setText(QStringLiteral("1402"));
+        QVERIFY(form.pReview(QStringLiteral("Moein")));
+        QCOMPARE(form.MyDBGrid_Years->Columns().Count(), 6);
+        QCOMPARE(form.ADO_Years.recordCount(), 3);
+        QCOMPARE(form.ADO_Years.valueAt(0, QStringLiteral("Y1_Debtor")).toDouble(), 100.0);
+        QCOMPARE(form.ADO_Years.valueAt(0, QStringLiteral("Y2_Debtor")).toDouble(), 1100.0);
+        pAs(Reader);
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Bud_YearsPerusal(1, 'Moein', '1402', '1404')")),
+            QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+    }
+
+    // The cash report over a budget period: the period's dates become the ledger report's range.
+    void cashReport()
+    {
+        pAs(Reviewer);
+        TForm_Bud_CashReport form;
+        QCOMPARE(form.DBLookup_DefineBudget->count(), 2);
+        QCOMPARE(form.MyEdit_StartDate->text() + u'-' + form.MyEdit_EndDate->text(),
+                 QStringLiteral("1403/01/01-1403/03/31"));
+        form.DBLookup_DefineBudget->setCurrentIndex(1);
+        QCOMPARE(form.MyEdit_StartDate->text() + u'-' + form.MyEdit_EndDate->text(),
+                 QStringLiteral("1403/04/01-1403/06/31"));
+        QVERIFY2(form.pSPPerusal(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+    }
+
+    // The budget against the ledger per year and ticked field: the lines the reviewer sees, matched by code;
+    // the filter is data, its values only values, and a field outside the report's list is refused.
+    void compareReport()
+    {
+        pAs(Reviewer);
+        const QString sql = QStringLiteral(
+            "SELECT string_agg(FiscalYear || ':' || (Fields ->> 'CodeMoein') || ':' || "
+            "trim_scale(ApprovedDebtor) || "
+            "'/' || trim_scale(ApprovedCreditor) || '/' || trim_scale(ActualDebtor) || '/' || "
+            "trim_scale(ActualCreditor), ', ') FROM dbo.SP_Bud_CompareReport(1, '{CodeMoein}', ?::jsonb)");
+        QCOMPARE(fSeen(sql, {QStringLiteral("[]")}),
+                 QStringLiteral("1402:10101:100/0/0/0, 1403:10101:1100/0/800/0, 1402:10102:0/100/0/0, "
+                                "1403:10102:0/800/0/800, 1403:10201:0/300/0/0"));
+        QCOMPARE(
+            fSeen(sql, {QStringLiteral("[{\"field\": \"FiscalYear\", \"values\": [\"1403\"]}, {\"field\": "
+                                       "\"CodeMoein\", \"values\": [\"10101\", \"x' OR '1'='1\"]}]")}),
+            QStringLiteral("1403:10101:1100/0/800/0"));
+        QCOMPARE(fSeen(sql, {QStringLiteral(
+                                "[{\"field\": \"1; DROP TABLE Tbl_Bud_DefineMoein\", \"values\": []}]")}),
+                 QStringLiteral("شرط گزارش نامعتبر است"));
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Bud_CompareReport(1, '{RecNo}', '[]')")),
+                 QStringLiteral("فیلدهای گزارش نامعتبر است"));
+        pAs(Reader);
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Bud_CompareReport(1, '{CodeMoein}', '[]')")),
+            QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+    }
+
+    // The report window: the ticked fields as the rows' columns, every year's approved, amendment, actual
+    // and percentage (the ratio of the sums) beside each other.
+    void reportWindow()
+    {
+        pAs(Reviewer);
+        TForm_Bud_ReportDynamic form;
+        form.CheckListBox_Fields->item(1)->setCheckState(Qt::Unchecked);
+        QVERIFY2(form.pRun(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(form.ADO_Report.recordCount(), 3);
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("F1")).toString(), QStringLiteral("10101"));
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y1_Approved")).toDouble(), 100.0);
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Approved")).toDouble(), 1100.0);
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Actual")).toDouble(), 800.0);
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Percent")).toDouble(), 72.73);
+        for (int i = 0; i < form.CheckListBox_Fields->count(); ++i)
+            form.CheckListBox_Fields->item(i)->setCheckState(Qt::Unchecked);
+        QVERIFY(!form.pRun());
+    }
+};
+
+QTEST_MAIN(tst_BudgetReviewsServer)
+#include "tst_budgetreviewsserver.moc"

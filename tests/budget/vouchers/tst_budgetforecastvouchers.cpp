@@ -1,0 +1,396 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+#include "forms/ScriptedResponder.h"
+#include "vouchers/Unit_Bud_Documents.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1405/01/01");
+constexpr int Planner = 3; // issues, takes back; no forecast right
+constexpr int Reader = 4;  // no right
+constexpr int Other = 5;   // a planner of company 2
+
+void pAs(int user, int company = 1)
+{
+    QCOMPARE(fConnectAs(company, user, Password), QString());
+    Session.UserCode = user;
+    Session.CompanyCode = company;
+}
+
+QString fSeen(const QString &sql, const QVariantList &values = {})
+{
+    QString value;
+    const QString error = fUserMessage(sql, values, &value);
+    return error.isEmpty() ? value : error;
+}
+
+int fDay(int day)
+{
+    return fValue(QStringLiteral("SELECT Id FROM Tbl_Cos_Calendar WHERE Company = 1 AND RNPeriod = 1 AND "
+                                 "PersianDate = ?"),
+                  {QStringLiteral("1405/01/%1").arg(day, 2, 10, QLatin1Char('0'))})
+        .toInt();
+}
+
+QString fDays(const QList<int> &days)
+{
+    QStringList ids;
+    for (int day : days)
+        ids << QString::number(fDay(day));
+    return u'{' + ids.join(u',') + u'}';
+}
+
+// The issue of the sales days as the session's user: the voucher's key and reference number, or the refusal.
+QString fIssue(const QList<int> &days, const QString &date, const QString &des = QStringLiteral("فروش"))
+{
+    return fSeen(
+        QStringLiteral("SELECT RecNo || '/' || AdvertNo FROM dbo.SP_Bud_IssueForecastDocument(1, ?, 1, 1, "
+                       "1, 0, 0, ?::integer[], ?, ?, false, true, true)"),
+        {Year, fDays(days), date, des});
+}
+
+// The lines the days would be issued as: Moein, debit and credit, and the fault mark, in order.
+QString fLines(const QList<int> &days, bool byItem = false)
+{
+    return fSeen(
+        QStringLiteral("SELECT string_agg(coalesce(CodeMoein, '-') || ':' || Debtor::numeric(19,0) || ':' || "
+                       "Creditor::numeric(19,0) || coalesce(Error, ''), ' ' ORDER BY RowNo) FROM "
+                       "dbo.SP_Bud_ForecastDocumentLines(1, 1, 1, 1, 0, 0, ?::integer[], ?, true, true)"),
+        {fDays(days), byItem});
+}
+
+QString fMarks()
+{
+    return fValue(QStringLiteral(
+        "SELECT string_agg(coalesce(d.AdvertNo::text, '-'), ',' ORDER BY c.PersianDate, d.RNSalObject) || ' "
+        "' || "
+        "(SELECT string_agg(coalesce(AdvertNo::text, '-'), ',') FROM Tbl_Bud_RecoveryInstallMents) "
+        "FROM Tbl_Bud_SalObjectDetail d JOIN Tbl_Cos_Calendar c ON c.Id = d.RNCalendar"));
+}
+} // namespace
+
+// Budget vouchers issued from forecast days and taken back, as the server keeps them for users' own
+// statements: the lines balanced and equal to the forecast rows' own sums, faults named, every row marked
+// once in the issue's transaction and cleared with the whole voucher, a second session that cannot book the
+// same days twice, and the rights and the company.
+class tst_BudgetForecastVouchers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        ScriptedResponder::start();
+        pSetRightsLookup([](int, int, int) { return true; });
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1405/12/29");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, IsPrimary) VALUES (1, 'یک', 1),"
+            " (2, 'دو', 0);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, BudLenGroup, BudLenTotal, BudLenMoein) VALUES"
+            " (1, 1, 3, 5), (2, 1, 3, 5) ON CONFLICT (Company) DO UPDATE SET BudLenGroup = 1, BudLenTotal = "
+            "3,"
+            " BudLenMoein = 5;"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+            "EndFiscalYear)"
+            " VALUES (9001, 1, '1405', '1405/01/01', '1405/12/29'), (9002, 2, '1405', '1405/01/01', "
+            "'1405/12/29');"
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
+            "EndNumber) VALUES (1, 9001, '1405/01/01', 1, 1, 90), (2, 9002, '1405/01/01', 1, 1, 90);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (1, 9001, 100), "
+            "(2, 9002, 100);"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate, "
+            "IsActive,"
+            " Parent) VALUES (1, 1, '1405/01/01', 'فروردین', '1405/01/01', '1405/01/31', 1, 0);"
+            "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, MonthNameFA, Day, DayNameFA, "
+            "PersianDate) SELECT 1, 1, 0, 1, 'فروردین', d, 'روز', '1405/01/' || lpad(d::text, 2, '0') "
+            "FROM generate_series(1, 31) d;"
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (4, 1, '1', "
+            "'فروش');"
+            "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (5, 1, '101', 'فروش', 4);"
+            "INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter, "
+            "IndexTypeTask)"
+            " VALUES (1, 1, '01', 'فروش', 1);"
+            "INSERT INTO Tbl_Bud_DefinePersona (RecNo, Company, CodePersona, NamePersona, FamilyPersona) "
+            "VALUES"
+            " (70, 1, '0001', 'علی', 'رضایی');"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal,"
+            " EssenceAccount) VALUES (10, 1, '10101', 'دریافتی', 5, '{2}', 0), (11, 1, '10102', 'اقساط', 5, "
+            "'', 0),"
+            " (12, 1, '10103', 'تخفیف', 5, '', 0), (13, 1, '10104', 'فروش کالا', 5, '{4}', 0),"
+            " (14, 1, '10105', 'مالیات', 5, '', 0), (15, 1, '10106', 'عوارض', 5, '', 0),"
+            " (16, 1, '10107', 'لاوصول', 5, '', 0);"
+            "INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple, IndexMeasure) VALUES "
+            "(1, 501, 'عدد آزمون', 1);"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple) VALUES "
+            "(1, 60, 'P60', 'میز', 501), (1, 61, 'P61', 'صندلی', 501);"
+            "INSERT INTO Tbl_Bud_BudgetMoeinAccount (RecNo, Company, RNPeriod, KindOfService, Sal_DRNMoein1,"
+            " Sal_DRNMoein2, Sal_DRNMoein3, Sal_DRNMoein4, Sal_CRNMoein1, Sal_CRNMoein4, Sal_CRNMoein5)"
+            " VALUES (1, 1, 1, 1, 10, 12, 16, 11, 13, 15, 14);"
+            "INSERT INTO Tbl_Bud_CellarKindMoein (RecNo, Company, RefRecNo, RNPeriod, KindOfService, "
+            "RNObject)"
+            " VALUES (1, 1, 1, 1, 1, 60);"
+            "INSERT INTO Tbl_Bud_SalObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind,"
+            " KindOfService, RNObject, RNScruple, RNFormal, StateFormal) VALUES"
+            " (1, 1, 1, 1, 1, 0, 1, 60, 501, 70, 2), (2, 1, 2, 1, 1, 0, 1, 61, 501, 70, 2);"
+            // Day 1 split (cash, bad debt, instalments), day 2 and 3 not (all received); the chair has no
+            // posting accounts.
+            "INSERT INTO Tbl_Bud_SalObjectDetail (DRecNo, Company, RNSalObject, RNCalendar, Qty, Rate, "
+            "Discount,"
+            " RialTax, RialToll, Recovery, Blocked, NORecovery) SELECT 101, 1, 1, Id, 10, 1000, 500, 900, 0,"
+            " 6000, 400, 4000 FROM Tbl_Cos_Calendar WHERE PersianDate = '1405/01/01';"
+            "INSERT INTO Tbl_Bud_SalObjectDetail (DRecNo, Company, RNSalObject, RNCalendar, Qty, Rate)"
+            " SELECT 100 + Day, 1, 1, Id, 6 - Day, 1000 FROM Tbl_Cos_Calendar WHERE Day IN (2, 3);"
+            "INSERT INTO Tbl_Bud_SalObjectDetail (DRecNo, Company, RNSalObject, RNCalendar, Qty, Rate)"
+            " SELECT 104, 1, 2, Id, 1, 100 FROM Tbl_Cos_Calendar WHERE Day = 4;"
+            // Day 1's instalment of 1,000 falls due on day 3.
+            "INSERT INTO Tbl_Bud_RecoveryInstallMents (Company, Kind, RNPeriod, RNCalendar, RecNoSale, "
+            "DRecNoSale,"
+            " Value1) SELECT 1, 1, 1, Id, 1, 101, 1000 FROM Tbl_Cos_Calendar WHERE Day = 3;"
+            // Day 6: a loan of 1,000,000 with 100,000 interest, a use of 500,000 of which 200,000 in
+            // instalments, and ten shares of nominal 1,000 sold at 1,500.
+            "INSERT INTO Tbl_Bud_DefineResource (RecNo, Company, Code, Name) VALUES (1, 1, '1', 'وام بانکی');"
+            "INSERT INTO Tbl_Bud_DefineCosts (RecNo, Company, Code, Name) VALUES (1, 1, '1', 'اجاره');"
+            "INSERT INTO Tbl_Bud_DefineShareStock (RecNo, Company, StockTypeName, Name, MainValue, Fee, "
+            "RNMoein)"
+            " VALUES (1, 1, 'عادی', 'سهم الف', 1000, 1000, 14);"
+            "INSERT INTO Tbl_Bud_EstimateRecieveResource (Company, RNPeriod, RNCostCenter, RNResource, "
+            "RNCalendar,"
+            " Tot, ProfitPrecent, ProfitPrice, RNMoein, RNMoein1, RNMoeinCreditor, RNMoeinCreditor1)"
+            " SELECT 1, 1, 1, 1, Id, 1000000, 10, 100000, 11, 12, 14, 15 FROM Tbl_Cos_Calendar WHERE Day = 6;"
+            "INSERT INTO Tbl_Bud_EstimateRecieveCosts (Company, RNPeriod, RNCostCenter, RNCosts, RNCalendar, "
+            "Tot,"
+            " ProfitPrecent, ProfitPrice, RNMoein, RNMoein1, RNMoeinProfit, RNMoeinProfit1)"
+            " SELECT 1, 1, 1, 1, Id, 500000, 60, 200000, 11, 12, 14, 15 FROM Tbl_Cos_Calendar WHERE Day = 6;"
+            "INSERT INTO Tbl_Bud_EstimateSaleStock (Company, RNPeriod, RNCostCenter, RNStock, RNCalendar, "
+            "Value,"
+            " FeeSale, RNMoein, RNMoein1) SELECT 1, 1, 1, 1, Id, 10, 1500, 11, 15 FROM Tbl_Cos_Calendar "
+            "WHERE Day = 6;")));
+        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password, {7098, 7099, 7114, 7115});
+        pAddUser(Reader, QStringLiteral("خواننده"), Password, {});
+        pAddUser(Other, QStringLiteral("دیگری"), Password, {7098, 7099, 7114, 7115}, 2);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        pSetRightsLookup({});
+        ScriptedResponder::stop();
+        TestDatabase::pDrop();
+    }
+
+    void init() { ScriptedResponder::clear(); }
+    void cleanup() { pRestoreInstallation(); }
+
+    // The lines of chosen days balance and add up to the days' own amounts; a row without its accounts is
+    // a line in fault naming the item, and per item the sale splits by item.
+    void lines()
+    {
+        pAs(Planner);
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) || '/' || count(DISTINCT RecNo) FROM "
+                                      "dbo.SP_Bud_ListDocuments(1, 1, 1, 1, 1, 0, 0)")),
+                 QStringLiteral("4/4"));
+        // Day 1: received 6,000 (with its person), instalments 4,000, bad debt 400, discount 500 against the
+        // sale 10,000 (with its centre) and tax 900; day 2: 4,000 received against its sale.
+        QCOMPARE(fLines({1, 2}),
+                 QStringLiteral("10101:10000:0 10102:4000:0 10103:500:0 10107:400:0 10104:0:14000 "
+                                "10105:0:900"));
+        const QString sums =
+            fSeen(QStringLiteral(
+                      "SELECT sum(Debtor)::numeric(19,0) || '/' || sum(Creditor)::numeric(19,0) FROM "
+                      "dbo.SP_Bud_ForecastDocumentLines(1, 1, 1, 1, 0, 0, ?::integer[], true, false, false)"),
+                  {fDays({1, 2, 3})});
+        const QString own = fValue(QStringLiteral("SELECT sum(Qty * Rate + coalesce(RialTax, 0) + "
+                                                  "coalesce(RialToll, 0))::numeric(19,0) + 1000 FROM "
+                                                  "Tbl_Bud_SalObjectDetail WHERE DRecNo IN (101, 102, 103)"));
+        QCOMPARE(sums, own + u'/' + own);
+        const QString faulty = fLines({4});
+        QVERIFY2(faulty.contains(QStringLiteral("-:0:100*")), qPrintable(faulty));
+        QVERIFY(fSeen(QStringLiteral(
+                          "SELECT string_agg(DesError, ' ') FROM dbo.SP_Bud_ForecastDocumentLines(1, 1, "
+                          "1, 1, 0, 0, ?::integer[], false, true, true)"),
+                      {fDays({4})})
+                    .contains(QStringLiteral("صندلی")));
+    }
+
+    // An issue books the chosen days, their instalments due then, as one temporary voucher of the sales kind,
+    // its description verbatim; the marks are set only by it, a second issue of the days finds nothing, the
+    // voucher is changed nowhere else, and its take-back (the voucher's delete) clears every mark at once.
+    void issueAndTakeBack()
+    {
+        pAs(Planner);
+        QVERIFY(fIssue({1, 4}, QStringLiteral("1405/01/05"))
+                    .startsWith(QStringLiteral("امکان صدور سند به دلیل خطا")));
+        QCOMPARE(fIssue({1, 2}, QStringLiteral("1405/01/01")),
+                 QStringLiteral("تاریخ سند نمی تواند کوچکتر از 1405/01/02 باشد."));
+        QCOMPARE(fIssue({1, 2}, QStringLiteral("1406/01/05")),
+                 QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد."));
+        const QString issued =
+            fIssue({1, 2, 3}, QStringLiteral("1405/01/03"), QStringLiteral("O'Brien فروش"));
+        QVERIFY2(issued.contains(u'/'), qPrintable(issued));
+        const int recNo = issued.section(u'/', 0, 0).toInt();
+        const QString advert = issued.section(u'/', 1, 1);
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT BuildID || '/' || ForecastKind || '/' || CodeDocumentSpecies || '/' || "
+                            "DocumentStateNo || '/' || Tot::numeric(19,0) || '/' || DocumentDes FROM "
+                            "Tbl_Bud_HeadDocumentAccounting WHERE RecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("3/1/105/2/18900/O'Brien فروش"));
+        QCOMPARE(fValue(QStringLiteral("SELECT (sum(Debtor) - sum(Creditor))::numeric(19,0) FROM "
+                                       "Tbl_Bud_DetailDocumentAccounting WHERE RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("0"));
+        QCOMPARE(fMarks(), QStringLiteral("%1,%1,%1,- %1").arg(advert));
+        QCOMPARE(fSeen(QStringLiteral("SELECT string_agg(DISTINCT AdvertNo || ':' || DocRecNo, ',') FROM "
+                                      "dbo.SP_Bud_ListDocuments(1, 1, 1, 1, 2, 0, 0)")),
+                 QStringLiteral("%1:%2").arg(advert).arg(recNo));
+        QCOMPARE(fIssue({1, 2}, QStringLiteral("1405/01/05")),
+                 QStringLiteral("هیچ رکوردی برای صدور سند وجود ندارد."));
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("UPDATE Tbl_Bud_SalObjectDetail SET AdvertNo = NULL WHERE DRecNo = 101"))
+                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("UPDATE Tbl_Bud_HeadDocumentAccounting SET BuildID = 2")).isEmpty());
+        const QString taken = fSeen(QStringLiteral("SELECT dbo.SP_Bud_TakeDocument(1, ?, true)"), {recNo});
+        QVERIFY2(taken.contains(QStringLiteral("سیستم دیگر")), qPrintable(taken));
+        pAs(Reader);
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}).isEmpty());
+        QVERIFY(!fIssue({4}, QStringLiteral("1405/01/05")).contains(u'/'));
+        pAs(Other, 2);
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}).isEmpty());
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Bud_ListDocuments(1, 1, 1, 1, 2, 0, 0)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fMarks(), QStringLiteral("%1,%1,%1,- %1").arg(advert));
+        pAs(Planner);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), QString());
+        QCOMPARE(fMarks(), QStringLiteral("-,-,-,- -"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DetailDocumentAccounting")),
+                 QStringLiteral("0"));
+    }
+
+    // The windows: the list of a choice's days, the issue of two of them with its date checked against the
+    // last, the issued list, and the take-back after its question, which lists the days as not issued again.
+    void windows()
+    {
+        pAs(Planner);
+        TForm_Bud_Documents form;
+        QVERIFY(!form.AclTakeBack->isEnabled());
+        form.pSetPeriod(1, QStringLiteral("فروردین"));
+        QVERIFY(!form.ADO_Days.isOpen());
+        form.pSetCentre(1, QStringLiteral("01"), QStringLiteral("فروش"));
+        QCOMPARE(form.ADO_Days.recordCount(), 4);
+        QCOMPARE(form.ADO_Rows.recordCount(), 1);
+        BudForecastChoice choice = form.fChoice();
+        QCOMPARE(choice.Days, QList<int>{fDay(1)});
+        choice.Days = {fDay(1), fDay(2)};
+        choice.LastDate = QStringLiteral("1405/01/02");
+        TForm_Bud_SendToBudget send(choice);
+        QCOMPARE(send.ADO_Lines.recordCount(), 6);
+        QCOMPARE(send.MyEdit_Date->text(), QStringLiteral("1405/01/02"));
+        send.MyEdit_Date->setText(QStringLiteral("1405/01/01"));
+        QVERIFY(!send.pIssue());
+        QCOMPARE(ScriptedResponder::shownTexts().last(),
+                 QStringLiteral("تاریخ سند نمی تواند کوچکتر از 1405/01/02 باشد."));
+        send.MyEdit_Date->setText(QStringLiteral("1405/01/02"));
+        QVERIFY2(send.pIssue(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QVERIFY(send.fSendDocument() && !send.AclIssue->isEnabled() && !send.AclRefresh->isEnabled());
+        QVERIFY(
+            ScriptedResponder::shownTexts().last().startsWith(QStringLiteral("سند بودجه با شماره عطف  ")));
+        form.Radio_Issued->click();
+        QCOMPARE(form.ADO_Days.recordCount(), 2);
+        QVERIFY(form.AclTakeBack->isEnabled());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY2(form.AclTakeBackExecute(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(form.ADO_Days.recordCount(), 0);
+        form.Radio_NotIssued->click();
+        QCOMPARE(form.ADO_Days.recordCount(), 4);
+        QCOMPARE(fMarks(), QStringLiteral("-,-,-,- -"));
+    }
+
+    void otherKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("resources") << 5 << QStringLiteral("Tbl_Bud_EstimateRecieveResource")
+                                   << QStringLiteral("1100000");
+        QTest::newRow("uses") << 6 << QStringLiteral("Tbl_Bud_EstimateRecieveCosts")
+                              << QStringLiteral("500000");
+        QTest::newRow("shares") << 7 << QStringLiteral("Tbl_Bud_EstimateSaleStock")
+                                << QStringLiteral("15000");
+    }
+
+    // Resources, uses and share sales are issued on their rows' own accounts, balanced, the row marked, and
+    // taken back with the voucher.
+    void otherKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, table);
+        QFETCH(QString, total);
+        pAs(Planner);
+        QString issued;
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral("SELECT RecNo || '/' || AdvertNo FROM dbo.SP_Bud_IssueForecastDocument(1, ?, "
+                               "1, 1, ?, 0, 0, ?::integer[], '1405/01/06', 'منابع', false, true, true)"),
+                {Year, kind, fDays({6})}, &issued),
+            QString());
+        const int recNo = issued.section(u'/', 0, 0).toInt();
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT trim_scale(Tot) || '/' || trim_scale((SELECT sum(Debtor) - sum(Creditor) "
+                            "FROM Tbl_Bud_DetailDocumentAccounting WHERE RefRecNo = h.RecNo)) FROM "
+                            "Tbl_Bud_HeadDocumentAccounting h WHERE RecNo = ?"),
+                        {recNo}),
+                 total + QStringLiteral("/0"));
+        const QString marked =
+            QStringLiteral("SELECT string_agg(coalesce(AdvertNo::text, '-'), ',') FROM dbo.%1").arg(table);
+        QCOMPARE(fValue(marked), issued.section(u'/', 1, 1));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), QString());
+        QCOMPARE(fValue(marked), QStringLiteral("-"));
+    }
+
+    // Two sessions issuing the same day: the second waits for the first and, once it has committed, finds
+    // the day booked; one voucher holds it.
+    void twoSessions()
+    {
+        pAs(Planner);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        const QString first = fIssue({2}, QStringLiteral("1405/01/05"));
+        QVERIFY2(first.contains(u'/'), qPrintable(first));
+        const QString second = fSecondSessionAfterWait(
+            1, Planner, Password,
+            QStringLiteral(
+                "SELECT * FROM dbo.SP_Bud_IssueForecastDocument(1, '1405/01/01', 1, 1, 1, 0, 0, '{%1}', "
+                "'1405/01/05', 'دوم', false, true, true)")
+                .arg(fDay(2)),
+            [&main] { return main.commit(); });
+        QVERIFY2(second.contains(QStringLiteral("هیچ رکوردی برای صدور سند وجود ندارد.")), qPrintable(second));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) || '/' || (SELECT count(*) FROM Tbl_Bud_SalObjectDetail WHERE "
+                     "AdvertNo = h.AdvertNo) FROM Tbl_Bud_HeadDocumentAccounting h GROUP BY "
+                     "h.AdvertNo")),
+                 QStringLiteral("1/1"));
+    }
+};
+
+QTEST_MAIN(tst_BudgetForecastVouchers)
+#include "tst_budgetforecastvouchers.moc"
