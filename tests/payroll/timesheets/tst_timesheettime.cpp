@@ -90,7 +90,7 @@ private Q_SLOTS:
         TestDatabase::pDrop();
     }
 
-    // Each way in, with the Part's roundings (halves away from zero; a time's rials floored).
+    // Each way in, with the time sheet's roundings (halves away from zero; a time's rials floored).
     void convert_data()
     {
         QTest::addColumn<QString>("input");
