@@ -20,6 +20,7 @@ public:
     explicit TForm_Loan_DefineInsurance(QWidget *parent = nullptr);
 
 protected:
+    void AclNewExecute() override;
     bool fErrorInsert() override;
 };
 
