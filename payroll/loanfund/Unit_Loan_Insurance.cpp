@@ -202,6 +202,14 @@ void TForm_Loan_InsuranceTreaty::pShowType()
         vFields.fControl(column)->setVisible(type != HomesType);
 }
 
+// Contracts are made and deleted in the primary company; every company edits them.
+void TForm_Loan_InsuranceTreaty::AclSearchExecute()
+{
+    TLoanRecordForm::AclSearchExecute();
+    AclNew->setEnabled(AclNew->isEnabled() && Session.CompanyIsPrimary);
+    AclDelete->setEnabled(AclDelete->isEnabled() && Session.CompanyIsPrimary);
+}
+
 void TForm_Loan_InsuranceTreaty::AclFetchExecute()
 {
     TLoanRecordForm::AclFetchExecute();

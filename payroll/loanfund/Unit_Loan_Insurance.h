@@ -50,6 +50,7 @@ public:
 
 protected:
     bool fErrorInsert() override;
+    void AclSearchExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void pSave() override;

@@ -223,6 +223,28 @@ private Q_SLOTS:
             QStringLiteral("7/آتش سوزی منازل/4 | 8/آتش سوزی انبار/4"));
     }
 
+    // Only the primary company makes and deletes insurance contracts; any company edits them.
+    void contractsOfThePrimaryCompany()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Loan_DefineInsurance (Id, Company, Code, Name, InsuranceTypeIndex) VALUES"
+            " (91, 1, '91', 'عمر', 3);"
+            "INSERT INTO Tbl_Loan_InsuranceTreaty (Id, Company, Id_Insurance, Title, AgeRange, "
+            "BelowAgeAmount,"
+            " AboveAgeAmount) VALUES (91, 1, 91, 'عمر ۱۴۰۳', 60, 1000, 2000);")));
+        QVERIFY(fGrantOnly({14053, 14054, 14055}));
+        for (const bool primary : {false, true}) {
+            Session.CompanyIsPrimary = primary;
+            TForm_Loan_InsuranceTreaty form;
+            QCOMPARE(form.AclNew->isEnabled(), primary);
+            QCOMPARE(form.AclDelete->isEnabled(), primary);
+            QVERIFY(form.AclEdit->isEnabled());
+        }
+        Session.CompanyIsPrimary = false;
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Loan_InsuranceTreaty WHERE Id = 91;"
+                                               "DELETE FROM Tbl_Loan_DefineInsurance WHERE Id = 91;")));
+    }
+
     void request()
     {
         TForm_Loan_RequestLoanList form;
