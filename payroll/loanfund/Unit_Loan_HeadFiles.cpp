@@ -132,8 +132,10 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
     pSetRight(Verb::Edit, 14071);
     pSetRight(Verb::Delete, 14072);
     fTextField(QStringLiteral("DocumentDate"), QStringLiteral("تاريخ صورتحساب:"), 10);
-    ComboBox_IndexState = fListField(QStringLiteral("IndexState"), QStringLiteral("نوع صورتحساب:"),
-                                     domain == 1 ? LoanKinds : InsuranceKinds, 0);
+    // The window's kind: it chooses the statements listed and is the kind a new statement takes.
+    ComboBox_IndexState = fCombo(this, "ComboBox_IndexState", domain == 1 ? LoanKinds : InsuranceKinds);
+    ComboBox_IndexState->setCurrentIndex(0);
+    vForm->addRow(QStringLiteral("نوع صورتحساب:"), ComboBox_IndexState);
     auto *buttons = new QHBoxLayout;
     const auto button = [this, buttons](const char *name, const QString &caption) {
         auto *b = new QPushButton(caption, this);
@@ -255,20 +257,36 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
     qobject_cast<QBoxLayout *>(layout())->addWidget(rowTools);
     MyDBGrid_Rows->setObjectName(QStringLiteral("MyDBGrid_Rows"));
     qobject_cast<QBoxLayout *>(layout())->addWidget(MyDBGrid_Rows, 2);
-    pSetList(
-        QStringLiteral("SELECT h.*, h.SumAmount AS Amount, u.UserName AS Issuant FROM Tbl_Loan_HeadFiles h"
-                       " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = h.Company AND u.UserID = h.IssuantID"
-                       " WHERE h.Company = ? AND h.IndexType = ? ORDER BY h.Id"),
-        {Session.CompanyCode, vDomain},
-        {{QStringLiteral("Id"), QStringLiteral("شماره صورتحساب")},
-         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ ثبت")},
-         {QStringLiteral("Amount"), QStringLiteral("جمع مبلغ")},
-         {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")}});
+    pSetKindList();
     MyDBGrid_List->setMaximumHeight(160);
+    connect(ComboBox_IndexState, &QComboBox::currentIndexChanged, this, [this] {
+        if (fEditing()) return;
+        pSetKindList();
+        pReadList();
+        ADO_List->first();
+        AclSearchExecute();
+    });
     resize(1200, 680);
 }
 
 TForm_Loan_HeadFiles::~TForm_Loan_HeadFiles() = default;
+
+// The statements of the chosen kind; those of a date outside every fiscal year (kept without one) stay
+// listed in each year.
+void TForm_Loan_HeadFiles::pSetKindList()
+{
+    pSetList(
+        QStringLiteral("SELECT h.*, h.SumAmount AS Amount, u.UserName AS Issuant FROM Tbl_Loan_HeadFiles h"
+                       " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = h.Company AND u.UserID = h.IssuantID"
+                       " WHERE h.Company = ? AND h.IndexType = ? AND h.IndexState = ?"
+                       " AND (? = 0 OR coalesce(h.RecNoFiscalYear, ?) = ?) ORDER BY h.Id"),
+        {Session.CompanyCode, vDomain, fKind(), Session.FiscalYearNo, Session.FiscalYearNo,
+         Session.FiscalYearNo},
+        {{QStringLiteral("Id"), QStringLiteral("شماره صورتحساب")},
+         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ ثبت")},
+         {QStringLiteral("Amount"), QStringLiteral("جمع مبلغ")},
+         {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")}});
+}
 
 int TForm_Loan_HeadFiles::fKind() const
 {
@@ -419,6 +437,8 @@ void TForm_Loan_HeadFiles::pLockButtons()
     MyDBGrid_Rows->SetReadOnly(!fEditing());
     AclInsert->setEnabled(fEditing());
     AclDel->setEnabled(fEditing());
+    // A statement keeps its kind while it is entered.
+    ComboBox_IndexState->setEnabled(!fEditing());
 }
 
 // The buttons follow the mode, which is set after the row is shown.

@@ -56,6 +56,7 @@ protected:
     void pDeleteRow();
 
 private:
+    void pSetKindList();
     void pReadRows();
     void pLockButtons();
     QJsonObject fRowObject(int row) const;

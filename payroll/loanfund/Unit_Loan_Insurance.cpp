@@ -69,6 +69,20 @@ TForm_Loan_DefineInsurance::TForm_Loan_DefineInsurance(QWidget *parent)
     resize(640, 480);
 }
 
+// A new kind starts from the one shown: its code, Latin title and type stay, the title is typed afresh.
+void TForm_Loan_DefineInsurance::AclNewExecute()
+{
+    const QString code = vFields.fValue(QStringLiteral("Code")).toString();
+    const QString latin = vFields.fValue(QStringLiteral("LatinName")).toString();
+    const int type = vFields.fValue(QStringLiteral("InsuranceTypeIndex")).toInt();
+    TLoanRecordForm::AclNewExecute();
+    if (!fEditing()) return;
+    qobject_cast<QLineEdit *>(vFields.fControl(QStringLiteral("Code")))->setText(code);
+    qobject_cast<QLineEdit *>(vFields.fControl(QStringLiteral("LatinName")))->setText(latin);
+    qobject_cast<QComboBox *>(vFields.fControl(QStringLiteral("InsuranceTypeIndex")))
+        ->setCurrentIndex(qMax(0, type));
+}
+
 bool TForm_Loan_DefineInsurance::fErrorInsert()
 {
     if (vFields.fValue(QStringLiteral("Name")).toString().trimmed().isEmpty()) {
@@ -186,6 +200,14 @@ void TForm_Loan_InsuranceTreaty::pShowType()
         vFields.fControl(column)->setVisible(type == HomesType);
     for (const QString &column : AgePremiums)
         vFields.fControl(column)->setVisible(type != HomesType);
+}
+
+// Contracts are made and deleted in the primary company; every company edits them.
+void TForm_Loan_InsuranceTreaty::AclSearchExecute()
+{
+    TLoanRecordForm::AclSearchExecute();
+    AclNew->setEnabled(AclNew->isEnabled() && Session.CompanyIsPrimary);
+    AclDelete->setEnabled(AclDelete->isEnabled() && Session.CompanyIsPrimary);
 }
 
 void TForm_Loan_InsuranceTreaty::AclFetchExecute()

@@ -20,6 +20,7 @@ public:
     explicit TForm_Loan_DefineInsurance(QWidget *parent = nullptr);
 
 protected:
+    void AclNewExecute() override;
     bool fErrorInsert() override;
 };
 
@@ -49,6 +50,7 @@ public:
 
 protected:
     bool fErrorInsert() override;
+    void AclSearchExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
     void pSave() override;

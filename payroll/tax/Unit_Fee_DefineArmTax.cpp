@@ -66,12 +66,10 @@ TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent) : TFormBase(pare
             ComboBox_City->setItemData(ComboBox_City->count() - 1, q.value(2), Qt::UserRole + 1);
         }
         ComboBox_Company->addItem(QString(), QVariant());
-        QSqlQuery c =
-            fOpenQuery(QStringLiteral("SELECT p.RecNo, btrim(coalesce(p.CodePersona, '') || ' ' ||"
-                                      " coalesce(p.NamePersona, '') || ' ' || coalesce(p.FamilyPersona, ''))"
-                                      " FROM Tbl_Acc_DefinePersona p WHERE p.Company = ?"
-                                      " ORDER BY p.CodePersona"),
-                       {Session.CompanyCode});
+        QSqlQuery c = fOpenQuery(QStringLiteral("SELECT c.RecNo, btrim(coalesce(c.CodeCompany, '') || ' ' ||"
+                                                " coalesce(c.NameCompany, '')) FROM Tbl_Acc_DefineCompany c"
+                                                " WHERE c.Company = ? ORDER BY c.CodeCompany"),
+                                 {Session.CompanyCode});
         while (c.next())
             ComboBox_Company->addItem(c.value(1).toString(), c.value(0));
     } catch (const SqlError &e) {
@@ -106,10 +104,10 @@ TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent) : TFormBase(pare
             "SELECT a.CodeArm, a.NoArm, a.NameArm, a.CityCode, a.TeleArm, a.FileNO,"
             " CASE WHEN btrim(a.BranchNo) = '' THEN '01' ELSE a.BranchNo END AS BranchNo,"
             " a.AddressArm, a.Acc_RNCompany, g.Name AS NameCity, g.Code AS PreNumber,"
-            " p.CodePersona AS CodeCompany, p.NamePersona AS NameCompany"
+            " c.CodeCompany, c.NameCompany"
             " FROM Tbl_Fee_DefineArmTax a"
             " LEFT JOIN Tbl_Main_Geography g ON g.Company = a.Company AND g.Parent = a.CityCode"
-            " LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = a.Company AND p.RecNo = a.Acc_RNCompany"
+            " LEFT JOIN Tbl_Acc_DefineCompany c ON c.Company = a.Company AND c.RecNo = a.Acc_RNCompany"
             " WHERE a.Company = ? ORDER BY a.CodeArm"),
         {Session.CompanyCode});
     MyDBGrid_ListArm = fListGrid(ADO_DefineArmTax,

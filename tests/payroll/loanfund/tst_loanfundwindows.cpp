@@ -8,6 +8,7 @@
 #include "forms/ScriptedResponder.h"
 #include "loanfund/Unit_Loan_DefineLoan.h"
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
+#include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 #include "session/Unit_DM_Main.h"
 
@@ -81,8 +82,8 @@ private Q_SLOTS:
     void init()
     {
         ScriptedResponder::start();
-        QVERIFY(fGrantOnly(
-            {1009, 1011, 1012, 14001, 14002, 14003, 14013, 14014, 14020, 14021, 14023, 14024, 14025, 14026}));
+        QVERIFY(fGrantOnly({1009, 1011, 1012, 14001, 14002, 14003, 14013, 14014, 14020, 14021, 14023, 14024,
+                            14025, 14026, 14050, 14051}));
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
     }
@@ -184,6 +185,64 @@ private Q_SLOTS:
                                      " Tbl_Loan_DefineLoanTreaty")),
                  QStringLiteral(
                      "قرارداد ۱۴۰۳/5000000/ConfirmedAmount * (1 + ProfitRate / 100) / Payment_MonthNumber"));
+    }
+
+    // A new insurance kind starts from the one shown: its code, Latin title and type stay, so saving it
+    // unchanged is refused as a second of that code; the title is typed afresh and the kind is active.
+    void insuranceKind()
+    {
+        TForm_Loan_DefineInsurance form;
+        const auto box = [&form](const char *name) {
+            return form.findChild<QLineEdit *>(QLatin1String(name));
+        };
+        auto *type = form.findChild<QComboBox *>(QStringLiteral("ComboBox_InsuranceTypeIndex"));
+        form.AclNew->trigger();
+        box("MyEdit_Code")->setText(QStringLiteral("7"));
+        box("MyEdit_Name")->setText(QStringLiteral("آتش سوزی منازل"));
+        box("MyEdit_LatinName")->setText(QStringLiteral("Fire"));
+        type->setCurrentIndex(4);
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'\n')));
+        form.AclNew->trigger();
+        QCOMPARE(box("MyEdit_Code")->text(), QStringLiteral("7"));
+        QCOMPARE(box("MyEdit_LatinName")->text(), QStringLiteral("Fire"));
+        QCOMPARE(type->currentIndex(), 4);
+        QVERIFY(box("MyEdit_Name")->text().isEmpty());
+        QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("CheckBox_IsActive"))->isChecked());
+        box("MyEdit_Name")->setText(QStringLiteral("آتش سوزی انبار"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY(form.fEditing());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد بیمه تکراري مي باشد")});
+        box("MyEdit_Code")->setText(QStringLiteral("8"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(
+            rows(QStringLiteral("SELECT string_agg(Code || '/' || Name || '/' || InsuranceTypeIndex, ' | '"
+                                " ORDER BY Code) FROM Tbl_Loan_DefineInsurance")),
+            QStringLiteral("7/آتش سوزی منازل/4 | 8/آتش سوزی انبار/4"));
+    }
+
+    // Only the primary company makes and deletes insurance contracts; any company edits them.
+    void contractsOfThePrimaryCompany()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Loan_DefineInsurance (Id, Company, Code, Name, InsuranceTypeIndex) VALUES"
+            " (91, 1, '91', 'عمر', 3);"
+            "INSERT INTO Tbl_Loan_InsuranceTreaty (Id, Company, Id_Insurance, Title, AgeRange, "
+            "BelowAgeAmount,"
+            " AboveAgeAmount) VALUES (91, 1, 91, 'عمر ۱۴۰۳', 60, 1000, 2000);")));
+        QVERIFY(fGrantOnly({14053, 14054, 14055}));
+        for (const bool primary : {false, true}) {
+            Session.CompanyIsPrimary = primary;
+            TForm_Loan_InsuranceTreaty form;
+            QCOMPARE(form.AclNew->isEnabled(), primary);
+            QCOMPARE(form.AclDelete->isEnabled(), primary);
+            QVERIFY(form.AclEdit->isEnabled());
+        }
+        Session.CompanyIsPrimary = false;
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Loan_InsuranceTreaty WHERE Id = 91;"
+                                               "DELETE FROM Tbl_Loan_DefineInsurance WHERE Id = 91;")));
     }
 
     void request()

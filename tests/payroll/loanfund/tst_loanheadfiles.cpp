@@ -150,6 +150,53 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefinePersonnel")),
                  QStringLiteral("1"));
     }
+
+    // The list holds the chosen kind's statements of the domain and fiscal year (one kept without a year
+    // too); choosing another kind shows its first statement, and a statement keeps its kind while entered.
+    void statementsOfTheKind()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Loan_HeadFiles (Id, Company, DocumentDate, RecNoFiscalYear, "
+                           "IndexState, IndexType)"
+                           " VALUES (101, 1, '1403/03/01', 9001, 1, 1), (102, 1, '1399/01/01', NULL, 1, 1),"
+                           " (103, 1, '1403/03/01', 9001, 2, 1), (104, 1, '1403/03/01', 9001, 1, 2),"
+                           " (105, 1, '1404/03/01', 9002, 1, 1), (106, 2, '1403/03/01', 9001, 1, 1)")));
+        const auto listed = [](const TForm_Loan_HeadFiles &form) {
+            QStringList ids;
+            for (int row = 0; row < form.ADO_List->recordCount(); ++row)
+                ids << form.ADO_List->valueAt(row, QStringLiteral("Id")).toString();
+            return ids.join(u' ');
+        };
+        const QString paid = fValue(QStringLiteral(
+            "SELECT string_agg(Id::text, ' ' ORDER BY Id) FROM Tbl_Loan_HeadFiles WHERE IndexState = 0"));
+        QVERIFY(!paid.isEmpty());
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        Session.FiscalYearNo = 9001;
+        ScriptedResponder::start();
+        {
+            TDM_Main dm;
+            QVERIFY(dm.CADO_DefineAccessUser());
+            TForm_Loan_HeadFiles form;
+            QCOMPARE(listed(form), paid);
+            form.ComboBox_IndexState->setCurrentIndex(1);
+            QCOMPARE(listed(form), QStringLiteral("101 102"));
+            QCOMPARE(form.vId, 101);
+            form.AclNew->trigger();
+            QVERIFY(!form.ComboBox_IndexState->isEnabled());
+            form.AclUndo->trigger();
+            QVERIFY(form.ComboBox_IndexState->isEnabled());
+            form.ComboBox_IndexState->setCurrentIndex(2);
+            QCOMPARE(listed(form), QStringLiteral("103"));
+            TForm_Loan_HeadFilesIns insurance;
+            insurance.ComboBox_IndexState->setCurrentIndex(1);
+            QCOMPARE(listed(insurance), QStringLiteral("104"));
+        }
+        ScriptedResponder::stop();
+        Session.FiscalYearNo = 0;
+        pRestoreInstallation();
+    }
 };
 
 QTEST_MAIN(tst_LoanHeadFiles)
