@@ -30,6 +30,7 @@ const QList<std::pair<const char *, int>> RowTexts{
     {"KindOfService", 4}, {"BarCode", 100},       {"CodeObject", 100},    {"RNScruple", 4},
     {"Qty", 40},          {"Rate", 40},           {"CodeValuta", 30},     {"CurRate", 40},
     {"CurEqualRate", 40}, {"Des", 4000}};
+const QList<std::pair<const char *, int>> FactorTexts{{"BelongCode", 20}, {"Amount", 40}};
 
 TransferTable fTable(const QString &marker, const QList<std::pair<const char *, int>> &texts, bool row)
 {
@@ -53,7 +54,26 @@ TransferTable fRowsTable()
     return fTable(QStringLiteral("Sal.SaleDocumentsDetail"), RowTexts, true);
 }
 
-QStringList fSendDocuments(const QList<int> &recNos, const QString &folder, QString &error)
+// A factor names its document and the row's place in it.
+TransferTable fFactorsTable()
+{
+    TransferTable table = fTable(QStringLiteral("Sal.DetailBelong"), FactorTexts, true);
+    table.fields << TransferField::integer("IsChange");
+    return table;
+}
+
+bool fAskFactors(bool send)
+{
+    const QString question =
+        send ? QStringLiteral("انتقال اطلاعات عوامل ریالی") : QStringLiteral("دریافت اطلاعات عوامل ریالی");
+    if (fMsgYesNo(question + QStringLiteral("؟"), MsgDlgBtn::No) != mrYes) return false;
+    pMsgInfo(QStringLiteral(
+                 "\n   دقت شود برای استفاده از این امکان باید ساختار عوامل هر دو سیستم دقیقا مثل هم باشد!") +
+             QStringLiteral("\n\n  در غیر این صورت با مشکل روبرو می شوید"));
+    return true;
+}
+
+QStringList fSendDocuments(const QList<int> &recNos, const QString &folder, QString &error, bool factors)
 {
     QStringList ids;
     for (int recNo : recNos)
@@ -64,8 +84,10 @@ QStringList fSendDocuments(const QList<int> &recNos, const QString &folder, QStr
         q.next() ? QJsonDocument::fromJson(q.value(0).toString().toUtf8()).array() : QJsonArray();
     TransferTable headers = fHeaderTable();
     TransferTable lines = fRowsTable();
+    TransferTable belongs = fFactorsTable();
     pStampSender(headers);
     pStampSender(lines);
+    pStampSender(belongs);
     int last = 0;
     QHash<int, int> rowOfDocument;
     for (const QJsonValue &value : rows) {
@@ -78,28 +100,45 @@ QStringList fSendDocuments(const QList<int> &recNos, const QString &folder, QStr
             headers.rows << header;
             last = recNo;
         }
-        QVariantList line{recNo, ++rowOfDocument[recNo]};
+        const int place = ++rowOfDocument[recNo];
+        QVariantList line{recNo, place};
         for (const auto &[name, size] : RowTexts)
             line << row.value(QLatin1String(name)).toString();
         lines.rows << line;
+        for (const QJsonValue &belong : row.value(QStringLiteral("Factors")).toArray()) {
+            const QJsonObject factor = belong.toObject();
+            QVariantList entry{recNo, place};
+            for (const auto &[name, size] : FactorTexts)
+                entry << factor.value(QLatin1String(name)).toString();
+            entry << factor.value(QStringLiteral("IsChange")).toInt();
+            belongs.rows << entry;
+        }
     }
     const QDir dir(folder);
-    const QStringList paths{dir.filePath(HeaderFile), dir.filePath(RowsFile)};
+    QStringList paths{dir.filePath(HeaderFile), dir.filePath(RowsFile)};
+    if (factors) paths << dir.filePath(FactorsFile);
     error = fWriteTransferFile(paths[0], headers);
     if (error.isEmpty()) error = fWriteTransferFile(paths[1], lines);
+    if (error.isEmpty() && factors) error = fWriteTransferFile(paths[2], belongs);
     return error.isEmpty() ? paths : QStringList();
 }
 
-SaleImport::Outcome fReceiveDocuments(int process, int form, const QString &folder, QString &error)
+SaleImport::Outcome fReceiveDocuments(int process, int form, const QString &folder, QString &error,
+                                      bool factors)
 {
     const QDir dir(folder);
     TransferTable headers = fHeaderTable();
     TransferTable lines = fRowsTable();
+    TransferTable belongs = fFactorsTable();
     error = fReadTransferFile(dir.filePath(HeaderFile), headers);
     if (error.isEmpty()) error = fReadTransferFile(dir.filePath(RowsFile), lines);
+    if (error.isEmpty() && factors) error = fReadTransferFile(dir.filePath(FactorsFile), belongs);
     if (!error.isEmpty()) return {};
-    if (headers.senderServer != lines.senderServer || headers.senderDatabase != lines.senderDatabase ||
-        headers.senderCompany != lines.senderCompany) {
+    const auto sameSender = [&headers](const TransferTable &table) {
+        return headers.senderServer == table.senderServer && headers.senderDatabase == table.senderDatabase &&
+               headers.senderCompany == table.senderCompany;
+    };
+    if (!sameSender(lines) || (factors && !sameSender(belongs))) {
         error = QStringLiteral("فایل های سند و ردیف های آن از یک فرستنده نیستند.");
         return {};
     }
@@ -119,6 +158,18 @@ SaleImport::Outcome fReceiveDocuments(int process, int form, const QString &fold
         }
         byRecNo.insert(recNo, header);
     }
+    // The factors of each row, by its document and its place there.
+    QHash<std::pair<int, int>, QVariantList> factorsOf;
+    for (const QVariantList &row : belongs.rows) {
+        QVariantMap factor;
+        for (const auto &[name, size] : FactorTexts)
+            factor.insert(QLatin1String(name), belongs.text(row, QLatin1String(name)));
+        factor.insert(QStringLiteral("IsChange"), belongs.value(row, QStringLiteral("IsChange")).toInt());
+        factorsOf[{belongs.value(row, QStringLiteral("SourceRecNo")).toInt(),
+                   belongs.value(row, QStringLiteral("Row")).toInt()}]
+            << factor;
+    }
+    QHash<int, int> placeOf;
     QList<QVariantMap> rows;
     for (int i = 0; i < lines.rows.size(); ++i) {
         const QVariantList &row = lines.rows[i];
@@ -131,6 +182,8 @@ SaleImport::Outcome fReceiveDocuments(int process, int form, const QString &fold
         line.insert(QStringLiteral("Row"), i + 1);
         for (const auto &[name, size] : RowTexts)
             line.insert(QLatin1String(name), lines.text(row, QLatin1String(name)));
+        const QVariantList factorList = factorsOf.value({recNo, ++placeOf[recNo]});
+        if (!factorList.isEmpty()) line.insert(QStringLiteral("Factors"), factorList);
         rows << line;
     }
     return SaleImport::fImport(process, form, rows, QStringLiteral("transfer"));
@@ -146,6 +199,7 @@ QList<QAction *> fAddActions(TForm_Sal_SaleDocuments *window)
             fSaveFileDialog(window, QStringLiteral("ارسال اطلاعات"),
                             FileFilter::fEntry(HeaderFile, HeaderFile), HeaderFile, QStringLiteral("ts"));
         if (path.isEmpty()) return;
+        const bool factors = fAskFactors(true);
         // The documents the window lists, in its order.
         QList<int> recNos;
         DataSet &list = window->ADO_HeadDocument;
@@ -155,7 +209,7 @@ QList<QAction *> fAddActions(TForm_Sal_SaleDocuments *window)
         QStringList written;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
-            written = fSendDocuments(recNos, QFileInfo(path).absolutePath(), error);
+            written = fSendDocuments(recNos, QFileInfo(path).absolutePath(), error, factors);
         } catch (const SqlError &e) {
             QApplication::restoreOverrideCursor();
             pMsgSqlError(e);
@@ -176,12 +230,13 @@ QList<QAction *> fAddActions(TForm_Sal_SaleDocuments *window)
         const QString path = fOpenFileDialog(window, QStringLiteral("دريافت اطلاعات"),
                                              FileFilter::fEntry(HeaderFile, HeaderFile), HeaderFile);
         if (path.isEmpty()) return;
+        const bool factors = fAskFactors(false);
         QString error;
         SaleImport::Outcome outcome;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
             outcome = fReceiveDocuments(window->vRefProcess, window->vRefForm, QFileInfo(path).absolutePath(),
-                                        error);
+                                        error, factors);
         } catch (const SqlError &e) {
             QApplication::restoreOverrideCursor();
             pMsgServerRefusal(e);

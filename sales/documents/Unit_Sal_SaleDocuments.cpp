@@ -103,6 +103,9 @@ constexpr int SaleSystem = 2000;
 // Changing prices on rows; changing a stored sale document.
 constexpr int ChangePriceRight = 3340;
 constexpr int EditDocumentRight = 3183;
+// The branch server's check of a new sale document.
+constexpr int NewDocumentServerRight = 3186;
+const QString HeadTable = QStringLiteral("[Sal].[Tbl_HeadDocument]");
 
 const QString HeadListSql = TSal_SaleDocumentList::fListSql();
 
@@ -1258,7 +1261,8 @@ void TForm_Sal_SaleDocuments::pFindCellar()
 
 void TForm_Sal_SaleDocuments::AclNewExecute()
 {
-    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ايجاد"), QStringLiteral("insert")))
+    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ايجاد"), QStringLiteral("insert")) ||
+        fAccessDenied(QStringLiteral("ايجاد"), NewDocumentServerRight, 0, true, {}, false))
         return;
     vTag = 0;
     // A new document names active centres, methods and sites only; a stored one shows what it names.
@@ -1282,6 +1286,8 @@ void TForm_Sal_SaleDocuments::AclEditExecute()
     // A stored document is changed with the process's edit right and the sale documents' edit right, as the
     // save asks them.
     if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) ||
+        fAccessDenied(QStringLiteral("ويرايش"), EditDocumentRight,
+                      ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), true, HeadTable, false) ||
         fAccessDenied(QStringLiteral("ويرايش"), fSaleRight(EditDocumentRight)) || fErrorChange())
         return;
     // A server that receives documents values their factors again by its own conditions on a change.

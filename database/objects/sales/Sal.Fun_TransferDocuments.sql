@@ -2,7 +2,8 @@
 -- entry per row, with the document's key, number and date and every reference by its code (customer,
 -- group, seller, project, warehouse, sale centre, method, site, item or service, barcode, currency), so
 -- that the receiver finds its own rows by code and never by this server's keys. Gift rows stay behind:
--- the receiver's save values its factors again. Only documents the session user may view, of the session's
+-- the receiver's save values its factors again. Each row carries its amount factors in "Factors" (the
+-- factor's code, its parameter and whether it was set by hand), for a receiver that takes them. Only documents the session user may view, of the session's
 -- company; prices and the advance payment only for a user who may see amounts (else 0, so that the
 -- receiver takes its declared prices).
 CREATE OR REPLACE FUNCTION Sal.Fun_TransferDocuments(p_recnos integer[])
@@ -26,7 +27,16 @@ BEGIN
                    'CodeValuta', coalesce(v.CodeFormal, ''),
                    'CurRate', CASE WHEN v_amounts THEN coalesce(trim_scale(d.CurRate)::text, '0') ELSE '0' END,
                    'CurEqualRate', coalesce(trim_scale(d.CurEqualRate)::text, '0'), 'Des', coalesce(d.Des, ''),
-                   'PreAmount', CASE WHEN v_amounts THEN coalesce(trim_scale(h.PreAmount)::text, '0') ELSE '0' END)
+                   'PreAmount', CASE WHEN v_amounts THEN coalesce(trim_scale(h.PreAmount)::text, '0') ELSE '0' END,
+                   'Factors', (SELECT coalesce(jsonb_agg(jsonb_build_object(
+                                      'BelongCode', f.BelongCode,
+                                      'Amount', CASE WHEN v_amounts THEN coalesce(trim_scale(b.Amount)::text, '0')
+                                                     ELSE '0' END,
+                                      'IsChange', CASE WHEN v_amounts THEN b.IsChange ELSE 0 END)
+                                      ORDER BY b.RecNo), '[]')
+                                 FROM Sal.Tbl_DetailBelong b
+                                 JOIN Sal.Tbl_DefineBelong f ON f.Company = b.Company AND f.RecNo = b.RefBelong
+                                WHERE b.Company = d.Company AND b.RefRecNo = d.RefRecNo AND b.RefDRecNo = d.DRecNo))
                    ORDER BY k.ord, d.Row, d.DRecNo), '[]')
           FROM unnest(p_recnos) WITH ORDINALITY k(recno, ord)
           JOIN Sal.Tbl_HeadDocument h ON h.Company = v_company AND h.RecNo = k.recno
@@ -52,4 +62,4 @@ REVOKE ALL ON FUNCTION Sal.Fun_TransferDocuments(integer[]) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.Fun_TransferDocuments(integer[]) TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.Fun_TransferDocuments IS
-    'Sale documents with their rows by code, as the transfer files carry them; only those the session user may view, amounts only with the amounts right. Called by SaleTransfer::fSendDocuments.';
+    'Sale documents with their rows and their amount factors by code, as the transfer files carry them; only those the session user may view, amounts only with the amounts right. Called by SaleTransfer::fSendDocuments.';

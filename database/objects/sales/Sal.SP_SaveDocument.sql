@@ -38,6 +38,7 @@ DECLARE
     v_user integer;
     v_recno integer := coalesce(nullif(v_h ->> 'recno', '')::integer, 0);
     v_new boolean := coalesce(nullif(v_h ->> 'recno', '')::integer, 0) <= 0;
+    v_server integer;
     v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
     h Sal.Tbl_HeadDocument%ROWTYPE;
     v_old Sal.Tbl_HeadDocument%ROWTYPE;
@@ -115,6 +116,18 @@ BEGIN
     IF NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, CASE WHEN v_new THEN 'insert' ELSE 'edit' END)
        OR (NOT v_new AND NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_HasSaleRight(3183)) THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+    END IF;
+    -- In a company of several servers: a new document only on a server the company names, a stored one
+    -- only on the server whose document it is (a change here would not reach the others).
+    SELECT r.RecNo INTO v_server
+      FROM Rep.Fun_ServerCheckAccess(v_company, CASE WHEN v_new THEN 3186 ELSE 3183 END,
+                                     CASE WHEN v_new THEN 0 ELSE v_recno END,
+                                     CASE WHEN v_new THEN NULL ELSE '[Sal].[Tbl_HeadDocument]' END) r
+     LIMIT 1;
+    IF NOT FOUND THEN
+        PERFORM Sal.SP_RaiseDocumentError('سرور جاري اجازه انجام چنين عملياتي را ندارد.');
+    ELSIF v_server < 0 THEN
+        PERFORM Sal.SP_RaiseDocumentError('این اطلاعات برای دیگر شعب ارسال شده امکان تغییر نیست');
     END IF;
     IF NOT v_new THEN
         IF h.IndexStatus IS DISTINCT FROM v_old.IndexStatus AND h.IndexStatus IS NOT NULL THEN

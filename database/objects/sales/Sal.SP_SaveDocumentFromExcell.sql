@@ -9,7 +9,10 @@
 --
 -- p_origin 'xlsx' for a workbook; 'transfer' for a transfer file, whose rows carry "SourceKey" (the sending
 -- server and its document): a document received before is passed over and named in "skipped", the others
--- go in.
+-- go in. A transferred row may carry "Factors", its amount factors as the sender stored them
+-- ([{"BelongCode", "Amount", "IsChange"}]): the save values them by this server's conditions, with an
+-- optional factor taken as chosen and a parameter set by hand kept (unless the factor is definitive here); a
+-- factor this server lacks refuses the row.
 -- p_rows: [{"Row": sheet row, "DocumentNo", "DocumentDate", "CustomerCode", "CodeGroupCustomer",
 --   "SellerCode", "CodeCellar", "CodeProject", "SaleCenterCode", "SaleMethodCode", "DeliverySiteCode",
 --   "KindOfService", "BarCode", "CodeObject", "RNScruple", "Qty", "Rate", "CodeValuta", "CurRate", "Des",
@@ -62,6 +65,8 @@ DECLARE
     v_message text;
     v_detail text;
     v_line integer;
+    v_choices jsonb;
+    v_factor record;
 BEGIN
     IF p_origin IS NULL OR p_origin NOT IN ('xlsx', 'transfer') THEN
         RAISE EXCEPTION 'unknown origin' USING ERRCODE = 'invalid_parameter_value';
@@ -96,6 +101,7 @@ BEGIN
              ORDER BY min(r.ordinality)
         LOOP
             v_lines := '[]';
+            v_choices := '[]';
             v_sheet_rows := '{}';
             v_doc_cellar := NULL;
             v_last := v_doc.Rows -> (jsonb_array_length(v_doc.Rows) - 1);
@@ -218,6 +224,33 @@ BEGIN
                 IF coalesce(btrim(v_row.v ->> 'CodeValuta'), '') <> '' AND v_valuta IS NULL THEN
                     v_row_errors := v_row_errors || ' ارز نامعتبر است '::text;
                 END IF;
+                IF p_origin = 'transfer' AND jsonb_typeof(v_row.v -> 'Factors') = 'array' THEN
+                    FOR v_factor IN
+                        SELECT b.RecNo, b.IndexDocumentUse, b.IndexAmountType, e.value ->> 'Amount' AS Amount,
+                               coalesce(e.value ->> 'IsChange', '0') = '1' AS IsChange
+                          FROM jsonb_array_elements(v_row.v -> 'Factors') e
+                          LEFT JOIN Sal.Tbl_DefineBelong b
+                                 ON b.Company = v_company AND b.BelongCode = btrim(e.value ->> 'BelongCode')
+                    LOOP
+                        IF v_factor.RecNo IS NULL THEN
+                            v_row_errors := v_row_errors || format(
+                                ' ذخیره ردیف "%s"سند شماره        "%s" به دلیل عدم وجود"%s" امکان پذیر نیست.',
+                                v_row.pos, v_doc.DocumentNo, ' عامل فروش');
+                        ELSIF coalesce(btrim(v_factor.Amount), '') !~ '^(-?[0-9]+(\.[0-9]+)?)?$' THEN
+                            v_row_errors := v_row_errors || 'مقدار عددی نامعتبر است'::text;
+                        ELSE
+                            IF v_factor.IndexDocumentUse = 2 THEN
+                                v_choices := v_choices || jsonb_build_object('Belong', v_factor.RecNo);
+                            END IF;
+                            -- A definitive factor here takes no parameter by hand: its tier values it.
+                            IF v_factor.IsChange AND v_factor.IndexAmountType = 2 THEN
+                                v_choices := v_choices || jsonb_build_object(
+                                    'Belong', v_factor.RecNo, 'Key', v_row.pos,
+                                    'Parameter', coalesce(nullif(btrim(v_factor.Amount), '')::numeric, 0));
+                            END IF;
+                        END IF;
+                    END LOOP;
+                END IF;
                 IF cardinality(v_row_errors) > 0 THEN
                     v_errors := v_errors || jsonb_build_object(
                         'row', v_row.v -> 'Row', 'documentno', v_doc.DocumentNo, 'documentdate', v_doc.DocumentDate,
@@ -301,7 +334,8 @@ BEGIN
                                 FROM jsonb_array_elements(v_doc.Rows) r),
                 'Accept', jsonb_build_array('ZeroPrice', 'ZeroCurPrice', 'RepeatedItem')));
             BEGIN
-                v_result := Sal.SP_SaveDocument(v_header, v_lines, NULL);
+                v_result := Sal.SP_SaveDocument(v_header, v_lines,
+                                                (SELECT jsonb_agg(DISTINCT c) FROM jsonb_array_elements(v_choices) c));
                 INSERT INTO Sal.Tbl_DocumentOrigin (Company, Origin, SourceKey, RefRecNo)
                 VALUES (v_company, p_origin, v_key, (v_result ->> 'recno')::integer);
                 v_saved := v_saved || jsonb_build_object('recno', (v_result ->> 'recno')::integer,

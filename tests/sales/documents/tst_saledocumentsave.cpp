@@ -246,6 +246,41 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
     }
 
+    // In a company of several servers a document is made only on a server the company names, and changed
+    // only on the server whose document it is; a server alone makes and changes as before.
+    void branchServers()
+    {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        const auto edit = [&saved] {
+            SaleDocumentsData::fSave(
+                fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}),
+                TwoLines);
+        };
+        const auto make = [] { SaleDocumentsData::fSave(fHeader(), TwoLines); };
+        const auto servers = [](const QString &values) {
+            pRestoreInstallation();
+            const bool done =
+                fRun(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer;") +
+                     (values.isEmpty() ? QString()
+                                       : QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (Company,"
+                                                        " RecNo, ServerCode, Self, Active, LowID,"
+                                                        " HighID) VALUES ") +
+                                             values));
+            return done && fConnectAs(1, Clerk, Password).isEmpty();
+        };
+        // Servers named, none of them this one.
+        QVERIFY(servers(QStringLiteral("(1, 1, 1, 0, 1, 1, 100000000)")));
+        QCOMPARE(fRefusal(make), QStringLiteral("سرور جاري اجازه انجام چنين عملياتي را ندارد."));
+        QCOMPARE(fRefusal(edit), QStringLiteral("سرور جاري اجازه انجام چنين عملياتي را ندارد."));
+        // This one is server 2, the document lies in server 1's keys.
+        QVERIFY(
+            servers(QStringLiteral("(1, 1, 1, 0, 1, 1, 100000000), (1, 2, 2, 1, 1, 200000000, 300000000)")));
+        QCOMPARE(fRefusal(edit), QStringLiteral("این اطلاعات برای دیگر شعب ارسال شده امکان تغییر نیست"));
+        QCOMPARE(fRefusal(make), QStringLiteral("done"));
+        QVERIFY(servers({}));
+        QCOMPARE(fRefusal(edit), QStringLiteral("done"));
+    }
+
     // A new invoice: numbered in its series with its prefix, its rows, factors and totals as the server
     // keeps them, its issuer; saved again with a row gone and a price changed, it keeps its number and the
     // kept row's key, and the gone row's factor goes with it.

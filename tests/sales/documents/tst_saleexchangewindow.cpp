@@ -114,6 +114,16 @@ private Q_SLOTS:
         send->trigger();
         QVERIFY2(fMessages().count(QStringLiteral("ایجاد شد.")) == 2, qPrintable(fMessages()));
         QVERIFY(QFile::exists(QDir(folder).filePath(SaleTransfer::RowsFile)));
+        QVERIFY(!QFile::exists(QDir(folder).filePath(SaleTransfer::FactorsFile)));
+        // With the amount factors: the warning, then a third file.
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QDir(folder).filePath(SaleTransfer::HeaderFile));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        send->trigger();
+        QVERIFY2(fMessages().contains(QStringLiteral("ساختار عوامل هر دو سیستم دقیقا مثل هم باشد!")),
+                 qPrintable(fMessages()));
+        QVERIFY2(fMessages().count(QStringLiteral("ایجاد شد.")) == 3, qPrintable(fMessages()));
+        QVERIFY(QFile::exists(QDir(folder).filePath(SaleTransfer::FactorsFile)));
 
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QDir(folder).filePath(SaleTransfer::HeaderFile));

@@ -64,6 +64,21 @@ const QString Fixture = QStringLiteral(
     " RefScruple, LowQty, HighQty, Rate, IndexTypePrice) VALUES (1, 601, 60, 1, 1, 2, 101, 1, 100, 1500, 2);"
     "UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 2 WHERE RecNo = 60;");
 
+// An optional row discount "108" of 5 % on every row of 1403, not definitive.
+const QString Factors = QStringLiteral(
+    "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexEffectType,"
+    " IndexDistrictSale) VALUES (1, 1, '1', 'تخفیفات', 2, 4);"
+    "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+    " IndexBelongType, IndexCalType, IndexDocumentUse, IndexCost, IndexAmountType, IndexRelation, IndexValue,"
+    " IndexSpecial, IsActive) VALUES (1, 31, 1, '108', 'تخفیف ردیف', 1, 2, 2, 2, 1, 2, 1, 2, 1, 1);"
+    "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
+    " (1, 311, 31, '1403/01/01', '1403/12/30', 2);"
+    "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService, RefScruple)"
+    " VALUES (1, 3111, 311, NULL, NULL, NULL);"
+    "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount, RefCellar,"
+    " RefObject, KindOfService, RefScruple) VALUES (1, 31111, 3111, 1, 999999999999, 1, 5, NULL, NULL, NULL,"
+    " NULL);");
+
 const QString Clear = QStringLiteral(
     "UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1; UPDATE Sal.Tbl_DocumentNo SET Automatic = 1;");
 
@@ -172,11 +187,11 @@ QList<int> fRecNos()
 }
 
 // The received documents as "saved N, skipped M", the refusals as in fOutcome, or the files' refusal.
-QString fReceived(const QString &folder)
+QString fReceived(const QString &folder, bool factors = false)
 {
     try {
         QString error;
-        const SaleImport::Outcome outcome = SaleTransfer::fReceiveDocuments(1, 20, folder, error);
+        const SaleImport::Outcome outcome = SaleTransfer::fReceiveDocuments(1, 20, folder, error, factors);
         if (!error.isEmpty()) return u'[' + error + u']';
         QStringList refused;
         for (const QVariantMap &r : outcome.refused)
@@ -203,7 +218,7 @@ private Q_SLOTS:
     {
         SaleDocumentTestData::pCreateDatabase();
         QVERIFY(fRun(SaleDocumentTestData::TwoCompanies + SaleDocumentTestData::CentreMethodSite +
-                     SaleDocumentTestData::CustomerGroups + Fixture));
+                     SaleDocumentTestData::CustomerGroups + Fixture + Factors));
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, {3341});
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3341});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3341});
@@ -453,6 +468,63 @@ private Q_SLOTS:
         file.write(bytes);
         file.close();
         QCOMPARE(fReceived(dir.path()), QStringLiteral("saved 2, skipped 0"));
+    }
+
+    // Amount factors travel when asked: an optional factor comes back chosen and valued by the receiver's
+    // tiers, a parameter set by hand keeps its value; without the factor file none comes; a factor code
+    // the receiver lacks refuses the whole file.
+    void transferFactors()
+    {
+        QCOMPARE(fOutcome(Good), QStringLiteral("saved 2"));
+        const QList<int> sent = fRecNos();
+        // The first document's second row (3 of "1002" at 1500) carries the discount at 8 % set by hand.
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType,"
+                " SumAmount, Amount, AmountBelong, CurAmountBelong, IsChange, IsLock)"
+                " SELECT 1, 9001, d.RefRecNo, d.DRecNo, 31, 2, 4500, 8, 360, 0, 1, 0 FROM "
+                "Sal.Tbl_DetailDocument d"
+                " WHERE d.RefRecNo = %1 AND d.Row = 2")
+                .arg(sent[0])));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QTemporaryDir dir;
+        QString error;
+        QCOMPARE(SaleTransfer::fSendDocuments(sent, dir.path(), error, true).size(), 3);
+        QCOMPARE(error, QString());
+        TransferTable belongs = SaleTransfer::fFactorsTable();
+        QCOMPARE(fReadTransferFile(QDir(dir.path()).filePath(SaleTransfer::FactorsFile), belongs), QString());
+        QCOMPARE(belongs.rows.size(), 1);
+
+        const QString factors = QStringLiteral(
+            "SELECT coalesce(string_agg(concat_ws(' ', d.Row, trim_scale(b.Amount), b.IsChange,"
+            " trim_scale(b.AmountBelong)), ', ' ORDER BY d.Row), '-') FROM Sal.Tbl_DetailBelong b"
+            " JOIN Sal.Tbl_DetailDocument d ON d.Company = b.Company AND d.DRecNo = b.RefDRecNo"
+            " WHERE b.RefRecNo = %1 AND b.RefBelong = 31");
+        // Received without the factors first: nothing of them; then a second receiver takes them.
+        QCOMPARE(fReceived(dir.path()), QStringLiteral("saved 2, skipped 0"));
+        QList<int> all = fRecNos();
+        QCOMPARE(fValue(factors.arg(all[2])), QStringLiteral("-"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_DocumentOrigin")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fReceived(dir.path(), true), QStringLiteral("saved 2, skipped 0"));
+        all = fRecNos();
+        QCOMPARE(all.size(), 6);
+        QCOMPARE(fValue(factors.arg(all[4])), QStringLiteral("1 5 0 100, 2 8 1 360"));
+        QCOMPARE(fValue(factors.arg(all[5])), QStringLiteral("-"));
+
+        // A factor this server does not know.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_DocumentOrigin")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        belongs.rows[0][belongs.fieldIndex(QStringLiteral("BelongCode"))] = QStringLiteral("999");
+        QCOMPARE(fWriteTransferFile(QDir(dir.path()).filePath(SaleTransfer::FactorsFile), belongs),
+                 QString());
+        QCOMPARE(fReceived(dir.path(), true),
+                 QStringLiteral("2:ذخیره ردیف \"2\"سند شماره        \"1\" به دلیل عدم وجود\" عامل فروش\" "
+                                "امکان پذیر نیست."));
+        QCOMPARE(fDocuments(), QStringLiteral("6"));
     }
 };
 
