@@ -10,6 +10,8 @@
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 
+#include <QRegularExpression>
+
 FeeOptions FeeSession;
 
 namespace {
@@ -40,7 +42,102 @@ QVariantMap fFeePrintMemos(const QVariantMap &memos)
     return {{QStringLiteral("Memos"), memos}};
 }
 
+void pFeeMemoExpression(ReportEngine &report, const QString &name, const QString &text)
+{
+    if (ReportObject *memo = report.layout().object(name); memo && memo->kind == ReportObjectKind::Memo) {
+        memo->text = text;
+        memo->allowExpressions = true;
+        memo->dataField.clear();
+    }
+}
+
+QVariantMap fFeePrintItem(const QString &title, const QString &field, int kind)
+{
+    return {
+        {QStringLiteral("Title"), title}, {QStringLiteral("Field"), field}, {QStringLiteral("Kind"), kind}};
+}
+
+QVariantList fFeeShownItems(const DataSet &rows, const QVariantList &items)
+{
+    static const QRegularExpression parts(QStringLiteral("\\d+"));
+    QVariantList shown;
+    for (const QVariant &entry : items) {
+        const QVariantMap item = entry.toMap();
+        const QString field = item.value(QStringLiteral("Field")).toString();
+        const int kind = item.value(QStringLiteral("Kind")).toInt();
+        const bool present = rows.fieldIndex(field) >= 0;
+        double total = 0;
+        for (int row = 0; present && row < rows.recordCount(); ++row) {
+            const QString text = rows.valueAt(row, field).toString();
+            if (kind == 4 || kind == 5) {
+                for (const QRegularExpressionMatch &m : parts.globalMatch(text))
+                    total += m.captured().toDouble();
+            } else {
+                total += text.toDouble();
+            }
+        }
+        if (total > 0) shown << item;
+    }
+    return shown;
+}
+
 namespace {
+// The unit after an item's title in the monthly work data's columns; none for the time kinds and for
+// the loan and insurance kinds.
+QString fMonthInfoUnit(int kind)
+{
+    switch (kind) {
+    case 0:
+    case 6:
+        return QStringLiteral("(ریال)");
+    case 1:
+        return QStringLiteral("(درصد)");
+    case 2:
+        return QStringLiteral("(روز)");
+    case 3:
+        return QStringLiteral("(ساعت)");
+    default:
+        return {};
+    }
+}
+
+// Monthly work data: the n-th shown item fills the n-th title, value and footer sum; the slots after the
+// last are emptied.
+void pMonthInfoFill(ReportEngine &report, const QVariantMap &context)
+{
+    const QVariantList items = context.value(QStringLiteral("Items")).toList();
+    for (int n = 1; n <= 99; ++n) {
+        const QVariantMap item = items.value(n - 1).toMap();
+        const int kind = item.value(QStringLiteral("Kind")).toInt();
+        const QString field = item.value(QStringLiteral("Field")).toString();
+        const bool used = n <= items.size();
+        fReportMemoText(report, QStringLiteral("Memo_FB%1").arg(n),
+                        used ? item.value(QStringLiteral("Title")).toString() + fMonthInfoUnit(kind)
+                             : QString());
+        const bool summed = used && (kind == 0 || kind == 1 || kind == 2 || kind == 6);
+        pFeeMemoExpression(report, QStringLiteral("Memo_SB%1").arg(n),
+                           summed ? QStringLiteral("[SUM(<frxDBDataset.\"%1\">,MasterData1,2)]").arg(field)
+                                  : QString());
+        ReportObject *value = report.layout().object(QStringLiteral("Memo_VB%1").arg(n));
+        if (!value || value->kind != ReportObjectKind::Memo) continue;
+        value->dataField = used ? field : QString();
+        value->text = used ? QStringLiteral("[frxDBDataset.\"%1\"]").arg(field) : QString();
+        value->allowExpressions = true;
+        if (used) {
+            value->dataSetName = ReportDataSetFirst;
+            if (kind == 0 || kind == 6) {
+                value->formatKind = QStringLiteral("fkNumeric");
+                value->formatText = QStringLiteral("%2.0n");
+            }
+            pReportMemoReading(*value, kind);
+        }
+    }
+    fReportMemoText(report, QStringLiteral("Memo_Titr"),
+                    QStringLiteral("کارکرد ماهانه پرسنل در %1 ماه / سال %2")
+                        .arg(PayrollPeriod().MonthName)
+                        .arg(PayrollPeriod().Year));
+}
+
 struct PrintCode
 {
     int code;
@@ -49,6 +146,7 @@ struct PrintCode
 };
 // The payroll's print codes whose windows the program has; each payroll window that comes adds its row.
 constexpr PrintCode PrintCodes[] = {
+    {602, "Rep_Fee_EnterMonthInfo", "کارکرد ماهانه"},
     {603, "Rep_Fee_ExportFishA5", "فیش حقوقی A5"},
     {604, "Rep_Fee_PayTypeBank", "نحوه پرداخت (بانک)"},
     {605, "Rep_Fee_PayType", "نحوه پرداخت"},
@@ -103,6 +201,9 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
     for (auto m = memos.begin(); m != memos.end(); ++m)
         fReportMemoText(report, m.key(), m.value().toString());
     switch (code.toInt()) {
+    case 602:
+        pMonthInfoFill(report, fFeePrintContext());
+        break;
     case 615:
     case 616:
     case 618:

@@ -1,0 +1,95 @@
+#include "PdfText.h"
+#include "TestDatabase.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "month/Unit_Fee_EmployeeDate.h"
+#include "report/ReportEngine.h"
+#include "reports/Unit_Fee_Main.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// The report laid out over its rows, printed to a PDF and read back.
+QString fPrinted(ReportEngine &report, const DataSet &rows)
+{
+    report.setDataSet(ReportDataSetFirst, &rows);
+    if (report.prepare() < 1) return QStringLiteral("!no page");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("fill.pdf"));
+    if (!report.exportPdf(pdf)) return QStringLiteral("!not written");
+    return fPdfText(pdf);
+}
+
+QString fText(ReportEngine &report, const QString &memo)
+{
+    const ReportObject *object = report.layout().object(memo);
+    return object ? object->text : QStringLiteral("!missing");
+}
+} // namespace
+
+// The payroll fills that lay out item columns, each over rows a window would hand to the print and read
+// back from the PDF printed.
+class tst_ReportFills : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        pSetPayrollMonth(QStringLiteral("1403/07"), QStringLiteral("مهر"));
+    }
+
+    void cleanupTestCase() { TestDatabase::pDrop(); }
+
+    // Monthly work data: an item with no value this month gets no column (an hours-and-minutes item counts
+    // both its parts, a leave its days, hours and minutes), each shown item its title with its unit, its
+    // values and a footer sum for the counted kinds; the slots after the last are emptied.
+    void monthInfo()
+    {
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT * FROM (VALUES ('101', 'علی', 'احمدی', '27', '0', '0 : 0', '00 : "
+                                   "00 : 00', '0', '1250000'),"
+                                   "                      ('104', 'رضا', 'کریمی', '3', '0', '30 : 1', '00 : "
+                                   "02 : 00', '0', '750000'))"
+                                   " v(PersonelCode, FirstName, LastName, P100, P109, P105, V1, L3, P5)"));
+        rows.open();
+        const QVariantList items{fFeePrintItem(QStringLiteral("روز کارکرد"), QStringLiteral("P100"), 2),
+                                 fFeePrintItem(QStringLiteral("پاداش"), QStringLiteral("P109"), 6),
+                                 fFeePrintItem(QStringLiteral("اضافه کار"), QStringLiteral("P105"), 4),
+                                 fFeePrintItem(QStringLiteral("استحقاقی"), QStringLiteral("V1"), 5),
+                                 fFeePrintItem(QStringLiteral("وام مسکن"), QStringLiteral("L3"), 7),
+                                 fFeePrintItem(QStringLiteral("حقوق پایه"), QStringLiteral("P5"), 0)};
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Fee_EnterMonthInfo")));
+        {
+            const FeePrintRequest request({{QStringLiteral("Items"), fFeeShownItems(rows, items)}});
+            ConfingPrint(report, QStringLiteral("602"), &rows);
+        }
+        QCOMPARE(fText(report, QStringLiteral("Memo_FB1")), QStringLiteral("روز کارکرد(روز)"));
+        QCOMPARE(fText(report, QStringLiteral("Memo_FB2")), QStringLiteral("اضافه کار"));
+        QCOMPARE(fText(report, QStringLiteral("Memo_FB3")), QStringLiteral("استحقاقی"));
+        QCOMPARE(fText(report, QStringLiteral("Memo_FB4")), QStringLiteral("حقوق پایه(ریال)"));
+        QCOMPARE(fText(report, QStringLiteral("Memo_FB5")), QString());
+        QCOMPARE(report.layout().object(QStringLiteral("Memo_VB5"))->dataField, QString());
+        // Time kinds are not summed; a leave reads left to right.
+        QCOMPARE(fText(report, QStringLiteral("Memo_SB2")), QString());
+        QVERIFY(!report.layout().object(QStringLiteral("Memo_VB3"))->rightToLeft);
+        QCOMPARE(fText(report, QStringLiteral("Memo_Titr")),
+                 QStringLiteral("کارکرد ماهانه پرسنل در مهر ماه / سال 1403"));
+        const QString text = fPrinted(report, rows);
+        // The worked days' sum 30, the base pay's 2,000,000.
+        for (const QString &shown :
+             {QStringLiteral("کارکرد"), QStringLiteral("اضافه کار"), QStringLiteral("کریمی"),
+              QStringLiteral("30"), QStringLiteral("1,250,000"), QStringLiteral("2,000,000"),
+              QStringLiteral("00 : 02 : 00")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        for (const QString &hidden : {QStringLiteral("پاداش"), QStringLiteral("وام مسکن")})
+            QVERIFY2(!text.contains(fFoldedText(hidden)), qPrintable(hidden + u'\n' + text));
+    }
+};
+
+QTEST_MAIN(tst_ReportFills)
+#include "tst_reportfills.moc"
