@@ -138,6 +138,39 @@ void pMonthInfoFill(ReportEngine &report, const QVariantMap &context)
                         .arg(PayrollPeriod().Year));
 }
 
+// Twelve-month summary: the chosen items' titles, their month values and yearly sums, after them the tax
+// columns of every month.
+void pTwelveMonthFill(ReportEngine &report, const QVariantMap &context)
+{
+    for (const auto &[memo, column] : {std::pair{"Pay", "P119"}, std::pair{"Under", "P120"}}) {
+        pFeeMemoExpression(
+            report, QStringLiteral("Memo_Sum") + QLatin1String(memo),
+            QStringLiteral("[SUM(<frxDBDataset.\"%1\">,MasterData1,2)]").arg(QLatin1String(column)));
+        pFeeMemoExpression(report, QStringLiteral("Memo_") + QLatin1String(memo),
+                           QStringLiteral("[frxDBDataset.\"%1\"]").arg(QLatin1String(column)));
+    }
+    const QString year = context.value(QStringLiteral("Year"), Session.FiscalYearName).toString();
+    fReportMemoText(report, QStringLiteral("Memo_Titr"),
+                    QStringLiteral("خلاصه ليست 12 ماهه حقوق و دستمزد در سال ") + year);
+    const QVariantList items = context.value(QStringLiteral("Items")).toList();
+    for (int n = 1; n <= 99; ++n) {
+        const QVariantMap item = items.value(n - 1).toMap();
+        const bool used = n <= items.size();
+        const QString field = item.value(QStringLiteral("Field")).toString();
+        fReportMemoText(report, QStringLiteral("Memo_FB%1").arg(n),
+                        item.value(QStringLiteral("Title")).toString());
+        pFeeMemoExpression(report, QStringLiteral("Memo_SB%1").arg(n),
+                           used ? QStringLiteral("[SUM(<frxDBDataset.\"%1\">,MasterData1,2)]").arg(field)
+                                : QString());
+        if (ReportObject *value = report.layout().object(QStringLiteral("Memo_VB%1").arg(n));
+            value && value->kind == ReportObjectKind::Memo) {
+            pFeeMemoExpression(report, value->name,
+                               used ? QStringLiteral("[frxDBDataset.\"%1\"]").arg(field) : QString());
+            pReportMemoReading(*value, 0);
+        }
+    }
+}
+
 struct PrintCode
 {
     int code;
@@ -203,6 +236,9 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
     switch (code.toInt()) {
     case 602:
         pMonthInfoFill(report, fFeePrintContext());
+        break;
+    case 610:
+        pTwelveMonthFill(report, fFeePrintContext());
         break;
     case 615:
     case 616:

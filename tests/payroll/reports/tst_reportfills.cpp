@@ -89,6 +89,41 @@ private Q_SLOTS:
         for (const QString &hidden : {QStringLiteral("پاداش"), QStringLiteral("وام مسکن")})
             QVERIFY2(!text.contains(fFoldedText(hidden)), qPrintable(hidden + u'\n' + text));
     }
+
+    // Twelve-month summary: the chosen items in their order, each month's amount and the year's sum, the
+    // tax columns after them; the slots after the last chosen item are emptied.
+    void twelveMonths()
+    {
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT * FROM (VALUES (1, 'فروردین', 151500005::numeric, "
+                                   "400000::numeric, 15150001::numeric, 0::numeric),"
+                                   "                      (2, 'اردیبهشت', 121300008, 250000, 12187001, "
+                                   "1000)) v(Month, MonthName, P5, P109,"
+                                   " P119, P120)"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Fee_12Month")));
+        {
+            const FeePrintRequest request(
+                {{QStringLiteral("Items"),
+                  QVariantList{fFeePrintItem(QStringLiteral("حقوق پایه"), QStringLiteral("P5"), 0),
+                               fFeePrintItem(QStringLiteral("پاداش"), QStringLiteral("P109"), 0)}},
+                 {QStringLiteral("Year"), QStringLiteral("1403")}});
+            ConfingPrint(report, QStringLiteral("610"), &rows);
+        }
+        QCOMPARE(fText(report, QStringLiteral("Memo_FB2")), QStringLiteral("پاداش"));
+        QCOMPARE(fText(report, QStringLiteral("Memo_FB3")), QString());
+        QCOMPARE(fText(report, QStringLiteral("Memo_VB3")), QString());
+        QCOMPARE(fText(report, QStringLiteral("Memo_SB3")), QString());
+        QCOMPARE(fText(report, QStringLiteral("Memo_Titr")),
+                 QStringLiteral("خلاصه ليست 12 ماهه حقوق و دستمزد در سال 1403"));
+        const QString text = fPrinted(report, rows);
+        for (const QString &shown :
+             {QStringLiteral("حقوق پایه"), QStringLiteral("پاداش"), QStringLiteral("151,500,005"),
+              QStringLiteral("121,300,008"), QStringLiteral("272,800,013"), QStringLiteral("650,000"),
+              QStringLiteral("27,337,002"), QStringLiteral("1,000")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+    }
 };
 
 QTEST_MAIN(tst_ReportFills)
