@@ -203,6 +203,8 @@ constexpr PrintCode PrintCodes[] = {
     {638, "Rep_Fee_TaxFile", "دیسکت مالیات"},
     {639, "Rep_Fee_DefineHeaderTax", "جدول مالیاتی"},
     {640, "Rep_Fee_CentTax", "مالیات درصدی"},
+    {641, "Rep_Fee_CartVactory", "کارت مرخصی"},
+    {642, "Rep_Fee_CartYears", "کارت سنوات"},
     {645, "Rep_Fee_ShortReportFee8", "ریز گزارش حقوق و دستمزد (9 ستونی)"},
     {1450, "Rep_Loan_RequestLoan", "قرارداد تسهیلات"},
     {1451, "Rep_Loan_Payments", "دفترچه اقساط"},
@@ -246,6 +248,17 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
     case 645:
         pShortReportFeeFill(report, fFeePrintContext());
         break;
+    case 641:
+    case 642: {
+        const QVariantMap &person = fFeePrintContext();
+        fReportMemoText(report, QStringLiteral("Memo_Title"),
+                        (code == u"641" ? QStringLiteral("کارت مرخصی ") : QStringLiteral(" کارت سنوات ")) +
+                            person.value(QStringLiteral("NamePersonel")).toString() + u' ' +
+                            person.value(QStringLiteral("FamilyPersonel")).toString() +
+                            QStringLiteral(" با کد پرسنلی ") +
+                            person.value(QStringLiteral("PersonelCode")).toString());
+        break;
+    }
     case 633:
         fReportMemoText(report, QStringLiteral("Memo_Title"),
                         QStringLiteral("پرداخت عیدی (استخدامی %1)").arg(PayrollPeriod().EmployeeTypeName));

@@ -124,6 +124,39 @@ private Q_SLOTS:
               QStringLiteral("27,337,002"), QStringLiteral("1,000")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
     }
+
+    // A leave or years card is titled with the person the print hands over, printed as on the page.
+    void cardTitles_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("641 leave") << QStringLiteral("641") << QStringLiteral("Rep_Fee_CartVactory")
+                                   << QStringLiteral("کارت مرخصی رضا کریمی با کد پرسنلی 104");
+        QTest::newRow("642 years") << QStringLiteral("642") << QStringLiteral("Rep_Fee_CartYears")
+                                   << QStringLiteral("کارت سنوات رضا کریمی با کد پرسنلی 104");
+    }
+    void cardTitles()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        DataSet rows;
+        rows.setSql(
+            QStringLiteral("SELECT '104' AS PersonelCode, 'رضا' AS NamePersonel, 'کریمی' AS FamilyPersonel"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(name));
+        {
+            const FeePrintRequest request({{QStringLiteral("PersonelCode"), QStringLiteral("104")},
+                                           {QStringLiteral("NamePersonel"), QStringLiteral("رضا")},
+                                           {QStringLiteral("FamilyPersonel"), QStringLiteral("کریمی")}});
+            ConfingPrint(report, code, &rows);
+        }
+        QCOMPARE(fText(report, QStringLiteral("Memo_Title")), title);
+        const QString text = fPrinted(report, rows);
+        QVERIFY2(text.contains(fFoldedText(title.section(u' ', 0, 3))), qPrintable(text));
+    }
 };
 
 QTEST_MAIN(tst_ReportFills)
