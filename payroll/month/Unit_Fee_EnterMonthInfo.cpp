@@ -188,27 +188,20 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
     // Print, preview and design read the month's records afresh, as the export does, and hand the report
     // the items with a value this month as its columns.
-    QList<QAction *> prints;
-    for (const auto &[name, caption, kind] : {std::tuple{"AclPrinting", "چاپ", ListPrint::Print},
-                                              std::tuple{"AclPrintPreview", "نمايش", ListPrint::Preview},
-                                              std::tuple{"AclPrintSetup", "طراحي", ListPrint::Design}}) {
-        QAction *print = fAddAction(name, QString::fromUtf8(caption), [this, kind = kind] {
+    const QList<QAction *> prints = fFeePrintActions(
+        this,
+        [this] {
             try {
                 pReadReport();
             } catch (const SqlError &e) {
-                return pMsgServerRefusal(e);
+                pMsgServerRefusal(e);
             }
-            const FeePrintRequest request(
-                {{QStringLiteral("Items"), fFeeShownItems(*ADO_DetailInfo, fPrintItems())}});
-            pPrintList(this, kind, QStringLiteral("Rep_Fee_EnterMonthInfo"), *ADO_DetailInfo);
+            return QStringLiteral("Rep_Fee_EnterMonthInfo");
+        },
+        ADO_DetailInfo,
+        [this] {
+            return QVariantMap{{QStringLiteral("Items"), fFeeShownItems(*ADO_DetailInfo, fPrintItems())}};
         });
-        if (!prints.isEmpty()) {
-            print->setEnabled(prints.first()->isEnabled());
-            connect(prints.first(), &QAction::enabledChanged, print, &QAction::setEnabled);
-        }
-        prints << print;
-    }
-    prints.value(1)->setShortcut(Qt::CTRL | Qt::Key_P);
     AclPrinting = prints.value(0);
 
     auto *bar = new QToolBar(this);

@@ -4,13 +4,17 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_ListPrint.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Fee_PriorityReportFee.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 
+#include <QAction>
 #include <QRegularExpression>
+
+#include <memory>
 
 FeeOptions FeeSession;
 
@@ -35,6 +39,25 @@ FeePrintRequest::~FeePrintRequest()
 const QVariantMap &fFeePrintContext()
 {
     return fContext();
+}
+
+QList<QAction *> fFeePrintActions(QWidget *window, std::function<QString()> templateName, const DataSet *rows,
+                                  std::function<QVariantMap()> context)
+{
+    // The request starts as the action's print reads its template and ends once that print is over (the
+    // action's next slot).
+    auto held = std::make_shared<std::unique_ptr<FeePrintRequest>>();
+    const QList<QAction *> actions = fListPrintActions(
+        window,
+        [=] {
+            const QString name = templateName();
+            *held = std::make_unique<FeePrintRequest>(context());
+            return name;
+        },
+        rows);
+    for (QAction *action : actions)
+        QObject::connect(action, &QAction::triggered, window, [held] { held->reset(); });
+    return actions;
 }
 
 QVariantMap fFeePrintMemos(const QVariantMap &memos)
@@ -186,6 +209,8 @@ constexpr PrintCode PrintCodes[] = {
     {606, "Rep_Fee_PayTypeCash", "نحوه پرداخت(صندوق)"},
     {610, "Rep_Fee_12Month", "خلاصه ليست 12 ماهه"},
     {611, "Rep_Fee_ShortTaxFee", "گزارش خلاصه لیست مالیات"},
+    {612, "Rep_Fee_ShortTamin", "خلاصه لیست بیمه"},
+    {613, "Rep_Fee_MonthTamin", "ریز لیست بیمه"},
     {614, "Rep_Fee_TaxTable", "جدول مالیاتی"},
     {615, "Rep_Fee_ShortReportFee3", "ریز گزارش حقوق و دستمزد (3 ستونی)"},
     {616, "Rep_Fee_ShortReportFee4", "ریز گزارش حقوق و دستمزد (4 ستونی)"},
@@ -248,6 +273,29 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
     case 645:
         pShortReportFeeFill(report, fFeePrintContext());
         break;
+    case 612:
+    case 613: {
+        const QVariantMap &list = fFeePrintContext();
+        const bool workPlace = list.value(QStringLiteral("WorkPlace")).toBool();
+        const QString number =
+            list.value(workPlace ? QStringLiteral("WorkPlaceNO") : QStringLiteral("PromiseNO")).toString();
+        fReportMemoText(report, QStringLiteral("Memo_Month"),
+                        list.value(QStringLiteral("MonthName")).toString());
+        fReportMemoText(report, QStringLiteral("Memo_Year"), list.value(QStringLiteral("Year")).toString());
+        if (code == u"612") {
+            fReportMemoText(
+                report, QStringLiteral("Memo_WorkPlaceNO"),
+                (workPlace ? QStringLiteral("شماره کارگاهی ") : QStringLiteral("شماره ردیف پیمان ")) +
+                    number);
+        } else {
+            fReportMemoText(report, QStringLiteral("Memo_WorkPlaceNO"), number);
+            fReportMemoText(report, QStringLiteral("Memo_NameArm"),
+                            list.value(QStringLiteral("NameArm")).toString());
+            fReportMemoText(report, QStringLiteral("Memo_Address"),
+                            list.value(QStringLiteral("AddressArm")).toString());
+        }
+        break;
+    }
     case 641:
     case 642: {
         const QVariantMap &person = fFeePrintContext();

@@ -157,6 +157,56 @@ private Q_SLOTS:
         const QString text = fPrinted(report, rows);
         QVERIFY2(text.contains(fFoldedText(title.section(u' ', 0, 3))), qPrintable(text));
     }
+
+    // An insurance list is headed with the list's workshop number (or contract row), month and year; the
+    // detailed list with its branch and the branch's address too.
+    void insuranceTitles_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("workPlace");
+        QTest::addColumn<QStringList>("memos"); // name=text
+        QTest::newRow("612 workshop")
+            << QStringLiteral("612") << QStringLiteral("Rep_Fee_ShortTamin") << true
+            << QStringList{QStringLiteral("Memo_WorkPlaceNO=شماره کارگاهی 4455667"),
+                           QStringLiteral("Memo_Month=مهر"), QStringLiteral("Memo_Year=1403")};
+        QTest::newRow("612 contract")
+            << QStringLiteral("612") << QStringLiteral("Rep_Fee_ShortTamin") << false
+            << QStringList{QStringLiteral("Memo_WorkPlaceNO=شماره ردیف پیمان 12")};
+        QTest::newRow("613 detailed")
+            << QStringLiteral("613") << QStringLiteral("Rep_Fee_MonthTamin") << true
+            << QStringList{QStringLiteral("Memo_WorkPlaceNO=4455667"),
+                           QStringLiteral("Memo_NameArm=شعبه غرب"),
+                           QStringLiteral("Memo_Address=خیابان آزادی"), QStringLiteral("Memo_Month=مهر")};
+    }
+    void insuranceTitles()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QFETCH(bool, workPlace);
+        QFETCH(QStringList, memos);
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT 1 AS MyCount0"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(name));
+        {
+            const FeePrintRequest request({{QStringLiteral("WorkPlace"), workPlace},
+                                           {QStringLiteral("WorkPlaceNO"), QStringLiteral("4455667")},
+                                           {QStringLiteral("PromiseNO"), QStringLiteral("12")},
+                                           {QStringLiteral("MonthName"), QStringLiteral("مهر")},
+                                           {QStringLiteral("Year"), 1403},
+                                           {QStringLiteral("NameArm"), QStringLiteral("شعبه غرب")},
+                                           {QStringLiteral("AddressArm"), QStringLiteral("خیابان آزادی")}});
+            ConfingPrint(report, code, &rows);
+        }
+        const QString text = fPrinted(report, rows);
+        for (const QString &memo : memos) {
+            QCOMPARE(fText(report, memo.section(u'=', 0, 0)), memo.section(u'=', 1));
+            const QString shown = memo.section(u'=', 1).section(u' ', 0, 1);
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        }
+    }
 };
 
 QTEST_MAIN(tst_ReportFills)
