@@ -296,6 +296,11 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
         }
         break;
     }
+    case 625:
+        fReportMemoText(report, QStringLiteral("Memo_Title"),
+                        QStringLiteral("لیست عوامل حقوقی(%1)")
+                            .arg(fFeePrintContext().value(QStringLiteral("EmployeeName")).toString()));
+        break;
     case 641:
     case 642: {
         const QVariantMap &person = fFeePrintContext();

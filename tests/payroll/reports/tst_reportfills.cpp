@@ -158,6 +158,23 @@ private Q_SLOTS:
         QVERIFY2(text.contains(fFoldedText(title.section(u' ', 0, 3))), qPrintable(text));
     }
 
+    // The items list is titled with the employment type the window hands over.
+    void itemsTitle()
+    {
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT 5 AS BehoofCode, 'حقوق پایه' AS FarsiBehoof"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Fee_DefineBehoof")));
+        {
+            const FeePrintRequest request({{QStringLiteral("EmployeeName"), QStringLiteral("قراردادی")}});
+            ConfingPrint(report, QStringLiteral("625"), &rows);
+        }
+        QCOMPARE(fText(report, QStringLiteral("Memo_Title")), QStringLiteral("لیست عوامل حقوقی(قراردادی)"));
+        const QString text = fPrinted(report, rows);
+        QVERIFY2(text.contains(fFoldedText(QStringLiteral("قراردادی"))), qPrintable(text));
+    }
+
     // An insurance list is headed with the list's workshop number (or contract row), month and year; the
     // detailed list with its branch and the branch's address too.
     void insuranceTitles_data()
