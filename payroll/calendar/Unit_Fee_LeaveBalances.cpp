@@ -7,6 +7,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Progress.h"
+#include "reports/Unit_Fee_Main.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -101,7 +102,13 @@ void pPrintCard(QWidget *window, ListPrint kind, const QString &templateName,
     } catch (const SqlError &e) {
         return pMsgSqlError(e);
     }
-    if (!rows.isEmpty()) pPrintList(window, kind, templateName, rows);
+    if (rows.isEmpty()) return;
+    // The card's title names its person.
+    const FeePrintRequest request(
+        {{QStringLiteral("PersonelCode"), person},
+         {QStringLiteral("NamePersonel"), rows.value(QStringLiteral("NamePersonel"))},
+         {QStringLiteral("FamilyPersonel"), rows.value(QStringLiteral("FamilyPersonel"))}});
+    pPrintList(window, kind, templateName, rows);
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "insurance/Unit_Fee_TaminInsFile.h"
 #include "items/Unit_Fee_Items.h"
+#include "reports/Unit_Fee_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -191,8 +192,19 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
         pExportList(this, ADO_Print, nullptr, QStringLiteral("لیست ") + windowTitle(),
                     QStringLiteral("لیست ") + windowTitle());
     });
-    const QList<QAction *> prints = fListPrintActions(
-        this, [this] { return fPrint(); }, ADO_Print);
+    // The list's workshop or contract row, month, year and branch go with its print.
+    const QList<QAction *> prints = fFeePrintActions(
+        this, [this] { return fPrint(); }, ADO_Print,
+        [this] {
+            return QVariantMap{
+                {QStringLiteral("WorkPlace"), RadioButton_WorkPlace->isChecked()},
+                {QStringLiteral("WorkPlaceNO"), MyEdit_WorkPlaceNO->text()},
+                {QStringLiteral("PromiseNO"), ComboBox_PromiseNO->currentText()},
+                {QStringLiteral("MonthName"), ComboBox_MonthName->currentText()},
+                {QStringLiteral("Year"), Year},
+                {QStringLiteral("NameArm"), ADO_Lists->value(QStringLiteral("NameArm"))},
+                {QStringLiteral("AddressArm"), ADO_Lists->value(QStringLiteral("AddressArm"))}};
+        });
     AclPrinting = prints.value(0);
 
     auto *toolBar = new QToolBar(this);

@@ -16,6 +16,7 @@
 #include "items/Unit_Fee_DefineProperties.h"
 #include "items/Unit_Fee_Items.h"
 #include "items/Unit_Fee_Priority.h"
+#include "reports/Unit_Fee_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -470,5 +471,7 @@ void TForm_Fee_BehoofInsurance::pPrintList(int printType)
                     DBLookup_Employee->currentText());
         return;
     }
+    // The list is titled with the employment type its items are of.
+    const FeePrintRequest request({{QStringLiteral("EmployeeName"), DBLookup_Employee->currentText()}});
     pReportQuery(printType + 1, SettingsReport, windowTitle(), print);
 }

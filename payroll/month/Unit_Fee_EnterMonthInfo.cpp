@@ -19,6 +19,7 @@
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
 #include "month/Unit_Fee_MonthChoices.h"
 #include "month/Unit_Fee_TimeCard.h"
+#include "reports/Unit_Fee_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -185,8 +186,9 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
                     QStringLiteral("لیست پرسنل"));
     });
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
-    // Print, preview and design read the month's records afresh, as the export does.
-    const QList<QAction *> prints = fListPrintActions(
+    // Print, preview and design read the month's records afresh, as the export does, and hand the report
+    // the items with a value this month as its columns.
+    const QList<QAction *> prints = fFeePrintActions(
         this,
         [this] {
             try {
@@ -196,7 +198,10 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
             }
             return QStringLiteral("Rep_Fee_EnterMonthInfo");
         },
-        ADO_DetailInfo);
+        ADO_DetailInfo,
+        [this] {
+            return QVariantMap{{QStringLiteral("Items"), fFeeShownItems(*ADO_DetailInfo, fPrintItems())}};
+        });
     AclPrinting = prints.value(0);
 
     auto *bar = new QToolBar(this);
@@ -908,6 +913,19 @@ void TForm_Fee_EnterMonthInfo::pGroupDelete()
     m_group = false;
     pShowResult(lines);
     pReadList();
+}
+
+QVariantList TForm_Fee_EnterMonthInfo::fPrintItems() const
+{
+    QVariantList items;
+    for (const TMonthPanelItem &item : vItems)
+        if (item.kind < 8 || item.kind == 11) items << fFeePrintItem(item.title, item.param, item.kind);
+    for (const TMonthKind &kind : vLeaves)
+        items << fFeePrintItem(kind.title, kind.name, 5);
+    for (const QList<TMonthKind> *kinds : {&vLoans, &vComIns})
+        for (const TMonthKind &kind : *kinds)
+            items << fFeePrintItem(kind.title, kind.name, 7);
+    return items;
 }
 
 void TForm_Fee_EnterMonthInfo::pReadReport()

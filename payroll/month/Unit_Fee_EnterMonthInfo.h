@@ -96,6 +96,8 @@ public:
     void pShowDates(int code);
     // Reads the report of the month's records (ADO_DetailInfo) with its grid of titles.
     void pReadReport();
+    // The items the report may show as columns, in the panel's order.
+    QVariantList fPrintItems() const;
 
     // Shows the current person (a move in the list does it too).
     void AclSearchExecute() override;

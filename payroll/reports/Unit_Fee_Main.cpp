@@ -4,11 +4,17 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_ListPrint.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Fee_PriorityReportFee.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
+
+#include <QAction>
+#include <QRegularExpression>
+
+#include <memory>
 
 FeeOptions FeeSession;
 
@@ -35,12 +41,159 @@ const QVariantMap &fFeePrintContext()
     return fContext();
 }
 
+QList<QAction *> fFeePrintActions(QWidget *window, std::function<QString()> templateName, const DataSet *rows,
+                                  std::function<QVariantMap()> context)
+{
+    // The request starts as the action's print reads its template and ends once that print is over (the
+    // action's next slot).
+    auto held = std::make_shared<std::unique_ptr<FeePrintRequest>>();
+    const QList<QAction *> actions = fListPrintActions(
+        window,
+        [=] {
+            const QString name = templateName();
+            *held = std::make_unique<FeePrintRequest>(context());
+            return name;
+        },
+        rows);
+    for (QAction *action : actions)
+        QObject::connect(action, &QAction::triggered, window, [held] { held->reset(); });
+    return actions;
+}
+
 QVariantMap fFeePrintMemos(const QVariantMap &memos)
 {
     return {{QStringLiteral("Memos"), memos}};
 }
 
+void pFeeMemoExpression(ReportEngine &report, const QString &name, const QString &text)
+{
+    if (ReportObject *memo = report.layout().object(name); memo && memo->kind == ReportObjectKind::Memo) {
+        memo->text = text;
+        memo->allowExpressions = true;
+        memo->dataField.clear();
+    }
+}
+
+QVariantMap fFeePrintItem(const QString &title, const QString &field, int kind)
+{
+    return {
+        {QStringLiteral("Title"), title}, {QStringLiteral("Field"), field}, {QStringLiteral("Kind"), kind}};
+}
+
+QVariantList fFeeShownItems(const DataSet &rows, const QVariantList &items)
+{
+    static const QRegularExpression parts(QStringLiteral("\\d+"));
+    QVariantList shown;
+    for (const QVariant &entry : items) {
+        const QVariantMap item = entry.toMap();
+        const QString field = item.value(QStringLiteral("Field")).toString();
+        const int kind = item.value(QStringLiteral("Kind")).toInt();
+        const bool present = rows.fieldIndex(field) >= 0;
+        double total = 0;
+        for (int row = 0; present && row < rows.recordCount(); ++row) {
+            const QString text = rows.valueAt(row, field).toString();
+            if (kind == 4 || kind == 5) {
+                for (const QRegularExpressionMatch &m : parts.globalMatch(text))
+                    total += m.captured().toDouble();
+            } else {
+                total += text.toDouble();
+            }
+        }
+        if (total > 0) shown << item;
+    }
+    return shown;
+}
+
 namespace {
+// The unit after an item's title in the monthly work data's columns; none for the time kinds and for
+// the loan and insurance kinds.
+QString fMonthInfoUnit(int kind)
+{
+    switch (kind) {
+    case 0:
+    case 6:
+        return QStringLiteral("(ریال)");
+    case 1:
+        return QStringLiteral("(درصد)");
+    case 2:
+        return QStringLiteral("(روز)");
+    case 3:
+        return QStringLiteral("(ساعت)");
+    default:
+        return {};
+    }
+}
+
+// Monthly work data: the n-th shown item fills the n-th title, value and footer sum; the slots after the
+// last are emptied.
+void pMonthInfoFill(ReportEngine &report, const QVariantMap &context)
+{
+    const QVariantList items = context.value(QStringLiteral("Items")).toList();
+    for (int n = 1; n <= 99; ++n) {
+        const QVariantMap item = items.value(n - 1).toMap();
+        const int kind = item.value(QStringLiteral("Kind")).toInt();
+        const QString field = item.value(QStringLiteral("Field")).toString();
+        const bool used = n <= items.size();
+        fReportMemoText(report, QStringLiteral("Memo_FB%1").arg(n),
+                        used ? item.value(QStringLiteral("Title")).toString() + fMonthInfoUnit(kind)
+                             : QString());
+        const bool summed = used && (kind == 0 || kind == 1 || kind == 2 || kind == 6);
+        pFeeMemoExpression(report, QStringLiteral("Memo_SB%1").arg(n),
+                           summed ? QStringLiteral("[SUM(<frxDBDataset.\"%1\">,MasterData1,2)]").arg(field)
+                                  : QString());
+        ReportObject *value = report.layout().object(QStringLiteral("Memo_VB%1").arg(n));
+        if (!value || value->kind != ReportObjectKind::Memo) continue;
+        value->dataField = used ? field : QString();
+        value->text = used ? QStringLiteral("[frxDBDataset.\"%1\"]").arg(field) : QString();
+        value->allowExpressions = true;
+        if (used) {
+            value->dataSetName = ReportDataSetFirst;
+            if (kind == 0 || kind == 6) {
+                value->formatKind = QStringLiteral("fkNumeric");
+                value->formatText = QStringLiteral("%2.0n");
+            }
+            pReportMemoReading(*value, kind);
+        }
+    }
+    fReportMemoText(report, QStringLiteral("Memo_Titr"),
+                    QStringLiteral("کارکرد ماهانه پرسنل در %1 ماه / سال %2")
+                        .arg(PayrollPeriod().MonthName)
+                        .arg(PayrollPeriod().Year));
+}
+
+// Twelve-month summary: the chosen items' titles, their month values and yearly sums, after them the tax
+// columns of every month.
+void pTwelveMonthFill(ReportEngine &report, const QVariantMap &context)
+{
+    for (const auto &[memo, column] : {std::pair{"Pay", "P119"}, std::pair{"Under", "P120"}}) {
+        pFeeMemoExpression(
+            report, QStringLiteral("Memo_Sum") + QLatin1String(memo),
+            QStringLiteral("[SUM(<frxDBDataset.\"%1\">,MasterData1,2)]").arg(QLatin1String(column)));
+        pFeeMemoExpression(report, QStringLiteral("Memo_") + QLatin1String(memo),
+                           QStringLiteral("[frxDBDataset.\"%1\"]").arg(QLatin1String(column)));
+    }
+    const QString year = context.value(QStringLiteral("Year"), Session.FiscalYearName).toString();
+    fReportMemoText(report, QStringLiteral("Memo_Titr"),
+                    QStringLiteral("خلاصه ليست 12 ماهه حقوق و دستمزد در سال ") + year);
+    const QVariantList items = context.value(QStringLiteral("Items")).toList();
+    for (int n = 1; n <= 99; ++n) {
+        const QVariantMap item = items.value(n - 1).toMap();
+        const bool used = n <= items.size();
+        const QString field = item.value(QStringLiteral("Field")).toString();
+        fReportMemoText(report, QStringLiteral("Memo_FB%1").arg(n),
+                        item.value(QStringLiteral("Title")).toString());
+        pFeeMemoExpression(report, QStringLiteral("Memo_SB%1").arg(n),
+                           used ? QStringLiteral("[SUM(<frxDBDataset.\"%1\">,MasterData1,2)]").arg(field)
+                                : QString());
+        if (ReportObject *value = report.layout().object(QStringLiteral("Memo_VB%1").arg(n));
+            value && value->kind == ReportObjectKind::Memo) {
+            pFeeMemoExpression(report, value->name,
+                               used ? QStringLiteral("[frxDBDataset.\"%1\"]").arg(field) : QString());
+            pReportMemoReading(*value, 0);
+        }
+    }
+}
+
 struct PrintCode
 {
     int code;
@@ -49,12 +202,15 @@ struct PrintCode
 };
 // The payroll's print codes whose windows the program has; each payroll window that comes adds its row.
 constexpr PrintCode PrintCodes[] = {
+    {602, "Rep_Fee_EnterMonthInfo", "کارکرد ماهانه"},
     {603, "Rep_Fee_ExportFishA5", "فیش حقوقی A5"},
     {604, "Rep_Fee_PayTypeBank", "نحوه پرداخت (بانک)"},
     {605, "Rep_Fee_PayType", "نحوه پرداخت"},
     {606, "Rep_Fee_PayTypeCash", "نحوه پرداخت(صندوق)"},
     {610, "Rep_Fee_12Month", "خلاصه ليست 12 ماهه"},
     {611, "Rep_Fee_ShortTaxFee", "گزارش خلاصه لیست مالیات"},
+    {612, "Rep_Fee_ShortTamin", "خلاصه لیست بیمه"},
+    {613, "Rep_Fee_MonthTamin", "ریز لیست بیمه"},
     {614, "Rep_Fee_TaxTable", "جدول مالیاتی"},
     {615, "Rep_Fee_ShortReportFee3", "ریز گزارش حقوق و دستمزد (3 ستونی)"},
     {616, "Rep_Fee_ShortReportFee4", "ریز گزارش حقوق و دستمزد (4 ستونی)"},
@@ -72,6 +228,8 @@ constexpr PrintCode PrintCodes[] = {
     {638, "Rep_Fee_TaxFile", "دیسکت مالیات"},
     {639, "Rep_Fee_DefineHeaderTax", "جدول مالیاتی"},
     {640, "Rep_Fee_CentTax", "مالیات درصدی"},
+    {641, "Rep_Fee_CartVactory", "کارت مرخصی"},
+    {642, "Rep_Fee_CartYears", "کارت سنوات"},
     {645, "Rep_Fee_ShortReportFee8", "ریز گزارش حقوق و دستمزد (9 ستونی)"},
     {1450, "Rep_Loan_RequestLoan", "قرارداد تسهیلات"},
     {1451, "Rep_Loan_Payments", "دفترچه اقساط"},
@@ -103,12 +261,57 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
     for (auto m = memos.begin(); m != memos.end(); ++m)
         fReportMemoText(report, m.key(), m.value().toString());
     switch (code.toInt()) {
+    case 602:
+        pMonthInfoFill(report, fFeePrintContext());
+        break;
+    case 610:
+        pTwelveMonthFill(report, fFeePrintContext());
+        break;
     case 615:
     case 616:
     case 618:
     case 645:
         pShortReportFeeFill(report, fFeePrintContext());
         break;
+    case 612:
+    case 613: {
+        const QVariantMap &list = fFeePrintContext();
+        const bool workPlace = list.value(QStringLiteral("WorkPlace")).toBool();
+        const QString number =
+            list.value(workPlace ? QStringLiteral("WorkPlaceNO") : QStringLiteral("PromiseNO")).toString();
+        fReportMemoText(report, QStringLiteral("Memo_Month"),
+                        list.value(QStringLiteral("MonthName")).toString());
+        fReportMemoText(report, QStringLiteral("Memo_Year"), list.value(QStringLiteral("Year")).toString());
+        if (code == u"612") {
+            fReportMemoText(
+                report, QStringLiteral("Memo_WorkPlaceNO"),
+                (workPlace ? QStringLiteral("شماره کارگاهی ") : QStringLiteral("شماره ردیف پیمان ")) +
+                    number);
+        } else {
+            fReportMemoText(report, QStringLiteral("Memo_WorkPlaceNO"), number);
+            fReportMemoText(report, QStringLiteral("Memo_NameArm"),
+                            list.value(QStringLiteral("NameArm")).toString());
+            fReportMemoText(report, QStringLiteral("Memo_Address"),
+                            list.value(QStringLiteral("AddressArm")).toString());
+        }
+        break;
+    }
+    case 625:
+        fReportMemoText(report, QStringLiteral("Memo_Title"),
+                        QStringLiteral("لیست عوامل حقوقی(%1)")
+                            .arg(fFeePrintContext().value(QStringLiteral("EmployeeName")).toString()));
+        break;
+    case 641:
+    case 642: {
+        const QVariantMap &person = fFeePrintContext();
+        fReportMemoText(report, QStringLiteral("Memo_Title"),
+                        (code == u"641" ? QStringLiteral("کارت مرخصی ") : QStringLiteral(" کارت سنوات ")) +
+                            person.value(QStringLiteral("NamePersonel")).toString() + u' ' +
+                            person.value(QStringLiteral("FamilyPersonel")).toString() +
+                            QStringLiteral(" با کد پرسنلی ") +
+                            person.value(QStringLiteral("PersonelCode")).toString());
+        break;
+    }
     case 633:
         fReportMemoText(report, QStringLiteral("Memo_Title"),
                         QStringLiteral("پرداخت عیدی (استخدامی %1)").arg(PayrollPeriod().EmployeeTypeName));

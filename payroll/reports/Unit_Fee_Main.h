@@ -3,6 +3,11 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
+class QAction;
+class QWidget;
+
 class DataSet;
 class ReportEngine;
 
@@ -25,8 +30,21 @@ public:
 };
 // The context of the print request under way; empty outside one.
 const QVariantMap &fFeePrintContext();
+// A list window's print, preview and design actions (as fListPrintActions) whose prints hand the report's
+// fill what context gives, read as each print starts.
+QList<QAction *> fFeePrintActions(QWidget *window, std::function<QString()> templateName, const DataSet *rows,
+                                  std::function<QVariantMap()> context);
 // A context whose memos (name to text) every payroll fill writes as they stand.
 QVariantMap fFeePrintMemos(const QVariantMap &memos);
+// A memo's text of the fill's own making that the report evaluates (fields, sums); a text from the
+// program or the user goes through fReportMemoText, which never evaluates it.
+void pFeeMemoExpression(ReportEngine &report, const QString &name, const QString &text);
+// An item a report shows as a column: its title, the rows' column that holds its value and its kind
+// (`INTypeIndex`: the unit after the title and the value's format).
+QVariantMap fFeePrintItem(const QString &title, const QString &field, int kind);
+// The items whose column has a positive total over the rows, in their order; a time text ("h : m",
+// "d : h : m") counts its parts. A month's report gives no column to an item no one has a value of.
+QVariantList fFeeShownItems(const DataSet &rows, const QVariantList &items);
 
 // The payroll's settings of the company, read at log-in.
 struct FeeOptions

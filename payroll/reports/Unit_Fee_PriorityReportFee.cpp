@@ -51,16 +51,6 @@ constexpr PersonColumn PersonColumns[] = {
     {"FamilyPersonel", "نام خانوادگي"}, {"NameCostCenter", "مرکز هزينه"}, {"NationalCode", "کد ملي"},
     {"AccountNumber", "شماره حساب"},    {"UnitName", "واحد سازماني"},     {"PostName", "پست سازماني"}};
 
-// A memo's text of the fill's own making that the report evaluates (fields, sums).
-void pMemoExpression(ReportEngine &report, const QString &name, const QString &text)
-{
-    if (ReportObject *memo = report.layout().object(name); memo && memo->kind == ReportObjectKind::Memo) {
-        memo->text = text;
-        memo->allowExpressions = true;
-        memo->dataField.clear();
-    }
-}
-
 int fRoundUp(int count, int v)
 {
     return (count + v - 1) / v * v;
@@ -704,10 +694,11 @@ void pShortReportFeeFill(ReportEngine &report, const QVariantMap &context)
         fReportMemoVisible(report, QStringLiteral("Memo_Month"), false);
     }
     const bool latin = context.value(QStringLiteral("Latin")).toBool();
-    pMemoExpression(report, QStringLiteral("Memo_FirstName"),
-                    QStringLiteral("[frxDBDataset.\"%1\"] [frxDBDataset.\"%2\"]")
-                        .arg(latin ? QStringLiteral("NamePersonelEN") : QStringLiteral("NamePersonel"),
-                             latin ? QStringLiteral("FamilyPersonelEN") : QStringLiteral("FamilyPersonel")));
+    pFeeMemoExpression(
+        report, QStringLiteral("Memo_FirstName"),
+        QStringLiteral("[frxDBDataset.\"%1\"] [frxDBDataset.\"%2\"]")
+            .arg(latin ? QStringLiteral("NamePersonelEN") : QStringLiteral("NamePersonel"),
+                 latin ? QStringLiteral("FamilyPersonelEN") : QStringLiteral("FamilyPersonel")));
     const int reportRow = context.value(QStringLiteral("ReportRow")).toInt();
     const int r = qMax(1, reportRow == 10 ? 9 : reportRow - 1);
     const QVariantList groups = context.value(QStringLiteral("Groups")).toList();
@@ -761,8 +752,8 @@ void pShortReportFeeFill(ReportEngine &report, const QVariantMap &context)
                 pReportMemoReading(*value, kind);
             }
             if (kind == -1 || kind == 0 || kind == 2 || kind == 6)
-                pMemoExpression(report, QStringLiteral("Memo_F%1").arg(slot),
-                                QStringLiteral("[SUM(<frxDBDataset.\"I%1\">,MasterData1,2)]").arg(pos));
+                pFeeMemoExpression(report, QStringLiteral("Memo_F%1").arg(slot),
+                                   QStringLiteral("[SUM(<frxDBDataset.\"I%1\">,MasterData1,2)]").arg(pos));
         }
     }
     // The bands keep only the rows of slots in use.

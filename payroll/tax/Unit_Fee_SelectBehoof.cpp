@@ -7,6 +7,7 @@
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Fee_Main.h"
 #include "tax/Unit_Fee_TaxCommon.h"
 
 #include <QAction>
@@ -74,8 +75,9 @@ TForm_Fee_SelectBehoof::TForm_Fee_SelectBehoof(QWidget *parent) : QDialog(parent
          action("AclSortDown", QStringLiteral("پايين"), [this] { AclSortExecute(1); }),
          action("AclOk", QStringLiteral("ذخیره"), [this] { AclOkExecute(); })});
     ADO_Print = new DataSet(this);
-    toolBar->addActions(fTaxPrintActions(this, QStringLiteral("Rep_Fee_12Month"), ADO_Print,
-                                         [this](bool) { return fPrepareList(); }));
+    toolBar->addActions(fTaxPrintActions(
+        this, QStringLiteral("Rep_Fee_12Month"), ADO_Print, [this](bool) { return fPrepareList(); }, nullptr,
+        [this] { return fPrintContext(); }));
     toolBar->addAction(action("AclExit", QStringLiteral("خروج"), [this] { reject(); }));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     try {
@@ -216,23 +218,32 @@ bool TForm_Fee_SelectBehoof::fPrepareList()
         return false;
     }
     const QString year = ComboBox_Year->currentText();
-    const QString array = QStringLiteral("{%1}").arg(items.join(u','));
-    // Whole rials with "," groups, as the month's totals print in one line.
-    const auto grouped = [](const char *column) {
-        return QStringLiteral("to_char(l.%1, 'FM999,999,999,999,999,990') AS %1").arg(QLatin1String(column));
-    };
+    // A row a month, a column an item named as the item; the tax columns after them unless chosen.
+    QString select = QStringLiteral("SELECT l.Month, l.MonthName, ?::text AS Title");
+    QVariantList values{QString(QStringLiteral("سال ") + year + QStringLiteral(" - ") +
+                                (fTaxKind() == 1 ? QStringLiteral("جدول مالياتي") : QStringLiteral("درصد")))};
+    for (const QString &item : items) {
+        select += QStringLiteral(", (l.Items ->> ?)::numeric AS ") + fQuotedIdent(item);
+        values << item;
+    }
+    if (!items.contains(QStringLiteral("P119"))) select += QStringLiteral(", l.P119");
+    if (!items.contains(QStringLiteral("P120")))
+        select += QStringLiteral(", (l.Items ->> 'P120')::numeric AS P120");
+    values << Session.CompanyCode << year.toInt() << fTaxKind()
+           << QStringLiteral("{%1}").arg(items.join(u','));
     return fOpenTaxPrint(
         *ADO_Print,
-        QStringLiteral(
-            "SELECT l.Month, l.MonthName, c.Sort, m.FarsiBehoof, (l.Items ->> c.Item)::numeric AS Amount,"
-            " %1, %2, %3, l.NoRegister, l.DateRegister, l.TotalPersonel, ?::text AS Title"
-            " FROM dbo.Fun_Fee_TwelveMonthList(?, ?, ?::smallint, ?::text[]) l"
-            " CROSS JOIN unnest(?::text[]) WITH ORDINALITY AS c(Item, Sort)"
-            " LEFT JOIN Tbl_Fee_BehoofMaster m ON m.Company = ?"
-            "  AND 'P' || m.BehoofCode = c.Item"
-            " ORDER BY l.Month, c.Sort")
-            .arg(grouped("BAdd"), grouped("P119"), grouped("PayPrice")),
-        {QString(QStringLiteral("سال ") + year + QStringLiteral(" - ") +
-                 (fTaxKind() == 1 ? QStringLiteral("جدول مالياتي") : QStringLiteral("درصد"))),
-         Session.CompanyCode, year.toInt(), fTaxKind(), array, array, Session.CompanyCode});
+        select + QStringLiteral(
+                     ", l.BAdd, l.PayPrice, l.NoRegister, l.DateRegister, l.TotalPersonel"
+                     " FROM dbo.Fun_Fee_TwelveMonthList(?, ?, ?::smallint, ?::text[]) l ORDER BY l.Month"),
+        values);
+}
+
+QVariantMap TForm_Fee_SelectBehoof::fPrintContext() const
+{
+    QVariantList items;
+    for (int i = 0; i < List_Chosen->count(); ++i)
+        items << fFeePrintItem(List_Chosen->item(i)->text(),
+                               List_Chosen->item(i)->data(Qt::UserRole).toString(), 0);
+    return {{QStringLiteral("Items"), items}, {QStringLiteral("Year"), ComboBox_Year->currentText()}};
 }

@@ -9,6 +9,7 @@
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Fee_Main.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
@@ -42,7 +43,8 @@ TaxEmployeeType fTaxEmployeeType(QWidget *owner)
 }
 
 QList<QAction *> fTaxPrintActions(QWidget *window, const QString &templateName, DataSet *rows,
-                                  std::function<bool(bool design)> prepare, QAction *printing)
+                                  std::function<bool(bool design)> prepare, QAction *printing,
+                                  std::function<QVariantMap()> context)
 {
     QList<QAction *> actions;
     for (const auto &[name, caption, kind] : {std::tuple{"AclPrinting", "چاپ", ListPrint::Print},
@@ -53,7 +55,9 @@ QList<QAction *> fTaxPrintActions(QWidget *window, const QString &templateName, 
         action->setObjectName(QLatin1String(name));
         window->addAction(action);
         QObject::connect(action, &QAction::triggered, window, [=, kind = kind] {
-            if (prepare(kind == ListPrint::Design)) pPrintList(window, kind, templateName, *rows);
+            if (!prepare(kind == ListPrint::Design)) return;
+            const FeePrintRequest request(context ? context() : QVariantMap());
+            pPrintList(window, kind, templateName, *rows);
         });
         if (!actions.isEmpty()) {
             action->setEnabled(actions.first()->isEnabled());

@@ -31,9 +31,11 @@ TaxEmployeeType fTaxEmployeeType(QWidget *owner);
 
 // The print, preview and design actions (AclPrinting, AclPrintPreview, AclPrintSetup) of a tax report whose
 // rows are read anew at each use by prepare, which says why when there is nothing to print (false); the
-// form's own print action serves when given, and preview and design are enabled whenever it is.
+// form's own print action serves when given, and preview and design are enabled whenever it is; context,
+// when given, is what the print request hands to the report's fill.
 QList<QAction *> fTaxPrintActions(QWidget *window, const QString &templateName, DataSet *rows,
-                                  std::function<bool(bool design)> prepare, QAction *printing = nullptr);
+                                  std::function<bool(bool design)> prepare, QAction *printing = nullptr,
+                                  std::function<QVariantMap()> context = {});
 // Opens the rows of a print; false (the server's reason shown) when they cannot be read.
 bool fOpenTaxPrint(DataSet &rows, const QString &sql, const QVariantList &values);
 // True when the rows hold one; else says there is nothing to print.

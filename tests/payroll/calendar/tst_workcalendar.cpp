@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "Unit_DM_SalaryFee.h"
+#include "Unit_Fee_Module.h"
 #include "UserRoles.h"
 #include "calendar/Unit_Fee_DefineVacation.h"
 #include "calendar/Unit_Fee_LeaveBalances.h"
@@ -490,7 +491,9 @@ private Q_SLOTS:
                                     "0, 0, 'VacationCard')"))
                      .isEmpty());
 
-        // The print reads the company's name and the print settings through the central data module.
+        // The print reads the company's name and the print settings through the central data module; its
+        // title names the person.
+        pRegisterPayrollModule();
         TDM_Main dm;
         pSetRightsLookup([](int, int, int) { return true; });
         QTemporaryDir dir;
@@ -500,8 +503,9 @@ private Q_SLOTS:
         pPrintVacationCard(nullptr, QStringLiteral("100"), ListPrint::Print);
         const QString text = fPdfText(pdf).simplified();
         // Read right to left, the balance's days come first: the page shows "10 : 1 : 5" left to right.
-        for (const QString &shown : {QStringLiteral("کارت مرخصی"), QStringLiteral("کریمی"),
-                                     QStringLiteral("10 : 1 : 5"), QStringLiteral("خرداد")})
+        for (const QString &shown :
+             {QStringLiteral("کارت مرخصی"), QStringLiteral("با کد پرسنلی"), QStringLiteral("کریمی"),
+              QStringLiteral("10 : 1 : 5"), QStringLiteral("خرداد")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
     }
 };

@@ -2,6 +2,7 @@
 #include "MonthFixture.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "Unit_Fee_Module.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -286,7 +287,8 @@ private Q_SLOTS:
     }
 
     // The print reads the month's records afresh: a person entered after the window opened is printed with
-    // the worked days stored, and only the persons with a record of the month.
+    // the worked days stored, and only the persons with a record of the month; its columns are the items
+    // with a value this month (the worked days, not the bonus no one has).
     void printed()
     {
         const auto form = open();
@@ -297,6 +299,7 @@ private Q_SLOTS:
         form->AclOk->trigger();
         QVERIFY2(!form->fEditing(), qPrintable(fShownMessages().join(u'|')));
         form->rbEdit->click();
+        pRegisterPayrollModule();
         TDM_Main dm;
         pRegisterPrintHooks();
         pSetRightsLookup([](int, int, int) { return true; });
@@ -310,6 +313,10 @@ private Q_SLOTS:
              {QStringLiteral("گزارش کارکرد ماهانه"), QStringLiteral("خانواده1"), QStringLiteral("27")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
         QVERIFY(!text.contains(fFoldedText(QStringLiteral("خانواده2"))));
+        for (const QString &shown :
+             {QStringLiteral("کارکرد ماهانه پرسنل در مهر ماه"), QStringLiteral("کارکرد)روز(")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        QVERIFY2(!text.contains(fFoldedText(QStringLiteral("پاداش"))), qPrintable(text));
     }
 
     // The dates dialog takes a day of the month, refuses an invalid day and a date twice, and leaves the

@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "TaxFixture.h"
 #include "TestDatabase.h"
+#include "Unit_Fee_Module.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "controls/MyEdit.h"
@@ -289,6 +290,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QString::fromUtf8(PrintRows)));
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        pRegisterPayrollModule();
         TDM_Main dm;
         pRegisterPrintHooks();
         pSetRightsLookup([](int, int, int) { return true; });
