@@ -1668,8 +1668,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY2(form->height() <= 768 - 32, qPrintable(QString::number(form->height())));
         const QWidget *panel = form->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Bottom"))->viewport();
-        for (QWidget *total : std::initializer_list<QWidget *>{form->Panel_Price, form->Label_SumTotal,
-                                                                form->Label_SumValue}) {
+        const QList<QWidget *> shown{form->Panel_Price, form->Label_SumTotal, form->Label_SumValue};
+        for (QWidget *total : shown) {
             const QRect place(total->mapTo(panel, QPoint()), total->size());
             QVERIFY2(panel->rect().contains(place), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 of %6")
                                                                    .arg(total->objectName())
