@@ -277,6 +277,16 @@ bool TDM_Main::CADO_DefineAccessUser()
     for (int row = 0; row < ADO_DefineAccessUser.recordCount(); ++row)
         m_rights.insert({ADO_DefineAccessUser.valueAt(row, QStringLiteral("UserID")).toInt(),
                          ADO_DefineAccessUser.valueAt(row, QStringLiteral("StateIndex")).toInt()});
+    // A twin that stands in for its right everywhere gives the right too (Main.Tbl_RightTwins).
+    try {
+        QSqlQuery twins = fOpenQuery(
+            QStringLiteral("SELECT RightNo, Twin FROM Main.Tbl_RightTwins WHERE DocumentKind IS NULL"));
+        const QSet<std::pair<int, int>> held = m_rights;
+        while (twins.next())
+            for (const auto &[user, right] : held)
+                if (right == twins.value(1).toInt()) m_rights.insert({user, twins.value(0).toInt()});
+    } catch (const SqlError &) {
+    }
     m_rightsCompany = Session.CompanyCode;
     return true;
 }

@@ -730,7 +730,10 @@ void pRegisterPrepareHook(const QString &name, const QMetaObject &windowClass)
     Registry::pRegisterHook(name + QStringLiteral(".pManageForm"), [&windowClass](const QVariantList &a) {
         auto *window = qobject_cast<TBuy_DocumentWindow *>(a.value(0).value<QObject *>());
         if (!window || !window->metaObject()->inherits(&windowClass)) return QVariant(false);
-        if (window->vManaged || window->pManageForm(a.value(1).toInt())) return QVariant(true);
+        if (window->vManaged || window->pManageForm(a.value(1).toInt())) {
+            if (const int recNo = a.value(2).toInt(); recNo > 0) window->pShowAgain(recNo);
+            return QVariant(true);
+        }
         QTimer::singleShot(0, window, [window] {
             window->close();
             window->deleteLater();

@@ -266,6 +266,6 @@ protected:
 };
 
 // Registers the hook "<name>.pManageForm", the menus' and the kind chooser's entry: a window of the class
-// prepared for the kind asked, once (an open one keeps what it holds); a window not prepared goes as soon as
-// its opener has shown it.
+// prepared for the kind asked, once (an open one keeps what it holds), showing the stored document of the
+// third value when there is one; a window not prepared goes as soon as its opener has shown it.
 void pRegisterPrepareHook(const QString &name, const QMetaObject &windowClass);

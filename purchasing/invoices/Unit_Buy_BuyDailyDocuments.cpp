@@ -132,7 +132,10 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     setObjectName(QStringLiteral("Form_Buy_BuyDailyDocuments"));
     setWindowTitle(QStringLiteral("فاکتور خرید"));
     vIndexDocument = QString::number(Kind);
-    vRightConfirm = BuyDailyDocumentsData::RightConfirm;
+    // the warehouse's right when held, else its twin, whose place a refusal then names
+    vRightConfirm = fAccessDenied(QString(), BuyDailyDocumentsData::RightConfirm)
+                        ? BuyDailyDocumentsData::RightConfirmTwin
+                        : BuyDailyDocumentsData::RightConfirm;
     vBufferNames = BufferNames;
     vData = fDataLayer<BuyDailyDocumentsData>(CellarDocumentsData::pClearStaging);
     vFormalTitle = QStringLiteral("لیست درخواست کنندگان");

@@ -47,6 +47,8 @@ public:
     static constexpr int RightPricer = 2150;
     static constexpr int RightMoein = 2151;
     static constexpr int RightConfirm = 1268;
+    // the confirmation's twin under the purchasing module, for the invoices alone
+    static constexpr int RightConfirmTwin = 2169;
 
     // Whether the session's user may see the invoice's rates, amounts and totals (right 2150).
     static bool fShowsPrices();

@@ -173,6 +173,7 @@ void TForm_Clr_CellarDocuments::pSumPrice()
     const int base = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("IndexBase")).toInt();
     Panel_PriceHow->setVisible(shown && ((vIndexDocument == 1012 && state == 2 && (base == 0 || base == 1000)) ||
                                          (vIndexDocument >= 1041 && vIndexDocument <= 1045)));
+    pFitBottomPanel();
     if (Panel_PriceHow->isVisibleTo(Panel_Price)) {
         const QVariant method = ADO_HeadDocument.value(QStringLiteral("PriceMethod"));
         const int type = !method.isNull() ? method.toInt()

@@ -727,6 +727,21 @@ void TForm_Clr_CellarDocuments::showEvent(QShowEvent *event)
     const int lines = 2 * (fontMetrics().height() + 16);
     const int panel = std::min(Panel_Bottom->sizeHint().height(), lines);
     Splitter_Rows->setSizes({std::max(0, total - panel), panel});
+    pFitBottomPanel();
+}
+
+void TForm_Clr_CellarDocuments::pFitBottomPanel()
+{
+    // The bottom panel grows to show what it holds (the price views and totals of a confirmed document)
+    // as far as eight rows of the grid stay in sight; it never shrinks here, so a dragged size stays.
+    if (!vSplitterSet) return;
+    const int total = Splitter_Rows->height() - Splitter_Rows->handleWidth();
+    const TMyDBGrid *grid = MyDBGrid_Exportation;
+    const int rows = grid->horizontalHeader()->sizeHint().height() +
+                     8 * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth() +
+                     (Panel_SelectScruple->isVisibleTo(this) ? Panel_SelectScruple->sizeHint().height() : 0);
+    const int panel = std::min(Panel_Bottom->sizeHint().height(), total - rows);
+    if (panel > Splitter_Rows->sizes().value(1)) Splitter_Rows->setSizes({total - panel, panel});
 }
 
 TForm_Clr_CellarDocuments::~TForm_Clr_CellarDocuments()

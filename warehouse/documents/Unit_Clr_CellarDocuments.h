@@ -333,6 +333,8 @@ protected:
     void AclDeleteExecute() override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Gives the bottom panel the height it needs while the rows keep theirs.
+    void pFitBottomPanel();
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -138,7 +138,7 @@ void TForm_Clr_TableDocuments::ListView_DocumentsDblClick()
     if (fOpenKind(item->data(KindRole).toInt(), parentWidget())) close();
 }
 
-bool TForm_Clr_TableDocuments::fOpenKind(int kind, QWidget *owner)
+bool TForm_Clr_TableDocuments::fOpenKind(int kind, QWidget *owner, int recNo)
 {
     // Rows left in the staging table mean a warehouse document is being entered; a check that cannot be
     // made refuses too.
@@ -156,8 +156,13 @@ bool TForm_Clr_TableDocuments::fOpenKind(int kind, QWidget *owner)
         QWidget *form = Registry::fCreateForm(other, owner).form;
         if (!form) return false;
         form->setAttribute(Qt::WA_DeleteOnClose);
-        Registry::fCallHook(other + QStringLiteral(".pManageForm"),
-                            {QVariant::fromValue<QObject *>(form), kind});
+        // A window not prepared goes by itself (the hook's); one no module prepares goes here.
+        const QVariant managed = Registry::fCallHook(other + QStringLiteral(".pManageForm"),
+                                                     {QVariant::fromValue<QObject *>(form), kind, recNo});
+        if (!managed.toBool()) {
+            if (!managed.isValid()) form->deleteLater();
+            return false;
+        }
         pMakeChildWindow(form);
         form->show();
         return true;
@@ -243,7 +248,10 @@ void pRegisterKindChooser()
     // A stored document (kind, RecNo) shown in the window of its kind.
     Registry::pRegisterHook(
         QStringLiteral("TForm_Clr_CellarDocuments.pShowDocument"), [](const QVariantList &a) {
-            if (!TForm_Clr_TableDocuments::fOpenKind(a.value(0).toInt(), Form_Main())) return QVariant(false);
+            const int kind = a.value(0).toInt();
+            if (!TForm_Clr_TableDocuments::fOpenKind(kind, Form_Main(), a.value(1).toInt()))
+                return QVariant(false);
+            if (!fOtherWindow(kind).isEmpty()) return QVariant(true);
             if (TForm_Clr_CellarDocuments *window = TForm_Clr_CellarDocuments::fOpenWindow())
                 window->pShowDocument(a.value(1).toInt());
             return QVariant(true);

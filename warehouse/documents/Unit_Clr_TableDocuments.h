@@ -27,8 +27,9 @@ public:
     void ListView_DocumentsDblClick();
     // Writes the kind's operation rights into the document window.
     static void pPermissionOperation(int vIndexKind, TForm_Clr_CellarDocuments *Form_CellarDocuments);
-    // Opens the window of a kind as a double click on it does; false when refused (the user told).
-    static bool fOpenKind(int kind, QWidget *owner);
+    // Opens the window of a kind as a double click on it does; false when refused (the user told). A kind
+    // with a window of its own (the purchasing module's) shows the stored document recNo when one is given.
+    static bool fOpenKind(int kind, QWidget *owner, int recNo = 0);
 
     QLabel *StaticText_Caption;
     QListWidget *ListView_Documents;

@@ -1,4 +1,4 @@
--- The confirmation of a purchase invoice's quantities (right 1268), in one transaction: its temporary rows
+-- The confirmation of a purchase invoice's quantities (right 1268 or its twin 2169), in one transaction: its temporary rows
 -- with prices become priced (3), the others confirmed (2), and the invoice priced when no row stays
 -- confirmed, else confirmed (Clr.SP_ConfirmDocument, which reads the stored state again under the header's
 -- lock: p_loaded_state is the state the window shows). An invoice without rows is refused: it would become
@@ -9,7 +9,9 @@ DECLARE
     v_actor record := Clr.Fun_Actor(NULL);
     v_state integer;
 BEGIN
-    PERFORM Clr.SP_RequireRight(1268);
+    IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasKindRight(1268, 1169) THEN
+        RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege', DETAIL = 'right 1268';
+    END IF;
     IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
                     WHERE h.Company = v_actor.Company AND h.RecNo = p_recno AND h.IndexDocument = 1169) THEN
         RAISE EXCEPTION 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';

@@ -1,4 +1,4 @@
--- Confirms the quantities of a stored warehouse document (right 1268, and the warehouse's confirmation
+-- Confirms the quantities of a stored warehouse document (right 1268, or its purchase invoice twin for kind 1169;
 -- right unless the kind is 1169): its temporary rows become priced (3) when their price rows add up to
 -- something, else confirmed (2); the header becomes 3 when no row stays at 2, 2 when one does and the kind
 -- is 1160 or lower or 1167, 1168, 1169, 1172, else stays 1. A purchase invoice's (1167-1169) rows priced so
@@ -19,7 +19,12 @@ DECLARE
     v_price record;
 BEGIN
     Message := '';
-    PERFORM Clr.SP_RequireRight(1268);
+    -- a purchase invoice's confirmation has its twin under the purchasing module
+    IF NOT Main.Fun_IsInstallationRole()
+       AND NOT Main.Fun_HasKindRight(1268, (SELECT h.IndexDocument FROM Tbl_Clr_HeadDocument h
+                                             WHERE h.Company = v_actor.Company AND h.RecNo = p_recno)) THEN
+        RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege', DETAIL = 'right 1268';
+    END IF;
     v_old := Clr.Fun_LockedHeader(v_actor.Company, v_actor.UserID, p_recno);
     IF v_old.IndexDocument <> 1169 AND v_actor.UserID <> 0
        AND NOT EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('ConfValue') c WHERE c.RecNo = v_old.RNCellar) THEN

@@ -20,10 +20,12 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 const QString Year = QStringLiteral("1403/01/01");
-constexpr int Buyer = 3;    // every right of the invoice, its confirmation and its voucher
-constexpr int Clerk = 4;    // the invoice and its pricing, but no take-back, delete or voucher
-constexpr int Stranger = 6; // every right, in company 2
-constexpr int Second = 8;   // a second user with every right
+constexpr int Buyer = 3;     // every right of the invoice, its confirmation and its voucher
+constexpr int Clerk = 4;     // the invoice and its pricing, but no take-back, delete or voucher
+constexpr int Stranger = 6;  // every right, in company 2
+constexpr int Second = 8;    // a second user with every right
+constexpr int Purchaser = 9; // the invoice's twins under the purchasing module, and the receipts' view
+constexpr int Typist = 10;   // those twins but the confirmation's
 
 QVariantMap fHeader()
 {
@@ -332,10 +334,12 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2146, 2147, 2148, 2150, 1268, 1280});
         pAddUser(Stranger, QStringLiteral("کارپرداز دیگر"), Password, all, 2);
         pAddUser(Second, QStringLiteral("حسابدار خرید"), Password, all);
+        pAddUser(Purchaser, QStringLiteral("کارمند خرید"), Password, {2163, 2164, 2165, 2167, 2169, 1059});
+        pAddUser(Typist, QStringLiteral("ثبت کننده خرید"), Password, {2163, 2164, 2165, 2167, 1059});
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
             "ViewDocument, InsertDocument, ConfValue, NotConfValue, Show_Pricing, Active)"
-            " SELECT row_number() OVER (), 1, 500, u, 1, 1, 1, 1, 1, 1 FROM unnest(ARRAY[3, 4, 8]) u;"
+            " SELECT row_number() OVER (), 1, 500, u, 1, 1, 1, 1, 1, 1 FROM unnest(ARRAY[3, 4, 8, 9, 10]) u;"
             "INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, AccessView, AccessEdit, "
             "AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 1), (1, 8, 3, 2500, 1, 1, 1)")));
     }
@@ -1004,6 +1008,46 @@ private Q_SLOTS:
         QVERIFY2(outcome.contains(message), qPrintable(outcome));
         pRestoreInstallation();
         QCOMPARE(fSnapshot(), before);
+    }
+
+    // A clerk given the purchasing module's rights alone (the invoice's twins) saves, edits and confirms an
+    // invoice; one step's twin gives no other step, and the confirmation's twin confirms no receipt.
+    void purchasingTwins()
+    {
+        pAs(Purchaser);
+        QVariantMap line = fLine(1, QStringLiteral("2"));
+        line.insert(QStringLiteral("RateActual"), QStringLiteral("500"));
+        const int recNo = BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{line}).RecNo;
+        QVERIFY(recNo > 0);
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("RecNo"), recNo);
+        line.insert(QStringLiteral("DRecNo"), fRowKey(recNo, 1));
+        line.insert(QStringLiteral("Value"), QStringLiteral("3"));
+        QCOMPARE(fOutcome([&] { BuyDailyDocumentsData::fSave(header, QList<QVariantMap>{line}); }),
+                 QString());
+        pAs(Typist);
+        QVERIFY(fOutcome([&] {
+                    BuyDailyDocumentsData::fConfirm(recNo, 1);
+                }).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        pAs(Purchaser);
+        QCOMPARE(fOutcome([&] { BuyDailyDocumentsData::fConfirm(recNo, 1); }), QString());
+        pRestoreInstallation();
+        QCOMPARE(fState(recNo), 3);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(Value) FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"),
+                   {recNo}),
+            QStringLiteral("3"));
+        pReceipt(recNo, 1);
+        pAs(Purchaser);
+        const QString receipt = fUserMessage(QStringLiteral("SELECT Clr.SP_ConfirmDocument(990000, 1)"));
+        QVERIFY2(receipt.contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")), qPrintable(receipt));
+        QVERIFY(fOutcome([&] {
+                    BuyInvoiceLifecycleData::pDelete(recNo, 3);
+                }).contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        pRestoreInstallation();
+        QCOMPARE(fState(990000), 1);
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = 990000;"
+                                           "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 990000")));
     }
 
     // Taking the confirmation back takes the system stock counts of its warehouse dated on or after the

@@ -18,6 +18,8 @@
 #include "session/Unit_Main_Dictionary.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 using namespace UserRoles;
@@ -229,6 +231,18 @@ private Q_SLOTS:
             QVERIFY(list.ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo}));
             QCOMPARE(list.ADO_DetailDocument->recordCount(), 2);
             QVERIFY(list.BitBtn_Accounting->isEnabled());
+            // «مشاهده رسید / حواله» opens the invoice window on this invoice.
+            list.pShowCellarDocument();
+            QPointer<TForm_Buy_BuyDailyDocuments> shown;
+            for (QWidget *w : QApplication::allWidgets())
+                if (auto *invoice = qobject_cast<TForm_Buy_BuyDailyDocuments *>(w);
+                    invoice && invoice->isVisible())
+                    shown = invoice;
+            QVERIFY2(shown, qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+            QCOMPARE(shown->vRecNo, recNo);
+            QCOMPARE(shown->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), recNo);
+            shown->close();
+            QTRY_VERIFY(shown.isNull());
         }
         const auto window = open(recNo);
         QCOMPARE(fEnabled(window.get()), QStringLiteral("10100"));

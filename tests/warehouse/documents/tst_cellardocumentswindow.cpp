@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1661,6 +1662,23 @@ private Q_SLOTS:
         QVERIFY2(form->width() <= 1366, qPrintable(QString::number(form->width())));
         QVERIFY2(form->minimumSizeHint().width() <= 1366,
                  qPrintable(QString::number(form->minimumSizeHint().width())));
+        // On a 1366x768 screen (less a title bar) the totals show whole: the bottom panel does not scroll
+        // them out of sight.
+        form->resize(1366, 768 - 32);
+        QCoreApplication::processEvents();
+        QVERIFY2(form->height() <= 768 - 32, qPrintable(QString::number(form->height())));
+        const QWidget *panel = form->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Bottom"))->viewport();
+        const QList<QWidget *> shown{form->Panel_Price, form->Label_SumTotal, form->Label_SumValue};
+        for (QWidget *total : shown) {
+            const QRect place(total->mapTo(panel, QPoint()), total->size());
+            QVERIFY2(panel->rect().contains(place), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 of %6")
+                                                                   .arg(total->objectName())
+                                                                   .arg(place.x())
+                                                                   .arg(place.y())
+                                                                   .arg(place.width())
+                                                                   .arg(place.height())
+                                                                   .arg(panel->height())));
+        }
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CardexObject WHERE RecNo > 9000")));
         QVERIFY(
             fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET AutoPrice = 0 WHERE RecNo = ?"), {recNo}));
