@@ -92,7 +92,7 @@ void pInsertAccounts(int window, const QList<int> &accounts, int key, int period
 } // namespace
 
 BudCostSelection::BudCostSelection(QWidget *form, QToolBar *bar, std::function<bool()> editing,
-                                   std::function<void()> changed)
+                                   std::function<void()> changed, bool kindAndArm)
     : QObject(form), vForm(form), vEditing(std::move(editing)), vChanged(std::move(changed))
 {
     try {
@@ -136,6 +136,14 @@ BudCostSelection::BudCostSelection(QWidget *form, QToolBar *bar, std::function<b
             [this](bool actual) { pSetKind(actual ? 1 : 0); });
     bar->addAction(AclSelectStation);
     bar->addWidget(Label_Station);
+    if (!kindAndArm) {
+        vArmBudget = false;
+        for (QWidget *widget :
+             {static_cast<QWidget *>(Label_Arm), static_cast<QWidget *>(RadioButton_Standard),
+              static_cast<QWidget *>(RadioButton_Actual)})
+            widget->hide();
+        return;
+    }
     bar->addSeparator();
     bar->addAction(AclSelectArm);
     bar->addWidget(Label_Arm)->setVisible(vArmBudget);

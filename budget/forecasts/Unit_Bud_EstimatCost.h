@@ -21,9 +21,10 @@ class BudCostSelection : public QObject
     Q_OBJECT
 
 public:
-    // changed runs after each choice; editing tells whether the window is editing (no choice then).
+    // changed runs after each choice; editing tells whether the window is editing (no choice then); without
+    // kindAndArm only the station is chosen.
     BudCostSelection(QWidget *form, QToolBar *bar, std::function<bool()> editing,
-                     std::function<void()> changed);
+                     std::function<void()> changed, bool kindAndArm = true);
 
     void pSetStation(int station, const QString &name);
     void pSetArm(int arm, const QString &name);

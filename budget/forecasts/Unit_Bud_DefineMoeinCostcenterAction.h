@@ -1,0 +1,45 @@
+#pragma once
+
+// The cost behaviour of the budget accounts at a budget station in a standard period: costing's behaviour
+// window over its own lines (window 24) and the budget's accounts, saved into costing's store with the
+// budget flag. Besides costing's window: the budget station, the sharing basis in bulk, the account group
+// and general account that narrow the account picker, the copy of a station's rows pasted as new rows of
+// another, and the delete of the marked rows.
+
+#include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
+
+class BudCostSelection;
+
+// "تعيين نوع رفتار هزينه"
+class TForm_Bud_DefineMoeinCostcenterAction : public TForm_Cos_DefineMoeinCostcenterAction
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Bud_DefineMoeinCostcenterAction(QWidget *parent = nullptr);
+
+    void pSetGroup(int group, const QString &name);
+    void pSetTotal(int total, const QString &name);
+    void pSetBasis(int basis);
+    // Copy mode keeps the station and period shown; paste mode (while editing) brings their rows as new ones.
+    void pCopyOrPaste();
+    void pDeleteMarked();
+
+    BudCostSelection *Selection;
+    QComboBox *ComboBox_Basis;
+    QAction *AclCopyPaste;
+    int vRefGroup = 0;
+    int vRefTotal = 0;
+    int vRNStationCopy = 0;
+    int vRNPeriodCopy = 0;
+    bool vPasteMode = false;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void pPrepareFetch(CosFetch &fetch) override;
+    QString fAccountCondition(QVariantList &values) const override;
+
+private:
+    QLabel *Label_Group;
+    QLabel *Label_Total;
+};
