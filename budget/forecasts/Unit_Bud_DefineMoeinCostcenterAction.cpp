@@ -39,6 +39,10 @@ TForm_Bud_DefineMoeinCostcenterAction::TForm_Bud_DefineMoeinCostcenterAction(QWi
     QAction *deleteMarked =
         fAddAction("AclDeleteMarked", QStringLiteral("حذف ردیف های انتخابی"), [this] { pDeleteMarked(); });
     MyDBGrid_Lines->SetOptions(MyDBGrid_Lines->Options() | dgMultiSelect);
+    // The frame offers Edit only over lines; a station without any is edited to paste into it.
+    connect(AclEdit, &QAction::changed, this, [this] {
+        if (!AclEdit->isEnabled() && !fEditing() && vRNPeriod && vRNStation) AclEdit->setEnabled(true);
+    });
 
     ComboBox_Basis = new QComboBox(this);
     ComboBox_Basis->setObjectName(QStringLiteral("ComboBox_Basis"));
@@ -104,6 +108,12 @@ void TForm_Bud_DefineMoeinCostcenterAction::showEvent(QShowEvent *event)
     TForm_Cos_DefineMoeinCostcenterAction::showEvent(event);
     // The window is kept between showings; each one starts without a station.
     if (Selection->vStation) Selection->pSetStation(0, QString());
+}
+
+void TForm_Bud_DefineMoeinCostcenterAction::AclEditExecute()
+{
+    if (!vRNPeriod || !vRNStation || fVerbDenied(Verb::Edit)) return;
+    pUnlock(false);
 }
 
 void TForm_Bud_DefineMoeinCostcenterAction::pPrepareFetch(CosFetch &fetch)

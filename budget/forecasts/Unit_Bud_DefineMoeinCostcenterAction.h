@@ -36,6 +36,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Edit opens an empty station too, for a paste into it.
+    void AclEditExecute() override;
     void pPrepareFetch(CosFetch &fetch) override;
     QString fAccountCondition(QVariantList &values) const override;
 
