@@ -35,7 +35,7 @@ TForm_Bud_DefineMoeinCostcenterAction::TForm_Bud_DefineMoeinCostcenterAction(QWi
         },
         false);
     AclCopyPaste = fAddAction("AclCopyPaste", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
-    AclCopyPaste->setToolTip(QStringLiteral("کپی"));
+    pBudPasteMode(AclCopyPaste, vPasteMode, false);
     QAction *deleteMarked =
         fAddAction("AclDeleteMarked", QStringLiteral("حذف ردیف های انتخابی"), [this] { pDeleteMarked(); });
     MyDBGrid_Lines->SetOptions(MyDBGrid_Lines->Options() | dgMultiSelect);
@@ -166,9 +166,7 @@ void TForm_Bud_DefineMoeinCostcenterAction::pCopyOrPaste()
         if (fEditing() || ADO_TempOperation.isEmpty()) return;
         vRNStationCopy = vRNStation;
         vRNPeriodCopy = vRNPeriod;
-        vPasteMode = true;
-        AclCopyPaste->setText(QStringLiteral("چسباندن"));
-        AclCopyPaste->setToolTip(QStringLiteral("چسباندن"));
+        pBudPasteMode(AclCopyPaste, vPasteMode, true);
         return;
     }
     if (!fEditing()) return;
@@ -196,9 +194,7 @@ void TForm_Bud_DefineMoeinCostcenterAction::pCopyOrPaste()
         pMsgSqlError(error);
         return;
     }
-    vPasteMode = false;
-    AclCopyPaste->setText(QStringLiteral("کپی"));
-    AclCopyPaste->setToolTip(QStringLiteral("کپی"));
+    pBudPasteMode(AclCopyPaste, vPasteMode, false);
 }
 
 void TForm_Bud_DefineMoeinCostcenterAction::pDeleteMarked()

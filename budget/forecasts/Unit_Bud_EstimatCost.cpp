@@ -193,6 +193,14 @@ void BudCostSelection::pPrepare(CosFetch &fetch) const
     fetch.RNArm = vArm;
 }
 
+void pBudPasteMode(QAction *action, bool &pasteMode, bool paste)
+{
+    pasteMode = paste;
+    const QString caption = paste ? QStringLiteral("چسباندن") : QStringLiteral("کپی");
+    action->setText(caption);
+    action->setToolTip(caption);
+}
+
 QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station)
 {
     const QList<QVariantMap> rows = fCosPick(
@@ -236,8 +244,67 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
     bar->addAction(counter);
     counter->setEnabled(false);
     connect(AclOk, &QAction::enabledChanged, counter, &QAction::setEnabled);
+    AclCopyPaste = fAddAction("AclCopyPaste", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
+    pBudPasteMode(AclCopyPaste, vPasteMode, false);
+    bar->addAction(AclCopyPaste);
+    // A station without rows is edited to paste into it.
+    connect(AclEdit, &QAction::changed, this, [this] {
+        if (!AclEdit->isEnabled() && !fEditing() && vRNPeriod && Selection->vStation)
+            AclEdit->setEnabled(true);
+    });
     auto *layout = static_cast<QBoxLayout *>(this->layout());
     layout->insertWidget(layout->indexOf(MyDBGrid_Lines), bar);
+}
+
+void TForm_Bud_EstimatCostOverhead::AclEditExecute()
+{
+    if (!vRNPeriod || !Selection->vStation || fVerbDenied(Verb::Edit)) return;
+    pUnlock(false);
+}
+
+void TForm_Bud_EstimatCostOverhead::pCopyOrPaste()
+{
+    if (!vPasteMode) {
+        if (fEditing() || ADO_TempOperation.isEmpty()) return;
+        vCopy = {vRNPeriod, Selection->vStation, Selection->vKind, Selection->vArm};
+        pBudPasteMode(AclCopyPaste, vPasteMode, true);
+        return;
+    }
+    if (!fEditing() || !vRNPeriod || !Selection->vStation) return;
+    try {
+        ADO_TempOperation.cancel();
+        CosFetch fetch;
+        fetch.FormTag = Window;
+        fetch.RNPeriod = vCopy[0];
+        fetch.RNStation = vCopy[1];
+        fetch.Actual = vCopy[2] == 1;
+        fetch.RNArm = vCopy[3];
+        fCosTempOperation(Window, CosOperation::DelTemp | CosOperation::Fetch, fetch);
+        // The copied rows become new rows of the selection shown; an account it has saved already keeps its
+        // own row, so the copy of it is left out.
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Tbl_Cos_TempOperation SET RecNo = 0, RNPeriod = ?, RNStation = ?, RNGroupFormal = ?, "
+                "RNArm = nullif(?, 0), Selection = ?, Ratio = ? WHERE Company = ? AND UserID = ? AND "
+                "WindowTag = ?"),
+            {vRNPeriod, Selection->vStation, Selection->vGroupFormal, Selection->vArm, Selection->vKind,
+             vMonths, Session.CompanyCode, Session.UserCode, Window});
+        pExecSQL(
+            QStringLiteral(
+                "DELETE FROM Tbl_Cos_TempOperation t WHERE t.Company = ? AND t.UserID = ? AND t.WindowTag = "
+                "? "
+                "AND EXISTS (SELECT 1 FROM Tbl_Bud_EstimateCostOverhead s WHERE s.Company = t.Company AND "
+                "s.RNPeriod = ? AND s.RNStation = ? AND s.BudgetKind = ? AND coalesce(s.RNArm1, 0) = ? AND "
+                "s.RNMoein = t.RNMoein)"),
+            {Session.CompanyCode, Session.UserCode, Window, vRNPeriod, Selection->vStation, Selection->vKind,
+             Selection->vArm});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+        pAfterReload();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pBudPasteMode(AclCopyPaste, vPasteMode, false);
 }
 
 void TForm_Bud_EstimatCostOverhead::pPrepareFetch(CosFetch &fetch)

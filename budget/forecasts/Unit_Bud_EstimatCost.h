@@ -49,6 +49,9 @@ private:
     std::function<void()> vChanged;
 };
 
+// The copy button of a copy and paste: "کپی", or "چسباندن" once something is copied.
+void pBudPasteMode(QAction *action, bool &pasteMode, bool paste);
+
 // The budget accounts a user picks for new lines: active ones, without those already in the window's lines
 // nor (form index 1 overhead, 2 salary) those the station's saved forecast of the period uses.
 QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station);
@@ -65,10 +68,19 @@ public:
     // The counter account of the current line (while editing).
     void pSetCounterAccount(int account);
 
+    // Copy keeps the selection shown; paste (while editing) brings its rows as new rows of the selection
+    // then shown, the saved next.
+    void pCopyOrPaste();
+
     BudCostSelection *Selection;
+    QAction *AclCopyPaste;
+    bool vPasteMode = false;
+    // Period, station, kind and branch of the copy.
+    QList<int> vCopy{0, 0, 0, 0};
 
 protected:
     void AclNewExecute() override;
+    void AclEditExecute() override;
     void pSaveLines() override;
     void pPrepareFetch(CosFetch &fetch) override;
 };
