@@ -46,10 +46,6 @@ TForm_Bud_DefineMoeinCostcenterAction::TForm_Bud_DefineMoeinCostcenterAction(QWi
 
     ComboBox_Basis = new QComboBox(this);
     ComboBox_Basis->setObjectName(QStringLiteral("ComboBox_Basis"));
-    Label_Group = new QLabel(this);
-    Label_Group->setObjectName(QStringLiteral("Label_Group"));
-    Label_Total = new QLabel(this);
-    Label_Total->setObjectName(QStringLiteral("Label_Total"));
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar_Budget"));
     bar->addWidget(new QLabel(QStringLiteral("مبنای تسهیم:"), this));
@@ -60,32 +56,7 @@ TForm_Bud_DefineMoeinCostcenterAction::TForm_Bud_DefineMoeinCostcenterAction(QWi
     });
     bar->addAction(applyBasis);
     bar->addSeparator();
-    bar->addAction(fAddAction("AclSelectGroup", QStringLiteral("گروه حساب:"), [this] {
-        const QList<QVariantMap> rows =
-            fCosPick(this, QStringLiteral("Tbl_Bud_DefineGroup"), QStringLiteral("لیست گروه حساب"),
-                     QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
-                     QStringLiteral("عنوان"));
-        if (!rows.isEmpty())
-            pSetGroup(rows.first().value(QStringLiteral("recno")).toInt(),
-                      rows.first().value(QStringLiteral("namegroup")).toString());
-    }));
-    bar->addWidget(Label_Group);
-    bar->addAction(fAddAction("AclSelectTotal", QStringLiteral("حساب کل:"), [this] {
-        QVariantList values;
-        QString condition;
-        if (vRefGroup) {
-            condition = QStringLiteral(" AND RefGroup = ?");
-            values << vRefGroup;
-        }
-        const QList<QVariantMap> rows =
-            fCosPick(this, QStringLiteral("Tbl_Bud_DefineTotal"), QStringLiteral("انتخاب حساب کل"),
-                     QStringLiteral("CodeTotal"), QStringLiteral("کد"), QStringLiteral("NameTotal"),
-                     QStringLiteral("عنوان"), condition, values);
-        if (!rows.isEmpty())
-            pSetTotal(rows.first().value(QStringLiteral("recno")).toInt(),
-                      rows.first().value(QStringLiteral("nametotal")).toString());
-    }));
-    bar->addWidget(Label_Total);
+    Filter = new BudAccountFilter(this, bar);
     bar->addSeparator();
     bar->addActions({AclCopyPaste, deleteMarked});
     auto *layout = static_cast<QBoxLayout *>(this->layout());
@@ -124,29 +95,7 @@ void TForm_Bud_DefineMoeinCostcenterAction::pPrepareFetch(CosFetch &fetch)
 
 QString TForm_Bud_DefineMoeinCostcenterAction::fAccountCondition(QVariantList &values) const
 {
-    if (vRefTotal) {
-        values << vRefTotal;
-        return QStringLiteral(" AND RefTotal = ?");
-    }
-    if (vRefGroup) {
-        values << vRefGroup;
-        return QStringLiteral(" AND RefTotal IN (SELECT RecNo FROM Tbl_Bud_DefineTotal WHERE RefGroup = ?)");
-    }
-    return {};
-}
-
-void TForm_Bud_DefineMoeinCostcenterAction::pSetGroup(int group, const QString &name)
-{
-    vRefGroup = group;
-    Label_Group->setText(name);
-    // A general account of another group no longer narrows the list.
-    pSetTotal(0, QString());
-}
-
-void TForm_Bud_DefineMoeinCostcenterAction::pSetTotal(int total, const QString &name)
-{
-    vRefTotal = total;
-    Label_Total->setText(name);
+    return Filter->fCondition(values);
 }
 
 void TForm_Bud_DefineMoeinCostcenterAction::pSetBasis(int basis)

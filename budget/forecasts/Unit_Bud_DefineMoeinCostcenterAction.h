@@ -8,6 +8,7 @@
 
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 
+class BudAccountFilter;
 class BudCostSelection;
 
 // "تعيين نوع رفتار هزينه"
@@ -18,18 +19,15 @@ class TForm_Bud_DefineMoeinCostcenterAction : public TForm_Cos_DefineMoeinCostce
 public:
     explicit TForm_Bud_DefineMoeinCostcenterAction(QWidget *parent = nullptr);
 
-    void pSetGroup(int group, const QString &name);
-    void pSetTotal(int total, const QString &name);
     void pSetBasis(int basis);
     // Copy mode keeps the station and period shown; paste mode (while editing) brings their rows as new ones.
     void pCopyOrPaste();
     void pDeleteMarked();
 
     BudCostSelection *Selection;
+    BudAccountFilter *Filter;
     QComboBox *ComboBox_Basis;
     QAction *AclCopyPaste;
-    int vRefGroup = 0;
-    int vRefTotal = 0;
     int vRNStationCopy = 0;
     int vRNPeriodCopy = 0;
     bool vPasteMode = false;
@@ -40,8 +38,4 @@ protected:
     void AclEditExecute() override;
     void pPrepareFetch(CosFetch &fetch) override;
     QString fAccountCondition(QVariantList &values) const override;
-
-private:
-    QLabel *Label_Group;
-    QLabel *Label_Total;
 };

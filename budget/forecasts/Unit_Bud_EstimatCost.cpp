@@ -201,8 +201,73 @@ void pBudPasteMode(QAction *action, bool &pasteMode, bool paste)
     action->setToolTip(caption);
 }
 
-QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station)
+BudAccountFilter::BudAccountFilter(QWidget *form, QToolBar *bar) : QObject(form), vForm(form)
 {
+    Label_Group = new QLabel(form);
+    Label_Group->setObjectName(QStringLiteral("Label_Group"));
+    Label_Total = new QLabel(form);
+    Label_Total->setObjectName(QStringLiteral("Label_Total"));
+    bar->addAction(
+        fSelectionAction(form, QStringLiteral("AclSelectGroup"), QStringLiteral("گروه حساب:"), [this] {
+            const QList<QVariantMap> rows =
+                fCosPick(vForm, QStringLiteral("Tbl_Bud_DefineGroup"), QStringLiteral("لیست گروه حساب"),
+                         QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
+                         QStringLiteral("عنوان"));
+            if (!rows.isEmpty())
+                pSetGroup(rows.first().value(QStringLiteral("recno")).toInt(),
+                          rows.first().value(QStringLiteral("namegroup")).toString());
+        }));
+    bar->addWidget(Label_Group);
+    bar->addAction(
+        fSelectionAction(form, QStringLiteral("AclSelectTotal"), QStringLiteral("حساب کل:"), [this] {
+            QVariantList values;
+            QString condition;
+            if (vRefGroup) {
+                condition = QStringLiteral(" AND RefGroup = ?");
+                values << vRefGroup;
+            }
+            const QList<QVariantMap> rows =
+                fCosPick(vForm, QStringLiteral("Tbl_Bud_DefineTotal"), QStringLiteral("انتخاب حساب کل"),
+                         QStringLiteral("CodeTotal"), QStringLiteral("کد"), QStringLiteral("NameTotal"),
+                         QStringLiteral("عنوان"), condition, values);
+            if (!rows.isEmpty())
+                pSetTotal(rows.first().value(QStringLiteral("recno")).toInt(),
+                          rows.first().value(QStringLiteral("nametotal")).toString());
+        }));
+    bar->addWidget(Label_Total);
+}
+
+void BudAccountFilter::pSetGroup(int group, const QString &name)
+{
+    vRefGroup = group;
+    Label_Group->setText(name);
+    pSetTotal(0, QString());
+}
+
+void BudAccountFilter::pSetTotal(int total, const QString &name)
+{
+    vRefTotal = total;
+    Label_Total->setText(name);
+}
+
+QString BudAccountFilter::fCondition(QVariantList &values) const
+{
+    if (vRefTotal) {
+        values << vRefTotal;
+        return QStringLiteral(" AND RefTotal = ?");
+    }
+    if (vRefGroup) {
+        values << vRefGroup;
+        return QStringLiteral(" AND RefTotal IN (SELECT RecNo FROM Tbl_Bud_DefineTotal WHERE RefGroup = ?)");
+    }
+    return {};
+}
+
+QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station,
+                                const BudAccountFilter *filter)
+{
+    QVariantList values{Session.UserCode, window, formIndex, period, station};
+    const QString narrowed = filter ? filter->fCondition(values) : QString();
     const QList<QVariantMap> rows = fCosPick(
         owner,
         QStringLiteral(
@@ -213,8 +278,9 @@ QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int p
         QStringLiteral(
             " AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation "
             "WHERE UserID = ? AND WindowTag = ?) AND RecNo NOT IN (SELECT RNMoein FROM "
-            "View_Bud_StandardStimateAccounts WHERE FormIndex = ? AND RNPeriod = ? AND RNStation = ?)"),
-        {Session.UserCode, window, formIndex, period, station}, true);
+            "View_Bud_StandardStimateAccounts WHERE FormIndex = ? AND RNPeriod = ? AND RNStation = ?)") +
+            narrowed,
+        values, true);
     QList<int> accounts;
     for (const QVariantMap &row : rows)
         accounts << row.value(QStringLiteral("recno")).toInt();
@@ -247,6 +313,8 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
     AclCopyPaste = fAddAction("AclCopyPaste", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
     pBudPasteMode(AclCopyPaste, vPasteMode, false);
     bar->addAction(AclCopyPaste);
+    bar->addSeparator();
+    Filter = new BudAccountFilter(this, bar);
     // A station without rows is edited to paste into it.
     connect(AclEdit, &QAction::changed, this, [this] {
         if (!AclEdit->isEnabled() && !fEditing() && vRNPeriod && Selection->vStation)
@@ -340,7 +408,7 @@ void TForm_Bud_EstimatCostOverhead::AclNewExecute()
         pMsgError(QStringLiteral("ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند"));
         return;
     }
-    const QList<int> accounts = fBudPickCostAccounts(this, Window, 1, vRNPeriod, Selection->vStation);
+    const QList<int> accounts = fBudPickCostAccounts(this, Window, 1, vRNPeriod, Selection->vStation, Filter);
     if (accounts.isEmpty()) return;
     try {
         pAddBudgetAccounts(accounts);
@@ -431,7 +499,8 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
             pMsgEnter(QStringLiteral("پست سازمانی"));
             return;
         }
-        const QList<int> accounts = fBudPickCostAccounts(this, Window, 2, vRNPeriod, Selection->vStation);
+        const QList<int> accounts =
+            fBudPickCostAccounts(this, Window, 2, vRNPeriod, Selection->vStation, Filter);
         if (!accounts.isEmpty()) pAddBudgetAccounts(accounts);
     }));
     bar->addAction(fAddAction("AclDDelete", QStringLiteral("حذف سطر"), [this] {
@@ -444,6 +513,8 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
     bar->addAction(fAddAction("AclCounterMoein", QStringLiteral("معین طرف مقابل"), [this] {
         if (fEditing()) pSetCounterAccount(fPickOneAccount(this));
     }));
+    bar->addSeparator();
+    Filter = new BudAccountFilter(this, bar);
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
     connect(&ADO_Organization, &DataSet::currentChanged, this, [this] { pShowLines(); });

@@ -49,12 +49,35 @@ private:
     std::function<void()> vChanged;
 };
 
+// The account group "گروه حساب:" and general account "حساب کل:" that narrow a window's account picker,
+// put on a bar; a group chosen clears the general account.
+class BudAccountFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    BudAccountFilter(QWidget *form, QToolBar *bar);
+
+    void pSetGroup(int group, const QString &name);
+    void pSetTotal(int total, const QString &name);
+    // The picker's added condition over Tbl_Bud_DefineMoein, its values appended.
+    QString fCondition(QVariantList &values) const;
+
+    int vRefGroup = 0;
+    int vRefTotal = 0;
+    QLabel *Label_Group, *Label_Total;
+
+private:
+    QWidget *vForm;
+};
+
 // The copy button of a copy and paste: "کپی", or "چسباندن" once something is copied.
 void pBudPasteMode(QAction *action, bool &pasteMode, bool paste);
 
 // The budget accounts a user picks for new lines: active ones, without those already in the window's lines
 // nor (form index 1 overhead, 2 salary) those the station's saved forecast of the period uses.
-QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station);
+QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station,
+                                const BudAccountFilter *filter = nullptr);
 
 // "پيش بيني هزينه هاي سربار"
 class TForm_Bud_EstimatCostOverhead : public TForm_Cos_EstimatCostOverhead
@@ -73,6 +96,7 @@ public:
     void pCopyOrPaste();
 
     BudCostSelection *Selection;
+    BudAccountFilter *Filter;
     QAction *AclCopyPaste;
     bool vPasteMode = false;
     // Period, station, kind and branch of the copy.
@@ -103,6 +127,7 @@ public:
     static double fPostPeople(int post);
 
     BudCostSelection *Selection;
+    BudAccountFilter *Filter;
     DataSet ADO_Organization;
     TMyDBGrid *MyDBGrid_Organization;
     QLabel *Label_Sums;

@@ -118,6 +118,37 @@ private Q_SLOTS:
         QCOMPARE(fStored(1), QStringLiteral("6/2/70/30 7/0/100/0 9/1/0/100/") + basis);
     }
 
+    // The account group narrows the picker to its general accounts' accounts, a general account to its own;
+    // choosing a group again drops the general account.
+    void accountFilter()
+    {
+        QVERIFY(fExecSQL(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (44, 1, '2', "
+            "'درآمد');"
+            "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES (55, 1, "
+            "'102', 'اداری', 4), (56, 1, '201', 'فروش', 44);"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal, "
+            "EssenceAccount) VALUES (10, 1, '10201', 'پست', 55, '', 0), (11, 1, '20101', 'کالا', 56, '', "
+            "0)")));
+        TForm_Bud_DefineMoeinCostcenterAction form;
+        const auto picked = [&form] {
+            QVariantList values;
+            const QString condition = form.Filter->fCondition(values);
+            return value(QStringLiteral("SELECT string_agg(RecNo::text, ' ' ORDER BY RecNo) FROM "
+                                        "Tbl_Bud_DefineMoein WHERE Company = 1") +
+                             condition,
+                         values);
+        };
+        QCOMPARE(picked(), QStringLiteral("6 7 9 10 11"));
+        form.Filter->pSetGroup(44, QStringLiteral("درآمد"));
+        QCOMPARE(picked(), QStringLiteral("11"));
+        form.Filter->pSetTotal(55, QStringLiteral("اداری"));
+        QCOMPARE(picked(), QStringLiteral("10"));
+        form.Filter->pSetGroup(4, QStringLiteral("هزینه"));
+        QCOMPARE(form.Filter->vRefTotal, 0);
+        QCOMPARE(picked(), QStringLiteral("6 7 9 10"));
+    }
+
     // Copy at station 1, choose station 2, paste while browsing (nothing, the button stays in paste mode),
     // Edit, paste and save: station 2 holds station 1's rows as rows of its own, station 1 keeps them.
     void copyAndPaste()
