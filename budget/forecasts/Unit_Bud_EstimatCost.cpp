@@ -313,6 +313,8 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
     AclCopyPaste = fAddAction("AclCopyPaste", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
     pBudPasteMode(AclCopyPaste, vPasteMode, false);
     bar->addAction(AclCopyPaste);
+    QAction *deleteAll = fAddAction("AclDeleteAll", QStringLiteral("حذف همه"), [this] { pDeleteAll(); });
+    bar->addAction(deleteAll);
     bar->addSeparator();
     Filter = new BudAccountFilter(this, bar);
     // A station without rows is edited to paste into it.
@@ -322,6 +324,21 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
     });
     auto *layout = static_cast<QBoxLayout *>(this->layout());
     layout->insertWidget(layout->indexOf(MyDBGrid_Lines), bar);
+}
+
+void TForm_Bud_EstimatCostOverhead::pDeleteAll()
+{
+    if (fEditing() || ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete) || fMsgDelete() != mrYes)
+        return;
+    // The forecast shown goes, its kind and branch only: a row booked into a voucher stops the whole delete.
+    if (!fInTransaction([this] {
+            pExecSQL(
+                QStringLiteral("DELETE FROM Tbl_Bud_EstimateCostOverhead WHERE Company = ? AND RNPeriod = ? "
+                               "AND RNStation = ? AND BudgetKind = ? AND coalesce(RNArm1, 0) = ?"),
+                {Session.CompanyCode, vRNPeriod, Selection->vStation, Selection->vKind, Selection->vArm});
+        }))
+        return;
+    if (fReload()) pBalloonStatus(8);
 }
 
 void TForm_Bud_EstimatCostOverhead::AclEditExecute()

@@ -94,6 +94,8 @@ public:
     // Copy keeps the selection shown; paste (while editing) brings its rows as new rows of the selection
     // then shown, the saved next.
     void pCopyOrPaste();
+    // Deletes the saved rows of the period, station, kind and branch shown, together.
+    void pDeleteAll();
 
     BudCostSelection *Selection;
     BudAccountFilter *Filter;

@@ -152,6 +152,16 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_TempOperation.recordCount(), 0);
         form.AclUndo->trigger();
         QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
+        // Delete all takes the amendment shown with its days; the approved forecast stays.
+        const QString days = QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateCostOverheadDetail d JOIN "
+                                            "Tbl_Bud_EstimateCostOverhead o ON o.RecNo = d.RefRecNo");
+        const int before = value(days).toInt();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.findChild<QAction *>(QStringLiteral("AclDeleteAll"))->trigger();
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 0);
+        QCOMPARE(value(kind, {1}), QString());
+        QCOMPARE(value(kind, {0}), QStringLiteral("6/9/1000/3000 7/-/333/1000"));
+        QCOMPARE(value(days).toInt(), before / 2);
     }
 
     // An organisation row takes its unit and post (the post's staff count from the chart when no decree
