@@ -64,6 +64,12 @@ TForm_Bud_DefineMoeinCostcenterAction::TForm_Bud_DefineMoeinCostcenterAction(QWi
     addEditControls({ComboBox_Basis});
 }
 
+// The frame's destructor changes the actions; this part's handlers are gone by then.
+TForm_Bud_DefineMoeinCostcenterAction::~TForm_Bud_DefineMoeinCostcenterAction()
+{
+    disconnect(AclEdit, nullptr, this, nullptr);
+}
+
 void TForm_Bud_DefineMoeinCostcenterAction::showEvent(QShowEvent *event)
 {
     ComboBox_Basis->clear();

@@ -18,6 +18,7 @@ class TForm_Bud_DefineMoeinCostcenterAction : public TForm_Cos_DefineMoeinCostce
 
 public:
     explicit TForm_Bud_DefineMoeinCostcenterAction(QWidget *parent = nullptr);
+    ~TForm_Bud_DefineMoeinCostcenterAction() override;
 
     void pSetBasis(int basis);
     // Copy mode keeps the station and period shown; paste mode (while editing) brings their rows as new ones.

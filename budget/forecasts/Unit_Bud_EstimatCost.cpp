@@ -316,6 +316,25 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
     QAction *deleteAll = fAddAction("AclDeleteAll", QStringLiteral("حذف همه"), [this] { pDeleteAll(); });
     bar->addAction(deleteAll);
     bar->addSeparator();
+    bar->addAction(fAddAction("AclSelectMoein", QStringLiteral("تعیین معین :"), [this] {
+        if (ADO_TempOperation.isEmpty()) return;
+        const int account = fPickOneAccount(this);
+        if (account) pSetBulkAccount(account);
+    }));
+    Label_BulkAccount = new QLabel(this);
+    Label_BulkAccount->setObjectName(QStringLiteral("Label_BulkAccount"));
+    bar->addWidget(Label_BulkAccount);
+    bar->addAction(fAddAction("AclApplyMoein", QStringLiteral("اعمال"), [this] {
+        const QString field = MyDBGrid_Lines->currentIndex().isValid()
+                                  ? MyDBGrid_Lines->model()
+                                        ->headerData(MyDBGrid_Lines->currentIndex().column(), Qt::Horizontal)
+                                        .toString()
+                                  : QString();
+        pApplyBulkAccount(field == QStringLiteral("کد معین طرف مقابل") ||
+                              field == QStringLiteral("معین طرف مقابل"),
+                          field == QStringLiteral("کد معین") || field == QStringLiteral("عنوان معین"));
+    }));
+    bar->addSeparator();
     Filter = new BudAccountFilter(this, bar);
     // A station without rows is edited to paste into it.
     connect(AclEdit, &QAction::changed, this, [this] {
@@ -324,6 +343,41 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
     });
     auto *layout = static_cast<QBoxLayout *>(this->layout());
     layout->insertWidget(layout->indexOf(MyDBGrid_Lines), bar);
+}
+
+void TForm_Bud_EstimatCostOverhead::pSetBulkAccount(int account)
+{
+    vBulkAccount = account;
+    Label_BulkAccount->setText(fSqlValue(
+        QStringLiteral("SELECT CodeMoein || ' ' || NameMoein FROM Tbl_Bud_DefineMoein WHERE Company = ? "
+                       "AND RecNo = ?"),
+        {Session.CompanyCode, account}));
+}
+
+void TForm_Bud_EstimatCostOverhead::pApplyBulkAccount(bool counter, bool account)
+{
+    if (!fEditing() || ADO_TempOperation.isEmpty() || vBulkAccount <= 0 || (!counter && !account)) return;
+    if (fMsgYesNo(QStringLiteral("\n") +
+                  (counter ? QStringLiteral("معین طرف مقابل تغییر خواهد کرد")
+                           : QStringLiteral("معین تغییر خواهد کرد")) +
+                  QStringLiteral("\n\n آیا ادامه میدهید")) != mrYes)
+        return;
+    try {
+        ADO_TempOperation.checkBrowseMode();
+        // Column names chosen here, never typed.
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Cos_TempOperation t SET %1 = m.RecNo, %2 = m.CodeMoein, %3 = m.NameMoein "
+                     "FROM Tbl_Bud_DefineMoein m WHERE m.Company = t.Company AND m.RecNo = ? AND "
+                     "t.Company = ? AND t.UserID = ? AND t.WindowTag = ?")
+                     .arg(counter ? QStringLiteral("RNMoein1") : QStringLiteral("RNMoein"),
+                          counter ? QStringLiteral("CodeMoein1") : QStringLiteral("CodeMoein"),
+                          counter ? QStringLiteral("NameMoein1") : QStringLiteral("NameMoein")),
+                 {vBulkAccount, Session.CompanyCode, Session.UserCode, Window});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+        pAfterReload();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 void TForm_Bud_EstimatCostOverhead::pDeleteAll()
@@ -339,6 +393,12 @@ void TForm_Bud_EstimatCostOverhead::pDeleteAll()
         }))
         return;
     if (fReload()) pBalloonStatus(8);
+}
+
+// The frame's destructor changes the actions; this part's handlers are gone by then.
+TForm_Bud_EstimatCostOverhead::~TForm_Bud_EstimatCostOverhead()
+{
+    disconnect(AclEdit, nullptr, this, nullptr);
 }
 
 void TForm_Bud_EstimatCostOverhead::AclEditExecute()

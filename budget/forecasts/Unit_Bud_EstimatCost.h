@@ -86,6 +86,7 @@ class TForm_Bud_EstimatCostOverhead : public TForm_Cos_EstimatCostOverhead
 
 public:
     explicit TForm_Bud_EstimatCostOverhead(QWidget *parent = nullptr);
+    ~TForm_Bud_EstimatCostOverhead() override;
 
     void pAddBudgetAccounts(const QList<int> &accounts);
     // The counter account of the current line (while editing).
@@ -96,6 +97,12 @@ public:
     void pCopyOrPaste();
     // Deletes the saved rows of the period, station, kind and branch shown, together.
     void pDeleteAll();
+    // The account "تعیین معین :" sets, after a question, as the account or the counter account of every line.
+    void pSetBulkAccount(int account);
+    void pApplyBulkAccount(bool counter, bool account);
+
+    int vBulkAccount = 0;
+    QLabel *Label_BulkAccount;
 
     BudCostSelection *Selection;
     BudAccountFilter *Filter;

@@ -152,6 +152,22 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_TempOperation.recordCount(), 0);
         form.AclUndo->trigger();
         QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
+        // The bulk counter account reaches every line after Yes, nothing after No.
+        form.AclEdit->trigger();
+        form.pSetBulkAccount(8);
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.pApplyBulkAccount(true, false);
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(coalesce(RNMoein1::text, '-'), ' ' ORDER BY RNMoein) FROM "
+                     "Tbl_Cos_TempOperation WHERE WindowTag = 7")),
+                 QStringLiteral("9 -"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.pApplyBulkAccount(true, false);
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(coalesce(RNMoein1::text, '-'), ' ' ORDER BY RNMoein) FROM "
+                     "Tbl_Cos_TempOperation WHERE WindowTag = 7")),
+                 QStringLiteral("8 8"));
+        form.AclUndo->trigger();
         // Delete all takes the amendment shown with its days; the approved forecast stays.
         const QString days = QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateCostOverheadDetail d JOIN "
                                             "Tbl_Bud_EstimateCostOverhead o ON o.RecNo = d.RefRecNo");
