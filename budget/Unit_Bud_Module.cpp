@@ -6,6 +6,7 @@
 #include "coding/Unit_Bud_FormalBrowser.h"
 #include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
 #include "forecasts/Unit_Bud_DefineFunds.h"
+#include "forecasts/Unit_Bud_DefineMoeinCostcenterAction.h"
 #include "forecasts/Unit_Bud_DetailStation.h"
 #include "forecasts/Unit_Bud_EstimatCost.h"
 #include "forecasts/Unit_Bud_Forecast.h"
@@ -65,6 +66,8 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_EstimateCosts>("TForm_Bud_EstimateCosts");
     Registry::pRegisterFormClass<TForm_Bud_EstimatCosSalary>("TForm_Bud_EstimatCosSalary");
     Registry::pRegisterFormClass<TForm_Bud_DetailStation>("TForm_Bud_DetailStation");
+    Registry::pRegisterFormClass<TForm_Bud_DefineMoeinCostcenterAction>(
+        "TForm_Bud_DefineMoeinCostcenterAction");
     Registry::pRegisterFormClass<TForm_Bud_EstimatCostOverhead>("TForm_Bud_EstimatCostOverhead");
     Registry::pRegisterFormClass<TForm_Bud_ProObject>("TForm_Bud_ProObject");
     Registry::pRegisterFormClass<TForm_Bud_BuyObject>("TForm_Bud_BuyObject");

@@ -92,7 +92,7 @@ void pInsertAccounts(int window, const QList<int> &accounts, int key, int period
 } // namespace
 
 BudCostSelection::BudCostSelection(QWidget *form, QToolBar *bar, std::function<bool()> editing,
-                                   std::function<void()> changed)
+                                   std::function<void()> changed, bool kindAndArm)
     : QObject(form), vForm(form), vEditing(std::move(editing)), vChanged(std::move(changed))
 {
     try {
@@ -136,6 +136,14 @@ BudCostSelection::BudCostSelection(QWidget *form, QToolBar *bar, std::function<b
             [this](bool actual) { pSetKind(actual ? 1 : 0); });
     bar->addAction(AclSelectStation);
     bar->addWidget(Label_Station);
+    if (!kindAndArm) {
+        vArmBudget = false;
+        for (QWidget *widget :
+             {static_cast<QWidget *>(Label_Arm), static_cast<QWidget *>(RadioButton_Standard),
+              static_cast<QWidget *>(RadioButton_Actual)})
+            widget->hide();
+        return;
+    }
     bar->addSeparator();
     bar->addAction(AclSelectArm);
     bar->addWidget(Label_Arm)->setVisible(vArmBudget);
@@ -185,8 +193,81 @@ void BudCostSelection::pPrepare(CosFetch &fetch) const
     fetch.RNArm = vArm;
 }
 
-QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station)
+void pBudPasteMode(QAction *action, bool &pasteMode, bool paste)
 {
+    pasteMode = paste;
+    const QString caption = paste ? QStringLiteral("چسباندن") : QStringLiteral("کپی");
+    action->setText(caption);
+    action->setToolTip(caption);
+}
+
+BudAccountFilter::BudAccountFilter(QWidget *form, QToolBar *bar) : QObject(form), vForm(form)
+{
+    Label_Group = new QLabel(form);
+    Label_Group->setObjectName(QStringLiteral("Label_Group"));
+    Label_Total = new QLabel(form);
+    Label_Total->setObjectName(QStringLiteral("Label_Total"));
+    bar->addAction(
+        fSelectionAction(form, QStringLiteral("AclSelectGroup"), QStringLiteral("گروه حساب:"), [this] {
+            const QList<QVariantMap> rows =
+                fCosPick(vForm, QStringLiteral("Tbl_Bud_DefineGroup"), QStringLiteral("لیست گروه حساب"),
+                         QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
+                         QStringLiteral("عنوان"));
+            if (!rows.isEmpty())
+                pSetGroup(rows.first().value(QStringLiteral("recno")).toInt(),
+                          rows.first().value(QStringLiteral("namegroup")).toString());
+        }));
+    bar->addWidget(Label_Group);
+    bar->addAction(
+        fSelectionAction(form, QStringLiteral("AclSelectTotal"), QStringLiteral("حساب کل:"), [this] {
+            QVariantList values;
+            QString condition;
+            if (vRefGroup) {
+                condition = QStringLiteral(" AND RefGroup = ?");
+                values << vRefGroup;
+            }
+            const QList<QVariantMap> rows =
+                fCosPick(vForm, QStringLiteral("Tbl_Bud_DefineTotal"), QStringLiteral("انتخاب حساب کل"),
+                         QStringLiteral("CodeTotal"), QStringLiteral("کد"), QStringLiteral("NameTotal"),
+                         QStringLiteral("عنوان"), condition, values);
+            if (!rows.isEmpty())
+                pSetTotal(rows.first().value(QStringLiteral("recno")).toInt(),
+                          rows.first().value(QStringLiteral("nametotal")).toString());
+        }));
+    bar->addWidget(Label_Total);
+}
+
+void BudAccountFilter::pSetGroup(int group, const QString &name)
+{
+    vRefGroup = group;
+    Label_Group->setText(name);
+    pSetTotal(0, QString());
+}
+
+void BudAccountFilter::pSetTotal(int total, const QString &name)
+{
+    vRefTotal = total;
+    Label_Total->setText(name);
+}
+
+QString BudAccountFilter::fCondition(QVariantList &values) const
+{
+    if (vRefTotal) {
+        values << vRefTotal;
+        return QStringLiteral(" AND RefTotal = ?");
+    }
+    if (vRefGroup) {
+        values << vRefGroup;
+        return QStringLiteral(" AND RefTotal IN (SELECT RecNo FROM Tbl_Bud_DefineTotal WHERE RefGroup = ?)");
+    }
+    return {};
+}
+
+QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station,
+                                const BudAccountFilter *filter)
+{
+    QVariantList values{Session.UserCode, window, formIndex, period, station};
+    const QString narrowed = filter ? filter->fCondition(values) : QString();
     const QList<QVariantMap> rows = fCosPick(
         owner,
         QStringLiteral(
@@ -197,8 +278,9 @@ QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int p
         QStringLiteral(
             " AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation "
             "WHERE UserID = ? AND WindowTag = ?) AND RecNo NOT IN (SELECT RNMoein FROM "
-            "View_Bud_StandardStimateAccounts WHERE FormIndex = ? AND RNPeriod = ? AND RNStation = ?)"),
-        {Session.UserCode, window, formIndex, period, station}, true);
+            "View_Bud_StandardStimateAccounts WHERE FormIndex = ? AND RNPeriod = ? AND RNStation = ?)") +
+            narrowed,
+        values, true);
     QList<int> accounts;
     for (const QVariantMap &row : rows)
         accounts << row.value(QStringLiteral("recno")).toInt();
@@ -228,8 +310,146 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
     bar->addAction(counter);
     counter->setEnabled(false);
     connect(AclOk, &QAction::enabledChanged, counter, &QAction::setEnabled);
+    AclCopyPaste = fAddAction("AclCopyPaste", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
+    pBudPasteMode(AclCopyPaste, vPasteMode, false);
+    bar->addAction(AclCopyPaste);
+    QAction *deleteAll = fAddAction("AclDeleteAll", QStringLiteral("حذف همه"), [this] { pDeleteAll(); });
+    bar->addAction(deleteAll);
+    bar->addSeparator();
+    bar->addAction(fAddAction("AclSelectMoein", QStringLiteral("تعیین معین :"), [this] {
+        if (ADO_TempOperation.isEmpty()) return;
+        const int account = fPickOneAccount(this);
+        if (account) pSetBulkAccount(account);
+    }));
+    Label_BulkAccount = new QLabel(this);
+    Label_BulkAccount->setObjectName(QStringLiteral("Label_BulkAccount"));
+    bar->addWidget(Label_BulkAccount);
+    bar->addAction(fAddAction("AclApplyMoein", QStringLiteral("اعمال"), [this] {
+        const QString field = MyDBGrid_Lines->currentIndex().isValid()
+                                  ? MyDBGrid_Lines->model()
+                                        ->headerData(MyDBGrid_Lines->currentIndex().column(), Qt::Horizontal)
+                                        .toString()
+                                  : QString();
+        pApplyBulkAccount(field == QStringLiteral("کد معین طرف مقابل") ||
+                              field == QStringLiteral("معین طرف مقابل"),
+                          field == QStringLiteral("کد معین") || field == QStringLiteral("عنوان معین"));
+    }));
+    bar->addSeparator();
+    Filter = new BudAccountFilter(this, bar);
+    // A station without rows is edited to paste into it.
+    connect(AclEdit, &QAction::changed, this, [this] {
+        if (!AclEdit->isEnabled() && !fEditing() && vRNPeriod && Selection->vStation)
+            AclEdit->setEnabled(true);
+    });
     auto *layout = static_cast<QBoxLayout *>(this->layout());
     layout->insertWidget(layout->indexOf(MyDBGrid_Lines), bar);
+}
+
+void TForm_Bud_EstimatCostOverhead::pSetBulkAccount(int account)
+{
+    vBulkAccount = account;
+    Label_BulkAccount->setText(fSqlValue(
+        QStringLiteral("SELECT CodeMoein || ' ' || NameMoein FROM Tbl_Bud_DefineMoein WHERE Company = ? "
+                       "AND RecNo = ?"),
+        {Session.CompanyCode, account}));
+}
+
+void TForm_Bud_EstimatCostOverhead::pApplyBulkAccount(bool counter, bool account)
+{
+    if (!fEditing() || ADO_TempOperation.isEmpty() || vBulkAccount <= 0 || (!counter && !account)) return;
+    if (fMsgYesNo(QStringLiteral("\n") +
+                  (counter ? QStringLiteral("معین طرف مقابل تغییر خواهد کرد")
+                           : QStringLiteral("معین تغییر خواهد کرد")) +
+                  QStringLiteral("\n\n آیا ادامه میدهید")) != mrYes)
+        return;
+    try {
+        ADO_TempOperation.checkBrowseMode();
+        // Column names chosen here, never typed.
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Cos_TempOperation t SET %1 = m.RecNo, %2 = m.CodeMoein, %3 = m.NameMoein "
+                     "FROM Tbl_Bud_DefineMoein m WHERE m.Company = t.Company AND m.RecNo = ? AND "
+                     "t.Company = ? AND t.UserID = ? AND t.WindowTag = ?")
+                     .arg(counter ? QStringLiteral("RNMoein1") : QStringLiteral("RNMoein"),
+                          counter ? QStringLiteral("CodeMoein1") : QStringLiteral("CodeMoein"),
+                          counter ? QStringLiteral("NameMoein1") : QStringLiteral("NameMoein")),
+                 {vBulkAccount, Session.CompanyCode, Session.UserCode, Window});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+        pAfterReload();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Bud_EstimatCostOverhead::pDeleteAll()
+{
+    if (fEditing() || ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete) || fMsgDelete() != mrYes)
+        return;
+    // The forecast shown goes, its kind and branch only: a row booked into a voucher stops the whole delete.
+    if (!fInTransaction([this] {
+            pExecSQL(
+                QStringLiteral("DELETE FROM Tbl_Bud_EstimateCostOverhead WHERE Company = ? AND RNPeriod = ? "
+                               "AND RNStation = ? AND BudgetKind = ? AND coalesce(RNArm1, 0) = ?"),
+                {Session.CompanyCode, vRNPeriod, Selection->vStation, Selection->vKind, Selection->vArm});
+        }))
+        return;
+    if (fReload()) pBalloonStatus(8);
+}
+
+// The frame's destructor changes the actions; this part's handlers are gone by then.
+TForm_Bud_EstimatCostOverhead::~TForm_Bud_EstimatCostOverhead()
+{
+    disconnect(AclEdit, nullptr, this, nullptr);
+}
+
+void TForm_Bud_EstimatCostOverhead::AclEditExecute()
+{
+    if (!vRNPeriod || !Selection->vStation || fVerbDenied(Verb::Edit)) return;
+    pUnlock(false);
+}
+
+void TForm_Bud_EstimatCostOverhead::pCopyOrPaste()
+{
+    if (!vPasteMode) {
+        if (fEditing() || ADO_TempOperation.isEmpty()) return;
+        vCopy = {vRNPeriod, Selection->vStation, Selection->vKind, Selection->vArm};
+        pBudPasteMode(AclCopyPaste, vPasteMode, true);
+        return;
+    }
+    if (!fEditing() || !vRNPeriod || !Selection->vStation) return;
+    try {
+        ADO_TempOperation.cancel();
+        CosFetch fetch;
+        fetch.FormTag = Window;
+        fetch.RNPeriod = vCopy[0];
+        fetch.RNStation = vCopy[1];
+        fetch.Actual = vCopy[2] == 1;
+        fetch.RNArm = vCopy[3];
+        fCosTempOperation(Window, CosOperation::DelTemp | CosOperation::Fetch, fetch);
+        // The copied rows become new rows of the selection shown; an account it has saved already keeps its
+        // own row, so the copy of it is left out.
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Tbl_Cos_TempOperation SET RecNo = 0, RNPeriod = ?, RNStation = ?, RNGroupFormal = ?, "
+                "RNArm = nullif(?, 0), Selection = ?, Ratio = ? WHERE Company = ? AND UserID = ? AND "
+                "WindowTag = ?"),
+            {vRNPeriod, Selection->vStation, Selection->vGroupFormal, Selection->vArm, Selection->vKind,
+             vMonths, Session.CompanyCode, Session.UserCode, Window});
+        pExecSQL(
+            QStringLiteral(
+                "DELETE FROM Tbl_Cos_TempOperation t WHERE t.Company = ? AND t.UserID = ? AND t.WindowTag = "
+                "? "
+                "AND EXISTS (SELECT 1 FROM Tbl_Bud_EstimateCostOverhead s WHERE s.Company = t.Company AND "
+                "s.RNPeriod = ? AND s.RNStation = ? AND s.BudgetKind = ? AND coalesce(s.RNArm1, 0) = ? AND "
+                "s.RNMoein = t.RNMoein)"),
+            {Session.CompanyCode, Session.UserCode, Window, vRNPeriod, Selection->vStation, Selection->vKind,
+             Selection->vArm});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+        pAfterReload();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pBudPasteMode(AclCopyPaste, vPasteMode, false);
 }
 
 void TForm_Bud_EstimatCostOverhead::pPrepareFetch(CosFetch &fetch)
@@ -265,7 +485,7 @@ void TForm_Bud_EstimatCostOverhead::AclNewExecute()
         pMsgError(QStringLiteral("ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند"));
         return;
     }
-    const QList<int> accounts = fBudPickCostAccounts(this, Window, 1, vRNPeriod, Selection->vStation);
+    const QList<int> accounts = fBudPickCostAccounts(this, Window, 1, vRNPeriod, Selection->vStation, Filter);
     if (accounts.isEmpty()) return;
     try {
         pAddBudgetAccounts(accounts);
@@ -356,7 +576,8 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
             pMsgEnter(QStringLiteral("پست سازمانی"));
             return;
         }
-        const QList<int> accounts = fBudPickCostAccounts(this, Window, 2, vRNPeriod, Selection->vStation);
+        const QList<int> accounts =
+            fBudPickCostAccounts(this, Window, 2, vRNPeriod, Selection->vStation, Filter);
         if (!accounts.isEmpty()) pAddBudgetAccounts(accounts);
     }));
     bar->addAction(fAddAction("AclDDelete", QStringLiteral("حذف سطر"), [this] {
@@ -369,6 +590,8 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
     bar->addAction(fAddAction("AclCounterMoein", QStringLiteral("معین طرف مقابل"), [this] {
         if (fEditing()) pSetCounterAccount(fPickOneAccount(this));
     }));
+    bar->addSeparator();
+    Filter = new BudAccountFilter(this, bar);
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
     connect(&ADO_Organization, &DataSet::currentChanged, this, [this] { pShowLines(); });

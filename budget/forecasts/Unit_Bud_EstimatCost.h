@@ -21,9 +21,10 @@ class BudCostSelection : public QObject
     Q_OBJECT
 
 public:
-    // changed runs after each choice; editing tells whether the window is editing (no choice then).
+    // changed runs after each choice; editing tells whether the window is editing (no choice then); without
+    // kindAndArm only the station is chosen.
     BudCostSelection(QWidget *form, QToolBar *bar, std::function<bool()> editing,
-                     std::function<void()> changed);
+                     std::function<void()> changed, bool kindAndArm = true);
 
     void pSetStation(int station, const QString &name);
     void pSetArm(int arm, const QString &name);
@@ -48,9 +49,35 @@ private:
     std::function<void()> vChanged;
 };
 
+// The account group "گروه حساب:" and general account "حساب کل:" that narrow a window's account picker,
+// put on a bar; a group chosen clears the general account.
+class BudAccountFilter : public QObject
+{
+    Q_OBJECT
+
+public:
+    BudAccountFilter(QWidget *form, QToolBar *bar);
+
+    void pSetGroup(int group, const QString &name);
+    void pSetTotal(int total, const QString &name);
+    // The picker's added condition over Tbl_Bud_DefineMoein, its values appended.
+    QString fCondition(QVariantList &values) const;
+
+    int vRefGroup = 0;
+    int vRefTotal = 0;
+    QLabel *Label_Group, *Label_Total;
+
+private:
+    QWidget *vForm;
+};
+
+// The copy button of a copy and paste: "کپی", or "چسباندن" once something is copied.
+void pBudPasteMode(QAction *action, bool &pasteMode, bool paste);
+
 // The budget accounts a user picks for new lines: active ones, without those already in the window's lines
 // nor (form index 1 overhead, 2 salary) those the station's saved forecast of the period uses.
-QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station);
+QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station,
+                                const BudAccountFilter *filter = nullptr);
 
 // "پيش بيني هزينه هاي سربار"
 class TForm_Bud_EstimatCostOverhead : public TForm_Cos_EstimatCostOverhead
@@ -59,15 +86,34 @@ class TForm_Bud_EstimatCostOverhead : public TForm_Cos_EstimatCostOverhead
 
 public:
     explicit TForm_Bud_EstimatCostOverhead(QWidget *parent = nullptr);
+    ~TForm_Bud_EstimatCostOverhead() override;
 
     void pAddBudgetAccounts(const QList<int> &accounts);
     // The counter account of the current line (while editing).
     void pSetCounterAccount(int account);
 
+    // Copy keeps the selection shown; paste (while editing) brings its rows as new rows of the selection
+    // then shown, the saved next.
+    void pCopyOrPaste();
+    // Deletes the saved rows of the period, station, kind and branch shown, together.
+    void pDeleteAll();
+    // The account "تعیین معین :" sets, after a question, as the account or the counter account of every line.
+    void pSetBulkAccount(int account);
+    void pApplyBulkAccount(bool counter, bool account);
+
+    int vBulkAccount = 0;
+    QLabel *Label_BulkAccount;
+
     BudCostSelection *Selection;
+    BudAccountFilter *Filter;
+    QAction *AclCopyPaste;
+    bool vPasteMode = false;
+    // Period, station, kind and branch of the copy.
+    QList<int> vCopy{0, 0, 0, 0};
 
 protected:
     void AclNewExecute() override;
+    void AclEditExecute() override;
     void pSaveLines() override;
     void pPrepareFetch(CosFetch &fetch) override;
 };
@@ -90,6 +136,7 @@ public:
     static double fPostPeople(int post);
 
     BudCostSelection *Selection;
+    BudAccountFilter *Filter;
     DataSet ADO_Organization;
     TMyDBGrid *MyDBGrid_Organization;
     QLabel *Label_Sums;

@@ -19,8 +19,15 @@
 #include <QVBoxLayout>
 
 TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWidget *parent)
-    : TForm_Cos_StationLines(parent, 8, QStringLiteral("Tbl_Cos_CostFactorsBehavior"), QStringLiteral("Id"),
-                             {QStringLiteral("OverHeadTime"), QStringLiteral("OverHeadTime1")})
+    : TForm_Cos_DefineMoeinCostcenterAction(parent, false)
+{
+}
+
+TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWidget *parent, bool budget)
+    : TForm_Cos_StationLines(parent, budget ? 24 : 8, QStringLiteral("Tbl_Cos_CostFactorsBehavior"),
+                             QStringLiteral("Id"),
+                             {QStringLiteral("OverHeadTime"), QStringLiteral("OverHeadTime1")}),
+      vBudget(budget)
 {
     setObjectName(QStringLiteral("Form_Cos_DefineMoeinCostcenterAction"));
     setWindowTitle(QStringLiteral("تعيين نوع رفتار عوامل و هزينه"));
@@ -31,11 +38,11 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
         TForm_Acc_DefineTypeMoein form(this);
         fShowFormModal(form);
     });
-    QAction *copy = fAddAction("AclCopy", QStringLiteral("کپی اطلاعات"), [this] { pCopy(); });
-    QAction *transfer = fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { pTransfer(); });
+    AclCopy = fAddAction("AclCopy", QStringLiteral("کپی اطلاعات"), [this] { pCopy(); });
+    AclTransfer = fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { pTransfer(); });
     QToolBar *top = ToolBar_Station;
     top->addSeparator();
-    top->addActions({types, copy, transfer});
+    top->addActions({types, AclCopy, AclTransfer});
     ComboBox_Behaviour = new QComboBox(this);
     ComboBox_Behaviour->setObjectName(QStringLiteral("ComboBox_Behaviour"));
     ComboBox_Behaviour->addItems({QStringLiteral("ثابت"), QStringLiteral("متغير"), QStringLiteral("مختلط")});
@@ -90,21 +97,24 @@ void TForm_Cos_DefineMoeinCostcenterAction::pBeforeSave()
 
 void TForm_Cos_DefineMoeinCostcenterAction::pSaveLines()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation, vBudget});
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::pAddAccounts(const QList<int> &accounts)
 {
+    int row = fNextRow();
     for (int account : accounts)
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                     "RNStation, RNMoein, CodeObject, NameMoein) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
-                     "m.RecNo, m.CodeMoein, m.NameMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? "
-                     "AND m.RecNo = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t WHERE "
-                     "t.Company = m.Company AND t.UserID = ? AND t.WindowTag = ? AND t.RNMoein = m.RecNo)"),
-                 {Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation, Session.CompanyCode, account,
-                  Session.UserCode, Window});
+        pExecSQL(
+            QStringLiteral(
+                "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                "RNStation, RNMoein, CodeObject, NameMoein) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
+                "m.RecNo, m.CodeMoein, m.NameMoein FROM %1 m WHERE m.Company = ? "
+                "AND m.RecNo = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t "
+                "WHERE t.Company = m.Company AND t.UserID = ? AND t.WindowTag = ? AND t.RNMoein = m.RecNo)")
+                .arg(fAccountTable()),
+            {Session.UserCode, Window, row++, vRNPeriod, vRNStation, Session.CompanyCode, account,
+             Session.UserCode, Window});
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 
@@ -130,18 +140,24 @@ void TForm_Cos_DefineMoeinCostcenterAction::pSetBehaviour(int index, double fix,
     ADO_TempOperation.post();
 }
 
-// The bulk panel: the behaviour goes to every line, the type to every line not saved yet.
-void TForm_Cos_DefineMoeinCostcenterAction::pApplyToLines(bool type)
+void TForm_Cos_DefineMoeinCostcenterAction::pForEachLine(bool unsavedOnly, const std::function<void()> &apply)
 {
     const int at = ADO_TempOperation.recNo();
     for (int row = 1; row <= ADO_TempOperation.recordCount(); ++row) {
         ADO_TempOperation.setRecNo(row);
-        if (!type)
-            pSetBehaviour(ComboBox_Behaviour->currentIndex());
-        else if (ADO_TempOperation.value(QStringLiteral("RecNo")).toInt() == 0)
-            pSetType(ComboBox_Type->currentData().toInt());
+        if (!unsavedOnly || ADO_TempOperation.value(QStringLiteral("RecNo")).toInt() == 0) apply();
     }
     if (at > 0) ADO_TempOperation.setRecNo(at);
+}
+
+// The bulk panel: the type goes to every line not saved yet, the behaviour to every line (the budget's: to
+// those not saved yet as well, a saved row keeping what it was given).
+void TForm_Cos_DefineMoeinCostcenterAction::pApplyToLines(bool type)
+{
+    if (type)
+        pForEachLine(true, [this] { pSetType(ComboBox_Type->currentData().toInt()); });
+    else
+        pForEachLine(vBudget, [this] { pSetBehaviour(ComboBox_Behaviour->currentIndex()); });
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::pCorrectMixed()
@@ -181,14 +197,14 @@ void TForm_Cos_DefineMoeinCostcenterAction::AclNewExecute()
         pMsgError(QStringLiteral("اطلاعات ایستگاه مبدا یا مرکز انتخاب نشده"));
         return;
     }
+    QVariantList values{Session.UserCode, Window};
+    const QString condition =
+        QStringLiteral(" AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM "
+                       "Tbl_Cos_TempOperation WHERE UserID = ? AND WindowTag = ?)") +
+        fAccountCondition(values);
     const QList<QVariantMap> rows = fCosPick(
-        this, QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي کل"),
-        QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
-        QStringLiteral("عنوان"),
-        QStringLiteral(
-            " AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation WHERE "
-            "UserID = ? AND WindowTag = ?)"),
-        {Session.UserCode, Window}, true);
+        this, fAccountTable(), QStringLiteral("ليست حسابهاي کل"), QStringLiteral("CodeMoein"),
+        QStringLiteral("کد"), QStringLiteral("NameMoein"), QStringLiteral("عنوان"), condition, values, true);
     QList<int> accounts;
     for (const QVariantMap &row : rows)
         accounts << row.value(QStringLiteral("recno")).toInt();
@@ -199,6 +215,16 @@ void TForm_Cos_DefineMoeinCostcenterAction::AclNewExecute()
         return;
     }
     pUnlock(true);
+}
+
+QString TForm_Cos_DefineMoeinCostcenterAction::fAccountTable() const
+{
+    return vBudget ? QStringLiteral("Tbl_Bud_DefineMoein") : QStringLiteral("Tbl_Acc_DefineMoein");
+}
+
+QString TForm_Cos_DefineMoeinCostcenterAction::fAccountCondition(QVariantList &) const
+{
+    return {};
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::pCopy()

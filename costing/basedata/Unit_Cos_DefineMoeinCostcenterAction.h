@@ -3,9 +3,12 @@
 // The behaviour of a station's cost accounts in a period (fixed, variable or mixed with its parts, the
 // cost-factor type and the sharing basis), edited in the window's working lines (form code 8: the saved rows
 // and the forecast accounts still without one) and saved, deleted and copied to another station by the
-// server under rights of their own (7400 save, 7401 delete, 7402 copy).
+// server under rights of their own (7400 save, 7401 delete, 7402 copy). The budget's twin keeps its budget
+// accounts' behaviour at a budget station in the same store (its lines window 24).
 
 #include "common/Unit_Cos_StationLines.h"
+
+#include <functional>
 
 class QComboBox;
 
@@ -28,6 +31,16 @@ public:
     QComboBox *ComboBox_Type;
 
 protected:
+    // budget: the budget's window (budget accounts, its own lines, the save's budget flag).
+    TForm_Cos_DefineMoeinCostcenterAction(QWidget *parent, bool budget);
+    // What the account picker of New adds to its condition (the budget's account filter).
+    virtual QString fAccountCondition(QVariantList &values) const;
+    // Runs apply on every line, or on the lines not saved yet, keeping the current line.
+    void pForEachLine(bool unsavedOnly, const std::function<void()> &apply);
+
+    const bool vBudget;
+    QAction *AclCopy, *AclTransfer;
+
     void showEvent(QShowEvent *event) override;
     void AclNewExecute() override;
     void pSaveLines() override;
@@ -35,6 +48,8 @@ protected:
 
 private:
     void pApplyToLines(bool type);
+    // The accounts the window's lines name: the chart's or the budget's (a name of the code, never typed).
+    QString fAccountTable() const;
     // Brings the parts of every mixed line to a whole (pCosMixedPercents).
     void pCorrectMixed();
     void pCopy();

@@ -96,14 +96,39 @@ BEGIN
                                                AND bm.RecNo = b.RNMoein1
           LEFT JOIN dbo.Tbl_Acc_DefineTypeMoein t ON t.Company = b.Company AND t.RecNo = b.RNMoeinType
           LEFT JOIN dbo.Tbl_Cos_SharingAccountsBasis s ON s.Company = b.Company AND s.Id = b.SharingBasisId
-         WHERE b.Company = p_company AND b.RNPeriod = p_period
-           AND (b.RNStation IS NULL OR b.RNStation = p_station)
-           AND (b.RNStation1 IS NULL OR b.RNStation1 = p_station);
+         WHERE b.Company = p_company AND b.RNPeriod = p_period AND b.RNMoein IS NOT NULL
+           AND (b.RNStation IS NULL OR b.RNStation = p_station);
         INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, NameStation,
                                    RNMoein, CodeObject, NameMoein)
         SELECT DISTINCT a.Company, p_user, p_window, 0, 0, a.RNPeriod, a.RNStation, '', a.RNMoein, a.CodeMoein,
                a.NameMoein
           FROM dbo.View_Cos_StandardStimateAccounts a
+         WHERE a.Company = p_company AND a.RNPeriod = p_period AND a.RNStation = p_station
+           AND NOT EXISTS (SELECT 1 FROM Tmp_Cos_Fetch f WHERE f.RNMoein = a.RNMoein AND f.RecNo <> 0);
+    ELSIF p_form_tag = 24 THEN
+        -- The budget's behaviour rows (a budget account at a budget station) of the station and of every
+        -- station, then, once each, the station's forecast budget accounts that have none.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, NameStation,
+                                   RNMoein, CodeObject, NameMoein, RNMoeinType, TypeName, RNPortion,
+                                   NamePortion, TimeWage, NameObject, TotalSum, OverHeadTime, OverHeadTime1)
+        SELECT b.Company, p_user, p_window, b.Id, row_number() OVER (ORDER BY b.Id), b.RNPeriod, b.RNStation1,
+               cc.NameCostCenter, b.RNMoein1, m.CodeMoein, m.NameMoein, b.RNMoeinType, t.TypeName,
+               b.SharingBasisId, s.Title, b.BehaviorIndex,
+               CASE b.BehaviorIndex WHEN 0 THEN 'ثابت' WHEN 1 THEN 'متغیر' WHEN 2 THEN 'مختلط' ELSE '' END,
+               b.Amount, b.FixPrecent, b.ValiablePrecent
+          FROM dbo.Tbl_Cos_CostFactorsBehavior b
+          LEFT JOIN dbo.Tbl_Bud_DefineCostCenter cc ON cc.Company = b.Company AND cc.RecNo = b.RNStation1
+          LEFT JOIN dbo.Tbl_Bud_DefineMoein m ON m.Company = b.Company AND m.RecNo = b.RNMoein1
+          LEFT JOIN dbo.Tbl_Acc_DefineTypeMoein t ON t.Company = b.Company AND t.RecNo = b.RNMoeinType
+          LEFT JOIN dbo.Tbl_Cos_SharingAccountsBasis s ON s.Company = b.Company AND s.Id = b.SharingBasisId
+         WHERE b.Company = p_company AND b.RNPeriod = p_period AND b.RNMoein IS NULL
+           AND (b.RNStation1 IS NULL OR b.RNStation1 = p_station);
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, NameStation,
+                                   RNMoein, CodeObject, NameMoein)
+        SELECT DISTINCT a.Company, p_user, p_window, 0, 0, a.RNPeriod, a.RNStation, '', a.RNMoein, m.CodeMoein,
+               m.NameMoein
+          FROM dbo.View_Bud_StandardStimateAccounts a
+          JOIN dbo.Tbl_Bud_DefineMoein m ON m.Company = a.Company AND m.RecNo = a.RNMoein
          WHERE a.Company = p_company AND a.RNPeriod = p_period AND a.RNStation = p_station
            AND NOT EXISTS (SELECT 1 FROM Tmp_Cos_Fetch f WHERE f.RNMoein = a.RNMoein AND f.RecNo <> 0);
     ELSIF p_form_tag = 12 THEN
@@ -365,4 +390,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, inte
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
-    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 4, 5, 7, 8, 12, 14, 16, 17, 18, 19). Called by fCosTempOperation.';
+    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 4, 5, 7, 8, 12, 14, 16, 17, 18, 19, 24). Called by fCosTempOperation.';

@@ -116,6 +116,70 @@ private Q_SLOTS:
         QCOMPARE(lines.recordCount(), 0);
     }
 
+    // The approved forecast copied and pasted into the amendment, then saved: the amendment holds the same
+    // rows (and their days) as rows of its own; a second paste brings nothing the amendment has already.
+    void overheadCopyPaste()
+    {
+        TForm_Bud_EstimatCostOverhead form;
+        form.show();
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.Selection->pSetStation(1, QStringLiteral("01 تولید"));
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
+        form.AclCopyPaste->trigger();
+        QVERIFY(form.vPasteMode);
+        form.Selection->RadioButton_Actual->setChecked(true);
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 0);
+        form.AclCopyPaste->trigger();
+        QVERIFY(form.vPasteMode);
+        form.AclEdit->trigger();
+        form.AclCopyPaste->trigger();
+        QVERIFY(!form.vPasteMode);
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        const QString kind = QStringLiteral(
+            "SELECT string_agg(o.RNMoein || '/' || coalesce(o.RNMoein1::text, '-') || '/' || "
+            "trim_scale(o.CostAmount) || '/' || (SELECT trim_scale(sum(d.Cost)) FROM "
+            "Tbl_Bud_EstimateCostOverheadDetail d WHERE d.RefRecNo = o.RecNo), ' ' ORDER BY o.RNMoein) "
+            "FROM Tbl_Bud_EstimateCostOverhead o WHERE o.BudgetKind = ?");
+        QCOMPARE(value(kind, {1}), value(kind, {0}));
+        QCOMPARE(value(kind, {1}), QStringLiteral("6/9/1000/3000 7/-/333/1000"));
+        form.Selection->RadioButton_Standard->setChecked(true);
+        form.AclCopyPaste->trigger();
+        form.Selection->RadioButton_Actual->setChecked(true);
+        form.AclEdit->trigger();
+        form.AclCopyPaste->trigger();
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 0);
+        form.AclUndo->trigger();
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
+        // The bulk counter account reaches every line after Yes, nothing after No.
+        form.AclEdit->trigger();
+        form.pSetBulkAccount(8);
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.pApplyBulkAccount(true, false);
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(coalesce(RNMoein1::text, '-'), ' ' ORDER BY RNMoein) FROM "
+                     "Tbl_Cos_TempOperation WHERE WindowTag = 7")),
+                 QStringLiteral("9 -"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.pApplyBulkAccount(true, false);
+        QCOMPARE(value(QStringLiteral(
+                     "SELECT string_agg(coalesce(RNMoein1::text, '-'), ' ' ORDER BY RNMoein) FROM "
+                     "Tbl_Cos_TempOperation WHERE WindowTag = 7")),
+                 QStringLiteral("8 8"));
+        form.AclUndo->trigger();
+        // Delete all takes the amendment shown with its days; the approved forecast stays.
+        const QString days = QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateCostOverheadDetail d JOIN "
+                                            "Tbl_Bud_EstimateCostOverhead o ON o.RecNo = d.RefRecNo");
+        const int before = value(days).toInt();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.findChild<QAction *>(QStringLiteral("AclDeleteAll"))->trigger();
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 0);
+        QCOMPARE(value(kind, {1}), QString());
+        QCOMPARE(value(kind, {0}), QStringLiteral("6/9/1000/3000 7/-/333/1000"));
+        QCOMPARE(value(days).toInt(), before / 2);
+    }
+
     // An organisation row takes its unit and post (the post's staff count from the chart when no decree
     // names it), a line of 1,000,001 a month is 3,000,003 over the period, spread over its days; a line of
     // 0 is refused and nothing is written.
