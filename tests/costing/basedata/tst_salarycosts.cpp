@@ -203,6 +203,28 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_EstimateSalaryCosts")),
                  QStringLiteral("2"));
     }
+
+    // Months compare as whole "yyyy/mm": a period across the year end counts each of its months' hours and
+    // none outside it.
+    void hoursAcrossYearEnd()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
+                                "StartDate, EndDate) VALUES "
+                                "(1, 2, '1403/01/01', 'زمستان تا بهار', '1402/10/01', '1403/03/31');"
+                                "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, "
+                                "EmployeeCode, FiatCode) VALUES "
+                                "(1, '1', 1402, 11, 1, 1), (1, '1', 1403, 2, 1, 1), (1, '1', 1402, 9, 1, 1);"
+                                "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, "
+                                "ItemName, Amount) VALUES "
+                                "(1, '1', 1402, 11, 'HP125', 10), (1, '1', 1403, 2, 'HP125', 20), (1, '1', "
+                                "1402, 9, 'HP125', 400);")));
+        pAs(Accountant);
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT trim_scale(dbo.Fun_Cos_GetActualInformation('StationActualTime', -1, "
+                     "1, 2, 20, 0, 0, 0))")),
+                 QStringLiteral("200"));
+    }
 };
 
 QTEST_MAIN(tst_SalaryCosts)
