@@ -6,6 +6,7 @@
 #include "basedata/Unit_Acc_DefineTypeMoein.h"
 #include "basedata/Unit_Cos_Calender.h"
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
+#include "basedata/Unit_Cos_EstimatCosSalary.h"
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
 #include "basedata/Unit_Cos_Portion.h"
 #include "basedata/Unit_Cos_ValuePortion.h"
@@ -38,6 +39,13 @@ void pRegisterCostingModule()
     Registry::pRegisterFormClass<TForm_Acc_CostPortion>("TForm_Acc_CostPortion");
     Registry::pRegisterFormClass<TForm_Acc_CostSharing>("TForm_Acc_CostSharing");
     Registry::pRegisterFormClass<TForm_Cos_EstimatCostOverhead>("TForm_Cos_EstimatCostOverhead");
+    Registry::pRegisterFormClass<TForm_Cos_EstimatCosSalary>("TForm_Cos_EstimatCosSalary");
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Cos_EstimatCosSalary.pManagerForm"), [](const QVariantList &a) {
+            if (auto *form = qobject_cast<TForm_Cos_EstimatCosSalary *>(a.value(0).value<QObject *>()))
+                form->pManagerForm(a.value(1).toBool());
+            return QVariant();
+        });
     Registry::pRegisterFormClass<TForm_Cos_CostRateBeginning>("TForm_Cos_CostRateBeginning");
     Registry::pRegisterFormClass<TForm_Cos_ProductInStation>("TForm_Cos_ProductInStation");
     Registry::pRegisterFormClass<TForm_Cos_ProjectInStation>("TForm_Cos_ProjectInStation");

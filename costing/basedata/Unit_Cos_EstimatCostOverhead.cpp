@@ -142,22 +142,11 @@ void TForm_Cos_EstimatCostOverhead::AclNewExecute()
         return;
     }
     // Only the station's accounts whose behaviour names an overhead type.
-    const QList<QVariantMap> rows = fCosPick(
-        this,
-        QStringLiteral(
-            "(SELECT m.RecNo, m.Company, m.CodeMoein, m.NameMoein, m.Active FROM Tbl_Acc_DefineMoein m "
-            "JOIN Tbl_Cos_CostFactorsBehavior b ON b.Company = m.Company AND b.RNMoein = m.RecNo "
-            "AND b.RNPeriod = ? AND b.RNStation = ? JOIN Tbl_Acc_DefineTypeMoein t ON t.Company = "
-            "b.Company AND t.RecNo = b.RNMoeinType WHERE t.Kind = 2) AS T"),
-        QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
-        QStringLiteral("NameMoein"), QStringLiteral("عنوان"),
-        QStringLiteral(
-            " AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation "
-            "WHERE UserID = ? AND WindowTag = ?)"),
-        {vRNPeriod, vRNStation, Session.UserCode, Window}, true);
-    QList<int> accounts;
-    for (const QVariantMap &row : rows)
-        accounts << row.value(QStringLiteral("recno")).toInt();
+    const QList<int> accounts = fPickStationAccounts(
+        2,
+        QStringLiteral(" AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation WHERE "
+                       "UserID = ? AND WindowTag = ?)"),
+        {Session.UserCode, Window});
     if (accounts.isEmpty()) return;
     try {
         pAddAccounts(accounts);
@@ -166,4 +155,24 @@ void TForm_Cos_EstimatCostOverhead::AclNewExecute()
         return;
     }
     pUnlock(true);
+}
+
+QList<int> TForm_Cos_EstimatCostOverhead::fPickStationAccounts(int kind, const QString &condition,
+                                                               const QVariantList &values)
+{
+    const QList<QVariantMap> rows = fCosPick(
+        this,
+        QStringLiteral(
+            "(SELECT m.RecNo, m.Company, m.CodeMoein, m.NameMoein, m.Active FROM Tbl_Acc_DefineMoein m "
+            "JOIN Tbl_Cos_CostFactorsBehavior b ON b.Company = m.Company AND b.RNMoein = m.RecNo "
+            "AND b.RNPeriod = ? AND b.RNStation = ? JOIN Tbl_Acc_DefineTypeMoein t ON t.Company = "
+            "b.Company AND t.RecNo = b.RNMoeinType WHERE t.Kind = ?) AS T"),
+        QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"), QStringLiteral("کد معین"),
+        QStringLiteral("NameMoein"), QStringLiteral("عنوان معین"),
+        QStringLiteral(" AND Active = 1") + condition, QVariantList{vRNPeriod, vRNStation, kind} + values,
+        true);
+    QList<int> accounts;
+    for (const QVariantMap &row : rows)
+        accounts << row.value(QStringLiteral("recno")).toInt();
+    return accounts;
 }

@@ -29,6 +29,9 @@ protected:
     TForm_Cos_EstimatCostOverhead(QWidget *parent, int window, const QString &table, const QString &key,
                                   const QList<QPair<QString, QString>> &columns);
     void AclNewExecute() override;
+    // The station's active accounts whose behaviour in the period names a type of the kind (1 wages, 2
+    // overheads), picked by the user, beyond the condition given.
+    QList<int> fPickStationAccounts(int kind, const QString &condition = {}, const QVariantList &values = {});
     void pSaveLines() override;
     void pBeforeSave() override;
     void pAfterReload() override;

@@ -1,7 +1,8 @@
 -- What really happened at a station in a standard period, asked by kind and index: hours (the drivers'
 -- actual values 1, 2 and 3: labour time, machine time, people), the overhead booked on its accounts
 -- (voucher lines not in the note state, accounts whose behaviour at the station names an overhead type),
--- the wage cost (driver 6 until the salary forecast keeps actual costs), the quantities received from
+-- the wage cost (the actual salary costs kept for the station, else driver 6), the hours its people worked
+-- by payroll's monthly records (else driver 1), the quantities received from
 -- production (index 2: receipts 1004 and 1005, from contract work 1006 of 4002, each net of the returns
 -- that refer to it, in the station line's unit), the material they consumed (index 3: the priced stock card
 -- of the issues 1121 and 1041 that refer to those receipts; driver 5 for a station without any) and an
@@ -25,13 +26,50 @@ BEGIN
         RETURN NULL;
     END IF;
 
-    IF p_kind IN ('StationActualTime', 'StationMachineActualTime', 'StationPeopleCount')
-       OR p_kind LIKE 'StationWage%' THEN
+    IF p_kind LIKE 'StationWage%' THEN
+        -- The station's actual salary costs kept for the period, on its wage accounts (all, fixed or variable).
+        SELECT coalesce(sum(coalesce(c.TotalAmount, c.PeopleAverageCost * c.CountOfMonths)), 0) INTO v_result
+          FROM dbo.Tbl_Cos_EstimateSalaryCosts c
+          JOIN dbo.Tbl_Cos_EstimateSalaryOrganization o ON o.Company = c.Company AND o.Id = c.RefId
+         WHERE o.Company = p_company AND o.RNPeriod = p_period AND o.RNStation = p_station AND o.Actual
+           AND EXISTS (SELECT 1 FROM dbo.Tbl_Cos_CostFactorsBehavior b
+                         JOIN dbo.Tbl_Acc_DefineTypeMoein t ON t.Company = b.Company AND t.RecNo = b.RNMoeinType
+                        WHERE b.Company = p_company AND b.RNPeriod = p_period AND b.RNStation = p_station
+                          AND b.RNMoein = c.RNMoein AND t.Kind = 1
+                          AND (p_kind = 'StationWage'
+                               OR (p_kind = 'StationWageFix' AND b.BehaviorIndex = 0)
+                               OR (p_kind = 'StationWageValiable' AND b.BehaviorIndex = 1)));
+        -- Without kept costs the total is the wage driver's actual value; its fixed and variable parts are
+        -- not known from it, so they stay 0 rather than each repeating the total.
+        IF v_result = 0 AND p_kind = 'StationWage' THEN
+            SELECT coalesce(sum(v.ActualValue), 0) INTO v_result FROM dbo.Tbl_Cos_ValuePortion v
+             WHERE v.Company = p_company AND v.RNPeriod = p_period AND v.RNStation = p_station AND v.RNPortion = 6;
+        END IF;
+        RETURN v_result;
+    END IF;
+    IF p_kind = 'StationActualTime' THEN
+        -- Hours worked (items HP125 and SP125 of the monthly work records) by the people whose decree of the
+        -- month is on the station, in the period's months compared as whole "yyyy/mm".
+        SELECT coalesce(sum(i.Amount) FILTER (WHERE i.ItemName = 'HP125'), 0)
+               + round(coalesce(sum(i.Amount) FILTER (WHERE i.ItemName = 'SP125'), 0), 0)
+          INTO v_result
+          FROM dbo.Tbl_Fee_MonthInfo w
+          JOIN dbo.Tbl_Fee_FiatMaster x ON x.Company = w.Company AND x.PersonelCode = w.PersonelCode
+                                       AND x.FiatCode = w.FiatCode AND x.RNCostCenter = p_station
+          JOIN dbo.Tbl_Fee_MonthInfoItems i ON i.Company = w.Company AND i.PersonelCode = w.PersonelCode
+                                           AND i.Year = w.Year AND i.Month = w.Month
+                                           AND i.ItemName IN ('HP125', 'SP125')
+         WHERE w.Company = p_company
+           AND w.Year || '/' || lpad(w.Month::text, 2, '0') BETWEEN left(v_start, 7) AND left(v_end, 7);
+        IF v_result <> 0 THEN
+            RETURN v_result;
+        END IF;
+    END IF;
+    IF p_kind IN ('StationActualTime', 'StationMachineActualTime', 'StationPeopleCount') THEN
         SELECT coalesce(sum(v.ActualValue), 0) INTO v_result FROM dbo.Tbl_Cos_ValuePortion v
          WHERE v.Company = p_company AND v.RNPeriod = p_period AND v.RNStation = p_station
            AND v.RNPortion = CASE WHEN p_kind = 'StationActualTime' THEN 1
-                                  WHEN p_kind = 'StationMachineActualTime' THEN 2
-                                  WHEN p_kind = 'StationPeopleCount' THEN 3 ELSE 6 END;
+                                  WHEN p_kind = 'StationMachineActualTime' THEN 2 ELSE 3 END;
         RETURN v_result;
     END IF;
     IF p_kind LIKE 'StationOverLoad%' THEN

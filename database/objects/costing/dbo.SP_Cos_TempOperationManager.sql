@@ -26,7 +26,7 @@ BEGIN
     IF p_del_temp THEN
         DELETE FROM dbo.Tbl_Cos_TempOperation t
          WHERE t.Company = p_company AND t.UserID = p_user AND t.WindowTag = p_window
-           AND (p_form_tag NOT IN (3, 4) OR coalesce(t.RecNo, 0) <> 0);
+           AND (p_form_tag <> 4 OR coalesce(t.RecNo, 0) <> 0);
     END IF;
 
     IF p_max_row THEN
@@ -319,6 +319,38 @@ BEGIN
          WHERE coalesce(p_recno, 0) <> 0 AND c.Company = p_company AND o.RNPeriod = p_period
            AND o.RNStation = p_station AND coalesce(o.RNArm1, 0) = coalesce(p_arm, 0)
            AND dbo.Fun_Cos_ArmVisible(o.Company, o.RNArm1);
+    ELSIF p_form_tag = 3 THEN
+        -- The station's salary costs of the period, mode (p_actual) and kind (p_tag 1 the contractors', else
+        -- the personnel's), a line per organisation row and account; in the actual mode a station without
+        -- stored rows brings what payroll and the vouchers give (RecNo 0, for the window to save).
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNObject,
+                                   RNProduct, NameObject, TypeName, PeopleCount, RNMoein, CodeObject, NameMoein,
+                                   ScaleCost, Ratio, TotalSum, RNArm, Des)
+        SELECT o.Company, p_user, p_window, c.Id, row_number() OVER (ORDER BY o.UnitCode, o.PostCode, c.Row, c.Id),
+               o.RNPeriod, o.RNStation, o.UnitCode, o.PostCode, u.Name, po.Name, o.PeopleCount, c.RNMoein,
+               m.CodeMoein, m.NameMoein, c.PeopleAverageCost, v_months,
+               coalesce(c.TotalAmount, c.PeopleAverageCost * v_months), o.RNArm1, o.Des
+          FROM dbo.Tbl_Cos_EstimateSalaryOrganization o
+          JOIN dbo.Tbl_Cos_EstimateSalaryCosts c ON c.Company = o.Company AND c.RefId = o.Id
+          LEFT JOIN dbo.Tbl_Acc_DefineMoein m ON m.Company = c.Company AND m.RecNo = c.RNMoein
+          LEFT JOIN dbo.Tbl_Fee_Organization u ON u.Company = o.Company AND u.Parent = o.UnitCode
+          LEFT JOIN dbo.Tbl_Fee_Organization po ON po.Company = o.Company AND po.Parent = o.PostCode
+         WHERE o.Company = p_company AND o.RNPeriod = p_period AND o.RNStation = p_station
+           AND o.Actual = coalesce(p_actual, false) AND o.Contractors = (coalesce(p_tag, 0) = 1)
+           AND dbo.Fun_Cos_ArmVisible(o.Company, o.RNArm1);
+        IF coalesce(p_actual, false) AND NOT EXISTS (SELECT 1 FROM Tmp_Cos_Fetch) THEN
+            INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNObject,
+                                       RNProduct, NameObject, TypeName, PeopleCount, RNMoein, CodeObject,
+                                       NameMoein, ScaleCost, Ratio, TotalSum)
+            SELECT p_company, p_user, p_window, 0, row_number() OVER (ORDER BY w.UnitCode, w.PostCode, m.CodeMoein),
+                   p_period, p_station, w.UnitCode, w.PostCode, u.Name, po.Name, 1, w.RNMoein, m.CodeMoein,
+                   m.NameMoein, CASE WHEN v_months = 0 THEN 0 ELSE round(w.Amount / v_months, 0) END, v_months,
+                   w.Amount
+              FROM dbo.Fun_Cos_ActualWageLines(p_company, p_period, p_station, coalesce(p_tag, 0) = 1) w
+              LEFT JOIN dbo.Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = w.RNMoein
+              LEFT JOIN dbo.Tbl_Fee_Organization u ON u.Company = p_company AND u.Parent = w.UnitCode
+              LEFT JOIN dbo.Tbl_Fee_Organization po ON po.Company = p_company AND po.Parent = w.PostCode;
+        END IF;
     ELSIF p_form_tag = 14 THEN
         -- The actual rate lines of every station's products of the period (one product when asked): the
         -- produced quantity and material cost; the wage, overhead and absorbed parts come with the station
@@ -370,7 +402,7 @@ BEGIN
           LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple
          WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station
          ORDER BY s.Row, s.RecNo;
-    ELSIF p_form_tag IN (3, 11, 13, 15, 20, 21, 22, 23) THEN
+    ELSIF p_form_tag IN (11, 13, 15, 20, 21, 22, 23) THEN
         RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
             USING ERRCODE = 'feature_not_supported';
     END IF;
@@ -390,4 +422,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, inte
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
-    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 4, 5, 7, 8, 12, 14, 16, 17, 18, 19, 24). Called by fCosTempOperation.';
+    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 3, 4, 5, 7, 8, 12, 14, 16, 17, 18, 19, 24). Called by fCosTempOperation.';

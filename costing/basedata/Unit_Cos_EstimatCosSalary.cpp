@@ -1,0 +1,149 @@
+#include "basedata/Unit_Cos_EstimatCosSalary.h"
+
+#include "common/Unit_Cos_Function.h"
+#include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+namespace {
+// The forecast and the actual costs open as the same window, often side by side: each open window keeps
+// its own working lines under a tag of its own (above the form codes), told apart by program and instance.
+int fOwnWindowTag()
+{
+    static int opened = 0;
+    return 1000 + int(QCoreApplication::applicationPid() % 1000000) * 100 + opened++ % 100;
+}
+} // namespace
+
+TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
+    : TForm_Cos_EstimatCostOverhead(
+          parent, fOwnWindowTag(), QStringLiteral("Tbl_Cos_EstimateSalaryCosts"), QStringLiteral("Id"),
+          {{QStringLiteral("Row"), QStringLiteral("رديف")},
+           {QStringLiteral("NameObject"), QStringLiteral("واحد سازمانی")},
+           {QStringLiteral("TypeName"), QStringLiteral("پست سازمانی")},
+           {QStringLiteral("PeopleCount"), QStringLiteral("تعداد پرسنل فعال")},
+           {QStringLiteral("CodeObject"), QStringLiteral("کد معین")},
+           {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
+           {QStringLiteral("ScaleCost"), QStringLiteral("پیش بینی مبلغ هزينه ها(ماهانه)")},
+           {QStringLiteral("Ratio"), QStringLiteral("تعداد ماه های دوره")},
+           {QStringLiteral("TotalSum"), QStringLiteral("جمع مبلغ")}})
+{
+    setObjectName(QStringLiteral("Form_Cos_EstimatCosSalary"));
+    setWindowTitle(QStringLiteral("پيش بيني هزينه هاي حقوق ودستمزد"));
+    ComboBox_Kind = new QComboBox(this);
+    ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
+    ComboBox_Kind->addItems({QStringLiteral("دستمزد پرسنل"), QStringLiteral("دستمزد پیمانکاران")});
+    ToolBar_Station->addWidget(ComboBox_Kind);
+    connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this,
+            [this](int index) { pSetContractors(index == 1); });
+    pSetTypedFields({QStringLiteral("PeopleCount"), QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")});
+}
+
+void TForm_Cos_EstimatCosSalary::pManagerForm(bool actual)
+{
+    vActual = actual;
+    if (actual) {
+        setWindowTitle(QStringLiteral("هزينه هاي واقعی حقوق ودستمزد"));
+        pSetTypedFields({});
+    }
+    AclNew->setVisible(!actual);
+    AclEdit->setVisible(!actual);
+    fReload();
+}
+
+void TForm_Cos_EstimatCosSalary::pSetContractors(bool contractors)
+{
+    vContractors = contractors;
+    if (ComboBox_Kind->currentIndex() != (contractors ? 1 : 0))
+        ComboBox_Kind->setCurrentIndex(contractors ? 1 : 0);
+    vUnit = vPost = 0;
+    fReload();
+}
+
+void TForm_Cos_EstimatCosSalary::pPrepareFetch(CosFetch &fetch)
+{
+    fetch.FormTag = 3;
+    fetch.Tag = vContractors ? 1 : 0;
+    fetch.Actual = vActual;
+}
+
+void TForm_Cos_EstimatCosSalary::pSaveLines()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(?, ?, ?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, Window, vRNPeriod, vRNStation, vActual, vContractors});
+}
+
+// The actual costs read for a station without kept ones are kept at once, as read.
+void TForm_Cos_EstimatCosSalary::pAfterReload()
+{
+    TForm_Cos_EstimatCostOverhead::pAfterReload();
+    if (!vActual || vSaving || ADO_TempOperation.isEmpty()) return;
+    bool unsaved = false;
+    for (int row = 0; row < ADO_TempOperation.recordCount() && !unsaved; ++row)
+        unsaved = ADO_TempOperation.valueAt(row, QStringLiteral("RecNo")).toInt() == 0;
+    if (!unsaved || fVerbDenied(Verb::New)) return;
+    vSaving = true;
+    if (fInTransaction([this] { pSaveLines(); })) fReload();
+    vSaving = false;
+}
+
+void TForm_Cos_EstimatCosSalary::AclEditExecute()
+{
+    if (vActual) return;
+    TForm_Cos_EstimatCostOverhead::AclEditExecute();
+}
+
+void TForm_Cos_EstimatCosSalary::pSetPost(int unit, int post)
+{
+    vUnit = unit;
+    vPost = post;
+}
+
+void TForm_Cos_EstimatCosSalary::AclNewExecute()
+{
+    if (vActual || fVerbDenied(Verb::New)) return;
+    if (vRNPeriod == 0 || vRNStation == 0) {
+        pMsgError(QStringLiteral("ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند"));
+        return;
+    }
+    if (!vContractors) {
+        // A post of the organisation chart, with its unit.
+        const QList<QVariantMap> posts = fCosPick(
+            this,
+            QStringLiteral("(SELECT p.Parent AS RecNo, p.Company, p.Parent AS Code, p.Name, p.Child AS Unit "
+                           "FROM Tbl_Fee_Organization p WHERE p.Flag = 1) AS T"),
+            QStringLiteral("ليست پست های سازمانی"), QStringLiteral("Code"), QStringLiteral("کد"),
+            QStringLiteral("Name"), QStringLiteral("عنوان"));
+        if (posts.isEmpty()) {
+            pMsgEnter(QStringLiteral("پست سازمانی"));
+            return;
+        }
+        pSetPost(posts.first().value(QStringLiteral("unit")).toInt(),
+                 posts.first().value(QStringLiteral("recno")).toInt());
+    }
+    const QList<int> accounts = fPickStationAccounts(1);
+    if (accounts.isEmpty()) return;
+    try {
+        pAddAccounts(accounts);
+        // The new lines belong to the chosen post, with its people.
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Tbl_Cos_TempOperation t SET RNObject = ?, RNProduct = ?, NameObject = (SELECT "
+                "u.Name FROM Tbl_Fee_Organization u WHERE u.Company = t.Company AND u.Parent = ?), "
+                "TypeName = (SELECT p.Name FROM Tbl_Fee_Organization p WHERE p.Company = t.Company AND "
+                "p.Parent = ?), PeopleCount = coalesce((SELECT nullif(p.SumPost, 0) FROM "
+                "Tbl_Fee_Organization p WHERE p.Company = t.Company AND p.Parent = ?), 1) WHERE "
+                "t.Company = ? AND t.UserID = ? AND t.WindowTag = ? AND t.RecNo = 0 AND t.RNObject IS NULL"),
+            {vUnit, vPost, vUnit, vPost, vPost, Session.CompanyCode, Session.UserCode, Window});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pUnlock(true);
+}

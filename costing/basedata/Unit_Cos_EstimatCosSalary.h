@@ -1,0 +1,41 @@
+#pragma once
+
+// The salary and wage costs of a station and period, forecast or actual (pManagerForm): the contractors'
+// wages or the personnel's, per organisation unit and post, a line per wage account with its monthly amount
+// and the period's months, edited in the window's working lines (form code 3) and saved by the server
+// (rights 402 new, 403 change, 404 delete held by the tables). In the actual mode the lines come from the
+// payslips or vouchers of the period and are saved as soon as they are read; nothing is typed.
+
+#include "basedata/Unit_Cos_EstimatCostOverhead.h"
+
+class QComboBox;
+
+class TForm_Cos_EstimatCosSalary : public TForm_Cos_EstimatCostOverhead
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Cos_EstimatCosSalary(QWidget *parent = nullptr);
+
+    void pManagerForm(bool actual);
+    // The contractors' wages (true) or the personnel's, the kind of row shown and saved.
+    void pSetContractors(bool contractors);
+    // A personnel line's organisation unit and post (the post's people) for the lines added after it.
+    void pSetPost(int unit, int post);
+
+    bool vActual = false;
+    bool vContractors = false;
+    QComboBox *ComboBox_Kind;
+
+protected:
+    void AclNewExecute() override;
+    void AclEditExecute() override;
+    void pSaveLines() override;
+    void pPrepareFetch(CosFetch &fetch) override;
+    void pAfterReload() override;
+
+private:
+    int vUnit = 0;
+    int vPost = 0;
+    bool vSaving = false;
+};

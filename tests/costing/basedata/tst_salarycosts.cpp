@@ -1,0 +1,231 @@
+#include "../CostingTestSupport.h"
+#include "PayrollPostingRows.h"
+#include "basedata/Unit_Cos_EstimatCosSalary.h"
+#include "common/Unit_Cos_Function.h"
+
+#include <QTest>
+
+using namespace UserRoles;
+using namespace CostingTest;
+
+namespace {
+constexpr int Poster = 3;     // posts payroll's vouchers
+constexpr int Accountant = 4; // the salary costs' rights
+constexpr int Clerk = 5;      // no costing right
+constexpr int Other = 6;      // the accountant's rights in company 2
+
+// Station 20's figures of the period, each kind asked of the actual-figures function.
+const QString Figures = QStringLiteral(
+    "SELECT string_agg(k || '=' || coalesce(trim_scale(dbo.Fun_Cos_GetActualInformation(k, ix, 1, 1, ?, 0, "
+    "0, "
+    "0))::text, 'NULL'), ' ' ORDER BY o) FROM unnest(ARRAY['StationWage', 'StationWageFix', "
+    "'StationWageValiable', 'StationActualTime', 'StationOverLoad', 'Station'], ARRAY[-1, -1, -1, -1, -1, "
+    "0]) WITH ORDINALITY AS u(k, ix, o)");
+
+QString fWageLines(int station, bool contractors)
+{
+    return fSeen(
+        QStringLiteral("SELECT coalesce(string_agg(UnitCode || '/' || PostCode || ':' || RNMoein || '=' || "
+                       "trim_scale(Amount), ' '), '') FROM dbo.Fun_Cos_ActualWageLines(1, 1, ?, ?)"),
+        {station, contractors});
+}
+} // namespace
+
+// The salary costs of a station: the actual wages of a month payroll has posted, read from its payslips as
+// payroll's voucher books them (the time sheet's and the decree's cost centres), kept by the window as read
+// and answered by the actual-figures function; the forecast's rules as users' own roles.
+class tst_SalaryCosts : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        pStartAllocationTest();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')")));
+        pAddUser(Poster, QStringLiteral("حسابدار حقوق"), Password, {729, 730, 731, 732, 734, 735, 699, 717});
+        pAddUser(Accountant, QStringLiteral("بهایاب"), Password, {402, 403, 404, 7074, 729, 732});
+        pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7074});
+        pAddUser(Other, QStringLiteral("دیگری"), Password, {402, 403, 404, 7074}, 2);
+        pPayrollPostingRows();
+        pPayrollPostingPayslips();
+        // Person 2 works at station 21 for 700,000; person 1 is a worker of the production unit at 20
+        // (time sheet 30/30/40 over its activities, all on 20). Both worked hours in the month.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES "
+            "(1, 21, '102', 'بسته بندی');"
+            "UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 21 WHERE PersonelCode = '2';"
+            "UPDATE Tbl_Fee_MonthFeeItems SET Amount = 700000 WHERE PersonelCode = '2' AND ItemName = 'P101';"
+            "UPDATE Tbl_Fee_MonthFee SET SumAdd = 700000, Pay = 600000 WHERE PersonelCode = '2';"
+            "SELECT dbo.SP_Fee_OrganizationRoot(1);"
+            "INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag) VALUES "
+            "(1, 5, 1, 'تولید', 'x', 0);"
+            "INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag, SumPost) VALUES "
+            "(1, 6, 5, 'کارگر', 'x', 1, 3);"
+            "UPDATE Tbl_Fee_FiatMaster SET UnitCode = 5, PostCode = 6 WHERE PersonelCode = '1';"
+            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) "
+            "VALUES "
+            "(1, '1', 1403, 1, 1, 1), (1, '2', 1403, 1, 1, 1);"
+            "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount) "
+            "VALUES "
+            "(1, '1', 1403, 1, 'HP125', 160), (1, '1', 1403, 1, 'SP125', 9.6), (1, '2', 1403, 1, 'HP125', "
+            "100);"
+            "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate, EndDate) "
+            "VALUES "
+            "(1, 1, '1403/01/01', 'فروردین', '1403/01/01', '1403/01/31'),"
+            " (2, 1, '1403/01/01', 'فروردین', '1403/01/01', '1403/01/31');"
+            "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, Day, PersianDate) "
+            "SELECT 1, 1, 0, 1, d, '1403/01/' || lpad(d::text, 2, '0') FROM generate_series(1, 31) d;"
+            "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 1, 'دستمزد', 1),"
+            " (1, 2, 'سربار', 2);"
+            "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, RNMoeinType, "
+            "BehaviorIndex, FixPrecent) VALUES (1, 1, 20, 10, 1, 0, 100), (1, 1, 21, 10, 1, 1, 0);")));
+    }
+
+    void cleanupTestCase() { pEndAllocationTest(); }
+
+    // A month payroll has posted: its payslips give each station the wages of the people booked on it, the
+    // posted payroll voucher is no contractors' wage, and the actual figures are the hand-computed table.
+    void actualFiguresOfPostedMonth()
+    {
+        pAs(Poster);
+        QString posted;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(1, '1403/01/01', "
+                                        "'[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\", "
+                                        "\"BehoofCode\": 0, \"FiatValue\": \"0\"}]'::jsonb)"),
+                         {}, &posted),
+            QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(1, '1403/01/01', "
+                                             "'1403/01/31', 'حقوق فروردین', 0, 0, 1)"),
+                              {}, &posted),
+                 QString());
+        QVERIFY(!posted.isEmpty());
+
+        pAs(Accountant);
+        QCOMPARE(fWageLines(20, false), QStringLiteral("5/6:10=1000001"));
+        QCOMPARE(fWageLines(21, false), QStringLiteral("0/0:10=700000"));
+        QCOMPARE(fWageLines(20, true), QString());
+        // Before any actual costs are kept: no wage (no driver value either), hours from payroll.
+        QCOMPARE(fSeen(Figures, {20}),
+                 QStringLiteral("StationWage=0 StationWageFix=0 StationWageValiable=0 StationActualTime=170 "
+                                "StationOverLoad=0 Station=170"));
+        {
+            // The actual window keeps what it reads; a forecast window open beside it keeps its own lines.
+            TForm_Cos_EstimatCosSalary forecast;
+            forecast.pManagerForm(false);
+            forecast.pSetPeriod(1, QStringLiteral("فروردین"));
+            forecast.pSetStation(21, QStringLiteral("بسته بندی"));
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, "
+                                    "Row, RNMoein, CodeObject, RNObject, RNProduct, PeopleCount, ScaleCost, "
+                                    "TotalSum) VALUES (1, 4, ?, 0, 1, 10, '8101', 5, 6, 3, 50000, 50000)"),
+                     {forecast.Window}));
+            TForm_Cos_EstimatCosSalary actual;
+            actual.pManagerForm(true);
+            actual.pSetPeriod(1, QStringLiteral("فروردین"));
+            actual.pSetStation(20, QStringLiteral("تولید"));
+            QCOMPARE(actual.ADO_TempOperation.recordCount(), 1);
+            QVERIFY(actual.ADO_TempOperation.value(QStringLiteral("RecNo")).toInt() != 0);
+            QCOMPARE(actual.ADO_TempOperation.asString(QStringLiteral("TotalSum")).toDouble(), 1000001.0);
+            QCOMPARE(actual.ADO_TempOperation.asString(QStringLiteral("TypeName")), QStringLiteral("کارگر"));
+            QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_TempOperation WHERE WindowTag = ?"),
+                           {forecast.Window}),
+                     QStringLiteral("1"));
+        }
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT string_agg(o.UnitCode || '/' || o.PostCode || ':' || o.Actual || "
+                                 "':' || c.RNMoein || '=' || trim_scale(coalesce(c.TotalAmount, "
+                                 "c.PeopleAverageCost * c.CountOfMonths)), ' ') FROM "
+                                 "Tbl_Cos_EstimateSalaryOrganization o JOIN Tbl_Cos_EstimateSalaryCosts c ON "
+                                 "c.RefId = o.Id")),
+            QStringLiteral("5/6:true:10=1000001"));
+        QCOMPARE(fSeen(Figures, {20}),
+                 QStringLiteral("StationWage=1000001 StationWageFix=1000001 StationWageValiable=0 "
+                                "StationActualTime=170 StationOverLoad=0 Station=170"));
+        // Another company's user reads none of company 1's payslips nor its figures.
+        pAs(Other, 2);
+        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM dbo.Fun_Cos_ActualWageLines(1, 1, 20, false)")),
+                 QStringLiteral("0"));
+        QVERIFY(!fSeen(Figures, {20}).contains(QStringLiteral("1000001")));
+    }
+
+    // The forecast is kept per unit and post on the station's wage accounts; every writer is held to the
+    // tables' rights, the session's company and the wage accounts.
+    void forecastRules()
+    {
+        pAs(Accountant);
+        const QString line = QStringLiteral(
+            "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNMoein, CodeObject, "
+            "RNObject, RNProduct, PeopleCount, ScaleCost, TotalSum) VALUES (1, 4, 77, 0, 1, ?, 'x', 5, 6, 3, "
+            "?, ?)");
+        const QString save =
+            QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, 4, 77, 1, ?, false, false)");
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_TempOperation WHERE WindowTag = 77")));
+        QVERIFY(fRun(line, {11, 1000, 1000}));
+        QVERIFY(!fUserMessage(save, {20}).isEmpty()); // 11 is no wage account of the station
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_TempOperation WHERE WindowTag = 77")));
+        QVERIFY(fRun(line, {10, 40000, 40000}));
+        QCOMPARE(fUserMessage(save, {20}), QString());
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT string_agg(o.PeopleCount::int || ':' || trim_scale(c.PeopleAverageCost)"
+                     " || '*' || c.CountOfMonths, ' ') FROM Tbl_Cos_EstimateSalaryOrganization o "
+                     "JOIN Tbl_Cos_EstimateSalaryCosts c ON c.RefId = o.Id WHERE NOT o.Actual")),
+                 QStringLiteral("3:40000*1"));
+        // A save again changes the line in place; the forecast is no actual figure.
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET ScaleCost = 45000 WHERE WindowTag = 77")));
+        QCOMPARE(fUserMessage(save, {20}), QString());
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT count(*) || ':' || trim_scale(max(c.PeopleAverageCost)) FROM "
+                                 "Tbl_Cos_EstimateSalaryCosts c JOIN Tbl_Cos_EstimateSalaryOrganization o ON "
+                                 "o.Id = c.RefId WHERE NOT o.Actual")),
+            QStringLiteral("1:45000"));
+        QVERIFY(fSeen(Figures, {20}).startsWith(QStringLiteral("StationWage=1000001 ")));
+
+        // Without the rights nothing is written, directly or through the save; another company's user
+        // cannot save for company 1.
+        pAs(Clerk);
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Cos_EstimateSalaryCosts SET PeopleAverageCost = 1"))
+                     .isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Cos_EstimateSalaryOrganization")).isEmpty());
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, "
+                           "RNMoein, RNObject, RNProduct, ScaleCost) VALUES (1, 5, 77, 0, 1, 10, 5, 6, 1)")));
+        QVERIFY(
+            !fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, 5, 77, 1, 20, false, "
+                                         "false)"))
+                 .isEmpty());
+        pAs(Other, 2);
+        QVERIFY(!fUserMessage(save, {20}).isEmpty());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_EstimateSalaryCosts")),
+                 QStringLiteral("2"));
+    }
+
+    // Months compare as whole "yyyy/mm": a period across the year end counts each of its months' hours and
+    // none outside it.
+    void hoursAcrossYearEnd()
+    {
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
+                                "StartDate, EndDate) VALUES "
+                                "(1, 2, '1403/01/01', 'زمستان تا بهار', '1402/10/01', '1403/03/31');"
+                                "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, "
+                                "EmployeeCode, FiatCode) VALUES "
+                                "(1, '1', 1402, 11, 1, 1), (1, '1', 1403, 2, 1, 1), (1, '1', 1402, 9, 1, 1);"
+                                "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, "
+                                "ItemName, Amount) VALUES "
+                                "(1, '1', 1402, 11, 'HP125', 10), (1, '1', 1403, 2, 'HP125', 20), (1, '1', "
+                                "1402, 9, 'HP125', 400);")));
+        pAs(Accountant);
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT trim_scale(dbo.Fun_Cos_GetActualInformation('StationActualTime', -1, "
+                     "1, 2, 20, 0, 0, 0))")),
+                 QStringLiteral("200"));
+    }
+};
+
+QTEST_MAIN(tst_SalaryCosts)
+#include "tst_salarycosts.moc"
