@@ -17,6 +17,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -325,6 +326,13 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
         connect(b, &QPushButton::clicked, this, run);
         top->addWidget(b);
     }
+    Act_CopyData = new QAction(this);
+    Act_CopyData->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    connect(Act_CopyData, &QAction::triggered, this, [this] { AclCopyDataExecute(); });
+    auto *cancelCopy = new QAction(this);
+    cancelCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+    connect(cancelCopy, &QAction::triggered, this, [this] { AclCancelCopyExecute(); });
+    addActions({Act_CopyData, cancelCopy});
     QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     top->addWidget(exit);
@@ -383,6 +391,9 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     body->addWidget(MyDBGrid_Links, 1);
     body->addWidget(MyDBGrid_Persons, 1);
     layout->addLayout(body);
+    Label_Copy = new QLabel(this);
+    Label_Copy->setObjectName(QStringLiteral("Label_Copy"));
+    layout->addWidget(Label_Copy);
     connect(ADO_Links, &DataSet::currentChanged, this, [this] { pReadPersons(); });
     connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, [this] {
         pReadPersons();
@@ -471,26 +482,37 @@ void TForm_Fee_ProjectPersons::AclDelItemExecute()
         pReadPersons();
 }
 
-// The month before's staffing into the chosen month, what it lacks only.
+// Two presses: the first remembers the chosen month, each later one copies it into the month then chosen.
 void TForm_Fee_ProjectPersons::AclCopyDataExecute()
 {
-    if (ComboBox_Month->currentIndex() <= 0 || fAccessDenied(QStringLiteral("کپی"), 761, 0, true)) return;
-    const int from = ComboBox_Month->itemData(ComboBox_Month->currentIndex() - 1).toInt();
-    if (!fSheetRun(
-            QStringLiteral(
-                "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNGroupCostFormal,"
-                " RNProject, RNGroupProjectFormal, PersonelCode) SELECT Company, ?::smallint, ?::smallint, "
-                "RNCostCenter,"
-                " RNGroupCostFormal, RNProject, RNGroupProjectFormal, PersonelCode FROM"
-                " Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND Month = ? ON CONFLICT DO"
-                " NOTHING"),
-            {fYear(), fMonth(), Session.CompanyCode, from / 100, from % 100}))
+    if (fAccessDenied(QStringLiteral("کپی"), 761, 0, true)) return;
+    if (vCopyFrom == 0) {
+        vCopyFrom = ComboBox_Month->currentData().toInt();
+        Label_Copy->setText(QStringLiteral("اطلاعات ماه ") + QString::number(fMonth()) +
+                            QStringLiteral(" سال ") + QString::number(fYear()) +
+                            QStringLiteral(" در حال کپی است.   کلید ترکیبی Ctrl+B  را برای انصراف بزنید"));
+        Act_CopyData->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+        return;
+    }
+    if (vCopyFrom == ComboBox_Month->currentData().toInt()) {
+        pMsgError(QStringLiteral("ماه انتخابی با ماه اولیه یکی است"));
+        return;
+    }
+    if (!fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_CopyProjectPersons(?, ?, ?, ?, ?, true)"),
+                   {Session.CompanyCode, vCopyFrom / 100, vCopyFrom % 100, fYear(), fMonth()}))
         return;
     pReadPersons();
     pReadTree();
-    pMsgInfo(QStringLiteral("اطلاعات ماه ") + QString::number(from % 100) + QStringLiteral(" سال ") +
-             QString::number(from / 100) + QStringLiteral(" به ماه ") + QString::number(fMonth()) +
+    pMsgInfo(QStringLiteral("اطلاعات ماه ") + QString::number(vCopyFrom % 100) + QStringLiteral(" سال ") +
+             QString::number(vCopyFrom / 100) + QStringLiteral(" به ماه ") + QString::number(fMonth()) +
              QStringLiteral(" سال ") + QString::number(fYear()) + QStringLiteral(" انتقال یافت "));
+}
+
+void TForm_Fee_ProjectPersons::AclCancelCopyExecute()
+{
+    vCopyFrom = 0;
+    Label_Copy->clear();
+    Act_CopyData->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
 }
 
 void TForm_Fee_ProjectPersons::pReadTree()
@@ -633,15 +655,8 @@ void TForm_Fee_ProjectPersons::AclCopyYearExecute()
         return;
     const int year = Session.FiscalYearStart.left(4).toInt();
     // The groups stay behind: a combination of cost centre, activity and person already there is not added.
-    if (!fSheetRun(QStringLiteral(
-                       "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNProject,"
-                       " PersonelCode) SELECT DISTINCT Company, ?::smallint, 1, RNCostCenter, RNProject, "
-                       "PersonelCode"
-                       " FROM Tbl_Fee_ProjectPersons s WHERE Company = ? AND Year = ? AND Month = 12 AND"
-                       " NOT EXISTS (SELECT 1 FROM Tbl_Fee_ProjectPersons t WHERE t.Company = s.Company AND"
-                       " t.Year = ? AND t.Month = 1 AND t.RNCostCenter = s.RNCostCenter AND t.RNProject ="
-                       " s.RNProject AND t.PersonelCode = s.PersonelCode)"),
-                   {year, Session.CompanyCode, year - 1, year}))
+    if (!fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_CopyProjectPersons(?, ?, 12, ?, 1, false)"),
+                   {Session.CompanyCode, year - 1, year}))
         return;
     pReadTree();
     pReadPersons();

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 
 class DataSet;
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -84,7 +85,12 @@ public:
     void AclDelItemExecute();
     // The staffing of the tree's node: a cost centre's, an activity's or one person's.
     void AclDelNodeExecute();
+    // The month copy, armed by the first press (dbo.SP_Fee_CopyProjectPersons, right 761 on the server).
     void AclCopyDataExecute();
+    void AclCancelCopyExecute();
+    QLabel *Label_Copy; // the pending copy's status line
+    QAction *Act_CopyData;
+    int vCopyFrom = 0; // year * 100 + month of the pending copy's source; 0 when none
     // Esfand of the year before into Farvardin of the fiscal year.
     void AclCopyYearExecute();
     // Each person on every active activity linked to a cost centre of his decrees.
