@@ -17,6 +17,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -763,8 +764,31 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     CheckBox_Report->setObjectName(QStringLiteral("CheckBox_Report"));
     BitBtn_Defaults =
         fNamedButton("BitBtn_Defaults", QStringLiteral("درج تايم شيت فعالیت هاي پيش فرض"), this);
-    for (QPushButton *b : {BitBtn_Ok, undo, remove, exportButton, importButton})
+    QPushButton *edit = fNamedButton("BitBtn_Edit", QStringLiteral("ويرايش"), this);
+    QPushButton *back = fNamedButton("BitBtn_OkBack", QStringLiteral("پرسنل قبلي"), this);
+    QPushButton *next = fNamedButton("BitBtn_OkNext", QStringLiteral("پرسنل بعدي"), this);
+    QPushButton *removeAll = fNamedButton("BitBtn_DeleteAll", QStringLiteral("حذف همه"), this);
+    for (QPushButton *b : {edit, BitBtn_Ok, back, next, undo, remove, removeAll, exportButton, importButton})
         bar->addWidget(b);
+    const QList<std::pair<const char *, std::function<void()>>> keys{
+        {"F3", [this] { AclEditExecute(); }},
+        {"F2", [this] { AclOkExecute(); }},
+        {"PgDown", [this] { AclOkMoveExecute(1); }},
+        {"PgUp", [this] { AclOkMoveExecute(-1); }},
+        {"Ctrl+Z", [this] { AclUndoExecute(); }}};
+    for (const auto &[key, run] : keys) {
+        auto *action = new QAction(this);
+        action->setShortcut(QKeySequence(QLatin1String(key)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    }
+    connect(edit, &QPushButton::clicked, this, [this] { AclEditExecute(); });
+    connect(back, &QPushButton::clicked, this, [this] { AclOkMoveExecute(-1); });
+    connect(next, &QPushButton::clicked, this, [this] { AclOkMoveExecute(1); });
+    connect(removeAll, &QPushButton::clicked, this, [this] { AclDeleteAllExecute(); });
+    m_editOnly = {BitBtn_Ok, undo};
+    m_browseOnly = {edit, remove, removeAll, importButton};
     bar->addStretch();
     bar->addWidget(ComboBox_Entered);
     bar->addWidget(CheckBox_DefaultOnly);
@@ -800,7 +824,7 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     body->addLayout(right, 2);
     layout->addLayout(body);
     connect(BitBtn_Ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
-    connect(undo, &QPushButton::clicked, this, [this] { pReadSheet(); });
+    connect(undo, &QPushButton::clicked, this, [this] { AclUndoExecute(); });
     connect(remove, &QPushButton::clicked, this, [this] { AclDeleteExecute(); });
     connect(BitBtn_Defaults, &QPushButton::clicked, this, [this] { AclDefaultsExecute(); });
     connect(CheckBox_Report, &QCheckBox::toggled, this, [this](bool reports) {
@@ -831,8 +855,69 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
         const QString error = fConvert(item->row(), item->column());
         if (!error.isEmpty()) pMsgError(error);
     });
+    m_browseOnly << ComboBox_Month << ComboBox_Employee << ComboBox_Insurance << ComboBox_Entered
+                 << CheckBox_DefaultOnly << CheckBox_Report << BitBtn_Defaults << MyDBGrid_Persons;
+    for (QAbstractButton *b : RadioGroup_Kind->buttons())
+        m_browseOnly << b;
     pReadPersons();
     resize(1300, 640);
+}
+
+void TForm_Fee_CostProject::pSetEditing(bool editing)
+{
+    vEditing = editing;
+    Grid_Detail->setEditTriggers(editing ? QAbstractItemView::AllEditTriggers
+                                         : QAbstractItemView::NoEditTriggers);
+    for (QWidget *w : std::as_const(m_browseOnly))
+        w->setEnabled(!editing);
+    for (QWidget *w : std::as_const(m_editOnly))
+        w->setEnabled(editing);
+    if (editing && Grid_Detail->rowCount() > 0) {
+        Grid_Detail->setCurrentCell(0, vInputCost ? ColCent : ColHour);
+        Grid_Detail->setFocus();
+    }
+}
+
+bool TForm_Fee_CostProject::AclEditExecute()
+{
+    if (vEditing || ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 727, 0, true))
+        return false;
+    static const QStringList months{
+        QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"),
+        QStringLiteral("تیر"),     QStringLiteral("مرداد"),    QStringLiteral("شهریور"),
+        QStringLiteral("مهر"),     QStringLiteral("آبان"),     QStringLiteral("آذر"),
+        QStringLiteral("دی"),      QStringLiteral("بهمن"),     QStringLiteral("اسفند")};
+    if (m_rows.isEmpty()) {
+        pMsgError(QStringLiteral("برای ماه ") + months.value(fMonth() - 1) +
+                  QStringLiteral(" محاسبه ای وجود ندارد."));
+        return false;
+    }
+    const QString refusal = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_TimeSheetRefusal(?, ?, ?, ?)"),
+                                      {Session.CompanyCode, fYear(), fMonth(), RadioGroup_Kind->checkedId()});
+    if (!refusal.isEmpty()) {
+        pMsgError(refusal);
+        return false;
+    }
+    pSetEditing(true);
+    return true;
+}
+
+void TForm_Fee_CostProject::AclUndoExecute()
+{
+    pReadSheet();
+}
+
+void TForm_Fee_CostProject::AclOkMoveExecute(int step)
+{
+    if (ADO_Persons->isEmpty()) return;
+    if (vEditing) AclOkExecute();
+    const int count = ADO_Persons->recordCount();
+    const int at = (ADO_Persons->recNo() - 1 + step + count) % count;
+    // The move reads the next person's sheet, and with it leaves a refused one's edits.
+    vEditing = false;
+    ADO_Persons->setRecNo(at + 1);
+    pReadSheet();
+    AclEditExecute();
 }
 
 int TForm_Fee_CostProject::fYear() const
@@ -949,6 +1034,7 @@ void TForm_Fee_CostProject::pReadSheet()
     if (Grid_Detail->rowCount() > 0) Grid_Detail->setCurrentCell(0, vInputCost ? ColCent : ColHour);
     pSums();
     pWorkTime();
+    pSetEditing(false);
 }
 
 QString TForm_Fee_CostProject::fConvert(int row, int column)
@@ -1093,6 +1179,21 @@ void TForm_Fee_CostProject::AclDeleteExecute()
         pReadSheet();
         pBalloonStatus(8);
     }
+}
+
+void TForm_Fee_CostProject::AclDeleteAllExecute()
+{
+    if (ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 728, 0, true) ||
+        fMsgConfirm(QStringLiteral("آیا کلیه اطلاعات پرسنل در ماه انتخابی حذف شود؟")) != mrYes)
+        return;
+    if (!fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_DeleteCostProject(?, NULL, ?, ?, ?)"),
+                   {Session.CompanyCode, fYear(), fMonth(), RadioGroup_Kind->checkedId()}))
+        return;
+    if (ComboBox_Entered->currentIndex() == 2)
+        pReadPersons();
+    else
+        ComboBox_Entered->setCurrentIndex(2);
+    pBalloonStatus(8);
 }
 
 void TForm_Fee_CostProject::AclDefaultsExecute()

@@ -161,9 +161,19 @@ public:
     QJsonArray fRows() const;
     // Completes a grid row from the value typed in one of its value columns.
     void pConvert(int row, int column);
-    // Saves; a refusal leaves the edits on the grid.
+    // Saves; a refusal leaves the edits on the grid and the window editing.
     bool AclOkExecute();
+    // Starts editing the person's sheet (right 727), unless the month has nothing of the kind or its
+    // voucher is issued.
+    bool AclEditExecute();
+    // Drops the edits and reads the sheet again.
+    void AclUndoExecute();
+    // Saves, moves on by step in the list (round at either end, even after a refusal) and edits.
+    void AclOkMoveExecute(int step);
     void AclDeleteExecute();
+    // Every person's sheet of the month and kind.
+    void AclDeleteAllExecute();
+    bool vEditing = false;
     // The month's default sheets (from the staffing, or from the daily reports when chosen).
     void AclDefaultsExecute();
     // One workbook per listed person in the folder, one sheet per item; false when nothing was written.
@@ -176,6 +186,10 @@ private:
     QString fConvert(int row, int column);
     void pSums();
     void pWorkTime();
+    // Browse (the grid read-only, choices open) or edit (the reverse).
+    void pSetEditing(bool editing);
+    QList<QWidget *> m_browseOnly; // open only while browsing
+    QList<QWidget *> m_editOnly;   // open only while editing
 
     QList<TimeSheetShare> m_rows; // the grid's rows
     QStringList m_input;          // what each row was given in: "C" percent, "T" time, "A" rials

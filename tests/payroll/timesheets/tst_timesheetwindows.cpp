@@ -3,6 +3,7 @@
 #include "Unit_Acc_Module.h"
 #include "Unit_Fee_Module.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -102,6 +104,50 @@ private Q_SLOTS:
         QVERIFY(form.AclOkExecute());
         QCOMPARE(stored(), QStringLiteral("30:33.33 31:33.33 32:33.34"));
         QCOMPARE(form.Grid_Detail->item(0, 4)->text(), QStringLiteral("333,300"));
+    }
+
+    // Browse and edit: the grid opens under F3 only, the choices close meanwhile; the undo drops the
+    // edits; save-and-next moves on round the list even after a refusal and edits there; a month whose
+    // voucher is issued is not opened for editing.
+    void states()
+    {
+        TForm_Fee_CostProject form;
+        QVERIFY(form.ADO_Persons->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("1")}));
+        const auto browsing = [&form] {
+            return !form.vEditing && form.Grid_Detail->editTriggers() == QAbstractItemView::NoEditTriggers &&
+                   form.ComboBox_Month->isEnabled() && !form.BitBtn_Ok->isEnabled();
+        };
+        QVERIFY(browsing());
+        QVERIFY(form.AclEditExecute());
+        QVERIFY(form.vEditing && !form.ComboBox_Month->isEnabled() && !form.MyDBGrid_Persons->isEnabled());
+        QCOMPARE(form.Grid_Detail->currentColumn(), 3);
+        form.Grid_Detail->item(0, 3)->setText(QStringLiteral("50"));
+        form.AclUndoExecute();
+        QVERIFY(browsing());
+        QCOMPARE(form.Grid_Detail->item(0, 3)->text(), QStringLiteral("33.33"));
+
+        // A refused save stays editing; the move goes on all the same, round the end of the list.
+        QVERIFY(form.AclEditExecute());
+        form.Grid_Detail->item(0, 3)->setText(QStringLiteral("50"));
+        QVERIFY(!form.AclOkExecute());
+        QVERIFY(form.vEditing);
+        const int count = form.ADO_Persons->recordCount();
+        const int at = form.ADO_Persons->recNo();
+        form.AclOkMoveExecute(1);
+        QCOMPARE(form.ADO_Persons->recNo(), at % count + 1);
+        form.AclUndoExecute();
+        form.AclOkMoveExecute(-1);
+        QCOMPARE(form.ADO_Persons->recNo(), at);
+        QCOMPARE(stored(), QStringLiteral("30:33.33 31:33.33 32:33.34"));
+        form.AclUndoExecute();
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 5")));
+        ScriptedResponder::clear();
+        QVERIFY(!form.AclEditExecute());
+        QVERIFY(browsing());
+        QVERIFY(ScriptedResponder::shownTexts().join(u'\n').contains(
+            QStringLiteral("سند حسابداری صادره شده است")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 0")));
     }
 };
 
