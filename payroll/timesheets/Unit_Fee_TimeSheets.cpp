@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -30,7 +31,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
+#include <QPieSeries>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -822,7 +825,30 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     Label_WorkTime->setWordWrap(true);
     right->addWidget(Label_WorkTime);
     body->addLayout(right, 2);
+    auto *side = new QVBoxLayout;
+    Chart_Shares = new QChartView(this);
+    Chart_Shares->setObjectName(QStringLiteral("Chart_Shares"));
+    Chart_Shares->setRenderHint(QPainter::Antialiasing);
+    Chart_Shares->setMinimumWidth(280);
+    side->addWidget(Chart_Shares, 1);
+    Panel_FixedItems = new QWidget(this);
+    Panel_FixedItems->setObjectName(QStringLiteral("Panel_FixedItems"));
+    auto *panel = new QVBoxLayout(Panel_FixedItems);
+    panel->setContentsMargins(0, 0, 0, 0);
+    List_FixedItems = new QListWidget(Panel_FixedItems);
+    List_FixedItems->setObjectName(QStringLiteral("List_FixedItems"));
+    panel->addWidget(List_FixedItems);
+    QPushButton *closeList = fNamedButton("BitBtn_CloseList", QStringLiteral("بستن لیست"), Panel_FixedItems);
+    connect(closeList, &QPushButton::clicked, Panel_FixedItems, &QWidget::hide);
+    panel->addWidget(closeList);
+    Panel_FixedItems->hide();
+    side->addWidget(Panel_FixedItems, 1);
+    body->addLayout(side, 1);
     layout->addLayout(body);
+    connect(Grid_Detail, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column == ColItem && row < m_rows.size() && m_rows[row].item == 0) pShowFixedItems();
+    });
+    connect(Grid_Detail, &QTableWidget::currentCellChanged, this, [this] { pChart(); });
     connect(BitBtn_Ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
     connect(undo, &QPushButton::clicked, this, [this] { AclUndoExecute(); });
     connect(remove, &QPushButton::clicked, this, [this] { AclDeleteExecute(); });
@@ -1123,6 +1149,48 @@ void TForm_Fee_CostProject::pSums()
                      .arg(it.key())
                      .arg(QString::number(it.value(), 'f', 2), fClock(minutes.value(it.key())));
     Label_Sum->setText(parts.join(QStringLiteral("   ")));
+    pChart();
+}
+
+void TForm_Fee_CostProject::pChart()
+{
+    auto *chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    const int current = Grid_Detail->currentRow();
+    if (current >= 0 && current < m_rows.size()) {
+        const int item = m_rows[current].item;
+        chart->setTitle(QStringLiteral("وضعيت تسهيم فعالیت ها از ") + m_rows[current].itemName);
+        auto *pie = new QPieSeries(chart);
+        for (int row = 0; row < m_rows.size(); ++row) {
+            const double cent = Grid_Detail->item(row, ColCent)->text().trimmed().toDouble();
+            if (m_rows[row].item == item && cent != 0) pie->append(m_rows[row].projectCode, cent);
+        }
+        chart->addSeries(pie);
+    }
+    QChart *old = Chart_Shares->chart();
+    Chart_Shares->setChart(chart);
+    delete old;
+}
+
+void TForm_Fee_CostProject::pShowFixedItems()
+{
+    List_FixedItems->clear();
+    if (ADO_Persons->isEmpty()) return;
+    QSqlQuery q;
+    try {
+        q = fOpenQuery(
+            QStringLiteral("SELECT BehoofName, trunc(Amount)::text FROM"
+                           " dbo.Fun_Fee_TimeSheetBenefits(?, ?, ?, ?) WHERE Fixed ORDER BY"
+                           " BehoofCode"),
+            {Session.CompanyCode, ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth()});
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+        return;
+    }
+    while (q.next())
+        List_FixedItems->addItem(q.value(0).toString() + QStringLiteral(" = ") +
+                                 fRials(q.value(1).toString()));
+    Panel_FixedItems->show();
 }
 
 // The person's working time of the month, which shares in time are measured against.

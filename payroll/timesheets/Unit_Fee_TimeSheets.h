@@ -9,6 +9,8 @@
 
 class DataSet;
 class QAction;
+class QChartView;
+class QListWidget;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -174,6 +176,13 @@ public:
     // Every person's sheet of the month and kind.
     void AclDeleteAllExecute();
     bool vEditing = false;
+    QWidget *Panel_FixedItems;    // what the fixed items' row (item 0) includes
+    QListWidget *List_FixedItems; // one line per fixed item: its name = its amount
+    QChartView *Chart_Shares;     // the current item's percentages by activity
+    // Opens the list of the fixed items the person's item 0 spreads.
+    void pShowFixedItems();
+    // The pie of the current row's item.
+    void pChart();
     // The month's default sheets (from the staffing, or from the daily reports when chosen).
     void AclDefaultsExecute();
     // One workbook per listed person in the folder, one sheet per item; false when nothing was written.

@@ -11,7 +11,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QChartView>
 #include <QComboBox>
+#include <QListWidget>
+#include <QPieSeries>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -148,6 +151,36 @@ private Q_SLOTS:
         QVERIFY(ScriptedResponder::shownTexts().join(u'\n').contains(
             QStringLiteral("سند حسابداری صادره شده است")));
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 0")));
+    }
+
+    // With the base salary a fixed item the sheet's row is item 0: its list names what it includes, and the
+    // pie shows the current item's non-zero percentages by activity.
+    void fixedItemsAndChart()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FixCostProject = 1 WHERE BehoofCode = 101")));
+        {
+            TForm_Fee_CostProject form;
+            QVERIFY(form.ADO_Persons->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("1")}));
+            QCOMPARE(form.Grid_Detail->item(0, 0)->text(), QStringLiteral("عوامل ثابت"));
+            QVERIFY(form.Panel_FixedItems->isHidden());
+            Q_EMIT form.Grid_Detail->cellDoubleClicked(0, 0);
+            QVERIFY(!form.Panel_FixedItems->isHidden());
+            QCOMPARE(form.List_FixedItems->count(), 1);
+            QCOMPARE(form.List_FixedItems->item(0)->text(), QStringLiteral("حقوق پایه = 1,000,001"));
+
+            QVERIFY(form.AclEditExecute());
+            form.Grid_Detail->item(0, 3)->setText(QStringLiteral("25"));
+            form.Grid_Detail->item(2, 3)->setText(QStringLiteral("75"));
+            QChart *chart = form.Chart_Shares->chart();
+            QCOMPARE(chart->title(), QStringLiteral("وضعيت تسهيم فعالیت ها از عوامل ثابت"));
+            auto *pie = qobject_cast<QPieSeries *>(chart->series().value(0));
+            QVERIFY(pie);
+            QCOMPARE(pie->count(), 2);
+            QCOMPARE(pie->slices().value(1)->value(), 75.0);
+        }
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FixCostProject = 0 WHERE BehoofCode = 101")));
     }
 };
 
