@@ -122,6 +122,8 @@ TForm_Fee_TimeSheetType::TForm_Fee_TimeSheetType(QWidget *parent) : QDialog(pare
         bar->addWidget(b);
     layout->addLayout(bar);
     layout->addWidget(new QLabel(QStringLiteral(" سال موثر ") + QString::number(vYear), this));
+    ok->setShortcut(QKeySequence(Qt::Key_F2));
+    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     connect(ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
     connect(undo, &QPushButton::clicked, this, [this] { AclSearchExecute(); });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
