@@ -795,12 +795,16 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     m_editOnly = {BitBtn_Ok, undo};
     m_browseOnly = {edit, remove, removeAll, importButton};
     bar->addStretch();
-    bar->addWidget(ComboBox_Entered);
-    bar->addWidget(CheckBox_DefaultOnly);
-    bar->addWidget(CheckBox_Report);
-    bar->addWidget(BitBtn_Defaults);
     bar->addWidget(exit);
     layout->addLayout(bar);
+    // The list's filters and the default sheets on a row of their own, so the window fits the screen.
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(ComboBox_Entered);
+    filters->addWidget(CheckBox_DefaultOnly);
+    filters->addWidget(CheckBox_Report);
+    filters->addWidget(BitBtn_Defaults);
+    filters->addStretch();
+    layout->addLayout(filters);
     auto *body = new QHBoxLayout;
     ADO_Persons = new DataSet(this);
     MyDBGrid_Persons = fListGrid(ADO_Persons,
@@ -938,9 +942,15 @@ void TForm_Fee_CostProject::AclUndoExecute()
 void TForm_Fee_CostProject::AclOkMoveExecute(int step)
 {
     if (ADO_Persons->isEmpty()) return;
+    const int before = ADO_Persons->recNo() - 1;
+    const QVariant person = ADO_Persons->value(QStringLiteral("PersonelCode"));
     if (vEditing) AclOkExecute();
     const int count = ADO_Persons->recordCount();
-    const int at = (ADO_Persons->recNo() - 1 + step + count) % count;
+    if (count == 0) return;
+    // A person the list's filter drops once saved leaves his place to the next one.
+    const int at = ADO_Persons->locate({QStringLiteral("PersonelCode")}, {person})
+                       ? (ADO_Persons->recNo() - 1 + step + count) % count
+                       : ((step > 0 ? before : before - 1) % count + count) % count;
     // The move reads the next person's sheet, and with it leaves a refused one's edits.
     vEditing = false;
     ADO_Persons->setRecNo(at + 1);
