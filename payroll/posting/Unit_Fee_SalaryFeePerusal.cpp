@@ -22,8 +22,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -95,6 +98,35 @@ TForm_Fee_SalaryFeePerusal::TForm_Fee_SalaryFeePerusal(QWidget *parent) : QDialo
     range->addWidget(ComboBox_StartMonth);
     range->addWidget(new QLabel(QStringLiteral("تا ماه :"), this));
     range->addWidget(ComboBox_EndMonth);
+    RadioButton_Date = new QRadioButton(QStringLiteral("تاريخ:"), this);
+    RadioButton_Date->setObjectName(QStringLiteral("RadioButton_Date"));
+    RadioButton_Date->setChecked(true);
+    RadioButton_Number = new QRadioButton(QStringLiteral("شماره:"), this);
+    RadioButton_Number->setObjectName(QStringLiteral("RadioButton_Number"));
+    Edit_StartNo = new QLineEdit(this);
+    Edit_StartNo->setObjectName(QStringLiteral("Edit_StartNo"));
+    Edit_EndNo = new QLineEdit(this);
+    Edit_EndNo->setObjectName(QStringLiteral("Edit_EndNo"));
+    for (QLineEdit *edit : {Edit_StartNo, Edit_EndNo}) {
+        edit->setMaxLength(5);
+        edit->setMaximumWidth(70);
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edit));
+    }
+    const auto mode = [this] {
+        const bool byNumber = RadioButton_Number->isChecked();
+        Edit_StartNo->setEnabled(byNumber);
+        Edit_EndNo->setEnabled(byNumber);
+        ComboBox_StartMonth->setEnabled(!byNumber);
+        ComboBox_EndMonth->setEnabled(!byNumber);
+    };
+    connect(RadioButton_Number, &QRadioButton::toggled, this, mode);
+    range->insertWidget(0, RadioButton_Date);
+    range->addWidget(RadioButton_Number);
+    range->addWidget(new QLabel(QStringLiteral("از :"), this));
+    range->addWidget(Edit_StartNo);
+    range->addWidget(new QLabel(QStringLiteral("تا :"), this));
+    range->addWidget(Edit_EndNo);
     range->addWidget(CheckBox_Balance);
     range->addWidget(apply);
     range->addStretch();
@@ -147,18 +179,55 @@ TForm_Fee_SalaryFeePerusal::TForm_Fee_SalaryFeePerusal(QWidget *parent) : QDialo
     connect(detail, &QPushButton::clicked, this, [this] { AclDetailExecute(); });
     connect(BitBtn_Back, &QPushButton::clicked, this, [this] { AclBackDetailExecute(); });
     connect(circuit, &QPushButton::clicked, this, [this] { AclCircuitExecute(); });
+    mode();
     AclPerusalExecute(QStringLiteral("Total"));
     resize(1200, 660);
 }
 
+void TForm_Fee_SalaryFeePerusal::pSetDate()
+{
+    // The company's vouchers of the fiscal year, saved at least.
+    const QString vouchers = QStringLiteral(
+        " FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND FiscalYear = ? AND DocumentStateNo >= 1");
+    const QVariantList year{Session.CompanyCode, Session.FiscalYearStart};
+    if (RadioButton_Number->isChecked()) {
+        vStartDate = fSqlValue(QStringLiteral("SELECT min(DocumentDate)") + vouchers +
+                                   QStringLiteral(" AND DocumentNo >= ?"),
+                               year + QVariantList{Edit_StartNo->text().toInt()});
+        vEndDate = fSqlValue(QStringLiteral("SELECT max(DocumentDate)") + vouchers +
+                                 QStringLiteral(" AND DocumentNo <= ?"),
+                             year + QVariantList{Edit_EndNo->text().toInt()});
+        return;
+    }
+    const QString first = fSqlValue(QStringLiteral("SELECT min(DocumentNo)") + vouchers +
+                                        QStringLiteral(" AND DocumentDate >= ?"),
+                                    year + QVariantList{fStartDate()});
+    const QString last = fSqlValue(QStringLiteral("SELECT max(DocumentNo)") + vouchers +
+                                       QStringLiteral(" AND DocumentDate <= ?"),
+                                   year + QVariantList{fEndDate()});
+    Edit_StartNo->setText(first.isEmpty() ? QStringLiteral("0") : first);
+    Edit_EndNo->setText(last.isEmpty() ? QStringLiteral("0") : last);
+}
+
+QVariantList TForm_Fee_SalaryFeePerusal::fNumberRange() const
+{
+    if (!RadioButton_Number->isChecked())
+        return {QVariant(QMetaType(QMetaType::QString)), QVariant(QMetaType(QMetaType::Int)),
+                QVariant(QMetaType(QMetaType::Int))};
+    return {Session.FiscalYearStart, Edit_StartNo->text().toInt(), Edit_EndNo->text().toInt()};
+}
+
 QString TForm_Fee_SalaryFeePerusal::fStartDate() const
 {
+    // No voucher numbered so: the fiscal year bounds what else the review reads.
+    if (RadioButton_Number->isChecked()) return vStartDate.isEmpty() ? Session.FiscalYearStart : vStartDate;
     const int ym = ComboBox_StartMonth->currentData().toInt();
     return QStringLiteral("%1/%2/01").arg(ym / 100).arg(ym % 100, 2, 10, QChar(u'0'));
 }
 
 QString TForm_Fee_SalaryFeePerusal::fEndDate() const
 {
+    if (RadioButton_Number->isChecked()) return vEndDate.isEmpty() ? Session.FiscalYearEnd : vEndDate;
     const int ym = ComboBox_EndMonth->currentData().toInt();
     return QStringLiteral("%1/%2/%3")
         .arg(ym / 100)
@@ -187,7 +256,7 @@ QString TForm_Fee_SalaryFeePerusal::fSql(QVariantList &values) const
     values << fStartDate() << fEndDate()
            << (path.isEmpty() ? QStringLiteral("تراز ") + LevelNames.value(Levels.indexOf(vLevel)) : path)
            << Session.CompanyCode << vLevel << fStartDate() << fEndDate();
-    values << fRestrictions() << CheckBox_Balance->isChecked();
+    values << fRestrictions() << CheckBox_Balance->isChecked() << fNumberRange();
     // The rows' person-hours: the hours with thousands separators (none when 0), ":" and the minutes.
     return QStringLiteral(
         "SELECT p.*, ?::text AS SDate, ?::text AS EDate, ?::text AS Des, "
@@ -196,11 +265,12 @@ QString TForm_Fee_SalaryFeePerusal::fSql(QVariantList &values) const
         " lpad((sum(coalesce(p.M, 0)) OVER () % 60)::text, 2, '0') AS SumHour"
         " FROM dbo.SP_Fee_SalaryFeePerusal(?, ?, ?, ?, ?::integer[], ?::integer[], ?::integer[], "
         "?::integer[],"
-        " ?::integer[], ?::integer[], ?) p");
+        " ?::integer[], ?::integer[], ?, ?, ?, ?) p");
 }
 
 void TForm_Fee_SalaryFeePerusal::pRefresh()
 {
+    pSetDate();
     QVariantList values;
     const QString sql = fSql(values);
     ADO_Perusal->setSql(sql, values);
@@ -259,9 +329,9 @@ void TForm_Fee_SalaryFeePerusal::AclCircuitExecute()
 {
     if (ADO_Perusal->isEmpty()) return;
     QVariantList values{Session.CompanyCode, vLevel, fStartDate(), fEndDate()};
-    values << fRestrictions(vLevel, ADO_Perusal->value(QStringLiteral("RecNo")).toInt());
+    values << fRestrictions(vLevel, ADO_Perusal->value(QStringLiteral("RecNo")).toInt()) << fNumberRange();
     if (!fExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SalaryFeeCircuit(?, ?, ?, ?, ?::integer[], ?::integer[],"
-                                 " ?::integer[], ?::integer[], ?::integer[], ?::integer[])"),
+                                 " ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?, ?, ?)"),
                   values))
         return;
     QString path;

@@ -13,6 +13,8 @@ class DataSet;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QRadioButton;
 class QPushButton;
 class TMyDBGrid;
 
@@ -36,9 +38,16 @@ public:
     // The level keys, in order: Group, Total, Moein, Formal, CostCenter, Project.
     static const QStringList Levels;
     QString fLevel() const { return vLevel; }
-    // The period's first and last day: the end month's last day, Esfand 30 in a leap year.
+    QRadioButton *RadioButton_Date;   // "تاريخ:": the months give the period (the default)
+    QRadioButton *RadioButton_Number; // "شماره:": the voucher numbers do
+    QLineEdit *Edit_StartNo;
+    QLineEdit *Edit_EndNo;
+    // The period's first and last day: the end month's last day, Esfand 30 in a leap year; by voucher
+    // numbers the first and last day of the vouchers numbered so.
     QString fStartDate() const;
     QString fEndDate() const;
+    // Completes the other side of the range: the voucher numbers of the months, or the dates of the numbers.
+    void pSetDate();
 
     void AclPerusalExecute(const QString &level);
     void AclDetailExecute();
@@ -58,6 +67,9 @@ private:
     };
     QString vLevel;
     QList<Step> vPath;
+    QString vStartDate, vEndDate; // the number range's dates
+    // The voucher range's arguments (fiscal year, first and last number; nulls by date).
+    QVariantList fNumberRange() const;
     // The review's query (its values appended), with the period and the description for the print.
     QString fSql(QVariantList &values) const;
     // The restriction of each level from the drill path (record numbers), as the review takes them.

@@ -17,9 +17,12 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -28,7 +31,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
+#include <QPieSeries>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -117,6 +122,8 @@ TForm_Fee_TimeSheetType::TForm_Fee_TimeSheetType(QWidget *parent) : QDialog(pare
         bar->addWidget(b);
     layout->addLayout(bar);
     layout->addWidget(new QLabel(QStringLiteral(" سال موثر ") + QString::number(vYear), this));
+    ok->setShortcut(QKeySequence(Qt::Key_F2));
+    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     connect(ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
     connect(undo, &QPushButton::clicked, this, [this] { AclSearchExecute(); });
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
@@ -325,6 +332,13 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
         connect(b, &QPushButton::clicked, this, run);
         top->addWidget(b);
     }
+    Act_CopyData = new QAction(this);
+    Act_CopyData->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    connect(Act_CopyData, &QAction::triggered, this, [this] { AclCopyDataExecute(); });
+    auto *cancelCopy = new QAction(this);
+    cancelCopy->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+    connect(cancelCopy, &QAction::triggered, this, [this] { AclCancelCopyExecute(); });
+    addActions({Act_CopyData, cancelCopy});
     QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     top->addWidget(exit);
@@ -383,6 +397,9 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     body->addWidget(MyDBGrid_Links, 1);
     body->addWidget(MyDBGrid_Persons, 1);
     layout->addLayout(body);
+    Label_Copy = new QLabel(this);
+    Label_Copy->setObjectName(QStringLiteral("Label_Copy"));
+    layout->addWidget(Label_Copy);
     connect(ADO_Links, &DataSet::currentChanged, this, [this] { pReadPersons(); });
     connect(ComboBox_Month, &QComboBox::currentIndexChanged, this, [this] {
         pReadPersons();
@@ -471,26 +488,37 @@ void TForm_Fee_ProjectPersons::AclDelItemExecute()
         pReadPersons();
 }
 
-// The month before's staffing into the chosen month, what it lacks only.
+// Two presses: the first remembers the chosen month, each later one copies it into the month then chosen.
 void TForm_Fee_ProjectPersons::AclCopyDataExecute()
 {
-    if (ComboBox_Month->currentIndex() <= 0 || fAccessDenied(QStringLiteral("کپی"), 761, 0, true)) return;
-    const int from = ComboBox_Month->itemData(ComboBox_Month->currentIndex() - 1).toInt();
-    if (!fSheetRun(
-            QStringLiteral(
-                "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNGroupCostFormal,"
-                " RNProject, RNGroupProjectFormal, PersonelCode) SELECT Company, ?::smallint, ?::smallint, "
-                "RNCostCenter,"
-                " RNGroupCostFormal, RNProject, RNGroupProjectFormal, PersonelCode FROM"
-                " Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND Month = ? ON CONFLICT DO"
-                " NOTHING"),
-            {fYear(), fMonth(), Session.CompanyCode, from / 100, from % 100}))
+    if (fAccessDenied(QStringLiteral("کپی"), 761, 0, true)) return;
+    if (vCopyFrom == 0) {
+        vCopyFrom = ComboBox_Month->currentData().toInt();
+        Label_Copy->setText(QStringLiteral("اطلاعات ماه ") + QString::number(fMonth()) +
+                            QStringLiteral(" سال ") + QString::number(fYear()) +
+                            QStringLiteral(" در حال کپی است.   کلید ترکیبی Ctrl+B  را برای انصراف بزنید"));
+        Act_CopyData->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
+        return;
+    }
+    if (vCopyFrom == ComboBox_Month->currentData().toInt()) {
+        pMsgError(QStringLiteral("ماه انتخابی با ماه اولیه یکی است"));
+        return;
+    }
+    if (!fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_CopyProjectPersons(?, ?, ?, ?, ?, true)"),
+                   {Session.CompanyCode, vCopyFrom / 100, vCopyFrom % 100, fYear(), fMonth()}))
         return;
     pReadPersons();
     pReadTree();
-    pMsgInfo(QStringLiteral("اطلاعات ماه ") + QString::number(from % 100) + QStringLiteral(" سال ") +
-             QString::number(from / 100) + QStringLiteral(" به ماه ") + QString::number(fMonth()) +
+    pMsgInfo(QStringLiteral("اطلاعات ماه ") + QString::number(vCopyFrom % 100) + QStringLiteral(" سال ") +
+             QString::number(vCopyFrom / 100) + QStringLiteral(" به ماه ") + QString::number(fMonth()) +
              QStringLiteral(" سال ") + QString::number(fYear()) + QStringLiteral(" انتقال یافت "));
+}
+
+void TForm_Fee_ProjectPersons::AclCancelCopyExecute()
+{
+    vCopyFrom = 0;
+    Label_Copy->clear();
+    Act_CopyData->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
 }
 
 void TForm_Fee_ProjectPersons::pReadTree()
@@ -633,15 +661,8 @@ void TForm_Fee_ProjectPersons::AclCopyYearExecute()
         return;
     const int year = Session.FiscalYearStart.left(4).toInt();
     // The groups stay behind: a combination of cost centre, activity and person already there is not added.
-    if (!fSheetRun(QStringLiteral(
-                       "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNProject,"
-                       " PersonelCode) SELECT DISTINCT Company, ?::smallint, 1, RNCostCenter, RNProject, "
-                       "PersonelCode"
-                       " FROM Tbl_Fee_ProjectPersons s WHERE Company = ? AND Year = ? AND Month = 12 AND"
-                       " NOT EXISTS (SELECT 1 FROM Tbl_Fee_ProjectPersons t WHERE t.Company = s.Company AND"
-                       " t.Year = ? AND t.Month = 1 AND t.RNCostCenter = s.RNCostCenter AND t.RNProject ="
-                       " s.RNProject AND t.PersonelCode = s.PersonelCode)"),
-                   {year, Session.CompanyCode, year - 1, year}))
+    if (!fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_CopyProjectPersons(?, ?, 12, ?, 1, false)"),
+                   {Session.CompanyCode, year - 1, year}))
         return;
     pReadTree();
     pReadPersons();
@@ -748,15 +769,42 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     CheckBox_Report->setObjectName(QStringLiteral("CheckBox_Report"));
     BitBtn_Defaults =
         fNamedButton("BitBtn_Defaults", QStringLiteral("درج تايم شيت فعالیت هاي پيش فرض"), this);
-    for (QPushButton *b : {BitBtn_Ok, undo, remove, exportButton, importButton})
+    QPushButton *edit = fNamedButton("BitBtn_Edit", QStringLiteral("ويرايش"), this);
+    QPushButton *back = fNamedButton("BitBtn_OkBack", QStringLiteral("پرسنل قبلي"), this);
+    QPushButton *next = fNamedButton("BitBtn_OkNext", QStringLiteral("پرسنل بعدي"), this);
+    QPushButton *removeAll = fNamedButton("BitBtn_DeleteAll", QStringLiteral("حذف همه"), this);
+    for (QPushButton *b : {edit, BitBtn_Ok, back, next, undo, remove, removeAll, exportButton, importButton})
         bar->addWidget(b);
+    const QList<std::pair<const char *, std::function<void()>>> keys{
+        {"F3", [this] { AclEditExecute(); }},
+        {"F2", [this] { AclOkExecute(); }},
+        {"PgDown", [this] { AclOkMoveExecute(1); }},
+        {"PgUp", [this] { AclOkMoveExecute(-1); }},
+        {"Ctrl+Z", [this] { AclUndoExecute(); }}};
+    for (const auto &[key, run] : keys) {
+        auto *action = new QAction(this);
+        action->setShortcut(QKeySequence(QLatin1String(key)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    }
+    connect(edit, &QPushButton::clicked, this, [this] { AclEditExecute(); });
+    connect(back, &QPushButton::clicked, this, [this] { AclOkMoveExecute(-1); });
+    connect(next, &QPushButton::clicked, this, [this] { AclOkMoveExecute(1); });
+    connect(removeAll, &QPushButton::clicked, this, [this] { AclDeleteAllExecute(); });
+    m_editOnly = {BitBtn_Ok, undo};
+    m_browseOnly = {edit, remove, removeAll, importButton};
     bar->addStretch();
-    bar->addWidget(ComboBox_Entered);
-    bar->addWidget(CheckBox_DefaultOnly);
-    bar->addWidget(CheckBox_Report);
-    bar->addWidget(BitBtn_Defaults);
     bar->addWidget(exit);
     layout->addLayout(bar);
+    // The list's filters and the default sheets on a row of their own, so the window fits the screen.
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(ComboBox_Entered);
+    filters->addWidget(CheckBox_DefaultOnly);
+    filters->addWidget(CheckBox_Report);
+    filters->addWidget(BitBtn_Defaults);
+    filters->addStretch();
+    layout->addLayout(filters);
     auto *body = new QHBoxLayout;
     ADO_Persons = new DataSet(this);
     MyDBGrid_Persons = fListGrid(ADO_Persons,
@@ -783,9 +831,32 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     Label_WorkTime->setWordWrap(true);
     right->addWidget(Label_WorkTime);
     body->addLayout(right, 2);
+    auto *side = new QVBoxLayout;
+    Chart_Shares = new QChartView(this);
+    Chart_Shares->setObjectName(QStringLiteral("Chart_Shares"));
+    Chart_Shares->setRenderHint(QPainter::Antialiasing);
+    Chart_Shares->setMinimumWidth(280);
+    side->addWidget(Chart_Shares, 1);
+    Panel_FixedItems = new QWidget(this);
+    Panel_FixedItems->setObjectName(QStringLiteral("Panel_FixedItems"));
+    auto *panel = new QVBoxLayout(Panel_FixedItems);
+    panel->setContentsMargins(0, 0, 0, 0);
+    List_FixedItems = new QListWidget(Panel_FixedItems);
+    List_FixedItems->setObjectName(QStringLiteral("List_FixedItems"));
+    panel->addWidget(List_FixedItems);
+    QPushButton *closeList = fNamedButton("BitBtn_CloseList", QStringLiteral("بستن لیست"), Panel_FixedItems);
+    connect(closeList, &QPushButton::clicked, Panel_FixedItems, &QWidget::hide);
+    panel->addWidget(closeList);
+    Panel_FixedItems->hide();
+    side->addWidget(Panel_FixedItems, 1);
+    body->addLayout(side, 1);
     layout->addLayout(body);
+    connect(Grid_Detail, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column == ColItem && row < m_rows.size() && m_rows[row].item == 0) pShowFixedItems();
+    });
+    connect(Grid_Detail, &QTableWidget::currentCellChanged, this, [this] { pChart(); });
     connect(BitBtn_Ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
-    connect(undo, &QPushButton::clicked, this, [this] { pReadSheet(); });
+    connect(undo, &QPushButton::clicked, this, [this] { AclUndoExecute(); });
     connect(remove, &QPushButton::clicked, this, [this] { AclDeleteExecute(); });
     connect(BitBtn_Defaults, &QPushButton::clicked, this, [this] { AclDefaultsExecute(); });
     connect(CheckBox_Report, &QCheckBox::toggled, this, [this](bool reports) {
@@ -816,8 +887,75 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
         const QString error = fConvert(item->row(), item->column());
         if (!error.isEmpty()) pMsgError(error);
     });
+    m_browseOnly << ComboBox_Month << ComboBox_Employee << ComboBox_Insurance << ComboBox_Entered
+                 << CheckBox_DefaultOnly << CheckBox_Report << BitBtn_Defaults << MyDBGrid_Persons;
+    for (QAbstractButton *b : RadioGroup_Kind->buttons())
+        m_browseOnly << b;
     pReadPersons();
     resize(1300, 640);
+}
+
+void TForm_Fee_CostProject::pSetEditing(bool editing)
+{
+    vEditing = editing;
+    Grid_Detail->setEditTriggers(editing ? QAbstractItemView::AllEditTriggers
+                                         : QAbstractItemView::NoEditTriggers);
+    for (QWidget *w : std::as_const(m_browseOnly))
+        w->setEnabled(!editing);
+    for (QWidget *w : std::as_const(m_editOnly))
+        w->setEnabled(editing);
+    if (editing && Grid_Detail->rowCount() > 0) {
+        Grid_Detail->setCurrentCell(0, vInputCost ? ColCent : ColHour);
+        Grid_Detail->setFocus();
+    }
+}
+
+bool TForm_Fee_CostProject::AclEditExecute()
+{
+    if (vEditing || ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 727, 0, true))
+        return false;
+    static const QStringList months{
+        QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"),
+        QStringLiteral("تیر"),     QStringLiteral("مرداد"),    QStringLiteral("شهریور"),
+        QStringLiteral("مهر"),     QStringLiteral("آبان"),     QStringLiteral("آذر"),
+        QStringLiteral("دی"),      QStringLiteral("بهمن"),     QStringLiteral("اسفند")};
+    if (m_rows.isEmpty()) {
+        pMsgError(QStringLiteral("برای ماه ") + months.value(fMonth() - 1) +
+                  QStringLiteral(" محاسبه ای وجود ندارد."));
+        return false;
+    }
+    const QString refusal = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_TimeSheetRefusal(?, ?, ?, ?)"),
+                                      {Session.CompanyCode, fYear(), fMonth(), RadioGroup_Kind->checkedId()});
+    if (!refusal.isEmpty()) {
+        pMsgError(refusal);
+        return false;
+    }
+    pSetEditing(true);
+    return true;
+}
+
+void TForm_Fee_CostProject::AclUndoExecute()
+{
+    pReadSheet();
+}
+
+void TForm_Fee_CostProject::AclOkMoveExecute(int step)
+{
+    if (ADO_Persons->isEmpty()) return;
+    const int before = ADO_Persons->recNo() - 1;
+    const QVariant person = ADO_Persons->value(QStringLiteral("PersonelCode"));
+    if (vEditing) AclOkExecute();
+    const int count = ADO_Persons->recordCount();
+    if (count == 0) return;
+    // A person the list's filter drops once saved leaves his place to the next one.
+    const int at = ADO_Persons->locate({QStringLiteral("PersonelCode")}, {person})
+                       ? (ADO_Persons->recNo() - 1 + step + count) % count
+                       : ((step > 0 ? before : before - 1) % count + count) % count;
+    // The move reads the next person's sheet, and with it leaves a refused one's edits.
+    vEditing = false;
+    ADO_Persons->setRecNo(at + 1);
+    pReadSheet();
+    AclEditExecute();
 }
 
 int TForm_Fee_CostProject::fYear() const
@@ -934,6 +1072,7 @@ void TForm_Fee_CostProject::pReadSheet()
     if (Grid_Detail->rowCount() > 0) Grid_Detail->setCurrentCell(0, vInputCost ? ColCent : ColHour);
     pSums();
     pWorkTime();
+    pSetEditing(false);
 }
 
 QString TForm_Fee_CostProject::fConvert(int row, int column)
@@ -1022,6 +1161,48 @@ void TForm_Fee_CostProject::pSums()
                      .arg(it.key())
                      .arg(QString::number(it.value(), 'f', 2), fClock(minutes.value(it.key())));
     Label_Sum->setText(parts.join(QStringLiteral("   ")));
+    pChart();
+}
+
+void TForm_Fee_CostProject::pChart()
+{
+    auto *chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    const int current = Grid_Detail->currentRow();
+    if (current >= 0 && current < m_rows.size()) {
+        const int item = m_rows[current].item;
+        chart->setTitle(QStringLiteral("وضعيت تسهيم فعالیت ها از ") + m_rows[current].itemName);
+        auto *pie = new QPieSeries(chart);
+        for (int row = 0; row < m_rows.size(); ++row) {
+            const double cent = Grid_Detail->item(row, ColCent)->text().trimmed().toDouble();
+            if (m_rows[row].item == item && cent != 0) pie->append(m_rows[row].projectCode, cent);
+        }
+        chart->addSeries(pie);
+    }
+    QChart *old = Chart_Shares->chart();
+    Chart_Shares->setChart(chart);
+    delete old;
+}
+
+void TForm_Fee_CostProject::pShowFixedItems()
+{
+    List_FixedItems->clear();
+    if (ADO_Persons->isEmpty()) return;
+    QSqlQuery q;
+    try {
+        q = fOpenQuery(
+            QStringLiteral("SELECT BehoofName, trunc(Amount)::text FROM"
+                           " dbo.Fun_Fee_TimeSheetBenefits(?, ?, ?, ?) WHERE Fixed ORDER BY"
+                           " BehoofCode"),
+            {Session.CompanyCode, ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth()});
+    } catch (const SqlError &error) {
+        pMsgError(error.text);
+        return;
+    }
+    while (q.next())
+        List_FixedItems->addItem(q.value(0).toString() + QStringLiteral(" = ") +
+                                 fRials(q.value(1).toString()));
+    Panel_FixedItems->show();
 }
 
 // The person's working time of the month, which shares in time are measured against.
@@ -1078,6 +1259,21 @@ void TForm_Fee_CostProject::AclDeleteExecute()
         pReadSheet();
         pBalloonStatus(8);
     }
+}
+
+void TForm_Fee_CostProject::AclDeleteAllExecute()
+{
+    if (ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 728, 0, true) ||
+        fMsgConfirm(QStringLiteral("آیا کلیه اطلاعات پرسنل در ماه انتخابی حذف شود؟")) != mrYes)
+        return;
+    if (!fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_DeleteCostProject(?, NULL, ?, ?, ?)"),
+                   {Session.CompanyCode, fYear(), fMonth(), RadioGroup_Kind->checkedId()}))
+        return;
+    if (ComboBox_Entered->currentIndex() == 2)
+        pReadPersons();
+    else
+        ComboBox_Entered->setCurrentIndex(2);
+    pBalloonStatus(8);
 }
 
 void TForm_Fee_CostProject::AclDefaultsExecute()

@@ -8,6 +8,9 @@
 #include <QJsonArray>
 
 class DataSet;
+class QAction;
+class QChartView;
+class QListWidget;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -84,7 +87,12 @@ public:
     void AclDelItemExecute();
     // The staffing of the tree's node: a cost centre's, an activity's or one person's.
     void AclDelNodeExecute();
+    // The month copy, armed by the first press (dbo.SP_Fee_CopyProjectPersons, right 761 on the server).
     void AclCopyDataExecute();
+    void AclCancelCopyExecute();
+    QLabel *Label_Copy; // the pending copy's status line
+    QAction *Act_CopyData;
+    int vCopyFrom = 0; // year * 100 + month of the pending copy's source; 0 when none
     // Esfand of the year before into Farvardin of the fiscal year.
     void AclCopyYearExecute();
     // Each person on every active activity linked to a cost centre of his decrees.
@@ -155,9 +163,26 @@ public:
     QJsonArray fRows() const;
     // Completes a grid row from the value typed in one of its value columns.
     void pConvert(int row, int column);
-    // Saves; a refusal leaves the edits on the grid.
+    // Saves; a refusal leaves the edits on the grid and the window editing.
     bool AclOkExecute();
+    // Starts editing the person's sheet (right 727), unless the month has nothing of the kind or its
+    // voucher is issued.
+    bool AclEditExecute();
+    // Drops the edits and reads the sheet again.
+    void AclUndoExecute();
+    // Saves, moves on by step in the list (round at either end, even after a refusal) and edits.
+    void AclOkMoveExecute(int step);
     void AclDeleteExecute();
+    // Every person's sheet of the month and kind.
+    void AclDeleteAllExecute();
+    bool vEditing = false;
+    QWidget *Panel_FixedItems;    // what the fixed items' row (item 0) includes
+    QListWidget *List_FixedItems; // one line per fixed item: its name = its amount
+    QChartView *Chart_Shares;     // the current item's percentages by activity
+    // Opens the list of the fixed items the person's item 0 spreads.
+    void pShowFixedItems();
+    // The pie of the current row's item.
+    void pChart();
     // The month's default sheets (from the staffing, or from the daily reports when chosen).
     void AclDefaultsExecute();
     // One workbook per listed person in the folder, one sheet per item; false when nothing was written.
@@ -170,6 +195,10 @@ private:
     QString fConvert(int row, int column);
     void pSums();
     void pWorkTime();
+    // Browse (the grid read-only, choices open) or edit (the reverse).
+    void pSetEditing(bool editing);
+    QList<QWidget *> m_browseOnly; // open only while browsing
+    QList<QWidget *> m_editOnly;   // open only while editing
 
     QList<TimeSheetShare> m_rows; // the grid's rows
     QStringList m_input;          // what each row was given in: "C" percent, "T" time, "A" rials

@@ -9,20 +9,10 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Fee_TimeSheetItems(p_company integer, p_perso
 RETURNS TABLE (BehoofCode integer, BehoofName varchar, Amount numeric, TimeBase integer)
 LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     WITH items AS (
-        SELECT CASE WHEN st.FixCostProject = 1 THEN 0 ELSE b.BehoofCode END AS Code,
-               CASE WHEN st.FixCostProject = 1 THEN 'عوامل ثابت' ELSE b.FarsiBehoof END AS Name,
-               sum(i.Amount) AS Amount
-          FROM Tbl_Fee_MonthFee f
-          JOIN Tbl_Fee_MonthFeeItems i ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode
-                                      AND i.Year = f.Year AND i.Month = f.Month AND i.OrderCode = 0
-          JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company AND 'P' || b.BehoofCode = i.ItemName
-                                     AND b.AgentTypeIndex = 0
-          LEFT JOIN LATERAL (SELECT d.FixCostProject FROM Tbl_Fee_BehoofDetail d
-                              WHERE d.Company = f.Company AND d.BehoofCode = b.BehoofCode
-                                AND d.EmployeeCode = f.EmployeeCode AND d.CodeInsurance = f.CodeInsurance
-                              ORDER BY d.FromDate DESC NULLS LAST LIMIT 1) st ON true
-         WHERE p_kind = 1 AND f.Company = p_company AND f.PersonelCode = p_person AND f.Year = p_year
-           AND f.Month = p_month AND f.OrderCode = 0 AND coalesce(i.Amount, 0) <> 0
+        SELECT CASE WHEN x.Fixed THEN 0 ELSE x.BehoofCode END AS Code,
+               CASE WHEN x.Fixed THEN 'عوامل ثابت' ELSE x.BehoofName END AS Name, sum(x.Amount) AS Amount
+          FROM dbo.Fun_Fee_TimeSheetBenefits(p_company, p_person, p_year, p_month) x
+         WHERE p_kind = 1
          GROUP BY 1, 2
         UNION ALL
         SELECT 255, 'عیدی', sum(t.Price) FROM Tbl_Fee_BuyTide t

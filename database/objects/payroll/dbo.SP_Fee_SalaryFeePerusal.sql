@@ -6,9 +6,14 @@
 -- activity levels a row has its person-hours too: the salary time sheets' hours of the period's months on
 -- that cost centre or activity, within the drill path's cost centres and activities (a person's month
 -- counted once however many items its time sheets have); H and M are the hours and minutes, Hour the text
--- "H:MM". Needs right 717 and the session's own company. Read as the caller.
+-- "H:MM". With p_start_no and p_end_no the vouchers are those numbered so within the fiscal year p_year
+-- instead (the dates then only bound the time sheets' months). Needs right 717 and the session's own company.
+-- Read as the caller.
 DROP FUNCTION IF EXISTS dbo.SP_Fee_SalaryFeePerusal(integer, text, varchar, varchar, integer[], integer[], integer[],
                                                     integer[], integer[], integer[], boolean);
+DROP FUNCTION IF EXISTS dbo.SP_Fee_SalaryFeePerusal(integer, text, varchar, varchar, integer[], integer[], integer[],
+                                                    integer[], integer[], integer[], boolean, varchar, integer,
+                                                    integer);
 CREATE FUNCTION dbo.SP_Fee_SalaryFeePerusal(p_company integer, p_level text, p_start varchar,
                                                        p_end varchar, p_groups integer[] DEFAULT NULL,
                                                        p_totals integer[] DEFAULT NULL,
@@ -16,7 +21,10 @@ CREATE FUNCTION dbo.SP_Fee_SalaryFeePerusal(p_company integer, p_level text, p_s
                                                        p_formals integer[] DEFAULT NULL,
                                                        p_cost_centres integer[] DEFAULT NULL,
                                                        p_projects integer[] DEFAULT NULL,
-                                                       p_balance boolean DEFAULT false)
+                                                       p_balance boolean DEFAULT false,
+                                                       p_year varchar DEFAULT NULL,
+                                                       p_start_no integer DEFAULT NULL,
+                                                       p_end_no integer DEFAULT NULL)
 RETURNS TABLE (RecNo integer, Code varchar, Name varchar, PerusalDebtor numeric, PerusalCreditor numeric,
                DebrisDebtor numeric, DebrisCreditor numeric, H integer, M integer, Hour varchar)
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
@@ -45,7 +53,8 @@ BEGIN
     SELECT r.RecNo, r.Code, r.Name, r.PerusalDebtor, r.PerusalCreditor, r.DebrisDebtor, r.DebrisCreditor,
            (t.Minutes / 60)::integer, (t.Minutes % 60)::integer,
            (t.Minutes / 60 || ':' || lpad((t.Minutes % 60)::text, 2, '0'))::varchar
-      FROM dbo.SP_Acc_AccountPerusal(p_company, p_level, true, p_start, p_end, NULL, NULL, NULL, p_groups, p_totals,
+      FROM dbo.SP_Acc_AccountPerusal(p_company, p_level, p_start_no IS NULL, p_start, p_end, p_year, p_start_no,
+                                     p_end_no, p_groups, p_totals,
                                      p_moeins, p_formals, p_cost_centres, p_projects, NULL, NULL, p_balance,
                                      p_payroll => true) r
       LEFT JOIN sheet t ON t.Key = r.RecNo

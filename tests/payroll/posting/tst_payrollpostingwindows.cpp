@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 using namespace UserRoles;
@@ -99,6 +100,30 @@ private Q_SLOTS:
         TForm_Fee_SalaryFeePerusal review;
         QCOMPARE(review.fEndDate(), QStringLiteral("1403/12/30"));
         review.AclPerusalExecute(QStringLiteral("Moein"));
+        QCOMPARE(review.ADO_Perusal->recordCount(), 3);
+        // By voucher number: the months give the numbers, the numbers the same review; a range after the
+        // payroll's vouchers has no turnover (their lines are the balance before it), and the number edits
+        // are open in that mode only.
+        const QString numbers = fValue(QStringLiteral(
+            "SELECT min(DocumentNo) || ':' || max(DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting WHERE"
+            " FiscalYear = '1403/01/01' AND DocumentStateNo >= 1"));
+        QCOMPARE(review.Edit_StartNo->text() + u':' + review.Edit_EndNo->text(), numbers);
+        QVERIFY(!review.Edit_StartNo->isEnabled());
+        review.RadioButton_Number->setChecked(true);
+        QVERIFY(review.Edit_StartNo->isEnabled() && !review.ComboBox_StartMonth->isEnabled());
+        review.pRefresh();
+        QCOMPARE(review.ADO_Perusal->recordCount(), 3);
+        QCOMPARE(review.fStartDate(), QStringLiteral("1403/01/31"));
+        review.Edit_StartNo->setText(QString::number(numbers.section(u':', 1).toInt() + 1));
+        review.Edit_EndNo->setText(QString::number(numbers.section(u':', 1).toInt() + 5));
+        review.pRefresh();
+        double moved = 0;
+        for (int row = 0; row < review.ADO_Perusal->recordCount(); ++row)
+            moved += review.ADO_Perusal->valueAt(row, QStringLiteral("PerusalDebtor")).toDouble() +
+                     review.ADO_Perusal->valueAt(row, QStringLiteral("PerusalCreditor")).toDouble();
+        QCOMPARE(moved, 0.0);
+        review.RadioButton_Date->setChecked(true);
+        review.pRefresh();
         QCOMPARE(review.ADO_Perusal->recordCount(), 3);
         QVERIFY(review.ADO_Perusal->locate({QStringLiteral("Code")}, {QStringLiteral("8101")}));
         review.ComboBox_Detail->setCurrentIndex(5);

@@ -8,8 +8,10 @@
 #include "forms/ScriptedResponder.h"
 #include "timesheets/Unit_Fee_TimeSheets.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -121,11 +123,31 @@ private Q_SLOTS:
         QVERIFY(ScriptedResponder::shownTexts().contains(
             QStringLiteral("اطلاعات ماه 12 سال 1402 به ماه 1 سال 1403 انتقال یافت ")));
 
-        // The month before into Ordibehesht, groups and all.
-        form.ComboBox_Month->setCurrentIndex(1);
+        // Farvardin armed, then pasted into Ordibehesht and Tir, groups and all; onto itself refused;
+        // twice into the same month adds nothing.
         form.AclCopyDataExecute();
-        QCOMPARE(staffed(1403, 2), QStringLiteral("1@30 1@32 2@33"));
+        QVERIFY(form.Label_Copy->text().startsWith(QStringLiteral("اطلاعات ماه 1 سال 1403 در حال کپی است")));
+        QCOMPARE(form.Act_CopyData->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+        ScriptedResponder::clear();
+        form.AclCopyDataExecute();
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("ماه انتخابی با ماه اولیه یکی است")));
+        for (int month : {2, 4, 4}) {
+            form.ComboBox_Month->setCurrentIndex(month - 1);
+            form.AclCopyDataExecute();
+            QCOMPARE(staffed(1403, month), QStringLiteral("1@30 1@32 2@33"));
+        }
+        QVERIFY(ScriptedResponder::shownTexts().contains(
+            QStringLiteral("اطلاعات ماه 1 سال 1403 به ماه 4 سال 1403 انتقال یافت ")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_ProjectPersons WHERE Month = 4")),
+                 QStringLiteral("3"));
         QCOMPARE(tree(form.Tree_Projects), (QStringList{"101", "-A", "--1", "-B", "-C", "--1"}));
+        form.AclCancelCopyExecute();
+        QVERIFY(form.Label_Copy->text().isEmpty());
+        QCOMPARE(form.Act_CopyData->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+        // Pressed again it arms anew: nothing is copied.
+        form.ComboBox_Month->setCurrentIndex(5);
+        form.AclCopyDataExecute();
+        QCOMPARE(staffed(1403, 6), QString());
     }
 };
 

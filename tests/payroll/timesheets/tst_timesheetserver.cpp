@@ -12,6 +12,7 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Clerk = 3;  // every time-sheet right
 constexpr int Viewer = 4; // opens the windows only
+constexpr int Copier = 5; // copies the staffing, adds no one by hand
 const QString Save = QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(1, '1', 1403, 1, 1, ?::jsonb)");
 
 QString sheet(const QList<std::pair<int, QString>> &shares)
@@ -60,6 +61,7 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("تایم شیت"), Password,
                  {718, 719, 720, 721, 722, 726, 727, 728, 754, 755, 756});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {718, 719, 721, 726, 754});
+        pAddUser(Copier, QStringLiteral("کپی"), Password, {718, 754, 761});
         pPayrollPostingRows();
         pPayrollPostingPayslips();
     }
@@ -122,6 +124,33 @@ private Q_SLOTS:
                             {32, QStringLiteral("33.34")}})}),
                  QString());
         QCOMPARE(stored(), QStringLiteral("30:33.33 31:33.33 32:33.34"));
+    }
+
+    // The staffing's copy needs right 761 on the server, which the insert right 755 does not give; with it
+    // the copy needs no 755.
+    void copyRight()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNProject, PersonelCode)"
+            " VALUES (1, 1403, 7, 20, 30, '1') ON CONFLICT DO NOTHING")));
+        const QString copy =
+            QStringLiteral("SELECT dbo.SP_Fee_CopyProjectPersons(1, 1403, 7, 1403, 8, true)");
+        const QString copied =
+            QStringLiteral("SELECT count(*) FROM Tbl_Fee_ProjectPersons WHERE Year = 1403 AND Month = 8");
+        QVERIFY(as(Clerk, copy).contains(QStringLiteral("right 761")));
+        QCOMPARE(fValue(copied), QStringLiteral("0"));
+        QCOMPARE(as(Copier, copy), QString());
+        QCOMPARE(fValue(copied), QStringLiteral("1"));
+        // Its own rows only still under 755: a copier alone writes none directly.
+        QVERIFY(!as(Copier, QStringLiteral("INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month,"
+                                           " RNCostCenter, RNProject, PersonelCode) VALUES (1, 1403, 9, 20,"
+                                           " 30, '1')"))
+                     .isEmpty());
+        QVERIFY(as(Copier, QStringLiteral("SELECT dbo.SP_Fee_CopyProjectPersons(1, 1403, 8, 1403, 8, true)"))
+                    .contains(QStringLiteral("ماه انتخابی با ماه اولیه یکی است")));
+        QVERIFY(!as(Copier, QStringLiteral("SELECT dbo.SP_Fee_CopyProjectPersons(2, 1403, 7, 1403, 9, true)"))
+                     .isEmpty());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_ProjectPersons WHERE Month IN (7, 8)")));
     }
 
     // A staffed link is not removed; the message names the person and the month.

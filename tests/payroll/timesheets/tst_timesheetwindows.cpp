@@ -3,6 +3,7 @@
 #include "Unit_Acc_Module.h"
 #include "Unit_Fee_Module.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -10,7 +11,11 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QChartView>
 #include <QComboBox>
+#include <QListWidget>
+#include <QPieSeries>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -102,6 +107,80 @@ private Q_SLOTS:
         QVERIFY(form.AclOkExecute());
         QCOMPARE(stored(), QStringLiteral("30:33.33 31:33.33 32:33.34"));
         QCOMPARE(form.Grid_Detail->item(0, 4)->text(), QStringLiteral("333,300"));
+    }
+
+    // Browse and edit: the grid opens under F3 only, the choices close meanwhile; the undo drops the
+    // edits; save-and-next moves on round the list even after a refusal and edits there; a month whose
+    // voucher is issued is not opened for editing.
+    void states()
+    {
+        TForm_Fee_CostProject form;
+        QVERIFY(form.ADO_Persons->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("1")}));
+        const auto browsing = [&form] {
+            return !form.vEditing && form.Grid_Detail->editTriggers() == QAbstractItemView::NoEditTriggers &&
+                   form.ComboBox_Month->isEnabled() && !form.BitBtn_Ok->isEnabled();
+        };
+        QVERIFY(browsing());
+        QVERIFY(form.AclEditExecute());
+        QVERIFY(form.vEditing && !form.ComboBox_Month->isEnabled() && !form.MyDBGrid_Persons->isEnabled());
+        QCOMPARE(form.Grid_Detail->currentColumn(), 3);
+        form.Grid_Detail->item(0, 3)->setText(QStringLiteral("50"));
+        form.AclUndoExecute();
+        QVERIFY(browsing());
+        QCOMPARE(form.Grid_Detail->item(0, 3)->text(), QStringLiteral("33.33"));
+
+        // A refused save stays editing; the move goes on all the same, round the end of the list.
+        QVERIFY(form.AclEditExecute());
+        form.Grid_Detail->item(0, 3)->setText(QStringLiteral("50"));
+        QVERIFY(!form.AclOkExecute());
+        QVERIFY(form.vEditing);
+        const int count = form.ADO_Persons->recordCount();
+        const int at = form.ADO_Persons->recNo();
+        form.AclOkMoveExecute(1);
+        QCOMPARE(form.ADO_Persons->recNo(), at % count + 1);
+        form.AclUndoExecute();
+        form.AclOkMoveExecute(-1);
+        QCOMPARE(form.ADO_Persons->recNo(), at);
+        QCOMPARE(stored(), QStringLiteral("30:33.33 31:33.33 32:33.34"));
+        form.AclUndoExecute();
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 5")));
+        ScriptedResponder::clear();
+        QVERIFY(!form.AclEditExecute());
+        QVERIFY(browsing());
+        QVERIFY(ScriptedResponder::shownTexts().join(u'\n').contains(
+            QStringLiteral("سند حسابداری صادره شده است")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 0")));
+    }
+
+    // With the base salary a fixed item the sheet's row is item 0: its list names what it includes, and the
+    // pie shows the current item's non-zero percentages by activity.
+    void fixedItemsAndChart()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FixCostProject = 1 WHERE BehoofCode = 101")));
+        {
+            TForm_Fee_CostProject form;
+            QVERIFY(form.ADO_Persons->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("1")}));
+            QCOMPARE(form.Grid_Detail->item(0, 0)->text(), QStringLiteral("عوامل ثابت"));
+            QVERIFY(form.Panel_FixedItems->isHidden());
+            Q_EMIT form.Grid_Detail->cellDoubleClicked(0, 0);
+            QVERIFY(!form.Panel_FixedItems->isHidden());
+            QCOMPARE(form.List_FixedItems->count(), 1);
+            QCOMPARE(form.List_FixedItems->item(0)->text(), QStringLiteral("حقوق پایه = 1,000,001"));
+
+            QVERIFY(form.AclEditExecute());
+            form.Grid_Detail->item(0, 3)->setText(QStringLiteral("25"));
+            form.Grid_Detail->item(2, 3)->setText(QStringLiteral("75"));
+            QChart *chart = form.Chart_Shares->chart();
+            QCOMPARE(chart->title(), QStringLiteral("وضعيت تسهيم فعالیت ها از عوامل ثابت"));
+            auto *pie = qobject_cast<QPieSeries *>(chart->series().value(0));
+            QVERIFY(pie);
+            QCOMPARE(pie->count(), 2);
+            QCOMPARE(pie->slices().value(1)->value(), 75.0);
+        }
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FixCostProject = 0 WHERE BehoofCode = 101")));
     }
 };
 
