@@ -72,6 +72,12 @@ std::optional<Money> fAmount(const QString &text)
 }
 } // namespace
 
+TForm_Fee_PayExitMonth::~TForm_Fee_PayExitMonth()
+{
+    // The grid empties its rows as it goes, after the date box it would lock may be gone.
+    disconnect(DBGrid_AFPersonel->model(), nullptr, this, nullptr);
+}
+
 TForm_Fee_PayExitMonth::TForm_Fee_PayExitMonth(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Fee_PayExitMonth"));

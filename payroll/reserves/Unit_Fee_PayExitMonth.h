@@ -25,6 +25,7 @@ class TForm_Fee_PayExitMonth : public QDialog
 
 public:
     explicit TForm_Fee_PayExitMonth(QWidget *parent = nullptr);
+    ~TForm_Fee_PayExitMonth() override;
 
     // Rereads the items, the payments and the persons for the type and insurance chosen; nothing loaded.
     void DataDataChange();
