@@ -353,6 +353,50 @@ private Q_SLOTS:
             form.CheckListBox_Fields->item(i)->setCheckState(Qt::Unchecked);
         QVERIFY(!form.pRun());
     }
+
+    // A saved report keeps the fields ticked and its filter (data) under its name, for the reports' right
+    // only; opened again it ticks its fields and its filter holds when it runs.
+    void savedReports()
+    {
+        pAs(Reviewer);
+        {
+            TForm_Bud_ReportDynamic form;
+            form.CheckListBox_Fields->item(1)->setCheckState(Qt::Unchecked);
+            QVERIFY(!form.pSaveReport());
+            QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("نام گزارش را وارد کنید"));
+            form.Edit_ReportName->setText(QStringLiteral("  معین ها "));
+            QVERIFY2(form.pSaveReport(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(form.List_Reports->count(), 1);
+        }
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT NAMEReport || '/' || array_to_string(Fields, ',') || '/' || Filter "
+                                 "FROM dbo.Tbl_Bud_ReportSave")),
+            QStringLiteral("معین ها/CodeMoein/[]"));
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE dbo.Tbl_Bud_ReportSave SET Filter = ?::jsonb"),
+                              {QStringLiteral("[{\"field\": \"CodeMoein\", \"values\": [\"10101\"]}]")}),
+                 QString());
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE dbo.Tbl_Bud_ReportSave SET Filter = '{}'")).isEmpty());
+        {
+            TForm_Bud_ReportDynamic form;
+            form.pOpenReport(form.List_Reports->item(0)->data(Qt::UserRole).toInt());
+            QCOMPARE(form.CheckListBox_Fields->item(0)->checkState(), Qt::Checked);
+            QCOMPARE(form.CheckListBox_Fields->item(1)->checkState(), Qt::Unchecked);
+            QVERIFY2(form.pRun(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(form.ADO_Report.recordCount(), 1);
+            QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("F1")).toString(), QStringLiteral("10101"));
+            pAs(Reader);
+            QVERIFY(!fUserMessage(
+                         QStringLiteral("INSERT INTO dbo.Tbl_Bud_ReportSave (Company, NAMEReport, Fields) "
+                                        "VALUES (1, 'x', '{CodeMoein}')"))
+                         .isEmpty());
+            QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM dbo.Tbl_Bud_ReportSave")).isEmpty());
+            pAs(Reviewer);
+            form.List_Reports->setCurrentRow(0);
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            QVERIFY(form.pDeleteReport());
+            QCOMPARE(form.List_Reports->count(), 0);
+        }
+    }
 };
 
 QTEST_MAIN(tst_BudgetReviewsServer)
