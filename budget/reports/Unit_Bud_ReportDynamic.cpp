@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,7 +41,71 @@ const std::pair<const char *, const char *> Fields[] = {{"CodeMoein", "کد مع
                                                         {"NameArm", "عنوان شعبه"},
                                                         {"Name", "دوره"},
                                                         {"NameDocumentSpecies", "نوع سند"}};
+
+// The filter's items: the field the server filters on (the list's key), its caption, the list's table and
+// its two columns.
+struct FilterItem
+{
+    const char *field;
+    const char *caption;
+    const char *table;
+    const char *columns;
+    const char *titles;
+};
+const FilterItem FilterItems[] = {
+    {"FiscalYear", "سال مالی", "Tbl_Main_DefineFiscalYear", "StartFiscalYear,FiscalYear", "شروع سال,سال"},
+    {"NameDocumentSpecies", "نوع سند", "Tbl_Bud_DefineDocumentSpecies", "RecNo,NameDocumentSpecies",
+     "کد,عنوان"},
+    {"CodeGroup", "گروه", "Tbl_Bud_DefineGroup", "CodeGroup,NameGroup", "کد,عنوان"},
+    {"CodeTotal", "کل", "Tbl_Bud_DefineTotal", "CodeTotal,NameTotal", "کد,عنوان"},
+    {"CodeMoein", "معین", "Tbl_Bud_DefineMoein", "CodeMoein,NameMoein", "کد,عنوان"},
+    {"CodeProject", "فعالیت", "Tbl_Bud_DefineProject", "CodeProject,NameProject", "کد,عنوان"},
+    {"CodeCostCenter", "مرکز", "Tbl_Bud_DefineCostCenter", "CodeCostCenter,NameCostCenter", "کد,عنوان"},
+    {"CodeArm", "شعبه", "Tbl_Main_DefineArm", "CodeArm,NameArm", "کد,عنوان"},
+    {"Name", "دوره", "Tbl_Clr_StandardPeriod", "RecNo,Name", "کد,عنوان"}};
 } // namespace
+
+TForm_Bud_ReportDynamic::~TForm_Bud_ReportDynamic() = default;
+
+TForm_Main_Filter *TForm_Bud_ReportDynamic::fFilter()
+{
+    if (vFilterForm) return vFilterForm.get();
+    try {
+        auto form = std::make_unique<TForm_Main_Filter>(this);
+        form->setWindowTitle(QStringLiteral("فيلتر خاص"));
+        form->resize(635, form->height());
+        for (const FilterItem &item : FilterItems)
+            form->pAddItemDBGrid(
+                QStringLiteral("%1;%1").arg(QLatin1String(item.field)), QString::fromUtf8(item.caption),
+                QLatin1String(item.table), QStringLiteral(" And Company = ?"), QLatin1String(item.columns),
+                QString::fromUtf8(item.titles), QStringLiteral("80,240"), {Session.CompanyCode});
+        vFilterForm = std::move(form);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    return vFilterForm.get();
+}
+
+bool TForm_Bud_ReportDynamic::pTakeFilter()
+{
+    if (!vFilterForm) return false;
+    QJsonArray filter;
+    try {
+        for (int i = 0; i < int(std::size(FilterItems)); ++i) {
+            const QStringList chosen = vFilterForm->fItemChoice(i).chosen;
+            if (chosen.isEmpty()) continue;
+            filter.append(QJsonObject{{QStringLiteral("field"), QLatin1String(FilterItems[i].field)},
+                                      {QStringLiteral("values"), QJsonArray::fromStringList(chosen)}});
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    const QString taken = QString::fromUtf8(QJsonDocument(filter).toJson(QJsonDocument::Compact));
+    if (taken == vFilter) return false;
+    vFilter = taken;
+    return true;
+}
 
 TForm_Bud_ReportDynamic::TForm_Bud_ReportDynamic(QWidget *parent) : TFormBase(parent)
 {
@@ -54,8 +120,14 @@ TForm_Bud_ReportDynamic::TForm_Bud_ReportDynamic(QWidget *parent) : TFormBase(pa
         form.AddFieldToLisBox(&ADO_Report, MyDBGrid_Report, windowTitle(), QStringLiteral("مرور حسابها"));
         fShowFormModal(form);
     });
+    QAction *filter = fAddAction("AclFilter", QStringLiteral("فيلتر خاص"), [this] {
+        TForm_Main_Filter *form = fFilter();
+        if (!form) return;
+        fShowFormModal(*form);
+        if (pTakeFilter()) pRun();
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({run, export_, AclExit});
+    toolBar->addActions({run, filter, export_, AclExit});
     auto *fields = new QGroupBox(QStringLiteral("فیلدهای گزارش"), this);
     CheckListBox_Fields = new QListWidget(fields);
     CheckListBox_Fields->setObjectName(QStringLiteral("CheckListBox_Fields"));

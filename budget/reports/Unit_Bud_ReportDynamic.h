@@ -9,7 +9,10 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+#include <memory>
+
 class QLineEdit;
+class TForm_Main_Filter;
 class QListWidget;
 class TMyDBGrid;
 
@@ -19,6 +22,7 @@ class TForm_Bud_ReportDynamic : public TFormBase
 
 public:
     explicit TForm_Bud_ReportDynamic(QWidget *parent = nullptr);
+    ~TForm_Bud_ReportDynamic() override;
 
     // Runs the report for the fields ticked; false (told) when none is or the server refused.
     bool pRun();
@@ -30,6 +34,12 @@ public:
     // Deletes the current saved report after the delete question.
     bool pDeleteReport();
     void pListReports();
+    // The filter dialog ("فيلتر خاص") over the report's fields, made at first use; null (told) when the
+    // database refused.
+    TForm_Main_Filter *fFilter();
+    // Takes the dialog's choices as the filter (data: each item's field and its chosen values); true when
+    // the filter changed.
+    bool pTakeFilter();
 
     QListWidget *CheckListBox_Fields;
     TMyDBGrid *MyDBGrid_Report;
@@ -40,4 +50,5 @@ public:
     // The filter of the saved report opened last (data, as dbo.SP_Bud_CompareReport takes it).
     QString vFilter = QStringLiteral("[]");
     int vEditing = 0; // the saved report being edited, 0 for a new one
+    std::unique_ptr<TForm_Main_Filter> vFilterForm;
 };

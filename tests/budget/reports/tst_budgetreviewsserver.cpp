@@ -7,6 +7,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Filter.h"
 #include "reports/Unit_Bud_AccountPerusal.h"
 #include "reports/Unit_Bud_CashReport.h"
 #include "reports/Unit_Bud_ReportDynamic.h"
@@ -391,6 +392,20 @@ private Q_SLOTS:
                          .isEmpty());
             QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM dbo.Tbl_Bud_ReportSave")).isEmpty());
             pAs(Reviewer);
+            // The filter dialog's choices become the filter as data: a moein chosen keeps its rows.
+            form.CheckListBox_Fields->item(1)->setCheckState(Qt::Checked);
+            TForm_Main_Filter *filter = form.fFilter();
+            QVERIFY(filter);
+            QVERIFY(fExecSQL(
+                QStringLiteral("INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, "
+                               "RecNo) VALUES (1, ?, ?, 4, '10102')"),
+                {Session.UserCode, filter->fFilterID()}));
+            QVERIFY(form.pTakeFilter());
+            QCOMPARE(form.vFilter, QStringLiteral("[{\"field\":\"CodeMoein\",\"values\":[\"10102\"]}]"));
+            QVERIFY(!form.pTakeFilter());
+            QVERIFY(form.pRun());
+            QCOMPARE(form.ADO_Report.recordCount(), 1);
+            QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("F1")).toString(), QStringLiteral("10102"));
             form.List_Reports->setCurrentRow(0);
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             QVERIFY(form.pDeleteReport());
