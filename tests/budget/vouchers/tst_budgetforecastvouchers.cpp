@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -339,6 +341,12 @@ private Q_SLOTS:
         form.Radio_NotIssued->click();
         QCOMPARE(form.ADO_Days.recordCount(), 4);
         QCOMPARE(fMarks(), QStringLiteral("-,-,-,- -"));
+        // The salary days show their account and costs, not the items'.
+        form.Combo_Kind->setCurrentIndex(2);
+        QCOMPARE(form.ADO_Days.recordCount(), 3);
+        QCOMPARE(form.ADO_Rows.value(QStringLiteral("NameMoein")).toString(), QStringLiteral("تخفیف"));
+        QCOMPARE(form.ADO_Rows.value(QStringLiteral("TotalCostFee")).toDouble(), 80.0);
+        QVERIFY(form.MyDBGrid_Rows->Columns()[21]->Visible() && !form.MyDBGrid_Rows->Columns()[3]->Visible());
     }
 
     void otherKinds_data()
