@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -8,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_Filter.h"
+#include "report/ReportEngine.h"
 #include "reports/Unit_Bud_AccountPerusal.h"
 #include "reports/Unit_Bud_CashReport.h"
 #include "reports/Unit_Bud_ReportDynamic.h"
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -257,6 +260,24 @@ private Q_SLOTS:
         QCOMPARE(review.vEStatus, QStringLiteral("Moein"));
         QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 3);
         QVERIFY(review.Label_Des->text().isEmpty());
+        // The review printed as shown: its codes and the turnover's total.
+        QVERIFY(review.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Bud_AccountPerusal"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, &review.ADO_TempAccountPerusal);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir files;
+        const QString pdf = files.filePath(QStringLiteral("review.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        double turnover = 0;
+        for (int row = 0; row < review.ADO_TempAccountPerusal.recordCount(); ++row)
+            turnover +=
+                review.ADO_TempAccountPerusal.valueAt(row, QStringLiteral("PerusalDebtor")).toDouble();
+        for (const QString &one : {QStringLiteral("10101"), QStringLiteral("10102"),
+                                   QLocale(QLocale::English).toString(turnover, 'f', 0)})
+            QVERIFY2(text.contains(fFoldedText(one)), qPrintable(one + u'\n' + text));
         TForm_Bud_ReportCompareBudAndAcc compare;
         compare.pReview(QStringLiteral("Moein"));
         QCOMPARE(compare.ADO_TempBudgetPerusal.recordCount(), 3);
