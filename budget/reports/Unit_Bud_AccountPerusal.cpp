@@ -8,6 +8,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -132,6 +133,8 @@ TForm_Bud_AccountPerusal::TForm_Bud_AccountPerusal(QWidget *parent) : TFormBase(
         QKeySequence(Qt::CTRL | Qt::Key_E));
     auto *top = new QToolBar(this);
     top->addActions({AclExit, export_});
+    top->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Bud_AccountPerusal"); }, &ADO_TempAccountPerusal));
     top->addSeparator();
     Range = new TBudPeriodRange(this, top);
     top->addAction(QStringLiteral("اعمال فيلتر"), this, [this] { pSPPerusal(); });

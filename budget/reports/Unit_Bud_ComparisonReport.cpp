@@ -7,6 +7,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -49,6 +50,9 @@ TForm_Bud_ComparisonReport::TForm_Bud_ComparisonReport(QWidget *parent) : TFormB
     QAction *remove = fAddAction("AclDeleteReport", QStringLiteral("حذف گزارش"), [this] { pDeleteReport(); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclExit, export_, remove});
+    // Rows of every level are printed as shown, so the template totals nothing.
+    toolBar->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Bud_ComparisonReport"); }, &ADO_Report));
 
     PageControl = new QTabWidget(this);
     auto *page = new QWidget(PageControl);
@@ -140,8 +144,8 @@ TForm_Bud_ComparisonReport::TForm_Bud_ComparisonReport(QWidget *parent) : TFormB
         for (const char *field : AmountFields)
             if (MyDBGrid_Report->Columns()[i]->FieldName() == QLatin1String(field)) {
                 MyDBGrid_Report->Columns()[i]->SetUseSaparator(true);
-                MyDBGrid_Report->Columns()[i]->SetWidth(QLatin1String(field).startsWith(QLatin1String("Percent")) ? 60
-                                                                                                   : 105);
+                MyDBGrid_Report->Columns()[i]->SetWidth(
+                    QLatin1String(field).startsWith(QLatin1String("Percent")) ? 60 : 105);
             }
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(ranges);

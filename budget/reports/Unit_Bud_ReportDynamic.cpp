@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -14,6 +15,11 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -35,7 +41,71 @@ const std::pair<const char *, const char *> Fields[] = {{"CodeMoein", "کد مع
                                                         {"NameArm", "عنوان شعبه"},
                                                         {"Name", "دوره"},
                                                         {"NameDocumentSpecies", "نوع سند"}};
+
+// The filter's items: the field the server filters on (the list's key), its caption, the list's table and
+// its two columns.
+struct FilterItem
+{
+    const char *field;
+    const char *caption;
+    const char *table;
+    const char *columns;
+    const char *titles;
+};
+const FilterItem FilterItems[] = {
+    {"FiscalYear", "سال مالی", "Tbl_Main_DefineFiscalYear", "StartFiscalYear,FiscalYear", "شروع سال,سال"},
+    {"NameDocumentSpecies", "نوع سند", "Tbl_Bud_DefineDocumentSpecies", "RecNo,NameDocumentSpecies",
+     "کد,عنوان"},
+    {"CodeGroup", "گروه", "Tbl_Bud_DefineGroup", "CodeGroup,NameGroup", "کد,عنوان"},
+    {"CodeTotal", "کل", "Tbl_Bud_DefineTotal", "CodeTotal,NameTotal", "کد,عنوان"},
+    {"CodeMoein", "معین", "Tbl_Bud_DefineMoein", "CodeMoein,NameMoein", "کد,عنوان"},
+    {"CodeProject", "فعالیت", "Tbl_Bud_DefineProject", "CodeProject,NameProject", "کد,عنوان"},
+    {"CodeCostCenter", "مرکز", "Tbl_Bud_DefineCostCenter", "CodeCostCenter,NameCostCenter", "کد,عنوان"},
+    {"CodeArm", "شعبه", "Tbl_Main_DefineArm", "CodeArm,NameArm", "کد,عنوان"},
+    {"Name", "دوره", "Tbl_Clr_StandardPeriod", "RecNo,Name", "کد,عنوان"}};
 } // namespace
+
+TForm_Bud_ReportDynamic::~TForm_Bud_ReportDynamic() = default;
+
+TForm_Main_Filter *TForm_Bud_ReportDynamic::fFilter()
+{
+    if (vFilterForm) return vFilterForm.get();
+    try {
+        auto form = std::make_unique<TForm_Main_Filter>(this);
+        form->setWindowTitle(QStringLiteral("فيلتر خاص"));
+        form->resize(635, form->height());
+        for (const FilterItem &item : FilterItems)
+            form->pAddItemDBGrid(
+                QStringLiteral("%1;%1").arg(QLatin1String(item.field)), QString::fromUtf8(item.caption),
+                QLatin1String(item.table), QStringLiteral(" And Company = ?"), QLatin1String(item.columns),
+                QString::fromUtf8(item.titles), QStringLiteral("80,240"), {Session.CompanyCode});
+        vFilterForm = std::move(form);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    return vFilterForm.get();
+}
+
+bool TForm_Bud_ReportDynamic::pTakeFilter()
+{
+    if (!vFilterForm) return false;
+    QJsonArray filter;
+    try {
+        for (int i = 0; i < int(std::size(FilterItems)); ++i) {
+            const QStringList chosen = vFilterForm->fItemChoice(i).chosen;
+            if (chosen.isEmpty()) continue;
+            filter.append(QJsonObject{{QStringLiteral("field"), QLatin1String(FilterItems[i].field)},
+                                      {QStringLiteral("values"), QJsonArray::fromStringList(chosen)}});
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    const QString taken = QString::fromUtf8(QJsonDocument(filter).toJson(QJsonDocument::Compact));
+    if (taken == vFilter) return false;
+    vFilter = taken;
+    return true;
+}
 
 TForm_Bud_ReportDynamic::TForm_Bud_ReportDynamic(QWidget *parent) : TFormBase(parent)
 {
@@ -50,8 +120,14 @@ TForm_Bud_ReportDynamic::TForm_Bud_ReportDynamic(QWidget *parent) : TFormBase(pa
         form.AddFieldToLisBox(&ADO_Report, MyDBGrid_Report, windowTitle(), QStringLiteral("مرور حسابها"));
         fShowFormModal(form);
     });
+    QAction *filter = fAddAction("AclFilter", QStringLiteral("فيلتر خاص"), [this] {
+        TForm_Main_Filter *form = fFilter();
+        if (!form) return;
+        fShowFormModal(*form);
+        if (pTakeFilter()) pRun();
+    });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({run, export_, AclExit});
+    toolBar->addActions({run, filter, export_, AclExit});
     auto *fields = new QGroupBox(QStringLiteral("فیلدهای گزارش"), this);
     CheckListBox_Fields = new QListWidget(fields);
     CheckListBox_Fields->setObjectName(QStringLiteral("CheckListBox_Fields"));
@@ -62,15 +138,143 @@ TForm_Bud_ReportDynamic::TForm_Bud_ReportDynamic(QWidget *parent) : TFormBase(pa
     }
     (new QVBoxLayout(fields))->addWidget(CheckListBox_Fields);
     fields->setMaximumWidth(220);
+    connect(CheckListBox_Fields, &QListWidget::itemChanged, this, [this] { vFilter = QStringLiteral("[]"); });
+
+    auto *saved = new QGroupBox(QStringLiteral("گزارش های ذخیره شده"), this);
+    saved->setMaximumWidth(220);
+    List_Reports = new QListWidget(saved);
+    List_Reports->setObjectName(QStringLiteral("List_Reports"));
+    Edit_ReportName = new QLineEdit(saved);
+    Edit_ReportName->setObjectName(QStringLiteral("Edit_ReportName"));
+    QAction *newReport = fAddAction("AclNewReport", QStringLiteral("جديد"), [this] {
+        vEditing = 0;
+        Edit_ReportName->clear();
+        Edit_ReportName->setFocus();
+    });
+    AclEditReport = fAddAction("AclEditReport", QStringLiteral("ويرايش"), [this] {
+        if (!List_Reports->currentItem()) return;
+        vEditing = List_Reports->currentItem()->data(Qt::UserRole).toInt();
+        Edit_ReportName->setText(List_Reports->currentItem()->text());
+    });
+    QAction *saveReport = fAddAction("AclSaveReport", QStringLiteral("تاييد"), [this] { pSaveReport(); });
+    QAction *deleteReport = fAddAction("AclDeleteReport", QStringLiteral("حذف"), [this] { pDeleteReport(); });
+    auto *savedBar = new QToolBar(saved);
+    savedBar->addActions({newReport, AclEditReport, saveReport, deleteReport});
+    auto *savedLayout = new QVBoxLayout(saved);
+    savedLayout->addWidget(savedBar);
+    savedLayout->addWidget(new QLabel(QStringLiteral("نام گزارش"), saved));
+    savedLayout->addWidget(Edit_ReportName);
+    savedLayout->addWidget(List_Reports, 1);
+    connect(List_Reports, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { pOpenReport(item->data(Qt::UserRole).toInt()); });
+    auto *side = new QVBoxLayout;
+    side->addWidget(fields, 1);
+    side->addWidget(saved, 1);
     MyDBGrid_Report = fListGrid(&ADO_Report, {}, this);
     MyDBGrid_Report->setObjectName(QStringLiteral("MyDBGrid_Report"));
     auto *body = new QHBoxLayout;
-    body->addWidget(fields);
+    body->addLayout(side);
     body->addWidget(MyDBGrid_Report, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(body, 1);
     resize(1150, 600);
+    pListReports();
+}
+
+void TForm_Bud_ReportDynamic::pListReports()
+{
+    List_Reports->clear();
+    try {
+        QSqlQuery query =
+            fOpenQuery(QStringLiteral("SELECT RecNo, NAMEReport FROM dbo.Tbl_Bud_ReportSave "
+                                      "WHERE Company = ? AND TypeReport = 0 ORDER BY NAMEReport, RecNo"),
+                       {Session.CompanyCode});
+        while (query.next()) {
+            auto *item = new QListWidgetItem(query.value(1).toString(), List_Reports);
+            item->setData(Qt::UserRole, query.value(0));
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    AclEditReport->setEnabled(List_Reports->count() > 0);
+}
+
+bool TForm_Bud_ReportDynamic::pSaveReport()
+{
+    QStringList chosen;
+    for (int i = 0; i < CheckListBox_Fields->count(); ++i)
+        if (CheckListBox_Fields->item(i)->checkState() == Qt::Checked)
+            chosen << CheckListBox_Fields->item(i)->data(Qt::UserRole).toString();
+    if (chosen.isEmpty()) {
+        pMsgError(QStringLiteral("فیلدی برای گزارش انتخاب نشده"));
+        Edit_ReportName->setFocus();
+        return false;
+    }
+    const QString name = Edit_ReportName->text().trimmed();
+    if (name.isEmpty()) {
+        pMsgError(QStringLiteral("نام گزارش را وارد کنید"));
+        Edit_ReportName->setFocus();
+        return false;
+    }
+    const QString fields =
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(chosen)).toJson(QJsonDocument::Compact));
+    // One statement keeps the name, the fields and the filter together.
+    const bool saved =
+        vEditing == 0
+            ? fExecSQL(
+                  QStringLiteral(
+                      "INSERT INTO dbo.Tbl_Bud_ReportSave (Company, NAMEReport, TypeReport, "
+                      "Fields, Filter) SELECT ?, ?, 0, array(SELECT jsonb_array_elements_text(?::jsonb)), "
+                      "?::jsonb"),
+                  {Session.CompanyCode, name, fields, vFilter})
+            : fExecSQL(
+                  QStringLiteral("UPDATE dbo.Tbl_Bud_ReportSave SET NAMEReport = ?, Fields = array(SELECT "
+                                 "jsonb_array_elements_text(?::jsonb)), Filter = ?::jsonb WHERE Company = ? "
+                                 "AND RecNo = ?"),
+                  {name, fields, vFilter, Session.CompanyCode, vEditing});
+    if (!saved) {
+        pMsgError(QStringLiteral("مشکل در ثبت گزارش"));
+        return false;
+    }
+    vEditing = 0;
+    Edit_ReportName->clear();
+    pListReports();
+    return true;
+}
+
+void TForm_Bud_ReportDynamic::pOpenReport(int recNo)
+{
+    QStringList fields;
+    QString filter;
+    try {
+        QSqlQuery query = fOpenQuery(QStringLiteral("SELECT array_to_json(Fields)::text, Filter::text FROM "
+                                                    "dbo.Tbl_Bud_ReportSave WHERE Company = ? AND RecNo = ?"),
+                                     {Session.CompanyCode, recNo});
+        if (!query.next()) return;
+        for (const QJsonValue &field : QJsonDocument::fromJson(query.value(0).toString().toUtf8()).array())
+            fields << field.toString();
+        filter = query.value(1).toString();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    for (int i = 0; i < CheckListBox_Fields->count(); ++i) {
+        QListWidgetItem *item = CheckListBox_Fields->item(i);
+        item->setCheckState(fields.contains(item->data(Qt::UserRole).toString()) ? Qt::Checked
+                                                                                 : Qt::Unchecked);
+    }
+    vFilter = filter; // after the ticks, which empty it
+}
+
+bool TForm_Bud_ReportDynamic::pDeleteReport()
+{
+    if (!List_Reports->currentItem() || fMsgDelete() != mrYes) return false;
+    if (!fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_Bud_ReportSave WHERE Company = ? AND RecNo = ?"),
+                  {Session.CompanyCode, List_Reports->currentItem()->data(Qt::UserRole)}))
+        return false;
+    pListReports();
+    return true;
 }
 
 bool TForm_Bud_ReportDynamic::pRun()
@@ -126,11 +330,11 @@ bool TForm_Bud_ReportDynamic::pRun()
     QStringList fieldArray;
     for (const QString &field : chosen)
         fieldArray << field;
-    values << Session.CompanyCode << QString(QStringLiteral("{") + fieldArray.join(u',') + u'}');
+    values << Session.CompanyCode << QString(QStringLiteral("{") + fieldArray.join(u',') + u'}') << vFilter;
     QStringList groups;
     for (int i = 1; i <= chosen.size(); ++i)
         groups << QString::number(i);
-    sql += QStringLiteral(" FROM dbo.SP_Bud_CompareReport(?, ?::text[], '[]') GROUP BY ") +
+    sql += QStringLiteral(" FROM dbo.SP_Bud_CompareReport(?, ?::text[], ?::jsonb) GROUP BY ") +
            groups.join(u',') + QStringLiteral(" ORDER BY ") + groups.join(u',');
     for (const auto &[field, caption] : columns) {
         TColumn *column = MyDBGrid_Report->Columns().Add();

@@ -57,7 +57,12 @@ const RowColumn RowColumns[] = {{"AdvertNo", "عطف", 0xFF},
                                 {"FeeSale", "فی فروش", 1 << 7},
                                 {"PriceSale", "مبلغ فروش", 1 << 7},
                                 {"FeeName", "فی اسمی", 1 << 7},
-                                {"PriceName", "مبلغ اسمی", 1 << 7}};
+                                {"PriceName", "مبلغ اسمی", 1 << 7},
+                                {"NameMoein", "عامل هزینه", 1 << 3 | 1 << 4},
+                                {"CostFee", "متوسط هزینه فرد", 1 << 3},
+                                {"PortionValue", "مقدار محرک بها", 1 << 3},
+                                {"TotalCostFee", "متوسط هزینه ایستگاه", 1 << 3},
+                                {"Cost", "هزینه سربار", 1 << 4}};
 
 const QString ListCall = QStringLiteral("dbo.SP_Bud_ListDocuments(?, ?, ?, ?, ?, ?, ?)");
 } // namespace
@@ -405,9 +410,9 @@ void TForm_Bud_SendToBudget::pBuild()
         ADO_Lines.setSql(QStringLiteral("SELECT * FROM dbo.SP_Bud_ForecastDocumentLines(?, ?, ?, ?, ?, ?, "
                                         "?::integer[], ?, ?, ?)"),
                          {Session.CompanyCode, vChoice.Period, vChoice.Centre, vChoice.Kind,
-                          vChoice.BudgetKind, vChoice.Arm, QString(QStringLiteral("{") + days.join(u',') + u'}'),
-                          Radio_PerItem->isChecked(), Check_Increasing->isChecked(),
-                          Check_Decreasing->isChecked()});
+                          vChoice.BudgetKind, vChoice.Arm,
+                          QString(QStringLiteral("{") + days.join(u',') + u'}'), Radio_PerItem->isChecked(),
+                          Check_Increasing->isChecked(), Check_Decreasing->isChecked()});
         ADO_Lines.setFetchMode(DataSet::FetchMode::Whole);
         ADO_Lines.open();
     } catch (const SqlError &e) {
@@ -465,8 +470,9 @@ bool TForm_Bud_SendToBudget::pIssue()
                 "SELECT AdvertNo FROM dbo.SP_Bud_IssueForecastDocument(?, ?, ?, ?, ?, ?, ?, ?::integer[], "
                 "?, ?, ?, ?, ?)"),
             {Session.CompanyCode, Session.FiscalYearStart, vChoice.Period, vChoice.Centre, vChoice.Kind,
-             vChoice.BudgetKind, vChoice.Arm, QString(QStringLiteral("{") + days.join(u',') + u'}'), date, Edit_Des->text(),
-             Radio_PerItem->isChecked(), Check_Increasing->isChecked(), Check_Decreasing->isChecked()});
+             vChoice.BudgetKind, vChoice.Arm, QString(QStringLiteral("{") + days.join(u',') + u'}'), date,
+             Edit_Des->text(), Radio_PerItem->isChecked(), Check_Increasing->isChecked(),
+             Check_Decreasing->isChecked()});
         if (q.next()) advert = q.value(0).toString();
         transaction.commit();
     } catch (const SqlError &e) {

@@ -1,6 +1,7 @@
 -- The unissued forecast rows of the days p_days of one selection (period, responsibility centre, forecast
 -- kind, budget kind, branch) as the voucher lines they book, one row per amount and account: Src names the
--- source (1 a sales day, 2 a purchase day, 3 an instalment, 5 a resource, 6 a use, 7 a share sale) and
+-- source (1 a sales day, 2 a purchase day, 3 an instalment, 5 a resource, 6 a use, 7 a share sale, 8 a
+-- salary day, 9 an overhead day) and
 -- SrcKey its key; Factor 0 a main amount, 1 an increasing factor (tax, levies, interest), 2 a decreasing one
 -- (discount, bad debts). RNMoein is null where the posting accounts name no account.
 --   Sales: the sale (goods or services account) credited, tax and levies credited; received, instalments, bad
@@ -12,6 +13,8 @@
 --   Uses: the cash part and the instalment part, each credited to its account against its counterpart.
 --   Share sales: the sale debited, the share's nominal amount credited to the share's Moein, the premium
 --   credited (a discount debited) to the premium account.
+--   Salaries and overheads: the day's cost debited to the line's account and credited to its counter account
+--   (the station is the centre; a line's account stands for the item).
 -- Sales and purchase accounts come from the posting accounts of the period (else of its parent period) that
 -- cover the item itself, else its group. Instalment days follow dbo.Fun_Bud_InstalmentDay.
 CREATE OR REPLACE FUNCTION dbo.Fun_Bud_ForecastRawLines(p_company integer, p_period integer, p_centre integer,
@@ -162,7 +165,27 @@ SELECT 7::smallint, r.RecNo, r.RNCalendar, r.RNStock, d.Name::varchar, v.Factor:
       (2, 'کسر سهام', r.RNMoein1, greatest(m.Nominal - m.Sale, 0), 0)) v(Factor, Caption, Moein, D, C)
  WHERE p_kind = 7 AND r.Company = p_company AND r.RNPeriod = p_period AND r.RNCostCenter = p_centre
    AND r.BudgetKind = p_budgetkind AND coalesce(r.RNArm, 0) = coalesce(p_arm, 0) AND r.RNCalendar = ANY (p_days)
-   AND r.AdvertNo IS NULL AND v.D + v.C <> 0;
+   AND r.AdvertNo IS NULL AND v.D + v.C <> 0
+UNION ALL
+SELECT c.Src::smallint, c.Id, c.RNCalendar, c.RNMoein, m.NameMoein::varchar, 0::smallint, c.Caption::varchar,
+       v.Moein, NULL::smallint, NULL::integer, v.D, v.C
+  FROM (SELECT 8 AS Src, 'هزینه حقوق و دستمزد' AS Caption, d.Id, d.RNCalendar, f.RNMoein, f.RNDebMoein AS Counter,
+               coalesce(d.FeeSalary, 0) AS Amount
+          FROM Tbl_Bud_EstimateSalaryFee f
+          JOIN Tbl_Bud_EstimateSalaryFeeDetail d ON d.Company = f.Company AND d.RefRecNo = f.RecNo
+         WHERE p_kind = 3 AND f.Company = p_company AND f.RNPeriod = p_period AND f.RNStation = p_centre
+           AND f.BudgetKind = p_budgetkind AND coalesce(f.RNArm1, 0) = coalesce(p_arm, 0)
+           AND d.RNCalendar = ANY (p_days) AND d.AdvertNo IS NULL AND d.CostFee IS NOT NULL
+        UNION ALL
+        SELECT 9, 'هزینه سربار', d.Id, d.RNCalendar, o.RNMoein, o.RNMoein1, coalesce(d.Cost, 0)
+          FROM Tbl_Bud_EstimateCostOverhead o
+          JOIN Tbl_Bud_EstimateCostOverheadDetail d ON d.Company = o.Company AND d.RefRecNo = o.RecNo
+         WHERE p_kind = 4 AND o.Company = p_company AND o.RNPeriod = p_period AND o.RNStation = p_centre
+           AND o.BudgetKind = p_budgetkind AND coalesce(o.RNArm1, 0) = coalesce(p_arm, 0)
+           AND d.RNCalendar = ANY (p_days) AND d.AdvertNo IS NULL AND d.Cost IS NOT NULL) c
+  LEFT JOIN Tbl_Bud_DefineMoein m ON m.Company = p_company AND m.RecNo = c.RNMoein
+  CROSS JOIN LATERAL (VALUES (c.RNMoein, c.Amount, 0::numeric), (c.Counter, 0, c.Amount)) v(Moein, D, C)
+ WHERE v.D + v.C <> 0;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Bud_ForecastRawLines(integer, integer, integer, integer, integer, integer, integer[])
     TO tarvanel_user;

@@ -30,6 +30,14 @@ BEGIN
          WHERE d.Company = p_company AND d.AdvertNo = v_head.AdvertNo AND d.RNPeriod = v_head.RNPeriod;
         UPDATE Tbl_Bud_EstimateSaleStock d SET AdvertNo = NULL
          WHERE d.Company = p_company AND d.AdvertNo = v_head.AdvertNo AND d.RNPeriod = v_head.RNPeriod;
+        UPDATE Tbl_Bud_EstimateSalaryFeeDetail d SET AdvertNo = NULL
+          FROM Tbl_Bud_EstimateSalaryFee f
+         WHERE d.Company = p_company AND d.AdvertNo = v_head.AdvertNo AND f.Company = d.Company
+           AND f.RecNo = d.RefRecNo AND f.RNPeriod = v_head.RNPeriod;
+        UPDATE Tbl_Bud_EstimateCostOverheadDetail d SET AdvertNo = NULL
+          FROM Tbl_Bud_EstimateCostOverhead o
+         WHERE d.Company = p_company AND d.AdvertNo = v_head.AdvertNo AND o.Company = d.Company
+           AND o.RecNo = d.RefRecNo AND o.RNPeriod = v_head.RNPeriod;
         PERFORM dbo.SP_Bud_SwitchForecastMarks(false);
     END IF;
     DELETE FROM Tbl_Bud_Decomposition x

@@ -26,7 +26,7 @@ DECLARE
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 7099);
     v_user := coalesce(Main.Fun_SessionUserID(p_company), 0);
-    IF p_kind NOT IN (1, 2, 5, 6, 7) THEN
+    IF p_kind NOT BETWEEN 1 AND 7 THEN
         RAISE EXCEPTION 'صدور سند برای این نوع پیش بینی ممکن نیست' USING ERRCODE = 'check_violation';
     END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_date), false) THEN
@@ -74,8 +74,8 @@ BEGIN
       FROM Tmp_Bud_ForecastLines t;
     SELECT * INTO v_saved
       FROM dbo.SP_Bud_SaveDocument(p_company, 0, 2, p_fiscalyear, p_date,
-                                   CASE p_kind WHEN 1 THEN 105 WHEN 2 THEN 104 WHEN 5 THEN 109 WHEN 6 THEN 111
-                                               ELSE 109 END,
+                                   CASE p_kind WHEN 1 THEN 105 WHEN 2 THEN 104 WHEN 3 THEN 106 WHEN 4 THEN 108
+                                               WHEN 5 THEN 109 WHEN 6 THEN 111 ELSE 109 END,
                                    p_des, 0, coalesce(p_arm, 0), p_period, p_budgetkind);
     UPDATE Tbl_Bud_HeadDocumentAccounting h SET BuildID = 3, ForecastKind = p_kind
      WHERE h.Company = p_company AND h.RecNo = v_saved.RecNo;
@@ -97,8 +97,12 @@ BEGIN
                            WHERE d.Company = p_company AND d.RecNo = ANY (v_keys) AND d.AdvertNo IS NULL;
             WHEN '6' THEN UPDATE Tbl_Bud_EstimateRecieveCosts d SET AdvertNo = v_saved.AdvertNo
                            WHERE d.Company = p_company AND d.RecNo = ANY (v_keys) AND d.AdvertNo IS NULL;
-            ELSE UPDATE Tbl_Bud_EstimateSaleStock d SET AdvertNo = v_saved.AdvertNo
-                  WHERE d.Company = p_company AND d.RecNo = ANY (v_keys) AND d.AdvertNo IS NULL;
+            WHEN '7' THEN UPDATE Tbl_Bud_EstimateSaleStock d SET AdvertNo = v_saved.AdvertNo
+                           WHERE d.Company = p_company AND d.RecNo = ANY (v_keys) AND d.AdvertNo IS NULL;
+            WHEN '8' THEN UPDATE Tbl_Bud_EstimateSalaryFeeDetail d SET AdvertNo = v_saved.AdvertNo
+                           WHERE d.Company = p_company AND d.Id = ANY (v_keys) AND d.AdvertNo IS NULL;
+            ELSE UPDATE Tbl_Bud_EstimateCostOverheadDetail d SET AdvertNo = v_saved.AdvertNo
+                  WHERE d.Company = p_company AND d.Id = ANY (v_keys) AND d.AdvertNo IS NULL;
         END CASE;
         GET DIAGNOSTICS v_marked = ROW_COUNT;
         IF v_marked <> cardinality(v_keys) THEN

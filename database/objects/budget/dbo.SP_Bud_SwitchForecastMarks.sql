@@ -9,7 +9,8 @@ BEGIN
     PERFORM Main.SP_SwitchRule('Bud_ForecastIssue', p_off);
     FOREACH v_table IN ARRAY ARRAY['tbl_bud_salobjectdetail', 'tbl_bud_buyobjectdetail',
                                    'tbl_bud_recoveryinstallments', 'tbl_bud_estimaterecieveresource',
-                                   'tbl_bud_estimaterecievecosts', 'tbl_bud_estimatesalestock'] LOOP
+                                   'tbl_bud_estimaterecievecosts', 'tbl_bud_estimatesalestock',
+                                   'tbl_bud_estimatesalaryfeedetail', 'tbl_bud_estimatecostoverheaddetail'] LOOP
         PERFORM Main.SP_SwitchRule('TableRights.dbo.' || v_table, p_off);
     END LOOP;
 END $$;

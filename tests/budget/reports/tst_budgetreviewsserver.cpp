@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -7,6 +8,8 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_Filter.h"
+#include "report/ReportEngine.h"
 #include "reports/Unit_Bud_AccountPerusal.h"
 #include "reports/Unit_Bud_CashReport.h"
 #include "reports/Unit_Bud_ReportDynamic.h"
@@ -15,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -256,6 +260,24 @@ private Q_SLOTS:
         QCOMPARE(review.vEStatus, QStringLiteral("Moein"));
         QCOMPARE(review.ADO_TempAccountPerusal.recordCount(), 3);
         QVERIFY(review.Label_Des->text().isEmpty());
+        // The review printed as shown: its codes and the turnover's total.
+        QVERIFY(review.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Bud_AccountPerusal"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, &review.ADO_TempAccountPerusal);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir files;
+        const QString pdf = files.filePath(QStringLiteral("review.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        double turnover = 0;
+        for (int row = 0; row < review.ADO_TempAccountPerusal.recordCount(); ++row)
+            turnover +=
+                review.ADO_TempAccountPerusal.valueAt(row, QStringLiteral("PerusalDebtor")).toDouble();
+        for (const QString &one : {QStringLiteral("10101"), QStringLiteral("10102"),
+                                   QLocale(QLocale::English).toString(turnover, 'f', 0)})
+            QVERIFY2(text.contains(fFoldedText(one)), qPrintable(one + u'\n' + text));
         TForm_Bud_ReportCompareBudAndAcc compare;
         compare.pReview(QStringLiteral("Moein"));
         QCOMPARE(compare.ADO_TempBudgetPerusal.recordCount(), 3);
@@ -352,6 +374,64 @@ private Q_SLOTS:
         for (int i = 0; i < form.CheckListBox_Fields->count(); ++i)
             form.CheckListBox_Fields->item(i)->setCheckState(Qt::Unchecked);
         QVERIFY(!form.pRun());
+    }
+
+    // A saved report keeps the fields ticked and its filter (data) under its name, for the reports' right
+    // only; opened again it ticks its fields and its filter holds when it runs.
+    void savedReports()
+    {
+        pAs(Reviewer);
+        {
+            TForm_Bud_ReportDynamic form;
+            form.CheckListBox_Fields->item(1)->setCheckState(Qt::Unchecked);
+            QVERIFY(!form.pSaveReport());
+            QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("نام گزارش را وارد کنید"));
+            form.Edit_ReportName->setText(QStringLiteral("  معین ها "));
+            QVERIFY2(form.pSaveReport(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(form.List_Reports->count(), 1);
+        }
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT NAMEReport || '/' || array_to_string(Fields, ',') || '/' || Filter "
+                                 "FROM dbo.Tbl_Bud_ReportSave")),
+            QStringLiteral("معین ها/CodeMoein/[]"));
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE dbo.Tbl_Bud_ReportSave SET Filter = ?::jsonb"),
+                              {QStringLiteral("[{\"field\": \"CodeMoein\", \"values\": [\"10101\"]}]")}),
+                 QString());
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE dbo.Tbl_Bud_ReportSave SET Filter = '{}'")).isEmpty());
+        {
+            TForm_Bud_ReportDynamic form;
+            form.pOpenReport(form.List_Reports->item(0)->data(Qt::UserRole).toInt());
+            QCOMPARE(form.CheckListBox_Fields->item(0)->checkState(), Qt::Checked);
+            QCOMPARE(form.CheckListBox_Fields->item(1)->checkState(), Qt::Unchecked);
+            QVERIFY2(form.pRun(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(form.ADO_Report.recordCount(), 1);
+            QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("F1")).toString(), QStringLiteral("10101"));
+            pAs(Reader);
+            QVERIFY(!fUserMessage(
+                         QStringLiteral("INSERT INTO dbo.Tbl_Bud_ReportSave (Company, NAMEReport, Fields) "
+                                        "VALUES (1, 'x', '{CodeMoein}')"))
+                         .isEmpty());
+            QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM dbo.Tbl_Bud_ReportSave")).isEmpty());
+            pAs(Reviewer);
+            // The filter dialog's choices become the filter as data: a moein chosen keeps its rows.
+            form.CheckListBox_Fields->item(1)->setCheckState(Qt::Checked);
+            TForm_Main_Filter *filter = form.fFilter();
+            QVERIFY(filter);
+            QVERIFY(fExecSQL(
+                QStringLiteral("INSERT INTO Tbl_Main_TempFilter (Company, UserID, FilterID, ItemIndex, "
+                               "RecNo) VALUES (1, ?, ?, 4, '10102')"),
+                {Session.UserCode, filter->fFilterID()}));
+            QVERIFY(form.pTakeFilter());
+            QCOMPARE(form.vFilter, QStringLiteral("[{\"field\":\"CodeMoein\",\"values\":[\"10102\"]}]"));
+            QVERIFY(!form.pTakeFilter());
+            QVERIFY(form.pRun());
+            QCOMPARE(form.ADO_Report.recordCount(), 1);
+            QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("F1")).toString(), QStringLiteral("10102"));
+            form.List_Reports->setCurrentRow(0);
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            QVERIFY(form.pDeleteReport());
+            QCOMPARE(form.List_Reports->count(), 0);
+        }
     }
 };
 

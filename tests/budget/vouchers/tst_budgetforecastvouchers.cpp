@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -180,7 +182,23 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Bud_EstimateSaleStock (Company, RNPeriod, RNCostCenter, RNStock, RNCalendar, "
             "Value,"
             " FeeSale, RNMoein, RNMoein1) SELECT 1, 1, 1, 1, Id, 10, 1500, 11, 15 FROM Tbl_Cos_Calendar "
-            "WHERE Day = 6;")));
+            "WHERE Day = 6;"
+            // Days 8 and 9: a salary line of two people on 10103 against 10102, and an overhead row on the
+            // same accounts; day 10 a salary line without its counter account.
+            "INSERT INTO Tbl_Bud_EstimateSalaryOrganization (Id, Company, RNPeriod, RNStation, PeopleCount, "
+            "BudgetKind) VALUES (1, 1, 1, 1, 2, 0);"
+            "INSERT INTO Tbl_Bud_EstimateSalaryCosts (Id, Company, RefId, RNMoein, RNMoein1, "
+            "PeopleAverageCost) VALUES (1, 1, 1, 12, 11, 3100), (2, 1, 1, 14, NULL, 3100);"
+            "INSERT INTO Tbl_Bud_EstimateSalaryFee (RecNo, Company, RefId, RNPeriod, RNStation, RNMoein, "
+            "RNDebMoein, BudgetKind) VALUES (1, 1, 1, 1, 1, 12, 11, 0), (2, 1, 2, 1, 1, 14, NULL, 0);"
+            "INSERT INTO Tbl_Bud_EstimateSalaryFeeDetail (Company, RefRecNo, RNCalendar, CostFee, "
+            "PortionValue, TotalCostFee, FeeSalary) SELECT 1, CASE WHEN Day = 10 THEN 2 ELSE 1 END, Id, "
+            "Day * 5, 2, Day * 10, Day * 10 FROM Tbl_Cos_Calendar WHERE Day IN (8, 9, 10);"
+            "INSERT INTO Tbl_Bud_EstimateCostOverhead (RecNo, Company, Row, RNStation, RNPeriod, RNMoein, "
+            "RNMoein1, CostAmount, BudgetKind) VALUES (1, 1, 1, 1, 1, 12, 11, 3100, 0);"
+            "INSERT INTO Tbl_Bud_EstimateCostOverheadDetail (Company, RefRecNo, RNCalendar, Cost, "
+            "FeeOverHead)"
+            " SELECT 1, 1, Id, Day * 7, Day * 7 FROM Tbl_Cos_Calendar WHERE Day IN (8, 9);")));
         pAddUser(Planner, QStringLiteral("برنامه ریز"), Password, {7098, 7099, 7114, 7115});
         pAddUser(Reader, QStringLiteral("خواننده"), Password, {});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7098, 7099, 7114, 7115}, 2);
@@ -323,6 +341,12 @@ private Q_SLOTS:
         form.Radio_NotIssued->click();
         QCOMPARE(form.ADO_Days.recordCount(), 4);
         QCOMPARE(fMarks(), QStringLiteral("-,-,-,- -"));
+        // The salary days show their account and costs, not the items'.
+        form.Combo_Kind->setCurrentIndex(2);
+        QCOMPARE(form.ADO_Days.recordCount(), 3);
+        QCOMPARE(form.ADO_Rows.value(QStringLiteral("NameMoein")).toString(), QStringLiteral("تخفیف"));
+        QCOMPARE(form.ADO_Rows.value(QStringLiteral("TotalCostFee")).toDouble(), 80.0);
+        QVERIFY(form.MyDBGrid_Rows->Columns()[21]->Visible() && !form.MyDBGrid_Rows->Columns()[3]->Visible());
     }
 
     void otherKinds_data()
@@ -365,6 +389,111 @@ private Q_SLOTS:
         QCOMPARE(fValue(marked), issued.section(u'/', 1, 1));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), QString());
         QCOMPARE(fValue(marked), QStringLiteral("-"));
+    }
+
+    void costKinds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("species");
+        QTest::newRow("salaries") << 3
+                                  << QStringLiteral("SELECT d.Id, d.FeeSalary AS Amount, d.AdvertNo FROM "
+                                                    "Tbl_Bud_EstimateSalaryFeeDetail d WHERE d.RefRecNo = 1")
+                                  << QStringLiteral("106");
+        QTest::newRow("overheads") << 4
+                                   << QStringLiteral("SELECT d.Id, d.Cost AS Amount, d.AdvertNo FROM "
+                                                     "Tbl_Bud_EstimateCostOverheadDetail d")
+                                   << QStringLiteral("108");
+    }
+
+    // Salary and overhead days are listed and issued as the other kinds are: on their rows' accounts, the
+    // station as the centre, summing to the days' own amounts; a line without its counter account is a fault;
+    // the days are marked in the issue, kept from a reader, a second session and a direct write, and cleared
+    // by the take-back.
+    void costKinds()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, days);
+        QFETCH(QString, species);
+        const QString own = fValue(QStringLiteral("SELECT trim_scale(sum(Amount)) FROM (%1) x").arg(days));
+        const QString marks =
+            QStringLiteral("SELECT string_agg(coalesce(AdvertNo::text, '-'), ',' ORDER BY Id) "
+                           "FROM (%1) x")
+                .arg(days);
+        pAs(Planner);
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT count(*) || '/' || count(DISTINCT RecNo) || '/' || "
+                                 "string_agg(DISTINCT NameMoein, ',') FROM dbo.SP_Bud_ListDocuments(1, 1, 1, "
+                                 "?, 1, 0, 0) WHERE RecNo IN (?, ?)"),
+                  {kind, fDay(8), fDay(9)}),
+            QStringLiteral("2/2/تخفیف"));
+        const QString lines = QStringLiteral(
+            "SELECT string_agg(CodeMoein || ':' || trim_scale(Debtor) || ':' || trim_scale(Creditor) || "
+            "coalesce(Error, ''), ' ' ORDER BY RowNo) FROM dbo.SP_Bud_ForecastDocumentLines(1, 1, 1, ?, 0, "
+            "0, "
+            "?::integer[], false, true, true)");
+        QCOMPARE(fSeen(lines, {kind, fDays({8, 9})}), QStringLiteral("10103:%1:0 10102:0:%1").arg(own));
+        if (kind == 3) {
+            QVERIFY(fSeen(QStringLiteral("SELECT string_agg(DesError, ' ') FROM "
+                                         "dbo.SP_Bud_ForecastDocumentLines(1, 1, 1, 3, 0, 0, ?::integer[], "
+                                         "false, true, true)"),
+                          {fDays({10})})
+                        .contains(QStringLiteral("هزینه حقوق و دستمزد")));
+            QVERIFY(fSeen(QStringLiteral(
+                              "SELECT RecNo FROM dbo.SP_Bud_IssueForecastDocument(1, ?, 1, 1, 3, 0, 0, "
+                              "?::integer[], '1405/01/10', 'حقوق', false, true, true)"),
+                          {Year, fDays({9, 10})})
+                        .startsWith(QStringLiteral("امکان صدور سند به دلیل خطا")));
+        }
+        pAs(Reader);
+        QVERIFY(!fSeen(QStringLiteral(
+                           "SELECT RecNo || '/' FROM dbo.SP_Bud_IssueForecastDocument(1, ?, 1, 1, ?, 0, "
+                           "0, ?::integer[], '1405/01/09', 'حقوق', false, true, true)"),
+                       {Year, kind, fDays({8, 9})})
+                     .contains(u'/'));
+        pAs(Planner);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        const QString issued = fSeen(
+            QStringLiteral("SELECT RecNo || '/' || AdvertNo FROM dbo.SP_Bud_IssueForecastDocument(1, ?, 1, "
+                           "1, ?, 0, 0, ?::integer[], '1405/01/09', 'هزینه', false, true, true)"),
+            {Year, kind, fDays({8, 9})});
+        QVERIFY2(issued.contains(u'/'), qPrintable(issued));
+        const QString second = fSecondSessionAfterWait(
+            1, Planner, Password,
+            QStringLiteral("SELECT * FROM dbo.SP_Bud_IssueForecastDocument(1, '1405/01/01', 1, 1, %1, 0, 0, "
+                           "'{%2,%3}', '1405/01/09', 'دوم', false, true, true)")
+                .arg(kind)
+                .arg(fDay(8))
+                .arg(fDay(9)),
+            [&main] { return main.commit(); });
+        QVERIFY2(second.contains(QStringLiteral("هیچ رکوردی برای صدور سند وجود ندارد.")), qPrintable(second));
+        const int recNo = issued.section(u'/', 0, 0).toInt();
+        const QString advert = issued.section(u'/', 1, 1);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT BuildID || '/' || ForecastKind || '/' || CodeDocumentSpecies || "
+                                  "'/' || trim_scale(Tot) || '/' || (SELECT trim_scale(sum(Debtor) - "
+                                  "sum(Creditor)) FROM "
+                                  "Tbl_Bud_DetailDocumentAccounting WHERE RefRecNo = h.RecNo) FROM "
+                                  "Tbl_Bud_HeadDocumentAccounting h"),
+                   {}),
+            QStringLiteral("3/%1/%2/%3/0").arg(kind).arg(species, own));
+        QCOMPARE(fValue(marks), QStringLiteral("%1,%1").arg(advert));
+        QCOMPARE(fSeen(QStringLiteral("SELECT string_agg(DISTINCT AdvertNo || ':' || DocRecNo, ',') FROM "
+                                      "dbo.SP_Bud_ListDocuments(1, 1, 1, ?, 2, 0, 0)"),
+                       {kind}),
+                 QStringLiteral("%1:%2").arg(advert).arg(recNo));
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Bud_EstimateSalaryFeeDetail SET AdvertNo = NULL"))
+                     .isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Bud_EstimateCostOverheadDetail SET AdvertNo = NULL"))
+                     .isEmpty());
+        pAs(Reader);
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}).isEmpty());
+        pAs(Planner);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(1, ?)"), {recNo}), QString());
+        QCOMPARE(fValue(marks), QStringLiteral("-,-"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
     }
 
     // Two sessions issuing the same day: the second waits for the first and, once it has committed, finds

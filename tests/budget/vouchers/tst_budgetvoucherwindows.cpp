@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -8,6 +9,7 @@
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "report/ReportEngine.h"
 #include "reports/Unit_Bud_ComparisonReport.h"
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
@@ -327,6 +329,19 @@ private Q_SLOTS:
         }
         QCOMPARE(seen, QStringList({"1/1/0/0/800/0/300", "2/101/0/0/800/0/300", "3/10101/1000/200/800/80/300",
                                     "3/10102/-1000/-200/0/0/0"}));
+        // Printed as shown.
+        QVERIFY(report.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        ReportEngine engine;
+        QString error;
+        QVERIFY2(engine.loadTemplate(QStringLiteral("Rep_Bud_ComparisonReport"), &error), qPrintable(error));
+        engine.setDataSet(ReportDataSetFirst, &report.ADO_Report);
+        QVERIFY(engine.prepare() >= 1);
+        QTemporaryDir files;
+        const QString pdf = files.filePath(QStringLiteral("comparison.pdf"));
+        QVERIFY2(engine.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &one : {QStringLiteral("10102"), QStringLiteral("-1,000"), QStringLiteral("80")})
+            QVERIFY2(text.contains(fFoldedText(one)), qPrintable(one + u'\n' + text));
         // An independent sum of the same lines: budget by kind in the first range, actual through the link.
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT sum(d.Debtor - d.Creditor) FILTER (WHERE d.BudgetKind = 0)::int || '/' || "
