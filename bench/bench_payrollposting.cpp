@@ -48,11 +48,11 @@ void pClean()
     for (const char *table : {"Tbl_Fee_TempAccountingSimultaneous", "Tbl_Fee_TempAccounting",
                               "Tbl_Fee_MonthFeeItems", "Tbl_Fee_MonthFee", "Tbl_Fee_PostedDocuments"})
         pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
-    pRun(
-        QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, "
-                       "LATERAL Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, 5) r "
-                       "WHERE h.Company = %1")
-            .arg(Company));
+    pRun(QStringLiteral(
+             "SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, "
+             "LATERAL Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, h.BuildID) r "
+             "WHERE h.Company = %1")
+             .arg(Company));
     for (const char *table :
          {"Acc.Tbl_PostedDocuments", "Tbl_Fee_OperatorMoein", "Tbl_Fee_FiatMaster", "Tbl_Fee_BehoofDetail",
           "Tbl_Fee_BehoofMaster", "Tbl_Fee_DefinePersonel", "Tbl_Fee_DefineInsurance",
@@ -157,22 +157,23 @@ int main(int argc, char **argv)
     const QString posted = fExact(
         QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee WHERE Company = %1 AND AdvertNo > 0").arg(c));
 
-    // The reference: the same lines inserted at once into a copy of the line table with its indexes.
-    pRun(
-        QStringLiteral("CREATE TEMP TABLE bench_lines AS SELECT * FROM Tbl_Acc_DetailDocumentAccounting "
-                       "WHERE Company = %1;"
-                       "CREATE TEMP TABLE bench_ledger (LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING ALL)")
-            .arg(c));
+    // The reference: the same lines inserted at once into a logged copy of the line table with its indexes
+    // (a temporary one would skip the write-ahead log the ledger pays for), dropped at the end.
+    pRun(QStringLiteral(
+             "CREATE TEMP TABLE bench_lines AS SELECT * FROM Tbl_Acc_DetailDocumentAccounting "
+             "WHERE Company = %1;"
+             "CREATE TABLE public.bench_ledger (LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING ALL)")
+             .arg(c));
     double baseline = 1e12;
     for (int i = 0; i < 3; ++i) {
-        pRun(QStringLiteral("TRUNCATE bench_ledger"));
-        baseline =
-            std::min(baseline, fSecondsOf([&] {
-                         pRun(QStringLiteral("BEGIN; INSERT INTO bench_ledger SELECT * FROM bench_lines; "
-                                             "COMMIT"));
-                     }));
+        pRun(QStringLiteral("TRUNCATE public.bench_ledger"));
+        baseline = std::min(
+            baseline, fSecondsOf([&] {
+                pRun(QStringLiteral("BEGIN; INSERT INTO public.bench_ledger SELECT * FROM bench_lines; "
+                                    "COMMIT"));
+            }));
     }
-    pRun(QStringLiteral("DROP TABLE bench_ledger; DROP TABLE bench_lines"));
+    pRun(QStringLiteral("DROP TABLE public.bench_ledger; DROP TABLE bench_lines"));
     std::printf("%d persons, %s voucher lines: set-based insert %.3f s (= 1); posting run %.3f s (%.2f; "
                 "building the lines %.3f s); payslips posted: %s (aim 2 or less)\n",
                 persons, qPrintable(lines), baseline, run, run / baseline, building, qPrintable(posted));
