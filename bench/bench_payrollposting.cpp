@@ -19,40 +19,19 @@ namespace {
 const QString Name = QStringLiteral("محک صدور سند حقوق");
 int Company = 0;
 
-void pStop(const QString &what, const QSqlQuery &q)
-{
-    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(q.lastError().text()));
-    std::exit(1);
-}
-
-QString fExact(const QString &sql)
-{
-    QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-    if (!q.exec(sql) || !q.next()) pStop(sql.left(60), q);
-    return q.value(0).toString();
-}
-
-// Each statement of the text on its own (the driver reports only a first statement's failure).
-void pRun(const QString &sql)
-{
-    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-        if (!q.exec(statement)) pStop(statement.left(60), q);
-    }
-}
-
 // Everything of the bench company: its payslips first (a posted month keeps its voucher), then the vouchers
 // through the ledger's own deletion, then the base rows.
 void pClean()
 {
     for (const char *table : {"Tbl_Fee_TempAccountingSimultaneous", "Tbl_Fee_TempAccounting",
                               "Tbl_Fee_MonthFeeItems", "Tbl_Fee_MonthFee", "Tbl_Fee_PostedDocuments"})
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
-    pRun(QStringLiteral(
-             "SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, "
-             "LATERAL Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, h.BuildID) r "
-             "WHERE h.Company = %1")
-             .arg(Company));
+        pBenchRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+    pBenchRun(
+        QStringLiteral(
+            "SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, "
+            "LATERAL Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, h.BuildID) r "
+            "WHERE h.Company = %1")
+            .arg(Company));
     for (const char *table :
          {"Acc.Tbl_PostedDocuments", "Tbl_Fee_OperatorMoein", "Tbl_Fee_FiatMaster", "Tbl_Fee_BehoofDetail",
           "Tbl_Fee_BehoofMaster", "Tbl_Fee_DefinePersonel", "Tbl_Fee_DefineInsurance",
@@ -60,18 +39,19 @@ void pClean()
           "Tbl_Acc_DefineProject", "Tbl_Acc_DefineCostCenter", "Tbl_Acc_DefineMoein", "Tbl_Acc_DefineTotal",
           "Tbl_Acc_DefineGroup", "Main.Tbl_SystemManager", "Tbl_Main_FiscalYearNumber",
           "Tbl_Main_DocumentNumber", "Tbl_Main_DefineFiscalYear"})
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+        pBenchRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
 }
 
 // The posting tests' rows in the bench company, with PERSONS persons and their payslips.
 void pCreateMonth(int persons)
 {
     const QString c = QString::number(Company);
-    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                        "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
-             .arg(fFreeFiscalYearKey())
-             .arg(Company));
-    pRun(
+    pBenchRun(
+        QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                       "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
+            .arg(fFreeFiscalYearKey())
+            .arg(Company));
+    pBenchRun(
         QStringLiteral(
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
             " EndNumber) VALUES (%1, 1, '1403/01/01', 1, 1, 999999);"
@@ -124,7 +104,7 @@ void pCreateMonth(int persons)
          {"Tbl_Fee_MonthFee", "Tbl_Fee_MonthFeeItems", "Tbl_Fee_FiatMaster", "Tbl_Fee_DefinePersonel",
           "Tbl_Acc_DefinePersona", "Tbl_Fee_OperatorMoein", "Tbl_Fee_BehoofDetail", "Tbl_Fee_BehoofMaster",
           "Tbl_Acc_DetailDocumentAccounting", "Tbl_Acc_HeadDocumentAccounting"})
-        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+        pBenchRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
 }
 } // namespace
 
@@ -141,39 +121,40 @@ int main(int argc, char **argv)
     double building = 0;
     const double run = fSecondsOf([&] {
         building = fSecondsOf([&] {
-            fExact(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(%1, '1403/01/01', "
-                                  "'[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\", "
-                                  "\"BehoofCode\": 0, \"FiatValue\": \"0\"}]'::jsonb, true)")
-                       .arg(c));
+            fBenchExact(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(%1, '1403/01/01', "
+                                       "'[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\", "
+                                       "\"BehoofCode\": 0, \"FiatValue\": \"0\"}]'::jsonb, true)")
+                            .arg(c));
         });
-        pRun(QStringLiteral("BEGIN"));
-        fExact(QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(%1, '1403/01/01', '1403/01/31', "
-                              "'حقوق فروردین', 0, 0, 1)")
-                   .arg(c));
-        pRun(QStringLiteral("COMMIT"));
+        pBenchRun(QStringLiteral("BEGIN"));
+        fBenchExact(
+            QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(%1, '1403/01/01', '1403/01/31', "
+                           "'حقوق فروردین', 0, 0, 1)")
+                .arg(c));
+        pBenchRun(QStringLiteral("COMMIT"));
     });
-    const QString lines = fExact(
+    const QString lines = fBenchExact(
         QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = %1").arg(c));
-    const QString posted = fExact(
+    const QString posted = fBenchExact(
         QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee WHERE Company = %1 AND AdvertNo > 0").arg(c));
 
     // The reference: the same lines inserted at once into a logged copy of the line table with its indexes
     // (a temporary one would skip the write-ahead log the ledger pays for), dropped at the end.
-    pRun(QStringLiteral(
-             "CREATE TEMP TABLE bench_lines AS SELECT * FROM Tbl_Acc_DetailDocumentAccounting "
-             "WHERE Company = %1;"
-             "CREATE TABLE public.bench_ledger (LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING ALL)")
-             .arg(c));
+    pBenchRun(QStringLiteral(
+                  "CREATE TEMP TABLE bench_lines AS SELECT * FROM Tbl_Acc_DetailDocumentAccounting "
+                  "WHERE Company = %1;"
+                  "CREATE TABLE public.bench_ledger (LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING ALL)")
+                  .arg(c));
     double baseline = 1e12;
     for (int i = 0; i < 3; ++i) {
-        pRun(QStringLiteral("TRUNCATE public.bench_ledger"));
+        pBenchRun(QStringLiteral("TRUNCATE public.bench_ledger"));
         baseline = std::min(
             baseline, fSecondsOf([&] {
-                pRun(QStringLiteral("BEGIN; INSERT INTO public.bench_ledger SELECT * FROM bench_lines; "
-                                    "COMMIT"));
+                pBenchRun(QStringLiteral("BEGIN; INSERT INTO public.bench_ledger SELECT * FROM bench_lines; "
+                                         "COMMIT"));
             }));
     }
-    pRun(QStringLiteral("DROP TABLE public.bench_ledger; DROP TABLE bench_lines"));
+    pBenchRun(QStringLiteral("DROP TABLE public.bench_ledger; DROP TABLE bench_lines"));
     std::printf("%d persons, %s voucher lines: set-based insert %.3f s (= 1); posting run %.3f s (%.2f; "
                 "building the lines %.3f s); payslips posted: %s (aim 2 or less)\n",
                 persons, qPrintable(lines), baseline, run, run / baseline, building, qPrintable(posted));
