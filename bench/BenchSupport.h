@@ -7,6 +7,8 @@
 #include "data/Unit_Sql.h"
 
 #include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -186,4 +188,28 @@ inline void pRemoveBenchCompany(int company)
                               "Acc.Tbl_MonthBalanceDelta", "Acc.Tbl_MonthDetailBalanceDelta"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {company});
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company});
+}
+
+// A failed statement of a bench ends the run with the server's message.
+[[noreturn]] inline void pBenchStop(const QString &what, const QSqlQuery &q)
+{
+    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(q.lastError().text()));
+    std::exit(1);
+}
+
+// The first value of the query's first row, which it must have.
+inline QString fBenchExact(const QString &sql)
+{
+    QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+    if (!q.exec(sql) || !q.next()) pBenchStop(sql.left(80), q);
+    return q.value(0).toString();
+}
+
+// Each statement of the text on its own (the driver reports only a first statement's failure).
+inline void pBenchRun(const QString &sql)
+{
+    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+        if (!q.exec(statement)) pBenchStop(statement.left(80), q);
+    }
 }

@@ -21,24 +21,11 @@ namespace {
 const QString Name = QStringLiteral("محک صدور سند خرید خدمات");
 int Company = 0;
 
-void pStop(const QString &what, const QSqlQuery &q)
-{
-    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(q.lastError().text()));
-    std::exit(1);
-}
-
-QString fExact(const QString &sql)
-{
-    QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-    if (!q.exec(sql) || !q.next()) pStop(sql.left(60), q);
-    return q.value(0).toString();
-}
-
 // The text as one message: its statements in one transaction (the rules' switches hold for it).
 void pRun(const QString &sql)
 {
     QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-    if (!q.exec(sql)) pStop(sql.left(60), q);
+    if (!q.exec(sql)) pBenchStop(sql.left(60), q);
 }
 
 // The bench company's vouchers, taken back through the ledger's own deletion.
@@ -134,7 +121,7 @@ double fSeconds(const std::function<void()> &work)
 // The ledger's sums by account of the bench company's vouchers.
 QString fVoucherSums()
 {
-    return fExact(
+    return fBenchExact(
         QStringLiteral("SELECT coalesce(string_agg(format('%s:%s:%s', m, d, c), ' ' ORDER BY m), '') "
                        "FROM (SELECT l.RNMoein AS m, sum(l.Debtor) AS d, sum(l.Creditor) AS c FROM "
                        "Tbl_Acc_DetailDocumentAccounting l WHERE l.Company = %1 GROUP BY l.RNMoein) s")
@@ -189,10 +176,11 @@ int main(int argc, char **argv)
     const auto post = [&] {
         QElapsedTimer build;
         build.start();
-        fExact(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Buy_BuildPosting(%1, (SELECT array_agg(n) FROM "
-                              "generate_series(1, %2) n), NULL, 4, 1, 1, 1, 0)")
-                   .arg(c)
-                   .arg(documents));
+        fBenchExact(
+            QStringLiteral("SELECT SumDebtor FROM dbo.SP_Buy_BuildPosting(%1, (SELECT array_agg(n) FROM "
+                           "generate_series(1, %2) n), NULL, 4, 1, 1, 1, 0)")
+                .arg(c)
+                .arg(documents));
         building = build.nsecsElapsed() / 1e9;
         pRun(QStringLiteral(
                  "BEGIN; SELECT AdvertNo FROM dbo.SP_Buy_SendPosting(%1, '1403/02/28', 'خرید خدمات', "
@@ -202,9 +190,9 @@ int main(int argc, char **argv)
     const double run = fSeconds(post);
     const QString posted = fVoucherSums();
     const QString left =
-        fExact(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice WHERE Company = %1 AND "
-                              "AdvertNo IS NULL")
-                   .arg(c));
+        fBenchExact(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice WHERE Company = %1 AND "
+                                   "AdvertNo IS NULL")
+                        .arg(c));
     std::printf(
         "%d documents x %d rows: grouped query and ledger save %.3f s (= 1); posting run %.3f s "
         "(%.2f; building the lines %.3f s); voucher equal to the reference by account: %s; price rows "

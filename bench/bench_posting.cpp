@@ -25,35 +25,13 @@ constexpr int Cellar = 990;
 constexpr int Batch = 2000;
 int Company = 0;
 
-void pStop(const QString &what, const QSqlQuery &q)
-{
-    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(q.lastError().text()));
-    std::exit(1);
-}
-
-QString fExact(const QString &sql)
-{
-    QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-    if (!q.exec(sql) || !q.next()) pStop(sql.left(60), q);
-    return q.value(0).toString();
-}
-
-// Each statement of the text on its own (the driver reports only a first statement's failure).
-void pRun(const QString &sql)
-{
-    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-        if (!q.exec(statement)) pStop(statement.left(60), q);
-    }
-}
-
 void pDeleteVouchers();
 
 // Everything of the bench company, its confirmed documents under the rule of the steps that delete them.
 void pClean()
 {
     pDeleteVouchers();
-    pRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Clr.DeleteConfirmed', true)"));
+    pBenchRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Clr.DeleteConfirmed', true)"));
     for (const char *table :
          {"Tbl_Clr_CardexObject", "Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument", "Clr.Tbl_Stock",
           "Clr.Tbl_StockValue", "Tbl_Clr_CellarKindMoein", "Tbl_Clr_GroupObject", "Tbl_Clr_DefineGroupObject",
@@ -61,28 +39,29 @@ void pClean()
           "Tbl_Main_FiscalYearNumber", "Tbl_Main_DocumentNumber", "Tbl_Main_DefineFiscalYear",
           "Tbl_Clr_TempAccounting", "Clr.Tbl_TempAccountingRaw", "Clr.Tbl_TempListRecNo",
           "Clr.Tbl_TempAccountingCardex"})
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
-    pRun(QStringLiteral("COMMIT"));
+        pBenchRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+    pBenchRun(QStringLiteral("COMMIT"));
 }
 
 void pCreateMonth(int documents, int rows)
 {
     const QString c = QString::number(Company);
-    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                        "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/29')")
-             .arg(fFreeFiscalYearKey())
-             .arg(Company));
-    pRun(QStringLiteral(
-             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
-             "StartNumber, EndNumber) VALUES (%1, 1, '1403/01/01', 1, 1, 999999);"
-             "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (%1, 1, 400)")
-             .arg(c));
+    pBenchRun(
+        QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                       "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/29')")
+            .arg(fFreeFiscalYearKey())
+            .arg(Company));
+    pBenchRun(QStringLiteral(
+                  "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
+                  "StartNumber, EndNumber) VALUES (%1, 1, '1403/01/01', 1, 1, 999999);"
+                  "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (%1, 1, 400)")
+                  .arg(c));
     // Accounts 1-10 stock of the ten groups, 11-15 the rows' counter accounts.
-    pRun(QStringLiteral(
-             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) "
-             "SELECT %1, i, (1000 + i)::text, 'معین ' || i, '', 1 FROM generate_series(1, 15) i")
-             .arg(c));
-    pRun(
+    pBenchRun(QStringLiteral(
+                  "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) "
+                  "SELECT %1, i, (1000 + i)::text, 'معین ' || i, '', 1 FROM generate_series(1, 15) i")
+                  .arg(c));
+    pBenchRun(
         QStringLiteral(
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar) VALUES (%2, %1, "
             "'990', "
@@ -103,36 +82,37 @@ void pCreateMonth(int documents, int rows)
             .arg(c)
             .arg(Cellar));
     // Documents n (odd receipts 1012, even issues 1122) over the month's days, rows n*10+r, card rows alike.
-    pRun(QStringLiteral(
-             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
-             "DayNo, IndexDocument, RNCellar, IndexState) SELECT %1, n, n, '1403/01/01', "
-             "'1403/02/' || lpad((1 + n % 28)::text, 2, '0'), 1, CASE WHEN n % 2 = 1 THEN 1012 ELSE "
-             "1122 END, %2, 3 FROM generate_series(1, %3) n")
-             .arg(c)
-             .arg(Cellar)
-             .arg(documents));
-    pRun(QStringLiteral(
-             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
-             "Value, DIndexDocument, DRNCellar, DIndexState, AccRNMoein) SELECT %1, n * 10 + r, n, r, "
-             "1 + (n * 7 + r) % 100, 1, 1, CASE WHEN n % 2 = 1 THEN 1012 ELSE 1122 END, %2, 3, "
-             "11 + (n + r) % 5 FROM generate_series(1, %3) n, generate_series(1, %4) r")
-             .arg(c)
-             .arg(Cellar)
-             .arg(documents)
-             .arg(rows));
-    pRun(QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, "
-                        "IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) "
-                        "SELECT d.Company, d.DRecNo, d.DRecNo, d.DRNCellar, d.RNObject, 2, "
-                        "1000 + (d.DRecNo * 7919) % 100000, 1, 1, 1, d.DIndexDocument, '1403/02/28', "
-                        "'1403/02/28' FROM Tbl_Clr_DetailDocument d WHERE d.Company = %1")
-             .arg(c));
+    pBenchRun(QStringLiteral(
+                  "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                  "DayNo, IndexDocument, RNCellar, IndexState) SELECT %1, n, n, '1403/01/01', "
+                  "'1403/02/' || lpad((1 + n % 28)::text, 2, '0'), 1, CASE WHEN n % 2 = 1 THEN 1012 ELSE "
+                  "1122 END, %2, 3 FROM generate_series(1, %3) n")
+                  .arg(c)
+                  .arg(Cellar)
+                  .arg(documents));
+    pBenchRun(QStringLiteral(
+                  "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, "
+                  "Value, DIndexDocument, DRNCellar, DIndexState, AccRNMoein) SELECT %1, n * 10 + r, n, r, "
+                  "1 + (n * 7 + r) % 100, 1, 1, CASE WHEN n % 2 = 1 THEN 1012 ELSE 1122 END, %2, 3, "
+                  "11 + (n + r) % 5 FROM generate_series(1, %3) n, generate_series(1, %4) r")
+                  .arg(c)
+                  .arg(Cellar)
+                  .arg(documents)
+                  .arg(rows));
+    pBenchRun(
+        QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, "
+                       "IndexKind, Tot, Value, PriValue, IsPrice, IndexDocument, Date, DocumentDate) "
+                       "SELECT d.Company, d.DRecNo, d.DRecNo, d.DRNCellar, d.RNObject, 2, "
+                       "1000 + (d.DRecNo * 7919) % 100000, 1, 1, 1, d.DIndexDocument, '1403/02/28', "
+                       "'1403/02/28' FROM Tbl_Clr_DetailDocument d WHERE d.Company = %1")
+            .arg(c));
     // Every table the month filled has its figures, as in a working database.
     for (const char *table :
          {"Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument", "Tbl_Clr_CardexObject", "Tbl_Clr_DefineObject",
           "Tbl_Clr_GroupObject", "Tbl_Clr_DefineGroupObject", "Tbl_Clr_CellarKindMoein",
           "Tbl_Clr_DefineCellar", "Tbl_Clr_DefineCellarKind", "Tbl_Acc_DefineMoein", "Clr.Tbl_Stock",
           "Tbl_Clr_DefineScruple", "Tbl_Clr_SetupDocuments"})
-        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+        pBenchRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
 }
 
 double fSeconds(const std::function<void()> &work)
@@ -146,7 +126,7 @@ double fSeconds(const std::function<void()> &work)
 // The ledger's sums by account of the month's vouchers of one species.
 QString fVoucherSums()
 {
-    return fExact(
+    return fBenchExact(
         QStringLiteral("SELECT coalesce(string_agg(format('%s:%s:%s', m, d, c), ' ' ORDER BY m), '') "
                        "FROM (SELECT l.RNMoein AS m, sum(l.Debtor) AS d, sum(l.Creditor) AS c FROM "
                        "Tbl_Acc_DetailDocumentAccounting l WHERE l.Company = %1 GROUP BY l.RNMoein) s")
@@ -157,11 +137,13 @@ QString fVoucherSums()
 // under the take-back's own rule.
 void pDeleteVouchers()
 {
-    pRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Clr.TakeBackPosting', true); "
-                        "UPDATE Tbl_Clr_CardexObject SET AdvertNo = NULL WHERE Company = %1 AND AdvertNo IS NOT NULL; "
-                        "COMMIT")
-             .arg(Company));
-    pRun(
+    pBenchRun(
+        QStringLiteral(
+            "BEGIN; SELECT Main.SP_SwitchRule('Clr.TakeBackPosting', true); "
+            "UPDATE Tbl_Clr_CardexObject SET AdvertNo = NULL WHERE Company = %1 AND AdvertNo IS NOT NULL; "
+            "COMMIT")
+            .arg(Company));
+    pBenchRun(
         QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, "
                        "LATERAL Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, 5) r "
                        "WHERE h.Company = %1")
@@ -187,8 +169,8 @@ int main(int argc, char **argv)
     const auto reference = [&] {
         for (int first = 1; first <= documents; first += Batch) {
             const QString range = QStringLiteral("BETWEEN %1 AND %2").arg(first).arg(first + Batch - 1);
-            pRun(QStringLiteral("BEGIN"));
-            fExact(
+            pBenchRun(QStringLiteral("BEGIN"));
+            fBenchExact(
                 QStringLiteral(
                     "SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(%1, '1403/01/01', '1403/02/28', 0, 112, "
                     "0, "
@@ -205,15 +187,15 @@ int main(int argc, char **argv)
                     "WHERE r.Company = %1 AND r.RefRecNo %2) l GROUP BY m, d > 0) s))")
                     .arg(c, range,
                          QStringLiteral("%1, %2").arg(first).arg(std::min(first + Batch - 1, documents))));
-            pRun(QStringLiteral("COMMIT"));
+            pBenchRun(QStringLiteral("COMMIT"));
         }
     };
     // "keep": the month and one built run stay for a look at the plans.
     if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("keep")) {
-        fExact(QStringLiteral("SELECT SumDebtor FROM Clr.SP_BuildPosting(%1, (SELECT array_agg(n) FROM "
-                              "generate_series(1, %2) n), NULL, 4, 1, 0, 0, 0)")
-                   .arg(c)
-                   .arg(std::min(Batch, documents)));
+        fBenchExact(QStringLiteral("SELECT SumDebtor FROM Clr.SP_BuildPosting(%1, (SELECT array_agg(n) FROM "
+                                   "generate_series(1, %2) n), NULL, 4, 1, 0, 0, 0)")
+                        .arg(c)
+                        .arg(std::min(Batch, documents)));
         return 0;
     }
     const double baseline = fSeconds(reference);
@@ -223,35 +205,38 @@ int main(int argc, char **argv)
     // The session has changed a row of each table the send marks before, as a working session has (its
     // statement triggers keep the plans of those one-row statements), and undone it; "fresh": not.
     if (!(argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("fresh")))
-        pRun(QStringLiteral(
-                 "BEGIN; SELECT Main.SP_SwitchRule('Clr.Posting', true); "
-                 "UPDATE Tbl_Clr_CardexObject SET AdvertNo = AdvertNo WHERE Company = %1 AND RecNo = 11; "
-                 "UPDATE Tbl_Clr_DetailDocument SET RNAccounting = RNAccounting WHERE Company = %1 AND "
-                 "DRecNo = 11; "
-                 "UPDATE Tbl_Clr_HeadDocument SET FullDes = FullDes WHERE Company = %1 AND RecNo = 1; "
-                 "ROLLBACK")
-                 .arg(c));
+        pBenchRun(
+            QStringLiteral(
+                "BEGIN; SELECT Main.SP_SwitchRule('Clr.Posting', true); "
+                "UPDATE Tbl_Clr_CardexObject SET AdvertNo = AdvertNo WHERE Company = %1 AND RecNo = 11; "
+                "UPDATE Tbl_Clr_DetailDocument SET RNAccounting = RNAccounting WHERE Company = %1 AND "
+                "DRecNo = 11; "
+                "UPDATE Tbl_Clr_HeadDocument SET FullDes = FullDes WHERE Company = %1 AND RecNo = 1; "
+                "ROLLBACK")
+                .arg(c));
     double building = 0;
     const auto post = [&] {
         for (int first = 1; first <= documents; first += Batch) {
             QElapsedTimer build;
             build.start();
-            fExact(QStringLiteral("SELECT SumDebtor FROM Clr.SP_BuildPosting(%1, (SELECT array_agg(n) FROM "
-                                  "generate_series(%2, %3) n), NULL, 4, 1, 0, 0, 0)")
-                       .arg(c)
-                       .arg(first)
-                       .arg(std::min(first + Batch - 1, documents)));
+            fBenchExact(
+                QStringLiteral("SELECT SumDebtor FROM Clr.SP_BuildPosting(%1, (SELECT array_agg(n) FROM "
+                               "generate_series(%2, %3) n), NULL, 4, 1, 0, 0, 0)")
+                    .arg(c)
+                    .arg(first)
+                    .arg(std::min(first + Batch - 1, documents)));
             building += build.nsecsElapsed() / 1e9;
-            pRun(QStringLiteral("BEGIN"));
-            fExact(QStringLiteral("SELECT AdvertNo FROM Clr.SP_SendPosting(%1, '1403/01/01', '1403/02/28', "
-                                  "'سند انبار', 0, 1, 1)")
-                       .arg(c));
-            pRun(QStringLiteral("COMMIT"));
+            pBenchRun(QStringLiteral("BEGIN"));
+            fBenchExact(
+                QStringLiteral("SELECT AdvertNo FROM Clr.SP_SendPosting(%1, '1403/01/01', '1403/02/28', "
+                               "'سند انبار', 0, 1, 1)")
+                    .arg(c));
+            pBenchRun(QStringLiteral("COMMIT"));
         }
     };
     const double run = fSeconds(post);
     const QString posted = fVoucherSums();
-    const QString left = fExact(
+    const QString left = fBenchExact(
         QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE Company = %1 AND AdvertNo IS NULL")
             .arg(c));
     std::printf("%d documents x %d rows: grouped query and ledger save %.3f s (= 1); posting run %.3f s "

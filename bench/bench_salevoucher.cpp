@@ -21,28 +21,6 @@ namespace {
 const QString Name = QStringLiteral("محک سند حسابداری فروش");
 int Company = 0;
 
-void pStop(const QString &what, const QSqlQuery &q)
-{
-    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(q.lastError().text()));
-    std::exit(1);
-}
-
-QString fExact(const QString &sql)
-{
-    QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-    if (!q.exec(sql) || !q.next()) pStop(sql.left(80), q);
-    return q.value(0).toString();
-}
-
-// Each statement of the text on its own (the driver reports only a first statement's failure).
-void pRun(const QString &sql)
-{
-    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-        if (!q.exec(statement)) pStop(statement.left(80), q);
-    }
-}
-
 // The sales rules that keep confirmed and posted documents, switched off for this transaction only, as the
 // system's own clearing does.
 const QString Switches = QStringLiteral(
@@ -51,12 +29,12 @@ const QString Switches = QStringLiteral(
 
 void pClean()
 {
-    pRun(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, LATERAL "
-                        "Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, 6) r "
-                        "WHERE h.Company = %1")
-             .arg(Company));
-    pRun(QStringLiteral("BEGIN"));
-    pRun(Switches);
+    pBenchRun(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, LATERAL "
+                             "Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, 6) r "
+                             "WHERE h.Company = %1")
+                  .arg(Company));
+    pBenchRun(QStringLiteral("BEGIN"));
+    pBenchRun(Switches);
     for (const char *table :
          {"Sal.Tbl_TempAccounting",    "Sal.Tbl_TempAccountingBuilt", "Sal.Tbl_TempListRecNo",
           "Sal.Tbl_DetailBelong",      "Sal.Tbl_DetailDocument",      "Sal.Tbl_HeadDocument",
@@ -67,27 +45,29 @@ void pClean()
           "Tbl_Acc_DefinePersona",     "Tbl_Clr_DefineObject",        "Tbl_Acc_DefineMoein",
           "Tbl_Acc_DefineValuta",      "Tbl_Main_FiscalYearNumber",   "Tbl_Main_DocumentNumber",
           "Tbl_Main_DefineFiscalYear"})
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2%3")
-                 .arg(QLatin1String(table))
-                 .arg(Company)
-                 .arg(QLatin1String(table) == QLatin1String("Sal.Tbl_GroupCustomer")
-                          ? QStringLiteral(
-                                " AND RNChild <> 0; DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = %1")
-                                .arg(Company)
-                          : QString()));
-    pRun(QStringLiteral("COMMIT"));
+        pBenchRun(
+            QStringLiteral("DELETE FROM %1 WHERE Company = %2%3")
+                .arg(QLatin1String(table))
+                .arg(Company)
+                .arg(QLatin1String(table) == QLatin1String("Sal.Tbl_GroupCustomer")
+                         ? QStringLiteral(
+                               " AND RNChild <> 0; DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = %1")
+                               .arg(Company)
+                         : QString()));
+    pBenchRun(QStringLiteral("COMMIT"));
 }
 
 void pCreateMonth(int documents, int rows)
 {
     const QString c = QString::number(Company);
-    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                        "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/29')")
-             .arg(fFreeFiscalYearKey())
-             .arg(Company));
+    pBenchRun(
+        QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                       "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/29')")
+            .arg(fFreeFiscalYearKey())
+            .arg(Company));
     // Accounts: 1 receivable (the customer's person), 2-6 the groups' sales, 7 tax, 8 discount, 9 sales by
     // method 2 of group 1.
-    pRun(
+    pBenchRun(
         QStringLiteral(
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber, "
             "EndNumber) VALUES (%1, 1, '1403/01/01', 1, 1, 999999);"
@@ -134,12 +114,12 @@ void pCreateMonth(int documents, int rows)
     // Invoices n over the month's days, customer 1 + n % 200, method 1 + n % 2, settled (so that the
     // fixture does not keep customers' balances, which posting does not read); rows n*10+r of item
     // 1 + (n * 7 + r) % 100; factors of row d: tax 2d, discount 2d+1.
-    pRun(QStringLiteral("BEGIN"));
-    pRun(Switches);
+    pBenchRun(QStringLiteral("BEGIN"));
+    pBenchRun(Switches);
     // In slices: the sale tables' statement triggers join a statement's new rows to the headers row by row.
     for (int first = 1; first <= documents; first += 500) {
         const QString range = QStringLiteral("%1 AND %2").arg(first).arg(std::min(first + 499, documents));
-        pRun(
+        pBenchRun(
             QStringLiteral(
                 "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
                 "IndexDocument, "
@@ -168,13 +148,13 @@ void pCreateMonth(int documents, int rows)
                 .arg(rows)
                 .arg(documents));
     }
-    pRun(QStringLiteral("COMMIT"));
+    pBenchRun(QStringLiteral("COMMIT"));
     for (const char *table :
          {"Sal.Tbl_HeadDocument", "Sal.Tbl_DetailDocument", "Sal.Tbl_DetailBelong", "Sal.Tbl_DefineCustomer",
           "Tbl_Acc_DefinePersona", "Tbl_Clr_DefineObject", "Sal.Tbl_SelectObject", "Sal.Tbl_GroupAccount",
           "Sal.Tbl_SelectSaleMethod", "Sal.Tbl_DefineBelong", "Sal.Tbl_DefineForm", "Tbl_Acc_DefineMoein",
           "Sal.Tbl_GroupCustomer"})
-        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+        pBenchRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
 }
 
 double fSeconds(const std::function<void()> &work)
@@ -188,12 +168,13 @@ double fSeconds(const std::function<void()> &work)
 // The ledger's sums by account and person of the bench company's vouchers.
 QString fVoucherSums()
 {
-    return fExact(QStringLiteral(
-                      "SELECT coalesce(string_agg(format('%s/%s:%s:%s', m, p, d, c), ' ' ORDER BY m, p), '') "
-                      "FROM (SELECT l.RNMoein AS m, coalesce(l.RNPersona, 0) AS p, sum(l.Debtor) AS d, "
-                      "sum(l.Creditor) AS c FROM Tbl_Acc_DetailDocumentAccounting l WHERE l.Company = %1 "
-                      "GROUP BY 1, 2) s")
-                      .arg(Company));
+    return fBenchExact(
+        QStringLiteral(
+            "SELECT coalesce(string_agg(format('%s/%s:%s:%s', m, p, d, c), ' ' ORDER BY m, p), '') "
+            "FROM (SELECT l.RNMoein AS m, coalesce(l.RNPersona, 0) AS p, sum(l.Debtor) AS d, "
+            "sum(l.Creditor) AS c FROM Tbl_Acc_DetailDocumentAccounting l WHERE l.Company = %1 "
+            "GROUP BY 1, 2) s")
+            .arg(Company));
 }
 } // namespace
 
@@ -214,8 +195,8 @@ int main(int argc, char **argv)
     // The reference: one query from the rows, the factors and the maps to the grouped lines (goods per
     // document and account, customers per account and person, factors per account), and the save.
     const auto reference = [&] {
-        pRun(QStringLiteral("BEGIN"));
-        fExact(
+        pBenchRun(QStringLiteral("BEGIN"));
+        fBenchExact(
             QStringLiteral(
                 "SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(%1, '1403/01/01', '1403/02/28', 0, 105, 0, "
                 "1, "
@@ -249,48 +230,48 @@ int main(int argc, char **argv)
                 ") l GROUP BY m, p, doc) s))")
                 .arg(c)
                 .arg(documents));
-        pRun(QStringLiteral("COMMIT"));
+        pBenchRun(QStringLiteral("COMMIT"));
     };
     const double baseline = fSeconds(reference);
     const QString expected = fVoucherSums();
-    pRun(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, LATERAL "
-                        "Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, 6) r "
-                        "WHERE h.Company = %1")
-             .arg(c));
+    pBenchRun(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, LATERAL "
+                             "Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, 6) r "
+                             "WHERE h.Company = %1")
+                  .arg(c));
 
     double building = 0;
     QString advert;
     const auto post = [&] {
         QElapsedTimer build;
         build.start();
-        fExact(QStringLiteral("SELECT SumDebtor FROM Sal.SP_BuildPosting(%1, (SELECT array_agg(n) FROM "
-                              "generate_series(1, %2) n), true, false, 1, 1, 1, 1, 0)")
-                   .arg(c)
-                   .arg(documents));
+        fBenchExact(QStringLiteral("SELECT SumDebtor FROM Sal.SP_BuildPosting(%1, (SELECT array_agg(n) FROM "
+                                   "generate_series(1, %2) n), true, false, 1, 1, 1, 1, 0)")
+                        .arg(c)
+                        .arg(documents));
         building = build.nsecsElapsed() / 1e9;
-        pRun(QStringLiteral("BEGIN"));
-        advert =
-            fExact(QStringLiteral("SELECT AdvertNo FROM Sal.SP_SendPosting(%1, '1403/01/01', '1403/02/28', "
-                                  "'سند فروش', 0, 1, 1)")
-                       .arg(c));
-        pRun(QStringLiteral("COMMIT"));
+        pBenchRun(QStringLiteral("BEGIN"));
+        advert = fBenchExact(
+            QStringLiteral("SELECT AdvertNo FROM Sal.SP_SendPosting(%1, '1403/01/01', '1403/02/28', "
+                           "'سند فروش', 0, 1, 1)")
+                .arg(c));
+        pBenchRun(QStringLiteral("COMMIT"));
     };
     const double run = fSeconds(post);
     const QString posted = fVoucherSums();
-    const QString marked = fExact(
+    const QString marked = fBenchExact(
         QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = %1 AND AdvertNo = %2")
             .arg(c, advert));
     const double takeBack = fSeconds([&] {
-        pRun(QStringLiteral("BEGIN"));
-        if (fExact(QStringLiteral("SELECT Code FROM Sal.SP_TakeBackPosting(%1, '1403/01/01', %2)")
-                       .arg(c, advert)) != QStringLiteral("7"))
+        pBenchRun(QStringLiteral("BEGIN"));
+        if (fBenchExact(QStringLiteral("SELECT Code FROM Sal.SP_TakeBackPosting(%1, '1403/01/01', %2)")
+                            .arg(c, advert)) != QStringLiteral("7"))
             std::fprintf(stderr, "take-back refused\n");
-        pRun(QStringLiteral("COMMIT"));
+        pBenchRun(QStringLiteral("COMMIT"));
     });
-    const QString left =
-        fExact(QStringLiteral(
-                   "SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = %1 AND AdvertNo IS NOT NULL")
-                   .arg(c));
+    const QString left = fBenchExact(
+        QStringLiteral(
+            "SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = %1 AND AdvertNo IS NOT NULL")
+            .arg(c));
     std::printf(
         "%d invoices x %d rows: grouped query and ledger save %.3f s (= 1); posting run %.3f s "
         "(%.2f; building and grouping the lines %.3f s); voucher equal to the reference by account and "

@@ -1,0 +1,164 @@
+// Payroll posting of a month: 5,000 persons' payslips of 1403/01 (a salary benefit and an insurance
+// deduction each, decrees on one cost centre, no time sheets: the salary goes to the unabsorbed activity)
+// posted as the issue window does it (dbo.SP_Fee_BuildPosting, then dbo.SP_Fee_SendPosting in a
+// transaction: one voucher of code 106, a pay line per person on the account that asks for the person),
+// against the set-based insert of the same voucher lines (INSERT ... SELECT into a copy of the ledger's line
+// table with its indexes). Prints both times and the ratio (aim 2 or less). Another size:
+// bench_payrollposting PERSONS. Works in a company of its own and removes it at the end.
+// Needs a Tarvanel database and its installation role:
+//   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_payrollposting
+
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+
+namespace {
+const QString Name = QStringLiteral("محک صدور سند حقوق");
+int Company = 0;
+
+// Everything of the bench company: its payslips first (a posted month keeps its voucher), then the vouchers
+// through the ledger's own deletion, then the base rows.
+void pClean()
+{
+    for (const char *table : {"Tbl_Fee_TempAccountingSimultaneous", "Tbl_Fee_TempAccounting",
+                              "Tbl_Fee_MonthFeeItems", "Tbl_Fee_MonthFee", "Tbl_Fee_PostedDocuments"})
+        pBenchRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+    pBenchRun(
+        QStringLiteral(
+            "SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, "
+            "LATERAL Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, h.BuildID) r "
+            "WHERE h.Company = %1")
+            .arg(Company));
+    for (const char *table :
+         {"Acc.Tbl_PostedDocuments", "Tbl_Fee_OperatorMoein", "Tbl_Fee_FiatMaster", "Tbl_Fee_BehoofDetail",
+          "Tbl_Fee_BehoofMaster", "Tbl_Fee_DefinePersonel", "Tbl_Fee_DefineInsurance",
+          "Tbl_Fee_DefineEmployeeType", "Tbl_Fee_SettingFee", "Tbl_Acc_DefinePersona",
+          "Tbl_Acc_DefineProject", "Tbl_Acc_DefineCostCenter", "Tbl_Acc_DefineMoein", "Tbl_Acc_DefineTotal",
+          "Tbl_Acc_DefineGroup", "Main.Tbl_SystemManager", "Tbl_Main_FiscalYearNumber",
+          "Tbl_Main_DocumentNumber", "Tbl_Main_DefineFiscalYear"})
+        pBenchRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+}
+
+// The posting tests' rows in the bench company, with PERSONS persons and their payslips.
+void pCreateMonth(int persons)
+{
+    const QString c = QString::number(Company);
+    pBenchRun(
+        QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                       "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
+            .arg(fFreeFiscalYearKey())
+            .arg(Company));
+    pBenchRun(
+        QStringLiteral(
+            "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"
+            " EndNumber) VALUES (%1, 1, '1403/01/01', 1, 1, 999999);"
+            "INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) VALUES (%1, 1, 400);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES (%1, "
+            "1, "
+            "2, 4);"
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) VALUES"
+            " (%1, 2, '2', 'بدهی', 0), (%1, 8, '8', 'هزینه', 1);"
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES"
+            " (%1, 21, 2, '21', 'پرداختنی'), (%1, 81, 8, '81', 'هزینه های پرسنلی');"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal, "
+            "Active) "
+            "VALUES (%1, 10, 81, '8101', 'هزینه حقوق', '{4}{5}', 1), (%1, 11, 21, '2101', 'بیمه پرداختنی', "
+            "'', 1), (%1, 12, 21, '2102', 'حقوق پرداختنی', '{2}', 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
+            " (%1, 20, '101', 'تولید');"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
+            " (%1, 33, 'Z', 'جذب نشده');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona)"
+            " SELECT %1, p, (100000 + p)::text, 'نام', 'خانواده ' || p FROM generate_series(1, %2) p;"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (%1, 1, "
+            "'رسمی');"
+            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (%1, 1, "
+            "'تامین');"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) SELECT %1, p::text, p "
+            "FROM generate_series(1, %2) p;"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex)"
+            " VALUES (%1, 101, 'حقوق پایه', 'P101', 0), (%1, 201, 'بیمه سهم کارمند', 'P201', 1);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, "
+            "SelectAccount) VALUES (%1, 101, 1, 1, 1), (%1, 201, 1, 1, 1);"
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate, EmployeeCode, RNCostCenter, CodeInsurance) SELECT %1, 1, p::text, '1402/12/01', "
+            "'1403/01/01', '1403/12/30', 1, 20, 1 FROM generate_series(1, %2) p;"
+            "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator, "
+            "LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (%1, 1, 1, 101, "
+            "'P101', 0, 1, '8101', 10), (%1, 1, 1, 201, 'P201', 0, 1, '2101', 11), (%1, 1, 1, 1, 'Pay', 0, "
+            "1, '2102', 12);"
+            "INSERT INTO Tbl_Fee_SettingFee (Company, Year, RNProject) VALUES (%1, 1403, 33);"
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear, "
+            "FiatCode, EmployeeCode, CodeInsurance, ISFee, SumAdd, SumUnder, Pay, AdvertNo) SELECT %1, "
+            "p::text, 1403, 1, 0, '1403/01/01', 1, 1, 1, 1, 1000000 + p, 100000, 900000 + p, 0 FROM "
+            "generate_series(1, %2) p;"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount) SELECT %1, p::text, 1403, 1, 0, i, CASE WHEN i = 'P101' THEN 1000000 + p ELSE 100000 "
+            "END FROM generate_series(1, %2) p, unnest(ARRAY['P101', 'P201']) i")
+            .arg(c)
+            .arg(persons));
+    for (const char *table :
+         {"Tbl_Fee_MonthFee", "Tbl_Fee_MonthFeeItems", "Tbl_Fee_FiatMaster", "Tbl_Fee_DefinePersonel",
+          "Tbl_Acc_DefinePersona", "Tbl_Fee_OperatorMoein", "Tbl_Fee_BehoofDetail", "Tbl_Fee_BehoofMaster",
+          "Tbl_Acc_DetailDocumentAccounting", "Tbl_Acc_HeadDocumentAccounting"})
+        pBenchRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int persons = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    if (!fOpenBenchDatabase()) return 1;
+    Company = fMadeBenchCompany(Name);
+    pClean();
+    pCreateMonth(persons);
+    const QString c = QString::number(Company);
+
+    double building = 0;
+    const double run = fSecondsOf([&] {
+        building = fSecondsOf([&] {
+            fBenchExact(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(%1, '1403/01/01', "
+                                       "'[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\", "
+                                       "\"BehoofCode\": 0, \"FiatValue\": \"0\"}]'::jsonb, true)")
+                            .arg(c));
+        });
+        pBenchRun(QStringLiteral("BEGIN"));
+        fBenchExact(
+            QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(%1, '1403/01/01', '1403/01/31', "
+                           "'حقوق فروردین', 0, 0, 1)")
+                .arg(c));
+        pBenchRun(QStringLiteral("COMMIT"));
+    });
+    const QString lines = fBenchExact(
+        QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = %1").arg(c));
+    const QString posted = fBenchExact(
+        QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee WHERE Company = %1 AND AdvertNo > 0").arg(c));
+
+    // The reference: the same lines inserted at once into a logged copy of the line table with its indexes
+    // (a temporary one would skip the write-ahead log the ledger pays for), dropped at the end.
+    pBenchRun(QStringLiteral(
+                  "CREATE TEMP TABLE bench_lines AS SELECT * FROM Tbl_Acc_DetailDocumentAccounting "
+                  "WHERE Company = %1;"
+                  "CREATE TABLE public.bench_ledger (LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING ALL)")
+                  .arg(c));
+    double baseline = 1e12;
+    for (int i = 0; i < 3; ++i) {
+        pBenchRun(QStringLiteral("TRUNCATE public.bench_ledger"));
+        baseline = std::min(
+            baseline, fSecondsOf([&] {
+                pBenchRun(QStringLiteral("BEGIN; INSERT INTO public.bench_ledger SELECT * FROM bench_lines; "
+                                         "COMMIT"));
+            }));
+    }
+    pBenchRun(QStringLiteral("DROP TABLE public.bench_ledger; DROP TABLE bench_lines"));
+    std::printf("%d persons, %s voucher lines: set-based insert %.3f s (= 1); posting run %.3f s (%.2f; "
+                "building the lines %.3f s); payslips posted: %s (aim 2 or less)\n",
+                persons, qPrintable(lines), baseline, run, run / baseline, building, qPrintable(posted));
+    pClean();
+    pRemoveBenchCompany(Company);
+    return posted == QString::number(persons) ? 0 : 1;
+}
