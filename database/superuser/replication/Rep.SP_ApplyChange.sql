@@ -23,7 +23,7 @@ BEGIN
         RAISE EXCEPTION '%', 'تغییر پذیرفته نشد: ' || format('جدول %s.%s منتقل نمی شود', p_change ->> 'schema',
                                                  p_change ->> 'table') USING ERRCODE = 'TS003';
     END IF;
-    IF p_change ->> 'kind' NOT IN ('I', 'U', 'D')
+    IF coalesce(p_change ->> 'kind', '') NOT IN ('I', 'U', 'D')
        OR (p_change ->> 'kind' <> 'D' AND jsonb_typeof(p_change -> 'new') IS DISTINCT FROM 'object')
        OR EXISTS (SELECT 1 FROM jsonb_object_keys(CASE WHEN jsonb_typeof(p_change -> 'new') = 'object'
                                                        THEN p_change -> 'new' ELSE '{}' END
@@ -56,6 +56,8 @@ BEGIN
         ELSE
             SELECT string_agg(format('t.%1$I = o.%1$I', k), ' AND ') INTO v_match FROM unnest(v_keys) k;
         END IF;
+        -- Whatever the key, only a row of the company is touched.
+        v_match := v_match || format(' AND t.company = %s', p_company);
         IF v_match IS NULL THEN
             RAISE EXCEPTION '%', 'تغییر پذیرفته نشد: ' || format('ردیف بدون کلید در جدول %s', p_change ->> 'table')
                 USING ERRCODE = 'TS003';

@@ -554,6 +554,11 @@ private Q_SLOTS:
                                            "\"namecostcenter\": \"اداری\"}}, {\"kind\": \"I\", \"new\": "
                                            "{\"company\": 2, \"recno\": 100016}}]"))
                     .contains(QStringLiteral("ردیف نادرست")));
+        // A change that names no kind is no change at all: refused, not taken for a deletion.
+        QVERIFY(fBoundValue(QStringLiteral("branch"),
+                            QStringLiteral("SELECT Rep.SP_MendRows(1, 1009, ?::jsonb)"),
+                            QStringLiteral("[{\"old\": {\"company\": 1, \"recno\": 100003}}]"))
+                    .contains(QStringLiteral("ردیف نادرست")));
         QVERIFY(fValue(QStringLiteral("branch"), CostCentres).contains(QStringLiteral("اداری دو")));
     }
 };
