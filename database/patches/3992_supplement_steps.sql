@@ -18,6 +18,6 @@ CREATE TABLE Tbl_Fee_SupplementSteps (
 GRANT SELECT ON Tbl_Fee_SupplementSteps TO tarvanel_user;
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Tbl_Fee_SupplementSteps FROM tarvanel_user, PUBLIC;
 -- Users write it only through the supplement's calculation (right 706, checked there).
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_SupplementSteps', NULL, NULL, NULL, 'Company');
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_SupplementSteps', 706, 706, 706, 'Company');
 COMMENT ON TABLE Tbl_Fee_SupplementSteps IS
     'The formula steps of supplementary payslips'' new payslips. Written by dbo.SP_Fee_CalcMotamam.';

@@ -158,4 +158,4 @@ SELECT Main.SP_ProtectTable('dbo', 'Tbl_Loan_InsuranceTreatyDetails', 14054, 140
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Loan_InsuranceDeclineReason', 14056, 14057, 14058);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Loan_RequestInsurance', 14060, 14061, 14062);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Loan_RequestInsuranceDetails', 14061, 14061, 14061);
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Loan_PaymentInsurance', NULL, NULL, NULL);
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Loan_PaymentInsurance', 14063, 14064, 14062);

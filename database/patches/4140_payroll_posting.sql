@@ -167,9 +167,9 @@ SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_CostCenterProject', 722, 722, 722);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_ProjectPersons', 755, 755, 756);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_HeadCostProject', 727, 727, 728);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_DetailCostProject', 727, 727, 728);
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_TempAccounting', NULL, NULL, NULL, 'Company', true);
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_TempAccountingSimultaneous', NULL, NULL, NULL, 'Company', true);
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_PostedDocuments', NULL, NULL, NULL, 'Company', true);
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_TempAccounting', 734, 734, 734, 'Company', true);
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_TempAccountingSimultaneous', 734, 734, 734, 'Company', true);
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_PostedDocuments', 734, 734, 734, 'Company', true);
 DROP POLICY IF EXISTS Own_Rows ON Tbl_Fee_TempAccounting;
 CREATE POLICY Own_Rows ON Tbl_Fee_TempAccounting AS RESTRICTIVE FOR ALL TO tarvanel_user
     USING (UserID = (SELECT Clr.Fun_SessionUser())) WITH CHECK (UserID = (SELECT Clr.Fun_SessionUser()));

@@ -53,7 +53,7 @@ GRANT SELECT ON Tbl_Fee_TempBankFiles, Tbl_Fee_BankFiles TO tarvanel_user;
 GRANT DELETE ON Tbl_Fee_BankFiles TO tarvanel_user;
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON Tbl_Fee_TempBankFiles FROM tarvanel_user, PUBLIC;
 REVOKE INSERT, UPDATE, TRUNCATE ON Tbl_Fee_BankFiles FROM tarvanel_user, PUBLIC;
-SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_TempBankFiles', NULL, NULL, NULL, 'Company', true);
+SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_TempBankFiles', 773, 773, 773, 'Company', true);
 SELECT Main.SP_ProtectTable('dbo', 'Tbl_Fee_BankFiles', 773, 773, 774);
 DROP POLICY IF EXISTS Own_Rows ON Tbl_Fee_TempBankFiles;
 CREATE POLICY Own_Rows ON Tbl_Fee_TempBankFiles AS RESTRICTIVE FOR ALL TO tarvanel_user

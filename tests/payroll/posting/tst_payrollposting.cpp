@@ -104,6 +104,29 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
     }
 
+    // The staged lines, holds and posted marks of one company stay out of another company's reads, as its
+    // payslips' amounts do.
+    void stagingReadOnlyInItsCompany()
+    {
+        const auto strangerSees = [](const char *table) {
+            QString seen;
+            const QString message = as(
+                Stranger, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)), {}, &seen, 2);
+            return message.isEmpty() ? seen : message;
+        };
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString staged;
+        QCOMPARE(fUserMessage(Build, {Month1}, &staged), QString());
+        pRestoreInstallation();
+        QVERIFY(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_TempAccounting")).toInt() > 0);
+        for (const char *table :
+             {"Tbl_Fee_TempAccounting", "Tbl_Fee_TempAccountingSimultaneous", "Tbl_Fee_TempBankFiles"})
+            QCOMPARE(strangerSees(table), QStringLiteral("0"));
+        QVERIFY(post().toInt() > 0);
+        QVERIFY(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_PostedDocuments")).toInt() > 0);
+        QCOMPARE(strangerSees("Tbl_Fee_PostedDocuments"), QStringLiteral("0"));
+    }
+
     // The month's lines balance; the salary spread 30/30/40 over three activities gives 300,000, 300,000 and
     // 400,001; the voucher (code 106, mark 3) and the references come together; the posted month keeps its
     // payslips; the take-back clears only its own reference, and the month posts again.
