@@ -18,6 +18,9 @@ DECLARE
     v_max pg_lsn;
     v_count integer := 0;
     v_refused text := 'فایل بچ پذیرفته نشد: ';
+    -- Each table the file names, checked once: its relation by "schema.table".
+    v_tables jsonb := '{}';
+    v_name text;
 BEGIN
     SELECT * INTO v_row FROM Rep.Tbl_ServerSender s WHERE s.RecNo = p_sender
        AND s.Company = Rep.Fun_CallerCompany(4027, s.Company) FOR UPDATE;
@@ -59,7 +62,16 @@ BEGIN
         END IF;
         v_max := v_lsn;
         CONTINUE WHEN v_lsn <= v_done;
-        PERFORM Rep.SP_ApplyChange(v_row.Company, v_change);
+        v_name := lower(v_change ->> 'schema') || '.' || lower(v_change ->> 'table');
+        IF NOT v_tables ? v_name THEN
+            v_tables := v_tables || jsonb_build_object(v_name, (
+                SELECT (Rep.Fun_CompareTable(d.RecNo)).Relation::oid FROM Main.Tbl_DicTable d
+                 WHERE lower(d.SchemaName) || '.' || lower(d.TableName) = v_name LIMIT 1));
+        END IF;
+        IF v_tables ->> v_name IS NULL THEN
+            RAISE EXCEPTION '%', v_refused || format('جدول %s منتقل نمی شود', v_name) USING ERRCODE = 'TS003';
+        END IF;
+        PERFORM Rep.SP_ApplyChange(v_row.Company, v_change, (v_tables ->> v_name)::oid::regclass);
         v_count := v_count + 1;
     END LOOP;
     PERFORM set_config('session_replication_role', 'origin', true);

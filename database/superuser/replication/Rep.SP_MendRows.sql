@@ -5,22 +5,20 @@ CREATE OR REPLACE FUNCTION Rep.SP_MendRows(p_company integer, p_table integer, p
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Rep.Fun_CallerCompany(4041, p_company);
-    v_schema text;
-    v_name text;
+    v_rel regclass;
     v_change jsonb;
     v_count integer := 0;
 BEGIN
     IF v_company IS DISTINCT FROM p_company THEN
         RAISE EXCEPTION '%', 'شما مجوز انجام این عملیات را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    SELECT lower(d.SchemaName), lower(d.TableName) INTO v_schema, v_name FROM Main.Tbl_DicTable d
-     WHERE d.RecNo = p_table;
-    IF NOT FOUND OR jsonb_typeof(p_changes) IS DISTINCT FROM 'array' THEN
+    v_rel := (Rep.Fun_CompareTable(p_table)).Relation;
+    IF jsonb_typeof(p_changes) IS DISTINCT FROM 'array' THEN
         RAISE EXCEPTION '%', 'این جدول قابل مقایسه نیست' USING ERRCODE = 'TS003';
     END IF;
     PERFORM set_config('session_replication_role', 'replica', true);
     FOR v_change IN SELECT c FROM jsonb_array_elements(p_changes) AS c LOOP
-        PERFORM Rep.SP_ApplyChange(v_company, v_change || jsonb_build_object('schema', v_schema, 'table', v_name));
+        PERFORM Rep.SP_ApplyChange(v_company, v_change, v_rel);
         v_count := v_count + 1;
     END LOOP;
     PERFORM set_config('session_replication_role', 'origin', true);
