@@ -2,12 +2,24 @@
 # replication-setup.sh SERVER DATABASE [SUPERUSER]
 # Installs, as the database server's superuser, the replication functions that need it (slots and
 # subscriptions: database/superuser/replication), after the schema is installed. SERVER is a socket
-# folder or a host name.
+# folder or a host name. Where the server preloads pglogical (two-way publications), it makes the
+# extension and closes every pglogical function to all but the superuser: with the schema's usage,
+# pglogical's functions check nothing further.
 set -euo pipefail
 SERVER=${1:?server}
 DATABASE=${2:?database}
 SUPER=${3:-postgres}
 DIR="$(cd "$(dirname "$0")/.." && pwd)/database/superuser/replication"
+psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER" -U "$SUPER" -d "$DATABASE" -1 >/dev/null <<'SQL'
+DO $$
+BEGIN
+    IF current_setting('shared_preload_libraries') ~ '(^|[ ,])pglogical([ ,]|$)' THEN
+        CREATE EXTENSION IF NOT EXISTS pglogical;
+        REVOKE ALL ON SCHEMA pglogical FROM PUBLIC;
+        REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA pglogical FROM PUBLIC;
+    END IF;
+END $$;
+SQL
 for f in "$DIR"/*.sql; do
   psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER" -U "$SUPER" -d "$DATABASE" -1 -f "$f" >/dev/null
 done

@@ -83,21 +83,26 @@ TForm_Rep_DefinePublisher::TForm_Rep_DefinePublisher(QWidget *parent) : TFormBas
     MyEdit_PublisherNameEN->setLayoutDirection(Qt::LeftToRight);
     CheckBox_IsActive = new QCheckBox(QStringLiteral("فعال"), this);
     CheckBox_IsActive->setObjectName(QStringLiteral("CheckBox_IsActive"));
+    // Tables both servers of a pair write go through pglogical, which sends back nothing it received.
+    CheckBox_TwoWay = new QCheckBox(QStringLiteral("دوطرفه (جداول در هر دو سرور نوشته می شوند)"), this);
+    CheckBox_TwoWay->setObjectName(QStringLiteral("CheckBox_TwoWay"));
     vFields.bindNumber(MyEdit_PublisherCode, QStringLiteral("PublisherCode"));
     vFields.bindText(MyEdit_PublisherName, QStringLiteral("PublisherName"));
     vFields.bindText(MyEdit_PublisherNameEN, QStringLiteral("PublisherNameEN"));
     vFields.bindSwitch(CheckBox_IsActive, QStringLiteral("IsActive"), true);
+    vFields.bindSwitch(CheckBox_TwoWay, QStringLiteral("TwoWay"));
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("کد انتشار :"), MyEdit_PublisherCode);
     fields->addRow(QStringLiteral("عنوان انتشار :"), MyEdit_PublisherName);
     fields->addRow(QStringLiteral("عنوان لاتين :"), MyEdit_PublisherNameEN);
     fields->addRow(CheckBox_IsActive);
+    fields->addRow(CheckBox_TwoWay);
 
     ADO_DefinePublisher.setSql(
-        QStringLiteral(
-            "SELECT RecNo, Company, PublisherCode, PublisherName, PublisherNameEN, IsActive, Install, "
-            "CASE WHEN Install = 1 THEN 'نصب شده' ELSE 'نصب نشده' END AS InstallName "
-            "FROM Rep.Tbl_DefinePublisher WHERE Company = ? ORDER BY PublisherCode"),
+        QStringLiteral("SELECT RecNo, Company, PublisherCode, PublisherName, PublisherNameEN, IsActive, "
+                       "TwoWay, Install, "
+                       "CASE WHEN Install = 1 THEN 'نصب شده' ELSE 'نصب نشده' END AS InstallName "
+                       "FROM Rep.Tbl_DefinePublisher WHERE Company = ? ORDER BY PublisherCode"),
         {Session.CompanyCode});
     ADO_DefinePublisher.setUniqueTable(QStringLiteral("Rep.Tbl_DefinePublisher"));
     ADO_DefinePublisher.open();

@@ -25,6 +25,7 @@ public:
     TMyEdit *MyEdit_PublisherName;
     TMyEdit *MyEdit_PublisherNameEN;
     QCheckBox *CheckBox_IsActive;
+    QCheckBox *CheckBox_TwoWay = nullptr;
     TMyDBGrid *MyDBGrid_List;
     DataSet ADO_DefinePublisher;
     QAction *AclInfoPublisher;

@@ -68,6 +68,11 @@ TForm_Rep_ServerRows::TForm_Rep_ServerRows(const Kind &kind, QWidget *parent) : 
             new QCheckBox(QStringLiteral("انتقال اولیه جداول (جداول این سرور خالی باشند)"), this);
         CheckBox_CopyData->setObjectName(QStringLiteral("CheckBox_CopyData"));
         fields->addRow(CheckBox_CopyData);
+        CheckBox_TwoWay =
+            new QCheckBox(QStringLiteral("انتشار دوطرفه (این سرور همان جداول را برمی گرداند)"), this);
+        CheckBox_TwoWay->setObjectName(QStringLiteral("CheckBox_TwoWay"));
+        vFields.bindSwitch(CheckBox_TwoWay, QStringLiteral("TwoWay"));
+        fields->addRow(CheckBox_TwoWay);
     }
 
     ADO_List.setSql(kind.stateSql, {Session.CompanyCode});
@@ -136,9 +141,11 @@ void TForm_Rep_ServerRows::pSave()
 {
     QVariantList values{ComboBox_Server->currentData(), MyEdit_DataBaseName->text(), fPublisherCode()};
     QString columns = QStringLiteral("ServerCode, DataBaseName, PublisherCode");
-    if (CheckBox_Offline) {
-        values << int(CheckBox_Offline->isChecked());
-        columns += QStringLiteral(", Offline");
+    for (const auto &[box, column] : {std::pair{CheckBox_Offline, QStringLiteral("Offline")},
+                                      std::pair{CheckBox_TwoWay, QStringLiteral("TwoWay")}}) {
+        if (!box) continue;
+        values << int(box->isChecked());
+        columns += QStringLiteral(", ") + column;
     }
     vSavedRecNo = vNew ? fGeneratePK(QStringLiteral("Rep"), vKind.table)
                        : ADO_List.value(QStringLiteral("RecNo")).toInt();
@@ -179,7 +186,7 @@ TForm_Rep_ServerSender::TForm_Rep_ServerSender(QWidget *parent)
            QStringLiteral("Tbl_ServerSender"),
            {8014, 8015, 8016},
            QStringLiteral(
-               "SELECT s.RecNo, s.ServerCode, d.ServerDes, s.DataBaseName, s.PublisherCode, "
+               "SELECT s.RecNo, s.ServerCode, d.ServerDes, s.DataBaseName, s.PublisherCode, s.TwoWay, "
                "CASE WHEN st.Enabled IS NULL THEN 'ایجاد نشده' WHEN st.Enabled THEN 'فعال' "
                "ELSE 'غیرفعال' END AS State, st.ReceivedLsn, "
                "to_char(st.LastMessage, 'YYYY-MM-DD HH24:MI:SS') AS LastMessage, st.ApplyErrors "

@@ -47,6 +47,7 @@ public:
     QCheckBox *CheckBox_CopyData = nullptr;
     // A receiver served by offline batches instead of the stream.
     QCheckBox *CheckBox_Offline = nullptr;
+    QCheckBox *CheckBox_TwoWay = nullptr;
     TMyDBGrid *MyDBGrid_List;
     DataSet ADO_List;
     QAction *AclMake;

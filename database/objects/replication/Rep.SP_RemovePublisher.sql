@@ -12,7 +12,9 @@ BEGIN
         RAISE EXCEPTION 'منتشر کننده یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
     v_company := v_pub.Company;
-    IF EXISTS (SELECT 1 FROM pg_publication WHERE pubname = Rep.Fun_PublicationName(v_company, v_pub.PublisherCode)) THEN
+    IF v_pub.TwoWay = 1 THEN
+        PERFORM Rep.SP_DropReplicationSet(Rep.Fun_PublicationName(v_company, v_pub.PublisherCode));
+    ELSIF EXISTS (SELECT 1 FROM pg_publication WHERE pubname = Rep.Fun_PublicationName(v_company, v_pub.PublisherCode)) THEN
         EXECUTE format('DROP PUBLICATION %I', Rep.Fun_PublicationName(v_company, v_pub.PublisherCode));
     END IF;
     PERFORM Main.SP_SwitchRule('TableRights.rep.tbl_definepublisher', true);

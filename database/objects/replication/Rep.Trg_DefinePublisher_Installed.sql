@@ -16,7 +16,7 @@ BEGIN
         v_installed := OLD.Install = 1;
         IF TG_OP = 'UPDATE' THEN
             NEW.Install := OLD.Install;
-            IF NOT v_installed OR (NEW.Company, NEW.PublisherCode) IS NOT DISTINCT FROM (OLD.Company, OLD.PublisherCode) THEN
+            IF NOT v_installed OR (NEW.Company, NEW.PublisherCode, NEW.TwoWay) IS NOT DISTINCT FROM (OLD.Company, OLD.PublisherCode, OLD.TwoWay) THEN
                 RETURN NEW;
             END IF;
         END IF;

@@ -1,7 +1,9 @@
 -- On the sending server: the slot of a receiver row and the read grant its replication role needs for the
 -- first copy. The role is this server's own (its row's UserName), made by the administrator with LOGIN
 -- REPLICATION and a password the receiving server keeps in its password file; a superuser role is refused.
--- Called in a transaction of its own.
+-- Called in a transaction of its own. A two-way publication's receiver makes its slot itself through
+-- pglogical; its role may then read this server's pglogical node and nothing else of pglogical (every
+-- other pglogical function is closed to all but the superuser by tools/replication-setup.sh).
 CREATE OR REPLACE FUNCTION Rep.SP_OpenReceiver(p_recno integer)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -10,6 +12,7 @@ DECLARE
     v_self Rep.Tbl_DefineServer%ROWTYPE;
     v_slot text;
     v_table record;
+    v_two_way boolean;
 BEGIN
     SELECT * INTO v_row FROM Rep.Tbl_ServerReceiver r WHERE r.RecNo = p_recno
        AND r.Company = Rep.Fun_CallerCompany(4018, r.Company);
@@ -21,9 +24,13 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION '%', 'سرور جاری را معرفی کنید.' USING ERRCODE = 'TS003';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM Rep.Tbl_DefinePublisher p WHERE p.Company = v_company
-                      AND p.PublisherCode = v_row.PublisherCode AND p.Install = 1) THEN
+    SELECT p.TwoWay = 1 INTO v_two_way FROM Rep.Tbl_DefinePublisher p WHERE p.Company = v_company
+       AND p.PublisherCode = v_row.PublisherCode AND p.Install = 1;
+    IF NOT FOUND THEN
         RAISE EXCEPTION '%', 'منتشر کننده نصب نشده است.' USING ERRCODE = 'TS003';
+    END IF;
+    IF v_two_way AND v_row.Offline = 1 THEN
+        RAISE EXCEPTION '%', 'انتشار دوطرفه با بچ ارسال نمی شود' USING ERRCODE = 'TS003';
     END IF;
     IF NOT EXISTS (SELECT 1 FROM pg_roles r WHERE r.rolname = v_self.UserName AND r.rolcanlogin
                       AND r.rolreplication AND NOT r.rolsuper) THEN
@@ -32,7 +39,11 @@ BEGIN
     END IF;
     -- The slot is made before anything is written: the engine makes none in a transaction that wrote.
     v_slot := Rep.Fun_SlotName(v_company, v_row.PublisherCode, v_self.ServerCode, v_row.ServerCode);
-    IF NOT EXISTS (SELECT 1 FROM pg_replication_slots s WHERE s.slot_name = v_slot) THEN
+    IF v_two_way THEN
+        PERFORM Rep.SP_PglogicalNode();
+        EXECUTE format('GRANT USAGE ON SCHEMA pglogical TO %I', v_self.UserName);
+        EXECUTE format('GRANT EXECUTE ON FUNCTION pglogical.pglogical_node_info() TO %I', v_self.UserName);
+    ELSIF NOT EXISTS (SELECT 1 FROM pg_replication_slots s WHERE s.slot_name = v_slot) THEN
         PERFORM pg_create_logical_replication_slot(v_slot, 'pgoutput');
     END IF;
     -- Row security hides every row from a role it has no policy for, and the first copy of the tables

@@ -10,16 +10,16 @@ DECLARE
     v_switched integer := 0;
 BEGIN
     FOR v_row IN
-        SELECT p.subname, p.subenabled,
+        SELECT n.name, coalesce(p.subenabled, Rep.Fun_PglogicalEnabled(n.name)) AS enabled,
                Rep.Fun_ScheduleOpen(s.ScheduleKind, s.ScheduleEvery, s.StartDate, s.StartTime, s.EndTime, p_at) AS open
           FROM Rep.Tbl_ServerSender s
           JOIN Rep.Tbl_DefineServer me ON me.Company = s.Company AND me.Self = 1
-          JOIN pg_subscription p ON p.subname = Rep.Fun_SlotName(s.Company, s.PublisherCode, s.ServerCode, me.ServerCode)
+          CROSS JOIN LATERAL (SELECT Rep.Fun_SlotName(s.Company, s.PublisherCode, s.ServerCode, me.ServerCode) AS name) n
+          LEFT JOIN pg_subscription p ON p.subname = n.name
          WHERE s.ScheduleKind <> 0 AND (v_company IS NULL OR s.Company = v_company)
     LOOP
-        CONTINUE WHEN v_row.open = v_row.subenabled;
-        EXECUTE format(CASE WHEN v_row.open THEN 'ALTER SUBSCRIPTION %I ENABLE' ELSE 'ALTER SUBSCRIPTION %I DISABLE' END,
-                       v_row.subname);
+        CONTINUE WHEN v_row.enabled IS NULL OR v_row.open = v_row.enabled;
+        PERFORM Rep.SP_SwitchSubscription(v_row.name, v_row.open);
         v_switched := v_switched + 1;
     END LOOP;
     RETURN v_switched;

@@ -6,11 +6,7 @@ RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_t
 DECLARE
     v_name text := Rep.Fun_SubscriptionOf(p_recno, 8038);
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_subscription s WHERE s.subname = v_name) THEN
-        RAISE EXCEPTION '%', 'اشتراک این فرستنده ایجاد نشده است' USING ERRCODE = 'TS003';
-    END IF;
-    EXECUTE format(CASE WHEN p_enabled THEN 'ALTER SUBSCRIPTION %I ENABLE' ELSE 'ALTER SUBSCRIPTION %I DISABLE' END,
-                   v_name);
+    PERFORM Rep.SP_SwitchSubscription(v_name, p_enabled);
 END $$;
 REVOKE ALL ON FUNCTION Rep.SP_SetSubscriptionEnabled(integer, boolean) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Rep.SP_SetSubscriptionEnabled(integer, boolean) TO tarvanel_user;

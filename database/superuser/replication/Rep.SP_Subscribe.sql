@@ -3,6 +3,10 @@
 -- database and replication role from the register; its password comes from this database server's
 -- password file, never from a table. With p_copy the tables are first copied whole, which needs them empty
 -- here. A failing change disables the subscription (the log window shows it and can skip it).
+-- A two-way sender row's subscription is pglogical's: it takes only the sender's own changes (nothing it
+-- received, so nothing made here comes back), and of two changes of one row the later wins (the servers'
+-- pglogical.conflict_resolution). It never copies first: pglogical's copy into a table that has rows
+-- fails and still reports the table ready, so the comparison's mending brings the two sides level.
 CREATE OR REPLACE FUNCTION Rep.SP_Subscribe(p_recno integer, p_copy boolean DEFAULT false,
                                             p_enabled boolean DEFAULT true)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -30,7 +34,7 @@ BEGIN
         RAISE EXCEPTION '%', 'عنوان سرور و نام کاربر سرور فرستنده را وارد کنید' USING ERRCODE = 'TS003';
     END IF;
     v_name := Rep.Fun_SlotName(v_row.Company, v_row.PublisherCode, v_row.ServerCode, v_self);
-    IF EXISTS (SELECT 1 FROM pg_subscription s WHERE s.subname = v_name) THEN
+    IF EXISTS (SELECT 1 FROM pg_subscription s WHERE s.subname = v_name) OR Rep.Fun_PglogicalEnabled(v_name) IS NOT NULL THEN
         RAISE EXCEPTION '%', 'اشتراک این فرستنده قبلا ایجاد شده است' USING ERRCODE = 'TS003';
     END IF;
     -- Each value quoted as libpq reads a connection string.
@@ -39,6 +43,20 @@ BEGIN
       FROM (VALUES ('host', btrim(v_sender.ServerName, '[] ')), ('port', v_sender.PortNo::text),
                    ('dbname', v_row.DataBaseName), ('user', v_sender.UserName),
                    ('application_name', v_name)) AS c (k, v);
+    IF v_row.TwoWay = 1 THEN
+        IF p_copy THEN
+            RAISE EXCEPTION '%', 'انتشار دوطرفه رونوشت نخستین ندارد؛ داده ها را با مقایسه داده ها يکسان کنید'
+                USING ERRCODE = 'TS003';
+        END IF;
+        PERFORM Rep.SP_PglogicalNode();
+        PERFORM pglogical.create_subscription(v_name, v_conninfo,
+                                              ARRAY[Rep.Fun_PublicationName(v_row.Company, v_row.PublisherCode)],
+                                              false, false, '{}');
+        IF NOT p_enabled THEN
+            PERFORM pglogical.alter_subscription_disable(v_name, true);
+        END IF;
+        RETURN v_name;
+    END IF;
     EXECUTE format('CREATE SUBSCRIPTION %I CONNECTION %L PUBLICATION %I WITH (create_slot = false, '
                    'slot_name = %L, copy_data = %s, enabled = %s, disable_on_error = true)',
                    v_name, v_conninfo, Rep.Fun_PublicationName(v_row.Company, v_row.PublisherCode), v_name,

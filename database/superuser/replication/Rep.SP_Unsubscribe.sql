@@ -6,7 +6,9 @@ DECLARE
     v_name text;
 BEGIN
     v_name := Rep.Fun_SubscriptionOf(p_recno, 8016);
-    IF EXISTS (SELECT 1 FROM pg_subscription s WHERE s.subname = v_name) THEN
+    IF Rep.Fun_PglogicalEnabled(v_name) IS NOT NULL THEN
+        PERFORM pglogical.drop_subscription(v_name, true);
+    ELSIF EXISTS (SELECT 1 FROM pg_subscription s WHERE s.subname = v_name) THEN
         EXECUTE format('ALTER SUBSCRIPTION %I DISABLE', v_name);
         EXECUTE format('ALTER SUBSCRIPTION %I SET (slot_name = NONE)', v_name);
         EXECUTE format('DROP SUBSCRIPTION %I', v_name);

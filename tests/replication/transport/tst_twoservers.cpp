@@ -561,6 +561,143 @@ private Q_SLOTS:
                     .contains(QStringLiteral("ردیف نادرست")));
         QVERIFY(fValue(QStringLiteral("branch"), CostCentres).contains(QStringLiteral("اداری دو")));
     }
+
+    // Projects go both ways through pglogical: each server's own reach the other once and nothing comes
+    // back; of two changes of one row made while the servers were apart the later wins on both; another
+    // company's rows stay. A table a one-way publication sends, or held documents, cannot be two-way; the
+    // replication role and users cannot reach pglogical's own functions.
+    void twoWayTableGoesBothWaysOnce()
+    {
+        const QString main = QStringLiteral("main"), branch = QStringLiteral("branch");
+        for (const QString &server : {main, branch}) {
+            const int other = server == main ? 2 : 1;
+            QCOMPARE(fRun(server, QStringLiteral("INSERT INTO Rep.Tbl_DefinePublisher (Company, RecNo, "
+                                                 "PublisherCode, PublisherName, TwoWay) VALUES (1, 9, 9, "
+                                                 "'پروژه ها', 1); INSERT INTO Rep.Tbl_TablePublisher VALUES "
+                                                 "(91, 1, 9, 1016); SELECT Rep.SP_InstallPublisher(9); "
+                                                 "INSERT INTO Rep.Tbl_ServerReceiver (Company, RecNo, "
+                                                 "ServerCode, DataBaseName, PublisherCode) VALUES (1, 9, %1, "
+                                                 "'tarvanel', 9)")
+                                      .arg(other)),
+                     QString());
+            QCOMPARE(fRun(server, QStringLiteral("SELECT Rep.SP_OpenReceiver(9)")), QString());
+        }
+        for (const QString &server : {main, branch})
+            QCOMPARE(
+                fRun(server, QStringLiteral("INSERT INTO Rep.Tbl_ServerSender (Company, RecNo, ServerCode, "
+                                            "DataBaseName, PublisherCode, TwoWay) VALUES (1, 9, %1, "
+                                            "'tarvanel', 9, 1); SELECT Rep.SP_Subscribe(9)")
+                                 .arg(server == main ? 2 : 1)),
+                QString());
+        // A pglogical subscription takes changes from when its worker has made its slot on the other side.
+        const QString status =
+            QStringLiteral("SELECT Status FROM Rep.Fun_SubscriptionState() WHERE RecNo = 9");
+        for (const QString &server : {main, branch})
+            QCOMPARE(fAwait(server, status, QStringLiteral("replicating")), QStringLiteral("replicating"));
+        const QString projects = QStringLiteral("SELECT string_agg(concat(RecNo, ' ', NameProject), ', ' "
+                                                "ORDER BY RecNo) FROM Tbl_Acc_DefineProject");
+        QCOMPARE(fRun(main, QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 31, '31', 'سد'), "
+                                           "(2, 32, '32', 'دیگر')")),
+                 QString());
+        QCOMPARE(
+            fRun(branch, QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 100031, '131', 'پل')")),
+            QString());
+        const QString both = QStringLiteral("31 سد, 100031 پل");
+        QCOMPARE(fAwait(branch, projects, both), both);
+        QCOMPARE(
+            fAwait(main, projects, both + QStringLiteral(", 32 دیگر")).remove(QStringLiteral(", 32 دیگر")),
+            both);
+        // Apart, each server changes project 31; the branch's change is the later one.
+        for (const QString &server : {main, branch})
+            QCOMPARE(fRun(server, QStringLiteral("SELECT Rep.SP_SetSubscriptionEnabled(9, false)")),
+                     QString());
+        QCOMPARE(fRun(main, QStringLiteral("UPDATE Tbl_Acc_DefineProject SET NameProject = 'سد اصلی' WHERE "
+                                           "RecNo = 31")),
+                 QString());
+        QTest::qWait(50);
+        QCOMPARE(fRun(branch, QStringLiteral("UPDATE Tbl_Acc_DefineProject SET NameProject = 'سد شعبه' WHERE "
+                                             "RecNo = 31")),
+                 QString());
+        for (const QString &server : {main, branch})
+            QCOMPARE(fRun(server, QStringLiteral("SELECT Rep.SP_SetSubscriptionEnabled(9, true)")),
+                     QString());
+        const QString name31 =
+            QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE RecNo = 31");
+        QCOMPARE(fAwait(main, name31, QStringLiteral("سد شعبه")), QStringLiteral("سد شعبه"));
+        QCOMPARE(fAwait(branch, name31, QStringLiteral("سد شعبه")), QStringLiteral("سد شعبه"));
+        // Nothing goes round: once both sides are level, no row is written again (a write gives it a new
+        // xmin).
+        const QString writes = QStringLiteral(
+            "SELECT string_agg(xmin::text, ',' ORDER BY Company, RecNo) FROM Tbl_Acc_DefineProject");
+        QTest::qWait(1500);
+        const QString mainWrites = fValue(main, writes), branchWrites = fValue(branch, writes);
+        QTest::qWait(1500);
+        QCOMPARE(fValue(main, writes), mainWrites);
+        QCOMPARE(fValue(branch, writes), branchWrites);
+
+        // One statement at a time: the driver reports only the first statement of a text.
+        for (const QString &step :
+             {QStringLiteral(
+                  "INSERT INTO Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode, PublisherName, "
+                  "TwoWay) VALUES (1, 10, 10, 'واحدها دوطرفه', 1), (1, 11, 11, 'اسناد دوطرفه', 1)"),
+              QStringLiteral(
+                  "INSERT INTO Rep.Tbl_TablePublisher VALUES (101, 1, 10, 4006), (111, 1, 11, 4036)")})
+            QCOMPARE(fRun(main, step), QString());
+        QVERIFY(fRun(main, QStringLiteral("SELECT Rep.SP_InstallPublisher(10)"))
+                    .contains(QStringLiteral("نمی تواند هم یک طرفه و هم دوطرفه")));
+        QVERIFY(fRun(main, QStringLiteral("SELECT Rep.SP_InstallPublisher(11)"))
+                    .contains(QStringLiteral("را نمی توان دوطرفه منتشر کرد")));
+        QCOMPARE(fRun(main, QStringLiteral("SET ROLE tarvanel_user")), QString());
+        QVERIFY(fRun(main, QStringLiteral("SELECT Rep.SP_InstallReplicationSet('tv_x', "
+                                          "ARRAY['tbl_acc_defineproject'::regclass], ARRAY[''])"))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fRun(main, QStringLiteral("RESET ROLE")), QString());
+        {
+            QSqlDatabase repl = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("repl"));
+            repl.setHostName(Folder + QStringLiteral("/main/sock"));
+            repl.setUserName(QStringLiteral("tv_repl"));
+            repl.setPassword(QStringLiteral("Repl pass 1!"));
+            repl.setDatabaseName(QStringLiteral("tarvanel"));
+            QVERIFY2(repl.open(), qPrintable(repl.lastError().text()));
+            QSqlQuery q(repl);
+            QVERIFY(!q.exec(QStringLiteral("SELECT pglogical.create_subscription('tv_x', 'dbname=tarvanel', "
+                                           "'{tv_c1_p9}')")));
+            QVERIFY2(q.lastError().databaseText().contains(QStringLiteral("permission denied")),
+                     qPrintable(q.lastError().databaseText()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("repl"));
+        // A project the branch cannot take stops its worker until that one transaction is skipped.
+        for (const QString &step : {QStringLiteral("ALTER TABLE Tbl_Acc_DefineProject ADD CONSTRAINT "
+                                                   "CK_Test_NoBad CHECK (NameProject <> 'بد')")})
+            QCOMPARE(fRun(branch, step), QString());
+        QCOMPARE(fRun(main, QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 36, '36', 'بد')")),
+                 QString());
+        const QString failed = QStringLiteral("SELECT FinishLsn FROM Rep.Fun_ApplyErrors() WHERE RecNo = 9");
+        QString lsn;
+        for (int i = 0; i < 300 && lsn.isEmpty(); ++i, QTest::qWait(100))
+            lsn = fValue(branch, failed);
+        QVERIFY2(lsn.contains(u'/'), qPrintable(lsn));
+        QVERIFY(fValue(branch, QStringLiteral("SELECT Message FROM Rep.Fun_ApplyErrors() WHERE RecNo = 9"))
+                    .contains(QStringLiteral("ck_test_nobad")));
+        QCOMPARE(fRun(main, QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 37, '37', 'خوب')")),
+                 QString());
+        QCOMPARE(fRun(branch, QStringLiteral("SELECT Rep.SP_SkipApplyError(9, '%1')").arg(lsn)), QString());
+        const QString name37 =
+            QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE RecNo = 37");
+        QCOMPARE(fAwait(branch, name37, QStringLiteral("خوب")), QStringLiteral("خوب"));
+        QCOMPARE(
+            fValue(branch, QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineProject WHERE RecNo = 36")),
+            QStringLiteral("0"));
+        // Unsubscribed, the branch's next project stays there.
+        QCOMPARE(fRun(main, QStringLiteral("SELECT Rep.SP_Unsubscribe(9)")), QString());
+        QCOMPARE(fRun(branch,
+                      QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 100033, '133', 'تونل')")),
+                 QString());
+        QTest::qWait(1500);
+        QCOMPARE(
+            fValue(main, QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineProject WHERE RecNo = 100033")),
+            QStringLiteral("0"));
+    }
 };
 
 QTEST_MAIN(tst_TwoServers)

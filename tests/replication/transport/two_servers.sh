@@ -1,7 +1,7 @@
 #!/bin/bash
 # two_servers.sh start|stop|kill|up DIR [DBSETUP]
 # Two throwaway PostgreSQL servers, "main" and "branch", set up for logical replication as the
-# replication README says (wal_level logical, commit timestamps, the log collector), each with the
+# replication README says (wal_level logical, commit timestamps, pglogical, the log collector), each with the
 # program's schema, the replication superuser functions, the installation role and a replication role
 # tv_repl that proves its password (SCRAM). Each server reaches the other's socket folder with that
 # password from a password file of its own (PGPASSFILE when it starts). "kill NAME" stops a server at
@@ -41,6 +41,8 @@ max_replication_slots = 10
 max_wal_senders = 10
 max_slot_wal_keep_size = 1GB
 track_commit_timestamp = on
+shared_preload_libraries = 'pglogical'
+pglogical.conflict_resolution = 'last_update_wins'
 logging_collector = on
 log_directory = 'log'
 log_filename = 'postgresql.log'
