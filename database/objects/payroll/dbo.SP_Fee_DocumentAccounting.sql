@@ -17,41 +17,66 @@ DECLARE
     v_name text := (ARRAY['فروردین','اردیبهشت','خرداد','تیر','مرداد','شهریور','مهر','آبان','آذر','دی','بهمن',
                           'اسفند'])[p_month];
 BEGIN
-    INSERT INTO pg_temp.Tmp_Fee_Lines (PersonelCode, Debit, Amount, RNMoein, CC, CCGroup, Prj, PrjGroup, Des, TaxLine)
-    SELECT r.PersonelCode, l.Debit, e.Amount, e.RNMoein, e.CC, e.CCGroup, e.Prj, e.PrjGroup,
-           l.Des || ' ' || v_name || ' ماه', l.Latin = 'P119'
+    -- One pass over the month: every amount of every payslip a request, spread all at once. The month's
+    -- payslips are counted first, so that the pass joins them as the many rows they are.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Payslips;
+    CREATE TEMP TABLE Tmp_Fee_Payslips ON COMMIT DROP AS
+    SELECT r.PersonelCode, r.Year, r.Month, r.Pay, r.FiatCode, r.EmployeeCode, r.CodeInsurance
       FROM dbo.Fun_Fee_PayrollRows(p_company, v_start, v_start) r
-      JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = r.PersonelCode
-      JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal
-      JOIN Tbl_Fee_FiatMaster x ON x.Company = p_company AND x.PersonelCode = r.PersonelCode AND x.FiatCode = r.FiatCode
-      JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = p_company AND cc.RecNo = x.RNCostCenter
-      CROSS JOIN LATERAL (
-          SELECT b.AgentTypeIndex = 0 AS Debit, i.Amount, 'P' || b.BehoofCode AS Latin, b.FarsiBehoof AS Des,
-                 CASE WHEN st.FixCostProject = 1 THEN 0 ELSE b.BehoofCode END AS Item, b.AgentTypeIndex, b.BehoofCode AS Code
-            FROM Tbl_Fee_MonthFeeItems i
-            JOIN Tbl_Fee_BehoofMaster b ON b.Company = p_company AND 'P' || b.BehoofCode = i.ItemName
-            CROSS JOIN LATERAL (SELECT d.SelectAccount, d.FixCostProject FROM Tbl_Fee_BehoofDetail d
-                                 WHERE d.Company = p_company AND d.BehoofCode = b.BehoofCode
-                                   AND d.EmployeeCode = r.EmployeeCode AND d.CodeInsurance = r.CodeInsurance
-                                 ORDER BY d.FromDate DESC NULLS LAST LIMIT 1) st
-           WHERE i.Company = p_company AND i.PersonelCode = r.PersonelCode AND i.Year = r.Year AND i.Month = r.Month
-             AND i.OrderCode = 0 AND coalesce(i.Amount, 0) <> 0 AND b.AgentTypeIndex IN (0, 1)
-             AND st.SelectAccount = 1
-          UNION ALL
-          SELECT false, i.Amount, k.LatinLoan, k.FarsiLoan, 0, 1, 100000 + k.CodeLoan
-            FROM Tbl_Fee_MonthFeeItems i
-            JOIN Tbl_Fee_DefineLoan k ON k.Company = p_company AND k.LatinLoan = i.ItemName
-           WHERE i.Company = p_company AND i.PersonelCode = r.PersonelCode AND i.Year = r.Year AND i.Month = r.Month
-             AND i.OrderCode = 0 AND coalesce(i.Amount, 0) <> 0
-          UNION ALL
-          SELECT false, r.Pay, 'Pay', 'خالص پرداختی', 0, 1, 1 WHERE r.Pay <> 0
-          ORDER BY AgentTypeIndex, Code) l
-      CROSS JOIN LATERAL dbo.Fun_Fee_ExpenseLines(p_company, r.PersonelCode, r.Year, r.Month,
-                                                  CASE WHEN l.Debit THEN 1 ELSE 0 END, l.Item, l.Amount,
-                                                  x.EmployeeCode, x.CodeInsurance, l.Latin, x.RNCostCenter,
-                                                  cc.IndexTypeCostCenter, v_prj) e
-     WHERE r.Kind = 1 AND r.Year = p_year AND r.Month = p_month AND r.AdvertNo = 0 AND r.FiatValue = p_fiatvalue
-     ORDER BY r.PersonelCode, l.AgentTypeIndex, l.Code, e.Ord;
+     WHERE r.Kind = 1 AND r.Year = p_year AND r.Month = p_month AND r.AdvertNo = 0 AND r.FiatValue = p_fiatvalue;
+    ANALYZE pg_temp.Tmp_Fee_Payslips;
+    WITH st AS (
+        SELECT DISTINCT ON (d.BehoofCode, d.EmployeeCode, d.CodeInsurance)
+               d.BehoofCode, d.EmployeeCode, d.CodeInsurance, d.SelectAccount, d.FixCostProject
+          FROM Tbl_Fee_BehoofDetail d
+         WHERE d.Company = p_company
+         ORDER BY d.BehoofCode, d.EmployeeCode, d.CodeInsurance, d.FromDate DESC NULLS LAST),
+    r AS MATERIALIZED (
+        -- A payslip without an employment type or insurance takes no item settings but its loans.
+        SELECT r.PersonelCode, r.Year, r.Month, r.Pay, coalesce(r.EmployeeCode, -2147483648) AS EmployeeKey,
+               coalesce(r.CodeInsurance, -2147483648) AS InsuranceKey, x.EmployeeCode AS XEmployee,
+               x.CodeInsurance AS XInsurance, x.RNCostCenter, cc.IndexTypeCostCenter
+          FROM pg_temp.Tmp_Fee_Payslips r
+          JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = r.PersonelCode
+          JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal
+          JOIN Tbl_Fee_FiatMaster x ON x.Company = p_company AND x.PersonelCode = r.PersonelCode
+                                   AND x.FiatCode = r.FiatCode
+          JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = p_company AND cc.RecNo = x.RNCostCenter),
+    -- What each employment type and insurance posts of a payslip's items: the benefits and deductions that
+    -- affect the voucher, and every loan kind's instalment.
+    pi AS (
+        SELECT 'P' || b.BehoofCode AS ItemName, st.EmployeeCode, st.CodeInsurance, b.AgentTypeIndex = 0 AS Debit,
+               b.FarsiBehoof AS Des, CASE WHEN st.FixCostProject = 1 THEN 0 ELSE b.BehoofCode END AS Item,
+               b.AgentTypeIndex, b.BehoofCode AS Code
+          FROM Tbl_Fee_BehoofMaster b
+          JOIN st ON st.BehoofCode = b.BehoofCode
+         WHERE b.Company = p_company AND b.AgentTypeIndex IN (0, 1) AND st.SelectAccount = 1
+        UNION ALL
+        SELECT k.LatinLoan, e.EmployeeCode, e.CodeInsurance, false, k.FarsiLoan, 0, 1, 100000 + k.CodeLoan
+          FROM Tbl_Fee_DefineLoan k
+         CROSS JOIN (SELECT DISTINCT r.EmployeeKey AS EmployeeCode, r.InsuranceKey AS CodeInsurance FROM r) e
+         WHERE k.Company = p_company),
+    l AS (
+        SELECT r.*, pi.Debit, i.Amount, pi.ItemName AS Latin, pi.Des, pi.Item, pi.AgentTypeIndex, pi.Code
+          FROM r
+          JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
+                                      AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
+          JOIN pi ON pi.ItemName = i.ItemName AND pi.EmployeeCode = r.EmployeeKey AND pi.CodeInsurance = r.InsuranceKey
+         WHERE coalesce(i.Amount, 0) <> 0
+        UNION ALL
+        SELECT r.*, false, r.Pay, 'Pay', 'خالص پرداختی', 0, 1, 1 FROM r WHERE r.Pay <> 0),
+    q AS MATERIALIZED (
+        SELECT l.*, row_number() OVER (ORDER BY l.PersonelCode, l.AgentTypeIndex, l.Code)::integer AS Req FROM l)
+    INSERT INTO pg_temp.Tmp_Fee_Lines (PersonelCode, Debit, Amount, RNMoein, CC, CCGroup, Prj, PrjGroup, Des, TaxLine)
+    SELECT q.PersonelCode, q.Debit, e.Amount, e.RNMoein, e.CC, e.CCGroup, e.Prj, e.PrjGroup,
+           q.Des || ' ' || v_name || ' ماه', q.Latin = 'P119'
+      FROM dbo.Fun_Fee_ExpenseSpread(p_company, (
+               SELECT array_agg(ROW(q.Req, q.PersonelCode, q.Year, q.Month, CASE WHEN q.Debit THEN 1 ELSE 0 END,
+                                    q.Item, q.Amount, q.XEmployee, q.XInsurance, q.Latin, q.RNCostCenter,
+                                    q.IndexTypeCostCenter, v_prj, NULL)::dbo.Typ_Fee_ExpenseRequest)
+                 FROM q)) e
+      JOIN q ON q.Req = e.Req
+     ORDER BY q.Req, e.Ord;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_DocumentAccounting(integer, integer, integer, varchar, integer) FROM PUBLIC;
 
