@@ -17,31 +17,20 @@ DECLARE
     v_name text := (ARRAY['فروردین','اردیبهشت','خرداد','تیر','مرداد','شهریور','مهر','آبان','آذر','دی','بهمن',
                           'اسفند'])[p_month];
 BEGIN
-    -- One pass over the month: every amount of every payslip a request, spread all at once. The month's
-    -- payslips are counted first, so that the pass joins them as the many rows they are.
-    DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Payslips;
-    CREATE TEMP TABLE Tmp_Fee_Payslips ON COMMIT DROP AS
-    SELECT r.PersonelCode, r.Year, r.Month, r.Pay, r.FiatCode, r.EmployeeCode, r.CodeInsurance
-      FROM dbo.Fun_Fee_PayrollRows(p_company, v_start, v_start) r
-     WHERE r.Kind = 1 AND r.Year = p_year AND r.Month = p_month AND r.AdvertNo = 0 AND r.FiatValue = p_fiatvalue;
-    ANALYZE pg_temp.Tmp_Fee_Payslips;
+    -- One pass over the month: every amount of every payslip a request, spread all at once.
+    PERFORM dbo.SP_Fee_StageDocumentRows(p_company, 1, p_year, p_month, '', 0, p_fiatvalue, v_start, v_start);
     WITH st AS (
         SELECT DISTINCT ON (d.BehoofCode, d.EmployeeCode, d.CodeInsurance)
                d.BehoofCode, d.EmployeeCode, d.CodeInsurance, d.SelectAccount, d.FixCostProject
           FROM Tbl_Fee_BehoofDetail d
          WHERE d.Company = p_company
          ORDER BY d.BehoofCode, d.EmployeeCode, d.CodeInsurance, d.FromDate DESC NULLS LAST),
-    r AS MATERIALIZED (
-        -- A payslip without an employment type or insurance takes no item settings but its loans.
+    -- A payslip without an employment type or insurance takes no item settings but its loans.
+    r AS (
         SELECT r.PersonelCode, r.Year, r.Month, r.Pay, coalesce(r.EmployeeCode, -2147483648) AS EmployeeKey,
-               coalesce(r.CodeInsurance, -2147483648) AS InsuranceKey, x.EmployeeCode AS XEmployee,
-               x.CodeInsurance AS XInsurance, x.RNCostCenter, cc.IndexTypeCostCenter
-          FROM pg_temp.Tmp_Fee_Payslips r
-          JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = r.PersonelCode
-          JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal
-          JOIN Tbl_Fee_FiatMaster x ON x.Company = p_company AND x.PersonelCode = r.PersonelCode
-                                   AND x.FiatCode = r.FiatCode
-          JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = p_company AND cc.RecNo = x.RNCostCenter),
+               coalesce(r.CodeInsurance, -2147483648) AS InsuranceKey, r.XEmployee, r.XInsurance, r.RNCostCenter,
+               r.IndexTypeCostCenter
+          FROM pg_temp.Tmp_Fee_Document r),
     -- What each employment type and insurance posts of a payslip's items: the benefits and deductions that
     -- affect the voucher, and every loan kind's instalment.
     pi AS (

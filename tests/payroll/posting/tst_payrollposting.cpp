@@ -302,6 +302,37 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyTide")));
     }
 
+    // Each person's salary spreads over his own sheet, the last of his shares taking his rest, though the
+    // month is built at once: person 2's 25 % on a service cost centre, which has no link of the salary,
+    // gives no line and goes to his last share (1,000,001 - 250,000 = 750,001 on B); alike lines of both
+    // persons then merge.
+    void monthSpreadsPerPerson()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter,"
+            " IndexTypeCostCenter) VALUES (1, 21, '201', 'خدمات', 1);"
+            "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind,"
+            " BehoofCode) VALUES (3, 1, '2', 1403, 1, 1, 101);"
+            "INSERT INTO Tbl_Fee_DetailCostProject (Company, RefRecNo, RNCostCenter, RNProject, Cent) VALUES"
+            " (1, 3, 20, 30, 25), (1, 3, 21, 32, 25), (1, 3, 20, 31, 50);")));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString totals;
+        QCOMPARE(fUserMessage(Build, {Month1}, &totals), QString());
+        QString lines;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(trim_scale(Debtor) || ' ' || CodeProject, ', '"
+                                    " ORDER BY CodeProject) FROM Tbl_Fee_TempAccounting WHERE Debtor > 0"),
+                     {}, &lines),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Fee_DetailCostProject WHERE RefRecNo = 3;"
+                                "DELETE FROM Tbl_Fee_HeadCostProject WHERE RecNo = 3;"
+                                "DELETE FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND RecNo = 21")));
+        QCOMPARE(totals, QStringLiteral("2000002.0000/2000002.0000"));
+        QCOMPARE(lines, QStringLiteral("550000 A, 1050001 B, 400001 C"));
+    }
+
     // The other documents' pairs of lines, each on its elements' links: the reserves and buy-backs of
     // person 2 (no time sheet: the decree's cost centre and the year's unabsorbed activity) and a payment
     // outside the work record, each posted with its rows' reference and taken back.
