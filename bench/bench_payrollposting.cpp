@@ -3,9 +3,9 @@
 // posted as the issue window does it (dbo.SP_Fee_BuildPosting, then dbo.SP_Fee_SendPosting in a
 // transaction: one voucher of code 106, a pay line per person on the account that asks for the person),
 // against the set-based insert of the same voucher lines (INSERT ... SELECT into a copy of the ledger's line
-// table with its indexes). Prints both times and the ratio (aim 2 or less). Another size:
-// bench_payrollposting PERSONS. Works in a company of its own and removes it at the end.
-// Needs a Tarvanel database and its installation role:
+// table with its indexes), each the best of three runs. Prints both times and the ratio (aim 2 or less).
+// Another size: bench_payrollposting PERSONS. Works in a company of its own and removes it at the end. Needs
+// a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_payrollposting
 
 #include "BenchSupport.h"
@@ -118,21 +118,36 @@ int main(int argc, char **argv)
     pCreateMonth(persons);
     const QString c = QString::number(Company);
 
+    // The best of three postings, as the reference is the best of three inserts: each but the last taken
+    // back (not timed), so every run posts the same month.
     double building = 0;
-    const double run = fSecondsOf([&] {
-        building = fSecondsOf([&] {
-            fBenchExact(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(%1, '1403/01/01', "
-                                       "'[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\", "
-                                       "\"BehoofCode\": 0, \"FiatValue\": \"0\"}]'::jsonb, true)")
-                            .arg(c));
+    double run = 1e12;
+    for (int i = 0; i < 3; ++i) {
+        double built = 0;
+        QString advert;
+        const double posting = fSecondsOf([&] {
+            built = fSecondsOf([&] {
+                fBenchExact(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(%1, '1403/01/01', "
+                                           "'[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\", "
+                                           "\"BehoofCode\": 0, \"FiatValue\": \"0\"}]'::jsonb, true)")
+                                .arg(c));
+            });
+            pBenchRun(QStringLiteral("BEGIN"));
+            advert = fBenchExact(
+                QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(%1, '1403/01/01', '1403/01/31', "
+                               "'حقوق فروردین', 0, 0, 1)")
+                    .arg(c));
+            pBenchRun(QStringLiteral("COMMIT"));
         });
-        pBenchRun(QStringLiteral("BEGIN"));
-        fBenchExact(
-            QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(%1, '1403/01/01', '1403/01/31', "
-                           "'حقوق فروردین', 0, 0, 1)")
-                .arg(c));
-        pBenchRun(QStringLiteral("COMMIT"));
-    });
+        if (posting < run) {
+            run = posting;
+            building = built;
+        }
+        if (i < 2)
+            fBenchExact(QStringLiteral("SELECT Code FROM dbo.SP_Fee_TakeBackPosting(%1, '1403/01/01', %2)")
+                            .arg(c)
+                            .arg(advert));
+    }
     const QString lines = fBenchExact(
         QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = %1").arg(c));
     const QString posted = fBenchExact(

@@ -372,7 +372,9 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
 }
 
 // The salary items of the pair (their latest settings), the loan kinds (their instalments always go to the
-// voucher) and the net pay, with whether they affect the voucher.
+// voucher), the active savings funds' employer shares (the benefit D<n> and the deduction DM<n>, posted as a
+// pair once both are linked) and the net pay, with whether they affect the voucher; the Latin code keeps the
+// place, as codes of different kinds may meet.
 void TForm_Fee_OperatorMoein::pReadItems()
 {
     const int filter = ComboBox_Filter->currentIndex();
@@ -391,10 +393,16 @@ void TForm_Fee_OperatorMoein::pReadItems()
             " OR (? = 2 AND Affects = 0) UNION ALL SELECT CodeLoan, LatinLoan, FarsiLoan, 'كسورات', 'موثر', "
             "1, 8"
             " FROM Tbl_Fee_DefineLoan WHERE Company = ? AND ? < 2"
+            " UNION ALL SELECT 900 + f.RecNo, s.Side || f.RecNo, f.NameDepository || s.Caption, s.Kind, "
+            "'موثر', 1,"
+            " 8 FROM Tbl_Fee_DefineDepository f CROSS JOIN (VALUES ('D', ' سهم کارفرما/مزایا', 'مزايا'),"
+            " ('DM', ' سهم کارفرما/کسورات', 'كسورات')) s(Side, Caption, Kind) WHERE f.Company = ? AND "
+            "f.Active = 1"
+            " AND ? < 2"
             " UNION ALL SELECT 1, 'Pay', 'خالص پرداختی', 'كسورات', 'موثر', 1, 9 ORDER BY 7, 1"),
         {ComboBox_Employee->currentData(), ComboBox_Insurance->currentData(), Session.CompanyCode, filter,
-         filter, filter, Session.CompanyCode, filter});
-    pReOpenDataSet(*ADO_Items, QStringLiteral("CodeOperator"));
+         filter, filter, Session.CompanyCode, filter, Session.CompanyCode, filter});
+    pReOpenDataSet(*ADO_Items, QStringLiteral("LatinOperator"));
     pFetch();
 }
 
@@ -402,9 +410,10 @@ void TForm_Fee_OperatorMoein::pReadReport()
 {
     ADO_Report->setSql(
         QStringLiteral(
-            "SELECT o.Company, o.LatinOperator, coalesce(b.FarsiBehoof, k.FarsiLoan, CASE WHEN "
-            "o.LatinOperator"
-            " = 'Pay' THEN 'خالص پرداختی' END) AS FarsiBehoof, e.EmployeeName, i.NameInsurance,"
+            "SELECT o.Company, o.LatinOperator, coalesce(b.FarsiBehoof, k.FarsiLoan, f.NameDepository ||"
+            " CASE WHEN o.LatinOperator LIKE 'DM%' THEN ' سهم کارفرما/کسورات' ELSE ' سهم کارفرما/مزایا' END,"
+            " CASE WHEN o.LatinOperator = 'Pay' THEN 'خالص پرداختی' END) AS FarsiBehoof, e.EmployeeName,"
+            " i.NameInsurance,"
             " o.M0 AS Production, m0.NameMoein AS NameProduction, o.M1 AS Service, m1.NameMoein AS "
             "NameService,"
             " o.M2 AS Administrative, m2.NameMoein AS NameAdministrative"
@@ -417,6 +426,8 @@ void TForm_Fee_OperatorMoein::pReadReport()
             " LEFT JOIN Tbl_Fee_BehoofMaster b ON b.Company = o.Company AND 'P' || b.BehoofCode = "
             "o.LatinOperator"
             " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = o.Company AND k.LatinLoan = o.LatinOperator"
+            " LEFT JOIN Tbl_Fee_DefineDepository f ON f.Company = o.Company AND o.LatinOperator IN"
+            " ('D' || f.RecNo, 'DM' || f.RecNo)"
             " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = o.Company AND e.EmployeeCode = "
             "o.EmployeeCode"
             " LEFT JOIN Tbl_Fee_DefineInsurance i ON i.Company = o.Company AND i.CodeInsurance = "

@@ -1,5 +1,6 @@
 #include "timesheets/Unit_Fee_TimeSheets.h"
 
+#include "controls/MyControlExit.h"
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -24,6 +25,7 @@
 #include <QButtonGroup>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -323,15 +325,33 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     if (ComboBox_Person->count() > 0) ComboBox_Person->setCurrentIndex(0);
     top->addWidget(new QLabel(QStringLiteral("پرسنل :"), this));
     top->addWidget(ComboBox_Person, 1);
+    BitBtn_Edit = fNamedButton("BitBtn_Edit", QStringLiteral("ويرايش"), this);
+    QPushButton *ok = fNamedButton("BitBtn_Ok", QStringLiteral("تاييد"), this);
+    connect(BitBtn_Edit, &QPushButton::clicked, this, [this] { AclEditExecute(); });
+    connect(ok, &QPushButton::clicked, this, [this] { AclOkExecute(); });
+    top->addWidget(BitBtn_Edit);
+    top->addWidget(ok);
+    auto *edit = new QAction(this);
+    edit->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(edit, &QAction::triggered, this, [this] { AclEditExecute(); });
+    AclOk = new QAction(this);
+    AclOk->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(AclOk, &QAction::triggered, this, [this] { AclOkExecute(); });
+    addActions({edit, AclOk});
+    (new TMyControlExit(this))->AclOk = AclOk;
     const QList<std::tuple<const char *, QString, std::function<void()>>> actions{
         {"BitBtn_AddItem", QStringLiteral("افزودن فرد به ليست"), [this] { AclAddItemExecute(); }},
         {"BitBtn_DelItem", QStringLiteral("حذف فرد از ليست"), [this] { AclDelItemExecute(); }},
         {"BitBtn_CopyData", QStringLiteral("کپي داده هاي ماه قبل"), [this] { AclCopyDataExecute(); }}};
+    QList<QPushButton *> made;
     for (const auto &[name, caption, run] : actions) {
         QPushButton *b = fNamedButton(name, caption, this);
         connect(b, &QPushButton::clicked, this, run);
         top->addWidget(b);
+        made << b;
     }
+    m_editOnly = {ok, made[0]};
+    m_browseOnly = {BitBtn_Edit, made[1]};
     Act_CopyData = new QAction(this);
     Act_CopyData->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     connect(Act_CopyData, &QAction::triggered, this, [this] { AclCopyDataExecute(); });
@@ -356,7 +376,10 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
         QPushButton *b = fNamedButton(name, caption, this);
         connect(b, &QPushButton::clicked, this, run);
         second->addWidget(b);
+        made << b;
     }
+    m_editOnly << made[3];
+    m_browseOnly << made[4];
     CheckBox_AllCostCenters = new QCheckBox(QStringLiteral("همه مراکز هزينه"), this);
     CheckBox_AllCostCenters->setObjectName(QStringLiteral("CheckBox_AllCostCenters"));
     CheckBox_PersonOnly = new QCheckBox(QStringLiteral("فقط نمايش فعالیت هاي پرسنل انتخابي"), this);
@@ -405,7 +428,10 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
         pReadPersons();
         pReadTree();
     });
-    connect(ComboBox_Person, &QComboBox::currentIndexChanged, this, [this] { pReadTree(); });
+    // While editing the tree stays on the node people are added to.
+    connect(ComboBox_Person, &QComboBox::currentIndexChanged, this, [this] {
+        if (!vEditing) pReadTree();
+    });
     for (QCheckBox *box : {CheckBox_AllCostCenters, CheckBox_PersonOnly})
         connect(box, &QCheckBox::toggled, this, [this] { pReadTree(); });
     // An activity chosen on the tree is the link whose people the list shows.
@@ -416,10 +442,67 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
                           {node->data(0, Qt::UserRole + 3), node->data(0, Qt::UserRole + 4),
                            node->data(0, Qt::UserRole + 2), node->data(0, Qt::UserRole + 5)});
     });
+    m_browseOnly << ComboBox_Month << Tree_Projects << MyDBGrid_Links << CheckBox_AllCostCenters
+                 << CheckBox_PersonOnly;
     pReOpenDataSet(*ADO_Links, QString());
     pReadPersons();
     pReadTree();
+    pSetEditing(false);
     resize(1300, 600);
+}
+
+void TForm_Fee_ProjectPersons::pSetEditing(bool editing)
+{
+    vEditing = editing;
+    for (QWidget *w : std::as_const(m_browseOnly))
+        w->setEnabled(!editing);
+    for (QWidget *w : std::as_const(m_editOnly))
+        w->setEnabled(editing && ComboBox_Person->count() > 0);
+    m_editOnly.first()->setEnabled(editing);
+    AclOk->setEnabled(editing);
+}
+
+bool TForm_Fee_ProjectPersons::AclEditExecute()
+{
+    if (vEditing || fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true)) return false;
+    if (QTreeWidgetItem *node = Tree_Projects->currentItem()) {
+        const int kind = node->data(0, Qt::UserRole + 1).toInt();
+        if (kind == 18) {
+            pMsgError(QStringLiteral("شما در سطح افراد نمی توانید فردی را تخصیص دهید. لطفاً فعالیت مورد نظر را"
+                                     " انتخاب کنید"));
+            return false;
+        }
+        if (kind == 20 &&
+            fMsgYesNo(
+                QStringLiteral("در صورتی که در سطح مرکز هزینه فردی را تخصیص دهید به تمام فعالیت های \"") +
+                node->text(0) +
+                QStringLiteral("\" اضافه می شود.\nدر صورت تمایل بله را بزنید و در غیر اینصورت  لطفاً"
+                               " فعالیت مورد نظر را انتخاب کنید")) != mrYes)
+            return false;
+    }
+    pSetEditing(true);
+    return true;
+}
+
+bool TForm_Fee_ProjectPersons::AclOkExecute()
+{
+    if (!vEditing) return false;
+    pSetEditing(false);
+    pReadTree();
+    pBalloonStatus(1);
+    return true;
+}
+
+void TForm_Fee_ProjectPersons::reject()
+{
+    close();
+}
+
+// The exit guard has asked by now, while editing.
+void TForm_Fee_ProjectPersons::closeEvent(QCloseEvent *event)
+{
+    QDialog::reject();
+    event->accept();
 }
 
 int TForm_Fee_ProjectPersons::fYear() const
@@ -449,7 +532,7 @@ void TForm_Fee_ProjectPersons::pReadPersons()
 
 void TForm_Fee_ProjectPersons::AclAddItemExecute()
 {
-    if (ADO_Links->isEmpty() || ComboBox_Person->currentIndex() < 0 ||
+    if (!vEditing || ADO_Links->isEmpty() || ComboBox_Person->currentIndex() < 0 ||
         fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true))
         return;
     if (ADO_Persons->locate({QStringLiteral("PersonelCode")}, {ComboBox_Person->currentData()})) {
@@ -473,7 +556,8 @@ void TForm_Fee_ProjectPersons::AclAddItemExecute()
 
 void TForm_Fee_ProjectPersons::AclDelItemExecute()
 {
-    if (ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 756, 0, true) || fMsgDelete() != mrYes)
+    if (vEditing || ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 756, 0, true) ||
+        fMsgDelete() != mrYes)
         return;
     if (fSheetRun(
             QStringLiteral(
@@ -595,7 +679,8 @@ bool TForm_Fee_ProjectPersons::fAddPerson(const QVariantList &link, QStringList 
 void TForm_Fee_ProjectPersons::AclAddNodeExecute()
 {
     QTreeWidgetItem *node = Tree_Projects->currentItem();
-    if (!node || ComboBox_Person->currentIndex() < 0 || fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true))
+    if (!vEditing || !node || ComboBox_Person->currentIndex() < 0 ||
+        fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true))
         return;
     const int kind = node->data(0, Qt::UserRole + 1).toInt();
     if (kind == 18) {
@@ -632,7 +717,7 @@ void TForm_Fee_ProjectPersons::AclAddNodeExecute()
 void TForm_Fee_ProjectPersons::AclDelNodeExecute()
 {
     QTreeWidgetItem *node = Tree_Projects->currentItem();
-    if (!node) return;
+    if (vEditing || !node) return;
     const int kind = node->data(0, Qt::UserRole + 1).toInt();
     if (kind != 18 &&
         fMsgYesNo(QStringLiteral("آیا شما مطمئن هستید تمام افراد ") +

@@ -10,6 +10,7 @@
 class DataSet;
 class QAction;
 class QChartView;
+class QCloseEvent;
 class QListWidget;
 class QButtonGroup;
 class QCheckBox;
@@ -98,8 +99,24 @@ public:
     // Each person on every active activity linked to a cost centre of his decrees.
     void AclAddDefaultsExecute();
 
+    // Browsing (the tree follows the chosen person; removal and the month open) or editing (the tree, the
+    // links and the month held; adding open), switched by AclEdit (F3) and AclOk (F2). Rows are written as
+    // they are added or removed; closing while editing asks first.
+    bool AclEditExecute();
+    bool AclOkExecute();
+    bool vEditing = false;
+    QPushButton *BitBtn_Edit;
+    QAction *AclOk; // the save the exit guard runs
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     bool fAddPerson(const QVariantList &link, QStringList &refused);
+    void pSetEditing(bool editing);
+    QList<QWidget *> m_browseOnly; // open only while browsing
+    QList<QWidget *> m_editOnly;   // open only while editing (adding also needs people listed)
 };
 
 // One share of a person's time sheet as the window shows it and the workbooks carry it.

@@ -302,6 +302,102 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyTide")));
     }
 
+    // Each person's salary spreads over his own sheet, the last of his shares taking his rest, though the
+    // month is built at once: person 2's 25 % on a service cost centre, which has no link of the salary,
+    // gives no line and goes to his last share (1,000,001 - 250,000 = 750,001 on B); alike lines of both
+    // persons then merge.
+    void monthSpreadsPerPerson()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter,"
+            " IndexTypeCostCenter) VALUES (1, 21, '201', 'خدمات', 1);"
+            "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind,"
+            " BehoofCode) VALUES (3, 1, '2', 1403, 1, 1, 101);"
+            "INSERT INTO Tbl_Fee_DetailCostProject (Company, RefRecNo, RNCostCenter, RNProject, Cent) VALUES"
+            " (1, 3, 20, 30, 25), (1, 3, 21, 32, 25), (1, 3, 20, 31, 50);")));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString totals;
+        QCOMPARE(fUserMessage(Build, {Month1}, &totals), QString());
+        QString lines;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(trim_scale(Debtor) || ' ' || CodeProject, ', '"
+                                    " ORDER BY CodeProject) FROM Tbl_Fee_TempAccounting WHERE Debtor > 0"),
+                     {}, &lines),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Fee_DetailCostProject WHERE RefRecNo = 3;"
+                                "DELETE FROM Tbl_Fee_HeadCostProject WHERE RecNo = 3;"
+                                "DELETE FROM Tbl_Acc_DefineCostCenter WHERE Company = 1 AND RecNo = 21")));
+        QCOMPARE(totals, QStringLiteral("2000002.0000/2000002.0000"));
+        QCOMPARE(lines, QStringLiteral("550000 A, 1050001 B, 400001 C"));
+    }
+
+    // A savings fund's employer share posts as its pair (D1 a debit, merged here with the salary on the
+    // decree's cost centre, DM1 a credit of the same amount) once both sides have links, and not at all while
+    // one lacks it; the employee's share (DE1), which the net pay does not withhold, and the deduction that
+    // shows it (outside the payslip's totals) stay out though linked, so the voucher balances either way.
+    void savingsFundShares_data()
+    {
+        QTest::addColumn<bool>("bothLinked");
+        QTest::addColumn<QString>("totals");
+        QTest::addColumn<QString>("fundLines");
+        QTest::newRow("both sides linked")
+            << true << QStringLiteral("2050002.0000/2050002.0000") << QStringLiteral("C 50000 2109 -");
+        QTest::newRow("employer's deduction unlinked")
+            << false << QStringLiteral("2000002.0000/2000002.0000") << QString();
+    }
+
+    void savingsFundShares()
+    {
+        QFETCH(bool, bothLinked);
+        QFETCH(QString, totals);
+        QFETCH(QString, fundLines);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal, Active)"
+            " VALUES (1, 19, 21, '2109', 'صندوق پس انداز', '', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository) VALUES (1, 1, 'صندوق') ON "
+            "CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex)"
+            " SELECT 1, 250, 'پس انداز', 'P250', 1 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster"
+            " WHERE BehoofCode = 250);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, "
+            "SelectAccount,"
+            " FormulList) SELECT 1, 250, 1, 1, 1, '@DE1' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail"
+            " WHERE BehoofCode = 250);"
+            "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator, "
+            "LatinOperator,"
+            " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (1, 1, 1, 901, 'D1', 0, 1, '8101', "
+            "10),"
+            " (1, 1, 1, 250, 'P250', 0, 1, '2109', 19), (1, 1, 1, 901, 'DE1', 0, 1, '2109', 19);"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount)"
+            " VALUES (1, '2', 1403, 1, 0, 'D1', 50000), (1, '2', 1403, 1, 0, 'DM1', 50000),"
+            " (1, '2', 1403, 1, 0, 'DE1', 30000), (1, '2', 1403, 1, 0, 'P250', 30000)")));
+        if (bothLinked)
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator,"
+                " LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (1, 1, 1, 901, "
+                "'DM1',"
+                " 0, 1, '2109', 19)")));
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString built;
+        const QString message = fUserMessage(Build, {Month1}, &built);
+        QString lines;
+        if (message.isEmpty())
+            fUserMessage(QStringLiteral("SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D ' ELSE 'C ' END"
+                                        " || trim_scale(Debtor + Creditor) || ' ' || CodeMoein || ' '"
+                                        " || coalesce(CodeProject, '-'), ', ' ORDER BY AutoNumber)"
+                                        " FROM Tbl_Fee_TempAccounting WHERE CodeMoein = '2109'"),
+                         {}, &lines);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_OperatorMoein WHERE LatinOperator IN ('D1', 'DM1', 'DE1', 'P250')")));
+        QCOMPARE(message, QString());
+        QCOMPARE(built, totals);
+        QCOMPARE(lines, fundLines);
+    }
+
     // The other documents' pairs of lines, each on its elements' links: the reserves and buy-backs of
     // person 2 (no time sheet: the decree's cost centre and the year's unabsorbed activity) and a payment
     // outside the work record, each posted with its rows' reference and taken back.

@@ -228,6 +228,24 @@ private Q_SLOTS:
         QVERIFY2(!printed.contains(QStringLiteral("2102")), qPrintable(printed));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE LatinOperator = 'P101'"
                                     " AND IndexTypeCostCenter > 0")));
+        // An active savings fund's employer share is listed as its two sides, each linked on its own.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository) "
+                                    "VALUES (1, 7, 'صندوق کارکنان')")));
+        form.pReadItems();
+        QVERIFY(form.ADO_Items->locate({QStringLiteral("LatinOperator")}, {QStringLiteral("D7")}));
+        QCOMPARE(form.ADO_Items->value(QStringLiteral("FarsiOperator")).toString(),
+                 QStringLiteral("صندوق کارکنان سهم کارفرما/مزایا"));
+        QVERIFY(form.ADO_Items->locate({QStringLiteral("LatinOperator")}, {QStringLiteral("DM7")}));
+        form.pFetch();
+        form.AclEditExecute();
+        form.ComboBox_AddMoein[0]->setCurrentIndex(form.ComboBox_AddMoein[0]->findData(11));
+        form.findChild<QPushButton *>(QStringLiteral("BitBtn_AddRow0"))->click();
+        QVERIFY(form.AclOkExecute());
+        QCOMPARE(fValue(QStringLiteral("SELECT CodeOperator || ':' || CodeMoein FROM Tbl_Fee_OperatorMoein"
+                                       " WHERE LatinOperator = 'DM7'")),
+                 QStringLiteral("907:2101"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE LatinOperator = 'DM7';"
+                                    "DELETE FROM Tbl_Fee_DefineDepository WHERE RecNo = 7")));
     }
 };
 

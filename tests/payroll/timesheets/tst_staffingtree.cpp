@@ -3,6 +3,7 @@
 #include "Unit_Acc_Module.h"
 #include "Unit_Fee_Module.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -99,10 +101,13 @@ private Q_SLOTS:
         // On the cost centre: the two activities he is on are named once each, C is added.
         ScriptedResponder::clear();
         form.Tree_Projects->setCurrentItem(node(form.Tree_Projects, QStringLiteral("101")));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(form.AclEditExecute());
         form.AclAddNodeExecute();
         QCOMPARE(staffed(), QStringLiteral("1@30 1@31 1@32 2@30 2@31"));
         QCOMPARE(ScriptedResponder::shownTexts().join(u'\n').count(QStringLiteral("فرد انتخاب شده تکراری")),
                  2);
+        QVERIFY(form.AclOkExecute());
 
         // An activity's staffing, after the question; then one person's.
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
@@ -148,6 +153,54 @@ private Q_SLOTS:
         form.ComboBox_Month->setCurrentIndex(5);
         form.AclCopyDataExecute();
         QCOMPARE(staffed(1403, 6), QString());
+    }
+
+    // Browsing: the tree follows the person, removal and the month are open, adding is not. Editing (F3,
+    // refused on a person's node, asked on a cost centre's) holds the tree, the links and the month and
+    // opens adding; closing while editing asks to save, and Yes ends the editing.
+    void states()
+    {
+        TForm_Fee_ProjectPersons form;
+        form.ComboBox_Person->setCurrentIndex(form.ComboBox_Person->findData(QStringLiteral("1")));
+        const auto button = [&form](const char *name) {
+            return form.findChild<QPushButton *>(QLatin1String(name))->isEnabled();
+        };
+        QVERIFY(button("BitBtn_DelNode") && button("BitBtn_Edit") && form.ComboBox_Month->isEnabled());
+        QVERIFY(!button("BitBtn_AddNode") && !button("BitBtn_Ok"));
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_ProjectPersons"));
+        form.Tree_Projects->setCurrentItem(node(form.Tree_Projects, QStringLiteral("A")));
+        form.AclAddNodeExecute();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_ProjectPersons")), before);
+
+        QTreeWidgetItem *person = node(form.Tree_Projects, QStringLiteral("A"))->child(0);
+        QVERIFY(person);
+        form.Tree_Projects->setCurrentItem(person);
+        QVERIFY(!form.AclEditExecute());
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral(
+            "شما در سطح افراد نمی توانید فردی را تخصیص دهید. لطفاً فعالیت مورد نظر را انتخاب کنید")));
+        form.Tree_Projects->setCurrentItem(node(form.Tree_Projects, QStringLiteral("101")));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!form.AclEditExecute());
+        QVERIFY(ScriptedResponder::shownTexts().last().startsWith(
+            QStringLiteral("در صورتی که در سطح مرکز هزینه فردی را تخصیص دهید به تمام فعالیت های \"101")));
+        QVERIFY(!form.vEditing);
+
+        form.Tree_Projects->setCurrentItem(node(form.Tree_Projects, QStringLiteral("A")));
+        QVERIFY(form.AclEditExecute());
+        QVERIFY(!form.Tree_Projects->isEnabled() && !form.MyDBGrid_Links->isEnabled());
+        QVERIFY(!form.ComboBox_Month->isEnabled() && !button("BitBtn_DelNode") && !button("BitBtn_Edit"));
+        QVERIFY(button("BitBtn_AddNode") && button("BitBtn_Ok"));
+        // The person changes, the tree keeps its node; removing does nothing while editing.
+        form.ComboBox_Person->setCurrentIndex(form.ComboBox_Person->findData(QStringLiteral("2")));
+        QCOMPARE(form.Tree_Projects->currentItem(), node(form.Tree_Projects, QStringLiteral("A")));
+        form.AclDelNodeExecute();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_ProjectPersons")), before);
+
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.show();
+        QVERIFY(form.close());
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("آيا اطلاعات ذخيره شود؟")));
+        QVERIFY(!form.vEditing && form.Tree_Projects->isEnabled());
     }
 };
 

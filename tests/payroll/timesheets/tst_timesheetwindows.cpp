@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace UserRoles;
 
@@ -80,12 +81,15 @@ private Q_SLOTS:
         TForm_Fee_ProjectPersons persons;
         QCOMPARE(persons.fMonth(), 1);
         QCOMPARE(persons.ADO_Links->recordCount(), 3);
+        persons.Tree_Projects->setCurrentItem(nullptr);
+        QVERIFY(persons.AclEditExecute());
         for (int row = 0; row < 3; ++row) {
             persons.ADO_Links->setRecNo(row + 1);
             persons.ComboBox_Person->setCurrentIndex(persons.ComboBox_Person->findData(QStringLiteral("1")));
             persons.AclAddItemExecute();
             QCOMPARE(persons.ADO_Persons->recordCount(), 1);
         }
+        QVERIFY(persons.AclOkExecute());
     }
 
     void sheet()
