@@ -5,7 +5,8 @@
 # program's schema, the replication superuser functions, the installation role and a replication role
 # tv_repl that proves its password (SCRAM). Each server reaches the other's socket folder with that
 # password from a password file of its own (PGPASSFILE when it starts). "kill NAME" stops a server at
-# once, as a crash does; "up NAME" starts it again.
+# once, as a crash does; "up NAME" starts it again. TWO_SERVERS_DURABLE=1 leaves fsync at its default (the
+# replication benchmark's servers).
 set -euo pipefail
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 cmd=${1:?start|stop|kill|up}
@@ -35,7 +36,7 @@ HBA
       as_owner tee -a "$D/$s/data/postgresql.conf" >/dev/null <<CONF
 listen_addresses = ''
 unix_socket_directories = '$D/$s/sock'
-fsync = off
+$([ "${TWO_SERVERS_DURABLE:-0}" = 1 ] || echo "fsync = off")
 wal_level = logical
 max_replication_slots = 10
 max_wal_senders = 10
