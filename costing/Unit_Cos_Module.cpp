@@ -17,6 +17,7 @@
 #include "ledger/Unit_Acc_CostSharing.h"
 #include "ledger/Unit_Acc_DefineActionMoein.h"
 #include "ledger/Unit_Acc_Portion.h"
+#include "material/Unit_Cos_Material.h"
 #include "product/Unit_Cos_CostRateBeginning.h"
 #include "product/Unit_Cos_ProductInStation.h"
 #include "product/Unit_Cos_ProjectInStation.h"
@@ -28,6 +29,7 @@
 
 void pRegisterCostingModule()
 {
+    pRegisterCostingMaterial();
     Registry::pRegisterFormClass<TForm_Cos_Portion>("TForm_Cos_Portion");
     Registry::pRegisterFormClass<TForm_Cos_ValuePortion>("TForm_Cos_ValuePortion");
     Registry::pRegisterFormClass<TForm_Acc_DefineTypeMoein>("TForm_Acc_DefineTypeMoein");

@@ -1,0 +1,9 @@
+#include "material/Unit_Cos_Material.h"
+
+#include "data/Registry.h"
+#include "material/Unit_Cos_DeterminProFee.h"
+
+void pRegisterCostingMaterial()
+{
+    Registry::pRegisterFormClass<TForm_Cos_DeterminProFee>("TForm_Cos_DeterminProFee");
+}
