@@ -12,6 +12,7 @@
 #include "basedata/Unit_Cos_ValuePortion.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "ledger/Unit_Acc_CostPortion.h"
 #include "ledger/Unit_Acc_CostSharing.h"
@@ -86,6 +87,7 @@ void pRegisterCostingModule()
         return QVariant();
     });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_SetRateCostInCellar.pShow"), [](const QVariantList &a) {
+        if (fAccessDenied(QStringLiteral("انتقال نرخ از سيستم بهاي تمام شده"), 7463)) return QVariant();
         TForm_Cos_SetRateCostInCellar form(qobject_cast<QWidget *>(a.value(0).value<QObject *>()));
         form.vStandardRate = a.value(1).toBool();
         form.exec();
