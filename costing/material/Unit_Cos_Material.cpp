@@ -1,11 +1,41 @@
 #include "material/Unit_Cos_Material.h"
 
 #include "data/Registry.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "material/Unit_Cos_DeterminProFee.h"
 #include "material/Unit_Cos_SetCellarPrice.h"
+
+#include <QSqlQuery>
+#include <QStandardItemModel>
 
 void pRegisterCostingMaterial()
 {
     Registry::pRegisterFormClass<TForm_Cos_DeterminProFee>("TForm_Cos_DeterminProFee");
     Registry::pRegisterFormClass<TForm_Cos_SetCellarPrice>("TForm_Cos_SetCellarPrice");
+}
+
+bool fCosRunTransfer(const QString &sql, const QList<QVariant> &values, QStandardItemModel *problems,
+                     QWidget *view, const QString &failed, const QString &done)
+{
+    problems->removeRows(0, problems->rowCount());
+    view->hide();
+    try {
+        QSqlQuery q = fOpenQuery(sql, values);
+        while (q.next())
+            problems->appendRow({new QStandardItem(q.value(0).toString()),
+                                 new QStandardItem(q.value(1).toString()),
+                                 new QStandardItem(q.value(2).toString())});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    if (problems->rowCount() > 0) {
+        view->show();
+        pMsgError(failed);
+        return false;
+    }
+    pMsgInfo(done);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "material/Unit_Cos_Material.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -240,28 +241,11 @@ bool TForm_Cos_SetCellarPrice::fTransfer()
         pMsgError(QStringLiteral("دوره محاسبه را مشخص کنید"));
         return false;
     }
-    Model_Errors->removeRows(0, Model_Errors->rowCount());
-    View_Errors->hide();
     // One call: the server prices every receipt or, with rows that stop it, none.
-    try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPriceOfCentre(?, ?, ?, ?)"),
-                       {Session.CompanyCode, vPeriod, vCentre, VDPortion});
-        while (q.next())
-            Model_Errors->appendRow({new QStandardItem(q.value(0).toString()),
-                                     new QStandardItem(q.value(1).toString()),
-                                     new QStandardItem(q.value(2).toString())});
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return false;
-    }
-    if (Model_Errors->rowCount() > 0) {
-        View_Errors->show();
-        pMsgError(QStringLiteral("قیمت گذاری انجام نشد"));
-        return false;
-    }
-    pMsgInfo(QStringLiteral("اسناد انبار قیمت گذاری شدند"));
-    return true;
+    return fCosRunTransfer(QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPriceOfCentre(?, ?, ?, ?)"),
+                           {Session.CompanyCode, vPeriod, vCentre, VDPortion}, Model_Errors, View_Errors,
+                           QStringLiteral("قیمت گذاری انجام نشد"),
+                           QStringLiteral("اسناد انبار قیمت گذاری شدند"));
 }
 
 // The allocation's voucher is taken back first; any refusal keeps both and is told.
