@@ -4,8 +4,10 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "material/Unit_Cos_Circuit.h"
 #include "material/Unit_Cos_DeterminProFee.h"
 #include "material/Unit_Cos_SetCellarPrice.h"
+#include <QWidget>
 
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -14,6 +16,16 @@ void pRegisterCostingMaterial()
 {
     Registry::pRegisterFormClass<TForm_Cos_DeterminProFee>("TForm_Cos_DeterminProFee");
     Registry::pRegisterFormClass<TForm_Cos_SetCellarPrice>("TForm_Cos_SetCellarPrice");
+    Registry::pRegisterFormClass<TForm_Cos_Circuit>("TForm_Cos_Circuit");
+    Registry::pRegisterFormClass<TForm_Cos_CircuitCostBeginning>("TForm_Cos_CircuitCostBeginning");
+    // The total cost report's "نیمه ساخته اول دوره": owner, period.
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Cos_CircuitCostBeginning.pShow"), [](const QVariantList &a) {
+            TForm_Cos_CircuitCostBeginning form(qobject_cast<QWidget *>(a.value(0).value<QObject *>()));
+            form.vRNPeriod = a.value(1).toInt();
+            form.exec();
+            return QVariant();
+        });
 }
 
 bool fCosRunTransfer(const QString &sql, const QList<QVariant> &values, QStandardItemModel *problems,
