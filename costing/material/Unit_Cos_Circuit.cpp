@@ -6,6 +6,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "material/Unit_Cos_Material.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -23,12 +24,7 @@
 #include <QVBoxLayout>
 
 namespace {
-Money fMoney(const QVariant &value)
-{
-    return Money::fromText(value.toString()).value_or(Money());
-}
-
-QStandardItem *fCell(const Money &value, bool quantity)
+QStandardItem *fCircuitCell(const Money &value, bool quantity)
 {
     auto *item = new QStandardItem(quantity ? fFormatNumber(value) : fFormatThousands(value));
     item->setTextAlignment(Qt::AlignCenter);
@@ -193,10 +189,10 @@ bool TForm_Cos_Circuit::fApply()
             materials << material;
             names.insert(material, {q.value(1).toString(), q.value(2).toString()});
         }
-        consumption.insert(material, fMoney(q.value(12)));
+        consumption.insert(material, fCosMoney(q.value(12)));
         Pair &pair = cells[{material, product}];
         for (int i = 0; i < 6; ++i)
-            pair.Values[i] = fMoney(q.value(6 + i));
+            pair.Values[i] = fCosMoney(q.value(6 + i));
     }
     std::sort(materials.begin(), materials.end(),
               [&names](int a, int b) { return names.value(a).first() < names.value(b).first(); });
@@ -247,7 +243,7 @@ bool TForm_Cos_Circuit::fApply()
             values << total;
         for (int i = 0; i < values.size(); ++i) {
             footer[i] += values.at(i);
-            items << fCell(values.at(i), fIsQuantity(i));
+            items << fCircuitCell(values.at(i), fIsQuantity(i));
         }
         Model_Circuit->appendRow(items);
     }
@@ -255,7 +251,7 @@ bool TForm_Cos_Circuit::fApply()
     QList<QStandardItem *> sums{new QStandardItem(QString::number(row)),
                                 new QStandardItem(QStringLiteral("جمع")), new QStandardItem()};
     for (int i = 0; i < footer.size(); ++i)
-        sums << fCell(footer.at(i), fIsQuantity(i));
+        sums << fCircuitCell(footer.at(i), fIsQuantity(i));
     Model_Circuit->appendRow(sums);
     return true;
 }
@@ -304,7 +300,7 @@ void TForm_Cos_CircuitCostBeginning::pRefresh()
             QList<QStandardItem *> items{new QStandardItem(q.value(0).toString()),
                                          new QStandardItem(q.value(1).toString())};
             for (int i = 2; i < 7; ++i)
-                items << fCell(fMoney(q.value(i)), false);
+                items << fCircuitCell(fCosMoney(q.value(i)), false);
             Model_Cost->appendRow(items);
         }
     } catch (const SqlError &error) {

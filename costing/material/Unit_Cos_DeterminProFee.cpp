@@ -4,6 +4,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "material/Unit_Cos_Material.h"
 #include "text/Unit_Numbers.h"
 
 #include <QDialog>
@@ -16,9 +17,9 @@ namespace {
 // The key columns every line query starts with: product, method, kind and whether it is kept.
 constexpr int ProductKey = 0, MethodKey = 1, KindKey = 2, KeptKey = 3;
 
-QString fAmount(const QVariant &value)
+QString fBreakdownText(const QVariant &value)
 {
-    return fFormatNumber(Money::fromText(value.toString()).value_or(Money()));
+    return fFormatNumber(fCosMoney(value));
 }
 } // namespace
 
@@ -112,8 +113,9 @@ QList<QStringList> TForm_Cos_DeterminProFee::fBreakdown(int line) const
         {forecast, forecast, Session.CompanyCode, vRNPeriod, item->data(0, Qt::UserRole + ProductKey),
          item->data(0, Qt::UserRole + MethodKey), item->data(0, Qt::UserRole + KindKey)});
     while (q.next())
-        rows << QStringList{q.value(0).toString(), q.value(1).toString(), fAmount(q.value(2)),
-                            fAmount(q.value(3)),   fAmount(q.value(4)),   fAmount(q.value(5))};
+        rows << QStringList{q.value(0).toString(),      q.value(1).toString(),
+                            fBreakdownText(q.value(2)), fBreakdownText(q.value(3)),
+                            fBreakdownText(q.value(4)), fBreakdownText(q.value(5))};
     return rows;
 }
 

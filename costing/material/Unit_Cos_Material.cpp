@@ -6,6 +6,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "material/Unit_Cos_Circuit.h"
 #include "material/Unit_Cos_DeterminProFee.h"
+#include "material/Unit_Cos_ReportCost.h"
 #include "material/Unit_Cos_SetCellarPrice.h"
 #include <QWidget>
 
@@ -17,6 +18,7 @@ void pRegisterCostingMaterial()
     Registry::pRegisterFormClass<TForm_Cos_DeterminProFee>("TForm_Cos_DeterminProFee");
     Registry::pRegisterFormClass<TForm_Cos_SetCellarPrice>("TForm_Cos_SetCellarPrice");
     Registry::pRegisterFormClass<TForm_Cos_Circuit>("TForm_Cos_Circuit");
+    Registry::pRegisterFormClass<TForm_Cos_ReportCost>("TForm_Cos_ReportCost");
     Registry::pRegisterFormClass<TForm_Cos_CircuitCostBeginning>("TForm_Cos_CircuitCostBeginning");
     // The total cost report's "نیمه ساخته اول دوره": owner, period.
     Registry::pRegisterHook(
@@ -50,4 +52,9 @@ bool fCosRunTransfer(const QString &sql, const QList<QVariant> &values, QStandar
     }
     pMsgInfo(done);
     return true;
+}
+
+Money fCosMoney(const QVariant &value)
+{
+    return Money::fromText(value.toString()).value_or(Money());
 }

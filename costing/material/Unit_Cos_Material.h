@@ -5,6 +5,8 @@
 // and the detailed cost-of-goods report.
 void pRegisterCostingMaterial();
 
+#include "text/Money.h"
+
 class QStandardItemModel;
 class QString;
 class QVariant;
@@ -16,3 +18,6 @@ template <typename T> class QList;
 // it was done; a server error is shown with the standard message.
 bool fCosRunTransfer(const QString &sql, const QList<QVariant> &values, QStandardItemModel *problems,
                      QWidget *view, const QString &failed, const QString &done);
+
+// An exact figure as the server sent it (0 for none).
+Money fCosMoney(const QVariant &value);

@@ -1,6 +1,8 @@
 #include "../CostingTestSupport.h"
+#include "material/Unit_Cos_ReportCost.h"
 #include "material/Unit_Cos_SetCellarPrice.h"
 
+#include <QListWidget>
 #include <QStandardItemModel>
 
 using namespace UserRoles;
@@ -71,13 +73,16 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, Each, "
                 "Equal, Standard, StylePrice) VALUES (1, 60, '7060', 'میز', 501, 1, 1, 0, 1), "
                 "(1, 61, '7061', 'صندلی', 501, 1, 1, 0, 1), (1, 62, '5062', 'پایه', 501, 1, 1, 0, 1);"
-                "UPDATE Tbl_Acc_DefineMoein SET Formal = '{4}{5}' WHERE RecNo = 20;") +
+                "UPDATE Tbl_Acc_DefineMoein SET Formal = '{4}{5}' WHERE RecNo = 20;"
+                "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, "
+                "RNMoeinType, "
+                "BehaviorIndex) VALUES (1, 1, 8, 20, 1, 1);") +
             fReceipt(1, 60, 100, 1) + fReceipt(2, 61, 200, 1) + fReceipt(3, 60, 30, 2) +
             fReceipt(4, 62, 10, 2) + fReceipt(5, 60, 999, 1, "1403/03/05")));
         // The wages of activity 1 (60,000) and 2 (9,000) booked on the centre in the period.
         QVERIFY(fBookCosts(
             QStringLiteral("(20, 8, 1, '1403/02/05', 60000, 1), (20, 8, 2, '1403/02/06', 9000, 2)")));
-        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {7138, 576, 577, 1241, 1245});
+        pAddUser(Pricer, QStringLiteral("قیمت گذار"), Password, {7138, 576, 577, 1241, 1245, 7112});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {7138, 1241, 1245});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7138, 576, 1241, 1245}, 2);
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
@@ -133,6 +138,38 @@ private Q_SLOTS:
         // The price rows are the warehouse's: nobody writes them by hand.
         QVERIFY(
             fSeen(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice")).contains(QLatin1String("permission")));
+        pRestoreInstallation();
+    }
+
+    // The period's actual cost by the ticked cost-factor types per centre and activity, with what each
+    // activity received (its finished and semi-finished items) and the unit cost; the report's total equals
+    // the ledger's by an independent query; no type ticked gives no row.
+    void costOfGoods()
+    {
+        pAs(Pricer);
+        const QString sql = QStringLiteral(
+            "SELECT coalesce(string_agg(CodeCostCenter || '/' || CodeProject || '/' || TypeName || ':' || "
+            "Amount::bigint || ':' || Quantity::bigint, ' '), '-') FROM dbo.Fun_Cos_CostOfGoods(1, 1, "
+            "?::integer[])");
+        QCOMPARE(fSeen(sql, {"{1}"}), QStringLiteral("08/01/دستمزد:60000:300 08/02/دستمزد:9000:40"));
+        QCOMPARE(fSeen(sql, {"{2}"}), QStringLiteral("-"));
+        QCOMPARE(fSeen(sql, {"{}"}), QStringLiteral("-"));
+        ScriptedResponder::clear();
+        TForm_Cos_ReportCost form;
+        QCOMPARE(form.CheckListBox_Types->count(), 1);
+        form.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        form.pTickType(1, true);
+        form.pRefresh();
+        QCOMPARE(form.Model_Cost->rowCount(), 2);
+        QCOMPARE(form.Model_Cost->horizontalHeaderItem(5)->text(), QStringLiteral("دستمزد_مبلغ"));
+        qint64 total = 0;
+        for (int row = 0; row < form.Model_Cost->rowCount(); ++row)
+            total += form.Model_Cost->item(row, 6)->text().remove(u',').toLongLong();
+        QCOMPARE(QString::number(total),
+                 fSeen(QStringLiteral(
+                     "SELECT sum(Debtor - Creditor)::bigint FROM Tbl_Acc_DetailDocumentAccounting "
+                     "WHERE RNCostcenter = 8 AND RNMoein = 20")));
+        QCOMPARE(form.Model_Cost->item(1, 7)->text(), QStringLiteral("225"));
         pRestoreInstallation();
     }
 
