@@ -206,7 +206,7 @@ void TForm_Cos_SetCellarPrice::AclClearExecute()
     Label_Portion->clear();
     Model_Errors->removeRows(0, Model_Errors->rowCount());
     View_Errors->hide();
-    ADO_ListValuePrice.close();
+    pRefresh();
     if (fEditing()) PageControl->setCurrentIndex(0);
 }
 
