@@ -1,4 +1,5 @@
 #include "../CostingTestSupport.h"
+#include "TwoSessions.h"
 #include "material/Unit_Cos_DeterminProFee.h"
 
 #include <QTreeWidget>
@@ -10,6 +11,7 @@ namespace {
 constexpr int Costing = 3; // keeps material costs
 constexpr int Viewer = 4;  // opens the window only
 constexpr int Other = 5;   // of company 2
+constexpr int Second = 6;  // a second user keeping material costs
 
 const QString LinesSql = QStringLiteral("SELECT string_agg(RNProduct || ':' || AmountNeeded::numeric(19,3) "
                                         "|| ':' || TotalSum::numeric(19,3), ' ' "
@@ -60,6 +62,7 @@ private Q_SLOTS:
         pAddUser(Costing, QStringLiteral("بهایاب"), Password, {7460, 7461, 7462});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {7460});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7460, 7461, 7462}, 2);
+        pAddUser(Second, QStringLiteral("دومی"), Password, {7461});
     }
 
     void cleanupTestCase() { pEndAllocationTest(); }
@@ -99,6 +102,20 @@ private Q_SLOTS:
         QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_DetailDeterminProFee")),
                  QStringLiteral("0"));
         pRestoreInstallation();
+    }
+
+    // Two users saving the same station and period at once: the second waits for the first and replaces
+    // its products, so the station keeps one determination.
+    void twoSessionsKeepOne()
+    {
+        const QString save =
+            QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(1, 1, 9, '{60,61}', '{1,1}')");
+        QCOMPARE(fSecondOfTwoSessions(save, save, Costing, Second, Password), QStringLiteral("saved"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) || '/' || (SELECT count(*) FROM Tbl_Cos_DetailDeterminProFee) "
+                     "FROM Tbl_Cos_HeadDeterminProFee")),
+                 QStringLiteral("1/2"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_HeadDeterminProFee")));
     }
 
     // What the save refuses, as each user's own role: nothing ticked, a product the station does not make
