@@ -12,11 +12,13 @@
 #include "basedata/Unit_Cos_ValuePortion.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "ledger/Unit_Acc_CostPortion.h"
 #include "ledger/Unit_Acc_CostSharing.h"
 #include "ledger/Unit_Acc_DefineActionMoein.h"
 #include "ledger/Unit_Acc_Portion.h"
+#include "material/Unit_Cos_Material.h"
 #include "product/Unit_Cos_CostRateBeginning.h"
 #include "product/Unit_Cos_ProductInStation.h"
 #include "product/Unit_Cos_ProjectInStation.h"
@@ -28,6 +30,7 @@
 
 void pRegisterCostingModule()
 {
+    pRegisterCostingMaterial();
     Registry::pRegisterFormClass<TForm_Cos_Portion>("TForm_Cos_Portion");
     Registry::pRegisterFormClass<TForm_Cos_ValuePortion>("TForm_Cos_ValuePortion");
     Registry::pRegisterFormClass<TForm_Acc_DefineTypeMoein>("TForm_Acc_DefineTypeMoein");
@@ -84,6 +87,7 @@ void pRegisterCostingModule()
         return QVariant();
     });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_SetRateCostInCellar.pShow"), [](const QVariantList &a) {
+        if (fAccessDenied(QStringLiteral("انتقال نرخ از سيستم بهاي تمام شده"), 7463)) return QVariant();
         TForm_Cos_SetRateCostInCellar form(qobject_cast<QWidget *>(a.value(0).value<QObject *>()));
         form.vStandardRate = a.value(1).toBool();
         form.exec();

@@ -110,6 +110,7 @@ void TForm_Cos_ProductSharing::pBuild(const QString &kindTitle, const QStringLis
         kindLayout->addWidget(button);
     }
     header->addWidget(kindBox, 0, 4, 3, 1);
+    kindBox->setVisible(!kinds.isEmpty());
     header->setColumnStretch(3, 1);
 
     TreeWidget_Lines = new QTreeWidget(this);
@@ -156,13 +157,17 @@ void TForm_Cos_ProductSharing::pShowLines(const QString &sql, const QVariantList
         int row = 0;
         while (q.next()) {
             QStringList cells{QString::number(++row)};
-            // Codes and names as they are, the figures after them with separators.
-            for (int i = 0; i < q.record().count(); ++i) {
+            // Codes and names as they are, the figures after them with separators; the leading key
+            // columns are kept with the line, not shown.
+            for (int i = vKeyColumns; i < q.record().count(); ++i) {
                 bool number = false;
                 const double value = q.value(i).toDouble(&number);
-                cells << (i >= 2 && number ? fCell(value) : q.value(i).toString());
+                cells << (i - vKeyColumns >= 2 && number ? fCell(value) : q.value(i).toString());
             }
-            new QTreeWidgetItem(TreeWidget_Lines, cells);
+            auto *item = new QTreeWidgetItem(TreeWidget_Lines, cells);
+            for (int i = 0; i < vKeyColumns; ++i)
+                item->setData(0, Qt::UserRole + i, q.value(i));
+            pLineShown(item);
         }
     } catch (const SqlError &error) {
         pMsgError(error.text);
@@ -203,7 +208,7 @@ void TForm_Cos_ProductSharing::AclClearExecute()
     MyEdit_CodeStation->clear();
     Label_NameStation->clear();
     Label_Group->clear();
-    RadioGroup_Kind->button(0)->setChecked(true);
+    if (QAbstractButton *first = RadioGroup_Kind->button(0)) first->setChecked(true);
     TreeWidget_Lines->clear();
     if (fEditing()) PageControl->setCurrentIndex(0);
 }
@@ -391,8 +396,8 @@ void TForm_Cos_ProjectsCostSharing::pFillProjects(const QList<int> &ticked)
             "IS NOT NULL GROUP BY d.RNProject, j.CodeProject, j.NameProject ORDER BY j.CodeProject"),
         {Session.CompanyCode, vRNPeriod, vRNStation});
     while (q.next()) {
-        auto *item = new QTreeWidgetItem(TreeWidget_Projects,
-                                         {q.value(1).toString(), q.value(2).toString(), fCell(q.value(3).toDouble())});
+        auto *item = new QTreeWidgetItem(TreeWidget_Projects, {q.value(1).toString(), q.value(2).toString(),
+                                                               fCell(q.value(3).toDouble())});
         item->setData(0, Qt::UserRole, q.value(0));
         item->setCheckState(0, ticked.contains(q.value(0).toInt()) ? Qt::Checked : Qt::Unchecked);
     }

@@ -14,6 +14,7 @@ class QButtonGroup;
 class QLabel;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TMyDBGrid;
 class TMyEdit;
 
@@ -52,6 +53,10 @@ protected:
     virtual QString fSavedLinesSql() const = 0;
     virtual void pOwnRefresh() {}
     void pShowLines(const QString &sql, const QVariantList &values);
+    // A line just shown (its key columns in Qt::UserRole onwards of column 0).
+    virtual void pLineShown(QTreeWidgetItem *item) { Q_UNUSED(item) }
+
+    int vKeyColumns = 0;
 
     int vRNPeriod = 0;
     int vRNStation = 0;

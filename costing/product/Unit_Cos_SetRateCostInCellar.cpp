@@ -5,6 +5,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "material/Unit_Cos_Material.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -122,35 +123,18 @@ void TForm_Cos_SetRateCostInCellar::pSetAccount(int row, int account, const QStr
 
 bool TForm_Cos_SetRateCostInCellar::fTransfer()
 {
-    Model_Errors->removeRows(0, Model_Errors->rowCount());
-    View_Errors->hide();
+    QStringList types, accounts;
+    for (int row = 0; !vStandardRate && row < Model_TypeMoein->rowCount(); ++row) {
+        types << QString::number(Model_TypeMoein->item(row, 1)->data(Qt::UserRole).toInt());
+        accounts << QString::number(Model_TypeMoein->item(row, 0)->data(Qt::UserRole).toInt());
+    }
     // One call: the server writes every rate or, with rows that stop it, none.
-    try {
-        QStringList types, accounts;
-        for (int row = 0; !vStandardRate && row < Model_TypeMoein->rowCount(); ++row) {
-            types << QString::number(Model_TypeMoein->item(row, 1)->data(Qt::UserRole).toInt());
-            accounts << QString::number(Model_TypeMoein->item(row, 0)->data(Qt::UserRole).toInt());
-        }
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPrice(?, ?, ?, ?, ?::integer[], ?::integer[])"),
-            {Session.CompanyCode, vStandardRate ? 1 : 2, ComboBox_Period->currentData(),
-             ComboBox_Kind->currentData(), QStringLiteral("{%1}").arg(types.join(u',')),
-             QStringLiteral("{%1}").arg(accounts.join(u','))});
-        while (q.next())
-            Model_Errors->appendRow({new QStandardItem(q.value(0).toString()),
-                                     new QStandardItem(q.value(1).toString()),
-                                     new QStandardItem(q.value(2).toString())});
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return false;
-    }
-    if (Model_Errors->rowCount() > 0) {
-        View_Errors->show();
-        pMsgError(QStringLiteral("انتقال انجام نشد"));
-        return false;
-    }
-    pMsgInfo(QStringLiteral("انتقال انجام شد"));
-    return true;
+    return fCosRunTransfer(
+        QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPrice(?, ?, ?, ?, ?::integer[], ?::integer[])"),
+        {Session.CompanyCode, vStandardRate ? 1 : 2, ComboBox_Period->currentData(),
+         ComboBox_Kind->currentData(), QStringLiteral("{%1}").arg(types.join(u',')),
+         QStringLiteral("{%1}").arg(accounts.join(u','))},
+        Model_Errors, View_Errors, QStringLiteral("انتقال انجام نشد"), QStringLiteral("انتقال انجام شد"));
 }
 
 int TForm_Cos_SetRateCostInCellar::fCalcFactors(int period, const QVariantList &types)

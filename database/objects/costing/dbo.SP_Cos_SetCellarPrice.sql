@@ -5,7 +5,9 @@
 -- no unit conversion, a rate the stock card uses) come back and nothing is written; with none, every rate is
 -- set through the warehouse's own save (right 1287, its locks). Actual rates keep, for the period, the
 -- account that receives each cost-factor type's share (p_types with p_accounts, 0 for none), each an active
--- subsidiary account of the company. Runs with the caller's rights.
+-- subsidiary account of the company. Runs with the caller's rights, under the transfer's own right 7463
+-- besides the rates' right of the warehouse's save. Success is an empty result, failure its rows: no status
+-- text to be read as "below 10".
 DROP FUNCTION IF EXISTS dbo.SP_Cos_SetCellarPrice(integer, integer, integer, integer);
 DROP FUNCTION IF EXISTS dbo.SP_Cos_SetCellarPrice(integer, integer, integer, integer, integer[], integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SetCellarPrice(p_company integer, p_kind integer, p_period integer,
@@ -16,7 +18,7 @@ DECLARE
     v_code text;
     v_rate record;
 BEGIN
-    PERFORM Main.Fun_RequireSessionCompany(p_company);
+    PERFORM dbo.Fun_Cos_RequireRight(p_company, 7463);
     IF p_kind NOT IN (1, 2) THEN
         RAISE EXCEPTION 'نوع نرخ نامعتبر است.' USING ERRCODE = 'invalid_parameter_value';
     END IF;

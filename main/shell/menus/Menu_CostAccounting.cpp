@@ -117,7 +117,7 @@ void pAddCostAccountingMenu()
                          QStringLiteral("تسهيم هزينه هاي توليد"), 7410,
                          QStringLiteral("TForm_Cos_CostSharingProduct")),
               fModalItem(QStringLiteral("NavBar_Item_DeterminProductFee"),
-                         QStringLiteral("تعيين هزينه مواد محصول"), 0,
+                         QStringLiteral("تعيين هزينه مواد محصول"), 7460,
                          QStringLiteral("TForm_Cos_DeterminProFee"))}),
          fGroup(
              QStringLiteral("NavBar_Group_6"), QStringLiteral("سیستم هزینه یابی واقعی"), 7100,

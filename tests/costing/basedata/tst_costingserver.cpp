@@ -53,9 +53,9 @@ private Q_SLOTS:
             "FROM generate_series(1, 3) m, generate_series(1, 31) d;"
             "INSERT INTO Tbl_Cos_DefinePortion (Company, Name_Portion) VALUES (1, 'ساعت ماشین'), (1, 'a]x'), "
             "(2, 'متراژ')")));
-        pAddUser(
-            Accountant, QStringLiteral("بهایاب"), Password,
-            {555, 556, 557, 7170, 7171, 7172, 7400, 7401, 7402, 426, 433, 413, 1317, 1287, 402, 403, 404});
+        pAddUser(Accountant, QStringLiteral("بهایاب"), Password,
+                 {555, 556, 557, 7170, 7171, 7172, 7400, 7401, 7402, 426, 433, 413, 1317, 1287, 7463, 402,
+                  403, 404});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7170, 7171});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7170, 7171, 7400, 7401, 7402}, 2);
     }
@@ -351,7 +351,7 @@ private Q_SLOTS:
                            "Stat, RNProduct, MethodCode, PreductionPor, TotalStandardCostofProduction) "
                            "VALUES (3, 1, 1, 8, 1, 2, 1, 4, 100)")));
         pAs(Clerk);
-        QVERIFY(fSeen(transfer) != QLatin1String("0"));
+        QCOMPARE(fSeen(transfer), QStringLiteral("شما مجوز انجام این عملیات را ندارید"));
         QCOMPARE(fValue(rates), QStringLiteral("0.000/0.000 0.000/0.000"));
         pAs(Accountant);
         QCOMPARE(fSeen(transfer), QStringLiteral("0"));

@@ -120,7 +120,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 1, 'مواد', 0), "
             "(1, 2, 'دستمزد', 1), (1, 3, 'مواد بسته بندی', 0)")));
         pAddUser(Accountant, QStringLiteral("بهایاب"), Password,
-                 {402, 403, 404, 7404, 7405, 7406, 1287, 1049, 1241, 1242, 1243, 1244, 1079, 1080});
+                 {402, 403, 404, 7404, 7405, 7406, 1287, 7463, 1049, 1241, 1242, 1243, 1244, 1079, 1080});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {403, 1049, 1241, 1242, 1243, 1244});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {402, 403, 404, 7404, 7405, 1287}, 2);
         pAddUser(Maker, QStringLiteral("سازنده"), Password, {402});

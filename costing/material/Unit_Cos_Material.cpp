@@ -1,0 +1,60 @@
+#include "material/Unit_Cos_Material.h"
+
+#include "data/Registry.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "material/Unit_Cos_Circuit.h"
+#include "material/Unit_Cos_DeterminProFee.h"
+#include "material/Unit_Cos_ReportCost.h"
+#include "material/Unit_Cos_SetCellarPrice.h"
+#include <QWidget>
+
+#include <QSqlQuery>
+#include <QStandardItemModel>
+
+void pRegisterCostingMaterial()
+{
+    Registry::pRegisterFormClass<TForm_Cos_DeterminProFee>("TForm_Cos_DeterminProFee");
+    Registry::pRegisterFormClass<TForm_Cos_SetCellarPrice>("TForm_Cos_SetCellarPrice");
+    Registry::pRegisterFormClass<TForm_Cos_Circuit>("TForm_Cos_Circuit");
+    Registry::pRegisterFormClass<TForm_Cos_ReportCost>("TForm_Cos_ReportCost");
+    Registry::pRegisterFormClass<TForm_Cos_CircuitCostBeginning>("TForm_Cos_CircuitCostBeginning");
+    // The total cost report's "نیمه ساخته اول دوره": owner, period.
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Cos_CircuitCostBeginning.pShow"), [](const QVariantList &a) {
+            TForm_Cos_CircuitCostBeginning form(qobject_cast<QWidget *>(a.value(0).value<QObject *>()));
+            form.vRNPeriod = a.value(1).toInt();
+            form.exec();
+            return QVariant();
+        });
+}
+
+bool fCosRunTransfer(const QString &sql, const QList<QVariant> &values, QStandardItemModel *problems,
+                     QWidget *view, const QString &failed, const QString &done)
+{
+    problems->removeRows(0, problems->rowCount());
+    view->hide();
+    try {
+        QSqlQuery q = fOpenQuery(sql, values);
+        while (q.next())
+            problems->appendRow({new QStandardItem(q.value(0).toString()),
+                                 new QStandardItem(q.value(1).toString()),
+                                 new QStandardItem(q.value(2).toString())});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    if (problems->rowCount() > 0) {
+        view->show();
+        pMsgError(failed);
+        return false;
+    }
+    pMsgInfo(done);
+    return true;
+}
+
+Money fCosMoney(const QVariant &value)
+{
+    return Money::fromText(value.toString()).value_or(Money());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// Registers the windows of the materials' cost and its hand-over to the warehouse: the material cost of
+// products, the finished cost to store prices, the material turnover with the opening work in process,
+// and the detailed cost-of-goods report.
+void pRegisterCostingMaterial();
+
+#include "text/Money.h"
+
+class QStandardItemModel;
+class QString;
+class QVariant;
+class QWidget;
+template <typename T> class QList;
+
+// Runs a transfer that writes everything or, with rows that stop it (type, code, name), nothing: the rows
+// go into `problems`, shown in `view`, with the message `failed`; a run without them tells `done`. True when
+// it was done; a server error is shown with the standard message.
+bool fCosRunTransfer(const QString &sql, const QList<QVariant> &values, QStandardItemModel *problems,
+                     QWidget *view, const QString &failed, const QString &done);
+
+// An exact figure as the server sent it (0 for none).
+Money fCosMoney(const QVariant &value);

@@ -1,0 +1,260 @@
+#include "material/Unit_Cos_SetCellarPrice.h"
+
+#include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "material/Unit_Cos_Material.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TForm_Cos_SetCellarPrice::TForm_Cos_SetCellarPrice(QWidget *parent) : TFormBase(parent)
+{
+    setObjectName(QStringLiteral("Form_Cos_SetCellarPrice"));
+    setWindowTitle(QStringLiteral("انتقال قيمت تمام شده به انبار"));
+    setLayoutDirection(Qt::RightToLeft);
+    vKeyFields = {QStringLiteral("RecNo")};
+    AclEdit->setVisible(false);
+    pSetRight(Verb::New, 576, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Delete, 577, QStringLiteral("حذف"));
+
+    QAction *period = fAddAction("AclSelectPeriod", QStringLiteral("..."), [this] {
+        CosPeriod chosen;
+        if (fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
+    });
+    QAction *centre = fAddAction("AclSelectCostCenter", QStringLiteral("..."), [this] {
+        const QList<QVariantMap> rows =
+            fCosPick(this, QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئوليت"),
+                     QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("NameCostCenter"),
+                     QStringLiteral("عنوان"), QStringLiteral(" And Active = 1"));
+        if (!rows.isEmpty())
+            pSetCentre(rows.first().value(QStringLiteral("recno")).toInt(),
+                       rows.first().value(QStringLiteral("codecostcenter")).toString(),
+                       rows.first().value(QStringLiteral("namecostcenter")).toString());
+    });
+    QAction *portion = fAddAction("AclSelectPortion", QStringLiteral("..."), [this] {
+        const QList<QVariantMap> rows = fCosPick(
+            this,
+            QStringLiteral(
+                "(SELECT RecNo, Company, Name_Portion, TypePortion FROM Tbl_Acc_DefinePortion) AS T"),
+            QStringLiteral("لیست محرکها"), QStringLiteral("RecNo"), QStringLiteral("ردیف"),
+            QStringLiteral("Name_Portion"), QStringLiteral("عنوان"));
+        if (!rows.isEmpty())
+            pSetPortion(rows.first().value(QStringLiteral("recno")).toInt(),
+                        rows.first().value(QStringLiteral("name_portion")).toString(),
+                        rows.first().value(QStringLiteral("typeportion")).toInt());
+        else
+            pRefresh();
+    });
+    QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به  اکسل"), [this] {
+        pExportList(this, &ADO_ListValuePrice, MyDBGrid_ValuePrice, windowTitle(), windowTitle());
+    });
+    auto *toolBar = new QToolBar(this);
+    toolBar->addActions(
+        {AclNew, AclOk, AclUndo, AclDelete, exportTo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+
+    const auto picker = [this](QAction *action) {
+        auto *button = new QToolButton(this);
+        button->setDefaultAction(action);
+        return button;
+    };
+    auto *header = new QGridLayout;
+    header->addWidget(new QLabel(QStringLiteral("دوره استاندارد:"), this), 0, 0);
+    QToolButton *periodButton = picker(period);
+    header->addWidget(periodButton, 0, 1);
+    Label_Period = new QLabel(this);
+    header->addWidget(Label_Period, 0, 2);
+    header->addWidget(new QLabel(QStringLiteral("دوایر سهم دهنده :"), this), 1, 0);
+    QToolButton *centreButton = picker(centre);
+    header->addWidget(centreButton, 1, 1);
+    MyEdit_CodeCostCenter = new TMyEdit(this);
+    MyEdit_CodeCostCenter->setObjectName(QStringLiteral("MyEdit_CodeCostCenter"));
+    MyEdit_CodeCostCenter->setReadOnly(true);
+    MyEdit_CodeCostCenter->setMaximumWidth(120);
+    header->addWidget(MyEdit_CodeCostCenter, 1, 2);
+    Label_NameCostCenter = new QLabel(this);
+    header->addWidget(Label_NameCostCenter, 1, 3);
+    header->addWidget(new QLabel(QStringLiteral("نوع محرک:"), this), 2, 0);
+    QToolButton *portionButton = picker(portion);
+    header->addWidget(portionButton, 2, 1);
+    Label_Portion = new QLabel(this);
+    header->addWidget(Label_Portion, 2, 2, 1, 2);
+    header->setColumnStretch(3, 1);
+
+    MyDBGrid_ValuePrice = fListGrid(&ADO_ListValuePrice,
+                                    {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                     {QStringLiteral("NameObject"), QStringLiteral("نام کالا")},
+                                     {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
+                                     {QStringLiteral("NameProject"), QStringLiteral("نام فعالیت")},
+                                     {QStringLiteral("Value"), QStringLiteral("مقدار رسيد شده")},
+                                     {QStringLiteral("Debtor"), QStringLiteral("مبلغ کل فعالیت")},
+                                     {QStringLiteral("reat"), QStringLiteral("في کالا")}},
+                                    this);
+    MyDBGrid_ValuePrice->setObjectName(QStringLiteral("MyDBGrid_ValuePrice"));
+    Model_Errors = new QStandardItemModel(0, 3, this);
+    Model_Errors->setHorizontalHeaderLabels(
+        {QStringLiteral("نوع مشکل"), QStringLiteral("کد"), QStringLiteral("عنوان")});
+    View_Errors = new QTableView(this);
+    View_Errors->setObjectName(QStringLiteral("View_Errors"));
+    View_Errors->setModel(Model_Errors);
+    View_Errors->horizontalHeader()->setStretchLastSection(true);
+    View_Errors->hide();
+
+    auto *entry = new QWidget(this);
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(header);
+    entryLayout->addWidget(MyDBGrid_ValuePrice, 3);
+    entryLayout->addWidget(View_Errors, 1);
+
+    ADO_CostPortion.setSql(
+        QStringLiteral(
+            "SELECT c.RecNo, c.RefAccounting, c.RNCostCenter, c.RNPeriod, c.SDate, c.EDate, "
+            "cc.CodeCostCenter AS CostCenter, cc.NameCostCenter, sp.Name AS NamePeriod, h.AdvertNo, "
+            "h.DocumentDate, h.DocumentNo, h.DocumentDes AS Des FROM Tbl_Acc_CostPortion c JOIN "
+            "Tbl_Acc_HeadDocumentAccounting h "
+            "ON h.Company = c.Company AND h.RecNo = c.RefAccounting LEFT JOIN Tbl_Acc_DefineCostCenter cc ON "
+            "cc.Company = c.Company AND cc.RecNo = c.RNCostCenter LEFT JOIN Tbl_Clr_StandardPeriod sp ON "
+            "sp.Company = c.Company AND sp.RecNo = c.RNPeriod WHERE c.Company = ? AND h.FiscalYear = ? AND "
+            "c.Automatic ORDER BY c.RecNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
+    ADO_CostPortion.open();
+    ADO_CostPortion.last();
+    MyDBGrid_List = fListGrid(&ADO_CostPortion,
+                              {{QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
+                               {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
+                               {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ سند")},
+                               {QStringLiteral("Des"), QStringLiteral("شرح")}},
+                              this);
+    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    PageControl = new QTabWidget(this);
+    PageControl->addTab(entry, QStringLiteral("ورود اطلاعات"));
+    PageControl->addTab(MyDBGrid_List, QStringLiteral("ليست اسناد"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    layout->addWidget(PageControl);
+    addEditControls({periodButton, centreButton, portionButton});
+    addBrowseControls({MyDBGrid_List});
+    resize(1100, 640);
+    setDataSet(&ADO_CostPortion);
+    AclSearchExecute();
+}
+
+TForm_Cos_SetCellarPrice::~TForm_Cos_SetCellarPrice()
+{
+    setDataSet(nullptr);
+}
+
+void TForm_Cos_SetCellarPrice::pSetPeriod(int recNo, const QString &name)
+{
+    vPeriod = recNo;
+    Label_Period->setText(name);
+    pRefresh();
+}
+
+void TForm_Cos_SetCellarPrice::pSetCentre(int recNo, const QString &code, const QString &name)
+{
+    vCentre = recNo;
+    MyEdit_CodeCostCenter->setText(code);
+    Label_NameCostCenter->setText(name);
+    pRefresh();
+}
+
+void TForm_Cos_SetCellarPrice::pSetPortion(int recNo, const QString &name, int type)
+{
+    vPortion = recNo;
+    VDPortion = type;
+    Label_Portion->setText(name);
+    pRefresh();
+}
+
+void TForm_Cos_SetCellarPrice::pRefresh()
+{
+    ADO_ListValuePrice.close();
+    ADO_ListValuePrice.setSql(
+        QStringLiteral("SELECT CodeObject, NameObject, CodeProject, NameProject, Value, Debtor, reat FROM "
+                       "dbo.Fun_Cos_ValueCellarAndPrice(?, ?, ?, ?)"),
+        {Session.CompanyCode, vPeriod, vCentre, VDPortion});
+    try {
+        ADO_ListValuePrice.open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Cos_SetCellarPrice::AclClearExecute()
+{
+    vPeriod = vCentre = vPortion = VDPortion = 0;
+    Label_Period->clear();
+    MyEdit_CodeCostCenter->clear();
+    Label_NameCostCenter->clear();
+    Label_Portion->clear();
+    Model_Errors->removeRows(0, Model_Errors->rowCount());
+    View_Errors->hide();
+    pRefresh();
+    if (fEditing()) PageControl->setCurrentIndex(0);
+}
+
+// Browsing shows the current allocation's giving centre and period.
+void TForm_Cos_SetCellarPrice::AclFetchExecute()
+{
+    AclClearExecute();
+    if (ADO_CostPortion.isEmpty()) return;
+    vPeriod = ADO_CostPortion.value(QStringLiteral("RNPeriod")).toInt();
+    vCentre = ADO_CostPortion.value(QStringLiteral("RNCostCenter")).toInt();
+    Label_Period->setText(ADO_CostPortion.asString(QStringLiteral("NamePeriod")));
+    MyEdit_CodeCostCenter->setText(ADO_CostPortion.asString(QStringLiteral("CostCenter")));
+    Label_NameCostCenter->setText(ADO_CostPortion.asString(QStringLiteral("NameCostCenter")));
+}
+
+void TForm_Cos_SetCellarPrice::AclOkExecute()
+{
+    fTransfer();
+}
+
+bool TForm_Cos_SetCellarPrice::fTransfer()
+{
+    if (vCentre <= 0) {
+        pMsgError(QStringLiteral("مرکز مسئولیت را وارد کنید."));
+        return false;
+    }
+    if (vPortion <= 0) {
+        pMsgError(QStringLiteral("نوع محرک را وارد کنيد"));
+        return false;
+    }
+    if (vPeriod <= 0) {
+        pMsgError(QStringLiteral("دوره محاسبه را مشخص کنید"));
+        return false;
+    }
+    // One call: the server prices every receipt or, with rows that stop it, none.
+    return fCosRunTransfer(QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPriceOfCentre(?, ?, ?, ?)"),
+                           {Session.CompanyCode, vPeriod, vCentre, VDPortion}, Model_Errors, View_Errors,
+                           QStringLiteral("قیمت گذاری انجام نشد"),
+                           QStringLiteral("اسناد انبار قیمت گذاری شدند"));
+}
+
+// The allocation's voucher is taken back first; any refusal keeps both and is told.
+void TForm_Cos_SetCellarPrice::pDelete()
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Acc_DeleteCostPortion(?, ?)"),
+                             {Session.CompanyCode, ADO_CostPortion.value(QStringLiteral("RecNo"))});
+    if (q.next() && q.value(0).toInt() != 7) {
+        pMsgError(q.value(1).toString());
+        throw ActionAborted();
+    }
+}
