@@ -7,6 +7,7 @@
 #include "forms/Unit_ListPrint.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "report/ReportEngine.h"
+#include "reports/Unit_Fee_PrintFills.h"
 #include "reports/Unit_Fee_PriorityReportFee.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -224,6 +225,7 @@ constexpr PrintCode PrintCodes[] = {
     {631, "Rep_Fee_BankFiles", "ایجاد فایل بانک"},
     {632, "Rep_Fee_BuyTide", "فیش عیدی"},
     {633, "Rep_Fee_BuyTideList", "گزارش عیدی"},
+    {634, "Rep_Fee_Retired", "بیمه بازنشستگی"},
     {637, "Rep_Fee_ExportFishA4", "فیش حقوقی A4"},
     {638, "Rep_Fee_TaxFile", "دیسکت مالیات"},
     {639, "Rep_Fee_DefineHeaderTax", "جدول مالیاتی"},
@@ -266,6 +268,12 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
         break;
     case 610:
         pTwelveMonthFill(report, fFeePrintContext());
+        break;
+    case 611:
+        pShortTaxFill(report, fFeePrintContext());
+        break;
+    case 634:
+        pRetiredFill(report, fFeePrintContext());
         break;
     case 615:
     case 616:

@@ -1,3 +1,4 @@
+#include "../month/MonthFixture.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "data/DataSet.h"
@@ -5,11 +6,19 @@
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "report/ReportEngine.h"
 #include "reports/Unit_Fee_Main.h"
+#include "reports/Unit_Fee_PrintFills.h"
+#include "text/Unit_Numbers.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace UserRoles;
+
 namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Reader = 3;   // the tax summary's reader in company 1
+constexpr int Stranger = 7; // a user of company 2
+
 // The report laid out over its rows, printed to a PDF and read back.
 QString fPrinted(ReportEngine &report, const DataSet &rows)
 {
@@ -19,6 +28,16 @@ QString fPrinted(ReportEngine &report, const DataSet &rows)
     const QString pdf = dir.filePath(QStringLiteral("fill.pdf"));
     if (!report.exportPdf(pdf)) return QStringLiteral("!not written");
     return fPdfText(pdf);
+}
+
+// The tax list summary of office 1 in Mehr 1403 filled as a direct print fills it (no rows given).
+bool fTaxSummaryFilled(ReportEngine &report)
+{
+    if (!report.loadTemplate(QStringLiteral("Rep_Fee_ShortTaxFee"))) return false;
+    const FeePrintRequest request(
+        {{QStringLiteral("Year"), 1403}, {QStringLiteral("Month"), 7}, {QStringLiteral("CodeArm"), 1}});
+    ConfingPrint(report, QStringLiteral("611"), nullptr);
+    return true;
 }
 
 QString fText(ReportEngine &report, const QString &memo)
@@ -39,10 +58,31 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
+        Session.CompanyTitle = QStringLiteral("شرکت نمونه");
         pSetPayrollMonth(QStringLiteral("1403/07"), QStringLiteral("مهر"));
+        QVERIFY(MonthFixture::fSeed());
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Main_DefineCompany SET NameCompany = 'شرکت نمونه', TelCompany = '02188776655',"
+            " PostalCode = '1234567890', EconomicCode = '411122223333'"
+            " WHERE CompanyID = 1;"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '021',"
+            " 'تهران') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO, "
+            "AddressArm)"
+            " VALUES (1, 1, '2150', 'اداره غرب', 11, '123456789012', 'خیابان ستارخان');"
+            "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm, AThisMonth, BThisMonth,"
+            "  CThisMonth, GOldMonth, LOldMonth, PayType, PayPrice)"
+            " VALUES (1, 1403, 7, 1, 0, 120000000, 1850000.5, 987654321, NULL, 1, 1850001)")));
+        pAddUser(Reader, QStringLiteral("مالیات"), Password);
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, {}, 2);
     }
 
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
 
     // Monthly work data: an item with no value this month gets no column (an hours-and-minutes item counts
     // both its parts, a leave its days, hours and minutes), each shown item its title with its unit, its
@@ -223,6 +263,178 @@ private Q_SLOTS:
             const QString shown = memo.section(u'=', 1).section(u' ', 0, 1);
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
         }
+    }
+    // The tax list summary's digit cells: a saved amount in whole rials (half a rial away from zero),
+    // right-aligned over 13 cells, the last 13 digits of a longer one; the office's and company's facts,
+    // the paid amount in words and the way of payment marked, read under the reader's own rights.
+    void taxSummary_data()
+    {
+        QTest::addColumn<QString>("amount"); // the month's pay (A) as saved
+        QTest::addColumn<int>("payType");
+        QTest::addColumn<QString>("cells"); // A1 to A13, "." for an empty cell
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("cheque, half a rial up")
+            << QStringLiteral("152340000.5") << 1 << QStringLiteral("....152340001")
+            << QStringLiteral("Shape_Check");
+        QTest::newRow("bank, thirteen digits") << QStringLiteral("1234567890123") << 3
+                                               << QStringLiteral("1234567890123") << QStringLiteral("Shape1");
+        QTest::newRow("cash, the last thirteen")
+            << QStringLiteral("98765432109876") << 6 << QStringLiteral("8765432109876")
+            << QStringLiteral("Shape_Naghd");
+        QTest::newRow("no payment, nothing")
+            << QStringLiteral("0") << 8 << QStringLiteral("............0") << QString();
+    }
+    void taxSummary()
+    {
+        QFETCH(QString, amount);
+        QFETCH(int, payType);
+        QFETCH(QString, cells);
+        QFETCH(QString, marked);
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_ShortReportTaxFee SET AThisMonth = ?::numeric, PayType = ?"
+                                " WHERE Company = 1 AND Year = 1403 AND Month = 7 AND CodeArm = 1"),
+                 {amount, payType}));
+        // The saved row read apart, with the cells each figure should fill.
+        const QStringList saved =
+            fValue(
+                QStringLiteral("SELECT concat_ws('|', round(BThisMonth), round(CThisMonth), round(GOldMonth),"
+                               " coalesce(round(LOldMonth), 0)) FROM Tbl_Fee_ShortReportTaxFee WHERE"
+                               " Company = 1 AND Year = 1403 AND Month = 7 AND CodeArm = 1"))
+                .split(u'|');
+        QCOMPARE(saved, (QStringList{QStringLiteral("120000000"), QStringLiteral("1850001"),
+                                     QStringLiteral("987654321"), QStringLiteral("0")}));
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT s.*, a.NameArm AS UnitTax, a.NoArm AS CodeUnitTax FROM"
+                                   " Tbl_Fee_ShortReportTaxFee s JOIN Tbl_Fee_DefineArmTax a ON a.Company ="
+                                   " s.Company AND a.CodeArm = s.CodeArm WHERE s.Company = 1"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(fTaxSummaryFilled(report));
+        const auto row = [&](const QString &letter) {
+            QString shown;
+            for (int i = 1; i <= 13; ++i) {
+                const QString text = fText(report, QStringLiteral("Memo_%1%2").arg(letter).arg(i));
+                shown += text.isEmpty() ? QStringLiteral(".") : text;
+            }
+            return shown;
+        };
+        QCOMPARE(row(QStringLiteral("A")), cells);
+        const QString padded = QStringLiteral(".............");
+        for (const auto &[letter, value] :
+             {std::pair{"B", 0}, std::pair{"C", 1}, std::pair{"G", 2}, std::pair{"L", 3}})
+            QCOMPARE(row(QLatin1String(letter)), QString(padded + saved.at(value)).right(13));
+        QCOMPARE(row(QStringLiteral("D")), QStringLiteral("............0"));
+        for (const QString &shape :
+             {QStringLiteral("Shape_Check"), QStringLiteral("Shape_Naghd"), QStringLiteral("Shape1")}) {
+            const ReportObject *object = report.layout().object(shape);
+            QVERIFY(object);
+            QCOMPARE(object->fill == QColor(192, 192, 192), shape == marked);
+        }
+        const QString words = fNumToWords(QStringLiteral("1850001"), QStringLiteral("Rial")).trimmed();
+        QCOMPARE(fText(report, QStringLiteral("Memo_Pay")), words);
+        const QString text = fPrinted(report, rows);
+        pRestoreInstallation();
+        for (const QString &shown :
+             {QStringLiteral("411122223333"), QStringLiteral("02188776655"), QStringLiteral("خیابان ستارخان"),
+              words.section(u' ', 0, 1), QStringLiteral("2150")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+    }
+
+    // Another company's user reads none of company 1's summary: its cells and facts stay empty.
+    void taxSummaryOtherCompany()
+    {
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        ReportEngine report;
+        QVERIFY(fTaxSummaryFilled(report));
+        pRestoreInstallation();
+        QCOMPARE(fText(report, QStringLiteral("Memo_C13")), QString());
+        QCOMPARE(fText(report, QStringLiteral("Memo_EconomicCode")), QString());
+        QCOMPARE(fText(report, QStringLiteral("Memo_Pay")), QString());
+    }
+
+    // The retirement list counts the month's regular payslips of the insurance kind whose person's decree
+    // in force on the month's last day is of the list's workshop or contract row: a later decree of
+    // another workshop, a decree ended before the last day or a month without a payslip counts nothing.
+    void retiredCount_data()
+    {
+        QTest::addColumn<bool>("workPlace");
+        QTest::addColumn<int>("codeArm");
+        QTest::addColumn<QString>("promise");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("workshop 7") << true << 7 << QString() << QStringLiteral("2");
+        QTest::newRow("workshop 8, the later decree") << true << 8 << QString() << QStringLiteral("1");
+        QTest::newRow("contract row 12") << false << 0 << QStringLiteral("12") << QStringLiteral("1");
+        QTest::newRow("workshop without payslips") << true << 9 << QString() << QStringLiteral("0");
+    }
+    void retiredCount()
+    {
+        QFETCH(bool, workPlace);
+        QFETCH(int, codeArm);
+        QFETCH(QString, promise);
+        QFETCH(QString, count);
+        pRestoreInstallation();
+        // 101 and 105 of workshop 7 (101 of contract row 12), 102 moved to workshop 8 on 1403/07/15, 104's
+        // decree of workshop 7 ended on 1403/07/20, 103 of workshop 9 paid under another insurance kind.
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_MonthFee; DELETE FROM Tbl_Fee_FiatMaster WHERE FiatCode = 2;"
+            "UPDATE Tbl_Fee_FiatMaster SET CodeArmInsurance = CASE PersonelCode WHEN '103' THEN 9 ELSE 7 END,"
+            " PromiseNO = CASE PersonelCode WHEN '101' THEN '12' ELSE '13' END,"
+            " EXPDate = CASE PersonelCode WHEN '104' THEN '1403/07/20' ELSE '1403/12/30' END WHERE Company = "
+            "1;"
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            "  EmployeeCode, CodeInsurance, CodeArmInsurance, PromiseNO)"
+            " VALUES (1, 2, '102', '1403/07/15', '1403/07/15', '1403/12/30', 1, 1, 8, '12');"
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, EmployeeCode,"
+            "  CodeInsurance, PayDate, FiatCode, PayType, ISFee, SumAdd, SumUnder, Pay)"
+            " SELECT 1, p, 1403, 7, 0, 1, CASE p WHEN '103' THEN 2 ELSE 1 END, '1403/07/30', 1, 1, 1, 0, 0, 0"
+            " FROM unnest('{101,102,103,104,105}'::text[]) p;"
+            "UPDATE Tbl_Fee_FiatMaster SET PromiseNO = '0' WHERE Company = 1 AND PersonelCode = '102' AND "
+            "FiatCode = 2")));
+        // The same count read apart: the persons whose latest decree covering the last day is the list's.
+        const QString apart = fValue(
+            QStringLiteral(
+                "SELECT count(DISTINCT f.PersonelCode) FROM Tbl_Fee_MonthFee f WHERE f.Company = 1 AND"
+                " f.CodeInsurance = 1 AND f.Year = 1403 AND f.Month = 7 AND EXISTS (SELECT 1 FROM"
+                " Tbl_Fee_FiatMaster d WHERE d.Company = 1 AND d.PersonelCode = f.PersonelCode AND"
+                " d.ExecuteDate <= '1403/07/30' AND d.EXPDate >= '1403/07/30' AND (CASE WHEN ? THEN"
+                " d.CodeArmInsurance = ? ELSE d.PromiseNO = ? END) AND NOT EXISTS (SELECT 1 FROM"
+                " Tbl_Fee_FiatMaster n WHERE n.Company = 1 AND n.PersonelCode = d.PersonelCode AND"
+                " n.FiatCode > d.FiatCode AND n.ExecuteDate <= '1403/07/30' AND n.EXPDate >= '1403/07/30'))"),
+            {workPlace, codeArm, promise});
+        QCOMPARE(apart, count);
+        DataSet rows;
+        rows.setSql(
+            QStringLiteral("SELECT '101' AS PersonelCode, 'نام1 خانواده1' AS FullPersonelName, '55' AS"
+                           " InsuranceNumber, 'حقوق' AS cTitle, 1000 AS Value"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Fee_Retired")));
+        {
+            const FeePrintRequest request({{QStringLiteral("WorkPlace"), workPlace},
+                                           {QStringLiteral("WorkPlaceNO"), QStringLiteral("4455667")},
+                                           {QStringLiteral("PromiseNO"), promise},
+                                           {QStringLiteral("CodeArm"), codeArm},
+                                           {QStringLiteral("CodeInsurance"), 1},
+                                           {QStringLiteral("Year"), 1403},
+                                           {QStringLiteral("MonthNo"), 7},
+                                           {QStringLiteral("NameArm"), QStringLiteral("شعبه غرب")},
+                                           {QStringLiteral("No"), QStringLiteral("321")},
+                                           {QStringLiteral("Date"), QStringLiteral("1403/08/05")},
+                                           {QStringLiteral("Des"), QStringLiteral("ارسال مهر")},
+                                           {QStringLiteral("Address"), QStringLiteral("خیابان آزادی")}});
+            ConfingPrint(report, QStringLiteral("634"), &rows);
+        }
+        QCOMPARE(fText(report, QStringLiteral("Memo_Count")), count);
+        QCOMPARE(fText(report, QStringLiteral("Memo_Code")), workPlace ? QStringLiteral("4455667") : promise);
+        QCOMPARE(fText(report, QStringLiteral("Memo_City")), QStringLiteral("شعبه غرب"));
+        const QString text = fPrinted(report, rows);
+        for (const QString &shown :
+             {QStringLiteral("شرکت نمونه"), QStringLiteral("1403/08/05"), QStringLiteral("ارسال مهر"),
+              QStringLiteral("خیابان آزادی"), QStringLiteral("321")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
     }
 };
 
