@@ -203,6 +203,7 @@ struct PrintCode
 };
 // The payroll's print codes whose windows the program has; each payroll window that comes adds its row.
 constexpr PrintCode PrintCodes[] = {
+    {601, "Rep_Fee_PrintFiat", " ليست حکم هاي کارگزيني"},
     {602, "Rep_Fee_EnterMonthInfo", "کارکرد ماهانه"},
     {603, "Rep_Fee_ExportFishA5", "فیش حقوقی A5"},
     {604, "Rep_Fee_PayTypeBank", "نحوه پرداخت (بانک)"},
@@ -226,6 +227,7 @@ constexpr PrintCode PrintCodes[] = {
     {632, "Rep_Fee_BuyTide", "فیش عیدی"},
     {633, "Rep_Fee_BuyTideList", "گزارش عیدی"},
     {634, "Rep_Fee_Retired", "بیمه بازنشستگی"},
+    {635, "Rep_Fee_Contact", " ليست حکم هاي کارگزيني"},
     {637, "Rep_Fee_ExportFishA4", "فیش حقوقی A4"},
     {638, "Rep_Fee_TaxFile", "دیسکت مالیات"},
     {639, "Rep_Fee_DefineHeaderTax", "جدول مالیاتی"},
@@ -274,6 +276,10 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
         break;
     case 634:
         pRetiredFill(report, fFeePrintContext());
+        break;
+    case 601:
+    case 635:
+        pFiatFill(report, fFeePrintContext(), code == u"635");
         break;
     case 615:
     case 616:

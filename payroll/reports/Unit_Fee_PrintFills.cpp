@@ -3,11 +3,15 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "personnel/Unit_Fee_DefinePersonel.h"
 #include "report/ReportEngine.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -15,6 +19,68 @@ namespace {
 QString fText(const QVariantMap &context, const char *key)
 {
     return context.value(QLatin1String(key)).toString();
+}
+
+// The contract's own values: the employer's registration, the main amounts and the rest of the decree's
+// shown items in whole rials, the year's working time and the person's first active account.
+void pContractFill(ReportEngine &report, const QString &person, int fiat, const QString &items,
+                   int employeeCode, int codeInsurance, int year)
+{
+    const int company = Session.CompanyCode;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RegistryDate, RegistryNo, PostalCode, AddressCompany"
+                                            " FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"),
+                             {company});
+    if (q.next())
+        for (int i = 0; i < 4; ++i)
+            fReportMemoText(report,
+                            QStringLiteral("Memo_") +
+                                QStringList{QStringLiteral("RegistryDate"), QStringLiteral("RegistryNo"),
+                                            QStringLiteral("PostalCode"), QStringLiteral("Address")}
+                                    .at(i),
+                            q.value(i).toString());
+    const QVariantList decree{company, person, fiat};
+    qint64 found = 0;
+    q = fOpenQuery(
+        QStringLiteral("SELECT ItemName, round(Amount)::bigint FROM %1 WHERE Company = ? AND"
+                       " PersonelCode = ? AND FiatCode = ? AND ItemName IN ('P101', 'P105', 'P102',"
+                       " 'P106')")
+            .arg(items),
+        decree);
+    while (q.next()) {
+        const qint64 amount = q.value(1).toLongLong();
+        fReportMemoText(report, QStringLiteral("Memo_") + q.value(0).toString().mid(1), fFormatInt64(amount));
+        found += amount;
+    }
+    // The decree's items shown on decrees for its insurance kind and employment type, each in whole rials.
+    q = fOpenQuery(
+        QStringLiteral("SELECT coalesce(sum(round(i.Amount)), 0)::bigint FROM %1 i WHERE i.Company = ?"
+                       " AND i.PersonelCode = ? AND i.FiatCode = ? AND EXISTS (SELECT 1 FROM"
+                       " Tbl_Fee_BehoofDetail d WHERE d.Company = i.Company AND 'P' || d.BehoofCode ="
+                       " i.ItemName AND d.EmployeeCode = ? AND d.CodeInsurance = ? AND d.FiatView = 1"
+                       " AND d.ON_OFF = 1)")
+            .arg(items),
+        decree + QVariantList{employeeCode, codeInsurance});
+    const qint64 total = q.next() ? q.value(0).toLongLong() : 0;
+    fReportMemoText(report, QStringLiteral("Memo_Other"), fFormatNumber(double(total - found)));
+    fReportMemoText(report, QStringLiteral("Memo_Sum"), fFormatInt64(total));
+    q = fOpenQuery(QStringLiteral("SELECT Hour, Minute FROM Tbl_Fee_DefineWorkCalendar WHERE Company = ? AND"
+                                  " EmployeeCode = ? AND Year = ?"),
+                   {company, employeeCode, year});
+    const bool calendar = q.next();
+    fReportMemoText(report, QStringLiteral("Memo_WorkTime"),
+                    (calendar ? q.value(0).toString() : QString()) + QStringLiteral(" : ") +
+                        (calendar ? q.value(1).toString() : QString()));
+    q = fOpenQuery(
+        QStringLiteral(
+            "SELECT ' حساب ' || coalesce(da.NameAccount, '') || '     شماره ' || pa.AccountNumber ||"
+            " '     نزد  ' || coalesce(b.NameBank, '') || '     شعبه ' || coalesce(ar.NameArm, '')"
+            " FROM Tbl_Fee_PersonelAccount pa LEFT JOIN Tbl_Fee_DefineAccount da ON da.Company ="
+            " pa.Company AND da.RecNo = pa.RNAccount LEFT JOIN Tbl_Acc_DefineBank b ON b.Company ="
+            " pa.Company AND b.RecNo = pa.CodeBank LEFT JOIN Tbl_Acc_DefineArm ar ON ar.Company ="
+            " pa.Company AND ar.RefBank = pa.CodeBank AND ar.CodeArm = pa.CodeArm"
+            " WHERE pa.Company = ? AND pa.PersonelCode = ? AND pa.Active = 1 ORDER BY pa.RowNo LIMIT 1"),
+        {company, person});
+    fReportMemoText(report, QStringLiteral("Memo_Account"), q.next() ? q.value(0).toString() : QString());
 }
 } // namespace
 
@@ -117,4 +183,92 @@ void pRetiredFill(ReportEngine &report, const QVariantMap &context)
                   {Session.CompanyCode, codeInsurance, year, month, workPlace,
                    context.value(QStringLiteral("CodeArm")).toInt(), fText(context, "PromiseNO"),
                    codeInsurance, lastDay}));
+}
+
+void pFiatFill(ReportEngine &report, const QVariantMap &context, bool contract)
+{
+    const QString person = fText(context, "PersonelCode");
+    const int fiat = context.value(QStringLiteral("FiatCode")).toInt();
+    const bool draft = context.value(QStringLiteral("Draft")).toBool();
+    if (person.isEmpty()) return;
+    const QString master =
+        draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
+    const QString items =
+        draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems");
+    const QJsonArray fiats{QJsonObject{{"personelcode", person}, {"fiatcode", fiat}}};
+    try {
+        // The decree's header as the decree print reads it, the person's own file beside it.
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT r.PersonelCode, r.NationalCode, r.FiatCode, r.ExportDate, r.ExecuteDate, r.ExpDate,"
+                " r.EmployeeName, r.NameInsurance, r.UnitName, r.PostName, r.Extra::text AS Extra,"
+                " a.NamePersona, a.FamilyPersona, p.Certificate, p.BirthDate, g.Name AS BirthPlace,"
+                " p.IndexSingle, p.IndexDutyState, p.WorkStart, f.NoInsurance, f.InsuranceNumber,"
+                " f.EmployeeCode, f.CodeInsurance"
+                " FROM dbo.Fun_Fee_PrintFiatRows(?, ?, ?::jsonb) r"
+                " JOIN %1 f ON f.Company = ? AND f.PersonelCode = r.PersonelCode AND f.FiatCode = r.FiatCode"
+                " JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode"
+                " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
+                " LEFT JOIN Tbl_Main_Geography g ON g.Company = p.Company AND g.Parent = p.BirthPlaceCode"
+                " LIMIT 1")
+                .arg(master),
+            {Session.CompanyCode, draft,
+             QString::fromUtf8(QJsonDocument(fiats).toJson(QJsonDocument::Compact)), Session.CompanyCode});
+        if (!q.next()) return;
+        const QSqlRecord row = q.record();
+        const auto value = [&](const char *column) {
+            return row.value(QString::fromLatin1(column).toLower());
+        };
+        const QJsonObject extra = QJsonDocument::fromJson(value("Extra").toByteArray()).object();
+        const auto form = [&](const char *name) { return extra.value(QLatin1String(name)).toString(); };
+        const bool single = value("IndexSingle").toInt() == 1;
+        const int duty = value("IndexDutyState").isNull() ? -1 : value("IndexDutyState").toInt();
+        QList<std::pair<const char *, QString>> memos{
+            {"Memo_PersonelCode", value("PersonelCode").toString()},
+            {"Memo_FirstName", value("NamePersona").toString()},
+            {"Memo_LastName", value("FamilyPersona").toString()},
+            {"Memo_Certificate", value("Certificate").toString()},
+            {"Memo_NationalCode", value("NationalCode").toString()},
+            {"Memo_BirthDate", value("BirthDate").toString()},
+            {"Memo_BirthPlace", value("BirthPlace").toString()},
+            {"Memo_Single", single ? QStringLiteral("مجرد") : QStringLiteral("متاهل")},
+            {"Memo_Duty", fDutyStates().value(duty)},
+            {"Memo_ChildQty", form("ChildQty")},
+            {"Memo_StudyLevel", form("StudyLevel")},
+            {"Memo_StudyBranch", form("StudyBranch")},
+            {"Memo_JobName", form("JobCode")},
+            {"Memo_WorkPlace", form("WorkPlace1")}};
+        if (!contract) {
+            const bool exempt = value("NoInsurance").toInt() == 1;
+            memos << std::pair{"Memo_Unit", value("UnitName").toString()}
+                  << std::pair{"Memo_Post", value("PostName").toString()}
+                  << std::pair{"Memo_WorkStart", value("WorkStart").toString()}
+                  << std::pair{"Memo_Insurance",
+                               exempt ? QStringLiteral("*معاف از بیمه*") : value("NameInsurance").toString()}
+                  << std::pair{"Memo_InsuranceNumber", exempt ? QStringLiteral("*معاف از بیمه*")
+                                                              : value("InsuranceNumber").toString()}
+                  << std::pair{"Memo_FiatCode", value("FiatCode").toString()}
+                  << std::pair{"Memo_Employee", value("EmployeeName").toString()}
+                  << std::pair{"Memo_Execute", value("ExecuteDate").toString()}
+                  << std::pair{"Memo_Exp", value("ExpDate").toString()}
+                  << std::pair{"Memo_Export", value("ExportDate").toString()};
+            const QColor blue(0, 0, 255);
+            fReportShapeColor(report, QStringLiteral("Shape_Single"), single ? blue : Qt::white);
+            fReportShapeColor(report, QStringLiteral("Shape_Couple"), single ? Qt::white : blue);
+        } else {
+            memos << std::pair{"Memo_ExportDate", value("ExportDate").toString()}
+                  << std::pair{"Memo_ExecuteDate", value("ExecuteDate").toString()}
+                  << std::pair{"Memo_ExpDate", value("ExpDate").toString()}
+                  << std::pair{"Memo_PersonelAddress", form("Address")}
+                  << std::pair{"Memo_PersonelPostalCode", form("PostalCode")}
+                  << std::pair{"Memo_CityName", form("AddressCity")};
+            pContractFill(report, value("PersonelCode").toString(), fiat, items,
+                          value("EmployeeCode").toInt(), value("CodeInsurance").toInt(),
+                          value("ExecuteDate").toString().left(4).toInt());
+        }
+        for (const auto &[memo, text] : memos)
+            fReportMemoText(report, QLatin1String(memo), text);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }

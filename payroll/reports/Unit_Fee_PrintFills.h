@@ -21,3 +21,10 @@ void pFillCell(ReportEngine &report, const QString &cell, const QString &digits)
 // insurance list's (WorkPlace, WorkPlaceNO, PromiseNO, CodeArm, CodeInsurance, Year, MonthNo, NameArm,
 // No, Date, Des, Address).
 void pRetiredFill(ReportEngine &report, const QVariantMap &context);
+
+// The decree (601) and the employment contract (635) of one decree or draft: the person's file, the
+// decree's facts and the values the decree print reads from the personnel forms (job, education, work
+// place, address); the contract also the employer's registration, the main amounts, the other items' sum
+// and the total in whole rials, the working time and the first active account. Context: PersonelCode,
+// FiatCode, Draft.
+void pFiatFill(ReportEngine &report, const QVariantMap &context, bool contract);

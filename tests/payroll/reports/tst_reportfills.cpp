@@ -436,6 +436,136 @@ private Q_SLOTS:
               QStringLiteral("خیابان آزادی"), QStringLiteral("321")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
     }
+    // The decree and the contract of person 101's decree: the person's file, the decree's facts and its
+    // print's form values; the decree marks the marital state and shows an exempt person's insurance as
+    // exempt; the contract the employer's registration, the main amounts and the other shown items' sum in
+    // whole rials (an item not shown on decrees counts nothing, a missing main item leaves its memo), the
+    // year's working time and the first active account.
+    void decreePrints_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("single");
+        QTest::addColumn<int>("exempt");
+        QTest::addColumn<QStringList>("memos"); // name=text
+        const QStringList person{
+            QStringLiteral("Memo_PersonelCode=101"),     QStringLiteral("Memo_FirstName=نام1"),
+            QStringLiteral("Memo_LastName=خانواده1"),    QStringLiteral("Memo_Certificate=4567"),
+            QStringLiteral("Memo_BirthDate=1370/05/12"), QStringLiteral("Memo_BirthPlace=تهران"),
+            QStringLiteral("Memo_Duty=معافيت پزشکي"),    QStringLiteral("Memo_ChildQty=2")};
+        QTest::newRow("601 single, insured")
+            << QStringLiteral("601") << 1 << 0
+            << person + QStringList{QStringLiteral("Memo_Single=مجرد"),
+                                    QStringLiteral("Memo_Insurance=تامین"),
+                                    QStringLiteral("Memo_InsuranceNumber=998877"),
+                                    QStringLiteral("Memo_Employee=قراردادی"),
+                                    QStringLiteral("Memo_FiatCode=1"),
+                                    QStringLiteral("Memo_Execute=1403/01/01"),
+                                    QStringLiteral("Memo_WorkStart=1400/01/01")};
+        QTest::newRow("601 married, exempt")
+            << QStringLiteral("601") << 0 << 1
+            << QStringList{QStringLiteral("Memo_Single=متاهل"),
+                           QStringLiteral("Memo_Insurance=*معاف از بیمه*"),
+                           QStringLiteral("Memo_InsuranceNumber=*معاف از بیمه*")};
+        QTest::newRow("635 contract")
+            << QStringLiteral("635") << 0 << 0
+            << person +
+                   QStringList{QStringLiteral("Memo_101=3,000,001"),
+                               QStringLiteral("Memo_102=9,000,000"),
+                               QStringLiteral("Memo_105="),
+                               QStringLiteral("Memo_Other=1,500,000"),
+                               QStringLiteral("Memo_WorkTime=7 : 20"),
+                               QStringLiteral("Memo_RegistryNo=5566"),
+                               QStringLiteral("Memo_Address=خیابان انقلاب"),
+                               QStringLiteral("Memo_ExecuteDate=1403/01/01"),
+                               QStringLiteral("Memo_Account=حساب حقوق     شماره 1234567890     نزد  بانک ملت"
+                                              "     شعبه شعبه مرکزی")};
+    }
+    void decreePrints()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, single);
+        QFETCH(int, exempt);
+        QFETCH(QStringList, memos);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral(
+                "UPDATE Tbl_Main_DefineCompany SET RegistryNo = '5566', RegistryDate = '1390/01/01',"
+                " AddressCompany = 'خیابان انقلاب' WHERE CompanyID = 1;"
+                "UPDATE Tbl_Fee_DefinePersonel SET Certificate = '4567', BirthDate = '1370/05/12',"
+                " BirthPlaceCode = 11, IndexSingle = %1, IndexDutyState = 3 WHERE Company = 1 AND "
+                "PersonelCode = '101';"
+                "UPDATE Tbl_Fee_FiatMaster SET NoInsurance = %2, InsuranceNumber = '998877', ExecuteDate = "
+                "'1403/01/01'"
+                " WHERE Company = 1 AND PersonelCode = '101' AND FiatCode = 1;"
+                "DELETE FROM Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_FiatDetail; DELETE FROM "
+                "Tbl_Fee_PersonelAccount;"
+                "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
+                " VALUES (1, 1, '101', 228, '2');"
+                "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+                "BehoofTypeIndex,"
+                "  INTypeIndex, ListType) SELECT 1, v.c, v.t, 0, 0, 6, 0 FROM (VALUES (101, 'مزد روزانه'),"
+                "  (102, 'حق مسکن'), (107, 'حق اولاد')) v(c, t) WHERE NOT EXISTS (SELECT 1 FROM"
+                "  Tbl_Fee_BehoofMaster m WHERE m.Company = 1 AND m.BehoofCode = v.c);"
+                "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, "
+                "FromDate, ON_OFF,"
+                "  FiatView) SELECT 1, b, 1, 1, '1400/01/01', 1, 1 FROM unnest('{101,102,107}'::int[]) b"
+                "  WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = 1 AND "
+                "d.BehoofCode = b);"
+                "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) VALUES"
+                " (1, '101', 1, 'P101', 3000000.5), (1, '101', 1, 'P102', 9000000), (1, '101', 1, 'P107', "
+                "1500000),"
+                " (1, '101', 1, 'P5', 77777);"
+                "INSERT INTO Tbl_Fee_DefineAccount (Company, RecNo, NameAccount) VALUES (1, 1, 'حقوق'), (1, "
+                "2, 'پاداش')"
+                " ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'بانک ملت')"
+                " ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Acc_DefineArm (Company, RecNo, RefBank, CodeArm, NameArm)"
+                " VALUES (1, 1, 1, '205', 'شعبه مرکزی') ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Fee_PersonelAccount (Company, PersonelCode, RowNo, RNAccount, CodeBank, "
+                "CodeArm,"
+                "  AccountNumber, Active) VALUES (1, '101', 1, 2, 1, '205', '555', 0),"
+                "  (1, '101', 2, 1, 1, '205', '1234567890', 1)")
+                .arg(single)
+                .arg(exempt)));
+        // The contract's total read apart: the decree's items shown on decrees, each in whole rials.
+        const QString total = fValue(QStringLiteral(
+            "SELECT sum(round(i.Amount)) FROM Tbl_Fee_FiatItems i WHERE i.Company = 1 AND i.PersonelCode = "
+            "'101'"
+            " AND i.FiatCode = 1 AND i.ItemName IN (SELECT 'P' || d.BehoofCode FROM Tbl_Fee_BehoofDetail d"
+            " WHERE d.Company = 1 AND d.EmployeeCode = 1 AND d.CodeInsurance = 1 AND d.FiatView = 1 AND "
+            "d.ON_OFF = 1)"));
+        QCOMPARE(total, QStringLiteral("13500001"));
+        DataSet rows;
+        rows.setSql(
+            QStringLiteral("SELECT r.*, r.Extra->>'ChildQty' AS ChildQty FROM dbo.Fun_Fee_PrintFiatRows(1,"
+                           " false, '[{\"personelcode\": \"101\", \"fiatcode\": 1}]') r"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(code == u"601" ? QStringLiteral("Rep_Fee_PrintFiat")
+                                                   : QStringLiteral("Rep_Fee_Contact")));
+        {
+            const FeePrintRequest request({{QStringLiteral("PersonelCode"), QStringLiteral("101")},
+                                           {QStringLiteral("FiatCode"), 1},
+                                           {QStringLiteral("Draft"), false}});
+            ConfingPrint(report, code, &rows);
+        }
+        for (const QString &memo : memos)
+            QCOMPARE(fText(report, memo.section(u'=', 0, 0)), memo.section(u'=', 1));
+        if (code == u"635") {
+            QCOMPARE(fText(report, QStringLiteral("Memo_Sum")), fFormatInt64(total.toLongLong()));
+        } else {
+            const QColor blue(0, 0, 255);
+            QCOMPARE(report.layout().object(QStringLiteral("Shape_Single"))->fill == blue, single == 1);
+            QCOMPARE(report.layout().object(QStringLiteral("Shape_Couple"))->fill == blue, single == 0);
+        }
+        const QString text = fPrinted(report, rows);
+        for (const QString &memo : memos) {
+            const QString shown = memo.section(u'=', 1).section(u' ', 0, 0);
+            if (!shown.isEmpty())
+                QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+        }
+    }
 };
 
 QTEST_MAIN(tst_ReportFills)
