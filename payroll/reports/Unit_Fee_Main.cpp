@@ -43,7 +43,7 @@ const QVariantMap &fFeePrintContext()
 }
 
 QList<QAction *> fFeePrintActions(QWidget *window, std::function<QString()> templateName, const DataSet *rows,
-                                  std::function<QVariantMap()> context)
+                                  std::function<QVariantMap()> context, QAction *printing)
 {
     // The request starts as the action's print reads its template and ends once that print is over (the
     // action's next slot).
@@ -55,7 +55,7 @@ QList<QAction *> fFeePrintActions(QWidget *window, std::function<QString()> temp
             *held = std::make_unique<FeePrintRequest>(context());
             return name;
         },
-        rows);
+        rows, printing);
     for (QAction *action : actions)
         QObject::connect(action, &QAction::triggered, window, [held] { held->reset(); });
     return actions;
@@ -223,11 +223,13 @@ constexpr PrintCode PrintCodes[] = {
     {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
     {626, "Rep_Fee_ShortCentTax", "گزارش خلاصه لیست مالیات تکلیفی"},
     {627, "Rep_Fee_ExportDifference", "فیش متمم"},
+    {630, "Rep_Fee_RequestLoan", "درخواست وام"},
     {631, "Rep_Fee_BankFiles", "ایجاد فایل بانک"},
     {632, "Rep_Fee_BuyTide", "فیش عیدی"},
     {633, "Rep_Fee_BuyTideList", "گزارش عیدی"},
     {634, "Rep_Fee_Retired", "بیمه بازنشستگی"},
     {635, "Rep_Fee_Contact", " ليست حکم هاي کارگزيني"},
+    {636, "Rep_Fee_ReportDepository", "گزارش صندوق"},
     {637, "Rep_Fee_ExportFishA4", "فیش حقوقی A4"},
     {638, "Rep_Fee_TaxFile", "دیسکت مالیات"},
     {639, "Rep_Fee_DefineHeaderTax", "جدول مالیاتی"},
@@ -276,6 +278,9 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
         break;
     case 634:
         pRetiredFill(report, fFeePrintContext());
+        break;
+    case 630:
+        pRequestLoanFill(report, fFeePrintContext());
         break;
     case 601:
     case 635:

@@ -272,3 +272,66 @@ void pFiatFill(ReportEngine &report, const QVariantMap &context, bool contract)
         pMsgSqlError(e);
     }
 }
+
+void pRequestLoanFill(ReportEngine &report, const QVariantMap &context)
+{
+    try {
+        // Amounts in whole rials with their groups; the instalments taken by the work record or settled by
+        // hand are repaid, the rest due.
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT r.RequestNO, r.PersonelCode, n.PersonelName, k.FarsiLoan, r.RequestDate,"
+                " round(r.RequestPrice)::bigint, r.MonthNumber, r.FirstMonth, r.FirstYear,"
+                " round(r.PayPrice)::bigint, r.GuarantyIndex, s.PersonelName, r.NameBank, r.NameArm, "
+                "r.Serial,"
+                " r.Des, trim_scale(r.LotRate)::text,"
+                " (SELECT coalesce(round(sum(d.DebitPrice) FILTER (WHERE d.Status IN (1, 2))), 0)::bigint"
+                "    FROM Tbl_Fee_Debit d WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode"
+                "     AND d.RequestNO = r.RequestNO),"
+                " (SELECT coalesce(round(sum(d.DebitPrice) FILTER (WHERE d.Status = 0)), 0)::bigint"
+                "    FROM Tbl_Fee_Debit d WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode"
+                "     AND d.RequestNO = r.RequestNO)"
+                " FROM Tbl_Fee_RequestLoan r"
+                " LEFT JOIN View_Fee_PersonelName n ON n.Company = r.Company AND n.PersonelCode = "
+                "r.PersonelCode"
+                " LEFT JOIN View_Fee_PersonelName s ON s.Company = r.Company AND s.PersonelCode = "
+                "r.CodeSponsor"
+                " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = r.Company AND k.CodeLoan = r.CodeLoan"
+                " WHERE r.Company = ? AND r.PersonelCode = ? AND r.RequestNO = ?"),
+            {Session.CompanyCode, fText(context, "PersonelCode"),
+             context.value(QStringLiteral("RequestNO")).toInt()});
+        if (!q.next()) return;
+        static const QStringList Guaranties{QStringLiteral("سفته"), QStringLiteral("چک"),
+                                            QStringLiteral("شخص")};
+        const auto text = [&](int i) { return q.value(i).toString(); };
+        // A zero reads "0": nothing repaid is a figure, not a blank.
+        const auto amount = [&](int i) {
+            const qint64 value = q.value(i).toLongLong();
+            return value == 0 ? QStringLiteral("0") : fFormatInt64(value);
+        };
+        const QList<std::pair<const char *, QString>> memos{
+            {"Memo_RequestNO", text(0)},
+            {"Memo_PersonelCode", text(1)},
+            {"Memo_Name", text(2)},
+            {"Memo_LoanType", text(3)},
+            {"Memo_RequestDate", text(4)},
+            {"Memo_RequestPrice", amount(5)},
+            {"Memo_MonthNumber", text(6)},
+            {"Memo_Month", fSolarMonthName(q.value(7).toInt() + 1)},
+            {"Memo_Year", text(8)},
+            {"Memo_PayPrice", amount(9)},
+            {"Memo_Guaranty", Guaranties.value(q.value(10).toInt())},
+            {"Memo_Sponsor", text(11)},
+            {"Memo_NameBank", text(12)},
+            {"Memo_NameArm", text(13)},
+            {"Memo_Serial", text(14)},
+            {"Memo_Explain", text(15)},
+            {"Memo_LotRate", text(16)},
+            {"Memo_PayDebit", amount(17)},
+            {"Memo_RemainDebit", amount(18)}};
+        for (const auto &[memo, value] : memos)
+            fReportMemoText(report, QLatin1String(memo), value);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}

@@ -28,3 +28,7 @@ void pRetiredFill(ReportEngine &report, const QVariantMap &context);
 // and the total in whole rials, the working time and the first active account. Context: PersonelCode,
 // FiatCode, Draft.
 void pFiatFill(ReportEngine &report, const QVariantMap &context, bool contract);
+
+// The loan request (630): the saved request's facts, its kind, guarantee and sponsor, amounts in whole
+// rials, and what its instalments have repaid and leave due. Context: PersonelCode, RequestNO.
+void pRequestLoanFill(ReportEngine &report, const QVariantMap &context);

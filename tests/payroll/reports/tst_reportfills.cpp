@@ -566,6 +566,75 @@ private Q_SLOTS:
                 QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
         }
     }
+    // The loan request: its saved facts, kind, guarantee and sponsor, amounts in whole rials, and what its
+    // instalments repaid (taken by the work record or settled) and leave due, against the schedule read
+    // apart.
+    void requestLoan_data()
+    {
+        QTest::addColumn<int>("julyStatus"); // the Mehr instalment's state; Aban's is settled
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<QString>("due");
+        QTest::newRow("one settled, one due")
+            << 0 << QStringLiteral("1,000,000") << QStringLiteral("1,000,000");
+        QTest::newRow("one taken, one settled") << 1 << QStringLiteral("2,000,000") << QStringLiteral("0");
+    }
+    void requestLoan()
+    {
+        QFETCH(int, julyStatus);
+        QFETCH(QString, paid);
+        QFETCH(QString, due);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefineLoan (Company, CodeLoan, FarsiLoan, LatinLoan) SELECT 1, 3, 'وام "
+            "مسکن', 'L3'"
+            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineLoan WHERE Company = 1 AND CodeLoan = 3);"
+            "UPDATE Tbl_Fee_RequestLoan SET RequestDate = '1403/06/20', RequestPrice = 2000000.5, PayPrice = "
+            "2000000,"
+            " MonthNumber = 2, FirstMonth = 6, FirstYear = 1403, GuarantyIndex = 2, CodeSponsor = '104',"
+            " NameBank = 'ملت', Serial = '77', Des = 'تعمیر منزل' WHERE Company = 1 AND RequestNO = 1")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_Debit SET Status = ? WHERE Company = 1 AND RequestNO = 1 AND"
+                                " DebitYear = 1403 AND DebitMonth = 7"),
+                 {julyStatus}));
+        const QString apart = fValue(QStringLiteral(
+            "SELECT concat_ws('|', sum(DebitPrice) FILTER (WHERE Status > 0)::numeric(19,0),"
+            " coalesce(sum(DebitPrice) FILTER (WHERE Status = 0), 0)::numeric(19,0)) FROM Tbl_Fee_Debit"
+            " WHERE Company = 1 AND PersonelCode = '101' AND RequestNO = 1"));
+        QCOMPARE(apart, QString(paid + u'|' + due).remove(u','));
+        DataSet rows;
+        rows.setSql(
+            QStringLiteral("SELECT DebitYear, DebitMonth, dbo.Fun_Fee_MonthName(DebitMonth) AS MonthName,"
+                           " DebitPrice, Status::text AS StatusName FROM Tbl_Fee_Debit WHERE Company = 1"
+                           " AND RequestNO = 1 ORDER BY DebitYear, DebitMonth"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Fee_RequestLoan")));
+        {
+            const FeePrintRequest request(
+                {{QStringLiteral("PersonelCode"), QStringLiteral("101")}, {QStringLiteral("RequestNO"), 1}});
+            ConfingPrint(report, QStringLiteral("630"), &rows);
+        }
+        const QStringList memos{QStringLiteral("Memo_RequestNO=1"),
+                                QStringLiteral("Memo_Name=نام1 خانواده1"),
+                                QStringLiteral("Memo_LoanType=وام مسکن"),
+                                QStringLiteral("Memo_RequestDate=1403/06/20"),
+                                QStringLiteral("Memo_RequestPrice=2,000,001"),
+                                QStringLiteral("Memo_PayPrice=2,000,000"),
+                                QStringLiteral("Memo_Month=مهر"),
+                                QStringLiteral("Memo_Year=1403"),
+                                QStringLiteral("Memo_Guaranty=شخص"),
+                                QStringLiteral("Memo_Sponsor=نام4 خانواده4"),
+                                QStringLiteral("Memo_Serial=77"),
+                                QStringLiteral("Memo_Explain=تعمیر منزل"),
+                                QStringLiteral("Memo_PayDebit=") + paid,
+                                QStringLiteral("Memo_RemainDebit=") + due};
+        for (const QString &memo : memos)
+            QCOMPARE(fText(report, memo.section(u'=', 0, 0)), memo.section(u'=', 1));
+        const QString text = fPrinted(report, rows);
+        for (const QString &shown : {QStringLiteral("خانواده4"), QStringLiteral("2,000,001"),
+                                     QStringLiteral("تعمیر"), QStringLiteral("1,000,000")})
+            QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+    }
 };
 
 QTEST_MAIN(tst_ReportFills)
