@@ -223,6 +223,7 @@ constexpr PrintCode PrintCodes[] = {
     {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
     {626, "Rep_Fee_ShortCentTax", "گزارش خلاصه لیست مالیات تکلیفی"},
     {627, "Rep_Fee_ExportDifference", "فیش متمم"},
+    {628, "Rep_Fee_PersonelOrganization", "لیست پرسنل واحد سازمانی"},
     {630, "Rep_Fee_RequestLoan", "درخواست وام"},
     {631, "Rep_Fee_BankFiles", "ایجاد فایل بانک"},
     {632, "Rep_Fee_BuyTide", "فیش عیدی"},
