@@ -7,8 +7,10 @@
 #include "report/ReportEngine.h"
 #include "reports/Unit_Fee_Main.h"
 #include "reports/Unit_Fee_PrintFills.h"
+#include "reserves/Unit_Fee_FeePayType.h"
 #include "text/Unit_Numbers.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -634,6 +636,58 @@ private Q_SLOTS:
         for (const QString &shown : {QStringLiteral("خانواده4"), QStringLiteral("2,000,001"),
                                      QStringLiteral("تعمیر"), QStringLiteral("1,000,000")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
+    }
+    // A method's list of a payment outside the work record names its item and pay date, the bonus's its
+    // own, each by the way paid; the monthly payslips' lists have no such title. Printed as the list prints.
+    void paymentTitles_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("payType");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("outside, cash box")
+            << 1 << 2 << QStringLiteral("Rep_Fee_PayTypeCash")
+            << QStringLiteral("گزارش پرداخت پاداش از طریق صندوق در تاریخ 1403/07/20 (استخدامی قراردادی)");
+        QTest::newRow("outside, payable")
+            << 1 << 3 << QStringLiteral("Rep_Fee_PayTypeFee")
+            << QStringLiteral(
+                   "گزارش پرداخت پاداش بصورت حقوق پرداختنی در تاریخ 1403/07/20 (استخدامی قراردادی)");
+        QTest::newRow("outside, all")
+            << 1 << 4 << QStringLiteral("Rep_Fee_PayType")
+            << QStringLiteral("گزارش پرداخت پاداش  در تاریخ 1403/07/20 (استخدامی قراردادی)");
+        QTest::newRow("bonus, cash box")
+            << 2 << 2 << QStringLiteral("Rep_Fee_PayTypeCash")
+            << QStringLiteral("گزارش پرداخت عیدی از طریق صندوق (استخدامی قراردادی)");
+        QTest::newRow("bonus, payable") << 2 << 3 << QStringLiteral("Rep_Fee_PayTypeFee")
+                                        << QStringLiteral("پرداخت عیدی (استخدامی قراردادی)");
+        QTest::newRow("payslips") << 0 << 4 << QStringLiteral("Rep_Fee_PayType") << QString();
+    }
+    void paymentTitles()
+    {
+        QFETCH(int, tag);
+        QFETCH(int, payType);
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        const QString made = TForm_Fee_FeePayType::fPaymentTitle(
+            tag, payType, QStringLiteral("پاداش"), QStringLiteral("1403/07/20"), QStringLiteral("قراردادی"));
+        QCOMPARE(made, title);
+        if (title.isEmpty()) return;
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT '101' AS PersonelCode, 'علی' AS FirstName, 'احمدی' AS LastName,"
+                                   " 1000000 AS Pay"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(name));
+        {
+            const FeePrintRequest request(fFeePrintMemos({{QStringLiteral("Memo_Titr"), made}}));
+            ConfingPrint(report, payType == 2 ? QStringLiteral("606") : QStringLiteral("605"), &rows);
+        }
+        QCOMPARE(fText(report, QStringLiteral("Memo_Titr")), title.trimmed());
+        // Its words as the reader gives them; a bracketed word comes back split from its bracket.
+        const QStringList words =
+            title.split(u' ', Qt::SkipEmptyParts).filter(QRegularExpression(QStringLiteral("^[^()]+$")));
+        const QString missing = fMissingTexts(fPrinted(report, rows), words);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 };
 
