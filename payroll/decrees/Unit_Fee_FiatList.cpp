@@ -4,6 +4,7 @@
 #include "decrees/Unit_Fee_FiatRounding.h"
 #include "items/Unit_Fee_Items.h"
 #include "personnel/Unit_Fee_DocChanges.h"
+#include "reports/Unit_Fee_Main.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -692,6 +693,14 @@ void TForm_Fee_FiatList::pPrint(ListPrint kind, FiatPrint layout)
         pMsgSqlError(e);
         return;
     }
+    // The decree's and contract's fills read the decree shown by its key.
+    const FeePrintRequest request(
+        layout == FiatPrint::Group
+            ? QVariantMap()
+            : QVariantMap{
+                  {QStringLiteral("PersonelCode"), ADO_DefineFiat->value(QStringLiteral("PersonelCode"))},
+                  {QStringLiteral("FiatCode"), ADO_DefineFiat->value(QStringLiteral("FiatCode"))},
+                  {QStringLiteral("Draft"), fDraft()}});
     pPrintList(this, kind,
                layout == FiatPrint::Contract ? ContractReport
                : layout == FiatPrint::Group  ? GroupReport

@@ -196,14 +196,20 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
     const QList<QAction *> prints = fFeePrintActions(
         this, [this] { return fPrint(); }, ADO_Print,
         [this] {
-            return QVariantMap{
-                {QStringLiteral("WorkPlace"), RadioButton_WorkPlace->isChecked()},
-                {QStringLiteral("WorkPlaceNO"), MyEdit_WorkPlaceNO->text()},
-                {QStringLiteral("PromiseNO"), ComboBox_PromiseNO->currentText()},
-                {QStringLiteral("MonthName"), ComboBox_MonthName->currentText()},
-                {QStringLiteral("Year"), Year},
-                {QStringLiteral("NameArm"), ADO_Lists->value(QStringLiteral("NameArm"))},
-                {QStringLiteral("AddressArm"), ADO_Lists->value(QStringLiteral("AddressArm"))}};
+            return QVariantMap{{QStringLiteral("WorkPlace"), RadioButton_WorkPlace->isChecked()},
+                               {QStringLiteral("WorkPlaceNO"), MyEdit_WorkPlaceNO->text()},
+                               {QStringLiteral("PromiseNO"), ComboBox_PromiseNO->currentText()},
+                               {QStringLiteral("MonthName"), ComboBox_MonthName->currentText()},
+                               {QStringLiteral("Year"), Year},
+                               {QStringLiteral("NameArm"), ADO_Lists->value(QStringLiteral("NameArm"))},
+                               {QStringLiteral("AddressArm"), ADO_Lists->value(QStringLiteral("AddressArm"))},
+                               {QStringLiteral("CodeInsurance"), vCodeInsurance},
+                               {QStringLiteral("CodeArm"), vCodeArm},
+                               {QStringLiteral("MonthNo"), MonthNo},
+                               {QStringLiteral("No"), MyEdit_No->text()},
+                               {QStringLiteral("Date"), MyEdit_Date->text()},
+                               {QStringLiteral("Des"), MyEdit_Des->text()},
+                               {QStringLiteral("Address"), Memo_Address->toPlainText()}};
         });
     AclPrinting = prints.value(0);
 

@@ -12,6 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Fee_DefineBehoofFormul.h"
+#include "reports/Unit_Fee_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
@@ -593,8 +594,20 @@ TForm_Fee_ReportDepository::TForm_Fee_ReportDepository(QWidget *parent) : TFormB
         fShowFormModal(window);
     });
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    // The shown shares print titled with the fund and month chosen.
+    const QList<QAction *> prints = fFeePrintActions(
+        this, [] { return QStringLiteral("Rep_Fee_ReportDepository"); }, ADO_Report,
+        [this] {
+            const QString title = QStringLiteral("گزارش صندوق ") + ComboBox_Depository->currentText() +
+                                  QStringLiteral(" در ") + ComboBox_Month->currentText() +
+                                  QStringLiteral(" ماه");
+            return fFeePrintMemos({{QStringLiteral("Memo_Title"), title}});
+        },
+        AclPrinting);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExportTo, AclExit});
+    toolBar->addActions({AclFirst, AclBack, AclNext, AclLast});
+    toolBar->addActions(prints);
+    toolBar->addActions({AclExportTo, AclExit});
     auto *choices = new QHBoxLayout;
     choices->addWidget(new QLabel(QStringLiteral("صندوق پس انداز :"), this));
     choices->addWidget(ComboBox_Depository, 1);

@@ -9,6 +9,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Fee_Main.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 
@@ -443,6 +444,41 @@ TForm_Fee_RequestLoanList::TForm_Fee_RequestLoanList(QWidget *parent) : TFee_Req
             {QStringLiteral("PayPrice"), QStringLiteral("مبلغ وام")},
             {QStringLiteral("Pay"), QStringLiteral("بازپرداختي")},
             {QStringLiteral("Debris"), QStringLiteral("مانده وام")}});
+    // The shown request prints with its instalments; its fill reads the request by its key.
+    auto *printRows = new DataSet(this);
+    const QList<QAction *> prints = fFeePrintActions(
+        this,
+        [this, printRows] {
+            printRows->close();
+            printRows->setSql(
+                QStringLiteral(
+                    "SELECT d.DebitYear, d.DebitMonth, dbo.Fun_Fee_MonthName(d.DebitMonth) AS MonthName,"
+                    " round(d.DebitPrice) AS DebitPrice, CASE d.Status WHEN 0 THEN 'مانده' WHEN 1 THEN"
+                    " 'کسر از حقوق' ELSE 'تسویه' END AS StatusName FROM Tbl_Fee_Debit d"
+                    " WHERE d.Company = ? AND d.PersonelCode = ? AND d.RequestNO = ?"
+                    " ORDER BY d.DebitYear, d.DebitMonth"),
+                {Session.CompanyCode, ADO_Request->value(QStringLiteral("PersonelCode")),
+                 ADO_Request->value(QStringLiteral("RequestNO"))});
+            try {
+                printRows->open();
+            } catch (const SqlError &e) {
+                pMsgSqlError(e);
+                return QString();
+            }
+            return QStringLiteral("Rep_Fee_RequestLoan");
+        },
+        printRows,
+        [this] {
+            return QVariantMap{
+                {QStringLiteral("PersonelCode"), ADO_Request->value(QStringLiteral("PersonelCode"))},
+                {QStringLiteral("RequestNO"), ADO_Request->value(QStringLiteral("RequestNO"))}};
+        },
+        AclPrinting);
+    if (auto *toolBar = findChild<QToolBar *>()) toolBar->insertActions(AclExportTo, prints);
+    // Only a shown request prints.
+    const auto enable = [this, print = prints.value(0)] { print->setEnabled(!ADO_Request->isEmpty()); };
+    connect(ADO_Request, &DataSet::currentChanged, this, enable);
+    enable();
 }
 
 QString TForm_Fee_RequestLoanList::fRequestSql() const

@@ -74,9 +74,7 @@ const QStringList PersonColumns{QStringLiteral("PersonelCode"),
                                 QStringLiteral("TotVacation"),
                                 QStringLiteral("TotYears")};
 
-const QStringList DutyStates{QStringLiteral("اتمام خدمت"),          QStringLiteral("حين خدمت"),
-                             QStringLiteral("خدمت انجام نداده ام"), QStringLiteral("معافيت پزشکي"),
-                             QStringLiteral("معافيت غير پزشکي"),    QStringLiteral("ساير")};
+const QStringList &DutyStates = fDutyStates();
 
 const QString PlacesSql = QStringLiteral(
     "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT NULL ORDER BY Name");
@@ -880,4 +878,12 @@ void TForm_Fee_DefinePersonel::pDone(Verb verb)
 QVariantList TForm_Fee_DefinePersonel::fSavedKey() const
 {
     return {vSavedCode};
+}
+
+const QStringList &fDutyStates()
+{
+    static const QStringList states{QStringLiteral("اتمام خدمت"),          QStringLiteral("حين خدمت"),
+                                    QStringLiteral("خدمت انجام نداده ام"), QStringLiteral("معافيت پزشکي"),
+                                    QStringLiteral("معافيت غير پزشکي"),    QStringLiteral("ساير")};
+    return states;
 }

@@ -11,6 +11,9 @@
 
 #include <QByteArray>
 
+// The military-service states by the person's IndexDutyState.
+const QStringList &fDutyStates();
+
 class QAction;
 class QComboBox;
 class QLabel;

@@ -10,6 +10,7 @@
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Fee_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -152,8 +153,18 @@ TForm_Fee_Organization::TForm_Fee_Organization(const OrganizationChart &chart, Q
     // Two rows, so that the window keeps its width on a small screen: the chart's entries, then the rest.
     auto *entries = new QToolBar(this);
     entries->addActions({AclNewUnit, AclEditUnit, AclDeleteUnit, AclNewPost, AclEditPost, AclDeletePost});
+    // The staff of the node shown print titled with the node.
+    const QList<QAction *> prints = fFeePrintActions(
+        this, [] { return QStringLiteral("Rep_Fee_PersonelOrganization"); }, ADO_PersonelList,
+        [this] {
+            const QString title = QStringLiteral("واحد سازمانی : ") + fCurrentName();
+            return fFeePrintMemos({{QStringLiteral("Memo_Organization"), title}});
+        },
+        AclPrinting);
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclUndo, AclAddChild, AclExpand, AclCollapse, AclExit});
+    toolBar->addActions({AclOk, AclUndo, AclAddChild, AclExpand, AclCollapse});
+    toolBar->addActions(prints);
+    toolBar->addAction(AclExit);
     auto *costCenter = new QHBoxLayout;
     costCenter->addWidget(MyEdit_CostCenter);
     auto *costBar = new QToolBar(this);

@@ -7,6 +7,7 @@
 #include "forms/Unit_ListPrint.h"
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "report/ReportEngine.h"
+#include "reports/Unit_Fee_PrintFills.h"
 #include "reports/Unit_Fee_PriorityReportFee.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -42,7 +43,7 @@ const QVariantMap &fFeePrintContext()
 }
 
 QList<QAction *> fFeePrintActions(QWidget *window, std::function<QString()> templateName, const DataSet *rows,
-                                  std::function<QVariantMap()> context)
+                                  std::function<QVariantMap()> context, QAction *printing)
 {
     // The request starts as the action's print reads its template and ends once that print is over (the
     // action's next slot).
@@ -54,7 +55,7 @@ QList<QAction *> fFeePrintActions(QWidget *window, std::function<QString()> temp
             *held = std::make_unique<FeePrintRequest>(context());
             return name;
         },
-        rows);
+        rows, printing);
     for (QAction *action : actions)
         QObject::connect(action, &QAction::triggered, window, [held] { held->reset(); });
     return actions;
@@ -202,6 +203,7 @@ struct PrintCode
 };
 // The payroll's print codes whose windows the program has; each payroll window that comes adds its row.
 constexpr PrintCode PrintCodes[] = {
+    {601, "Rep_Fee_PrintFiat", " ليست حکم هاي کارگزيني"},
     {602, "Rep_Fee_EnterMonthInfo", "کارکرد ماهانه"},
     {603, "Rep_Fee_ExportFishA5", "فیش حقوقی A5"},
     {604, "Rep_Fee_PayTypeBank", "نحوه پرداخت (بانک)"},
@@ -221,9 +223,14 @@ constexpr PrintCode PrintCodes[] = {
     {625, "Rep_Fee_DefineBehoof", "لیست عوامل حقوقی"},
     {626, "Rep_Fee_ShortCentTax", "گزارش خلاصه لیست مالیات تکلیفی"},
     {627, "Rep_Fee_ExportDifference", "فیش متمم"},
+    {628, "Rep_Fee_PersonelOrganization", "لیست پرسنل واحد سازمانی"},
+    {630, "Rep_Fee_RequestLoan", "درخواست وام"},
     {631, "Rep_Fee_BankFiles", "ایجاد فایل بانک"},
     {632, "Rep_Fee_BuyTide", "فیش عیدی"},
     {633, "Rep_Fee_BuyTideList", "گزارش عیدی"},
+    {634, "Rep_Fee_Retired", "بیمه بازنشستگی"},
+    {635, "Rep_Fee_Contact", " ليست حکم هاي کارگزيني"},
+    {636, "Rep_Fee_ReportDepository", "گزارش صندوق"},
     {637, "Rep_Fee_ExportFishA4", "فیش حقوقی A4"},
     {638, "Rep_Fee_TaxFile", "دیسکت مالیات"},
     {639, "Rep_Fee_DefineHeaderTax", "جدول مالیاتی"},
@@ -266,6 +273,19 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
         break;
     case 610:
         pTwelveMonthFill(report, fFeePrintContext());
+        break;
+    case 611:
+        pShortTaxFill(report, fFeePrintContext());
+        break;
+    case 634:
+        pRetiredFill(report, fFeePrintContext());
+        break;
+    case 630:
+        pRequestLoanFill(report, fFeePrintContext());
+        break;
+    case 601:
+    case 635:
+        pFiatFill(report, fFeePrintContext(), code == u"635");
         break;
     case 615:
     case 616:

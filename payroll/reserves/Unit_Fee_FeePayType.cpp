@@ -344,6 +344,22 @@ void TForm_Fee_FeePayType::pOpenReport(int payType, int bank, const QString &arm
     }
 }
 
+QString TForm_Fee_FeePayType::fPaymentTitle(int tag, int payType, const QString &item, const QString &payDate,
+                                            const QString &employeeType)
+{
+    const QString type = QStringLiteral(" (استخدامی ") + employeeType + u')';
+    if (tag == 1) {
+        const QString how = payType == 2 ? QStringLiteral(" از طریق صندوق در تاریخ ")
+                            : payType == 3 ? QStringLiteral(" بصورت حقوق پرداختنی در تاریخ ")
+                                           : QStringLiteral("  در تاریخ ");
+        return QStringLiteral("گزارش پرداخت ") + item + how + payDate + type;
+    }
+    if (tag != 2) return {};
+    return payType == 2   ? QStringLiteral("گزارش پرداخت عیدی از طریق صندوق") + type
+           : payType == 3 ? QStringLiteral("پرداخت عیدی") + type
+                          : QStringLiteral(" پرداخت عیدی") + type;
+}
+
 void TForm_Fee_FeePayType::pReport(int payType)
 {
     pOpenReport(payType);
@@ -356,9 +372,21 @@ void TForm_Fee_FeePayType::pReport(int payType)
         fShowFormModal(exporter);
         return;
     }
-    // The list's title is the window's caption (none on the cash box's list).
-    const FeePrintRequest request(fFeePrintMemos(
-        payType == 2 ? QVariantMap() : QVariantMap{{QStringLiteral("Memo_Title"), windowTitle()}}));
+    // The list's title is the window's caption (none on the cash box's list); a payment outside the work
+    // record or the bonus also names what is paid.
+    QVariantMap memos;
+    if (payType != 2) memos.insert(QStringLiteral("Memo_Title"), windowTitle());
+    const QString item =
+        fTag() == 1 ? fSqlValue(QStringLiteral("SELECT m.FarsiBehoof FROM Tbl_Fee_HeaderExtendedPay h JOIN"
+                                               " Tbl_Fee_BehoofMaster m ON m.Company = h.Company AND"
+                                               " m.BehoofCode = h.BehoofCode WHERE h.Company = ? AND"
+                                               " h.OrderCode = ?"),
+                                {Session.CompanyCode, property("OrderCode").toInt()})
+                    : QString();
+    const QString titr = fPaymentTitle(fTag(), payType, item, property("PayDate").toString(),
+                                       PayrollPeriod().EmployeeTypeName);
+    if (!titr.isEmpty()) memos.insert(QStringLiteral("Memo_Titr"), titr);
+    const FeePrintRequest request(fFeePrintMemos(memos));
     pPrintList(this, ListPrint::Preview,
                payType == 2   ? QStringLiteral("Rep_Fee_PayTypeCash")
                : payType == 3 ? QStringLiteral("Rep_Fee_PayTypeFee")

@@ -34,6 +34,10 @@ public:
     // The report of a method (1 bank, 2 cash box, 3 salary payable, 4 all): its rows, ordered by person.
     void pOpenReport(int payType, int bank = 0, const QString &arm = {}, bool preferred = true);
     int fTag() const;
+    // The title of a method's list for a payment outside the work record (tag 1: its item and pay date) or
+    // the bonus (tag 2), by the method (2 cash box, 3 salary payable, 4 all); empty for the others.
+    static QString fPaymentTitle(int tag, int payType, const QString &item, const QString &payDate,
+                                 const QString &employeeType);
 
     QComboBox *DBLookup_Employee, *DBLookup_Insurance;
     QCheckBox *CheckBox_AllEmployee;

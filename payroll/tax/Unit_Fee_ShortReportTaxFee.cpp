@@ -190,7 +190,13 @@ TForm_Fee_ShortReportTaxFee::TForm_Fee_ShortReportTaxFee(int year, int month, QW
                 {bank > 0 ? Banks.value(bank - 1) : QString(), ComboBox_PayType->currentText(),
                  fTaxMonthTitle(vYear, vMonth), Session.CompanyCode, vYear, vMonth, fCodeArm()});
         },
-        AclPrinting);
+        AclPrinting,
+        // The fill reads the same saved summary for its digit cells and the office's facts.
+        [this] {
+            return QVariantMap{{QStringLiteral("Year"), vYear},
+                               {QStringLiteral("Month"), vMonth},
+                               {QStringLiteral("CodeArm"), fCodeArm()}};
+        });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFloppy});
     toolBar->addActions(prints);

@@ -24,11 +24,21 @@ inline QString fPdfText(const QString &pdf)
     QProcess reader;
     reader.start(QStringLiteral("pdftotext"),
                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
+    if (!reader.waitForFinished(60000) || reader.exitStatus() != QProcess::NormalExit ||
+        reader.exitCode() != 0) {
         // Said aloud: an empty text alone does not tell a bad file from a reader that did not run.
         qWarning().noquote() << "pdftotext" << pdf << "failed:" << reader.errorString() << reader.exitCode()
                              << QString::fromUtf8(reader.readAllStandardError());
         return {};
     }
     return fFoldedText(QString::fromUtf8(reader.readAllStandardOutput()));
+}
+
+// The expected texts that the folded text lacks, one a line; empty when it holds them all.
+inline QString fMissingTexts(const QString &text, const QStringList &expected)
+{
+    QStringList missing;
+    for (const QString &shown : expected)
+        if (!text.contains(fFoldedText(shown))) missing << shown;
+    return missing.isEmpty() ? QString() : missing.join(u'\n') + QStringLiteral("\nin: ") + text;
 }

@@ -1,7 +1,9 @@
+#include "../PayrollPrinting.h"
 #include "../month/MonthFixture.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "WindowPrint.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -369,6 +371,54 @@ private Q_SLOTS:
         report.ComboBox_Depository->setCurrentIndex(report.ComboBox_Depository->findData(12));
         QCOMPARE(report.ADO_Report->recordCount(), 1);
         QCOMPARE(report.ADO_Report->value(QStringLiteral("Employee")).toInt(), 999);
+    }
+    // The request list prints the shown request with its instalments, the fund report the month's shares
+    // titled with the fund and month, each through its template to a PDF read back.
+    void prints_data()
+    {
+        QTest::addColumn<QString>("print");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("630 request") << QStringLiteral("630")
+                                     << QStringList{QStringLiteral("درخواست وام"), QStringLiteral("مساعده"),
+                                                    QStringLiteral("خانواده1"), QStringLiteral("1,000,000"),
+                                                    QStringLiteral("مهر")};
+        QTest::newRow("636 fund report")
+            << QStringLiteral("636")
+            << QStringList{QStringLiteral("گزارش صندوق رفاه در مهر"), QStringLiteral("خانواده4"),
+                           QStringLiteral("250,000"), QStringLiteral("100,000")};
+    }
+    void prints()
+    {
+        QFETCH(QString, print);
+        QFETCH(QStringList, shown);
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, "
+                           "OrderCode, ItemName, Amount) VALUES"
+                           " (1, '104', 1403, 7, 0, 'DE1', 100000), (1, '104', 1403, 7, 0, 'DM1', 200000),"
+                           " (1, '105', 1403, 7, 0, 'DM1', 50000)")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        const auto printing = fPayrollPrinting();
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+        ScriptedResponder::queueAnswer(pdf);
+        std::unique_ptr<QWidget> window;
+        if (print == u"630") {
+            auto *list = new TForm_Fee_RequestLoanList;
+            window.reset(list);
+            QVERIFY(
+                list->ADO_PersonelList->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("101")}));
+            QVERIFY(list->ADO_Request->locate({QStringLiteral("RequestNO")}, {1}));
+        } else {
+            auto *report = new TForm_Fee_ReportDepository;
+            window.reset(report);
+            report->ComboBox_Month->setCurrentIndex(6);
+        }
+        const QString text = fWindowPrintText(window.get(), pdf);
+        QVERIFY2(!text.isEmpty() && !text.startsWith(u'!'),
+                 qPrintable(text + ScriptedResponder::shownSummaries().join(u'\n')));
+        const QString missing = fMissingTexts(text, shown);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 };
 

@@ -1,5 +1,7 @@
+#include "../PayrollPrinting.h"
 #include "FormMessages.h"
 #include "TestDatabase.h"
+#include "WindowPrint.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/Session.h"
@@ -8,6 +10,7 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -265,6 +268,21 @@ private Q_SLOTS:
         QCOMPARE(listed(), QStringLiteral("001,002"));
         QVERIFY(form.fSelectNode(unit));
         QCOMPARE(listed(), QStringLiteral("001"));
+        {
+            // The unit's staff printed, titled with the unit.
+            dm.reset();
+            const auto printing = fPayrollPrinting();
+            QTemporaryDir folder;
+            const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+            ScriptedResponder::queueAnswer(pdf);
+            const QString text = fWindowPrintText(&form, pdf);
+            const QString missing =
+                fMissingTexts(text, {QStringLiteral("لیست پرسنل واحد سازمانی"),
+                                     QStringLiteral("فنی"), QStringLiteral("001")});
+            QVERIFY2(missing.isEmpty(),
+                     qPrintable(missing + ScriptedResponder::shownSummaries().join(u'\n')));
+            QVERIFY2(!text.contains(QStringLiteral("002")), qPrintable(text));
+        }
         QVERIFY(form.fSelectNode(manager));
         QCOMPARE(listed(), QStringLiteral("002"));
     }

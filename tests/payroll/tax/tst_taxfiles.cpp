@@ -1,9 +1,11 @@
+#include "../PayrollPrinting.h"
 #include "FormMessages.h"
 #include "PdfText.h"
 #include "TaxFixture.h"
 #include "TestDatabase.h"
 #include "Unit_Fee_Module.h"
 #include "UserRoles.h"
+#include "WindowPrint.h"
 #include "XlsxCheck.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -19,6 +21,7 @@
 #include "tax/Unit_Fee_ShortReportTaxFee.h"
 #include "tax/Unit_Fee_TaxFile.h"
 #include "tax/Unit_Fee_TaxFileRecords.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -266,13 +269,13 @@ private Q_SLOTS:
             << QStringList{"جدول مالیاتی جدول", "30,000,000", "2,000,000", "4,000,000"};
         QTest::newRow("640 percentages")
             << QStringLiteral("640") << QStringList{"مالیات درصدی نوع استخدامی قراردادی", "عادی"};
-        QTest::newRow("611 summary") << QStringLiteral("611") << QStringList{"گزارش خلاصه لیست مالیات",
-                                                                             "غرب",
-                                                                             "123456789012",
-                                                                             "9,080,000",
-                                                                             "شعبه گیشا",
-                                                                             "بانک شهر",
-                                                                             "فروردین ماه"};
+        QTest::newRow("611 summary")
+            << QStringLiteral("611")
+            << QStringList{
+                   "گزارش خلاصه لیست مالیات", "غرب", "123456789012", "9,080,000", "شعبه گیشا", "بانک شهر",
+                   "فروردین ماه",
+                   // the paid amount in words
+                   fNumToWords(QStringLiteral("9080000"), QStringLiteral("Rial")).section(u' ', 0, 1)};
         QTest::newRow("626 percentage list")
             << QStringLiteral("626")
             << QStringList{"گزارش خلاصه لیست مالیات تکلیفی", "پژمان", "گلچین", "30,100,001"};
@@ -290,10 +293,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QString::fromUtf8(PrintRows)));
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        pRegisterPayrollModule();
-        TDM_Main dm;
-        pRegisterPrintHooks();
-        pSetRightsLookup([](int, int, int) { return true; });
+        const auto printing = fPayrollPrinting();
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
         ScriptedResponder::clear();
@@ -353,17 +353,12 @@ private Q_SLOTS:
             ScriptedResponder::clear();
             ScriptedResponder::queueAnswer(pdf);
         }
-        if (window) {
-            if (!printer) printer = window.get();
-            auto *action = printer->findChild<QAction *>(QStringLiteral("AclPrinting"));
-            QVERIFY(action);
-            QVERIFY(action->isEnabled());
-            action->trigger();
-        }
-        const QString text = fPdfText(pdf).simplified();
-        QVERIFY2(!text.isEmpty(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
-        for (const QString &expected : shown)
-            QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u'\n' + text));
+        const QString text =
+            window ? fWindowPrintText(printer ? printer : window.get(), pdf) : fPdfText(pdf).simplified();
+        QVERIFY2(!text.isEmpty() && !text.startsWith(u'!'),
+                 qPrintable(text + ScriptedResponder::shownSummaries().join(u'\n')));
+        const QString missing = fMissingTexts(text, shown);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         // The twelve months in their order, whether a month has its tax summary or not.
         if (print == u"610")
             QVERIFY(text.indexOf(fFoldedText(QStringLiteral("فروردین"))) <
