@@ -1,16 +1,24 @@
 -- The next daily number of a company's date, under the numbering lock of the voucher numbers, held until
 -- the writer's transaction ends, so two writers never take one number (the header's unique daily number
 -- backs it, and its index serves the read whatever the year holds). A voucher not yet numbered holds a
--- number below 1, which does not count.
+-- number below 1, which does not count. The ordinals keep to this server's range (dbo.Fun_Acc_DaysRange).
 DROP FUNCTION IF EXISTS dbo.Fun_Acc_NextDaysNo(integer, varchar);
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_NextDaysNo(p_company integer, p_fiscalyear varchar,
                                                   p_documentdate varchar)
 RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_range record;
+    v_next integer;
 BEGIN
+    SELECT * INTO v_range FROM dbo.Fun_Acc_DaysRange(p_company);
     PERFORM pg_advisory_xact_lock(p_company, hashtext(lower('Tbl_Acc_HeadDocumentAccounting.DocumentNo')));
-    RETURN (SELECT coalesce(max(h.DaysNo), 0) + 1 FROM Tbl_Acc_HeadDocumentAccounting h
-             WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.DocumentDate = p_documentdate
-               AND h.DaysNo > 0);
+    v_next := (SELECT coalesce(max(h.DaysNo), v_range.Low - 1) + 1 FROM Tbl_Acc_HeadDocumentAccounting h
+                WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear AND h.DocumentDate = p_documentdate
+                  AND h.DaysNo BETWEEN v_range.Low AND v_range.High);
+    IF v_next > v_range.High THEN
+        RAISE EXCEPTION 'شماره روزانه سند از محدوده این سرور گذشته است' USING ERRCODE = 'check_violation';
+    END IF;
+    RETURN v_next;
 END $$;
 
 COMMENT ON FUNCTION dbo.Fun_Acc_NextDaysNo IS

@@ -2,7 +2,9 @@
 -- alone (no save runs meanwhile): document numbers follow the vouchers' order (the opening voucher first,
 -- the closing voucher last, the others by date and daily number), reference numbers keep their order but
 -- close their gaps, and daily numbers close their gaps within each date. Both run from the start of the
--- year's numbering range. Every reference number that another module keeps (Acc.Tbl_AdvertNoReferences)
+-- year's numbering range (daily numbers from this server's, dbo.Fun_Acc_DaysRange); on a replicated company
+-- only the vouchers this server made (keys in its range) are renumbered: the others are another server's,
+-- which numbers them. Every reference number that another module keeps (Acc.Tbl_AdvertNoReferences)
 -- is rewritten in the same transaction. Refuses while a note or temporary voucher lies on or before the
 -- last checked or final voucher (dbo.Fun_Acc_SortOffender, up to p_date when given).
 -- Returns the number of the year's vouchers, or -1 when saves or another renumbering hold the lock.
@@ -13,6 +15,7 @@ DECLARE
     v_end integer;
     v_count integer;
     v_reference record;
+    v_own record;
 BEGIN
     IF NOT Main.Fun_IsInstallationRole()
        AND (Main.Fun_SessionCompany() IS DISTINCT FROM p_company OR NOT Main.Fun_HasRight(459)) THEN
@@ -30,6 +33,8 @@ BEGIN
         RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
     END IF;
 
+    SELECT * INTO v_own FROM dbo.Fun_Acc_DaysRange(p_company);
+
     -- Made afresh: a table of that name the caller made would not be this function's own.
     DROP TABLE IF EXISTS pg_temp.Tmp_Acc_Renumbering;
     CREATE TEMP TABLE Tmp_Acc_Renumbering (
@@ -41,7 +46,8 @@ BEGIN
                                                      h.DocumentDate, h.DaysNo, h.DocumentNo, h.RecNo),
            v_start - 1 + row_number() OVER (ORDER BY h.AdvertNo, h.RecNo)
       FROM Tbl_Acc_HeadDocumentAccounting h
-     WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear;
+     WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear
+       AND (v_own.KeyLow IS NULL OR h.RecNo BETWEEN v_own.KeyLow AND v_own.KeyHigh);
     GET DIAGNOSTICS v_count = ROW_COUNT;
     IF v_count = 0 THEN
         RETURN 0;
@@ -50,12 +56,13 @@ BEGIN
         RAISE EXCEPTION 'خطا در شماره گذاری عطف سند، لطفا محدوده شماره گذاری اسناد خود را بررسی کنید'
             USING ERRCODE = 'check_violation';
     END IF;
-    -- Daily numbers are counted over the company's vouchers of each date.
+    -- Daily numbers are counted over the company's vouchers of each date (this server's on a replicated one).
     UPDATE pg_temp.Tmp_Acc_Renumbering t SET DaysNo = d.DaysNo
-      FROM (SELECT h.RecNo, row_number() OVER (PARTITION BY h.DocumentDate
-                                               ORDER BY h.DaysNo, h.DocumentNo, h.RecNo) AS DaysNo
+      FROM (SELECT h.RecNo, v_own.Low - 1 + row_number() OVER (PARTITION BY h.DocumentDate
+                                                              ORDER BY h.DaysNo, h.DocumentNo, h.RecNo) AS DaysNo
               FROM Tbl_Acc_HeadDocumentAccounting h
              WHERE h.Company = p_company
+               AND (v_own.KeyLow IS NULL OR h.RecNo BETWEEN v_own.KeyLow AND v_own.KeyHigh)
                AND h.DocumentDate IN (SELECT x.DocumentDate FROM Tbl_Acc_HeadDocumentAccounting x
                                        WHERE x.Company = p_company AND x.FiscalYear = p_fiscalyear)) d
      WHERE d.RecNo = t.RecNo;

@@ -149,6 +149,49 @@ private Q_SLOTS:
                  QStringLiteral("7001"));
     }
 
+    // A voucher's day ordinal keeps to the current server's reference range and a sale document's series
+    // is the current server's own, so neither meets another server's on the way in; renumbering the year
+    // touches only the vouchers this server made.
+    void dailyAndSaleNumbersKeepToTheServer()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_GroupNumber (Company, RecNo, CodeSystem) SELECT 1, 1, min(CodeSystem) FROM "
+            "Tbl_Main_TableSystems ON CONFLICT DO NOTHING; INSERT INTO Tbl_Main_FiscalYearNumber (Company, "
+            "RecNo, StartFiscalYear, StartNumber, EndNumber, AdvertRecNo) VALUES (1, 1, '1403/01/01', 1, "
+            "99999, "
+            "1) ON CONFLICT DO NOTHING; INSERT INTO Tbl_Main_DocumentNumber (Company, RecNo, IndexDocument) "
+            "VALUES (1, 1, 400) ON CONFLICT DO NOTHING")));
+        // The branch: keys 100001..200000, reference numbers 1001..2000; its voucher came in.
+        QVERIFY(fRun(AddServer, {2, 2, QStringLiteral("شعبه"), 0, 0, 100001, 200000, 1001, 2000}));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentDate, DaysNo, "
+            "DocumentNo, AdvertNo) VALUES (1, 5, '1403/01/01', '1403/01/05', 1, 1, 1), (1, 7, '1403/01/01', "
+            "'1403/01/05', 3, 3, 3), (1, 100005, '1403/01/01', '1403/01/05', 1001, 1001, 1001)")));
+        const QString next = QStringLiteral("SELECT dbo.Fun_Acc_NextDaysNo(1, '1403/01/01', '1403/01/05')");
+        const QString numbers = QStringLiteral("SELECT string_agg(concat(RecNo, ':', DocumentNo, '/', "
+                                               "AdvertNo, '/', DaysNo), ' ' ORDER BY RecNo) "
+                                               "FROM Tbl_Acc_HeadDocumentAccounting");
+        const QString series =
+            QStringLiteral("SELECT Sal.Fun_NumberSeries(1, 10, NULL, NULL, NULL, '1403/01/01')");
+        QCOMPARE(fValue(next), QStringLiteral("4"));
+        QCOMPARE(fValue(series), QStringLiteral("F10|Y1403/01/01|S1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT dbo.SP_Acc_SortDocument('1403/01/01', NULL, 1)")),
+                 QStringLiteral("2"));
+        QCOMPARE(fValue(numbers), QStringLiteral("5:1/1/1 7:2/2/2 100005:1001/1001/1001"));
+        // On the branch the day's next ordinal is its own.
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Self = 0; UPDATE Rep.Tbl_DefineServer SET "
+                                "Self = 1 WHERE ServerCode = 2")));
+        QCOMPARE(fValue(next), QStringLiteral("1002"));
+        QCOMPARE(fValue(series), QStringLiteral("F10|Y1403/01/01|S2"));
+        // A company that does not replicate numbers as before.
+        QVERIFY(fRun(QStringLiteral("UPDATE Rep.Tbl_DefineServer SET Active = 0")));
+        QCOMPARE(fValue(series), QStringLiteral("F10|Y1403/01/01"));
+        QCOMPARE(fValue(next), QStringLiteral("1002"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_HeadDocumentAccounting")));
+    }
+
     // The access check: a record keyed in another server's range is refused with its message; a
     // company that names servers but none as this one is refused everything; an inactive current server
     // does not replicate and limits nothing.

@@ -107,8 +107,8 @@ private Q_SLOTS:
             // Numbered per warehouse, and a warehouse's documents are made on one server; the copy of a
             // document received is keyed by the sender's key.
             "tbl_clr_headdocument_number", "tbl_clr_headdocument_refmaster",
-            // Not covered: a day's ordinal of vouchers and the sale series numbers. Vouchers and sale
-            // documents of two servers of a company must not meet in one database (named in the README).
+            // A voucher's day ordinal within the server's reference range; a sale document's series is
+            // the server's own (its code ends the series key).
             "tbl_acc_headdocumentaccounting_daysno", "tbl_headdocument_number"};
         decided.sort();
         QStringList seen = found.split(u' ', Qt::SkipEmptyParts);
