@@ -13,6 +13,8 @@ DECLARE
     v_months integer;
     v_result numeric := 0;
     v_columns text;
+    v_sheet integer;
+    v_method integer;
 BEGIN
     PERFORM dbo.Fun_Cos_WorkingUser(p_company, p_user);
     IF p_window IS NULL THEN
@@ -402,6 +404,38 @@ BEGIN
           LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple
          WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station
          ORDER BY s.Row, s.RecNo;
+    ELSIF p_form_tag = 11 THEN
+        -- A station's rate sheet of the period and kind (p_var_recno) by the method asked (p_tag) or, once
+        -- kept, by its own: the kept rows first with their figures of the mode (computed now where the mode
+        -- has none kept yet), then the station's products it lacks; actual lines only where there is a
+        -- figure. Columns by mode as the window shows them.
+        SELECT h.Id, h.CalculateMethodIndex INTO v_sheet, v_method FROM dbo.Tbl_Cos_StandardRateOfOneProduct h
+         WHERE h.Company = p_company AND h.RNPeriod = p_period AND h.RNStation = p_station
+           AND h.KindIndex = p_var_recno;
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNProduct,
+                                   MethodsCode, KindOfService, CodeObject, NameObject, PeopleAverageCost,
+                                   PreductionPro, ScaleCost, StationAverageCost, ScaleObject, AmountNeeded, TotalSum)
+        SELECT p_company, p_user, p_window, coalesce(d.Id, 0),
+               row_number() OVER (ORDER BY d.Id IS NULL, d.Id, l.Seq), p_period, p_station, l.RNProduct,
+               l.MethodsCode::text, l.KindOfService, l.CodeObject, l.NameObject,
+               CASE WHEN p_actual THEN l.Quantity ELSE coalesce(d.StandardRateOfOneProduct, l.Rate) END,
+               CASE WHEN NOT p_actual THEN l.UnitTime WHEN k.Kept THEN d.ActualVariableRateOfOneProduct
+                    ELSE l.VariableRate END,
+               CASE WHEN NOT p_actual THEN l.WageRate WHEN k.Kept THEN d.ActualVariableRateOfProduct
+                    ELSE l.VariableCost END,
+               CASE WHEN NOT p_actual THEN CASE WHEN d.Id IS NULL THEN l.Average ELSE l.Rate END
+                    WHEN k.Kept THEN d.ActualFixRateOfOneProduct ELSE l.FixRate END,
+               CASE WHEN NOT p_actual THEN l.Material WHEN k.Kept THEN d.ActualFixRateOfProduct ELSE l.FixCost END,
+               CASE WHEN NOT p_actual THEN l.Quantity WHEN k.Kept THEN d.ActualRateOfOneProduct ELSE l.Rate END,
+               CASE WHEN NOT p_actual THEN coalesce(d.StandardRateOfProduct, l.Cost) WHEN k.Kept
+                    THEN d.ActualRateOfProduct ELSE l.Cost END
+          FROM dbo.Fun_Cos_RateSheetLines(p_company, p_period, p_station, p_var_recno, coalesce(v_method, p_tag),
+                                          p_actual) l
+          LEFT JOIN dbo.Tbl_Cos_StandardRateOfOneProductDetails d
+                 ON d.Company = p_company AND d.RefId = v_sheet AND d.RNProduct = l.RNProduct
+                AND d.MethodsCode = l.MethodsCode AND d.KindOfService = l.KindOfService
+          CROSS JOIN LATERAL (SELECT d.ActualRateOfOneProduct IS NOT NULL AS Kept) k
+         WHERE NOT coalesce(p_actual, false) OR k.Kept OR l.Cost IS NOT NULL OR d.Id IS NOT NULL;
     ELSIF p_form_tag IN (11, 13, 15, 20, 21, 22, 23) THEN
         RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
             USING ERRCODE = 'feature_not_supported';
@@ -422,4 +456,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, inte
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
-    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 3, 4, 5, 7, 8, 12, 14, 16, 17, 18, 19, 24). Called by fCosTempOperation.';
+    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 3, 4, 5, 7, 8, 11, 12, 14, 16, 17, 18, 19, 24). Called by fCosTempOperation.';
