@@ -8,12 +8,13 @@
 -- forecast quantity. Actual: the station's actual fixed, variable and total cost over the actual quantity
 -- (method 2, over the lines' own quantities) or by the product's share of the actual material cost (method 3); the other methods have no
 -- actual base, so their actual figures stay NULL. Reads with the caller's rights.
+DROP FUNCTION IF EXISTS dbo.Fun_Cos_RateSheetLines(integer, integer, integer, integer, integer, boolean);
 CREATE OR REPLACE FUNCTION dbo.Fun_Cos_RateSheetLines(p_company integer, p_period integer, p_station integer,
                                                       p_kind integer, p_method integer, p_actual boolean)
 RETURNS TABLE (Seq bigint, RNProduct integer, MethodsCode integer, KindOfService smallint, CodeObject varchar,
                NameObject varchar, Quantity numeric, UnitTime numeric, WageRate numeric, Average numeric,
                Material numeric, Rate numeric, Cost numeric, FixRate numeric, VariableRate numeric,
-               FixCost numeric, VariableCost numeric)
+               FixCost numeric, VariableCost numeric, StationCost numeric, StationBase numeric)
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_months integer;
@@ -147,7 +148,7 @@ BEGIN
                 ELSE coalesce(f.AFixRate, f.AFix / nullif(f.Produced, 0), 0) END,
            CASE WHEN NOT p_actual OR f.AVariable IS NULL THEN NULL
                 ELSE coalesce(f.AVariableRate, f.AVariable / nullif(f.Produced, 0), 0) END,
-           f.AFix, f.AVariable
+           f.AFix, f.AVariable, v_cost, f.Base
       FROM figured f
      ORDER BY f.Seq;
 END $$;

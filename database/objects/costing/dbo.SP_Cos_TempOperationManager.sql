@@ -375,31 +375,17 @@ BEGIN
          WHERE s.Company = p_company AND s.RNPeriod = p_period
            AND (coalesce(p_var_recno, 0) = 0 OR s.RNProduct = p_var_recno);
     ELSIF p_form_tag = 19 THEN
-        -- The station's activities with their rates: the station's forecast cost of the period over its wage
-        -- and overload capacity (a whole number of hours; none divides by 1), to 3 decimals, times each
-        -- activity's standard time and its total time. The forecast cost is the overhead forecast's period
-        -- totals until the salary forecast joins it.
-        WITH cost AS (
-            SELECT coalesce(sum(coalesce(o.TotalAmount, coalesce(o.CostAmount, 0) * v_months)), 0) AS Amount
-              FROM dbo.Tbl_Cos_EstimateCostOverhead o
-             WHERE o.Company = p_company AND o.RNPeriod = p_period AND o.RNStation = p_station),
-        hours AS (
-            SELECT round(coalesce(sum(coalesce(sp.WagesCapcity, 0) + coalesce(sp.OverLoadCapcity, 0)), 0), 0)
-                       AS Amount
-              FROM Tbl_Main_StationSpecifications sp
-             WHERE sp.Company = p_company AND sp.RNPeriod = p_period AND sp.RNStation = p_station),
-        rate AS (
-            SELECT round(cost.Amount / CASE WHEN hours.Amount = 0 THEN 1 ELSE hours.Amount END, 3) AS Amount
-              FROM cost, hours)
+        -- The station's activities with their rates: the station's rate of an hour (its forecast costs over
+        -- its capacity, dbo.Fun_Cos_ProjectStationRate) times each activity's standard time and total time.
         INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNProduct,
                                    CodeObject, NameObject, RNPortion, NameMoein, PreductionPro, PeopleAverageCost,
                                    TotalSum, ScaleCost, ScaleObject)
         SELECT s.Company, p_user, p_window, s.RecNo, s.Row, s.RNPeriod, s.RNStation, s.RNProject, pr.CodeProject,
                pr.NameProject, s.RNScruple, u.NameScruple, s.Production, s.StandardTimeOfProduction,
-               s.TotalStandardTimeOfProduction, s.StandardTimeOfProduction * rate.Amount,
-               s.TotalStandardTimeOfProduction * rate.Amount
+               s.TotalStandardTimeOfProduction, s.StandardTimeOfProduction * r.rate,
+               s.TotalStandardTimeOfProduction * r.rate
           FROM dbo.Tbl_Cos_ProjectStation s
-          CROSS JOIN rate
+          CROSS JOIN dbo.Fun_Cos_ProjectStationRate(p_company, p_period, p_station) r
           LEFT JOIN dbo.Tbl_Acc_DefineProject pr ON pr.Company = s.Company AND pr.RecNo = s.RNProject
           LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple
          WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station
@@ -436,6 +422,28 @@ BEGIN
                 AND d.MethodsCode = l.MethodsCode AND d.KindOfService = l.KindOfService
           CROSS JOIN LATERAL (SELECT d.ActualRateOfOneProduct IS NOT NULL AS Kept) k
          WHERE NOT coalesce(p_actual, false) OR k.Kept OR l.Cost IS NOT NULL OR d.Id IS NOT NULL;
+    ELSIF p_form_tag = 15 THEN
+        -- Each station the period's station allocations gave a share, with its kept driver and rates of the
+        -- mode (p_actual); without kept rates of the mode, those its driver gives now.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, NameStation,
+                                   RNGroupFormal, RNPortion, NamePortion, TotalSum, ScaleObject, TimeWage, ScaleCost)
+        SELECT p_company, p_user, p_window, coalesce(a.Id, 0), row_number() OVER (ORDER BY r.RNStation), p_period,
+               r.RNStation, c.NameCostCenter, c.RNGroupFormal, a.RNPortion, dp.Name_Portion, x.portion_value,
+               CASE WHEN p_actual THEN coalesce(a.ActualOverheadAbsorptionVariableRate, x.variable_rate)
+                    ELSE coalesce(a.OverheadAbsorptionVariableRate, x.variable_rate) END,
+               CASE WHEN p_actual THEN coalesce(a.ActualOverheadAbsorptionFixRate, x.fix_rate)
+                    ELSE coalesce(a.OverheadAbsorptionFixRate, x.fix_rate) END,
+               CASE WHEN p_actual THEN coalesce(a.ActualOverheadAbsorptionRate, x.rate)
+                    ELSE coalesce(a.OverheadAbsorptionRate, x.rate) END
+          FROM (SELECT DISTINCT d.RNStation FROM dbo.Tbl_Cos_DetailSharingStations d
+                  JOIN dbo.Tbl_Cos_HeadSharingStations h ON h.Company = d.Company AND h.Id = d.RefId
+                 WHERE d.Company = p_company AND h.RNPeriod = p_period) r
+          JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = r.RNStation
+          LEFT JOIN dbo.Tbl_Cos_OverheadAbsorptionRateOfStation a
+                 ON a.Company = p_company AND a.RNPeriod = p_period AND a.RNStation = r.RNStation
+          LEFT JOIN dbo.Tbl_Cos_DefinePortion dp ON dp.Company = p_company AND dp.Id = a.RNPortion
+          LEFT JOIN LATERAL dbo.Fun_Cos_AbsorptionRates(p_company, p_period, r.RNStation, a.RNPortion, p_actual) x
+                 ON true;
     ELSIF p_form_tag IN (11, 13, 15, 20, 21, 22, 23) THEN
         RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
             USING ERRCODE = 'feature_not_supported';
@@ -456,4 +464,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, inte
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
-    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 3, 4, 5, 7, 8, 11, 12, 14, 16, 17, 18, 19, 24). Called by fCosTempOperation.';
+    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 3, 4, 5, 7, 8, 11, 12, 14, 15, 16, 17, 18, 19, 24). Called by fCosTempOperation.';
