@@ -444,7 +444,35 @@ BEGIN
           LEFT JOIN dbo.Tbl_Cos_DefinePortion dp ON dp.Company = p_company AND dp.Id = a.RNPortion
           LEFT JOIN LATERAL dbo.Fun_Cos_AbsorptionRates(p_company, p_period, r.RNStation, a.RNPortion, p_actual) x
                  ON true;
-    ELSIF p_form_tag IN (11, 13, 15, 20, 21, 22, 23) THEN
+    ELSIF p_form_tag IN (21, 22) THEN
+        -- The product cost report's lines of every station product of the period (one product when asked,
+        -- whose cost of one unit is then the result, in whole rials); RecNo is the station.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNProduct,
+                                   CodeObject, NameObject, NameStation, MethodsCode, KindOfService, PreductionPro,
+                                   ScaleObject, ScaleObject1, AmountNeeded, PeopleAverageCost, TimeWage, TimeWage1,
+                                   OverHeadTime, OverHeadTime1, SalePrice, SalePrice1, StationAverageCost,
+                                   ScaleCost1, FeeObject, FeeObject1, ratio, ratio1, WeightPor, WeightPor1,
+                                   PeopleCount, TotalSum1, SumVariable, SumFix, TotalSum, ScaleCost)
+        SELECT p_company, p_user, p_window, l.RNStation, l.LineNo, p_period, l.RNStation, l.RNProduct, l.CodeObject,
+               l.NameObject, l.NameStation, l.MethodsCode, l.KindOfService, l.PreductionPro, l.ScaleObject,
+               l.ScaleObject1, l.AmountNeeded, l.PeopleAverageCost, l.TimeWage, l.TimeWage1, l.OverHeadTime,
+               l.OverHeadTime1, l.SalePrice, l.SalePrice1, l.StationAverageCost, l.ScaleCost1, l.FeeObject,
+               l.FeeObject1, l.ratio, l.ratio1, l.WeightPor, l.WeightPor1, l.PeopleCount, l.TotalSum1,
+               l.SumVariable, l.SumFix, l.TotalSum, l.ScaleCost
+          FROM dbo.Fun_Cos_ProductCostLines(p_company, p_period, coalesce(p_var_recno, 0), p_form_tag, p_tag,
+                                            p_actual) l;
+        IF coalesce(p_var_recno, 0) <> 0 THEN
+            SELECT round(coalesce(sum(f.ScaleCost), 0), 0) INTO v_result FROM Tmp_Cos_Fetch f;
+        END IF;
+    ELSIF p_form_tag = 23 THEN
+        -- The period's production cost in one line.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, ScaleObject1, OverHeadTime1,
+                                   FeeObject1, OverHeadTime, FeeObject, TotalSum1, SumVariable, SumFix, TotalSum,
+                                   ScaleCost)
+        SELECT p_company, p_user, p_window, 0, 1, p_period, c.direct_material, c.wage, c.overhead, c.absorbed,
+               c.semi_consumed, c.semi_opening, c.total, 0, c.total, c.total
+          FROM dbo.Fun_Cos_PeriodProductionCost(p_company, p_period) c;
+    ELSIF p_form_tag IN (13, 20) THEN
         RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
             USING ERRCODE = 'feature_not_supported';
     END IF;
@@ -464,4 +492,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, inte
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
-    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 3, 4, 5, 7, 8, 11, 12, 14, 15, 16, 17, 18, 19, 24). Called by fCosTempOperation.';
+    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 3, 4, 5, 7, 8, 11, 12, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24). Called by fCosTempOperation.';
