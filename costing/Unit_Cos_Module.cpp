@@ -22,6 +22,8 @@
 #include "product/Unit_Cos_ProjectInStation.h"
 #include "product/Unit_Cos_SetRateCostInCellar.h"
 #include "rates/Unit_Cos_OverheadAbsorptionRateOfProductionUnit.h"
+#include "rates/Unit_Cos_ReportCalculationFee.h"
+#include "rates/Unit_Cos_ReportRealInformation.h"
 #include "rates/Unit_Cos_StandardRateOfOneProduct.h"
 #include "rates/Unit_Cos_StandardRateOfOneProject.h"
 #include "standard/Unit_Cos_DeterminCostObjOfPro.h"
@@ -122,6 +124,9 @@ void pRegisterCostingModule()
                                     form->pManageForm(a.value(1).toBool());
                                 return QVariant();
                             });
+    Registry::pRegisterFormClass<TForm_Cos_ReportCalculationFee>("TForm_Cos_ReportCalculationFee");
+    Registry::pRegisterFormClass<TForm_Cos_ReportCalculationCost>("TForm_Cos_ReportCalculationCost");
+    Registry::pRegisterFormClass<TForm_Cos_ReportRealInformation>("TForm_Cos_ReportRealInformation");
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_Main.fMethodInUse"), [](const QVariantList &a) {
         return QVariant(fSqlValue(QStringLiteral("SELECT dbo.Fun_Cos_MethodInUse(?, ?, ?)::integer"),
                                   {Session.CompanyCode, a.value(0).toInt(), a.value(1).toInt()}) ==

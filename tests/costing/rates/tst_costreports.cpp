@@ -266,6 +266,33 @@ private Q_SLOTS:
                  QStringLiteral("0/%1/0/0/%2").arg(sheets.join(QLatin1Char('/'))).arg(total - 4600));
         pRestoreInstallation();
     }
+
+    // The comparison of standard and actual: the wage rates' totals equal the sheets' and the stations'
+    // rows, one station keeps to its own lines, and the raw material issued (5,000 less 1,000 for 40
+    // units) stands beside the trees' consumption for what was produced.
+    void standardAgainstActual()
+    {
+        const QString report = QStringLiteral("SELECT count(*) || '/' || trim_scale(sum(StandardCost)) || "
+                                              "'/' || trim_scale(sum(ActualCost)) FROM "
+                                              "dbo.SP_Cos_ReportRealInformation(1, 1, ?, 0, 0, ?, ?)");
+        QCOMPARE(fValue(report, {0, 11, 1}),
+                 fValue(QStringLiteral(
+                     "SELECT count(*) || '/' || trim_scale(sum(s.ActualProduction * "
+                     "coalesce(d.StandardRateOfOneProduct, 0))) || '/' || "
+                     "trim_scale(sum(coalesce(d.ActualRateOfProduct, 0))) FROM "
+                     "Tbl_Cos_DefineObjectStation s LEFT JOIN (SELECT h.RNStation, d.* FROM "
+                     "Tbl_Cos_StandardRateOfOneProductDetails d JOIN Tbl_Cos_StandardRateOfOneProduct "
+                     "h ON h.Id = d.RefId WHERE h.KindIndex = 1) d ON d.RNStation = s.RNStation AND "
+                     "d.RNProduct = s.RNProduct")));
+        QCOMPARE(fValue(report, {9, 11, 2}).section(QLatin1Char('/'), 0, 0), QStringLiteral("56"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT CodeObject || '/' || trim_scale(StandardQuantity) || '/' || "
+                     "trim_scale(ActualQuantity) || '/' || trim_scale(ActualRate) || '/' || "
+                     "trim_scale(Difference) FROM dbo.SP_Cos_ReportRealInformation(1, 1, 0, 0, 0, "
+                     "16, 2)")),
+                 // 6,215 produced by the products with a component, each taking one unit at 100.
+                 QStringLiteral("270/6215/40/100/%1").arg(4000 - 100 * 6215));
+    }
 };
 
 QTEST_MAIN(tst_CostReports)
