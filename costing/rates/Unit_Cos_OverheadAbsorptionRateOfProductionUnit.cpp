@@ -41,10 +41,12 @@ TForm_Cos_OverheadAbsorptionRateOfProductionUnit::TForm_Cos_OverheadAbsorptionRa
                               [this] { pApplyPortion(true); });
     QAction *line = fAddAction("AclApplyPortionLine", QStringLiteral("اعمال محرک به ایستگاه جاری"),
                                [this] { pApplyPortion(false); });
-    ToolBar_Station->addAction(pick);
-    ToolBar_Station->addWidget(Edit_Portion);
-    ToolBar_Station->addAction(all);
-    ToolBar_Station->addAction(line);
+    // The driver is chosen while editing, when the period's bar is closed.
+    auto *portionBar = new QToolBar(this);
+    portionBar->addAction(pick);
+    portionBar->addWidget(Edit_Portion);
+    portionBar->addAction(all);
+    portionBar->addAction(line);
     fLinesGrid({{QStringLiteral("Row"), QStringLiteral("ردیف")},
                 {QStringLiteral("NameStation"), QStringLiteral("نام ايستگاه")},
                 {QStringLiteral("NamePortion"), QStringLiteral("شرح محرک بها")},
@@ -62,12 +64,12 @@ TForm_Cos_OverheadAbsorptionRateOfProductionUnit::TForm_Cos_OverheadAbsorptionRa
     auto *entry = new QWidget(PageControl1);
     PageControl1->addTab(entry, QStringLiteral("ورود اطلاعات"));
     PageControl1->addTab(MyDBGrid_List, QStringLiteral("لیست اطلاعات"));
-    pLayOut({}, nullptr, {fExportAction(QStringLiteral("خروجی اکسل"))});
+    pLayOut({portionBar}, nullptr, {fExportAction(QStringLiteral("خروجی اکسل"))});
     // The lines' grid goes onto the first page.
     auto *page = new QVBoxLayout(entry);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(MyDBGrid_Lines);
-    static_cast<QVBoxLayout *>(layout())->insertWidget(2, PageControl1, 1);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(3, PageControl1, 1);
     resize(1100, 620);
 }
 
@@ -101,16 +103,15 @@ void TForm_Cos_OverheadAbsorptionRateOfProductionUnit::pApplyPortion(bool allLin
     }
     try {
         ADO_TempOperation.checkBrowseMode();
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Tbl_Cos_TempOperation t SET RNPortion = d.Id, NamePortion = d.Name_Portion, "
-                "TotalSum = r.portion_value, ScaleObject = r.variable_rate, TimeWage = r.fix_rate, "
-                "ScaleCost = r.rate FROM Tbl_Cos_DefinePortion d, LATERAL "
-                "dbo.Fun_Cos_AbsorptionRates(t.Company, "
-                "?, t.RNStation, d.Id, ?) r WHERE t.Company = ? AND t.UserID = ? AND t.WindowTag = ? AND "
-                "d.Company = t.Company AND d.Id = ? AND (? OR t.AutoNumber = ?)"),
-            {vRNPeriod, vActual, Session.CompanyCode, Session.UserCode, Window, RNPortion, allLines,
-             ADO_TempOperation.value(QStringLiteral("AutoNumber"))});
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Cos_TempOperation t SET (RNPortion, NamePortion, TotalSum, ScaleObject, "
+                     "TimeWage, ScaleCost) = (SELECT d.Id, d.Name_Portion, r.portion_value, "
+                     "r.variable_rate, r.fix_rate, r.rate FROM Tbl_Cos_DefinePortion d CROSS JOIN LATERAL "
+                     "dbo.Fun_Cos_AbsorptionRates(d.Company, ?, t.RNStation, d.Id, ?) r WHERE d.Company = "
+                     "t.Company AND d.Id = ?) WHERE t.Company = ? AND t.UserID = ? AND t.WindowTag = ? AND "
+                     "(? OR t.AutoNumber = ?)"),
+                 {vRNPeriod, vActual, RNPortion, Session.CompanyCode, Session.UserCode, Window, allLines,
+                  ADO_TempOperation.value(QStringLiteral("AutoNumber"))});
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);

@@ -37,6 +37,7 @@ TForm_Cos_StandardRateOfOneProduct::TForm_Cos_StandardRateOfOneProduct(QWidget *
     RadioGroup1 = new QComboBox(this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setToolTip(QStringLiteral("روش محاسبه نرخ"));
+    ToolBar_Station->addSeparator();
     ToolBar_Station->addWidget(new QLabel(QStringLiteral("روش محاسبه نرخ:"), this));
     ToolBar_Station->addWidget(RadioGroup1);
     connect(RadioGroup1, &QComboBox::currentIndexChanged, this, [this] {

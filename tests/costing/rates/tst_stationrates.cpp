@@ -1,4 +1,5 @@
 #include "../CostingTestSupport.h"
+#include "rates/Unit_Cos_OverheadAbsorptionRateOfProductionUnit.h"
 
 #include <QTest>
 
@@ -125,6 +126,35 @@ private Q_SLOTS:
                      "SELECT dbo.SP_Cos_DeleteOverheadAbsorptionRateOfStation(1, 1, 9, true)::text")),
                  QString());
         QCOMPARE(fKeptRates(), QStringLiteral("9:1:200:80:120|-:-:-"));
+        pRestoreInstallation();
+    }
+
+    // The window: the driver chosen for a station while editing brings its value and rates at once; the
+    // save keeps them, and a second open window keeps its own lines.
+    void absorptionWindow()
+    {
+        pAs(Absorber);
+        TForm_Cos_OverheadAbsorptionRateOfProductionUnit form;
+        form.pManageForm(false);
+        form.show();
+        form.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
+        TForm_Cos_OverheadAbsorptionRateOfProductionUnit actual;
+        actual.pManageForm(true);
+        actual.show();
+        actual.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        form.AclEdit->trigger();
+        form.RNPortion = 1;
+        form.pApplyPortion(false);
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("ScaleCost")).toDouble(), 200.0);
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("TotalSum")).toDouble(), 200.0);
+        form.AclOk->trigger();
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(OverheadAbsorptionRate)::text FROM "
+                                       "Tbl_Cos_OverheadAbsorptionRateOfStation WHERE RNStation = 9")),
+                 QStringLiteral("200"));
+        QCOMPARE(actual.ADO_TempOperation.recordCount(), 2);
+        QVERIFY(actual.fReload());
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
         pRestoreInstallation();
     }
 
