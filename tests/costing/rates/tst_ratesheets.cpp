@@ -1,4 +1,7 @@
 #include "../CostingTestSupport.h"
+#include "rates/Unit_Cos_StandardRateOfOneProduct.h"
+
+#include <QComboBox>
 
 #include <QTest>
 
@@ -278,6 +281,37 @@ private Q_SLOTS:
                                       "ORDER BY Row) FROM Tbl_Cos_TempOperation WHERE WindowTag = 9001")),
                  QStringLiteral("200 300"));
         pRestoreInstallation();
+    }
+
+    // The wage and the overhead windows open side by side, each with its own lines: the overhead one's save
+    // and reload leave the wage one's lines as they were, and a kept sheet fixes the method shown.
+    void windowsSideBySide()
+    {
+        pAs(Costing);
+        TForm_Cos_StandardRateOfOneProduct wage;
+        wage.pManageForm(1, false);
+        wage.show();
+        wage.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        wage.pSetStation(9, QStringLiteral("برش"));
+        TForm_Cos_StandardRateOfOneProduct overhead;
+        overhead.pManageForm(2, false);
+        overhead.show();
+        overhead.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        overhead.pSetStation(9, QStringLiteral("برش"));
+        QVERIFY(wage.Window != overhead.Window);
+        QCOMPARE(wage.ADO_TempOperation.recordCount(), 2);
+        QCOMPARE(wage.ADO_TempOperation.value(QStringLiteral("PeopleAverageCost")).toDouble(), 200.0);
+        overhead.RadioGroup1->setCurrentIndex(1);
+        QCOMPARE(overhead.ADO_TempOperation.value(QStringLiteral("PeopleAverageCost")).toDouble(), 320.0);
+        overhead.AclSaveRates->trigger();
+        QVERIFY(overhead.vRecNo != 0);
+        QVERIFY(!overhead.RadioGroup1->isEnabled());
+        QCOMPARE(wage.ADO_TempOperation.recordCount(), 2);
+        QVERIFY(wage.fReload());
+        QCOMPARE(wage.ADO_TempOperation.value(QStringLiteral("PeopleAverageCost")).toDouble(), 200.0);
+        QVERIFY(wage.RadioGroup1->isEnabled());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_StandardRateOfOneProduct")));
     }
 };
 
