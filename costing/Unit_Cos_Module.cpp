@@ -23,6 +23,11 @@
 #include "product/Unit_Cos_ProductInStation.h"
 #include "product/Unit_Cos_ProjectInStation.h"
 #include "product/Unit_Cos_SetRateCostInCellar.h"
+#include "rates/Unit_Cos_OverheadAbsorptionRateOfProductionUnit.h"
+#include "rates/Unit_Cos_ReportCalculationFee.h"
+#include "rates/Unit_Cos_ReportRealInformation.h"
+#include "rates/Unit_Cos_StandardRateOfOneProduct.h"
+#include "rates/Unit_Cos_StandardRateOfOneProject.h"
 #include "standard/Unit_Cos_DeterminCostObjOfPro.h"
 #include "standard/Unit_Cos_DeterminStandardFee.h"
 
@@ -98,6 +103,34 @@ void pRegisterCostingModule()
             return QVariant(
                 TForm_Cos_SetRateCostInCellar::fCalcFactors(a.value(1).toInt(), a.value(2).toList()));
         });
+    Registry::pRegisterFormClass<TForm_Cos_StandardRateOfOneProduct>("TForm_Cos_StandardRateOfOneProduct");
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Cos_StandardRateOfOneProduct.pManageForm"), [](const QVariantList &a) {
+            if (auto *form =
+                    qobject_cast<TForm_Cos_StandardRateOfOneProduct *>(a.value(0).value<QObject *>()))
+                form->pManageForm(a.value(1).toInt(), a.value(2).toBool());
+            return QVariant();
+        });
+    Registry::pRegisterFormClass<TForm_Cos_StandardRateOfOnePrject>("TForm_Cos_StandardRateOfOnePrject");
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Cos_StandardRateOfOnePrject.pManageForm"), [](const QVariantList &a) {
+            if (auto *form = qobject_cast<TForm_Cos_StandardRateOfOnePrject *>(a.value(0).value<QObject *>()))
+                form->pManageForm(a.value(1).toInt(), a.value(2).toBool());
+            return QVariant();
+        });
+    Registry::pRegisterFormClass<TForm_Cos_OverheadAbsorptionRateOfProductionUnit>(
+        "TForm_Cos_OverheadAbsorptionRateOfProductionUnit");
+    Registry::pRegisterHook(QStringLiteral("TForm_Cos_OverheadAbsorptionRateOfProductionUnit.pManageForm"),
+                            [](const QVariantList &a) {
+                                if (auto *form =
+                                        qobject_cast<TForm_Cos_OverheadAbsorptionRateOfProductionUnit *>(
+                                            a.value(0).value<QObject *>()))
+                                    form->pManageForm(a.value(1).toBool());
+                                return QVariant();
+                            });
+    Registry::pRegisterFormClass<TForm_Cos_ReportCalculationFee>("TForm_Cos_ReportCalculationFee");
+    Registry::pRegisterFormClass<TForm_Cos_ReportCalculationCost>("TForm_Cos_ReportCalculationCost");
+    Registry::pRegisterFormClass<TForm_Cos_ReportRealInformation>("TForm_Cos_ReportRealInformation");
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_Main.fMethodInUse"), [](const QVariantList &a) {
         return QVariant(fSqlValue(QStringLiteral("SELECT dbo.Fun_Cos_MethodInUse(?, ?, ?)::integer"),
                                   {Session.CompanyCode, a.value(0).toInt(), a.value(1).toInt()}) ==

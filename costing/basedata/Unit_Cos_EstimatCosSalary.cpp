@@ -8,21 +8,10 @@
 #include "forms/Unit_MyMsgDialog.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-
-namespace {
-// The forecast and the actual costs open as the same window, often side by side: each open window keeps
-// its own working lines under a tag of its own (above the form codes), told apart by program and instance.
-int fOwnWindowTag()
-{
-    static int opened = 0;
-    return 1000 + int(QCoreApplication::applicationPid() % 1000000) * 100 + opened++ % 100;
-}
-} // namespace
 
 TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     : TForm_Cos_EstimatCostOverhead(
-          parent, fOwnWindowTag(), QStringLiteral("Tbl_Cos_EstimateSalaryCosts"), QStringLiteral("Id"),
+          parent, fCosOwnWindowTag(), QStringLiteral("Tbl_Cos_EstimateSalaryCosts"), QStringLiteral("Id"),
           {{QStringLiteral("Row"), QStringLiteral("رديف")},
            {QStringLiteral("NameObject"), QStringLiteral("واحد سازمانی")},
            {QStringLiteral("TypeName"), QStringLiteral("پست سازمانی")},

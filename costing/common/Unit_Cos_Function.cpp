@@ -8,6 +8,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 double fCosTempOperation(int window, CosOperations operation, const CosFetch &fetch)
@@ -21,6 +22,12 @@ double fCosTempOperation(int window, CosOperations operation, const CosFetch &fe
          fetch.RNPeriod, fetch.RNStation, fetch.varRecNo, Session.FiscalYearStart, fetch.Actual,
          fetch.RNArm});
     return q.next() ? q.value(0).toDouble() : 0;
+}
+
+int fCosOwnWindowTag()
+{
+    static int opened = 0;
+    return 1000 + int(QCoreApplication::applicationPid() % 1000000) * 100 + opened++ % 100;
 }
 
 QString fCosTempSql()

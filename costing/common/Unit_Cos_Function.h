@@ -38,6 +38,10 @@ struct CosFetch
 // session's company and user) and returns the result. A failure reaches the caller as SqlError.
 double fCosTempOperation(int window, CosOperations operation, const CosFetch &fetch = {});
 
+// A tag of its own for a window that opens more than once, often side by side (above the form codes, told
+// apart by program and instance), so each open window keeps its own working lines.
+int fCosOwnWindowTag();
+
 // The working lines of a window, for its dataset: "?" are the company, the user and the window.
 QString fCosTempSql();
 

@@ -13,6 +13,8 @@ DECLARE
     v_months integer;
     v_result numeric := 0;
     v_columns text;
+    v_sheet integer;
+    v_method integer;
 BEGIN
     PERFORM dbo.Fun_Cos_WorkingUser(p_company, p_user);
     IF p_window IS NULL THEN
@@ -373,36 +375,104 @@ BEGIN
          WHERE s.Company = p_company AND s.RNPeriod = p_period
            AND (coalesce(p_var_recno, 0) = 0 OR s.RNProduct = p_var_recno);
     ELSIF p_form_tag = 19 THEN
-        -- The station's activities with their rates: the station's forecast cost of the period over its wage
-        -- and overload capacity (a whole number of hours; none divides by 1), to 3 decimals, times each
-        -- activity's standard time and its total time. The forecast cost is the overhead forecast's period
-        -- totals until the salary forecast joins it.
-        WITH cost AS (
-            SELECT coalesce(sum(coalesce(o.TotalAmount, coalesce(o.CostAmount, 0) * v_months)), 0) AS Amount
-              FROM dbo.Tbl_Cos_EstimateCostOverhead o
-             WHERE o.Company = p_company AND o.RNPeriod = p_period AND o.RNStation = p_station),
-        hours AS (
-            SELECT round(coalesce(sum(coalesce(sp.WagesCapcity, 0) + coalesce(sp.OverLoadCapcity, 0)), 0), 0)
-                       AS Amount
-              FROM Tbl_Main_StationSpecifications sp
-             WHERE sp.Company = p_company AND sp.RNPeriod = p_period AND sp.RNStation = p_station),
-        rate AS (
-            SELECT round(cost.Amount / CASE WHEN hours.Amount = 0 THEN 1 ELSE hours.Amount END, 3) AS Amount
-              FROM cost, hours)
+        -- The station's activities with their rates: the station's rate of an hour (its forecast costs over
+        -- its capacity, dbo.Fun_Cos_ProjectStationRate) times each activity's standard time and total time.
         INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNProduct,
                                    CodeObject, NameObject, RNPortion, NameMoein, PreductionPro, PeopleAverageCost,
                                    TotalSum, ScaleCost, ScaleObject)
         SELECT s.Company, p_user, p_window, s.RecNo, s.Row, s.RNPeriod, s.RNStation, s.RNProject, pr.CodeProject,
                pr.NameProject, s.RNScruple, u.NameScruple, s.Production, s.StandardTimeOfProduction,
-               s.TotalStandardTimeOfProduction, s.StandardTimeOfProduction * rate.Amount,
-               s.TotalStandardTimeOfProduction * rate.Amount
+               s.TotalStandardTimeOfProduction, s.StandardTimeOfProduction * r.rate,
+               s.TotalStandardTimeOfProduction * r.rate
           FROM dbo.Tbl_Cos_ProjectStation s
-          CROSS JOIN rate
+          CROSS JOIN dbo.Fun_Cos_ProjectStationRate(p_company, p_period, p_station) r
           LEFT JOIN dbo.Tbl_Acc_DefineProject pr ON pr.Company = s.Company AND pr.RecNo = s.RNProject
           LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RNScruple
          WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station
          ORDER BY s.Row, s.RecNo;
-    ELSIF p_form_tag IN (11, 13, 15, 20, 21, 22, 23) THEN
+    ELSIF p_form_tag = 11 THEN
+        -- A station's rate sheet of the period and kind (p_var_recno) by the method asked (p_tag) or, once
+        -- kept, by its own: the kept rows first with their figures of the mode (computed now where the mode
+        -- has none kept yet), then the station's products it lacks; actual lines only where there is a
+        -- figure. Columns by mode as the window shows them.
+        SELECT h.Id, h.CalculateMethodIndex INTO v_sheet, v_method FROM dbo.Tbl_Cos_StandardRateOfOneProduct h
+         WHERE h.Company = p_company AND h.RNPeriod = p_period AND h.RNStation = p_station
+           AND h.KindIndex = p_var_recno;
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNProduct,
+                                   MethodsCode, KindOfService, CodeObject, NameObject, PeopleAverageCost,
+                                   PreductionPro, ScaleCost, StationAverageCost, ScaleObject, AmountNeeded, TotalSum)
+        SELECT p_company, p_user, p_window, coalesce(d.Id, 0),
+               row_number() OVER (ORDER BY d.Id IS NULL, d.Id, l.Seq), p_period, p_station, l.RNProduct,
+               l.MethodsCode::text, l.KindOfService, l.CodeObject, l.NameObject,
+               CASE WHEN p_actual THEN l.Quantity ELSE coalesce(d.StandardRateOfOneProduct, l.Rate) END,
+               CASE WHEN NOT p_actual THEN l.UnitTime WHEN k.Kept THEN d.ActualVariableRateOfOneProduct
+                    ELSE l.VariableRate END,
+               CASE WHEN NOT p_actual THEN l.WageRate WHEN k.Kept THEN d.ActualVariableRateOfProduct
+                    ELSE l.VariableCost END,
+               CASE WHEN NOT p_actual THEN CASE WHEN d.Id IS NULL THEN l.Average ELSE l.Rate END
+                    WHEN k.Kept THEN d.ActualFixRateOfOneProduct ELSE l.FixRate END,
+               CASE WHEN NOT p_actual THEN l.Material WHEN k.Kept THEN d.ActualFixRateOfProduct ELSE l.FixCost END,
+               CASE WHEN NOT p_actual THEN l.Quantity WHEN k.Kept THEN d.ActualRateOfOneProduct ELSE l.Rate END,
+               CASE WHEN NOT p_actual THEN coalesce(d.StandardRateOfProduct, l.Cost) WHEN k.Kept
+                    THEN d.ActualRateOfProduct ELSE l.Cost END
+          FROM dbo.Fun_Cos_RateSheetLines(p_company, p_period, p_station, p_var_recno, coalesce(v_method, p_tag),
+                                          p_actual) l
+          LEFT JOIN dbo.Tbl_Cos_StandardRateOfOneProductDetails d
+                 ON d.Company = p_company AND d.RefId = v_sheet AND d.RNProduct = l.RNProduct
+                AND d.MethodsCode = l.MethodsCode AND d.KindOfService = l.KindOfService
+          CROSS JOIN LATERAL (SELECT d.ActualRateOfOneProduct IS NOT NULL AS Kept) k
+         WHERE NOT coalesce(p_actual, false) OR k.Kept OR l.Cost IS NOT NULL OR d.Id IS NOT NULL;
+    ELSIF p_form_tag = 15 THEN
+        -- Each station the period's station allocations gave a share, with its kept driver and rates of the
+        -- mode (p_actual); without kept rates of the mode, those its driver gives now.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, NameStation,
+                                   RNGroupFormal, RNPortion, NamePortion, TotalSum, ScaleObject, TimeWage, ScaleCost)
+        SELECT p_company, p_user, p_window, coalesce(a.Id, 0), row_number() OVER (ORDER BY r.RNStation), p_period,
+               r.RNStation, c.NameCostCenter, c.RNGroupFormal, a.RNPortion, dp.Name_Portion, x.portion_value,
+               CASE WHEN p_actual THEN coalesce(a.ActualOverheadAbsorptionVariableRate, x.variable_rate)
+                    ELSE coalesce(a.OverheadAbsorptionVariableRate, x.variable_rate) END,
+               CASE WHEN p_actual THEN coalesce(a.ActualOverheadAbsorptionFixRate, x.fix_rate)
+                    ELSE coalesce(a.OverheadAbsorptionFixRate, x.fix_rate) END,
+               CASE WHEN p_actual THEN coalesce(a.ActualOverheadAbsorptionRate, x.rate)
+                    ELSE coalesce(a.OverheadAbsorptionRate, x.rate) END
+          FROM (SELECT DISTINCT d.RNStation FROM dbo.Tbl_Cos_DetailSharingStations d
+                  JOIN dbo.Tbl_Cos_HeadSharingStations h ON h.Company = d.Company AND h.Id = d.RefId
+                 WHERE d.Company = p_company AND h.RNPeriod = p_period) r
+          JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = r.RNStation
+          LEFT JOIN dbo.Tbl_Cos_OverheadAbsorptionRateOfStation a
+                 ON a.Company = p_company AND a.RNPeriod = p_period AND a.RNStation = r.RNStation
+          LEFT JOIN dbo.Tbl_Cos_DefinePortion dp ON dp.Company = p_company AND dp.Id = a.RNPortion
+          LEFT JOIN LATERAL dbo.Fun_Cos_AbsorptionRates(p_company, p_period, r.RNStation, a.RNPortion, p_actual) x
+                 ON true;
+    ELSIF p_form_tag IN (21, 22) THEN
+        -- The product cost report's lines of every station product of the period (one product when asked,
+        -- whose cost of one unit is then the result, in whole rials); RecNo is the station.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, RNStation, RNProduct,
+                                   CodeObject, NameObject, NameStation, MethodsCode, KindOfService, PreductionPro,
+                                   ScaleObject, ScaleObject1, AmountNeeded, PeopleAverageCost, TimeWage, TimeWage1,
+                                   OverHeadTime, OverHeadTime1, SalePrice, SalePrice1, StationAverageCost,
+                                   ScaleCost1, FeeObject, FeeObject1, ratio, ratio1, WeightPor, WeightPor1,
+                                   PeopleCount, TotalSum1, SumVariable, SumFix, TotalSum, ScaleCost)
+        SELECT p_company, p_user, p_window, l.RNStation, l.LineNo, p_period, l.RNStation, l.RNProduct, l.CodeObject,
+               l.NameObject, l.NameStation, l.MethodsCode, l.KindOfService, l.PreductionPro, l.ScaleObject,
+               l.ScaleObject1, l.AmountNeeded, l.PeopleAverageCost, l.TimeWage, l.TimeWage1, l.OverHeadTime,
+               l.OverHeadTime1, l.SalePrice, l.SalePrice1, l.StationAverageCost, l.ScaleCost1, l.FeeObject,
+               l.FeeObject1, l.ratio, l.ratio1, l.WeightPor, l.WeightPor1, l.PeopleCount, l.TotalSum1,
+               l.SumVariable, l.SumFix, l.TotalSum, l.ScaleCost
+          FROM dbo.Fun_Cos_ProductCostLines(p_company, p_period, coalesce(p_var_recno, 0), p_form_tag, p_tag,
+                                            p_actual) l;
+        IF coalesce(p_var_recno, 0) <> 0 THEN
+            SELECT round(coalesce(sum(f.ScaleCost), 0), 0) INTO v_result FROM Tmp_Cos_Fetch f;
+        END IF;
+    ELSIF p_form_tag = 23 THEN
+        -- The period's production cost in one line.
+        INSERT INTO Tmp_Cos_Fetch (Company, UserID, WindowTag, RecNo, Row, RNPeriod, ScaleObject1, OverHeadTime1,
+                                   FeeObject1, OverHeadTime, FeeObject, TotalSum1, SumVariable, SumFix, TotalSum,
+                                   ScaleCost)
+        SELECT p_company, p_user, p_window, 0, 1, p_period, c.direct_material, c.wage, c.overhead, c.absorbed,
+               c.semi_consumed, c.semi_opening, c.total, 0, c.total, c.total
+          FROM dbo.Fun_Cos_PeriodProductionCost(p_company, p_period) c;
+    ELSIF p_form_tag IN (13, 20) THEN
         RAISE EXCEPTION 'costing form code % is not served yet', p_form_tag
             USING ERRCODE = 'feature_not_supported';
     END IF;
@@ -422,4 +492,4 @@ GRANT EXECUTE ON FUNCTION dbo.SP_Cos_TempOperationManager(integer, integer, inte
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_TempOperationManager IS
-    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 3, 4, 5, 7, 8, 12, 14, 16, 17, 18, 19, 24). Called by fCosTempOperation.';
+    'Clears, numbers and fetches a costing window''s working lines (form codes 1, 2, 3, 4, 5, 7, 8, 11, 12, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24). Called by fCosTempOperation.';

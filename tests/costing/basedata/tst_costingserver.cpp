@@ -126,9 +126,9 @@ private Q_SLOTS:
         fetch.RNPeriod = 1;
         fCosTempOperation(12, CosOperation::DelTemp | CosOperation::Fetch, fetch);
         QCOMPARE(fLines(8), QStringLiteral("1"));
-        fetch.FormTag = 11;
+        fetch.FormTag = 13;
         QVERIFY_THROWS_EXCEPTION(SqlError,
-                                 fCosTempOperation(11, CosOperation::DelTemp | CosOperation::Fetch, fetch));
+                                 fCosTempOperation(13, CosOperation::DelTemp | CosOperation::Fetch, fetch));
         // Another user's role names this user: refused; and it sees none of these lines.
         pAs(Clerk);
         QCOMPARE(fLines(8), QStringLiteral("0"));

@@ -664,7 +664,7 @@ private Q_SLOTS:
         QCOMPARE(fValue(lines, {4}), QStringLiteral("الف/1000"));
         QCOMPARE(fUserMessage(fetch, {14, 14, 0}), QString());
         QCOMPARE(fValue(lines, {14}), QStringLiteral("0/P10/8/3200"));
-        QCOMPARE(fUserMessage(fetch, {11, 11, 0}), QStringLiteral("costing form code 11 is not served yet"));
+        QCOMPARE(fUserMessage(fetch, {13, 13, 0}), QStringLiteral("costing form code 13 is not served yet"));
     }
 };
 
