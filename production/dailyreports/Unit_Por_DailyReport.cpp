@@ -275,9 +275,8 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
             "s.Company = r.Company AND s.RecNo = r.RNShiftWork WHERE r.Company = ? AND r.FiscalYear = ? AND "
             "r.IndexDocument = 4002 AND (r.IssuantID = ? OR EXISTS (SELECT 1 FROM Tbl_Main_GroupUser g WHERE "
             "g.Company = r.Company AND g.UserID = ? AND g.UserView = r.IssuantID AND g.System = 3000 AND "
-            "g.AccessView = 1) OR ? = 0) ORDER BY r.ReportDate, r.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, Session.UserCode, Session.UserCode,
-         Session.UserCode == 1 ? 0 : 1});
+            "g.AccessView = 1)) ORDER BY r.ReportDate, r.RecNo"),
+        {Session.CompanyCode, Session.FiscalYearStart, Session.UserCode, Session.UserCode});
     MyDBGrid_List = fListGrid(&ADO_List,
                               {{QStringLiteral("ReportDate"), QStringLiteral("تاریخ گزارش")},
                                {QStringLiteral("ReportNo"), QStringLiteral("شماره گزارش")},
