@@ -1,8 +1,10 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 
+#include <QSqlDatabase>
 #include <QTest>
 
 using namespace UserRoles;
@@ -206,6 +208,27 @@ private Q_SLOTS:
                    {second}),
             QStringLiteral("%1 4 02:00:00 11 %2").arg(row, second));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_WasterObject")), QStringLiteral("2"));
+    }
+
+    // Two clerks saving new reports at once: the second waits for the first's number and takes the next.
+    void twoSavesTakeTwoNumbers()
+    {
+        pAs(Clerk);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fSave(0, fHeader(), QStringLiteral("[%1]").arg(fProduct("01:00"))), QString());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Foreman, Password,
+            QStringLiteral("SELECT dbo.SP_Por_SaveDocument(1, 0, '%1'::jsonb, '[%2]'::jsonb, '[]')")
+                .arg(fHeader(), fProduct("01:00")),
+            [&] { return main.commit(); });
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(ReportNo, ' ' ORDER BY RecNo) FROM Tbl_Por_DailyReport "
+                                  "WHERE ReportNo::integer > 2")),
+            QStringLiteral("3 4"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_DailyReport WHERE ReportNo::integer > 2")));
     }
 
     // Confirmation needs its right; a confirmed report keeps what it holds whoever writes, users write no
