@@ -1,4 +1,5 @@
--- Refuses a change to the rows of daily reports that are confirmed or that warehouse documents stand on.
+-- Refuses a change to the rows of daily reports that are confirmed or that warehouse documents stand on
+-- (documents are issued only for confirmed reports, and a report keeps its confirmation while they stand).
 -- p_reports: (company, report key) pairs as [[company, recno], ...]; keys no longer stored pass (their
 -- header's own delete was checked).
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_RequireReportsOpen(p_reports jsonb)
@@ -10,7 +11,7 @@ BEGIN
       FROM (SELECT DISTINCT (e ->> 0)::integer AS Company, (e ->> 1)::integer AS RecNo
               FROM jsonb_array_elements(coalesce(p_reports, '[]')) e) k
       JOIN Tbl_Por_DailyReport r ON r.Company = k.Company AND r.RecNo = k.RecNo
-     WHERE r.Status = 2 OR dbo.Fun_Por_ReportHasDocuments(r.Company, r.RecNo)
+     WHERE r.Status = 2
      LIMIT 1;
     IF FOUND THEN
         IF dbo.Fun_Por_ReportHasDocuments(v_bad.Company, v_bad.RecNo) THEN

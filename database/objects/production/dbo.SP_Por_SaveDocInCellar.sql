@@ -6,9 +6,10 @@
 -- warehouse), the normal waste's (type 3) as a production waste receipt (1010); each row stands on its
 -- product row (base 4002, the report's number). Then the consumption of the main products, each row on the
 -- receipt row of its product: from the consumption warehouse (1121, or 1085 from a consignment warehouse),
--- and the rows marked for services from the service consumption warehouse (1136). By-products are left to
--- the warehouse's conversion documents. Documents already issued for the report refuse the run. Returns one
--- line per document issued, as the warehouse names them.
+-- and the rows marked for services from the service consumption warehouse (1136). A by-product's
+-- consumption leaves by a conversion issue (1127) and the by-product comes in by a conversion receipt (1008)
+-- on it. Documents already issued for the report refuse the run. Returns one line per document issued, as
+-- the warehouse names them.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveDocInCellar(p_company integer, p_recno integer)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -19,10 +20,9 @@ DECLARE
     v_doc record;
     v_kind integer;
     v_cellar integer;
-    v_head integer;
-    v_number bigint;
     v_messages text := '';
     v_lines jsonb;
+    v_doc_out record;
 BEGIN
     PERFORM dbo.Fun_Por_RequireRight(7242);
     SELECT * INTO r FROM Tbl_Por_DailyReport d
@@ -94,38 +94,63 @@ BEGIN
         SELECT jsonb_agg(jsonb_build_object(
                    'RNObject', t.RNObject, 'RNScruple', t.RNScruple, 'Value', t.ConfirmedValue::text,
                    'Des', coalesce(t.Des, ' '), 'SerialObject', t.SerialObject, 'MethodsCode', t.MethodsCode,
-                   'IndexAdvert', 4002, 'RecNoAdvert', t.DRecNo, 'AdvertNo', r.ReportNo::bigint,
-                   'RNDCostCenter', r.RNCostCenter, 'DRNGroupCostFormal', r.RNGroupCostCenter,
-                   'RNDProject', v_project.RNProject, 'DRNGroupProjectFormal', v_project.RNGroupProjectFormal,
-                   'RNPhysical', Clr.Fun_DefaultPlace(v_company, r.RNCellarpro, t.RNObject)) ORDER BY t.Row)
+                   'IndexAdvert', 4002, 'RecNoAdvert', t.DRecNo, 'AdvertNo', r.ReportNo::bigint) ORDER BY t.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocProducts t
          WHERE t.ConfirmedValue > 0 AND (t.ProductType = 3) = v_doc.Waste AND t.ProductType IN (1, 3);
-        v_head := dbo.SP_Clr_SaveDocument(
-            jsonb_build_object('Company', v_company, 'IndexDocument', v_doc.Kind, 'FiscalYear', r.FiscalYear,
-                               'DocumentDate', r.ReportDate, 'RNCellar', r.RNCellarpro,
-                               'RNCostCenter', r.RNCostCenter, 'RNGroupCostFormal', r.RNGroupCostCenter,
-                               'RNProject', v_project.RNProject,
-                               'RNGroupProjectFormal', v_project.RNGroupProjectFormal, 'IndexBase', 4002),
-            v_lines);
-        SELECT h.DocumentNo INTO v_number FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_company AND h.RecNo = v_head;
-        UPDATE pg_temp.Tmp_Por_DocProducts t SET ReceiptRow = d.DRecNo, ReceiptKind = v_doc.Kind, ReceiptNo = v_number
+        v_doc_out := dbo.SP_Por_IssueDocument(r, v_doc.Kind, r.RNCellarpro, 4002, v_project.RNProject,
+                                              v_project.RNGroupProjectFormal, v_lines);
+        v_messages := v_messages || E'\r\n' || v_doc_out.Message;
+        UPDATE pg_temp.Tmp_Por_DocProducts t
+           SET ReceiptRow = d.DRecNo, ReceiptKind = v_doc.Kind, ReceiptNo = v_doc_out.DocumentNo
           FROM Tbl_Clr_DetailDocument d
-         WHERE d.Company = v_company AND d.RefRecNo = v_head AND d.RecNoAdvert = t.DRecNo AND d.IndexAdvert = 4002;
-        v_messages := v_messages || E'\r\n' || CASE v_doc.Kind WHEN 1005 THEN 'سند رسید محصول انبار با شماره'
-                                                               WHEN 1004 THEN 'سند رسید نیمه ساخته انبار با شماره'
-                                                               WHEN 1006 THEN 'سند رسید امانی انبار با شماره'
-                                                               ELSE 'سند رسید ضایعات انبار با شماره' END
-            || '"' || v_number || ' در ' || (SELECT c.NameCellar FROM Tbl_Clr_DefineCellar c
-                                              WHERE c.Company = v_company AND c.RecNo = r.RNCellarpro)
-            || '" صادر شد.*';
+         WHERE d.Company = v_company AND d.RefRecNo = v_doc_out.RecNo AND d.RecNoAdvert = t.DRecNo AND d.IndexAdvert = 4002;
     END LOOP;
+
+    -- By-products: what they consumed leaves the consumption warehouse by a conversion issue (1127, each
+    -- row on its consumption row), and each comes into the production warehouse by a conversion receipt
+    -- (1008) of its confirmed quantity on the issue row of its consumption.
+    IF EXISTS (SELECT 1 FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
+                WHERE w.Company = v_company AND w.Value > 0 AND w.Selected = 0 AND t.ProductType = 2) THEN
+        IF r.RNCellarUse IS NULL THEN
+            RAISE EXCEPTION 'انبار اسناد انبار مشحص نشده' USING ERRCODE = 'check_violation';
+        END IF;
+        SELECT jsonb_agg(jsonb_build_object(
+                   'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
+                   'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject, 'MethodsCode', t.MethodsCode,
+                   'IndexAdvert', 4002, 'RecNoAdvert', w.RowID, 'AdvertNo', r.ReportNo::bigint) ORDER BY t.Row, w.Row)
+          INTO v_lines
+          FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
+         WHERE w.Company = v_company AND w.Value > 0 AND w.Selected = 0 AND t.ProductType = 2;
+        v_doc_out := dbo.SP_Por_IssueDocument(r, 1127, r.RNCellarUse, 4002, v_project.RNProject,
+                                              v_project.RNGroupProjectFormal, v_lines);
+        v_messages := v_messages || E'\r\n' || v_doc_out.Message;
+        SELECT jsonb_agg(jsonb_build_object(
+                   'RNObject', t.RNObject, 'RNScruple', t.RNScruple, 'Value', t.ConfirmedValue::text,
+                   'Des', coalesce(t.Des, ' '), 'SerialObject', t.SerialObject, 'MethodsCode', t.MethodsCode,
+                   'IndexAdvert', 1127, 'RecNoAdvert', d.DRecNo, 'AdvertNo', v_doc_out.DocumentNo) ORDER BY t.Row)
+          INTO v_lines
+          FROM pg_temp.Tmp_Por_DocProducts t
+          JOIN LATERAL (SELECT min(w.RowID) AS RowID FROM Tbl_Por_WasterObject w
+                         WHERE w.Company = v_company AND w.RefDRecNo = t.DRecNo AND w.Value > 0 AND w.Selected = 0) w
+            ON w.RowID IS NOT NULL
+          JOIN Tbl_Clr_DetailDocument d ON d.Company = v_company AND d.RefRecNo = v_doc_out.RecNo AND d.RecNoAdvert = w.RowID
+         WHERE t.ProductType = 2 AND t.ConfirmedValue > 0;
+        IF v_lines IS NOT NULL THEN
+            v_doc_out := dbo.SP_Por_IssueDocument(r, 1008, r.RNCellarpro, 1127, v_project.RNProject,
+                                                  v_project.RNGroupProjectFormal, v_lines);
+            v_messages := v_messages || E'\r\n' || v_doc_out.Message;
+        END IF;
+    END IF;
 
     -- Consumption of the main products: from the consumption warehouse, and the service-marked rows from the
     -- service consumption warehouse; each row on the receipt row of its product.
     FOR v_doc IN
         SELECT DISTINCT w.Selected FROM Tbl_Por_WasterObject w
           JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
          WHERE w.Company = v_company AND w.Value > 0 AND t.ProductType = 1
          ORDER BY w.Selected
     LOOP
@@ -139,25 +164,15 @@ BEGIN
         SELECT jsonb_agg(jsonb_build_object(
                    'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
                    'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject,
-                   'IndexAdvert', t.ReceiptKind, 'RecNoAdvert', t.ReceiptRow, 'AdvertNo', t.ReceiptNo,
-                   'RNDCostCenter', r.RNCostCenter, 'DRNGroupCostFormal', r.RNGroupCostCenter,
-                   'RNDProject', v_project.RNProject, 'DRNGroupProjectFormal', v_project.RNGroupProjectFormal,
-                   'RNPhysical', Clr.Fun_DefaultPlace(v_company, v_cellar, w.RNObject)) ORDER BY t.Row, w.Row)
+                   'IndexAdvert', t.ReceiptKind, 'RecNoAdvert', t.ReceiptRow, 'AdvertNo', t.ReceiptNo) ORDER BY t.Row, w.Row)
           INTO v_lines
           FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
          WHERE w.Company = v_company AND w.Value > 0 AND t.ProductType = 1 AND w.Selected = v_doc.Selected;
-        v_head := dbo.SP_Clr_SaveDocument(
-            jsonb_build_object('Company', v_company, 'IndexDocument', v_kind, 'FiscalYear', r.FiscalYear,
-                               'DocumentDate', r.ReportDate, 'RNCellar', v_cellar,
-                               'RNCostCenter', r.RNCostCenter, 'RNGroupCostFormal', r.RNGroupCostCenter,
-                               'RNProject', v_project.RNProject,
-                               'RNGroupProjectFormal', v_project.RNGroupProjectFormal,
-                               'IndexBase', coalesce((SELECT min(t.ReceiptKind) FROM pg_temp.Tmp_Por_DocProducts t), 1000)),
-            v_lines);
-        SELECT h.DocumentNo INTO v_number FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_company AND h.RecNo = v_head;
-        v_messages := v_messages || E'\r\n' || 'سند حواله  انبار با شماره' || '"' || v_number || ' در '
-            || (SELECT c.NameCellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = v_cellar)
-            || '" صادر شد.*';
+        v_doc_out := dbo.SP_Por_IssueDocument(r, v_kind, v_cellar,
+                                              coalesce((SELECT min(t.ReceiptKind) FROM pg_temp.Tmp_Por_DocProducts t), 1000),
+                                              v_project.RNProject, v_project.RNGroupProjectFormal, v_lines);
+        v_messages := v_messages || E'\r\n' || v_doc_out.Message;
     END LOOP;
     PERFORM Main.SP_SwitchRule('Por.DailyReportDocuments', false);
     IF v_messages = '' THEN

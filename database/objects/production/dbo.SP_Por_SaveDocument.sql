@@ -5,7 +5,7 @@
 -- p_report: {ReportNo (empty: the next of the fiscal year, under its numbering lock), FiscalYear (start
 --   date), ReportDate, RNProductionActivity, RNCostCenter, RNGroupCostCenter, RNShiftWork, RNPeriod,
 --   ReportingBasis 1 manpower 2 machine, IndexAdvert, RNCellarUse, RNCellarService, Description}.
--- p_products: the product rows in order, each {DRecNo (a stored row's key, else 0), RecNoAdvert, AdvertNo,
+-- p_products: the product rows in order (keys spelled as here), each {DRecNo (a stored row's key, else 0), RecNoAdvert, AdvertNo,
 --   RNProductionActivity, RNObject, RNScruple, MethodsCode, Value, ConfirmedValue, Des, SerialObject,
 --   Waster: [{RNObject, RNScruple, Value, Des, Selected, SerialObject}],
 --   Activities: [{RNProject, RNGroupProjectFormal, TimeProject "hh:mm", Value, Des,
@@ -51,13 +51,12 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_People');
     TRUNCATE pg_temp.Tmp_Por_Products, pg_temp.Tmp_Por_Waster, pg_temp.Tmp_Por_Activities, pg_temp.Tmp_Por_People;
     INSERT INTO pg_temp.Tmp_Por_Products
-    SELECT p.n, coalesce(nullif(e ->> 'drecno', '')::integer, 0), coalesce(nullif(e ->> 'recnoadvert', '')::integer, 0),
-           nullif(e ->> 'advertno', '')::bigint, nullif(e ->> 'rnproductionactivity', '')::integer,
-           nullif(e ->> 'rnobject', '')::integer, nullif(e ->> 'rnscruple', '')::integer,
-           coalesce(nullif(e ->> 'methodscode', '')::integer, 0), coalesce(nullif(e ->> 'value', '')::numeric, 0),
-           coalesce(nullif(e ->> 'confirmedvalue', '')::numeric, 0), e ->> 'des', e ->> 'serialobject', NULL
-      FROM jsonb_array_elements(coalesce(p_products, '[]')) WITH ORDINALITY p(v, n)
-     CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS e FROM jsonb_each(p.v) k) l;
+    SELECT p.n, coalesce(nullif(p.v ->> 'DRecNo', '')::integer, 0), coalesce(nullif(p.v ->> 'RecNoAdvert', '')::integer, 0),
+           nullif(p.v ->> 'AdvertNo', '')::bigint, nullif(p.v ->> 'RNProductionActivity', '')::integer,
+           nullif(p.v ->> 'RNObject', '')::integer, nullif(p.v ->> 'RNScruple', '')::integer,
+           coalesce(nullif(p.v ->> 'MethodsCode', '')::integer, 0), coalesce(nullif(p.v ->> 'Value', '')::numeric, 0),
+           coalesce(nullif(p.v ->> 'ConfirmedValue', '')::numeric, 0), p.v ->> 'Des', p.v ->> 'SerialObject', NULL
+      FROM jsonb_array_elements(coalesce(p_products, '[]')) WITH ORDINALITY p(v, n);
     INSERT INTO pg_temp.Tmp_Por_Waster
     SELECT w.n, p.n, nullif(w.v ->> 'RNObject', '')::integer, nullif(w.v ->> 'RNScruple', '')::integer,
            coalesce(nullif(w.v ->> 'Value', '')::numeric, 0), w.v ->> 'Des',

@@ -14,7 +14,8 @@ BEGIN
         END IF;
         RETURN NEW;
     END IF;
-    IF dbo.Fun_Por_ReportHasDocuments(OLD.Company, OLD.RecNo) THEN
+    -- Documents are issued only for a confirmed report.
+    IF OLD.Status = 2 AND dbo.Fun_Por_ReportHasDocuments(OLD.Company, OLD.RecNo) THEN
         RAISE EXCEPTION 'از سند فوق در عملیات های بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
     IF TG_OP = 'DELETE' THEN

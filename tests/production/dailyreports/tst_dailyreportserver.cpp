@@ -75,7 +75,7 @@ private Q_SLOTS:
             "INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind) VALUES (1, 1)"
             " ON CONFLICT (Company) DO UPDATE SET ClrLenKind = 1;"
             "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
-            " VALUES (40, 1, '4040', 'میز', 101), (20, 1, '2020', 'تخته', 101);"
+            " VALUES (40, 1, '4040', 'میز', 101), (20, 1, '2020', 'تخته', 101), (41, 1, '4041', 'قفسه', 101);"
             "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
             " VALUES (2, 1, '2', 'مواد', 0), (4, 1, '4', 'محصول', 0);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
@@ -87,12 +87,12 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Por_ProductionLineStation (RowID, Company, ParentKind, RefDRecNo, RNCostCenter)"
             " VALUES (80, 1, 2, 70, 4);"
             "INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, RNProduct, MethodsCode)"
-            " VALUES (1, 80, 1, 40, 1);"
+            " VALUES (1, 80, 1, 40, 1), (1, 80, 2, 41, 1);"
             "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, "
             "EndTime,"
             " EndTimeMin, RENGSHIFT) VALUES (1, 1, 'روز', 8, 0, 16, 30, 510), (1, 2, 'شب', 22, 0, 6, 0, 480);"
             "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1,2,3,4,5,6,7,8' WHERE Company = 1"
-            " AND IndexKind IN (1001, 1005, 1121);")));
+            " AND IndexKind IN (1001, 1005, 1121, 1127, 1008);")));
         // The consumption warehouse 500 (materials) and the production warehouse 502 (products).
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
@@ -113,8 +113,9 @@ private Q_SLOTS:
             "DFiscalYear)"
             " VALUES (1, 900, 900, 1, 20, 101, 20, 20, 0, 1001, 500, Clr.Fun_DefaultPlace(1, 500, 20), 1, "
             "'1403/01/01', '1403/01/01')")));
-        pAddUser(Foreman, QStringLiteral("سرپرست تولید"), Password,
-                 {7230, 7236, 7237, 7238, 7239, 7240, 7242, 7243, 1241, 1242, 1079, 1080});
+        pAddUser(
+            Foreman, QStringLiteral("سرپرست تولید"), Password,
+            {7230, 7236, 7237, 7238, 7239, 7240, 7242, 7243, 1241, 1242, 1079, 1080, 1164, 1165, 1169, 1170});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7230, 7236, 7237});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {7230, 7236, 7237, 7238, 7239}, 2);
     }
@@ -337,6 +338,38 @@ private Q_SLOTS:
         QVERIFY(!fUserMessage(issue, {other}).isEmpty());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("3"));
         QCOMPARE(fUserMessage(Step, {other, QStringLiteral("Undo")}), QString());
+    }
+
+    // A by-product's consumption leaves by a conversion issue and the by-product comes in by a conversion
+    // receipt on it, beside the main product's receipt and issue.
+    void byProductsByConversion()
+    {
+        pAs(Foreman);
+        QString report;
+        const QString byProduct = QStringLiteral(
+            "{\"DRecNo\": 0, \"RNObject\": 41, \"RNScruple\": 101, \"MethodsCode\": 1, \"Value\": 5, "
+            "\"ConfirmedValue\": 5, \"Waster\": [{\"RNObject\": 20, \"RNScruple\": 101, \"Value\": 2}]}");
+        QCOMPARE(fSave(0, fHeader(), QStringLiteral("[%1, %2]").arg(fProduct("01:00", "1", "1"), byProduct),
+                       QStringLiteral("[]"), &report),
+                 QString());
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
+                 QString());
+        QString messages;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report}, &messages),
+                 QString());
+        QVERIFY2(messages.contains(QStringLiteral("سند حواله تبدیل انبار با شماره")) &&
+                     messages.contains(QStringLiteral("سند رسید تبدیل انبار با شماره")),
+                 qPrintable(messages));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(h.IndexDocument || ':' || h.RNCellar || ':' || d.RNObject || ':' || "
+                "trim_scale(d.PriValue) || ':' || d.IndexAdvert, ' ' ORDER BY h.IndexDocument) FROM "
+                "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo WHERE "
+                "h.RecNo > (SELECT max(RecNo) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1121 AND "
+                "RecNo < (SELECT min(RefRecNo) FROM Tbl_Clr_DetailDocument WHERE RNObject = 41))")),
+            QStringLiteral("1005:502:40:1:4002 1008:502:41:5:1127 1121:500:20:1:1005 1127:500:20:2:4002"));
     }
 };
 
