@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -182,12 +183,12 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
             pTakeEdits();
             const int row = grid->currentRow();
             const int product = Grid_Products->currentRow();
-            QJsonObject p = vProducts.at(product >= 0 ? product : 0).toObject();
             if (grid == Grid_Products)
                 vProducts.removeAt(row);
             else if (grid == Grid_Stops)
                 vStops.removeAt(row);
-            else if (product >= 0) {
+            else if (product >= 0 && product < vProducts.size()) {
+                QJsonObject p = vProducts.at(product).toObject();
                 const QString key =
                     grid == Grid_Waster ? QStringLiteral("Waster") : QStringLiteral("Activities");
                 if (grid == Grid_Personel) {
@@ -233,11 +234,20 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
     auto *rowPages = new QTabWidget(entry);
     rowPages->addTab(activitiesPage, QStringLiteral("فعالیت ها"));
     rowPages->addTab(stopsPage, QStringLiteral("توقفات"));
-    connect(Grid_Products, &QTableWidget::currentCellChanged, this, [this](int, int, int previous, int) {
-        if (previous >= 0) pTakeEdits();
-        pShowSubRows();
-    });
-    connect(Grid_Activities, &QTableWidget::currentCellChanged, this, [this] { pShowSubRows(); });
+    // Moving to another row keeps what was typed in the rows shown before.
+    for (QTableWidget *grid : {Grid_Products, Grid_Activities})
+        connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+            if (vShowing || row == previous) return;
+            pTakeEdits();
+            pShowSubRows();
+        });
+    // A typed time counts at once in the activity time shown.
+    for (QTableWidget *grid : {Grid_Activities, Grid_Stops})
+        connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+            if (vShowing || item->column() != 1) return;
+            pTakeEdits();
+            pSumTime();
+        });
 
     Edit_ConfirmedCount = new QLineEdit(entry);
     Check_ConfirmAll = new QCheckBox(QStringLiteral("تایید مقادیر تولیدی"), entry);
@@ -437,6 +447,7 @@ bool TForm_Por_DailyReport::fHasRow(const QTableWidget *grid) const
 
 void TForm_Por_DailyReport::pShowRows()
 {
+    const QScopedValueRollback<bool> showing(vShowing, true);
     const int current = Grid_Products->currentRow();
     QSignalBlocker block(Grid_Products);
     Grid_Products->setRowCount(vProducts.size());
@@ -464,6 +475,7 @@ void TForm_Por_DailyReport::pShowRows()
 
 void TForm_Por_DailyReport::pShowSubRows()
 {
+    const QScopedValueRollback<bool> showing(vShowing, true);
     const int product = Grid_Products->currentRow();
     const QJsonObject p =
         product >= 0 && product < vProducts.size() ? vProducts.at(product).toObject() : QJsonObject();
@@ -494,6 +506,8 @@ void TForm_Por_DailyReport::pShowSubRows()
             activities.isEmpty() ? -1 : qBound(0, activity, int(activities.size()) - 1), 0);
     }
     const int chosen = Grid_Activities->currentRow();
+    vShownProduct = product >= 0 && product < vProducts.size() ? product : -1;
+    vShownActivity = vShownProduct >= 0 && chosen >= 0 && chosen < activities.size() ? chosen : -1;
     const QJsonArray people =
         chosen >= 0 ? activities.at(chosen).toObject().value(QStringLiteral("Personel")).toArray()
                     : QJsonArray();
@@ -522,7 +536,7 @@ void TForm_Por_DailyReport::pTakeEdits()
         s[QStringLiteral("TimeProject")] = fCell(Grid_Stops, row, 1);
         vStops[row] = s;
     }
-    const int product = Grid_Products->currentRow();
+    const int product = vShownProduct;
     if (product < 0 || product >= vProducts.size()) return;
     QJsonObject p = vProducts.at(product).toObject();
     QJsonArray waster = p.value(QStringLiteral("Waster")).toArray();
@@ -538,7 +552,7 @@ void TForm_Por_DailyReport::pTakeEdits()
         QJsonObject a = activities.at(row).toObject();
         a[QStringLiteral("TimeProject")] = fCell(Grid_Activities, row, 1);
         a[QStringLiteral("Value")] = fCell(Grid_Activities, row, 2);
-        if (row == Grid_Activities->currentRow()) {
+        if (row == vShownActivity) {
             QJsonArray people = a.value(QStringLiteral("Personel")).toArray();
             for (int person = 0; person < Grid_Personel->rowCount() && person < people.size(); ++person) {
                 QJsonObject e = people.at(person).toObject();

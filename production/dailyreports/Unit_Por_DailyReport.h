@@ -61,6 +61,10 @@ public:
     // The rows as the save takes them: products, each with "Waster" and "Activities" (each with "Personel").
     QJsonArray vProducts;
     QJsonArray vStops;
+    bool vShowing = false; // the grids are being filled from the rows
+    // The product and activity rows whose consumption, activities and people the lower grids show.
+    int vShownProduct = -1;
+    int vShownActivity = -1;
 
     // Minutes of the shift chosen (round the clock) and of every activity and stoppage row; -1 when a time
     // cannot be read.

@@ -116,6 +116,34 @@ private Q_SLOTS:
         QVERIFY(Registry::fHasForm(target));
     }
 
+    // What is typed for one product stays with it when the rows move to another, and goes to the server
+    // as typed.
+    void rowsKeepTheirOwnValues()
+    {
+        TForm_Por_DailyReport form;
+        pChoose(form.Combo_Activity, 70);
+        pChoose(form.Combo_CellarUse, 500);
+        pChoose(form.Combo_Material, 20);
+        pChoose(form.Combo_Project, 6);
+        for (const QString &consumed : {QStringLiteral("2"), QStringLiteral("5")}) {
+            form.pAddProduct();
+            form.Grid_Products->setCurrentCell(form.Grid_Products->rowCount() - 1, 2);
+            form.pAddWaster();
+            form.Grid_Waster->item(0, 1)->setText(consumed);
+            form.pAddActivity();
+            form.Grid_Activities->item(0, 1)->setText(QStringLiteral("01:30"));
+        }
+        form.Grid_Products->setCurrentCell(0, 2);
+        QCOMPARE(form.Grid_Waster->item(0, 1)->text(), QStringLiteral("2"));
+        form.Grid_Products->setCurrentCell(1, 2);
+        QCOMPARE(form.Grid_Waster->item(0, 1)->text(), QStringLiteral("5"));
+        QCOMPARE(form.fActivityMinutes(), 180);
+        QVERIFY(form.Label_Times->text().contains(QStringLiteral("180")));
+        form.Grid_Stops->setCurrentCell(-1, -1);
+        form.pAddStop();
+        QCOMPARE(form.Grid_Stops->rowCount(), 1);
+    }
+
     // Entered, saved, confirmed and issued; the report then shows as confirmed with its receipt number, and
     // the stock card holds the receipt's and the rows.
     void aShiftsReportReachesTheStockCard()
