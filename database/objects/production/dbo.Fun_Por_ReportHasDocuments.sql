@@ -9,7 +9,6 @@ RETURNS boolean LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main
                     WHERE r.Company = p_company AND r.RecNo = p_recno AND r.ReportNo IS NOT NULL)
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Por_ReportHasDocuments(integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Por_ReportHasDocuments(integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Por_ReportHasDocuments IS
-    'Whether warehouse documents stand on a daily report. Called by the report functions, their state triggers and the report window.';
+    'Whether warehouse documents stand on a daily report. Called by the report functions and their state triggers.';

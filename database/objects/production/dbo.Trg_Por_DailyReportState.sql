@@ -46,3 +46,5 @@ CREATE TRIGGER Trg_Por_DailyReportState BEFORE INSERT OR UPDATE OR DELETE ON dbo
 
 COMMENT ON FUNCTION dbo.Trg_Por_DailyReportState IS
     'Holds a daily report''s states for every writer: confirmed or documented reports keep what they hold. Trigger of Tbl_Por_DailyReport.';
+COMMENT ON TRIGGER Trg_Por_DailyReportState ON dbo.Tbl_Por_DailyReport IS
+    'Holds the daily report''s states for every writer.';

@@ -78,3 +78,33 @@ CREATE TRIGGER Trg_Por_ReportRowsDelete AFTER DELETE ON dbo.Tbl_Por_StopTime REF
 
 COMMENT ON FUNCTION dbo.Trg_Por_ReportRowsState IS
     'Keeps the rows of confirmed or documented daily reports as they are. Statement trigger of the report''s row tables.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsInsert ON dbo.Tbl_Por_ProductionObject IS
+    'Refuses inserts to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsUpdate ON dbo.Tbl_Por_ProductionObject IS
+    'Refuses changes to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsDelete ON dbo.Tbl_Por_ProductionObject IS
+    'Refuses deletes to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsInsert ON dbo.Tbl_Por_WasterObject IS
+    'Refuses inserts to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsUpdate ON dbo.Tbl_Por_WasterObject IS
+    'Refuses changes to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsDelete ON dbo.Tbl_Por_WasterObject IS
+    'Refuses deletes to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsInsert ON dbo.Tbl_Por_ProjectObject IS
+    'Refuses inserts to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsUpdate ON dbo.Tbl_Por_ProjectObject IS
+    'Refuses changes to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsDelete ON dbo.Tbl_Por_ProjectObject IS
+    'Refuses deletes to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsInsert ON dbo.Tbl_Por_PersonelObject IS
+    'Refuses inserts to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsUpdate ON dbo.Tbl_Por_PersonelObject IS
+    'Refuses changes to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsDelete ON dbo.Tbl_Por_PersonelObject IS
+    'Refuses deletes to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsInsert ON dbo.Tbl_Por_StopTime IS
+    'Refuses inserts to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsUpdate ON dbo.Tbl_Por_StopTime IS
+    'Refuses changes to the rows of a confirmed daily report.';
+COMMENT ON TRIGGER Trg_Por_ReportRowsDelete ON dbo.Tbl_Por_StopTime IS
+    'Refuses deletes to the rows of a confirmed daily report.';
