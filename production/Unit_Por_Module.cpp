@@ -1,5 +1,6 @@
 #include "Unit_Por_Module.h"
 
+#include "dailyreports/Unit_Por_DailyReport.h"
 #include "lines/Unit_Por_DefineMachine.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
 #include "orders/Unit_Por_OrdersService.h"
@@ -21,6 +22,7 @@ void pRegisterProductionModule()
     Registry::pRegisterFormClass<TForm_Por_ObjectTree>("TForm_Por_ObjectTree");
     Registry::pRegisterFormClass<TForm_Por_ProductionRequest>("TForm_Por_ProductionRequest");
     Registry::pRegisterFormClass<TForm_Por_SumConSumption>("TForm_Por_SumConSumption");
+    Registry::pRegisterFormClass<TForm_Por_DailyReport>("TForm_Por_DailyReport");
     Registry::pRegisterHook(QStringLiteral("TForm_Por_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(4100, QStringLiteral("Rep_Por_ProductionActivity"),
                            QStringLiteral("فرایند تولید"));

@@ -4,7 +4,8 @@
 -- worked out first (dbo.SP_Fee_MonthWorkTime). p_reports 0: the people staffed on exactly one activity of
 -- the month get 100 % of every item of their sheet on it. p_reports 1: the people of the month's production
 -- daily reports get, on each cost centre and activity of the reports, the time of the report rows (the
--- produced objects' activity times and the stop times, each report's time for every person on it), for
+-- produced objects' activity times to the people who worked them, or to everyone on the report where a
+-- person names no activity row, and each stop time to every person on the report), for
 -- every item, given in time so that the save measures it against the item's time base. Needs right 727 and
 -- the session's own company; a month whose voucher of the kind is issued or being built is refused at
 -- once. One row per person tried, in personnel-code order: Message null when saved, else why not.
@@ -43,13 +44,15 @@ BEGIN
               JOIN Tbl_Por_ProductionObject po ON po.Company = d.Company AND po.RefRecNo = d.RecNo
               JOIN Tbl_Por_ProjectObject pj ON pj.Company = d.Company AND pj.RefDRecNo = po.DRecNo
               JOIN Tbl_Por_PersonelObject pe ON pe.Company = d.Company AND pe.RefRecNo = d.RecNo
+                                             AND (pe.RefProjectObject = pj.RowID OR pe.RefProjectObject IS NULL)
              WHERE d.Company = p_company AND d.ReportDate BETWEEN v_from AND v_to
             UNION ALL
             SELECT pe.RNPersonel, coalesce(d.RNCostCenter, 0), coalesce(d.RNGroupCostCenter, 0), s.RNProject,
                    coalesce(s.RNGroupProjectFormal, 0), extract(epoch FROM s.TimeProject)::integer / 60
               FROM Tbl_Por_DailyReport d
               JOIN Tbl_Por_StopTime s ON s.Company = d.Company AND s.RefRecNo = d.RecNo
-              JOIN Tbl_Por_PersonelObject pe ON pe.Company = d.Company AND pe.RefRecNo = d.RecNo
+              JOIN (SELECT DISTINCT Company, RefRecNo, RNPersonel FROM Tbl_Por_PersonelObject) pe
+                ON pe.Company = d.Company AND pe.RefRecNo = d.RecNo
              WHERE d.Company = p_company AND d.ReportDate BETWEEN v_from AND v_to) t
       JOIN View_Fee_PersonelName n ON n.Company = p_company AND n.RNFormal = t.RNPersonel
      WHERE p_reports <> 0

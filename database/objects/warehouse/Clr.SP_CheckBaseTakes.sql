@@ -48,6 +48,13 @@ BEGIN
        -- product receipt the service line of the invoice that made it: links, not takes of a quantity.
        AND NOT (p_kind = 1121 AND (e ->> 'indexadvert')::integer IN (1004, 1005))
        AND NOT (p_kind = 1085 AND (e ->> 'indexadvert')::integer BETWEEN 3000 AND 3999)
+       -- A daily report's documents name its rows, its consumption the receipt row of the product it went
+       -- into, and a by-product's receipt the conversion issue of what it was made of (in its own quantity);
+       -- only the report's own issue (dbo.SP_Por_SaveDocInCellar) writes such links.
+       AND NOT (Main.Fun_RuleSwitchedOff('Por.DailyReportDocuments')
+                AND ((e ->> 'indexadvert')::integer = 4002
+                     OR (p_kind IN (1121, 1085, 1136) AND (e ->> 'indexadvert')::integer IN (1004, 1005, 1006))
+                     OR (p_kind = 1008 AND (e ->> 'indexadvert')::integer = 1127)))
        -- A product receipt of a contractor's service purchase names the purchase row that made it; only the
        -- purchase's own issue, which checks that row, may write such a link.
        AND NOT (p_kind IN (1004, 1005) AND (e ->> 'indexadvert')::integer IN (1013, 1014, 1017, 1091, 1092)

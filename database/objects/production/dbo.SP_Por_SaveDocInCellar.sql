@@ -1,0 +1,187 @@
+-- Issues the warehouse documents of a confirmed daily report (right 7242), each through the warehouse's own
+-- save (dbo.SP_Clr_SaveDocument: its rights, checks, numbering, stock and costing rows), all in the caller's
+-- transaction, so that a refusal of any leaves none. Receipts into the report's production warehouse first:
+-- the main products' confirmed quantities (the station's product type 1, or a product the station does not
+-- list) as a product receipt (1005 for inventory kind code 4, 1004 for 5, 1006 into a consignment
+-- warehouse), the normal waste's (type 3) as a production waste receipt (1010); each row stands on its
+-- product row (base 4002, the report's number). Then the consumption of the main products, each row on the
+-- receipt row of its product: from the consumption warehouse (1121, or 1085 from a consignment warehouse),
+-- and the rows marked for services from the service consumption warehouse (1136). A by-product's
+-- consumption leaves by a conversion issue (1127) and the by-product comes in by a conversion receipt (1008)
+-- on it. Documents already issued for the report refuse the run. Returns one line per document issued, as
+-- the warehouse names them.
+CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveDocInCellar(p_company integer, p_recno integer)
+RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_company constant integer := dbo.Fun_Por_Company(p_company);
+    r Tbl_Por_DailyReport;
+    v_len integer;
+    v_project record;
+    v_doc record;
+    v_kind integer;
+    v_cellar integer;
+    v_messages text := '';
+    v_lines jsonb;
+    v_doc_out record;
+BEGIN
+    PERFORM dbo.Fun_Por_RequireRight(7242);
+    SELECT * INTO r FROM Tbl_Por_DailyReport d
+     WHERE d.Company = v_company AND d.RecNo = p_recno AND d.IndexDocument = 4002 FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'گزارش کار پیدا نشد' USING ERRCODE = 'no_data_found';
+    END IF;
+    IF r.Status <> 2 THEN
+        RAISE EXCEPTION 'گزارش کار تایید نشده است' USING ERRCODE = 'check_violation';
+    END IF;
+    IF r.RNCellarpro IS NULL THEN
+        RAISE EXCEPTION 'انبار تولید مشخص نشده امکان صدور نیست .' USING ERRCODE = 'check_violation';
+    END IF;
+    IF dbo.Fun_Por_ReportHasDocuments(v_company, p_recno) THEN
+        RAISE EXCEPTION '%', 'رسید ' || (SELECT string_agg(' در ' || c.NameCellar || 'به شماره ' || h.DocumentNo
+                                                       || ' در تاريخ ' || h.DocumentDate || '*', '' ORDER BY h.RecNo)
+                                           FROM Tbl_Clr_HeadDocument h
+                                           JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar
+                                          WHERE h.Company = v_company AND h.RecNo IN (
+                                                    SELECT d.RefRecNo FROM Tbl_Clr_DetailDocument d
+                                                     WHERE d.Company = v_company AND d.IndexAdvert = 4002
+                                                       AND d.AdvertNo = r.ReportNo::bigint
+                                                       AND d.DFiscalYear = r.FiscalYear))
+            || ' براي اين گزارش کار قبلا صادر گرديده است.' USING ERRCODE = 'check_violation';
+    END IF;
+    SELECT coalesce(nullif(ClrLenKind, 0), 1) INTO v_len FROM Main.Tbl_SystemManager WHERE Company = v_company;
+    v_len := coalesce(v_len, 1);
+    -- The report's project: its first activity row's.
+    SELECT a.RNProject, a.RNGroupProjectFormal INTO v_project
+      FROM Tbl_Por_ProductionObject p JOIN Tbl_Por_ProjectObject a ON a.Company = p.Company AND a.RefDRecNo = p.DRecNo
+     WHERE p.Company = v_company AND p.RefRecNo = p_recno ORDER BY p.Row, a.Row LIMIT 1;
+
+    -- Each product row with its type and receipt kind.
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_DocProducts (DRecNo integer, Row integer, RNObject integer,
+        RNScruple integer, MethodsCode integer, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000),
+        ProductType integer, Kind integer, ReceiptRow integer, ReceiptKind integer, ReceiptNo bigint) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocProducts');
+    TRUNCATE pg_temp.Tmp_Por_DocProducts;
+    INSERT INTO pg_temp.Tmp_Por_DocProducts
+    SELECT p.DRecNo, p.Row, p.RNObject, p.RNScruple, p.MethodsCode, p.ConfirmedValue, p.Des, p.SerialObject,
+           coalesce((SELECT min(sp.ProductType) FROM Tbl_Por_ProductionLineStation s
+                       JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
+                      WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
+                        AND s.RNCostCenter = r.RNCostCenter AND sp.RNProduct = p.RNObject
+                        AND coalesce(sp.MethodsCode, 0) = coalesce(p.MethodsCode, 0)), 1),
+           CASE WHEN (SELECT c.IsAmani FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = r.RNCellarpro) = 1
+                THEN 1006
+                ELSE (SELECT CASE k.CodeKind WHEN '4' THEN 1005 WHEN '5' THEN 1004 END
+                        FROM Tbl_Clr_DefineObject o
+                        JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company AND k.CodeKind = left(o.CodeObject, v_len)
+                       WHERE o.Company = v_company AND o.RecNo = p.RNObject LIMIT 1) END,
+           NULL, NULL, NULL
+      FROM Tbl_Por_ProductionObject p
+     WHERE p.Company = v_company AND p.RefRecNo = p_recno;
+    UPDATE pg_temp.Tmp_Por_DocProducts SET Kind = 1010 WHERE ProductType = 3;
+
+    PERFORM Main.SP_SwitchRule('Por.DailyReportDocuments', true);
+    -- Receipts: one of the main products (the kind of the first of them), one of the normal waste.
+    FOR v_doc IN
+        SELECT DISTINCT ON (t.ProductType = 3) t.ProductType = 3 AS Waste, t.Kind
+          FROM pg_temp.Tmp_Por_DocProducts t
+         WHERE t.ProductType IN (1, 3) AND t.ConfirmedValue > 0
+         ORDER BY t.ProductType = 3, t.Row
+    LOOP
+        IF v_doc.Kind IS NULL THEN
+            RAISE EXCEPTION 'کالای محصول گزارش کار از نوع محصول یا نیمه ساخته نیست؛ کد کالا را برسی نمایید!'
+                USING ERRCODE = 'check_violation';
+        END IF;
+        SELECT jsonb_agg(jsonb_build_object(
+                   'RNObject', t.RNObject, 'RNScruple', t.RNScruple, 'Value', t.ConfirmedValue::text,
+                   'Des', coalesce(t.Des, ' '), 'SerialObject', t.SerialObject, 'MethodsCode', t.MethodsCode,
+                   'IndexAdvert', 4002, 'RecNoAdvert', t.DRecNo, 'AdvertNo', r.ReportNo::bigint) ORDER BY t.Row)
+          INTO v_lines
+          FROM pg_temp.Tmp_Por_DocProducts t
+         WHERE t.ConfirmedValue > 0 AND (t.ProductType = 3) = v_doc.Waste AND t.ProductType IN (1, 3);
+        v_doc_out := dbo.SP_Por_IssueDocument(r, v_doc.Kind, r.RNCellarpro, 4002, v_project.RNProject,
+                                              v_project.RNGroupProjectFormal, v_lines);
+        v_messages := v_messages || E'\r\n' || v_doc_out.Message;
+        UPDATE pg_temp.Tmp_Por_DocProducts t
+           SET ReceiptRow = d.DRecNo, ReceiptKind = v_doc.Kind, ReceiptNo = v_doc_out.DocumentNo
+          FROM Tbl_Clr_DetailDocument d
+         WHERE d.Company = v_company AND d.RefRecNo = v_doc_out.RecNo AND d.RecNoAdvert = t.DRecNo AND d.IndexAdvert = 4002;
+    END LOOP;
+
+    -- By-products: what they consumed leaves the consumption warehouse by a conversion issue (1127, each
+    -- row on its consumption row), and each comes into the production warehouse by a conversion receipt
+    -- (1008) of its confirmed quantity on the issue row of its consumption.
+    IF EXISTS (SELECT 1 FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
+                WHERE w.Company = v_company AND w.Value > 0 AND w.Selected = 0 AND t.ProductType = 2) THEN
+        IF r.RNCellarUse IS NULL THEN
+            RAISE EXCEPTION 'انبار اسناد انبار مشحص نشده' USING ERRCODE = 'check_violation';
+        END IF;
+        SELECT jsonb_agg(jsonb_build_object(
+                   'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
+                   'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject, 'MethodsCode', t.MethodsCode,
+                   'IndexAdvert', 4002, 'RecNoAdvert', w.RowID, 'AdvertNo', r.ReportNo::bigint) ORDER BY t.Row, w.Row)
+          INTO v_lines
+          FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
+         WHERE w.Company = v_company AND w.Value > 0 AND w.Selected = 0 AND t.ProductType = 2;
+        v_doc_out := dbo.SP_Por_IssueDocument(r, 1127, r.RNCellarUse, 4002, v_project.RNProject,
+                                              v_project.RNGroupProjectFormal, v_lines);
+        v_messages := v_messages || E'\r\n' || v_doc_out.Message;
+        SELECT jsonb_agg(jsonb_build_object(
+                   'RNObject', t.RNObject, 'RNScruple', t.RNScruple, 'Value', t.ConfirmedValue::text,
+                   'Des', coalesce(t.Des, ' '), 'SerialObject', t.SerialObject, 'MethodsCode', t.MethodsCode,
+                   'IndexAdvert', 1127, 'RecNoAdvert', d.DRecNo, 'AdvertNo', v_doc_out.DocumentNo) ORDER BY t.Row)
+          INTO v_lines
+          FROM pg_temp.Tmp_Por_DocProducts t
+          JOIN LATERAL (SELECT min(w.RowID) AS RowID FROM Tbl_Por_WasterObject w
+                         WHERE w.Company = v_company AND w.RefDRecNo = t.DRecNo AND w.Value > 0 AND w.Selected = 0) w
+            ON w.RowID IS NOT NULL
+          JOIN Tbl_Clr_DetailDocument d ON d.Company = v_company AND d.RefRecNo = v_doc_out.RecNo AND d.RecNoAdvert = w.RowID
+         WHERE t.ProductType = 2 AND t.ConfirmedValue > 0;
+        IF v_lines IS NOT NULL THEN
+            v_doc_out := dbo.SP_Por_IssueDocument(r, 1008, r.RNCellarpro, 1127, v_project.RNProject,
+                                                  v_project.RNGroupProjectFormal, v_lines);
+            v_messages := v_messages || E'\r\n' || v_doc_out.Message;
+        END IF;
+    END IF;
+
+    -- Consumption of the main products: from the consumption warehouse, and the service-marked rows from the
+    -- service consumption warehouse; each row on the receipt row of its product.
+    FOR v_doc IN
+        SELECT DISTINCT w.Selected FROM Tbl_Por_WasterObject w
+          JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
+         WHERE w.Company = v_company AND w.Value > 0 AND t.ProductType = 1
+         ORDER BY w.Selected
+    LOOP
+        v_cellar := CASE WHEN v_doc.Selected = 1 THEN r.RNCellarService ELSE r.RNCellarUse END;
+        IF v_cellar IS NULL THEN
+            RAISE EXCEPTION 'انبار اسناد انبار مشحص نشده' USING ERRCODE = 'check_violation';
+        END IF;
+        v_kind := CASE WHEN v_doc.Selected = 1 THEN 1136
+                       WHEN (SELECT c.IsAmani FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = v_cellar) = 1
+                           THEN 1085 ELSE 1121 END;
+        SELECT jsonb_agg(jsonb_build_object(
+                   'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
+                   'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject,
+                   'IndexAdvert', t.ReceiptKind, 'RecNoAdvert', t.ReceiptRow, 'AdvertNo', t.ReceiptNo) ORDER BY t.Row, w.Row)
+          INTO v_lines
+          FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
+         WHERE w.Company = v_company AND w.Value > 0 AND t.ProductType = 1 AND w.Selected = v_doc.Selected;
+        v_doc_out := dbo.SP_Por_IssueDocument(r, v_kind, v_cellar,
+                                              coalesce((SELECT min(t.ReceiptKind) FROM pg_temp.Tmp_Por_DocProducts t), 1000),
+                                              v_project.RNProject, v_project.RNGroupProjectFormal, v_lines);
+        v_messages := v_messages || E'\r\n' || v_doc_out.Message;
+    END LOOP;
+    PERFORM Main.SP_SwitchRule('Por.DailyReportDocuments', false);
+    IF v_messages = '' THEN
+        RAISE EXCEPTION 'رسید محصول صادر نشد!' USING ERRCODE = 'check_violation';
+    END IF;
+    RETURN ltrim(v_messages, E'\r\n');
+END $$;
+REVOKE ALL ON FUNCTION dbo.SP_Por_SaveDocInCellar(integer, integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveDocInCellar(integer, integer) TO tarvanel_user;
+
+COMMENT ON FUNCTION dbo.SP_Por_SaveDocInCellar IS
+    'Issues a confirmed daily report''s receipts and consumption issues through the warehouse save. Called by the daily report window.';

@@ -1,0 +1,851 @@
+#include "dailyreports/Unit_Por_DailyReport.h"
+
+#include "Unit_Por_Functions.h"
+#include "controls/MyDBGrid.h"
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/MyMsgDlg.h"
+#include "forms/Unit_Messages.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+void pFill(QComboBox *box, const QString &sql, const QVariantList &values, bool empty = false)
+{
+    box->clear();
+    if (empty) box->addItem(QString(), 0);
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+}
+
+QTableWidget *fGrid(QWidget *parent, const QStringList &captions)
+{
+    auto *grid = new QTableWidget(0, captions.size(), parent);
+    grid->setHorizontalHeaderLabels(captions);
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    return grid;
+}
+
+// Minutes of an "hh:mm" time; -1 when it is none.
+int fMinutes(const QString &text)
+{
+    static const QRegularExpression time(QStringLiteral("^(\\d{1,2}):([0-5]\\d)$"));
+    const QRegularExpressionMatch m = time.match(text.trimmed());
+    return m.hasMatch() ? m.captured(1).toInt() * 60 + m.captured(2).toInt() : -1;
+}
+
+QString fJson(const QJsonArray &rows)
+{
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+void pSetRow(QTableWidget *grid, int row, const QStringList &texts, int editableFrom)
+{
+    for (int column = 0; column < texts.size(); ++column) {
+        auto *item = new QTableWidgetItem(texts.value(column));
+        if (column < editableFrom) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        grid->setItem(row, column, item);
+    }
+}
+
+QString fCell(const QTableWidget *grid, int row, int column)
+{
+    const QTableWidgetItem *item = grid->item(row, column);
+    return item ? item->text().trimmed() : QString();
+}
+} // namespace
+
+TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form_Por_DailyReport"));
+    setWindowTitle(QStringLiteral("گزارش کارکرد روزانه"));
+    setLayoutDirection(Qt::RightToLeft);
+    PageControl = new QTabWidget(this);
+    auto *entry = new QWidget(this);
+    Edit_ReportNo = new QLineEdit(entry);
+    Edit_ReportDate = new QLineEdit(entry);
+    Edit_ReportDate->setInputMask(QStringLiteral("0000/00/00"));
+    Label_Status = new QLabel(entry);
+    Combo_Activity = new QComboBox(entry);
+    pFill(
+        Combo_Activity,
+        QStringLiteral("SELECT RecNo, CodeActivity || ' - ' || NameActivity FROM Tbl_Por_ProductionActivity "
+                       "WHERE Company = ? AND Active = 1 ORDER BY CodeActivity"),
+        {Session.CompanyCode}, true);
+    Combo_Station = new QComboBox(entry);
+    Combo_Shift = new QComboBox(entry);
+    pFill(
+        Combo_Shift,
+        QStringLiteral("SELECT RecNo, ShiftName || ' (' || to_char(make_time(StartTime, StartTimeMin, 0), "
+                       "'HH24:MI') || ' - ' || to_char(make_time(EndTime, EndTimeMin, 0), 'HH24:MI') || ')' "
+                       "FROM Tbl_Main_DefineShiftWork WHERE Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode}, true);
+    const QString cellars = QStringLiteral(
+        "SELECT c.RecNo, c.CodeCellar || ' - ' || c.NameCellar FROM Tbl_Clr_DefineCellar c JOIN "
+        "Clr.Fun_UserCellars('InsertDocument') u ON u.RecNo = c.RecNo WHERE c.Company = ? ORDER BY "
+        "c.CodeCellar");
+    Combo_CellarUse = new QComboBox(entry);
+    pFill(Combo_CellarUse, cellars, {Session.CompanyCode}, true);
+    Combo_CellarService = new QComboBox(entry);
+    pFill(Combo_CellarService, cellars, {Session.CompanyCode}, true);
+    Combo_CellarPro = new QComboBox(entry);
+    pFill(Combo_CellarPro, cellars, {Session.CompanyCode}, true);
+    Edit_Description = new QLineEdit(entry);
+    Edit_Description->setMaxLength(300);
+    Label_Times = new QLabel(entry);
+    connect(Combo_Activity, &QComboBox::currentIndexChanged, this, [this] { pFillStations(); });
+    connect(Combo_Shift, &QComboBox::currentIndexChanged, this, [this] { pSumTime(); });
+
+    auto button = [this](const QString &text, const std::function<void()> &action) {
+        auto *b = new QPushButton(text, this);
+        connect(b, &QPushButton::clicked, this, action);
+        return b;
+    };
+    auto *head = new QGridLayout;
+    auto label = [entry](const QString &text) { return new QLabel(text, entry); };
+    head->addWidget(label(QStringLiteral("شـمـاره ســـنـد :")), 0, 0);
+    head->addWidget(Edit_ReportNo, 0, 1);
+    head->addWidget(label(QStringLiteral("تـاريـــخ سـنــــد :")), 0, 2);
+    head->addWidget(Edit_ReportDate, 0, 3);
+    head->addWidget(label(QStringLiteral(" وضعیت :")), 0, 4);
+    head->addWidget(Label_Status, 0, 5);
+    head->addWidget(label(QStringLiteral("مبنای تولید :")), 1, 0);
+    head->addWidget(Combo_Activity, 1, 1);
+    head->addWidget(label(QStringLiteral("ايستگاه:")), 1, 2);
+    head->addWidget(Combo_Station, 1, 3);
+    head->addWidget(label(QStringLiteral("نام شيفت:")), 1, 4);
+    head->addWidget(Combo_Shift, 1, 5);
+    head->addWidget(label(QStringLiteral("انبار شرکت/امانی")), 2, 0);
+    head->addWidget(Combo_CellarUse, 2, 1);
+    head->addWidget(label(QStringLiteral("انبار مصرف خدمات")), 2, 2);
+    head->addWidget(Combo_CellarService, 2, 3);
+    head->addWidget(label(QStringLiteral("انبار تولید:")), 2, 4);
+    head->addWidget(Combo_CellarPro, 2, 5);
+    head->addWidget(label(QStringLiteral("شرح گزارش")), 3, 0);
+    head->addWidget(Edit_Description, 3, 1, 1, 3);
+    head->addWidget(Label_Times, 3, 4, 1, 2);
+
+    Grid_Products = fGrid(entry, {QStringLiteral("نام محصول"), QStringLiteral("روش ساخت"),
+                                  QStringLiteral("مقدار تولیدی"), QStringLiteral("مقدار تاييد شده")});
+    Grid_Waster =
+        fGrid(entry, {QStringLiteral("نام کالا"), QStringLiteral("مقدار"), QStringLiteral("مصرف خدمات")});
+    Grid_Activities =
+        fGrid(entry, {QStringLiteral("فعالیت"), QStringLiteral("زمان"), QStringLiteral("تعداد")});
+    Grid_Personel = fGrid(entry, {QStringLiteral("پرسنل"), QStringLiteral("سرپرست")});
+    Grid_Stops = fGrid(entry, {QStringLiteral("توقفات"), QStringLiteral("زمان")});
+    Combo_Product = new QComboBox(entry);
+    Combo_Material = new QComboBox(entry);
+    pFill(Combo_Material,
+          QStringLiteral("SELECT RecNo, CodeObject || ' - ' || NameObject FROM Tbl_Clr_DefineObject "
+                         "WHERE Company = ? ORDER BY CodeObject"),
+          {Session.CompanyCode});
+    const QString projects = QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM "
+                                            "Tbl_Acc_DefineProject WHERE Company = ? ORDER BY CodeProject");
+    Combo_Project = new QComboBox(entry);
+    pFill(Combo_Project, projects, {Session.CompanyCode});
+    Combo_Stop = new QComboBox(entry);
+    pFill(Combo_Stop, projects, {Session.CompanyCode});
+    Combo_Personel = new QComboBox(entry);
+    pFill(Combo_Personel,
+          QStringLiteral("SELECT RNFormal, PersonelCode || ' - ' || PersonelName FROM View_Fee_PersonelName "
+                         "WHERE Company = ? ORDER BY PersonelCode"),
+          {Session.CompanyCode});
+    auto box = [&](const QString &title, QTableWidget *grid, QComboBox *combo,
+                   const std::function<void()> &add, QPushButton *extra = nullptr) {
+        auto *layout = new QVBoxLayout;
+        layout->addWidget(new QLabel(title, entry));
+        auto *line = new QHBoxLayout;
+        line->addWidget(combo, 1);
+        line->addWidget(button(QStringLiteral("درج"), add));
+        line->addWidget(button(QStringLiteral("حذف"), [this, grid] {
+            if (!fEditable() || grid->currentRow() < 0) return;
+            pTakeEdits();
+            const int row = grid->currentRow();
+            const int product = Grid_Products->currentRow();
+            if (grid == Grid_Products)
+                vProducts.removeAt(row);
+            else if (grid == Grid_Stops)
+                vStops.removeAt(row);
+            else if (product >= 0 && product < vProducts.size()) {
+                QJsonObject p = vProducts.at(product).toObject();
+                const QString key =
+                    grid == Grid_Waster ? QStringLiteral("Waster") : QStringLiteral("Activities");
+                if (grid == Grid_Personel) {
+                    QJsonArray activities = p.value(QStringLiteral("Activities")).toArray();
+                    const int activity = Grid_Activities->currentRow();
+                    if (activity < 0) return;
+                    QJsonObject a = activities.at(activity).toObject();
+                    QJsonArray people = a.value(QStringLiteral("Personel")).toArray();
+                    people.removeAt(row);
+                    a[QStringLiteral("Personel")] = people;
+                    activities[activity] = a;
+                    p[QStringLiteral("Activities")] = activities;
+                } else {
+                    QJsonArray list = p.value(key).toArray();
+                    list.removeAt(row);
+                    p[key] = list;
+                }
+                vProducts[product] = p;
+            }
+            pShowRows();
+        }));
+        if (extra) line->addWidget(extra);
+        layout->addLayout(line);
+        layout->addWidget(grid);
+        return layout;
+    };
+    auto *rows = new QGridLayout;
+    rows->addLayout(box(QStringLiteral("محصولات"), Grid_Products, Combo_Product, [this] { pAddProduct(); }),
+                    0, 0);
+    rows->addLayout(box(
+                        QStringLiteral("مصارف"), Grid_Waster, Combo_Material, [this] { pAddWaster(); },
+                        button(QStringLiteral("مصرف اتومات"), [this] { pAutoWaster(); })),
+                    0, 1);
+    rows->addLayout(box(QStringLiteral("فعالیت"), Grid_Activities, Combo_Project, [this] { pAddActivity(); }),
+                    1, 0);
+    rows->addLayout(box(QStringLiteral("پرسنل"), Grid_Personel, Combo_Personel, [this] { pAddPersonel(); }),
+                    1, 1);
+    auto *activitiesPage = new QWidget(entry);
+    activitiesPage->setLayout(rows);
+    auto *stopsPage = new QWidget(entry);
+    auto *stopsLayout = new QVBoxLayout(stopsPage);
+    stopsLayout->addLayout(box(QStringLiteral("توقفات"), Grid_Stops, Combo_Stop, [this] { pAddStop(); }));
+    auto *rowPages = new QTabWidget(entry);
+    rowPages->addTab(activitiesPage, QStringLiteral("فعالیت ها"));
+    rowPages->addTab(stopsPage, QStringLiteral("توقفات"));
+    // Moving to another row keeps what was typed in the rows shown before.
+    for (QTableWidget *grid : {Grid_Products, Grid_Activities})
+        connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+            if (vShowing || row == previous) return;
+            pTakeEdits();
+            pShowSubRows();
+        });
+    // A typed time counts at once in the activity time shown.
+    for (QTableWidget *grid : {Grid_Activities, Grid_Stops})
+        connect(grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
+            if (vShowing || item->column() != 1) return;
+            pTakeEdits();
+            pSumTime();
+        });
+
+    Edit_ConfirmedCount = new QLineEdit(entry);
+    Check_ConfirmAll = new QCheckBox(QStringLiteral("تایید مقادیر تولیدی"), entry);
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(button(QStringLiteral("جديد"), [this] { pNew(); }));
+    actions->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
+    actions->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
+    actions->addWidget(button(QStringLiteral("تایید"), [this] { fConfirm(true); }));
+    actions->addWidget(button(QStringLiteral("برگشت تایید"), [this] { fConfirm(false); }));
+    actions->addWidget(new QLabel(QStringLiteral("تعداد تاییدی :"), entry));
+    actions->addWidget(Edit_ConfirmedCount);
+    actions->addWidget(Check_ConfirmAll);
+    actions->addWidget(button(QStringLiteral("ثبت تعداد تاییدی"), [this] { fConfirmQuantities(); }));
+    actions->addWidget(button(QStringLiteral("رسید و مصرف اتومات"), [this] { fWarehouseDocuments(); }));
+    actions->addStretch();
+    auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->addLayout(actions);
+    entryLayout->addLayout(head);
+    entryLayout->addWidget(rowPages, 1);
+    PageControl->addTab(entry, QStringLiteral("ثبت گزارش کار"));
+
+    ADO_List.setSql(
+        QStringLiteral(
+            "SELECT r.RecNo, r.ReportDate, r.ReportNo, a.CodeActivity, a.NameActivity, c.NameCostCenter, "
+            "s.ShiftName, CASE r.Status WHEN 1 THEN 'موقت' ELSE 'تایید شده' END AS NameStatus, "
+            "(SELECT max(h.DocumentNo) FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON "
+            "h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE d.Company = r.Company AND d.IndexAdvert = "
+            "4002 "
+            "AND d.AdvertNo = r.ReportNo::bigint AND d.DFiscalYear = r.FiscalYear AND h.IndexDocument IN "
+            "(1004, "
+            "1005, 1006)) AS DocumentNo FROM Tbl_Por_DailyReport r LEFT JOIN Tbl_Por_ProductionActivity a ON "
+            "a.Company = r.Company AND a.RecNo = r.RNProductionActivity LEFT JOIN Tbl_Acc_DefineCostCenter c "
+            "ON "
+            "c.Company = r.Company AND c.RecNo = r.RNCostCenter LEFT JOIN Tbl_Main_DefineShiftWork s ON "
+            "s.Company = r.Company AND s.RecNo = r.RNShiftWork WHERE r.Company = ? AND r.FiscalYear = ? AND "
+            "r.IndexDocument = 4002 AND (r.IssuantID = ? OR EXISTS (SELECT 1 FROM Tbl_Main_GroupUser g WHERE "
+            "g.Company = r.Company AND g.UserID = ? AND g.UserView = r.IssuantID AND g.System = 3000 AND "
+            "g.AccessView = 1)) ORDER BY r.ReportDate, r.RecNo"),
+        {Session.CompanyCode, Session.FiscalYearStart, Session.UserCode, Session.UserCode});
+    MyDBGrid_List = fListGrid(&ADO_List,
+                              {{QStringLiteral("ReportDate"), QStringLiteral("تاریخ گزارش")},
+                               {QStringLiteral("ReportNo"), QStringLiteral("شماره گزارش")},
+                               {QStringLiteral("CodeActivity"), QStringLiteral("کد مبنای تولید")},
+                               {QStringLiteral("NameActivity"), QStringLiteral("نام مبنای تولید")},
+                               {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز مسئولیت")},
+                               {QStringLiteral("ShiftName"), QStringLiteral("شیفت کاری")},
+                               {QStringLiteral("NameStatus"), QStringLiteral("وضعت")},
+                               {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")}},
+                              this);
+    PageControl->addTab(MyDBGrid_List, QStringLiteral("لیست گزارش کارها"));
+    connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, [this] {
+        pManageForm(ADO_List.value(QStringLiteral("RecNo")).toInt());
+        PageControl->setCurrentIndex(0);
+    });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1) pRefreshList();
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    resize(1180, 700);
+    pManageForm();
+}
+
+void TForm_Por_DailyReport::pRefreshList()
+{
+    ADO_List.close();
+    ADO_List.open();
+}
+
+void TForm_Por_DailyReport::pFillStations()
+{
+    pFill(Combo_Station,
+          QStringLiteral(
+              "SELECT s.RNCostCenter, c.CodeCostCenter || ' - ' || c.NameCostCenter FROM "
+              "Tbl_Por_ProductionLineStation s JOIN Tbl_Acc_DefineCostCenter c ON c.Company = s.Company "
+              "AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND s.RefDRecNo = ? "
+              "ORDER BY s.PriorityStation"),
+          {Session.CompanyCode, Combo_Activity->currentData().toInt()});
+    pFill(Combo_Product,
+          QStringLiteral(
+              "SELECT DISTINCT ON (p.RNProduct, coalesce(p.MethodsCode, 0)) p.RNProduct || ':' || "
+              "coalesce(p.MethodsCode, 0) || ':' || o.RNScruple, o.CodeObject || ' - ' || o.NameObject || "
+              "' (' || coalesce(p.MethodsCode, 0) || ')' FROM Tbl_Por_StationProducts p JOIN "
+              "Tbl_Por_ProductionLineStation s ON s.Company = p.Company AND s.RowID = p.RefDRecNo JOIN "
+              "Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = p.RNProduct WHERE "
+              "p.Company = ? AND s.ParentKind = 2 AND s.RefDRecNo = ?"),
+          {Session.CompanyCode, Combo_Activity->currentData().toInt()});
+}
+
+void TForm_Por_DailyReport::pManageForm(int id)
+{
+    if (id == 0) {
+        pNew();
+        return;
+    }
+    QSqlQuery h = fOpenQuery(
+        QStringLiteral(
+            "SELECT ReportNo, ReportDate, Status, RNProductionActivity, RNCostCenter, RNShiftWork, "
+            "RNCellarUse, RNCellarService, RNCellarpro, Description FROM Tbl_Por_DailyReport WHERE "
+            "Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, id});
+    if (!h.next()) return;
+    vRecNo = id;
+    vStatus = h.value(2).toInt();
+    Edit_ReportNo->setText(h.value(0).toString());
+    Edit_ReportDate->setText(h.value(1).toString());
+    Label_Status->setText(vStatus == 1 ? QStringLiteral("موقت") : QStringLiteral("تایید شده"));
+    auto choose = [](QComboBox *box, const QVariant &key) {
+        box->setCurrentIndex(qMax(0, box->findData(key.toInt())));
+    };
+    choose(Combo_Activity, h.value(3));
+    pFillStations();
+    choose(Combo_Station, h.value(4));
+    choose(Combo_Shift, h.value(5));
+    choose(Combo_CellarUse, h.value(6));
+    choose(Combo_CellarService, h.value(7));
+    choose(Combo_CellarPro, h.value(8));
+    Edit_Description->setText(h.value(9).toString());
+    // The rows as stored, each product with what it consumed and its activities with their people.
+    const QString rows = fSqlValue(
+        QStringLiteral(
+            "SELECT coalesce(jsonb_agg(jsonb_build_object('DRecNo', p.DRecNo, 'RNObject', p.RNObject, "
+            "'RNScruple', "
+            "p.RNScruple, 'MethodsCode', p.MethodsCode, 'Value', trim_scale(p.Value)::text, "
+            "'ConfirmedValue', "
+            "trim_scale(p.ConfirmedValue)::text, 'Des', p.Des, 'RecNoAdvert', p.RecNoAdvert, 'Name', "
+            "o.CodeObject || ' - ' || o.NameObject, 'Waster', (SELECT coalesce(jsonb_agg(jsonb_build_object("
+            "'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', trim_scale(w.Value)::text, "
+            "'Selected', "
+            "w.Selected, 'Des', w.Des, 'Name', m.CodeObject || ' - ' || m.NameObject) ORDER BY w.Row), '[]') "
+            "FROM "
+            "Tbl_Por_WasterObject w JOIN Tbl_Clr_DefineObject m ON m.Company = w.Company AND m.RecNo = "
+            "w.RNObject "
+            "WHERE w.Company = p.Company AND w.RefDRecNo = p.DRecNo), 'Activities', (SELECT "
+            "coalesce(jsonb_agg(jsonb_build_object('RNProject', a.RNProject, 'RNGroupProjectFormal', "
+            "a.RNGroupProjectFormal, 'TimeProject', to_char(a.TimeProject, 'HH24:MI'), 'Value', "
+            "trim_scale(a.Value)::text, 'Des', a.Des, 'Name', j.CodeProject || ' - ' || j.NameProject, "
+            "'Personel', "
+            "(SELECT coalesce(jsonb_agg(jsonb_build_object('RNPersonel', e.RNPersonel, 'Supervisor', "
+            "e.Supervisor, "
+            "'Des', e.Des, 'Name', coalesce(n.PersonelCode || ' - ' || n.PersonelName, e.RNPersonel::text)) "
+            "ORDER "
+            "BY e.Row), '[]') FROM Tbl_Por_PersonelObject e LEFT JOIN View_Fee_PersonelName n ON n.Company = "
+            "e.Company AND n.RNFormal = e.RNPersonel WHERE e.Company = a.Company AND e.RefProjectObject = "
+            "a.RowID)) ORDER BY a.Row), '[]') FROM Tbl_Por_ProjectObject a LEFT JOIN Tbl_Acc_DefineProject j "
+            "ON "
+            "j.Company = a.Company AND j.RecNo = a.RNProject WHERE a.Company = p.Company AND a.RefDRecNo = "
+            "p.DRecNo)) ORDER BY p.Row), '[]')::text FROM Tbl_Por_ProductionObject p JOIN "
+            "Tbl_Clr_DefineObject o "
+            "ON o.Company = p.Company AND o.RecNo = p.RNObject WHERE p.Company = ? AND p.RefRecNo = ?"),
+        {Session.CompanyCode, id});
+    vProducts = QJsonDocument::fromJson(rows.toUtf8()).array();
+    const QString stops = fSqlValue(
+        QStringLiteral(
+            "SELECT coalesce(jsonb_agg(jsonb_build_object('RNProject', s.RNProject, "
+            "'RNGroupProjectFormal', s.RNGroupProjectFormal, 'TimeProject', to_char(s.TimeProject, "
+            "'HH24:MI'), 'Des', s.Des, 'Name', j.CodeProject || ' - ' || j.NameProject) ORDER BY s.Row), "
+            "'[]')::text FROM Tbl_Por_StopTime s LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = "
+            "s.Company AND j.RecNo = s.RNProject WHERE s.Company = ? AND s.RefRecNo = ?"),
+        {Session.CompanyCode, id});
+    vStops = QJsonDocument::fromJson(stops.toUtf8()).array();
+    pShowRows();
+    pSumTime();
+}
+
+void TForm_Por_DailyReport::pNew()
+{
+    vRecNo = 0;
+    vStatus = 0;
+    vProducts = QJsonArray();
+    vStops = QJsonArray();
+    Edit_ReportNo->clear();
+    Edit_ReportDate->setText(Session.TodaySolar);
+    Label_Status->clear();
+    Edit_Description->clear();
+    for (QComboBox *box :
+         {Combo_Activity, Combo_Shift, Combo_CellarUse, Combo_CellarService, Combo_CellarPro})
+        box->setCurrentIndex(0);
+    pFillStations();
+    pShowRows();
+    pSumTime();
+}
+
+bool TForm_Por_DailyReport::fEditable()
+{
+    if (vStatus == 2) {
+        pMsgError(QStringLiteral("گزارش کار تایید شده است و قابل تغییر نیست."));
+        return false;
+    }
+    return true;
+}
+
+bool TForm_Por_DailyReport::fHasRow(const QTableWidget *grid) const
+{
+    return grid->currentRow() >= 0 && grid->currentRow() < grid->rowCount();
+}
+
+void TForm_Por_DailyReport::pShowRows()
+{
+    const QScopedValueRollback<bool> showing(vShowing, true);
+    const int current = Grid_Products->currentRow();
+    QSignalBlocker block(Grid_Products);
+    Grid_Products->setRowCount(vProducts.size());
+    for (int row = 0; row < vProducts.size(); ++row) {
+        const QJsonObject p = vProducts.at(row).toObject();
+        pSetRow(Grid_Products, row,
+                {p.value(QStringLiteral("Name")).toString(),
+                 QString::number(p.value(QStringLiteral("MethodsCode")).toInt()),
+                 p.value(QStringLiteral("Value")).toString(),
+                 p.value(QStringLiteral("ConfirmedValue")).toString()},
+                2);
+    }
+    Grid_Products->setCurrentCell(vProducts.isEmpty() ? -1 : qBound(0, current, int(vProducts.size()) - 1),
+                                  0);
+    Grid_Stops->setRowCount(vStops.size());
+    for (int row = 0; row < vStops.size(); ++row) {
+        const QJsonObject s = vStops.at(row).toObject();
+        pSetRow(
+            Grid_Stops, row,
+            {s.value(QStringLiteral("Name")).toString(), s.value(QStringLiteral("TimeProject")).toString()},
+            1);
+    }
+    pShowSubRows();
+}
+
+void TForm_Por_DailyReport::pShowSubRows()
+{
+    const QScopedValueRollback<bool> showing(vShowing, true);
+    const int product = Grid_Products->currentRow();
+    const QJsonObject p =
+        product >= 0 && product < vProducts.size() ? vProducts.at(product).toObject() : QJsonObject();
+    const QJsonArray waster = p.value(QStringLiteral("Waster")).toArray();
+    Grid_Waster->setRowCount(waster.size());
+    for (int row = 0; row < waster.size(); ++row) {
+        const QJsonObject w = waster.at(row).toObject();
+        pSetRow(
+            Grid_Waster, row,
+            {w.value(QStringLiteral("Name")).toString(), w.value(QStringLiteral("Value")).toString(),
+             w.value(QStringLiteral("Selected")).toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0")},
+            1);
+    }
+    const QJsonArray activities = p.value(QStringLiteral("Activities")).toArray();
+    const int activity = Grid_Activities->currentRow();
+    {
+        QSignalBlocker block(Grid_Activities);
+        Grid_Activities->setRowCount(activities.size());
+        for (int row = 0; row < activities.size(); ++row) {
+            const QJsonObject a = activities.at(row).toObject();
+            pSetRow(Grid_Activities, row,
+                    {a.value(QStringLiteral("Name")).toString(),
+                     a.value(QStringLiteral("TimeProject")).toString(),
+                     a.value(QStringLiteral("Value")).toString()},
+                    1);
+        }
+        Grid_Activities->setCurrentCell(
+            activities.isEmpty() ? -1 : qBound(0, activity, int(activities.size()) - 1), 0);
+    }
+    const int chosen = Grid_Activities->currentRow();
+    vShownProduct = product >= 0 && product < vProducts.size() ? product : -1;
+    vShownActivity = vShownProduct >= 0 && chosen >= 0 && chosen < activities.size() ? chosen : -1;
+    const QJsonArray people =
+        chosen >= 0 ? activities.at(chosen).toObject().value(QStringLiteral("Personel")).toArray()
+                    : QJsonArray();
+    Grid_Personel->setRowCount(people.size());
+    for (int row = 0; row < people.size(); ++row) {
+        const QJsonObject e = people.at(row).toObject();
+        pSetRow(
+            Grid_Personel, row,
+            {e.value(QStringLiteral("Name")).toString(),
+             e.value(QStringLiteral("Supervisor")).toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0")},
+            1);
+    }
+}
+
+// What was typed in the grids' cells back into the rows.
+void TForm_Por_DailyReport::pTakeEdits()
+{
+    for (int row = 0; row < Grid_Products->rowCount() && row < vProducts.size(); ++row) {
+        QJsonObject p = vProducts.at(row).toObject();
+        p[QStringLiteral("Value")] = fCell(Grid_Products, row, 2);
+        p[QStringLiteral("ConfirmedValue")] = fCell(Grid_Products, row, 3);
+        vProducts[row] = p;
+    }
+    for (int row = 0; row < Grid_Stops->rowCount() && row < vStops.size(); ++row) {
+        QJsonObject s = vStops.at(row).toObject();
+        s[QStringLiteral("TimeProject")] = fCell(Grid_Stops, row, 1);
+        vStops[row] = s;
+    }
+    const int product = vShownProduct;
+    if (product < 0 || product >= vProducts.size()) return;
+    QJsonObject p = vProducts.at(product).toObject();
+    QJsonArray waster = p.value(QStringLiteral("Waster")).toArray();
+    for (int row = 0; row < Grid_Waster->rowCount() && row < waster.size(); ++row) {
+        QJsonObject w = waster.at(row).toObject();
+        w[QStringLiteral("Value")] = fCell(Grid_Waster, row, 1);
+        w[QStringLiteral("Selected")] = fCell(Grid_Waster, row, 2) == QStringLiteral("1") ? 1 : 0;
+        waster[row] = w;
+    }
+    p[QStringLiteral("Waster")] = waster;
+    QJsonArray activities = p.value(QStringLiteral("Activities")).toArray();
+    for (int row = 0; row < Grid_Activities->rowCount() && row < activities.size(); ++row) {
+        QJsonObject a = activities.at(row).toObject();
+        a[QStringLiteral("TimeProject")] = fCell(Grid_Activities, row, 1);
+        a[QStringLiteral("Value")] = fCell(Grid_Activities, row, 2);
+        if (row == vShownActivity) {
+            QJsonArray people = a.value(QStringLiteral("Personel")).toArray();
+            for (int person = 0; person < Grid_Personel->rowCount() && person < people.size(); ++person) {
+                QJsonObject e = people.at(person).toObject();
+                e[QStringLiteral("Supervisor")] =
+                    fCell(Grid_Personel, person, 1) == QStringLiteral("1") ? 1 : 0;
+                people[person] = e;
+            }
+            a[QStringLiteral("Personel")] = people;
+        }
+        activities[row] = a;
+    }
+    p[QStringLiteral("Activities")] = activities;
+    vProducts[product] = p;
+}
+
+void TForm_Por_DailyReport::pAddProduct()
+{
+    if (!fEditable() || Combo_Product->currentIndex() < 0) return;
+    pTakeEdits();
+    const QStringList key = Combo_Product->currentData().toString().split(u':');
+    vProducts.append(QJsonObject{{QStringLiteral("DRecNo"), 0},
+                                 {QStringLiteral("RNObject"), key.value(0).toInt()},
+                                 {QStringLiteral("MethodsCode"), key.value(1).toInt()},
+                                 {QStringLiteral("RNScruple"), key.value(2).toInt()},
+                                 {QStringLiteral("Value"), QStringLiteral("0")},
+                                 {QStringLiteral("ConfirmedValue"), QStringLiteral("0")},
+                                 {QStringLiteral("Name"), Combo_Product->currentText()},
+                                 {QStringLiteral("Waster"), QJsonArray()},
+                                 {QStringLiteral("Activities"), QJsonArray()}});
+    pShowRows();
+    Grid_Products->setCurrentCell(int(vProducts.size()) - 1, 2);
+}
+
+void TForm_Por_DailyReport::pAddWaster()
+{
+    if (!fEditable() || !fHasRow(Grid_Products) || Combo_Material->currentIndex() < 0) return;
+    if (Combo_CellarUse->currentData().toInt() == 0) {
+        pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
+        return;
+    }
+    pTakeEdits();
+    const int product = Grid_Products->currentRow();
+    QJsonObject p = vProducts.at(product).toObject();
+    QJsonArray waster = p.value(QStringLiteral("Waster")).toArray();
+    waster.append(QJsonObject{
+        {QStringLiteral("RNObject"), Combo_Material->currentData().toInt()},
+        {QStringLiteral("RNScruple"),
+         fSqlValue(
+             QStringLiteral("SELECT RNScruple FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
+             {Session.CompanyCode, Combo_Material->currentData()})
+             .toInt()},
+        {QStringLiteral("Value"), QStringLiteral("1")},
+        {QStringLiteral("Selected"), 0},
+        {QStringLiteral("Name"), Combo_Material->currentText()}});
+    p[QStringLiteral("Waster")] = waster;
+    vProducts[product] = p;
+    pShowRows();
+}
+
+// The direct components of the product's tree for its method, each (consumption plus its overhead) times
+// the produced quantity, except those the row already consumes.
+void TForm_Por_DailyReport::pAutoWaster()
+{
+    if (!fEditable() || !fHasRow(Grid_Products)) return;
+    if (Combo_CellarUse->currentData().toInt() == 0) {
+        pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
+        return;
+    }
+    pTakeEdits();
+    const int product = Grid_Products->currentRow();
+    QJsonObject p = vProducts.at(product).toObject();
+    QJsonArray waster = p.value(QStringLiteral("Waster")).toArray();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT c.RNObject, coalesce(c.RNScruple, o.RNScruple), o.CodeObject || ' - ' || o.NameObject, "
+            "trim_scale(round((c.ConSumption + c.ConSumption * c.Overheadtime / 100.0) * ?::numeric, 4)) "
+            "FROM Tbl_Por_NewProductTree r JOIN Tbl_Por_NewProductTree c ON c.Company = r.Company AND "
+            "c.Parent = r.ID JOIN Tbl_Clr_DefineObject o ON o.Company = c.Company AND o.RecNo = c.RNObject "
+            "WHERE r.Company = ? AND r.Parent = 0 AND r.RNObject = ? AND r.MethodsCode = ? AND "
+            "r.KindOfService = 1 AND c.KindOfService = 1 ORDER BY c.ID"),
+        {p.value(QStringLiteral("Value")).toString().isEmpty() ? QStringLiteral("0")
+                                                               : p.value(QStringLiteral("Value")).toString(),
+         Session.CompanyCode, p.value(QStringLiteral("RNObject")).toInt(),
+         p.value(QStringLiteral("MethodsCode")).toInt()});
+    while (q.next()) {
+        bool there = false;
+        for (const QJsonValue &w : std::as_const(waster))
+            there = there || w.toObject().value(QStringLiteral("RNObject")).toInt() == q.value(0).toInt();
+        if (there) continue;
+        waster.append(QJsonObject{{QStringLiteral("RNObject"), q.value(0).toInt()},
+                                  {QStringLiteral("RNScruple"), q.value(1).toInt()},
+                                  {QStringLiteral("Value"), q.value(3).toString()},
+                                  {QStringLiteral("Selected"), 0},
+                                  {QStringLiteral("Name"), q.value(2).toString()}});
+    }
+    p[QStringLiteral("Waster")] = waster;
+    vProducts[product] = p;
+    pShowRows();
+}
+
+void TForm_Por_DailyReport::pAddActivity()
+{
+    if (!fEditable() || !fHasRow(Grid_Products) || Combo_Project->currentIndex() < 0) return;
+    pTakeEdits();
+    const int product = Grid_Products->currentRow();
+    QJsonObject p = vProducts.at(product).toObject();
+    QJsonArray activities = p.value(QStringLiteral("Activities")).toArray();
+    activities.append(QJsonObject{{QStringLiteral("RNProject"), Combo_Project->currentData().toInt()},
+                                  {QStringLiteral("TimeProject"), QStringLiteral("00:00")},
+                                  {QStringLiteral("Value"), QStringLiteral("0")},
+                                  {QStringLiteral("Name"), Combo_Project->currentText()},
+                                  {QStringLiteral("Personel"), QJsonArray()}});
+    p[QStringLiteral("Activities")] = activities;
+    vProducts[product] = p;
+    pShowRows();
+    Grid_Activities->setCurrentCell(int(activities.size()) - 1, 1);
+}
+
+void TForm_Por_DailyReport::pAddPersonel()
+{
+    if (!fEditable() || !fHasRow(Grid_Products) || !fHasRow(Grid_Activities) ||
+        Combo_Personel->currentIndex() < 0)
+        return;
+    pTakeEdits();
+    const int product = Grid_Products->currentRow();
+    const int activity = Grid_Activities->currentRow();
+    QJsonObject p = vProducts.at(product).toObject();
+    QJsonArray activities = p.value(QStringLiteral("Activities")).toArray();
+    QJsonObject a = activities.at(activity).toObject();
+    QJsonArray people = a.value(QStringLiteral("Personel")).toArray();
+    people.append(QJsonObject{{QStringLiteral("RNPersonel"), Combo_Personel->currentData().toInt()},
+                              {QStringLiteral("Supervisor"), 0},
+                              {QStringLiteral("Name"), Combo_Personel->currentText()}});
+    a[QStringLiteral("Personel")] = people;
+    activities[activity] = a;
+    p[QStringLiteral("Activities")] = activities;
+    vProducts[product] = p;
+    pShowRows();
+}
+
+void TForm_Por_DailyReport::pAddStop()
+{
+    if (!fEditable() || Combo_Stop->currentIndex() < 0) return;
+    pTakeEdits();
+    vStops.append(QJsonObject{{QStringLiteral("RNProject"), Combo_Stop->currentData().toInt()},
+                              {QStringLiteral("TimeProject"), QStringLiteral("00:00")},
+                              {QStringLiteral("Name"), Combo_Stop->currentText()}});
+    pShowRows();
+}
+
+int TForm_Por_DailyReport::fShiftMinutes() const
+{
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Por_ShiftMinutes(?, ?)"),
+                     {Session.CompanyCode, Combo_Shift->currentData().toInt()})
+        .toInt();
+}
+
+int TForm_Por_DailyReport::fActivityMinutes() const
+{
+    int sum = 0;
+    auto add = [&sum](const QJsonValue &row) {
+        const int minutes = fMinutes(row.toObject().value(QStringLiteral("TimeProject")).toString());
+        if (minutes < 0 || sum < 0)
+            sum = -1;
+        else
+            sum += minutes;
+    };
+    for (const QJsonValue &p : vProducts)
+        for (const QJsonValue &a : p.toObject().value(QStringLiteral("Activities")).toArray())
+            add(a);
+    for (const QJsonValue &s : vStops)
+        add(s);
+    return sum;
+}
+
+void TForm_Por_DailyReport::pSumTime()
+{
+    const int activity = fActivityMinutes();
+    if (activity < 0) {
+        pMsgError(QStringLiteral("لطفا زمان وارده شده برای فعالیت و  توقفات را برسی نمایید"));
+        return;
+    }
+    Label_Times->setText(QStringLiteral(" مجموع زمان شیفت : %1 دقیقه    مجموع زمان فعالیت ها: %2 دقیقه")
+                             .arg(fShiftMinutes())
+                             .arg(activity));
+}
+
+bool TForm_Por_DailyReport::fSave()
+{
+    if (!fEditable()) return false;
+    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), 7236)
+                    : fAccessDenied(QStringLiteral("ويرايش"), 7237, vRecNo))
+        return false;
+    pTakeEdits();
+    pSumTime();
+    const QJsonObject header{{QStringLiteral("ReportNo"), Edit_ReportNo->text().trimmed()},
+                             {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                             {QStringLiteral("ReportDate"), Edit_ReportDate->text()},
+                             {QStringLiteral("RNProductionActivity"), Combo_Activity->currentData().toInt()},
+                             {QStringLiteral("RNCostCenter"), Combo_Station->currentData().toInt()},
+                             {QStringLiteral("RNShiftWork"), Combo_Shift->currentData().toInt()},
+                             {QStringLiteral("RNCellarUse"), Combo_CellarUse->currentData().toInt()},
+                             {QStringLiteral("RNCellarService"), Combo_CellarService->currentData().toInt()},
+                             {QStringLiteral("ReportingBasis"), 1},
+                             {QStringLiteral("IndexAdvert"), 1000},
+                             {QStringLiteral("Description"), Edit_Description->text()}};
+    QVariant saved;
+    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
+                 {Session.CompanyCode, vRecNo,
+                  QString::fromUtf8(QJsonDocument(header).toJson(QJsonDocument::Compact)), fJson(vProducts),
+                  fJson(vStops)},
+                 &saved))
+        return false;
+    pManageForm(saved.toInt());
+    pRefreshList();
+    pBalloonStatus(1);
+    return true;
+}
+
+bool TForm_Por_DailyReport::fDelete()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("حذف"), 7238, vRecNo)) return false;
+    if (fMsgDelete() != mrYes) return false;
+    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_ReportStep(?, ?, 'Delete')"),
+                 {Session.CompanyCode, vRecNo}))
+        return false;
+    pNew();
+    pRefreshList();
+    pMsgInfo(QStringLiteral("اطلاعات حذف شد."));
+    return true;
+}
+
+bool TForm_Por_DailyReport::fConfirm(bool confirm)
+{
+    if (vRecNo == 0 || fAccessDenied(confirm ? QStringLiteral("تایید") : QStringLiteral("برگشت تایید"), 7239))
+        return false;
+    if (confirm) {
+        if (fActivityMinutes() < fShiftMinutes() &&
+            fMsgYesNo(QStringLiteral("مجموع فعالیت های انجام شده از زمان شیفت کمتر است آیا ادامه میدهید")) !=
+                mrYes)
+            return false;
+        bool unconfirmed = false;
+        for (const QJsonValue &p : std::as_const(vProducts))
+            unconfirmed = unconfirmed ||
+                          p.toObject().value(QStringLiteral("ConfirmedValue")).toString().toDouble() <= 0;
+        if (unconfirmed && fMsgYesNo(QStringLiteral("تمام رکورد های تایید مقداری نشده اند")) != mrYes)
+            return false;
+    }
+    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_ReportStep(?, ?, ?)"),
+                 {Session.CompanyCode, vRecNo, confirm ? QStringLiteral("Confirm") : QStringLiteral("Undo")}))
+        return false;
+    pManageForm(vRecNo);
+    return true;
+}
+
+bool TForm_Por_DailyReport::fConfirmQuantities()
+{
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("تعداد تاییدی"), 7240)) return false;
+    const bool all = Check_ConfirmAll->isChecked();
+    if (!all && !fHasRow(Grid_Products)) return false;
+    const QJsonObject p = all ? QJsonObject() : vProducts.at(Grid_Products->currentRow()).toObject();
+    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_ReportStep(?, ?, 'Quantities', ?, ?::numeric)"),
+                 {Session.CompanyCode, vRecNo,
+                  all ? QVariant() : QVariant(p.value(QStringLiteral("DRecNo")).toInt()),
+                  all ? QVariant() : QVariant(Edit_ConfirmedCount->text().trimmed())}))
+        return false;
+    pManageForm(vRecNo);
+    return true;
+}
+
+bool TForm_Por_DailyReport::fWarehouseDocuments()
+{
+    if (vRecNo == 0 || vStatus != 2 || fAccessDenied(QStringLiteral("ايجاد"), 7242)) return false;
+    const int cellar = Combo_CellarPro->currentData().toInt();
+    const int stored =
+        fSqlValue(QStringLiteral("SELECT coalesce(RNCellarpro, 0) FROM Tbl_Por_DailyReport WHERE "
+                                 "Company = ? AND RecNo = ?"),
+                  {Session.CompanyCode, vRecNo})
+            .toInt();
+    if (cellar != 0 && cellar != stored &&
+        !fPorRun(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(?, ?, ?)"),
+                 {Session.CompanyCode, vRecNo, cellar}))
+        return false;
+    if (cellar == 0 && stored == 0) {
+        pMsgInfo(QStringLiteral("انبار تولید مشخص نشده امکان صدور نیست ."));
+        return false;
+    }
+    QVariant messages;
+    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(?, ?)"), {Session.CompanyCode, vRecNo},
+                 &messages))
+        return false;
+    pMsgInfo(messages.toString());
+    pManageForm(vRecNo);
+    pRefreshList();
+    return true;
+}

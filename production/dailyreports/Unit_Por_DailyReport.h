@@ -1,0 +1,95 @@
+#pragma once
+
+// The daily work report of a station's shift: products with their produced and confirmed quantities, what
+// each consumed, the activities worked on it and by whom, and the report's stoppages. The rows are held in
+// the window while a report is entered and saved whole by SP_Por_SaveDocument; confirmation, deletion,
+// confirmed quantities and the warehouse documents are the server's steps (SP_Por_ReportStep,
+// SP_Por_SaveDocInCellar), which check the rights and the report's state again.
+
+#include "data/DataSet.h"
+
+#include <QDialog>
+#include <QJsonArray>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class TMyDBGrid;
+
+class TForm_Por_DailyReport : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Por_DailyReport(QWidget *parent = nullptr);
+
+    // Shows report id (the status report opens one this way); 0 clears the window for a new report.
+    void pManageForm(int id = 0);
+
+    QTabWidget *PageControl;
+    QLineEdit *Edit_ReportNo;
+    QLineEdit *Edit_ReportDate;
+    QLabel *Label_Status;
+    QComboBox *Combo_Activity; // production basis: the processes
+    QComboBox *Combo_Station;  // the chosen process's stations
+    QComboBox *Combo_Shift;
+    QComboBox *Combo_CellarUse;
+    QComboBox *Combo_CellarService;
+    QComboBox *Combo_CellarPro;
+    QLineEdit *Edit_Description;
+    QLabel *Label_Times;
+    QTableWidget *Grid_Products;
+    QTableWidget *Grid_Waster;
+    QTableWidget *Grid_Activities;
+    QTableWidget *Grid_Personel;
+    QTableWidget *Grid_Stops;
+    QComboBox *Combo_Product;
+    QComboBox *Combo_Material;
+    QComboBox *Combo_Project;
+    QComboBox *Combo_Personel;
+    QComboBox *Combo_Stop;
+    QLineEdit *Edit_ConfirmedCount;
+    QCheckBox *Check_ConfirmAll;
+    DataSet ADO_List; // the fiscal year's reports
+    TMyDBGrid *MyDBGrid_List;
+    int vRecNo = 0;
+    int vStatus = 0;
+    // The rows as the save takes them: products, each with "Waster" and "Activities" (each with "Personel").
+    QJsonArray vProducts;
+    QJsonArray vStops;
+    bool vShowing = false; // the grids are being filled from the rows
+    // The product and activity rows whose consumption, activities and people the lower grids show.
+    int vShownProduct = -1;
+    int vShownActivity = -1;
+
+    // Minutes of the shift chosen (round the clock) and of every activity and stoppage row; -1 when a time
+    // cannot be read.
+    int fShiftMinutes() const;
+    int fActivityMinutes() const;
+    void pSumTime();
+    void pNew();
+    bool fSave();
+    bool fDelete();
+    bool fConfirm(bool confirm);
+    bool fConfirmQuantities();
+    bool fWarehouseDocuments();
+    void pAddProduct();
+    void pAddWaster();
+    void pAutoWaster();
+    void pAddActivity();
+    void pAddPersonel();
+    void pAddStop();
+
+private:
+    void pFillStations();
+    void pShowRows();
+    void pShowSubRows();
+    void pTakeEdits();
+    void pRefreshList();
+    bool fEditable();
+    bool fHasRow(const QTableWidget *grid) const;
+};

@@ -1,0 +1,377 @@
+#include "TestDatabase.h"
+#include "UserRoles.h"
+#include "data/Session.h"
+#include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
+
+#include <QSqlDatabase>
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Foreman = 3;  // reports, confirmation, warehouse documents
+constexpr int Clerk = 4;    // reports, no confirmation
+constexpr int Stranger = 5; // another company's foreman
+const QString Year = QStringLiteral("1403/01/01");
+
+const QString Save = QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)");
+const QString Step = QStringLiteral("SELECT dbo.SP_Por_ReportStep(1, ?, ?)");
+
+void pAs(int user, int company = 1)
+{
+    QCOMPARE(fConnectAs(company, user, Password), QString());
+    Session.UserCode = user;
+}
+
+QString fHeader(const QString &number = QString(), const QString &date = QStringLiteral("1403/02/10"),
+                int basis = 1)
+{
+    return QStringLiteral("{\"ReportNo\": \"%1\", \"FiscalYear\": \"%2\", \"ReportDate\": \"%3\", "
+                          "\"RNProductionActivity\": 70, \"RNCostCenter\": 4, \"RNShiftWork\": 1, "
+                          "\"ReportingBasis\": %4, \"RNCellarUse\": 500, \"IndexAdvert\": 1000}")
+        .arg(number, Year, date)
+        .arg(basis);
+}
+
+// One product row of item 40 (confirmed confirmedValue) consuming consumed of material 20, worked on
+// activity 6 for time by the people given.
+QString fProduct(const QString &time, const QString &consumed = QStringLiteral("3"),
+                 const QString &confirmed = QStringLiteral("10"),
+                 const QString &people = QStringLiteral("[]"), int drecno = 0)
+{
+    return QStringLiteral("{\"DRecNo\": %1, \"RNObject\": 40, \"RNScruple\": 101, \"MethodsCode\": 1, "
+                          "\"Value\": 10, \"ConfirmedValue\": %2, \"Waster\": [{\"RNObject\": 20, "
+                          "\"RNScruple\": 101, \"Value\": %3}], \"Activities\": [{\"RNProject\": 6, "
+                          "\"TimeProject\": \"%4\", \"Personel\": %5}]}")
+        .arg(drecno)
+        .arg(confirmed, consumed, time, people);
+}
+
+QString fSave(int recno, const QString &header, const QString &products,
+              const QString &stops = QStringLiteral("[]"), QString *key = nullptr)
+{
+    return fUserMessage(Save, {1, recno, header, products, stops}, key);
+}
+} // namespace
+
+// Daily work reports through their functions and as users' own statements: the report and its rows saved
+// together, numbered once in the year, its state rules held for every writer, and its warehouse documents
+// issued through the warehouse's own save, all or none.
+class tst_DailyReportServer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (1, 1, '1403/01/01', '1403/12/30'), (2, 2, '1403/01/01', '1403/12/30');"
+            "INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind) VALUES (1, 1)"
+            " ON CONFLICT (Company) DO UPDATE SET ClrLenKind = 1;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
+            " VALUES (40, 1, '4040', 'میز', 101), (20, 1, '2020', 'تخته', 101), (41, 1, '4041', 'قفسه', 101);"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'مواد', 0), (4, 1, '4', 'محصول', 0);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+            "IndexTypeCostCenter) VALUES (1, 4, '401', 'برش', 0);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
+            " (1, 6, '601', 'مونتاژ'), (1, 7, '602', 'خرابی دستگاه');"
+            "INSERT INTO Tbl_Por_ProductionActivity (RecNo, Company, CodeActivity, NameActivity, RNObject,"
+            " KindOfService) VALUES (70, 1, '1', 'ساخت میز', 40, 1);"
+            "INSERT INTO Tbl_Por_ProductionLineStation (RowID, Company, ParentKind, RefDRecNo, RNCostCenter)"
+            " VALUES (80, 1, 2, 70, 4);"
+            "INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, RNProduct, MethodsCode)"
+            " VALUES (1, 80, 1, 40, 1), (1, 80, 2, 41, 1);"
+            "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, "
+            "EndTime,"
+            " EndTimeMin, RENGSHIFT) VALUES (1, 1, 'روز', 8, 0, 16, 30, 510), (1, 2, 'شب', 22, 0, 6, 0, 480);"
+            "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1,2,3,4,5,6,7,8' WHERE Company = 1"
+            " AND IndexKind IN (1001, 1005, 1121, 1127, 1008);")));
+        // The consumption warehouse 500 (materials) and the production warehouse 502 (products).
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+            "AllowNegative)"
+            " VALUES (500, 1, '500', 'انبار مواد', '500', 0), (502, 1, '502', 'انبار محصول', '502', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (500, 1, 500, 2),"
+            " (502, 1, 502, 4);"
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument, ConfValue, NotConfValue) VALUES (500, 1, 500, 3, 1, 1, 1, 1), "
+            "(502, 1, 502, 3, 1, 1, 1, 1)")));
+        // Twenty boards in the consumption warehouse.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState) VALUES (1, 900, 1, '1403/01/01', '1403/01/01', 1, 1001, "
+            "500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+            "PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, "
+            "DFiscalYear)"
+            " VALUES (1, 900, 900, 1, 20, 101, 20, 20, 0, 1001, 500, Clr.Fun_DefaultPlace(1, 500, 20), 1, "
+            "'1403/01/01', '1403/01/01')")));
+        pAddUser(
+            Foreman, QStringLiteral("سرپرست تولید"), Password,
+            {7230, 7236, 7237, 7238, 7239, 7240, 7242, 7243, 1241, 1242, 1079, 1080, 1164, 1165, 1169, 1170});
+        pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7230, 7236, 7237});
+        pAddUser(Stranger, QStringLiteral("غریبه"), Password, {7230, 7236, 7237, 7238, 7239}, 2);
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // What the save refuses before anything is written, each with its message.
+    void saveRefuses_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("products");
+        QTest::addColumn<QString>("stops");
+        QTest::addColumn<QString>("message");
+        const QString time = QStringLiteral("ساعات کار کرد نامعتبر مي باشد.");
+        QTest::newRow("no activity time")
+            << fHeader() << QStringLiteral("[]") << QStringLiteral("[]") << time;
+        QTest::newRow("1441 minutes")
+            << fHeader() << QStringLiteral("[%1]").arg(fProduct(QStringLiteral("23:00")))
+            << QStringLiteral("[{\"RNProject\": 7, \"TimeProject\": \"01:01\"}]") << time;
+        QTest::newRow("after the year")
+            << fHeader(QString(), QStringLiteral("1404/01/01"))
+            << QStringLiteral("[%1]").arg(fProduct("01:00")) << QStringLiteral("[]")
+            << QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد.");
+        QTest::newRow("two people on manpower")
+            << fHeader()
+            << QStringLiteral("[%1]").arg(fProduct(
+                   "01:00", "3", "10", QStringLiteral("[{\"RNPersonel\": 11}, {\"RNPersonel\": 12}]")))
+            << QStringLiteral("[]")
+            << QStringLiteral("برای مبنای منابع انسانی بیشتر از یک پرسنل نمی شود انتخاب کرد");
+        QTest::newRow("a number in use")
+            << fHeader(QStringLiteral("1")) << QStringLiteral("[%1]").arg(fProduct("01:00"))
+            << QStringLiteral("[]") << QStringLiteral("شماره گزارش تکراری است");
+    }
+    void saveRefuses()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, products);
+        QFETCH(QString, stops);
+        QFETCH(QString, message);
+        pRestoreInstallation();
+        if (fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_DailyReport")) == QStringLiteral("0"))
+            QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Por_SaveDocument(1, 0, ?::jsonb, ?::jsonb, '[]')"),
+                         {fHeader(), QStringLiteral("[%1]").arg(fProduct("01:00"))}));
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_ProductionObject"));
+        pAs(Clerk);
+        QCOMPARE(fSave(0, header, products, stops), message);
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_ProductionObject")), before);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_DailyReport")));
+    }
+
+    // Numbers run on in the year; 1440 minutes is a whole day and passes; a night shift lasts 480 minutes;
+    // a second save keeps the product row's key and writes its rows anew, with their people.
+    void saveNumbersAndRows()
+    {
+        pAs(Clerk);
+        QString first;
+        QString second;
+        QCOMPARE(fSave(0, fHeader(), QStringLiteral("[%1]").arg(fProduct("23:00")),
+                       QStringLiteral("[{\"RNProject\": 7, \"TimeProject\": \"01:00\"}]"), &first),
+                 QString());
+        QCOMPARE(
+            fSave(0, fHeader(), QStringLiteral("[%1]").arg(fProduct("02:00")), QStringLiteral("[]"), &second),
+            QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(ReportNo || ':' || Status || ':' || IssuantID, ' ' "
+                                       "ORDER BY RecNo) FROM Tbl_Por_DailyReport")),
+                 QStringLiteral("1:1:4 2:1:4"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT dbo.Fun_Por_ShiftMinutes(1, 2) || ' ' || dbo.Fun_Por_ShiftMinutes(1, 1)")),
+                 QStringLiteral("480 510"));
+        const QString row = fValue(
+            QStringLiteral("SELECT DRecNo FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?"), {second});
+        QCOMPARE(fSave(second.toInt(), fHeader(QStringLiteral("2")),
+                       QStringLiteral("[%1]").arg(fProduct(
+                           "02:00", "4", "10", QStringLiteral("[{\"RNPersonel\": 11, \"Supervisor\": 1}]"),
+                           row.toInt())),
+                       QStringLiteral("[]")),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT p.DRecNo || ' ' || trim_scale(w.Value) || ' ' || a.TimeProject || ' ' || "
+                       "e.RNPersonel"
+                       " || ' ' || e.RefRecNo FROM Tbl_Por_ProductionObject p JOIN Tbl_Por_WasterObject w ON"
+                       " w.RefDRecNo = p.DRecNo JOIN Tbl_Por_ProjectObject a ON a.RefDRecNo = p.DRecNo JOIN"
+                       " Tbl_Por_PersonelObject e ON e.RefProjectObject = a.RowID WHERE p.RefRecNo = ?"),
+                   {second}),
+            QStringLiteral("%1 4 02:00:00 11 %2").arg(row, second));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_WasterObject")), QStringLiteral("2"));
+    }
+
+    // Two clerks saving new reports at once: the second waits for the first's number and takes the next.
+    void twoSavesTakeTwoNumbers()
+    {
+        pAs(Clerk);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fSave(0, fHeader(), QStringLiteral("[%1]").arg(fProduct("01:00"))), QString());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Foreman, Password,
+            QStringLiteral("SELECT dbo.SP_Por_SaveDocument(1, 0, '%1'::jsonb, '[%2]'::jsonb, '[]')")
+                .arg(fHeader(), fProduct("01:00")),
+            [&] { return main.commit(); });
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(ReportNo, ' ' ORDER BY RecNo) FROM Tbl_Por_DailyReport "
+                                  "WHERE ReportNo::integer > 2")),
+            QStringLiteral("3 4"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_DailyReport WHERE ReportNo::integer > 2")));
+    }
+
+    // Confirmation needs its right; a confirmed report keeps what it holds whoever writes, users write no
+    // report table directly, and no setting or switch of theirs lets a rule pass.
+    void confirmedReportIsFrozen()
+    {
+        const QString report = fValue(QStringLiteral("SELECT min(RecNo) FROM Tbl_Por_DailyReport"));
+        pAs(Clerk);
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}),
+                 QStringLiteral("شما مجوز انجام این عملیات را ندارید"));
+        QVERIFY(
+            fUserMessage(QStringLiteral("UPDATE Tbl_Por_DailyReport SET Status = 2")).contains("permission"));
+        QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Por_WasterObject")).contains("permission"));
+        QVERIFY(
+            !fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Por.ReportStatus', true)")).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES "
+                                             "(pg_backend_pid(), txid_current(), 'Por.ReportStatus')"))
+                     .isEmpty());
+        pAs(Foreman);
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+        const QString frozen = QStringLiteral("گزارش کار تایید شده است و قابل تغییر نیست.");
+        const QString row = fValue(
+            QStringLiteral("SELECT DRecNo FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?"), {report});
+        QCOMPARE(fSave(report.toInt(), fHeader(QStringLiteral("1")),
+                       QStringLiteral("[%1]").arg(fProduct("23:00", "3", "10", "[]", row.toInt())),
+                       QStringLiteral("[{\"RNProject\": 7, \"TimeProject\": \"01:00\"}]")),
+                 frozen);
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Delete")}),
+                 QStringLiteral("وضعیت گزارش کار در جای دیگر تغییر یافته است"));
+        // The installation's own role is held alike, and a setting named like the switch does nothing.
+        pRestoreInstallation();
+        for (const QString &sql :
+             {QStringLiteral("UPDATE Tbl_Por_DailyReport SET Description = 'x' WHERE RecNo = ?"),
+              QStringLiteral("UPDATE Tbl_Por_ProductionObject SET ConfirmedValue = 99 WHERE RefRecNo = ?"),
+              QStringLiteral("DELETE FROM Tbl_Por_WasterObject w USING Tbl_Por_ProductionObject p WHERE "
+                             "w.RefDRecNo = p.DRecNo AND p.RefRecNo = ?"),
+              QStringLiteral("DELETE FROM Tbl_Por_DailyReport WHERE RecNo = ?")})
+            QCOMPARE(fUserMessage(sql, {report}), frozen);
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT set_config('Por.ReportStatus', 'off', false); UPDATE "
+                                             "Tbl_Por_DailyReport SET Status = 1 WHERE RecNo = ?"),
+                              {report})
+                     .isEmpty());
+        // Taken back, it is open again.
+        pAs(Foreman);
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Undo")}), QString());
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+    }
+
+    // Another company's user neither sees nor changes the reports.
+    void anotherCompany()
+    {
+        pAs(Stranger, 2);
+        QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Por_DailyReport"), {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("0"));
+        const QString report = fValue(QStringLiteral("SELECT min(RecNo) FROM Tbl_Por_DailyReport"));
+        QVERIFY(!fUserMessage(Step, {report, QStringLiteral("Undo")}).isEmpty());
+        QVERIFY(!fSave(0, fHeader(), QStringLiteral("[%1]").arg(fProduct("01:00"))).isEmpty());
+    }
+
+    // The documents go through the warehouse save: a product receipt of the confirmed quantity and a
+    // consumption issue on its row, the stock moved; the report is then frozen, and a second run refused.
+    // A refused issue (more than the stock) leaves no receipt either.
+    void documentsThroughTheWarehouse()
+    {
+        const QString report = fValue(QStringLiteral("SELECT min(RecNo) FROM Tbl_Por_DailyReport"));
+        const QString other = fValue(QStringLiteral("SELECT max(RecNo) FROM Tbl_Por_DailyReport"));
+        const QString issue = QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)");
+        pAs(Foreman);
+        QCOMPARE(fUserMessage(issue, {report}), QStringLiteral("انبار تولید مشخص نشده امکان صدور نیست ."));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
+                 QString());
+        QString messages;
+        QCOMPARE(fUserMessage(issue, {report}, &messages), QString());
+        QVERIFY2(messages.contains(QStringLiteral("سند رسید محصول انبار با شماره")) &&
+                     messages.contains(QStringLiteral("سند حواله  انبار با شماره")),
+                 qPrintable(messages));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(h.IndexDocument || ':' || h.RNCellar || ':' || d.RNObject || ':' || "
+                     "trim_scale(d.PriValue) || ':' || d.IndexAdvert, ' ' ORDER BY h.IndexDocument) FROM "
+                     "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo WHERE "
+                     "h.RecNo <> 900")),
+                 QStringLiteral("1005:502:40:10:4002 1121:500:20:3:1005"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNCellar || ':' || trim_scale(Qty), ' ' ORDER BY "
+                                       "RNCellar) FROM Clr.Tbl_Stock WHERE Qty <> 0")),
+                 QStringLiteral("500:17 502:10"));
+        pAs(Foreman);
+        const QString used = QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.");
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Undo")}), used);
+        QVERIFY(fUserMessage(issue, {report})
+                    .endsWith(QStringLiteral(" براي اين گزارش کار قبلا صادر گرديده است.")));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 500)"), {report}),
+                 QStringLiteral("قبلا برای این اسناد رسید صادر شده است."));
+        // The other report consumes 4 boards of the 17 left: more than that is refused, and nothing stays.
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Por_WasterObject w SET Value = 30 FROM Tbl_Por_ProductionObject p "
+                           "WHERE w.RefDRecNo = p.DRecNo AND p.RefRecNo = ?"),
+            {other}));
+        pAs(Foreman);
+        QCOMPARE(fUserMessage(Step, {other, QStringLiteral("Confirm")}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {other}),
+                 QString());
+        QVERIFY(!fUserMessage(issue, {other}).isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument")), QStringLiteral("3"));
+        QCOMPARE(fUserMessage(Step, {other, QStringLiteral("Undo")}), QString());
+    }
+
+    // A by-product's consumption leaves by a conversion issue and the by-product comes in by a conversion
+    // receipt on it, beside the main product's receipt and issue.
+    void byProductsByConversion()
+    {
+        pAs(Foreman);
+        QString report;
+        const QString byProduct = QStringLiteral(
+            "{\"DRecNo\": 0, \"RNObject\": 41, \"RNScruple\": 101, \"MethodsCode\": 1, \"Value\": 5, "
+            "\"ConfirmedValue\": 5, \"Waster\": [{\"RNObject\": 20, \"RNScruple\": 101, \"Value\": 2}]}");
+        QCOMPARE(fSave(0, fHeader(), QStringLiteral("[%1, %2]").arg(fProduct("01:00", "1", "1"), byProduct),
+                       QStringLiteral("[]"), &report),
+                 QString());
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
+                 QString());
+        QString messages;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report}, &messages),
+                 QString());
+        QVERIFY2(messages.contains(QStringLiteral("سند حواله تبدیل انبار با شماره")) &&
+                     messages.contains(QStringLiteral("سند رسید تبدیل انبار با شماره")),
+                 qPrintable(messages));
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(h.IndexDocument || ':' || h.RNCellar || ':' || d.RNObject || ':' || "
+                "trim_scale(d.PriValue) || ':' || d.IndexAdvert, ' ' ORDER BY h.IndexDocument) FROM "
+                "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo WHERE "
+                "h.RecNo > (SELECT max(RecNo) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1121 AND "
+                "RecNo < (SELECT min(RefRecNo) FROM Tbl_Clr_DetailDocument WHERE RNObject = 41))")),
+            QStringLiteral("1005:502:40:1:4002 1008:502:41:5:1127 1121:500:20:1:1005 1127:500:20:2:4002"));
+    }
+};
+
+QTEST_MAIN(tst_DailyReportServer)
+#include "tst_dailyreportserver.moc"

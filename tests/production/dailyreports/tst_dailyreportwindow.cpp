@@ -1,0 +1,198 @@
+#include "AdministratorSession.h"
+#include "FormMessages.h"
+#include "Unit_Acc_Module.h"
+#include "Unit_Buy_Module.h"
+#include "Unit_Clr_Module.h"
+#include "Unit_Por_Module.h"
+#include "Unit_Sal_Module.h"
+#include "UserRoles.h"
+#include "dailyreports/Unit_Por_DailyReport.h"
+#include "data/Registry.h"
+#include "data/Session.h"
+#include "definitions/Unit_Main_Definitions.h"
+#include "session/Unit_Main_Administration.h"
+#include "session/Unit_Main_Dictionary.h"
+#include "shell/Unit_Main_MenuFrame.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace UserRoles;
+
+// A shift's report as a new installation's first administrator enters it: a product with what it consumed
+// and the activity worked on it, saved, confirmed and turned into the warehouse's receipt and issue, which
+// the stock card then shows.
+class tst_DailyReportWindow : public QObject
+{
+    Q_OBJECT
+
+    AdministratorSession session;
+
+    static void pChoose(QComboBox *box, int key)
+    {
+        const int index = box->findData(key);
+        QVERIFY2(index >= 0, qPrintable(box->objectName()));
+        box->setCurrentIndex(index);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        pRegisterAdministrationForms();
+        pRegisterDictionaryForms();
+        pRegisterDefinitionForms();
+        pRegisterAccountingModule();
+        pRegisterWarehouseModule();
+        pRegisterSalesModule();
+        pRegisterPurchasingModule();
+        pRegisterProductionModule();
+        QVERIFY(session.fOpen());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                    "EndFiscalYear) VALUES (1, 1, '1403/01/01', '1403/12/30')")));
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind) VALUES (1, 1)"
+                " ON CONFLICT (Company) DO UPDATE SET ClrLenKind = 1;"
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
+                " VALUES (40, 1, '4040', 'میز', 101), (20, 1, '2020', 'تخته', 101);"
+                "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+                " VALUES (2, 1, '2', 'مواد', 0), (4, 1, '4', 'محصول', 0);"
+                "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+                "IndexTypeCostCenter) VALUES (1, 4, '401', 'برش', 0);"
+                "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES"
+                " (1, 6, '601', 'مونتاژ');"
+                "INSERT INTO Tbl_Por_ProductionActivity (RecNo, Company, CodeActivity, NameActivity, "
+                "RNObject,"
+                " KindOfService) VALUES (70, 1, '1', 'ساخت میز', 40, 1);"
+                "INSERT INTO Tbl_Por_ProductionLineStation (RowID, Company, ParentKind, RefDRecNo, "
+                "RNCostCenter)"
+                " VALUES (80, 1, 2, 70, 4);"
+                "INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, RNProduct, "
+                "MethodsCode)"
+                " VALUES (1, 80, 1, 40, 1);"
+                "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, "
+                "EndTime, EndTimeMin, RENGSHIFT) VALUES (1, 1, 'شب', 22, 0, 6, 0, 480);"
+                "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+                "AllowNegative) VALUES (500, 1, '500', 'انبار مواد', '500', 0), (502, 1, '502', 'انبار "
+                "محصول', "
+                "'502', 0);"
+                "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (500, 1, 500, 2),"
+                " (502, 1, 502, 4);"
+                "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+                "InsertDocument, ConfValue, NotConfValue) VALUES (500, 1, 500, 1, 1, 1, 1, 1), "
+                "(502, 1, 502, 1, 1, 1, 1, 1);"
+                "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1,2,3,4,5,6,7,8' WHERE Company = 1"
+                " AND IndexKind IN (1001, 1005, 1121);"
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "DayNo, "
+                "IndexDocument, RNCellar, IndexState) VALUES (1, 900, 1, ?, ?, 1, 1001, 500, 1);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, "
+                "Value, "
+                "PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, "
+                "DFiscalYear) VALUES (1, 900, 900, 1, 20, 101, 20, 20, 0, 1001, 500, "
+                "Clr.Fun_DefaultPlace(1, 500, 20), 1, ?, ?)")
+                .replace(QStringLiteral("?, ?, 1, 1001"), QStringLiteral("'%1', '%1', 1, 1001"))
+                .replace(QStringLiteral("1, ?, ?)"), QStringLiteral("1, '%1', '%1')"))
+                .arg(Session.FiscalYearStart)));
+    }
+
+    void cleanupTestCase() { session.pClose(); }
+
+    // The production menu offers the window to the first administrator.
+    void menuOpensTheWindow()
+    {
+        QString target;
+        for (const MenuGroup &group : ModuleMenus::fGroups(QStringLiteral("TFrame_Por_Main")))
+            for (const MenuItem &item : group.items)
+                if (item.target == QLatin1String("TForm_Por_DailyReport") && fMenuItemAvailable(item))
+                    target = item.target;
+        QCOMPARE(target, QStringLiteral("TForm_Por_DailyReport"));
+        QVERIFY(Registry::fHasForm(target));
+    }
+
+    // What is typed for one product stays with it when the rows move to another, and goes to the server
+    // as typed.
+    void rowsKeepTheirOwnValues()
+    {
+        TForm_Por_DailyReport form;
+        pChoose(form.Combo_Activity, 70);
+        pChoose(form.Combo_CellarUse, 500);
+        pChoose(form.Combo_Material, 20);
+        pChoose(form.Combo_Project, 6);
+        for (const QString &consumed : {QStringLiteral("2"), QStringLiteral("5")}) {
+            form.pAddProduct();
+            form.Grid_Products->setCurrentCell(form.Grid_Products->rowCount() - 1, 2);
+            form.pAddWaster();
+            form.Grid_Waster->item(0, 1)->setText(consumed);
+            form.pAddActivity();
+            form.Grid_Activities->item(0, 1)->setText(QStringLiteral("01:30"));
+        }
+        form.Grid_Products->setCurrentCell(0, 2);
+        QCOMPARE(form.Grid_Waster->item(0, 1)->text(), QStringLiteral("2"));
+        form.Grid_Products->setCurrentCell(1, 2);
+        QCOMPARE(form.Grid_Waster->item(0, 1)->text(), QStringLiteral("5"));
+        QCOMPARE(form.fActivityMinutes(), 180);
+        QVERIFY(form.Label_Times->text().contains(QStringLiteral("180")));
+        form.Grid_Stops->setCurrentCell(-1, -1);
+        form.pAddStop();
+        QCOMPARE(form.Grid_Stops->rowCount(), 1);
+    }
+
+    // Entered, saved, confirmed and issued; the report then shows as confirmed with its receipt number, and
+    // the stock card holds the receipt's and the issue's rows.
+    void aShiftsReportReachesTheStockCard()
+    {
+        TForm_Por_DailyReport form;
+        form.Edit_ReportDate->setText(Session.FiscalYearStart);
+        pChoose(form.Combo_Activity, 70);
+        pChoose(form.Combo_Station, 4);
+        pChoose(form.Combo_Shift, 1);
+        pChoose(form.Combo_CellarUse, 500);
+        QVERIFY(form.Label_Times->text().contains(QStringLiteral("480")));
+        form.pAddProduct();
+        QCOMPARE(form.Grid_Products->rowCount(), 1);
+        form.Grid_Products->item(0, 2)->setText(QStringLiteral("10"));
+        form.Grid_Products->item(0, 3)->setText(QStringLiteral("8"));
+        pChoose(form.Combo_Material, 20);
+        form.pAddWaster();
+        form.Grid_Waster->item(0, 1)->setText(QStringLiteral("3"));
+        pChoose(form.Combo_Project, 6);
+        form.pAddActivity();
+        form.Grid_Activities->item(0, 1)->setText(QStringLiteral("08:00"));
+        QVERIFY2(form.fSave(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(form.Edit_ReportNo->text(), QStringLiteral("1"));
+        QVERIFY(form.fConfirm(true));
+        QCOMPARE(form.vStatus, 2);
+        // A confirmed report keeps its rows in the window too.
+        form.pAddProduct();
+        QCOMPARE(form.Grid_Products->rowCount(), 1);
+        pChoose(form.Combo_CellarPro, 502);
+        QVERIFY2(form.fWarehouseDocuments(), qPrintable(fShownMessages().join(u'|')));
+        QVERIFY(fShownMessages().last().contains(QStringLiteral("سند رسید محصول انبار با شماره")));
+        // The stock card, as the administrator reads it.
+        QString card;
+        QCOMPARE(
+            fUserMessage(QStringLiteral(
+                             "SELECT string_agg(IndexKind || ':' || trim_scale(coalesce(ImportPriValue, 0) + "
+                             "coalesce(ExportPriValue, 0)), ' ' ORDER BY IndexKind) FROM (SELECT * FROM "
+                             "Clr.Fun_CardexValue(40, 0, 0, ?, ?) UNION ALL SELECT * FROM "
+                             "Clr.Fun_CardexValue(20, 0, 0, ?, ?)) c WHERE IndexKind <> 1001"),
+                         {Session.FiscalYearStart, Session.FiscalYearEnd, Session.FiscalYearStart,
+                          Session.FiscalYearEnd},
+                         &card),
+            QString());
+        QCOMPARE(card, QStringLiteral("1005:8 1121:3"));
+        QVERIFY(!form.fConfirm(false));
+        QVERIFY(fShownMessages().last().contains(
+            QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")));
+    }
+};
+
+QTEST_MAIN(tst_DailyReportWindow)
+#include "tst_dailyreportwindow.moc"
