@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -94,6 +95,18 @@ private Q_SLOTS:
         form.pDaysClosed();
         QCOMPARE(value(QStringLiteral("SELECT trim_scale(WagesCapcity) FROM Tbl_Bud_StationSpecifications")),
                  QStringLiteral("474"));
+
+        // The saved stations' tab lists the station with its capacity; choosing it there opens its shifts.
+        form.pSetStation(0, QString(), 0);
+        QCOMPARE(form.ADO_Rows->recordCount(), 0);
+        form.PageControl->setCurrentIndex(1);
+        QCOMPARE(form.ADO_Stations->recordCount(), 1);
+        QCOMPARE(form.ADO_Stations->value(QStringLiteral("NameCostCenter")).toString(), QStringLiteral("تولید"));
+        QCOMPARE(form.ADO_Stations->value(QStringLiteral("WagesCapcity")).toDouble(), 474.0);
+        form.pChooseListedStation();
+        QCOMPARE(form.PageControl->currentIndex(), 0);
+        QCOMPARE(form.ADO_Rows->recordCount(), 1);
+        QCOMPARE(form.Label_Station->text(), QStringLiteral("01 تولید"));
     }
 };
 
