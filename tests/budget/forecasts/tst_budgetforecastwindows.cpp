@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forecasts/Unit_Bud_DefineFunds.h"
 #include "forecasts/Unit_Bud_Forecast.h"
@@ -416,6 +417,18 @@ private Q_SLOTS:
         QCOMPARE(form.fImportWorkbook(path), 0);
         QVERIFY(ScriptedResponder::shownTexts().contains(
             QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد")));
+        // The blank workbook is the import's layout: read back it is taken, with no row yet (the needed
+        // columns' titles in red).
+        const QString blank = folder.filePath(QStringLiteral("blank.xlsx"));
+        QVERIFY2(TForm_Bud_Forecast::fWriteImportTemplate(blank, error), qPrintable(error));
+        XlsxWorkbook read;
+        QVERIFY2(fReadXlsx(blank, read, error), qPrintable(error));
+        for (int column = 0; column < titles.size(); ++column)
+            QCOMPARE(read.sheets.first().value(2, column).toString(), titles[column]);
+        QCOMPARE(read.sheets.first().format(2, 0).fontColor, std::optional<QRgb>(qRgb(255, 0, 0)));
+        QCOMPARE(form.fImportWorkbook(blank), 0);
+        QVERIFY(
+            ScriptedResponder::shownTexts().last().startsWith(QStringLiteral("هیچ سطر معتبری وجود ندارد")));
     }
 
     // Production follows sales: 100 tables and 360 chairs; purchases follow production through the trees:
