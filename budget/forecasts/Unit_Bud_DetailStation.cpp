@@ -11,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Cos_MonthData.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -119,6 +120,10 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
     header->addSeparator();
     header->addAction(AclSelectStation);
     header->addWidget(Label_Station);
+    header->addSeparator();
+    // The shifts shown, through the station capacity's template.
+    header->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Main_DetailStation"); }, ADO_Rows));
     auto *entry = new QWidget(this);
     auto *form = new QFormLayout(entry);
     auto *shiftRow = new QHBoxLayout;

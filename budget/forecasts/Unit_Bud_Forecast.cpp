@@ -13,6 +13,7 @@
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Cos_MonthData.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -380,6 +381,10 @@ void TForm_Bud_Forecast::pLayOut()
     rowTools->addActions(vAccountActions);
     rowTools->setVisible(AclSelectDate);
     tools->addAction(AclExportTo);
+    // The sales list prints as shown; the other lists have no print of their own.
+    if (Kind == BudForecast::Sale)
+        tools->addActions(fListPrintActions(
+            this, [] { return QStringLiteral("Rep_Bud_SalObject"); }, ADO_List));
     tools->addSeparator();
     tools->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -11,6 +12,7 @@
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Cos_MonthData.h"
+#include "report/ReportEngine.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -146,6 +148,24 @@ private Q_SLOTS:
                      "SELECT trim_scale(sum(d.Qty)) || ' ' || count(*) FROM Tbl_Bud_SalObjectDetail "
                      "d JOIN Tbl_Bud_SalObject s ON s.RecNo = d.RNSalObject WHERE s.RNObject = 61")),
                  QStringLiteral("360 90"));
+        // The list printed as shown: its items and the sales' total.
+        QVERIFY(form.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Bud_SalObject"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, form.ADO_List);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir files;
+        const QString pdf = files.filePath(QStringLiteral("sales.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        double total = 0;
+        for (int row = 0; row < form.ADO_List->recordCount(); ++row)
+            total += form.ADO_List->valueAt(row, QStringLiteral("SUMPrise")).toDouble();
+        QCOMPARE(total, 4999000.0 + 360 * 250000.0);
+        for (const QString &one : {form.ADO_List->valueAt(0, QStringLiteral("CodeObject")).toString(),
+                                   QLocale(QLocale::English).toString(total, 'f', 0)})
+            QVERIFY2(text.contains(fFoldedText(one)), qPrintable(one + u'\n' + text));
     }
 
     // Cash and bad-debt percentages past 100 are refused; 60 and 40 leave nothing to collect later; a day's

@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "TestDatabase.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -7,10 +8,12 @@
 #include "forecasts/Unit_Bud_DetailStation.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Cos_MonthData.h"
+#include "report/ReportEngine.h"
 
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -101,12 +104,27 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Rows->recordCount(), 0);
         form.PageControl->setCurrentIndex(1);
         QCOMPARE(form.ADO_Stations->recordCount(), 1);
-        QCOMPARE(form.ADO_Stations->value(QStringLiteral("NameCostCenter")).toString(), QStringLiteral("تولید"));
+        QCOMPARE(form.ADO_Stations->value(QStringLiteral("NameCostCenter")).toString(),
+                 QStringLiteral("تولید"));
         QCOMPARE(form.ADO_Stations->value(QStringLiteral("WagesCapcity")).toDouble(), 474.0);
         form.pChooseListedStation();
         QCOMPARE(form.PageControl->currentIndex(), 0);
         QCOMPARE(form.ADO_Rows->recordCount(), 1);
         QCOMPARE(form.Label_Station->text(), QStringLiteral("01 تولید"));
+        // The shifts printed through the station capacity's template: the shift and its capacity.
+        QVERIFY(form.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Main_DetailStation"), &error), qPrintable(error));
+        report.setDataSet(ReportDataSetFirst, form.ADO_Rows);
+        QVERIFY(report.prepare() >= 1);
+        QTemporaryDir files;
+        const QString pdf = files.filePath(QStringLiteral("station.pdf"));
+        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
+        const QString text = fPdfText(pdf);
+        for (const QString &one :
+             {form.ADO_Rows->value(QStringLiteral("ShiftName")).toString(), QStringLiteral("474")})
+            QVERIFY2(text.contains(fFoldedText(one)), qPrintable(one + u'\n' + text));
     }
 };
 
