@@ -1,4 +1,4 @@
-#include "PdfText.h"
+#include "TemplatePdf.h"
 #include "TestDatabase.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -12,7 +12,6 @@
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Cos_MonthData.h"
-#include "report/ReportEngine.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -150,15 +149,8 @@ private Q_SLOTS:
                  QStringLiteral("360 90"));
         // The list printed as shown: its items and the sales' total.
         QVERIFY(form.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
-        ReportEngine report;
-        QString error;
-        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Bud_SalObject"), &error), qPrintable(error));
-        report.setDataSet(ReportDataSetFirst, form.ADO_List);
-        QVERIFY(report.prepare() >= 1);
-        QTemporaryDir files;
-        const QString pdf = files.filePath(QStringLiteral("sales.pdf"));
-        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
-        const QString text = fPdfText(pdf);
+        const QString text = fTemplatePdfText(QStringLiteral("Rep_Bud_SalObject"), *form.ADO_List);
+        QVERIFY2(!text.startsWith(u'!'), qPrintable(text));
         double total = 0;
         for (int row = 0; row < form.ADO_List->recordCount(); ++row)
             total += form.ADO_List->valueAt(row, QStringLiteral("SUMPrise")).toDouble();

@@ -1,4 +1,4 @@
-#include "PdfText.h"
+#include "TemplatePdf.h"
 #include "TestDatabase.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -8,7 +8,6 @@
 #include "forecasts/Unit_Bud_DetailStation.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Cos_MonthData.h"
-#include "report/ReportEngine.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -113,15 +112,8 @@ private Q_SLOTS:
         QCOMPARE(form.Label_Station->text(), QStringLiteral("01 تولید"));
         // The shifts printed through the station capacity's template: the shift and its capacity.
         QVERIFY(form.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
-        ReportEngine report;
-        QString error;
-        QVERIFY2(report.loadTemplate(QStringLiteral("Rep_Main_DetailStation"), &error), qPrintable(error));
-        report.setDataSet(ReportDataSetFirst, form.ADO_Rows);
-        QVERIFY(report.prepare() >= 1);
-        QTemporaryDir files;
-        const QString pdf = files.filePath(QStringLiteral("station.pdf"));
-        QVERIFY2(report.exportPdf(pdf, &error), qPrintable(error));
-        const QString text = fPdfText(pdf);
+        const QString text = fTemplatePdfText(QStringLiteral("Rep_Main_DetailStation"), *form.ADO_Rows);
+        QVERIFY2(!text.startsWith(u'!'), qPrintable(text));
         for (const QString &one :
              {form.ADO_Rows->value(QStringLiteral("ShiftName")).toString(), QStringLiteral("474")})
             QVERIFY2(text.contains(fFoldedText(one)), qPrintable(one + u'\n' + text));
