@@ -10,7 +10,10 @@
 -- out. A forecast's centre and activity (its item's link) are the budget's, a document's the ledger's: a
 -- combination matches across them by the values of its fields. The filter is data, as for
 -- dbo.SP_Bud_CompareReport, over the fields, FiscalYear, CodeArm and CodeSpecies (1 sales, 2 production, 3
--- purchases). Needs the reports' right (7124).
+-- purchases). Needs the reports' right (7124). What a right hides stays out: warehouse documents of warehouses
+-- the user may not view (Clr.Fun_UserCellars), their amounts where the user does not see their prices
+-- (Clr.Fun_ShowsPrices), sale documents of processes the user may not view (Sal.Fun_HiddenProcesses) and
+-- their amounts without the sales amounts' right (3341).
 CREATE OR REPLACE FUNCTION dbo.SP_Bud_CompareQuantityReport(p_company integer, p_fields text[], p_filter jsonb)
 RETURNS TABLE (FiscalYear varchar, Fields jsonb, ApprovedQty numeric, AmendatoryQty numeric, ActualQty numeric,
                ApprovedPrice numeric, AmendatoryPrice numeric, ActualPrice numeric)
@@ -20,9 +23,15 @@ DECLARE
     v_filter jsonb;
     v_all boolean := Main.Fun_IsInstallationRole();
     v_user integer;
+    v_cellars integer[];
+    v_hidden integer[];
+    v_amounts boolean;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 7124);
     v_user := Main.Fun_SessionUserID(p_company);
+    v_cellars := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', p_company) c);
+    v_hidden := CASE WHEN v_all THEN '{}'::integer[] ELSE Sal.Fun_HiddenProcesses() END;
+    v_amounts := v_all OR Main.Fun_HasRight(3341);
     v_filter := dbo.Fun_Bud_ReportRequest(1, p_fields, p_filter);
     RETURN QUERY
     WITH periods AS (
@@ -73,20 +82,22 @@ BEGIN
         SELECT CASE WHEN h.IndexDocument IN (1004, 1005) THEN 2 ELSE 3 END, pr.FiscalYear, pr.Name, NULL, NULL,
                c.CodeCostCenter, c.NameCostCenter, pj.CodeProject, pj.NameProject, 1, d.RNObject,
                CASE WHEN h.IndexDocument IN (1004, 1005) THEN d.MethodsCode END, d.RNScruple, d.Des, 0, 0, d.Value,
-               0, 0, coalesce(k.Tot, 0)
+               0, 0, CASE WHEN pv.Shows THEN coalesce(k.Tot, 0) ELSE 0 END
           FROM Tbl_Clr_HeadDocument h
           JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
           JOIN periods pr ON h.DocumentDate COLLATE "C" >= pr.StartDate COLLATE "C"
                          AND h.DocumentDate COLLATE "C" <= pr.EndDate COLLATE "C"
           LEFT JOIN (SELECT x.RefDRecNo, sum(x.Tot) AS Tot FROM Tbl_Clr_CardexObject x
                       WHERE x.Company = p_company GROUP BY x.RefDRecNo) k ON k.RefDRecNo = d.DRecNo
+          CROSS JOIN LATERAL (SELECT CASE WHEN v_all THEN true ELSE coalesce(Clr.Fun_ShowsPrices(h.RecNo), false) END AS Shows) pv
           LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = h.RNCostCenter
           LEFT JOIN Tbl_Acc_DefineProject pj ON pj.Company = p_company AND pj.RecNo = h.RNProject
          WHERE h.Company = p_company AND h.IndexDocument IN (1002, 1003, 1004, 1005) AND d.Value > 0
+           AND h.RNCellar = ANY (v_cellars)
         UNION ALL
         SELECT 1, pr.FiscalYear, pr.Name, NULL, NULL, c.CodeCostCenter, c.NameCostCenter, pj.CodeProject,
                pj.NameProject, coalesce(d.KindOfService, 1), d.RNObject, NULL, d.RNScruple, d.Des, 0, 0, d.Qty, 0, 0,
-               coalesce(d.Rate, 0) * d.Qty
+               CASE WHEN v_amounts THEN coalesce(d.Rate, 0) * d.Qty ELSE 0 END
           FROM Sal.Tbl_HeadDocument h
           JOIN Sal.Tbl_DefineForm fm ON fm.Company = h.Company AND fm.RecNo = h.RefForm AND fm.IndexSpecial = 2
           JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
@@ -94,7 +105,7 @@ BEGIN
                          AND h.DocumentDate COLLATE "C" <= pr.EndDate COLLATE "C"
           LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = h.RefCostCenter
           LEFT JOIN Tbl_Acc_DefineProject pj ON pj.Company = p_company AND pj.RecNo = h.RefProject
-         WHERE h.Company = p_company AND d.Qty > 0),
+         WHERE h.Company = p_company AND d.Qty > 0 AND NOT (h.RefProcess = ANY (v_hidden))),
     src AS (
         SELECT l.FiscalYear::text AS FiscalYear, l.CodeSpecies::text AS CodeSpecies,
                (ARRAY['فروش', 'تولید', 'خرید'])[l.CodeSpecies] AS NameSpecies, l.Name::text AS Name,

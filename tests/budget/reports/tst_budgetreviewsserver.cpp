@@ -380,7 +380,8 @@ private Q_SLOTS:
             "RNScruple) VALUES (1, 61, 12, 2, 0, 41, 31);"
             "INSERT INTO Tbl_Bud_ProObjectDetail (Company, RNProObject, RNCalendar, ProObject) VALUES"
             " (1, 61, 9101, 15);"
-            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES (500, "
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+            "(500, "
             "1, '101', 'انبار الف', '001');"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
             "IndexDocument, RNCellar, IndexState) VALUES (1, 71, 1, '1403/01/01', '1403/05/03', 1, 1004, "
@@ -398,17 +399,22 @@ private Q_SLOTS:
             "DocumentDate, IndexStatus, RefForm) VALUES (1, 91, '1403/01/01', 3001, 1, '1403/05/04', 2, 81);"
             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
             "RNScruple, Qty, Rate) VALUES (1, 911, 91, 1, 1, 41, 31, 8, 1100)")));
-        pAs(Reviewer);
         const QString sql = QStringLiteral(
             "SELECT string_agg(FiscalYear || ':' || (Fields ->> 'NameSpecies') || ':' || (Fields ->> "
             "'CodeObject') || ':' || concat_ws('/', ApprovedQty, AmendatoryQty, ActualQty, ApprovedPrice, "
             "AmendatoryPrice, ActualPrice), ', ' ORDER BY Fields ->> 'NameSpecies') FROM "
             "dbo.SP_Bud_CompareQuantityReport(1, '{NameSpecies,CodeObject}', ?::jsonb)");
+        // The installation sees every document and branch; the reviewer, without the warehouses' right nor
+        // the branch's link, no receipt nor the branch's forecast, and the invoice's quantity without the
+        // sales amounts' right its amount not.
         QCOMPARE(
-            fSeen(sql, {QStringLiteral("[]")}),
-            QStringLiteral("1403:تولید:1001:15/0/15/0/0/70000, 1403:فروش:1001:10/12/8/10000/12000/8800"));
+            fValue(sql, {QStringLiteral("[]")}),
+            QStringLiteral("1403:تولید:1001:15/0/15/0/0/70000, 1403:فروش:1001:110/12/8/10100/12000/8800"));
+        pAs(Reviewer);
+        QCOMPARE(fSeen(sql, {QStringLiteral("[]")}),
+                 QStringLiteral("1403:تولید:1001:15/0/0/0/0/0, 1403:فروش:1001:10/12/8/10000/12000/0"));
         QCOMPARE(fSeen(sql, {QStringLiteral("[{\"field\": \"CodeSpecies\", \"values\": [\"2\"]}]")}),
-                 QStringLiteral("1403:تولید:1001:15/0/15/0/0/70000"));
+                 QStringLiteral("1403:تولید:1001:15/0/0/0/0/0"));
         QCOMPARE(fSeen(sql, {QStringLiteral("[{\"field\": \"CodeObject\", \"values\": [\"1001' OR "
                                             "'1'='1\"]}]")}),
                  QString());
@@ -419,17 +425,19 @@ private Q_SLOTS:
                  QStringLiteral("فیلدهای گزارش نامعتبر است"));
         {
             // The window: operation and item as the rows, each year's figures, a percentage the ratio of
-            // the sums (8 sold of 10 approved).
+            // the sums (8 sold of 110 approved).
+            pRestoreInstallation();
             TForm_Bud_ReportDynamic form;
             QCOMPARE(form.fKind(), 1);
             form.fFieldItem(QStringLiteral("NameSpecies"))->setCheckState(0, Qt::Checked);
             QVERIFY2(form.pRun(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
             QCOMPARE(form.ADO_Report.recordCount(), 2);
             QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("F1")).toString(), QStringLiteral("فروش"));
-            QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("Y2_PercentQty")).toDouble(), 80.0);
+            QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("Y2_PercentQty")).toDouble(), 7.27);
             QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("Y2_ActualPrice")).toDouble(), 8800.0);
             QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_ActualPrice")).toDouble(), 70000.0);
             // A saved report of this kind keeps only this kind's fields, for every writer.
+            pAs(Reviewer);
             QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO dbo.Tbl_Bud_ReportSave (Company, NAMEReport, "
                                                  "TypeReport, Fields) VALUES (1, 'x', 1, '{CodeMoein}')"))
                          .isEmpty());
