@@ -11,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Cos_MonthData.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QToolBar>
 
 namespace {
@@ -118,6 +120,10 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
     header->addSeparator();
     header->addAction(AclSelectStation);
     header->addWidget(Label_Station);
+    header->addSeparator();
+    // The shifts shown, through the station capacity's template.
+    header->addActions(fListPrintActions(
+        this, [] { return QStringLiteral("Rep_Main_DetailStation"); }, ADO_Rows));
     auto *entry = new QWidget(this);
     auto *form = new QFormLayout(entry);
     auto *shiftRow = new QHBoxLayout;
@@ -135,15 +141,37 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
     tools->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     tools->addSeparator();
     tools->addActions({AclMonthData, AclExit});
+    // The stations with shifts saved for the period: a double click chooses one.
+    ADO_Stations = new DataSet(this);
+    MyDBGrid_Stations =
+        fListGrid(ADO_Stations,
+                  {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد ایستگاه")},
+                   {QStringLiteral("NameCostCenter"), QStringLiteral("نام ایستگاه")},
+                   {QStringLiteral("Shifts"), QStringLiteral("تعداد شیفت")},
+                   {QStringLiteral("WagesCapcity"), QStringLiteral("کل ساعات کار نیروی انسانی")},
+                   {QStringLiteral("OverLoadCapcity"), QStringLiteral("کل ساعات کار ماشین")}},
+                  this);
+    MyDBGrid_Stations->setObjectName(QStringLiteral("MyDBGrid_Stations"));
+    connect(MyDBGrid_Stations, &QAbstractItemView::doubleClicked, this, [this] { pChooseListedStation(); });
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    auto *entryPage = new QWidget(PageControl);
+    auto *entryLayout = new QVBoxLayout(entryPage);
+    entryLayout->addWidget(entry);
+    entryLayout->addWidget(MyDBGrid_Rows, 1);
+    entryLayout->addWidget(tools);
+    PageControl->addTab(entryPage, QStringLiteral("ورود اطلاعات"));
+    PageControl->addTab(MyDBGrid_Stations, QStringLiteral("لیست اطلاعات ثبت شده"));
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1) pListStations();
+    });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(Label_Caption);
-    layout->addWidget(entry);
-    layout->addWidget(MyDBGrid_Rows, 1);
-    layout->addWidget(tools);
+    layout->addWidget(PageControl, 1);
     addEditControls(
         {shiftBar, ComboBox_Basis, MyEdit_PeopleNumber, MyEdit_MachineHours, MyEdit_MachineNumber});
-    addBrowseControls({header});
+    addBrowseControls({header, MyDBGrid_Stations});
     setDataSet(ADO_Rows);
     pRefresh();
     resize(820, 640);
@@ -177,6 +205,29 @@ void TForm_Bud_DetailStation::pRefresh()
         {Session.CompanyCode, vPeriod, vStation});
     ADO_Rows->open();
     AclSearchExecute();
+}
+
+void TForm_Bud_DetailStation::pListStations()
+{
+    try {
+        ADO_Stations->close();
+        ADO_Stations->setSql(QStringLiteral("SELECT * FROM dbo.SP_Bud_StationInformationList(?, ?)"),
+                             {Session.CompanyCode, vPeriod});
+        ADO_Stations->setFetchMode(DataSet::FetchMode::Whole);
+        ADO_Stations->open();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Bud_DetailStation::pChooseListedStation()
+{
+    if (fEditing() || !ADO_Stations->isOpen() || ADO_Stations->isEmpty()) return;
+    pSetStation(ADO_Stations->value(QStringLiteral("RecNo")).toInt(),
+                ADO_Stations->asString(QStringLiteral("CodeCostCenter")) + QLatin1Char(' ') +
+                    ADO_Stations->asString(QStringLiteral("NameCostCenter")),
+                ADO_Stations->value(QStringLiteral("RNGroupFormal")).toInt());
+    PageControl->setCurrentIndex(0);
 }
 
 void TForm_Bud_DetailStation::pSetPeriod(int period, const QString &name)

@@ -12,6 +12,7 @@
 class DataSet;
 class QComboBox;
 class QLabel;
+class QTabWidget;
 class TForm_Cos_MonthData;
 class TMyDBGrid;
 class TMyEdit;
@@ -33,9 +34,17 @@ public:
     void pClearDays();
     void pDaysClosed();
     TForm_Cos_MonthData *fDayWindow() const { return vMonth; }
+    // The list tab "لیست اطلاعات ثبت شده": the stations with shifts saved for the period
+    // (dbo.SP_Bud_StationInformationList), read when the tab is shown; the current one chosen (a double
+    // click, while browsing) opens its shifts on the entry tab.
+    void pListStations();
+    void pChooseListedStation();
 
     DataSet *ADO_Rows;
     TMyDBGrid *MyDBGrid_Rows;
+    DataSet *ADO_Stations;
+    TMyDBGrid *MyDBGrid_Stations;
+    QTabWidget *PageControl;
     QLabel *Label_Period, *Label_Caption, *Label_Station;
     TMyEdit *MyEdit_ShiftName, *MyEdit_ShiftHours, *MyEdit_PeopleNumber, *MyEdit_MachineHours,
         *MyEdit_MachineNumber;

@@ -201,6 +201,112 @@ void pBudPasteMode(QAction *action, bool &pasteMode, bool paste)
     action->setToolTip(caption);
 }
 
+BudCostTools::BudCostTools(TForm_Cos_StationLines *form, QToolBar *bar, BudCostSelection *selection,
+                           BudCostToolHooks hooks)
+    : QObject(form), vForm(form), vSelection(selection), vHooks(std::move(hooks))
+{
+    AclCopyPaste = new QAction(QStringLiteral("کپی"), form);
+    AclCopyPaste->setObjectName(QStringLiteral("AclCopyPaste"));
+    connect(AclCopyPaste, &QAction::triggered, this, [this] { pCopyOrPaste(); });
+    pBudPasteMode(AclCopyPaste, vPasteMode, false);
+    bar->addAction(AclCopyPaste);
+    bar->addAction(fSelectionAction(form, QStringLiteral("AclDeleteAll"), QStringLiteral("حذف همه"),
+                                    [this] { pDeleteAll(); }));
+    bar->addSeparator();
+    bar->addAction(
+        fSelectionAction(form, QStringLiteral("AclSelectMoein"), QStringLiteral("تعیین معین :"), [this] {
+            if (!vHooks.hasRows()) return;
+            const int account = fPickOneAccount(vForm);
+            if (account) pSetBulkAccount(account);
+        }));
+    Label_BulkAccount = new QLabel(form);
+    Label_BulkAccount->setObjectName(QStringLiteral("Label_BulkAccount"));
+    bar->addWidget(Label_BulkAccount);
+    // A station without rows is edited to paste into it (only the frame's members are read: the frame's
+    // destructor changes the actions).
+    connect(form->AclEdit, &QAction::changed, this, [this] {
+        if (!vForm->AclEdit->isEnabled() && !vForm->fEditing() && vForm->vRNPeriod && vSelection->vStation)
+            vForm->AclEdit->setEnabled(true);
+    });
+    bar->addAction(fSelectionAction(form, QStringLiteral("AclApplyMoein"), QStringLiteral("اعمال"), [this] {
+        const TMyDBGrid *grid = vForm->MyDBGrid_Lines;
+        const QString field =
+            grid->currentIndex().isValid()
+                ? grid->model()->headerData(grid->currentIndex().column(), Qt::Horizontal).toString()
+                : QString();
+        pApplyBulkAccount(field == QStringLiteral("کد معین طرف مقابل") ||
+                              field == QStringLiteral("معین طرف مقابل"),
+                          field == QStringLiteral("کد معین") || field == QStringLiteral("عنوان معین"));
+    }));
+}
+
+void BudCostTools::pSetBulkAccount(int account)
+{
+    vBulkAccount = account;
+    Label_BulkAccount->setText(fSqlValue(
+        QStringLiteral("SELECT CodeMoein || ' ' || NameMoein FROM Tbl_Bud_DefineMoein WHERE Company = ? "
+                       "AND RecNo = ?"),
+        {Session.CompanyCode, account}));
+}
+
+void BudCostTools::pApplyBulkAccount(bool counter, bool account)
+{
+    if (!vForm->fEditing() || !vHooks.hasRows() || vBulkAccount <= 0 || (!counter && !account)) return;
+    if (fMsgYesNo(QStringLiteral("\n") +
+                  (counter ? QStringLiteral("معین طرف مقابل تغییر خواهد کرد")
+                           : QStringLiteral("معین تغییر خواهد کرد")) +
+                  QStringLiteral("\n\n آیا ادامه میدهید")) != mrYes)
+        return;
+    try {
+        vForm->ADO_TempOperation.checkBrowseMode();
+        // Column names chosen here, never typed.
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Cos_TempOperation t SET %1 = m.RecNo, %2 = m.CodeMoein, %3 = m.NameMoein "
+                     "FROM Tbl_Bud_DefineMoein m WHERE m.Company = t.Company AND m.RecNo = ? AND "
+                     "t.Company = ? AND t.UserID = ? AND t.WindowTag = ?")
+                     .arg(counter ? QStringLiteral("RNMoein1") : QStringLiteral("RNMoein"),
+                          counter ? QStringLiteral("CodeMoein1") : QStringLiteral("CodeMoein"),
+                          counter ? QStringLiteral("NameMoein1") : QStringLiteral("NameMoein")),
+                 {vBulkAccount, Session.CompanyCode, Session.UserCode, vForm->Window});
+        vHooks.reshow();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void BudCostTools::pDeleteAll()
+{
+    if (vForm->fEditing() || !vHooks.hasRows() || vHooks.deleteDenied() || fMsgDelete() != mrYes) return;
+    // The forecast shown goes, its kind and branch only: a row booked into a voucher stops the whole delete.
+    if (!vHooks.inTransaction([this] {
+            pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RNPeriod = ? AND RNStation = ? AND "
+                                    "BudgetKind = ? AND coalesce(RNArm1, 0) = ?")
+                         .arg(vHooks.savedTable),
+                     {Session.CompanyCode, vForm->vRNPeriod, vSelection->vStation, vSelection->vKind,
+                      vSelection->vArm});
+        }))
+        return;
+    if (vHooks.reload()) pBalloonStatus(8);
+}
+
+void BudCostTools::pCopyOrPaste()
+{
+    if (!vPasteMode) {
+        if (vForm->fEditing() || !vHooks.hasRows()) return;
+        vCopy = {vForm->vRNPeriod, vSelection->vStation, vSelection->vKind, vSelection->vArm};
+        pBudPasteMode(AclCopyPaste, vPasteMode, true);
+        return;
+    }
+    if (!vForm->fEditing() || !vForm->vRNPeriod || !vSelection->vStation) return;
+    try {
+        vHooks.paste(vCopy);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    pBudPasteMode(AclCopyPaste, vPasteMode, false);
+}
+
 BudAccountFilter::BudAccountFilter(QWidget *form, QToolBar *bar) : QObject(form), vForm(form)
 {
     Label_Group = new QLabel(form);
@@ -310,95 +416,20 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
     bar->addAction(counter);
     counter->setEnabled(false);
     connect(AclOk, &QAction::enabledChanged, counter, &QAction::setEnabled);
-    AclCopyPaste = fAddAction("AclCopyPaste", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
-    pBudPasteMode(AclCopyPaste, vPasteMode, false);
-    bar->addAction(AclCopyPaste);
-    QAction *deleteAll = fAddAction("AclDeleteAll", QStringLiteral("حذف همه"), [this] { pDeleteAll(); });
-    bar->addAction(deleteAll);
-    bar->addSeparator();
-    bar->addAction(fAddAction("AclSelectMoein", QStringLiteral("تعیین معین :"), [this] {
-        if (ADO_TempOperation.isEmpty()) return;
-        const int account = fPickOneAccount(this);
-        if (account) pSetBulkAccount(account);
-    }));
-    Label_BulkAccount = new QLabel(this);
-    Label_BulkAccount->setObjectName(QStringLiteral("Label_BulkAccount"));
-    bar->addWidget(Label_BulkAccount);
-    bar->addAction(fAddAction("AclApplyMoein", QStringLiteral("اعمال"), [this] {
-        const QString field = MyDBGrid_Lines->currentIndex().isValid()
-                                  ? MyDBGrid_Lines->model()
-                                        ->headerData(MyDBGrid_Lines->currentIndex().column(), Qt::Horizontal)
-                                        .toString()
-                                  : QString();
-        pApplyBulkAccount(field == QStringLiteral("کد معین طرف مقابل") ||
-                              field == QStringLiteral("معین طرف مقابل"),
-                          field == QStringLiteral("کد معین") || field == QStringLiteral("عنوان معین"));
-    }));
+    Tools = new BudCostTools(this, bar, Selection,
+                             {[this] { return fVerbDenied(Verb::Delete); },
+                              [this](const std::function<void()> &work) { return fInTransaction(work); },
+                              [this] { return !ADO_TempOperation.isEmpty(); },
+                              [this](const QList<int> &copy) { pPaste(copy); },
+                              [this] {
+                                  pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+                                  pAfterReload();
+                              },
+                              [this] { return fReload(); }, QStringLiteral("Tbl_Bud_EstimateCostOverhead")});
     bar->addSeparator();
     Filter = new BudAccountFilter(this, bar);
-    // A station without rows is edited to paste into it.
-    connect(AclEdit, &QAction::changed, this, [this] {
-        if (!AclEdit->isEnabled() && !fEditing() && vRNPeriod && Selection->vStation)
-            AclEdit->setEnabled(true);
-    });
     auto *layout = static_cast<QBoxLayout *>(this->layout());
     layout->insertWidget(layout->indexOf(MyDBGrid_Lines), bar);
-}
-
-void TForm_Bud_EstimatCostOverhead::pSetBulkAccount(int account)
-{
-    vBulkAccount = account;
-    Label_BulkAccount->setText(fSqlValue(
-        QStringLiteral("SELECT CodeMoein || ' ' || NameMoein FROM Tbl_Bud_DefineMoein WHERE Company = ? "
-                       "AND RecNo = ?"),
-        {Session.CompanyCode, account}));
-}
-
-void TForm_Bud_EstimatCostOverhead::pApplyBulkAccount(bool counter, bool account)
-{
-    if (!fEditing() || ADO_TempOperation.isEmpty() || vBulkAccount <= 0 || (!counter && !account)) return;
-    if (fMsgYesNo(QStringLiteral("\n") +
-                  (counter ? QStringLiteral("معین طرف مقابل تغییر خواهد کرد")
-                           : QStringLiteral("معین تغییر خواهد کرد")) +
-                  QStringLiteral("\n\n آیا ادامه میدهید")) != mrYes)
-        return;
-    try {
-        ADO_TempOperation.checkBrowseMode();
-        // Column names chosen here, never typed.
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Cos_TempOperation t SET %1 = m.RecNo, %2 = m.CodeMoein, %3 = m.NameMoein "
-                     "FROM Tbl_Bud_DefineMoein m WHERE m.Company = t.Company AND m.RecNo = ? AND "
-                     "t.Company = ? AND t.UserID = ? AND t.WindowTag = ?")
-                     .arg(counter ? QStringLiteral("RNMoein1") : QStringLiteral("RNMoein"),
-                          counter ? QStringLiteral("CodeMoein1") : QStringLiteral("CodeMoein"),
-                          counter ? QStringLiteral("NameMoein1") : QStringLiteral("NameMoein")),
-                 {vBulkAccount, Session.CompanyCode, Session.UserCode, Window});
-        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
-        pAfterReload();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Bud_EstimatCostOverhead::pDeleteAll()
-{
-    if (fEditing() || ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete) || fMsgDelete() != mrYes)
-        return;
-    // The forecast shown goes, its kind and branch only: a row booked into a voucher stops the whole delete.
-    if (!fInTransaction([this] {
-            pExecSQL(
-                QStringLiteral("DELETE FROM Tbl_Bud_EstimateCostOverhead WHERE Company = ? AND RNPeriod = ? "
-                               "AND RNStation = ? AND BudgetKind = ? AND coalesce(RNArm1, 0) = ?"),
-                {Session.CompanyCode, vRNPeriod, Selection->vStation, Selection->vKind, Selection->vArm});
-        }))
-        return;
-    if (fReload()) pBalloonStatus(8);
-}
-
-// The frame's destructor changes the actions; this part's handlers are gone by then.
-TForm_Bud_EstimatCostOverhead::~TForm_Bud_EstimatCostOverhead()
-{
-    disconnect(AclEdit, nullptr, this, nullptr);
 }
 
 void TForm_Bud_EstimatCostOverhead::AclEditExecute()
@@ -407,49 +438,35 @@ void TForm_Bud_EstimatCostOverhead::AclEditExecute()
     pUnlock(false);
 }
 
-void TForm_Bud_EstimatCostOverhead::pCopyOrPaste()
+// The copied rows become new rows of the selection shown; an account it has saved already keeps its own row,
+// so the copy of it is left out.
+void TForm_Bud_EstimatCostOverhead::pPaste(const QList<int> &copy)
 {
-    if (!vPasteMode) {
-        if (fEditing() || ADO_TempOperation.isEmpty()) return;
-        vCopy = {vRNPeriod, Selection->vStation, Selection->vKind, Selection->vArm};
-        pBudPasteMode(AclCopyPaste, vPasteMode, true);
-        return;
-    }
-    if (!fEditing() || !vRNPeriod || !Selection->vStation) return;
-    try {
-        ADO_TempOperation.cancel();
-        CosFetch fetch;
-        fetch.FormTag = Window;
-        fetch.RNPeriod = vCopy[0];
-        fetch.RNStation = vCopy[1];
-        fetch.Actual = vCopy[2] == 1;
-        fetch.RNArm = vCopy[3];
-        fCosTempOperation(Window, CosOperation::DelTemp | CosOperation::Fetch, fetch);
-        // The copied rows become new rows of the selection shown; an account it has saved already keeps its
-        // own row, so the copy of it is left out.
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Tbl_Cos_TempOperation SET RecNo = 0, RNPeriod = ?, RNStation = ?, RNGroupFormal = ?, "
-                "RNArm = nullif(?, 0), Selection = ?, Ratio = ? WHERE Company = ? AND UserID = ? AND "
-                "WindowTag = ?"),
-            {vRNPeriod, Selection->vStation, Selection->vGroupFormal, Selection->vArm, Selection->vKind,
-             vMonths, Session.CompanyCode, Session.UserCode, Window});
-        pExecSQL(
-            QStringLiteral(
-                "DELETE FROM Tbl_Cos_TempOperation t WHERE t.Company = ? AND t.UserID = ? AND t.WindowTag = "
-                "? "
-                "AND EXISTS (SELECT 1 FROM Tbl_Bud_EstimateCostOverhead s WHERE s.Company = t.Company AND "
-                "s.RNPeriod = ? AND s.RNStation = ? AND s.BudgetKind = ? AND coalesce(s.RNArm1, 0) = ? AND "
-                "s.RNMoein = t.RNMoein)"),
-            {Session.CompanyCode, Session.UserCode, Window, vRNPeriod, Selection->vStation, Selection->vKind,
-             Selection->vArm});
-        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
-        pAfterReload();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    pBudPasteMode(AclCopyPaste, vPasteMode, false);
+    ADO_TempOperation.cancel();
+    CosFetch fetch;
+    fetch.FormTag = Window;
+    fetch.RNPeriod = copy[0];
+    fetch.RNStation = copy[1];
+    fetch.Actual = copy[2] == 1;
+    fetch.RNArm = copy[3];
+    fCosTempOperation(Window, CosOperation::DelTemp | CosOperation::Fetch, fetch);
+    pExecSQL(
+        QStringLiteral(
+            "UPDATE Tbl_Cos_TempOperation SET RecNo = 0, RNPeriod = ?, RNStation = ?, RNGroupFormal = ?, "
+            "RNArm = nullif(?, 0), Selection = ?, Ratio = ? WHERE Company = ? AND UserID = ? AND "
+            "WindowTag = ?"),
+        {vRNPeriod, Selection->vStation, Selection->vGroupFormal, Selection->vArm, Selection->vKind, vMonths,
+         Session.CompanyCode, Session.UserCode, Window});
+    pExecSQL(
+        QStringLiteral(
+            "DELETE FROM Tbl_Cos_TempOperation t WHERE t.Company = ? AND t.UserID = ? AND t.WindowTag = ? "
+            "AND EXISTS (SELECT 1 FROM Tbl_Bud_EstimateCostOverhead s WHERE s.Company = t.Company AND "
+            "s.RNPeriod = ? AND s.RNStation = ? AND s.BudgetKind = ? AND coalesce(s.RNArm1, 0) = ? AND "
+            "s.RNMoein = t.RNMoein)"),
+        {Session.CompanyCode, Session.UserCode, Window, vRNPeriod, Selection->vStation, Selection->vKind,
+         Selection->vArm});
+    pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    pAfterReload();
 }
 
 void TForm_Bud_EstimatCostOverhead::pPrepareFetch(CosFetch &fetch)
@@ -592,6 +609,15 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
     }));
     bar->addSeparator();
     Filter = new BudAccountFilter(this, bar);
+    auto *tools = new QToolBar(this);
+    tools->setObjectName(QStringLiteral("ToolBar_Tools"));
+    Tools = new BudCostTools(this, tools, Selection,
+                             {[this] { return fVerbDenied(Verb::Delete); },
+                              [this](const std::function<void()> &work) { return fInTransaction(work); },
+                              [this] { return !ADO_Organization.isEmpty(); },
+                              [this](const QList<int> &copy) { pPaste(copy); }, [this] { pShowLines(); },
+                              [this] { return fReload(); },
+                              QStringLiteral("Tbl_Bud_EstimateSalaryOrganization")});
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
     connect(&ADO_Organization, &DataSet::currentChanged, this, [this] { pShowLines(); });
@@ -612,7 +638,7 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
             pMsgSqlError(error);
         }
     });
-    pLayOut({MyDBGrid_Organization, bar}, nullptr, {});
+    pLayOut({MyDBGrid_Organization, bar, tools}, nullptr, {});
     auto *layout = static_cast<QBoxLayout *>(this->layout());
     layout->insertWidget(layout->count() - 1, Label_Sums);
     resize(1100, 680);
@@ -780,9 +806,29 @@ void TForm_Bud_EstimatCosSalary::AclNewExecute()
 
 void TForm_Bud_EstimatCosSalary::AclEditExecute()
 {
-    if (ADO_Organization.isEmpty() || fVerbDenied(Verb::Edit)) return;
+    // A station without rows is edited to paste into it.
+    if (!vRNPeriod || !Selection->vStation || fVerbDenied(Verb::Edit)) return;
     pUnlock(false);
     pEditable(true);
+}
+
+// The copy's saved rows and lines (dbo.SP_Bud_PasteEstimateSalary) after the rows in hand.
+void TForm_Bud_EstimatCosSalary::pPaste(const QList<int> &copy)
+{
+    ADO_Organization.checkBrowseMode();
+    ADO_TempOperation.checkBrowseMode();
+    const auto array = [](const QList<int> &values) -> QString {
+        QStringList items;
+        for (int value : values)
+            items << QString::number(value);
+        return QStringLiteral("{") + items.join(u',') + u'}';
+    };
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_PasteEstimateSalary(?, ?, ?::integer[], ?::integer[], ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, array(copy),
+              array(QList<int>{vRNPeriod, Selection->vStation, Selection->vKind, Selection->vArm}),
+              Selection->vGroupFormal, vMonths});
+    pReOpenDataSet(ADO_Organization, QStringLiteral("AutoNumber"));
+    pShowLines();
 }
 
 void TForm_Bud_EstimatCosSalary::pBeforeSave()

@@ -74,6 +74,49 @@ private:
 // The copy button of a copy and paste: "کپی", or "چسباندن" once something is copied.
 void pBudPasteMode(QAction *action, bool &pasteMode, bool paste);
 
+// What the cost forecasts' tools ask of their window.
+struct BudCostToolHooks
+{
+    std::function<bool()> deleteDenied; // asks the delete right, told
+    std::function<bool(const std::function<void()> &)> inTransaction;
+    std::function<bool()> hasRows;                     // something shown to copy or delete
+    std::function<void(const QList<int> &copy)> paste; // the copy's rows as new rows shown; throws SqlError
+    std::function<void()> reshow;                      // the lines again after the bulk account
+    std::function<bool()> reload;                      // after the delete of them all
+    QString savedTable;                                // the saved rows of a selection, chosen in code
+};
+
+// The tools both cost forecasts put on their lines' bar: "کپی" of the selection shown (period, station, kind,
+// branch) and "چسباندن" of it while editing, as new rows of the selection then shown that the save stores;
+// "حذف همه" of the saved rows of the selection shown, together (right 404; a booked row stops it); and
+// "تعیین معین :" with "اعمال", which sets after a question an account on every line as its account or (in the
+// counter account's columns) its counter account.
+class BudCostTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    BudCostTools(TForm_Cos_StationLines *form, QToolBar *bar, BudCostSelection *selection,
+                 BudCostToolHooks hooks);
+
+    void pCopyOrPaste();
+    void pDeleteAll();
+    void pSetBulkAccount(int account);
+    void pApplyBulkAccount(bool counter, bool account);
+
+    int vBulkAccount = 0;
+    QLabel *Label_BulkAccount;
+    QAction *AclCopyPaste;
+    bool vPasteMode = false;
+    // Period, station, kind and branch of the copy.
+    QList<int> vCopy{0, 0, 0, 0};
+
+private:
+    TForm_Cos_StationLines *vForm;
+    BudCostSelection *vSelection;
+    BudCostToolHooks vHooks;
+};
+
 // The budget accounts a user picks for new lines: active ones, without those already in the window's lines
 // nor (form index 1 overhead, 2 salary) those the station's saved forecast of the period uses.
 QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station,
@@ -86,36 +129,23 @@ class TForm_Bud_EstimatCostOverhead : public TForm_Cos_EstimatCostOverhead
 
 public:
     explicit TForm_Bud_EstimatCostOverhead(QWidget *parent = nullptr);
-    ~TForm_Bud_EstimatCostOverhead() override;
 
     void pAddBudgetAccounts(const QList<int> &accounts);
     // The counter account of the current line (while editing).
     void pSetCounterAccount(int account);
 
-    // Copy keeps the selection shown; paste (while editing) brings its rows as new rows of the selection
-    // then shown, the saved next.
-    void pCopyOrPaste();
-    // Deletes the saved rows of the period, station, kind and branch shown, together.
-    void pDeleteAll();
-    // The account "تعیین معین :" sets, after a question, as the account or the counter account of every line.
-    void pSetBulkAccount(int account);
-    void pApplyBulkAccount(bool counter, bool account);
-
-    int vBulkAccount = 0;
-    QLabel *Label_BulkAccount;
-
     BudCostSelection *Selection;
     BudAccountFilter *Filter;
-    QAction *AclCopyPaste;
-    bool vPasteMode = false;
-    // Period, station, kind and branch of the copy.
-    QList<int> vCopy{0, 0, 0, 0};
+    BudCostTools *Tools;
 
 protected:
     void AclNewExecute() override;
     void AclEditExecute() override;
     void pSaveLines() override;
     void pPrepareFetch(CosFetch &fetch) override;
+
+private:
+    void pPaste(const QList<int> &copy);
 };
 
 // "پيش بيني هزينه هاي حقوق ودستمزد"
@@ -137,6 +167,7 @@ public:
 
     BudCostSelection *Selection;
     BudAccountFilter *Filter;
+    BudCostTools *Tools;
     DataSet ADO_Organization;
     TMyDBGrid *MyDBGrid_Organization;
     QLabel *Label_Sums;
@@ -153,6 +184,7 @@ protected:
     void pPrepareFetch(CosFetch &fetch) override;
 
 private:
+    void pPaste(const QList<int> &copy);
     int fOrganizationKey() const;
     void pShowLines();
     void pShowSums();

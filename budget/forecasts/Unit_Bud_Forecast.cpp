@@ -9,9 +9,11 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Cos_MonthData.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -236,6 +238,16 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
                                                               {}, QStringLiteral("Excel (*.xlsx)"));
             if (!path.isEmpty()) fImportWorkbook(path);
         });
+    if (Kind == BudForecast::Production)
+        AclImportTemplate = fAddAction("AclImportTemplate", QStringLiteral("فایل نمونه"), [this] {
+            QString path = QFileDialog::getSaveFileName(this, QStringLiteral("فایل نمونه"),
+                                                        QStringLiteral("پیش بینی تولید.xlsx"),
+                                                        QStringLiteral("Excel (*.xlsx)"));
+            if (path.isEmpty()) return;
+            if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
+            QString error;
+            if (!fWriteImportTemplate(path, error)) pMsgError(error);
+        });
     if (Kind == BudForecast::Resource || Kind == BudForecast::Use)
         AclRecoverySale = fAddAction("AclRecoverySale",
                                      Kind == BudForecast::Resource ? QStringLiteral("نحوه بازپرداخت منابع")
@@ -361,7 +373,7 @@ void TForm_Bud_Forecast::pLayOut()
     if (AclDerive) tools->addAction(AclDerive);
     tools->addAction(AclCopyPaste);
     if (AclRecoverySale) tools->addAction(AclRecoverySale);
-    if (AclImportExcel) tools->addAction(AclImportExcel);
+    if (AclImportExcel) tools->addActions({AclImportExcel, AclImportTemplate});
     tools->addActions({AclPrices, AclFormal, AclScruple});
     // A row's day and accounts have a bar of their own.
     auto *rowTools = new QToolBar(this);
@@ -369,6 +381,10 @@ void TForm_Bud_Forecast::pLayOut()
     rowTools->addActions(vAccountActions);
     rowTools->setVisible(AclSelectDate);
     tools->addAction(AclExportTo);
+    // The sales list prints as shown; the other lists have no print of their own.
+    if (Kind == BudForecast::Sale)
+        tools->addActions(fListPrintActions(
+            this, [] { return QStringLiteral("Rep_Bud_SalObject"); }, ADO_List));
     tools->addSeparator();
     tools->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *layout = new QVBoxLayout(this);
@@ -868,6 +884,27 @@ QStringList TForm_Bud_Forecast::fImportTitles()
 {
     return {QStringLiteral("کد محصول/خدمات"), QStringLiteral("پيش بيني مقدار توليد"),
             QStringLiteral("موجودي اول دوره"), QStringLiteral("توضیحات")};
+}
+
+bool TForm_Bud_Forecast::fWriteImportTemplate(const QString &path, QString &error)
+{
+    XlsxSheet sheet;
+    sheet.name = QStringLiteral("پیش بینی تولید");
+    sheet.rightToLeft = true;
+    XlsxFormat heading;
+    heading.bold = true;
+    sheet.setCell(0, 0, QStringLiteral("پيش بيني توليد"), heading);
+    const QStringList titles = fImportTitles();
+    for (int column = 0; column < titles.size(); ++column) {
+        XlsxFormat title = heading;
+        // The code and the quantity are needed: their titles in red, as the import's message says.
+        if (column < 2) title.fontColor = qRgb(255, 0, 0);
+        sheet.setCell(2, column, titles[column], title);
+    }
+    sheet.columnWidths << XlsxColumnWidth{0, int(titles.size()) - 1, 22};
+    XlsxWorkbook book;
+    book.sheets << sheet;
+    return fWriteXlsx(path, book, error);
 }
 
 int TForm_Bud_Forecast::fImportWorkbook(const QString &path)

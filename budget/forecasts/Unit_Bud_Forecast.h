@@ -49,6 +49,10 @@ public:
     int fImportWorkbook(const QString &path);
     // The titles the workbook's third row holds: code, production, opening stock, description.
     static QStringList fImportTitles();
+    // The blank workbook of the production list's import ("فایل نمونه"): the title on the first row, the
+    // columns' titles on the third (the needed ones in red), the rows to come from the fourth. False with
+    // the reason.
+    static bool fWriteImportTemplate(const QString &path, QString &error);
     // The instalment schedule of the current saved resource or use row.
     void pOpenInstalments();
     // After the day window closed: asks whether to keep its changes and writes them back.
@@ -73,6 +77,7 @@ public:
     QAction *AclPrices;
     QAction *AclRecoverySale = nullptr;
     QAction *AclImportExcel = nullptr;
+    QAction *AclImportTemplate = nullptr;
     QAction *AclFormal, *AclScruple;
     // The share-sale, resource and use lists' pickers of the day and of the accounts a row is booked to.
     QAction *AclSelectDate = nullptr;

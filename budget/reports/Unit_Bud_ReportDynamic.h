@@ -1,10 +1,12 @@
 #pragma once
 
-// The quantity and amount report's amounts (TForm_Bud_ReportDynamic, "گزارشات مقداری ریالی بودجه"): the
-// budget against the ledger (dbo.SP_Bud_CompareReport) per combination of the fields ticked, with the
-// approved budget, the amendment, the actual figure and the actual as a percentage of the approved budget
-// (the ratio of the sums) of every fiscal year beside each other; the rows to a workbook. A choice of fields
-// and its filter is kept under a name (dbo.Tbl_Bud_ReportSave) and opened again.
+// The quantity and amount report (TForm_Bud_ReportDynamic, "گزارشات مقداری ریالی بودجه") of two kinds: 1
+// "مقداری ریالی", the forecasts against invoices and warehouse documents in quantities and rials
+// (dbo.SP_Bud_CompareQuantityReport), and 0 "ریالی", the budget against the ledger
+// (dbo.SP_Bud_CompareReport). The kind's field tree (dbo.Tbl_Bud_ReportField) gives the fields the rows are
+// made of and the figures shown, every fiscal year's beside each other (a percentage the ratio of the sums;
+// all the kind's figures when none is ticked); the rows to a workbook. A choice of fields and its filter is
+// kept under a name (dbo.Tbl_Bud_ReportSave) and opened again.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -14,6 +16,9 @@
 class QLineEdit;
 class TForm_Main_Filter;
 class QListWidget;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 class TMyDBGrid;
 
 class TForm_Bud_ReportDynamic : public TFormBase
@@ -41,14 +46,27 @@ public:
     // the filter changed.
     bool pTakeFilter();
 
-    QListWidget *CheckListBox_Fields;
+    // Sets the kind (1 quantity and amount, 0 amount only): its field tree, all unticked, its filter and its
+    // saved reports.
+    void pSetKind(int kind);
+    int fKind() const { return vKind; }
+    // The tree's node of a field of the kind shown, null when it has none.
+    QTreeWidgetItem *fFieldItem(const QString &name) const;
+    // The fields (kind 1) or figures (kind 2) ticked, in the tree's order.
+    QStringList fTicked(int kind) const;
+
+    QRadioButton *RadioButton_Quantity;
+    QRadioButton *RadioButton_Amount;
+    QTreeWidget *TreeView_Fields;
     TMyDBGrid *MyDBGrid_Report;
     DataSet ADO_Report;
     QListWidget *List_Reports;
     QLineEdit *Edit_ReportName;
     QAction *AclEditReport;
-    // The filter of the saved report opened last (data, as dbo.SP_Bud_CompareReport takes it).
+    // The filter of the saved report opened last (data, as the report's functions take it).
     QString vFilter = QStringLiteral("[]");
     int vEditing = 0; // the saved report being edited, 0 for a new one
+    int vKind = 1;
+    bool vLoading = false; // the tree being filled or ticked from a saved report
     std::unique_ptr<TForm_Main_Filter> vFilterForm;
 };

@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -140,10 +141,12 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TFormBase(parent)
         "AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
     AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
+    AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclInterim, AclMemo, AclUndo, AclDelete, AclCopyDocument, AclInsert,
-                         AclDel, AcShowList, AclPrintDocument, AclExportTo, AclFilter, AclFirst, AclBack,
-                         AclNext, AclLast, AclExit});
+                         AclDel, AcShowList, AclPrintDocument, AclExportTo, AclAttach, AclFilter, AclFirst,
+                         AclBack, AclNext, AclLast, AclExit});
 
     PageControl = new QTabWidget(this);
     auto *voucherPage = new QWidget(PageControl);
@@ -403,6 +406,7 @@ void TForm_Bud_Document::pLockVoucher(bool browse)
     AclEdit->setEnabled(changeable);
     AclDelete->setEnabled(changeable);
     AclCopyDocument->setEnabled(browse && stored);
+    AclAttach->setEnabled(browse && stored);
     AclMemo->setEnabled(!browse);
     AclInsert->setEnabled(!browse);
     AclDel->setEnabled(!browse);
@@ -596,6 +600,20 @@ void TForm_Bud_Document::AclPrintDocumentExecute()
 }
 
 // A new note of the shown voucher's kind, branch, period, budget kind and lines, through the voucher save.
+void TForm_Bud_Document::AclAttachExecute()
+{
+    if (vRecNo == 0) return;
+    TForm_Main_AttachFile form(this);
+    form.pManagerForm(QStringLiteral("dbo"), QStringLiteral("Tbl_Bud_AttachFileDocument"),
+                      QStringLiteral("RefDocument"), vRecNo);
+    fShowFormModal(form);
+    // The server keeps the voucher's count of attachments: the list shows it again.
+    const int shown = vRecNo;
+    CADO_HeadDocument();
+    ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {shown});
+    AclSearchExecute();
+}
+
 void TForm_Bud_Document::AclCopyDocumentExecute()
 {
     if (vRecNo == 0 || fAccessDenied(QStringLiteral("تغییر"), 458, vRecNo, true,

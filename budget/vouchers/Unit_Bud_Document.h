@@ -41,6 +41,8 @@ public:
     bool pSaveDocument(int state);
     // The voucher shown copied into a new note dated today (the year's last day after the year).
     void AclCopyDocumentExecute();
+    // The shown voucher's attached files (dbo.Tbl_Bud_AttachFileDocument), in the shared attachment window.
+    void AclAttachExecute();
     // The chosen vouchers of the list, or the one shown, to the voucher print.
     void AclPrintDocumentExecute();
     // The list's advanced search; only vouchers with a header or line meeting it stay.
@@ -85,6 +87,7 @@ public:
     QAction *AclPrintDocument;
     QAction *AclFilter;
     QAction *AclExportTo;
+    QAction *AclAttach;
     QAction *AclInsert;
     QAction *AclDel;
     // The picker of the current line cell (F7).

@@ -25,8 +25,8 @@ BEGIN
         RETURN QUERY EXECUTE format(
             'SELECT k.BudRecNo, d.RefRecNo, d.DRecNo, d.Debtor, d.Creditor'
             ' FROM dbo.Tbl_Acc_DetailDocumentAccounting d'
-            ' JOIN dbo.Tbl_Bud_LinkBudAndAcc k ON k.Company = d.Company AND k.TypeCoding = $2 AND k.AccRecNo = d.%I'
-            ' WHERE d.Company = $1 AND (k.AccRecNo1 IS NULL OR k.AccRecNo1 = d.RNCostcenter)', l.LineColumn)
+            ' CROSS JOIN LATERAL dbo.Fun_Bud_LineLink(d.Company, $2, d.%I, d.RNCostcenter) k'
+            ' WHERE d.Company = $1', l.LineColumn)
             USING p_company, p_type;
     END IF;
 END $$;

@@ -1,7 +1,7 @@
 -- The amounts of the quantity and amount report: the budget against the ledger per fiscal year and per
--- combination of the fields p_fields the user ticked (of Name, the period's name, CodeGroup, NameGroup,
--- CodeTotal, NameTotal, CodeMoein, NameMoein, CodeCostCenter, NameCostCenter, CodeProject, NameProject,
--- CodeArm, NameArm, NameDocumentSpecies), one row per year and combination (Fields, the field values by
+-- combination of the fields p_fields the user ticked (the amount-only kind's fields of Tbl_Bud_ReportField:
+-- Name, the period's name, CodeGroup, NameGroup, CodeTotal, NameTotal, CodeMoein, NameMoein, CodeCostCenter,
+-- NameCostCenter, CodeProject, NameProject, CodeArm, NameArm, NameDocumentSpecies), one row per year and combination (Fields, the field values by
 -- name): the approved and amendment budget (the non-note budget voucher lines the user sees, by their budget
 -- kind) and the actual amounts (the non-note accounting voucher lines the user sees, each in the standard
 -- periods its date lies in), debit and credit, each in whole rials. A combination matches across the two
@@ -14,21 +14,10 @@ RETURNS TABLE (FiscalYear varchar, Fields jsonb, ApprovedDebtor numeric, Approve
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
-    v_known text[] := ARRAY['Name', 'CodeGroup', 'NameGroup', 'CodeTotal', 'NameTotal', 'CodeMoein', 'NameMoein',
-                            'CodeCostCenter', 'NameCostCenter', 'CodeProject', 'NameProject', 'CodeArm', 'NameArm',
-                            'NameDocumentSpecies'];
-    v_filter jsonb := coalesce(p_filter, '[]');
+    v_filter jsonb;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 7124);
-    IF coalesce(cardinality(p_fields), 0) = 0 OR NOT p_fields <@ v_known THEN
-        RAISE EXCEPTION 'فیلدهای گزارش نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    IF jsonb_typeof(v_filter) <> 'array' OR EXISTS (
-           SELECT 1 FROM jsonb_array_elements(v_filter) c
-            WHERE jsonb_typeof(c) <> 'object' OR NOT (c ->> 'field') = ANY (v_known || 'FiscalYear'::text)
-               OR jsonb_typeof(c -> 'values') IS DISTINCT FROM 'array') THEN
-        RAISE EXCEPTION 'شرط گزارش نامعتبر است' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
+    v_filter := dbo.Fun_Bud_ReportRequest(0, p_fields, p_filter);
     RETURN QUERY
     WITH src AS (
         SELECT y.FiscalYear::text AS FiscalYear, p.Name::text AS Name, g.CodeGroup::text AS CodeGroup,
@@ -72,16 +61,13 @@ BEGIN
          WHERE h.Company = p_company AND h.DocumentStateNo <> 1
            AND dbo.Fun_Bud_DocumentVisible(p_company, coalesce(nullif(d.DRNArm, 0), h.RNArm), h.IssuantID)),
     kept AS (
-        SELECT r.FiscalYear, (SELECT jsonb_object_agg(f, to_jsonb(r) ->> lower(f)) FROM unnest(p_fields) f) AS Fields,
+        SELECT r.FiscalYear, dbo.Fun_Bud_ReportRow(to_jsonb(r), p_fields, v_filter) AS Fields,
                r.AD, r.AC, r.ED, r.EC, r.RD, r.RC
-          FROM src r
-         WHERE NOT EXISTS (SELECT 1 FROM jsonb_array_elements(v_filter) c
-                            WHERE (to_jsonb(r) ->> lower(c ->> 'field')) IS NULL
-                               OR NOT (to_jsonb(r) ->> lower(c ->> 'field'))
-                                      = ANY (ARRAY(SELECT jsonb_array_elements_text(c -> 'values')))))
+          FROM src r)
     SELECT k.FiscalYear::varchar, k.Fields, round(sum(k.AD)), round(sum(k.AC)), round(sum(k.ED)), round(sum(k.EC)),
            round(sum(k.RD)), round(sum(k.RC))
       FROM kept k
+     WHERE k.Fields IS NOT NULL
      GROUP BY k.FiscalYear, k.Fields
      ORDER BY k.Fields::text, k.FiscalYear;
 END $$;

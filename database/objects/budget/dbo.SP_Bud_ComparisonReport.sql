@@ -25,6 +25,7 @@ DECLARE
     v_arm integer := coalesce(p_arm, 0);
     v_from varchar;
     v_to varchar;
+    v_viewer record;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 7124);
     v_user := Main.Fun_SessionUserID(p_company);
@@ -55,38 +56,49 @@ BEGIN
     v_from := least(p_start1, p_start2);
     v_to := greatest(p_end1, p_end2);
 
+    SELECT * INTO v_viewer FROM dbo.Fun_Bud_DocumentViewer(p_company);
+
+    -- The lines the user sees (dbo.Fun_Bud_DocumentViewer tested on every line at once) summed per code and
+    -- range before anything is joined to them.
     CREATE TEMP TABLE Tmp_Bud_Comparison ON COMMIT DROP AS
     WITH bud AS (
         SELECT d.RNMoein, d.RNProject, d.RNCostCenter, d.BudgetKind,
                (h.DocumentDate COLLATE "C" >= p_start1 AND h.DocumentDate COLLATE "C" <= p_end1) AS In1,
                (h.DocumentDate COLLATE "C" >= p_start2 AND h.DocumentDate COLLATE "C" <= p_end2) AS In2,
-               CASE WHEN m.EssenceAccount IN (2, 4) THEN d.Creditor - d.Debtor ELSE d.Debtor - d.Creditor END AS Amount
+               sum(CASE WHEN m.EssenceAccount IN (2, 4) THEN d.Creditor - d.Debtor ELSE d.Debtor - d.Creditor END) AS Amount
           FROM Tbl_Bud_HeadDocumentAccounting h
           JOIN Tbl_Bud_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
           JOIN Tbl_Bud_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein
          WHERE h.Company = p_company AND h.DocumentStateNo <> 1
            AND (h.DocumentDate COLLATE "C" >= v_from AND h.DocumentDate COLLATE "C" <= v_to)
            AND (v_arm = 0 OR coalesce(nullif(d.DRNArm, 0), h.RNArm) = v_arm)
-           AND dbo.Fun_Bud_DocumentVisible(h.Company, h.RNArm, h.IssuantID)),
+           AND (v_viewer.AllVisible OR ((coalesce(h.RNArm, 0) = 0 OR h.RNArm = ANY (v_viewer.Arms))
+                                        AND h.IssuantID = ANY (v_viewer.Issuers)))
+         GROUP BY 1, 2, 3, 4, 5, 6),
     ledger AS (
-        SELECT d.RefRecNo, d.DRecNo, d.Debtor, d.Creditor, d.RNMoein, coalesce(nullif(d.DRNArm, 0), h.RNArm) AS Arm,
+        SELECT d.RNMoein, d.RNCostcenter, d.RNProject,
                (h.DocumentDate COLLATE "C" >= p_start1 AND h.DocumentDate COLLATE "C" <= p_end1) AS In1,
-               (h.DocumentDate COLLATE "C" >= p_start2 AND h.DocumentDate COLLATE "C" <= p_end2) AS In2
+               (h.DocumentDate COLLATE "C" >= p_start2 AND h.DocumentDate COLLATE "C" <= p_end2) AS In2,
+               sum(d.Debtor) AS Debtor, sum(d.Creditor) AS Creditor
           FROM Tbl_Acc_HeadDocumentAccounting h
           JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
          WHERE h.Company = p_company AND h.DocumentStateNo <> 1 AND h.CodeDocumentSpecies <> 200
            AND (h.DocumentDate COLLATE "C" >= v_from AND h.DocumentDate COLLATE "C" <= v_to)
            AND (v_arm = 0 OR coalesce(nullif(d.DRNArm, 0), h.RNArm) = v_arm)
-           AND dbo.Fun_Bud_DocumentVisible(p_company, coalesce(nullif(d.DRNArm, 0), h.RNArm), h.IssuantID)),
+           AND (v_viewer.AllVisible OR ((coalesce(nullif(d.DRNArm, 0), h.RNArm, 0) = 0
+                                         OR coalesce(nullif(d.DRNArm, 0), h.RNArm) = ANY (v_viewer.Arms))
+                                        AND h.IssuantID = ANY (v_viewer.Issuers)))
+         GROUP BY 1, 2, 3, 4, 5),
+    -- Each summed code by the link of each level it has (dbo.Fun_Bud_LineLink: the rule of
+    -- dbo.Fun_Bud_LinkedLedgerLines).
     acc AS (
-        SELECT k.Level, k.BudRecNo, l.In1, l.In2,
+        SELECT v.Level, k.BudRecNo, l.In1, l.In2,
                CASE WHEN coalesce(bm.EssenceAccount, am.EssenceAccount) IN (2, 4) THEN l.Creditor - l.Debtor
                     ELSE l.Debtor - l.Creditor END AS Amount
-          FROM (SELECT 1 AS Level, x.* FROM dbo.Fun_Bud_LinkedLedgerLines(p_company, 1) x
-                UNION ALL SELECT 3, x.* FROM dbo.Fun_Bud_LinkedLedgerLines(p_company, 3) x
-                UNION ALL SELECT 2, x.* FROM dbo.Fun_Bud_LinkedLedgerLines(p_company, 2) x) k
-          JOIN ledger l ON l.RefRecNo = k.RefRecNo AND l.DRecNo = k.DRecNo
-          LEFT JOIN Tbl_Bud_DefineMoein bm ON k.Level = 1 AND bm.Company = p_company AND bm.RecNo = k.BudRecNo
+          FROM ledger l
+         CROSS JOIN LATERAL (VALUES (1, l.RNMoein), (3, l.RNProject), (2, l.RNCostcenter)) v (Level, Code)
+         CROSS JOIN LATERAL dbo.Fun_Bud_LineLink(p_company, v.Level, v.Code, l.RNCostcenter) k
+          LEFT JOIN Tbl_Bud_DefineMoein bm ON v.Level = 1 AND bm.Company = p_company AND bm.RecNo = k.BudRecNo
           LEFT JOIN Tbl_Acc_DefineMoein am ON am.Company = p_company AND am.RecNo = l.RNMoein),
     -- Every figure by the budget heading it counts for: a Moein (1), an activity (3) or a centre (2).
     figures AS (

@@ -1,5 +1,5 @@
--- Deletes a budget voucher of the session's company with its lines and what the lines carry (their
--- decomposition and cash-circuit rows), in the caller's transaction: right 7115 and the rules of
+-- Deletes a budget voucher of the session's company with its attached files, its lines and what the lines
+-- carry (their decomposition and cash-circuit rows), in the caller's transaction: right 7115 and the rules of
 -- dbo.Fun_Bud_ChangeableDocument. A voucher issued from forecasts is taken back whole: every forecast day,
 -- instalment and row of its period its reference number marks is cleared with it, so the rows list as not
 -- issued again; the take-back of the forecast voucher window is this delete.
@@ -40,6 +40,7 @@ BEGIN
            AND o.RecNo = d.RefRecNo AND o.RNPeriod = v_head.RNPeriod;
         PERFORM dbo.SP_Bud_SwitchForecastMarks(false);
     END IF;
+    DELETE FROM Tbl_Bud_AttachFileDocument a WHERE a.Company = p_company AND a.RefDocument = p_recno;
     DELETE FROM Tbl_Bud_Decomposition x
      USING Tbl_Bud_DetailDocumentAccounting d
      WHERE d.Company = p_company AND d.RefRecNo = p_recno AND x.Company = d.Company AND x.DRecNo = d.DRecNo;

@@ -297,6 +297,18 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_EstimateCostOverhead WHERE CostAmount = 5")),
             QStringLiteral("0"));
+        // A paste reads only what the user may: another company's forecast gives nothing, and another
+        // company's scratch is not the session's.
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Bud_LoadEstimateSalary(2, ?, 0, 0, 0, 0)"), {Other}),
+                 QStringLiteral("0"));
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Bud_PasteEstimateSalary(2, ?, '{1,1,0,0}', '{1,1,1,0}', "
+                                      "0, 3)"),
+                       {Other}),
+                 QStringLiteral("0"));
+        QVERIFY(!fSeen(QStringLiteral("SELECT dbo.SP_Bud_PasteEstimateSalary(1, ?, '{1,1,0,0}', '{1,1,1,0}', "
+                                      "0, 3)::text"),
+                       {Other})
+                     .startsWith(u'0'));
         pAs(Planner);
         QVERIFY(fSeen(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(1, ?, 1, 1, 0, 9)::text"),
                       {Planner})

@@ -125,15 +125,15 @@ private Q_SLOTS:
         form.pSetPeriod(1, QStringLiteral("بهار"));
         form.Selection->pSetStation(1, QStringLiteral("01 تولید"));
         QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
-        form.AclCopyPaste->trigger();
-        QVERIFY(form.vPasteMode);
+        form.Tools->AclCopyPaste->trigger();
+        QVERIFY(form.Tools->vPasteMode);
         form.Selection->RadioButton_Actual->setChecked(true);
         QCOMPARE(form.ADO_TempOperation.recordCount(), 0);
-        form.AclCopyPaste->trigger();
-        QVERIFY(form.vPasteMode);
+        form.Tools->AclCopyPaste->trigger();
+        QVERIFY(form.Tools->vPasteMode);
         form.AclEdit->trigger();
-        form.AclCopyPaste->trigger();
-        QVERIFY(!form.vPasteMode);
+        form.Tools->AclCopyPaste->trigger();
+        QVERIFY(!form.Tools->vPasteMode);
         QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
         form.AclOk->trigger();
         QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
@@ -145,24 +145,24 @@ private Q_SLOTS:
         QCOMPARE(value(kind, {1}), value(kind, {0}));
         QCOMPARE(value(kind, {1}), QStringLiteral("6/9/1000/3000 7/-/333/1000"));
         form.Selection->RadioButton_Standard->setChecked(true);
-        form.AclCopyPaste->trigger();
+        form.Tools->AclCopyPaste->trigger();
         form.Selection->RadioButton_Actual->setChecked(true);
         form.AclEdit->trigger();
-        form.AclCopyPaste->trigger();
+        form.Tools->AclCopyPaste->trigger();
         QCOMPARE(form.ADO_TempOperation.recordCount(), 0);
         form.AclUndo->trigger();
         QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
         // The bulk counter account reaches every line after Yes, nothing after No.
         form.AclEdit->trigger();
-        form.pSetBulkAccount(8);
+        form.Tools->pSetBulkAccount(8);
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
-        form.pApplyBulkAccount(true, false);
+        form.Tools->pApplyBulkAccount(true, false);
         QCOMPARE(value(QStringLiteral(
                      "SELECT string_agg(coalesce(RNMoein1::text, '-'), ' ' ORDER BY RNMoein) FROM "
                      "Tbl_Cos_TempOperation WHERE WindowTag = 7")),
                  QStringLiteral("9 -"));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
-        form.pApplyBulkAccount(true, false);
+        form.Tools->pApplyBulkAccount(true, false);
         QCOMPARE(value(QStringLiteral(
                      "SELECT string_agg(coalesce(RNMoein1::text, '-'), ' ' ORDER BY RNMoein) FROM "
                      "Tbl_Cos_TempOperation WHERE WindowTag = 7")),
@@ -225,6 +225,70 @@ private Q_SLOTS:
         QCOMPARE(lines.recordCount(), 2);
         QVERIFY2(form.Label_Sums->text().contains(QStringLiteral("3,008,103")),
                  qPrintable(form.Label_Sums->text()));
+    }
+    // The salary forecast's tools are the overhead's: the approved forecast (above) copied and pasted into
+    // the amendment as new rows with their lines, saved as rows of its own; a second paste brings no post
+    // the amendment has saved; the bulk counter account reaches every line after Yes; delete all takes the
+    // amendment shown, the approved forecast stays.
+    void salaryTools()
+    {
+        TForm_Bud_EstimatCosSalary form;
+        form.show();
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.Selection->pSetStation(1, QStringLiteral("01 تولید"));
+        QCOMPARE(form.ADO_Organization.recordCount(), 1);
+        form.Tools->AclCopyPaste->trigger();
+        QVERIFY(form.Tools->vPasteMode);
+        form.Selection->RadioButton_Actual->setChecked(true);
+        QCOMPARE(form.ADO_Organization.recordCount(), 0);
+        form.AclEdit->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        form.Tools->AclCopyPaste->trigger();
+        QVERIFY(!form.Tools->vPasteMode);
+        QCOMPARE(form.ADO_Organization.recordCount(), 1);
+        QCOMPARE(form.ADO_Organization.value(QStringLiteral("PostName")).toString(),
+                 QStringLiteral("اپراتور"));
+        QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        const QString kind = QStringLiteral(
+            "SELECT string_agg(o.PostCode || '/' || c.RNMoein || '/' || coalesce(c.RNMoein1::text, '-') || "
+            "'/' "
+            "|| trim_scale(c.PeopleAverageCost) || '/' || (SELECT trim_scale(sum(d.FeeSalary)) FROM "
+            "Tbl_Bud_EstimateSalaryFee f JOIN Tbl_Bud_EstimateSalaryFeeDetail d ON d.RefRecNo = f.RecNo "
+            "WHERE "
+            "f.RefId = c.Id), ' ' ORDER BY c.RNMoein) FROM Tbl_Bud_EstimateSalaryCosts c JOIN "
+            "Tbl_Bud_EstimateSalaryOrganization o ON o.Id = c.RefId WHERE o.BudgetKind = ?");
+        QCOMPARE(value(kind, {1}), value(kind, {0}));
+        QCOMPARE(value(kind, {1}), QStringLiteral("30/7/-/2700/8100 30/8/-/1000001/3000003"));
+        form.Selection->RadioButton_Standard->setChecked(true);
+        form.Tools->AclCopyPaste->trigger();
+        form.Selection->RadioButton_Actual->setChecked(true);
+        form.AclEdit->trigger();
+        form.Tools->AclCopyPaste->trigger();
+        QCOMPARE(form.ADO_Organization.recordCount(), 1);
+        // The bulk counter account: every line of every row, after Yes.
+        form.Tools->pSetBulkAccount(6);
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.Tools->pApplyBulkAccount(true, false);
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(coalesce(RNMoein1::text, '-'), ' ' ORDER BY RNMoein) "
+                                 "FROM Tbl_Cos_TempOperation WHERE WindowTag = 4")),
+            QStringLiteral("- -"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.Tools->pApplyBulkAccount(true, false);
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(coalesce(RNMoein1::text, '-'), ' ' ORDER BY RNMoein) "
+                                 "FROM Tbl_Cos_TempOperation WHERE WindowTag = 4")),
+            QStringLiteral("6 6"));
+        form.AclOk->trigger();
+        QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(value(kind, {1}), QStringLiteral("30/7/6/2700/8100 30/8/6/1000001/3000003"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.findChild<QAction *>(QStringLiteral("AclDeleteAll"))->trigger();
+        QCOMPARE(form.ADO_Organization.recordCount(), 0);
+        QCOMPARE(value(kind, {1}), QString());
+        QCOMPARE(value(kind, {0}), QStringLiteral("30/7/-/2700/8100 30/8/-/1000001/3000003"));
     }
 };
 

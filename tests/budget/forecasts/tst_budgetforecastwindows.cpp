@@ -1,9 +1,11 @@
+#include "TemplatePdf.h"
 #include "TestDatabase.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forecasts/Unit_Bud_DefineFunds.h"
 #include "forecasts/Unit_Bud_Forecast.h"
@@ -145,6 +147,17 @@ private Q_SLOTS:
                      "SELECT trim_scale(sum(d.Qty)) || ' ' || count(*) FROM Tbl_Bud_SalObjectDetail "
                      "d JOIN Tbl_Bud_SalObject s ON s.RecNo = d.RNSalObject WHERE s.RNObject = 61")),
                  QStringLiteral("360 90"));
+        // The list printed as shown: its items and the sales' total.
+        QVERIFY(form.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        const QString text = fTemplatePdfText(QStringLiteral("Rep_Bud_SalObject"), *form.ADO_List);
+        QVERIFY2(!text.startsWith(u'!'), qPrintable(text));
+        double total = 0;
+        for (int row = 0; row < form.ADO_List->recordCount(); ++row)
+            total += form.ADO_List->valueAt(row, QStringLiteral("SUMPrise")).toDouble();
+        QCOMPARE(total, 4999000.0 + 360 * 250000.0);
+        for (const QString &one : {form.ADO_List->valueAt(0, QStringLiteral("CodeObject")).toString(),
+                                   QLocale(QLocale::English).toString(total, 'f', 0)})
+            QVERIFY2(text.contains(fFoldedText(one)), qPrintable(one + u'\n' + text));
     }
 
     // Cash and bad-debt percentages past 100 are refused; 60 and 40 leave nothing to collect later; a day's
@@ -416,6 +429,18 @@ private Q_SLOTS:
         QCOMPARE(form.fImportWorkbook(path), 0);
         QVERIFY(ScriptedResponder::shownTexts().contains(
             QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد")));
+        // The blank workbook is the import's layout: read back it is taken, with no row yet (the needed
+        // columns' titles in red).
+        const QString blank = folder.filePath(QStringLiteral("blank.xlsx"));
+        QVERIFY2(TForm_Bud_Forecast::fWriteImportTemplate(blank, error), qPrintable(error));
+        XlsxWorkbook read;
+        QVERIFY2(fReadXlsx(blank, read, error), qPrintable(error));
+        for (int column = 0; column < titles.size(); ++column)
+            QCOMPARE(read.sheets.first().value(2, column).toString(), titles[column]);
+        QCOMPARE(read.sheets.first().format(2, 0).fontColor, std::optional<QRgb>(qRgb(255, 0, 0)));
+        QCOMPARE(form.fImportWorkbook(blank), 0);
+        QVERIFY(
+            ScriptedResponder::shownTexts().last().startsWith(QStringLiteral("هیچ سطر معتبری وجود ندارد")));
     }
 
     // Production follows sales: 100 tables and 360 chairs; purchases follow production through the trees:

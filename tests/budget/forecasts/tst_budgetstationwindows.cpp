@@ -1,3 +1,4 @@
+#include "TemplatePdf.h"
 #include "TestDatabase.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -10,6 +11,8 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -94,6 +97,26 @@ private Q_SLOTS:
         form.pDaysClosed();
         QCOMPARE(value(QStringLiteral("SELECT trim_scale(WagesCapcity) FROM Tbl_Bud_StationSpecifications")),
                  QStringLiteral("474"));
+
+        // The saved stations' tab lists the station with its capacity; choosing it there opens its shifts.
+        form.pSetStation(0, QString(), 0);
+        QCOMPARE(form.ADO_Rows->recordCount(), 0);
+        form.PageControl->setCurrentIndex(1);
+        QCOMPARE(form.ADO_Stations->recordCount(), 1);
+        QCOMPARE(form.ADO_Stations->value(QStringLiteral("NameCostCenter")).toString(),
+                 QStringLiteral("تولید"));
+        QCOMPARE(form.ADO_Stations->value(QStringLiteral("WagesCapcity")).toDouble(), 474.0);
+        form.pChooseListedStation();
+        QCOMPARE(form.PageControl->currentIndex(), 0);
+        QCOMPARE(form.ADO_Rows->recordCount(), 1);
+        QCOMPARE(form.Label_Station->text(), QStringLiteral("01 تولید"));
+        // The shifts printed through the station capacity's template: the shift and its capacity.
+        QVERIFY(form.findChild<QAction *>(QStringLiteral("AclPrintPreview")));
+        const QString text = fTemplatePdfText(QStringLiteral("Rep_Main_DetailStation"), *form.ADO_Rows);
+        QVERIFY2(!text.startsWith(u'!'), qPrintable(text));
+        for (const QString &one :
+             {form.ADO_Rows->value(QStringLiteral("ShiftName")).toString(), QStringLiteral("474")})
+            QVERIFY2(text.contains(fFoldedText(one)), qPrintable(one + u'\n' + text));
     }
 };
 

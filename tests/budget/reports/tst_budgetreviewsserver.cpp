@@ -18,8 +18,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidgetItem>
 
 using namespace UserRoles;
 
@@ -357,13 +359,116 @@ private Q_SLOTS:
             QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
     }
 
+    // The forecasts' kind: the sales and production forecasts of the summer against an invoice and a
+    // production receipt, per operation and item, by hand: sales approved 10 at 1,000, amended 12 at 1,000,
+    // sold 8 at 1,100; production approved 15, received 14 priced 70,000 and 1 unpriced. A forecast of a
+    // branch the reviewer is not linked to is left out; the filter is data; the right is the server's.
+    void quantityReport()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (31, 1, 'عدد بودجه');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
+            " (41, 1, '1001', 'میز', 31);"
+            "INSERT INTO Tbl_Cos_Calendar (Id, Company, RNPeriod, Holiday, Month, Day, PersianDate) VALUES"
+            " (9101, 1, 12, 0, 5, 1, '1403/05/01'), (9102, 1, 12, 0, 5, 2, '1403/05/02');"
+            "INSERT INTO Tbl_Bud_SalObject (Company, RecNo, RefMaster, RNCostCenter, BudgetKind, RNArm, "
+            "RNObject, RNScruple) VALUES (1, 51, 12, 2, 0, NULL, 41, 31), (1, 52, 12, 2, 1, NULL, 41, 31),"
+            " (1, 53, 12, 2, 0, 77, 41, 31);"
+            "INSERT INTO Tbl_Bud_SalObjectDetail (Company, RNSalObject, RNCalendar, Qty, Rate) VALUES"
+            " (1, 51, 9101, 6, 1000), (1, 51, 9102, 4, 1000), (1, 52, 9101, 12, 1000), (1, 53, 9101, 100, 1);"
+            "INSERT INTO Tbl_Bud_ProObject (Company, RecNo, RefMaster, RNCostCenter, BudgetKind, RNObject, "
+            "RNScruple) VALUES (1, 61, 12, 2, 0, 41, 31);"
+            "INSERT INTO Tbl_Bud_ProObjectDetail (Company, RNProObject, RNCalendar, ProObject) VALUES"
+            " (1, 61, 9101, 15);"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES "
+            "(500, "
+            "1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState) VALUES (1, 71, 1, '1403/01/01', '1403/05/03', 1, 1004, "
+            "500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+            "DIndexDocument, DRNCellar, DIndexState) VALUES (1, 711, 71, 1, 41, 31, 14, 1004, 500, 1),"
+            " (1, 712, 71, 2, 41, 31, 1, 1004, 500, 1);"
+            "INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, RNCellar, RNObject, IndexKind, "
+            "Tot, "
+            "Value, IndexDocument, DocumentDate) VALUES (1, 7101, 711, 500, 41, 1, 70000, 14, 1004, "
+            "'1403/05/03');"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial) "
+            "VALUES (1, 81, '81', 'فاکتور', 1, 2);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, IndexStatus, RefForm) VALUES (1, 91, '1403/01/01', 3001, 1, '1403/05/04', 2, 81);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, Rate) VALUES (1, 911, 91, 1, 1, 41, 31, 8, 1100)")));
+        const QString sql = QStringLiteral(
+            "SELECT string_agg(FiscalYear || ':' || (Fields ->> 'NameSpecies') || ':' || (Fields ->> "
+            "'CodeObject') || ':' || concat_ws('/', ApprovedQty, AmendatoryQty, ActualQty, ApprovedPrice, "
+            "AmendatoryPrice, ActualPrice), ', ' ORDER BY Fields ->> 'NameSpecies') FROM "
+            "dbo.SP_Bud_CompareQuantityReport(1, '{NameSpecies,CodeObject}', ?::jsonb)");
+        // The installation sees every document and branch; the reviewer, without the warehouses' right nor
+        // the branch's link, no receipt nor the branch's forecast, and the invoice's quantity without the
+        // sales amounts' right its amount not.
+        QCOMPARE(
+            fValue(sql, {QStringLiteral("[]")}),
+            QStringLiteral("1403:تولید:1001:15/0/15/0/0/70000, 1403:فروش:1001:110/12/8/10100/12000/8800"));
+        pAs(Reviewer);
+        QCOMPARE(fSeen(sql, {QStringLiteral("[]")}),
+                 QStringLiteral("1403:تولید:1001:15/0/0/0/0/0, 1403:فروش:1001:10/12/8/10000/12000/0"));
+        QCOMPARE(fSeen(sql, {QStringLiteral("[{\"field\": \"CodeSpecies\", \"values\": [\"2\"]}]")}),
+                 QStringLiteral("1403:تولید:1001:15/0/0/0/0/0"));
+        QCOMPARE(fSeen(sql, {QStringLiteral("[{\"field\": \"CodeObject\", \"values\": [\"1001' OR "
+                                            "'1'='1\"]}]")}),
+                 QString());
+        QCOMPARE(fSeen(sql, {QStringLiteral("[{\"field\": \"CodeMoein\", \"values\": []}]")}),
+                 QStringLiteral("شرط گزارش نامعتبر است"));
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT count(*) FROM dbo.SP_Bud_CompareQuantityReport(1, '{ApprovedQty}', '[]')")),
+                 QStringLiteral("فیلدهای گزارش نامعتبر است"));
+        {
+            // The window: operation and item as the rows, each year's figures, a percentage the ratio of
+            // the sums (8 sold of 110 approved).
+            pRestoreInstallation();
+            TForm_Bud_ReportDynamic form;
+            QCOMPARE(form.fKind(), 1);
+            form.fFieldItem(QStringLiteral("NameSpecies"))->setCheckState(0, Qt::Checked);
+            QVERIFY2(form.pRun(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+            QCOMPARE(form.ADO_Report.recordCount(), 2);
+            QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("F1")).toString(), QStringLiteral("فروش"));
+            QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("Y2_PercentQty")).toDouble(), 7.27);
+            QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("Y2_ActualPrice")).toDouble(), 8800.0);
+            QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_ActualPrice")).toDouble(), 70000.0);
+            // A saved report of this kind keeps only this kind's fields, for every writer.
+            pAs(Reviewer);
+            QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO dbo.Tbl_Bud_ReportSave (Company, NAMEReport, "
+                                                 "TypeReport, Fields) VALUES (1, 'x', 1, '{CodeMoein}')"))
+                         .isEmpty());
+            QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO dbo.Tbl_Bud_ReportSave (Company, NAMEReport, "
+                                                 "TypeReport, Fields, Filter) VALUES (1, 'x', 1, "
+                                                 "'{NameSpecies}', '[{\"field\": \"CodeSpecies\", "
+                                                 "\"values\": [\"1\"]}]')")),
+                     QString());
+            QVERIFY(!fUserMessage(QStringLiteral("UPDATE dbo.Tbl_Bud_ReportSave SET Filter = '[{\"field\": "
+                                                 "\"x;\", \"values\": []}]' WHERE NAMEReport = 'x'"))
+                         .isEmpty());
+            QVERIFY(fRun(QStringLiteral("DELETE FROM dbo.Tbl_Bud_ReportSave")));
+        }
+        pAs(Reader);
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT count(*) FROM dbo.SP_Bud_CompareQuantityReport(1, '{CodeObject}', '[]')")),
+                 QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+    }
+
     // The report window: the ticked fields as the rows' columns, every year's approved, amendment, actual
     // and percentage (the ratio of the sums) beside each other.
     void reportWindow()
     {
         pAs(Reviewer);
         TForm_Bud_ReportDynamic form;
-        form.CheckListBox_Fields->item(1)->setCheckState(Qt::Unchecked);
+        QCOMPARE(form.fKind(), 1);
+        form.RadioButton_Amount->setChecked(true);
+        QCOMPARE(form.fKind(), 0);
+        QVERIFY(!form.pRun());
+        QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("فیلدی برای گزارش انتخاب نشده"));
+        form.fFieldItem(QStringLiteral("CodeMoein"))->setCheckState(0, Qt::Checked);
         QVERIFY2(form.pRun(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
         QCOMPARE(form.ADO_Report.recordCount(), 3);
         QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("F1")).toString(), QStringLiteral("10101"));
@@ -371,8 +476,14 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Approved")).toDouble(), 1100.0);
         QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Actual")).toDouble(), 800.0);
         QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Percent")).toDouble(), 72.73);
-        for (int i = 0; i < form.CheckListBox_Fields->count(); ++i)
-            form.CheckListBox_Fields->item(i)->setCheckState(Qt::Unchecked);
+        // Figures ticked show only themselves; a folder ticks its fields.
+        form.fFieldItem(QStringLiteral("Actual"))->setCheckState(0, Qt::Checked);
+        QVERIFY(form.pRun());
+        QCOMPARE(form.ADO_Report.columnCount(), 3);
+        QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Actual")).toDouble(), 800.0);
+        form.fFieldItem(QStringLiteral("Chart"))->setCheckState(0, Qt::Checked);
+        QCOMPARE(form.fTicked(1).size(), 6);
+        form.fFieldItem(QStringLiteral("Chart"))->setCheckState(0, Qt::Unchecked);
         QVERIFY(!form.pRun());
     }
 
@@ -383,7 +494,8 @@ private Q_SLOTS:
         pAs(Reviewer);
         {
             TForm_Bud_ReportDynamic form;
-            form.CheckListBox_Fields->item(1)->setCheckState(Qt::Unchecked);
+            form.pSetKind(0);
+            form.fFieldItem(QStringLiteral("CodeMoein"))->setCheckState(0, Qt::Checked);
             QVERIFY(!form.pSaveReport());
             QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("نام گزارش را وارد کنید"));
             form.Edit_ReportName->setText(QStringLiteral("  معین ها "));
@@ -400,9 +512,11 @@ private Q_SLOTS:
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE dbo.Tbl_Bud_ReportSave SET Filter = '{}'")).isEmpty());
         {
             TForm_Bud_ReportDynamic form;
+            QCOMPARE(form.List_Reports->count(), 0); // the other kind's
+            form.pSetKind(0);
             form.pOpenReport(form.List_Reports->item(0)->data(Qt::UserRole).toInt());
-            QCOMPARE(form.CheckListBox_Fields->item(0)->checkState(), Qt::Checked);
-            QCOMPARE(form.CheckListBox_Fields->item(1)->checkState(), Qt::Unchecked);
+            QCOMPARE(form.fFieldItem(QStringLiteral("CodeMoein"))->checkState(0), Qt::Checked);
+            QCOMPARE(form.fFieldItem(QStringLiteral("NameMoein"))->checkState(0), Qt::Unchecked);
             QVERIFY2(form.pRun(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
             QCOMPARE(form.ADO_Report.recordCount(), 1);
             QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("F1")).toString(), QStringLiteral("10101"));
@@ -414,7 +528,7 @@ private Q_SLOTS:
             QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM dbo.Tbl_Bud_ReportSave")).isEmpty());
             pAs(Reviewer);
             // The filter dialog's choices become the filter as data: a moein chosen keeps its rows.
-            form.CheckListBox_Fields->item(1)->setCheckState(Qt::Checked);
+            form.fFieldItem(QStringLiteral("NameMoein"))->setCheckState(0, Qt::Checked);
             TForm_Main_Filter *filter = form.fFilter();
             QVERIFY(filter);
             QVERIFY(fExecSQL(

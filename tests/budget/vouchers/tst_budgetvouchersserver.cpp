@@ -290,6 +290,38 @@ private Q_SLOTS:
     // A delete takes the voucher's lines and their marks with it in one go; a voucher issued by another
     // system (from forecasts), a reviewed one, one of a branch the user may not delete in, or of an issuer
     // whose vouchers the user may not delete, is refused and keeps everything.
+    // A voucher's files: written by who may change budget vouchers and sees the voucher, of its company
+    // only; the voucher's count follows them, and the voucher's delete (next) takes them with it.
+    void attachments()
+    {
+        const int recNo = fValue(QStringLiteral("SELECT max(RecNo) FROM Tbl_Bud_HeadDocumentAccounting WHERE "
+                                                "Company = 1"))
+                              .toInt();
+        const QString add =
+            QStringLiteral("INSERT INTO dbo.Tbl_Bud_AttachFileDocument (RecNo, Company, "
+                           "RefDocument, Suffix, FileName, FileStock) VALUES (?, ?, ?, 'pdf', "
+                           "'نامه', '\\x25504446')");
+        pAs(Reader);
+        QCOMPARE(fUserMessage(add, {1, 1, recNo}), QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+        pAs(Other, 2);
+        QVERIFY(!fUserMessage(add, {1, 1, recNo}).isEmpty());
+        QCOMPARE(fUserMessage(add, {1, 2, recNo}), QStringLiteral("سند مورد نظر یافت نشد"));
+        pAs(Planner);
+        QCOMPARE(fUserMessage(add, {1, 1, recNo}), QString());
+        QCOMPARE(fUserMessage(add, {2, 1, recNo}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Attach FROM Tbl_Bud_HeadDocumentAccounting WHERE RecNo = %1")
+                            .arg(recNo)),
+                 QStringLiteral("2"));
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE dbo.Tbl_Bud_AttachFileDocument SET RefDocument = "
+                                             "RefDocument + 1 WHERE RecNo = 2"))
+                     .isEmpty());
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM dbo.Tbl_Bud_AttachFileDocument WHERE RecNo = 2")),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT Attach FROM Tbl_Bud_HeadDocumentAccounting WHERE RecNo = %1")
+                            .arg(recNo)),
+                 QStringLiteral("1"));
+    }
+
     void deletes()
     {
         const int recNo = fValue(QStringLiteral("SELECT max(RecNo) FROM Tbl_Bud_HeadDocumentAccounting WHERE "
@@ -345,7 +377,7 @@ private Q_SLOTS:
                             "SELECT (SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting WHERE RecNo = %1)"
                             " + (SELECT count(*) FROM Tbl_Bud_DetailDocumentAccounting WHERE RefRecNo = %1)"
                             " + (SELECT count(*) FROM Tbl_Bud_Decomposition) + (SELECT count(*) FROM "
-                            "Tbl_Bud_CashCircuit)")
+                            "Tbl_Bud_CashCircuit) + (SELECT count(*) FROM dbo.Tbl_Bud_AttachFileDocument)")
                             .arg(recNo)),
                  QStringLiteral("0"));
         QVERIFY(

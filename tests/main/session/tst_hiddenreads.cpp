@@ -198,6 +198,7 @@ const QList<Call> Calls{
     {"shortage rows", "Sal.Fun_ShortageRows(500, 200)"},
     {"stock under a sale row", "Sal.Fun_RowStock(1, NULL)"},
     {"item sales summary", "Sal.Fun_ObjectSaleSummary(1, '1403/01/01', '1403/12/29')"},
+    {"budget quantity report", "dbo.SP_Bud_CompareQuantityReport(%c, '{NameSpecies,CodeObject}', '[]')"},
     {"sale pivot", "Sal.Fun_PivotDocuments('1403/01/01', '1403/12/29')"},
     {"car sales pivot", "Car.Fun_PivotSales('1403/01/01', '1403/12/29')"},
     {"sale payments", "Sal.Fun_PayMentRows(%c, 200)"},

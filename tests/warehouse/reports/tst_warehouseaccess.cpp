@@ -298,6 +298,10 @@ const QList<Call> &fCalls()
             {"open receipts of B", "Clr.Fun_OpenReceipts(501, 1, '1403/12/29')", B},
             {"breakdown by warehouse", "Clr.Fun_Severance('Object', NULL, %p, 3, 'Cellar', 1)", All},
             {"breakdown of B", "Clr.Fun_Severance('Object', %b, %p, 3, 'Document', 1)", B},
+            // The fixture's documents lie in no standard period, which the report counts them in: the
+            // receipts of a warehouse the user may not view are left out in the budget's own test.
+            {"budget quantity report",
+             "dbo.SP_Bud_CompareQuantityReport(%c, '{NameSpecies,CodeObject}', '[]')", A},
             {"breakdown of sale goods groups", "Clr.Fun_Severance('SalGObject', NULL, %p, 3, 'Cellar', 1)",
              All},
             {"document list", "Clr.SP_SQLHeadDocument(1002, '1403/01/01')", All},
@@ -342,8 +346,9 @@ private Q_SLOTS:
                                "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup)"
                                " VALUES (%1, 1, 1, 10), (%1, 2, 2, 10)")
                     .arg(company)));
-        // Reviews, cards, pivots, the purchase reports, goods requests, and the kinds' view and price rights.
-        QList<int> rights{1368, 1356, 1357, 1354, 1274, 1273, 1238, 1338, 1384, 1387, 1301, 1229, 3195};
+        // Reviews, cards, pivots, the purchase reports, goods requests, the budget's reports, and the kinds'
+        // view and price rights.
+        QList<int> rights{1368, 1356, 1357, 1354, 1274, 1273, 1238, 1338, 1384, 1387, 1301, 1229, 3195, 7124};
         QSqlQuery kinds(QSqlDatabase::database(TestDatabase::Installation, false));
         QVERIFY(kinds.exec(
             QStringLiteral("SELECT DISTINCT r FROM Clr.Tbl_DocumentKindRights, unnest(ARRAY[ViewRight,"
