@@ -1,9 +1,17 @@
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "forms/Unit_MultiList.h"
+#include "formulas/Unit_Clr_RemindOFProduct.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 
 #include <QTest>
 
@@ -76,6 +84,14 @@ QString fOrderRow(int drecno, const QString &confirmed, int status = 3)
         .arg(status);
 }
 
+// Runs steps on the modal window the next call opens, once it is shown.
+void onNextModal(const std::function<void(QWidget *)> &steps)
+{
+    QTimer::singleShot(0, qApp, [steps] {
+        if (QWidget *modal = QApplication::activeModalWidget()) steps(modal);
+    });
+}
+
 QString fMaterials(int orderRow)
 {
     return fValue(QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(Required) || '/' || "
@@ -100,6 +116,7 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
@@ -286,6 +303,50 @@ private Q_SLOTS:
         const QString second = fSecondOfTwoSessions(save, save, Keeper, Keeper2, Password);
         QVERIFY2(second.contains(QStringLiteral("بیشتر از مانده سند مبنا (3)")), qPrintable(second));
         QCOMPARE(fMaterials(vRow), QStringLiteral("2:8/3"));
+    }
+
+    // The document's chooser offers what the server counts open: an issue the order's materials with what
+    // is left of each (all chosen at once), a product receipt the order's product.
+    void chooserOffersWhatIsOpen()
+    {
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {fLine(2, QStringLiteral("5"), vRow)}), QString());
+        QString shown;
+        onNextModal([&shown](QWidget *modal) {
+            auto *form = qobject_cast<TForm_Clr_RemindOFProduct *>(modal);
+            QVERIFY(form);
+            shown = QStringLiteral("%1 %2 %3")
+                        .arg(form->MyDBGrid_Head->rowCount())
+                        .arg(form->MyDBGrid_Detail->item(0, 4)->text(),
+                             form->MyDBGrid_Detail->item(0, 5)->text());
+            form->Button_Confirm->click();
+        });
+        const QList<QVariantMap> materials =
+            fChooseProductionOrderRows(nullptr, 1121, Cellar, QStringLiteral("1403/02/06"));
+        QCOMPARE(shown, QStringLiteral("1 5 3"));
+        QCOMPARE(materials.size(), 1);
+        QCOMPARE(materials.at(0).value(QStringLiteral("codeobject")).toString(), QStringLiteral("1002"));
+        QCOMPARE(materials.at(0).value(QStringLiteral("debris")).toString(), QStringLiteral("3"));
+        QCOMPARE(materials.at(0).value(QStringLiteral("drecno")).toInt(), vRow);
+        onNextModal([](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            list->AclOk->trigger();
+        });
+        const QList<QVariantMap> products =
+            fChooseProductionOrderRows(nullptr, 1005, Cellar, QStringLiteral("1403/02/06"));
+        QCOMPARE(products.size(), 1);
+        QCOMPARE(products.at(0).value(QStringLiteral("codeobject")).toString(), QStringLiteral("1001"));
+        QCOMPARE(products.at(0).value(QStringLiteral("debris")).toString(), QStringLiteral("4"));
+        // Before the order was confirmed nothing is offered.
+        int offered = -1;
+        onNextModal([&offered](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            offered = list->ADO_MultiList->recordCount();
+            list->reject();
+        });
+        fChooseProductionOrderRows(nullptr, 1005, Cellar, QStringLiteral("1403/02/02"));
+        QCOMPARE(offered, 0);
     }
 
     // A keeper's own statements: a row written past the save is not granted, and another company's keeper
