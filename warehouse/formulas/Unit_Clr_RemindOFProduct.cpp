@@ -188,7 +188,8 @@ void TForm_Clr_RemindOFProduct::pReadMaterials(int row)
             fRows(QStringLiteral(
                       "SELECT m.RNObject, o.CodeObject, o.NameObject, m.RNScruple, u.NameScruple, "
                       "trim_scale(m.Required) AS Required, trim_scale(m.Issued) AS Issued, "
-                      "trim_scale(m.Debris) AS Debris FROM dbo.Fun_Por_OrderMaterials(?, ?) m "
+                      "trim_scale(m.Debris) AS Debris, trim_scale(m.PriDebris) AS PriDebris, "
+                      "trim_scale(m.ForDebris) AS ForDebris FROM dbo.Fun_Por_OrderMaterials(?, ?) m "
                       "JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = m.RNObject "
                       "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = m.RNScruple "
                       "ORDER BY o.CodeObject"),

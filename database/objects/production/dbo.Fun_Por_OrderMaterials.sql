@@ -4,11 +4,13 @@
 -- every depth, 2 the root's direct children, otherwise the direct children that are leaves), goods only,
 -- summed per material and unit. Issued is what warehouse rows based on the order row took of the material
 -- (Clr.Fun_BaseTakes, the one count of the warehouse's check), in the node's unit: the item's second unit
--- when the node names it, else its main unit. A row that is not confirmed needs nothing. A user's role asks
+-- when the node names it, else its main unit; PriDebris and ForDebris are what is left in the item's main and
+-- second unit (none when it has no second one). A row that is not confirmed needs nothing. A user's role asks
 -- for its own company only.
-CREATE OR REPLACE FUNCTION dbo.Fun_Por_OrderMaterials(p_company integer, p_row integer)
+DROP FUNCTION IF EXISTS dbo.Fun_Por_OrderMaterials(integer, integer);
+CREATE FUNCTION dbo.Fun_Por_OrderMaterials(p_company integer, p_row integer)
 RETURNS TABLE (RNObject integer, RNScruple integer, InMain boolean, Required numeric, Issued numeric,
-               Debris numeric)
+               Debris numeric, PriDebris numeric, ForDebris numeric)
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
     WITH RECURSIVE o AS (
         SELECT d.Company, d.DRecNo, d.RNObject, d.KindOfService, d.MethodsCode, d.ConfirmedValue
@@ -41,11 +43,15 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
     needs AS (
         SELECT n.RNObject, n.RNScruple, n.InMain, round(sum(n.Qty), 3) AS Required
           FROM nodes n GROUP BY n.RNObject, n.RNScruple, n.InMain)
-    SELECT n.RNObject, n.RNScruple, n.InMain, n.Required, coalesce(u.Issued, 0),
-           round(n.Required - coalesce(u.Issued, 0), 3)
+    SELECT n.RNObject, n.RNScruple, n.InMain, n.Required, coalesce(u.Issued, 0), l.Debris,
+           CASE WHEN n.InMain OR coalesce(i.Equal, 0) = 0 THEN l.Debris ELSE round(l.Debris * i.Each / i.Equal, 3) END,
+           CASE WHEN coalesce(i.RNSecScruple, 0) = 0 THEN NULL WHEN NOT n.InMain THEN l.Debris
+                WHEN coalesce(i.Each, 0) <> 0 THEN round(l.Debris * i.Equal / i.Each, 3) END
       FROM needs n
+      JOIN Tbl_Clr_DefineObject i ON i.Company = p_company AND i.RecNo = n.RNObject
       LEFT JOIN LATERAL (SELECT sum(CASE WHEN n.InMain THEN b.Pri ELSE b.Sec END) AS Issued
                            FROM Clr.Fun_BaseTakes(p_company, 4001, p_row, n.RNObject, false, 1121) b) u ON true
+     CROSS JOIN LATERAL (SELECT round(n.Required - coalesce(u.Issued, 0), 3) AS Debris) l
      ORDER BY n.RNObject
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Por_OrderMaterials(integer, integer) FROM PUBLIC;

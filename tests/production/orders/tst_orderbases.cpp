@@ -327,6 +327,7 @@ private Q_SLOTS:
         QCOMPARE(materials.at(0).value(QStringLiteral("codeobject")).toString(), QStringLiteral("1002"));
         QCOMPARE(materials.at(0).value(QStringLiteral("debris")).toString(), QStringLiteral("3"));
         QCOMPARE(materials.at(0).value(QStringLiteral("drecno")).toInt(), vRow);
+        QCOMPARE(materials.at(0).value(QStringLiteral("pridebris")).toString(), QStringLiteral("3"));
         onNextModal([](QWidget *modal) {
             auto *list = qobject_cast<TForm_MultiList *>(modal);
             QVERIFY(list);
