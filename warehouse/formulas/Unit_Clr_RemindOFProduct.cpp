@@ -71,6 +71,11 @@ const QString OrdersQuery = QStringLiteral(
     "SELECT DRecNo, RequestNo AS DocumentNo, ConfirmedDate, KindOfService, RNObject, CodeObject, NameObject, "
     "TechnicalSpecs, RNScruple, NameScruple, MethodsCode, trim_scale(ConfirmedValue) AS Value, "
     "trim_scale(Debris) AS Debris, FilterIndex FROM dbo.Fun_Por_OrderRemainders(?, ?, ?, ?)");
+// The rows of product documents of a formula kind, in the same shape (nothing to receive of them).
+const QString DocumentsQuery = QStringLiteral(
+    "SELECT DRecNo, DocumentNo, DocumentDate AS ConfirmedDate, 1 AS KindOfService, RNObject, CodeObject, "
+    "NameObject, TechnicalSpecs, RNScruple, NameScruple, MethodsCode, trim_scale(Value) AS Value, "
+    "NULL::numeric AS Debris, FilterIndex FROM dbo.Fun_Por_DocumentRemainders(?, ?, ?, ?)");
 
 class TClr_ProductionOrderBases : public IClrDocumentBases
 {
@@ -134,9 +139,9 @@ TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent) : QDialog(
 void TForm_Clr_RemindOFProduct::pFormNanage(const QString &cellar, const QString &index,
                                             const QString &documentDate, bool requestNo)
 {
-    Q_UNUSED(requestNo)
     vKind = index.toInt();
     vDate = documentDate;
+    vRequest = requestNo;
     vStatusView = cellar == QLatin1String("0") && documentDate.isEmpty();
     Group_Insert->setVisible(!vStatusView);
     ComboBox_Filter->setVisible(!vStatusView);
@@ -160,8 +165,8 @@ void TForm_Clr_RemindOFProduct::pReadOrders()
     vMaterials.clear();
     try {
         const int filter = ComboBox_Filter->currentIndex();
-        for (const QVariantMap &order :
-             fRows(OrdersQuery, {Session.CompanyCode, Session.FiscalYearStart, vDate, vKind}))
+        for (const QVariantMap &order : fRows(vRequest ? OrdersQuery : DocumentsQuery,
+                                              {Session.CompanyCode, Session.FiscalYearStart, vDate, vKind}))
             if (filter == 0 || order.value(QStringLiteral("filterindex")).toInt() == filter) vOrders << order;
     } catch (const SqlError &error) {
         pMsgSqlError(error.text);
@@ -189,10 +194,12 @@ void TForm_Clr_RemindOFProduct::pReadMaterials(int row)
                       "SELECT m.RNObject, o.CodeObject, o.NameObject, m.RNScruple, u.NameScruple, "
                       "trim_scale(m.Required) AS Required, trim_scale(m.Issued) AS Issued, "
                       "trim_scale(m.Debris) AS Debris, trim_scale(m.PriDebris) AS PriDebris, "
-                      "trim_scale(m.ForDebris) AS ForDebris FROM dbo.Fun_Por_OrderMaterials(?, ?) m "
+                      "trim_scale(m.ForDebris) AS ForDebris FROM %1 m "
                       "JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = m.RNObject "
                       "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = m.RNScruple "
-                      "ORDER BY o.CodeObject"),
+                      "ORDER BY o.CodeObject")
+                      .arg(vRequest ? QStringLiteral("dbo.Fun_Por_OrderMaterials(?, ?)")
+                                    : QStringLiteral("dbo.Fun_Por_DocumentMaterials(?, %1, ?)").arg(vKind)),
                   {Session.CompanyCode, order.value(QStringLiteral("drecno")), Session.CompanyCode});
     } catch (const SqlError &error) {
         pMsgSqlError(error.text);
@@ -240,8 +247,14 @@ QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, 
             QStringLiteral("لیست دستور ساخت"), ProductColumns, owner ? owner->width() - 20 : 800);
         return chosen;
     }
+    return fChooseMaterials(owner, cellar, documentKind, documentDate, true);
+}
+
+QList<QVariantMap> fChooseMaterials(QWidget *owner, int cellar, int index, const QString &documentDate,
+                                    bool request)
+{
     TForm_Clr_RemindOFProduct form(owner);
-    form.pFormNanage(QString::number(cellar), QString::number(documentKind), documentDate, true);
+    form.pFormNanage(QString::number(cellar), QString::number(index), documentDate, request);
     if (form.exec() != QDialog::Accepted) return {};
     return form.vChosen;
 }
@@ -262,6 +275,19 @@ void pRegisterRemindOFProduct()
                         form->pFormNanage(arguments.value(1).toString(), arguments.value(2).toString(),
                                           arguments.value(3).toString(), arguments.value(4).toBool());
                     return QVariant();
+                });
+            // A production formula's base (a product receipt, a surplus, a disassembly): the materials its
+            // rows' trees need, chosen for the document (parent, warehouse, formula kind, document date).
+            Registry::pRegisterHook(
+                QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
+                [](const QVariantList &arguments) {
+                    QVariantList rows;
+                    for (const QVariantMap &row :
+                         fChooseMaterials(qobject_cast<QWidget *>(arguments.value(0).value<QObject *>()),
+                                          arguments.value(1).toInt(), arguments.value(2).toInt(),
+                                          arguments.value(3).toString(), false))
+                        rows << row;
+                    return QVariant(rows);
                 });
         }
     };

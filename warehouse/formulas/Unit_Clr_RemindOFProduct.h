@@ -46,6 +46,7 @@ public:
 private:
     int vKind = 0;
     QString vDate;
+    bool vRequest = true; // production orders; else the product documents of a formula kind
     bool vStatusView = true;
     QList<QVariantMap> vOrders;
     QList<QVariantMap> vMaterials;
@@ -55,6 +56,11 @@ private:
 // user chose nothing.
 QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, int cellar,
                                               const QString &documentDate);
+
+// The materials chosen in the window for a document of the warehouse: of production orders (request, index
+// the document's kind) or of the rows of product documents of the formula kind index.
+QList<QVariantMap> fChooseMaterials(QWidget *owner, int cellar, int index, const QString &documentDate,
+                                    bool request);
 
 // Registers the window and the production order base (kind 4001) of warehouse documents when a module
 // offers the production orders (called at start-up, and by that module through the hook

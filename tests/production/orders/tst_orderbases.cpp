@@ -92,6 +92,21 @@ void onNextModal(const std::function<void(QWidget *)> &steps)
     });
 }
 
+// Confirms the remainders window the next call opens, its materials all chosen: shown is "orders column
+// remaining" of its first material, column the one of the grid's required or issued quantities.
+void pConfirmRemainders(QString *shown, int column)
+{
+    onNextModal([shown, column](QWidget *modal) {
+        auto *form = qobject_cast<TForm_Clr_RemindOFProduct *>(modal);
+        QVERIFY(form);
+        *shown = QStringLiteral("%1 %2 %3")
+                     .arg(form->MyDBGrid_Head->rowCount())
+                     .arg(form->MyDBGrid_Detail->item(0, column)->text(),
+                          form->MyDBGrid_Detail->item(0, 5)->text());
+        form->Button_Confirm->click();
+    });
+}
+
 QString fMaterials(int orderRow)
 {
     return fValue(QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(Required) || '/' || "
@@ -311,15 +326,7 @@ private Q_SLOTS:
     {
         QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {fLine(2, QStringLiteral("5"), vRow)}), QString());
         QString shown;
-        onNextModal([&shown](QWidget *modal) {
-            auto *form = qobject_cast<TForm_Clr_RemindOFProduct *>(modal);
-            QVERIFY(form);
-            shown = QStringLiteral("%1 %2 %3")
-                        .arg(form->MyDBGrid_Head->rowCount())
-                        .arg(form->MyDBGrid_Detail->item(0, 4)->text(),
-                             form->MyDBGrid_Detail->item(0, 5)->text());
-            form->Button_Confirm->click();
-        });
+        pConfirmRemainders(&shown, 4);
         const QList<QVariantMap> materials =
             fChooseProductionOrderRows(nullptr, 1121, Cellar, QStringLiteral("1403/02/06"));
         QCOMPARE(shown, QStringLiteral("1 5 3"));
@@ -348,6 +355,34 @@ private Q_SLOTS:
         });
         fChooseProductionOrderRows(nullptr, 1005, Cellar, QStringLiteral("1403/02/02"));
         QCOMPARE(offered, 0);
+    }
+
+    // A production formula's base: the materials a product receipt's row needs by its item's tree, less
+    // what consumption issues naming the row took.
+    void formulaBaseOffersTheReceiptsMaterials()
+    {
+        QCOMPARE(fSave(1005, QStringLiteral("1403/02/05"), {fLine(Product, QStringLiteral("2"), 0)}),
+                 QString());
+        const int receiptRow =
+            fValue(
+                QStringLiteral("SELECT max(DRecNo) FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = 1005"))
+                .toInt();
+        QVariantMap issue = fLine(2, QStringLiteral("1.5"), receiptRow);
+        issue[QStringLiteral("IndexAdvert")] = 1005;
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/06"), {issue}), QString());
+        QString shown;
+        pConfirmRemainders(&shown, 3);
+        const QList<QVariantMap> materials =
+            fChooseMaterials(nullptr, Cellar, 1005, QStringLiteral("1403/02/06"), false);
+        QCOMPARE(shown, QStringLiteral("1 4 2.5"));
+        QCOMPARE(materials.size(), 1);
+        QCOMPARE(materials.at(0).value(QStringLiteral("drecno")).toInt(), receiptRow);
+        QCOMPARE(materials.at(0).value(QStringLiteral("debris")).toString(), QStringLiteral("2.5"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DIndexDocument IN (1005, 1121);"
+                           "DELETE FROM Tbl_Clr_HeadDocument WHERE IndexDocument IN (1005, 1121)")));
+        pAs(Keeper);
     }
 
     // A keeper's own statements: a row written past the save is not granted, and another company's keeper
