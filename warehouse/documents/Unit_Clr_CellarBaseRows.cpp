@@ -128,6 +128,12 @@ void TForm_Clr_CellarDocuments::pBaseRows()
     } else if (IClrDocumentBases *source = fBaseSource(base, vIndexDocument)) {
         chosen = source->fChooseRows(this, {base, vIndexDocument, vLockedRecNo, vRNCellar, vRNFormal,
                                             vRNCostCenter, vRNProject, MyEdit_DocumentDate->text(), title});
+        // A family may name the kind its rows are kept under (both service purchase kinds under 1013).
+        if (!chosen.isEmpty() && chosen.first().contains(QStringLiteral("indexadvert")))
+            pAddBaseRows(chosen.first().value(QStringLiteral("indexadvert")).toInt(), chosen);
+        else
+            pAddBaseRows(base, chosen);
+        return;
     } else {
         return;
     }

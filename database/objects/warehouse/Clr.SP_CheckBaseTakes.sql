@@ -3,8 +3,8 @@
 -- documents (what rows based on them or drawing on them took, of any state and year) and, for a sale
 -- delivery or its return (1124, 1044), the goods rows of sale documents (kinds 3000-3999: a row confirmed on a
 -- confirmed document gives its main-unit quantity less what warehouse rows took of it) and, for a purchase
--- invoice (1169), the goods a service purchase row of kind 1013 consumes (dbo.Fun_Buy_ServiceGoods, each of its
--- items a base of its own), and the confirmed production order rows (4001): a product receipt (1004, 1005)
+-- invoice (1169) or a warehouse document other than a product receipt, the goods a service purchase row of
+-- kind 1013 consumes (dbo.Fun_Buy_ServiceGoods, each of its items a base of its own), and the confirmed production order rows (4001): a product receipt (1004, 1005)
 -- takes the order's product up to its confirmed quantity, any other kind the materials of its tree
 -- (dbo.Fun_Por_OrderMaterials, each material a base of its own). Another base (the daily work reports, a sale
 -- row taken by another kind, other service purchases) is refused, since nothing here can say what is open of it. Each base row is locked
@@ -78,7 +78,8 @@ BEGIN
      ORDER BY d.DRecNo FOR UPDATE OF d;
     PERFORM 1 FROM Tbl_Buy_DetailDocument d
      WHERE d.Company = p_company
-       AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert = 1013 AND p_kind = 1169)
+       AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t
+                         WHERE t.IndexAdvert = 1013 AND p_kind NOT IN (1004, 1005))
      ORDER BY d.DRecNo FOR UPDATE OF d;
     PERFORM 1 FROM Tbl_Por_DetailRequest d
      WHERE d.Company = p_company
@@ -94,7 +95,7 @@ BEGIN
                    OR (t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044))
                    OR t.Goods IS NOT NULL OR t.IndexAdvert = 4001 AS Known,
                min(b.InMain::integer) = 1 AS InMain, bool_or(b.Service) AS Service, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
-          FROM (SELECT x.*, CASE WHEN x.IndexAdvert = 1013 AND p_kind = 1169 THEN x.RNObject
+          FROM (SELECT x.*, CASE WHEN x.IndexAdvert = 1013 AND p_kind NOT IN (1004, 1005) THEN x.RNObject
                                  WHEN x.IndexAdvert = 4001 AND p_kind NOT IN (1004, 1005) THEN x.RNObject END AS Goods
                   FROM pg_temp.Tmp_Clr_BaseTakes x) t
           LEFT JOIN LATERAL (

@@ -385,6 +385,40 @@ private Q_SLOTS:
         pAs(Keeper);
     }
 
+    // Warehouse documents take the goods a service purchase's service consumes (5 services of 2 of item 2
+    // each) up to what is left of them, under kind 1013 whichever of its two buttons was chosen; a product
+    // receipt does not take them.
+    void serviceGoodsBase()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 5, 'S5', 'مونتاژ', 101, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, RNScruple,"
+            " ConSumption) VALUES (1, 11, 0, 5, 2, 101, 1), (1, 12, 11, 2, 1, 101, 2) ON CONFLICT DO NOTHING;"
+            "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Buy.ServiceStates', "
+            "'Buy.SystemDocument']) r;"
+            "INSERT INTO Tbl_Buy_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+            " DocumentDate, IndexBase, IndexState, IssuantID) VALUES"
+            " (1, 920, '1403/01/01', 1013, 1, '1403/01/20', 1000, 2, 3) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Buy_DetailDocument (Company, DRecNo, RefRecNo, Row, RNService, RNScruple, Value,"
+            " PriValue, DIndexState, DIndexDocument) VALUES (1, 9200, 920, 1, 5, 101, 5, 5, 2, 1013)"
+            " ON CONFLICT DO NOTHING")));
+        pAs(Keeper);
+        QVariantMap take = fLine(2, QStringLiteral("6"), 9200);
+        take[QStringLiteral("IndexAdvert")] = 1013;
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {take}), QString());
+        take[QStringLiteral("Value")] = QStringLiteral("5");
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {take}),
+                 QStringLiteral("0/1:مقدار کالای \"کالا 2\" بیشتر از مانده سند مبنا (4) است."));
+        take[QStringLiteral("RNObject")] = Product;
+        QCOMPARE(fSave(1005, QStringLiteral("1403/02/05"), {take}),
+                 QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود."));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE IndexAdvert = 1013")));
+        pAs(Keeper);
+    }
+
     // A keeper's own statements: a row written past the save is not granted, and another company's keeper
     // sees none of the orders' remainders nor takes of them.
     void userRolesCannotGetRound()
