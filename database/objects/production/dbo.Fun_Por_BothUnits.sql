@@ -12,6 +12,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
      WHERE i.Company = p_company AND i.RecNo = p_object
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Por_BothUnits(integer, integer, boolean, numeric) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Por_BothUnits(integer, integer, boolean, numeric) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Por_BothUnits IS
     'A quantity of an item in both its units. Called by dbo.Fun_Por_OrderMaterials and dbo.Fun_Por_DocumentMaterials.';

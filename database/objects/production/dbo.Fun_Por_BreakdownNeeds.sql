@@ -34,6 +34,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
       FROM nodes n GROUP BY n.RNObject, n.RNScruple, n.InMain
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Por_BreakdownNeeds(integer, integer, integer, integer, numeric) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.Fun_Por_BreakdownNeeds(integer, integer, integer, integer, numeric) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Por_BreakdownNeeds IS
     'The materials a quantity of a product needs by its tree. Called by dbo.Fun_Por_OrderMaterials and dbo.Fun_Por_DocumentMaterials.';

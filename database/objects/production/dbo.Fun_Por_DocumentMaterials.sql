@@ -3,11 +3,11 @@
 -- quantity by the tree of its making method, or of the item's first method when it names none
 -- (dbo.Fun_Por_BreakdownNeeds), less what warehouse rows naming the row (IndexAdvert p_kind) moved of the
 -- material, in the node's unit. PriDebris and ForDebris are what is left in the item's main and second unit.
--- A user's role asks for its own company only.
+-- Read as the user: rows of warehouses the user may not see are neither offered nor counted.
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_DocumentMaterials(p_company integer, p_kind integer, p_row integer)
 RETURNS TABLE (RNObject integer, RNScruple integer, InMain boolean, Required numeric, Issued numeric,
                Debris numeric, PriDebris numeric, ForDebris numeric)
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     WITH needs AS (
         SELECT t.*
           FROM Tbl_Clr_DetailDocument d

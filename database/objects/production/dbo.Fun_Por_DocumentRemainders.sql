@@ -1,12 +1,13 @@
 -- The rows of the fiscal year's warehouse documents of kind p_kind whose item has an active goods tree,
 -- dated on or before p_date (any date when empty), as the bases of their materials' issue. FilterIndex is 1
--- while some material of the row is still to be issued, else 2. A user's role asks for its own company only.
+-- while some material of the row is still to be issued, else 2. Read as the user: rows of warehouses the
+-- user may not see are not offered.
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_DocumentRemainders(p_company integer, p_fiscal text, p_date text,
                                                           p_kind integer)
 RETURNS TABLE (DRecNo integer, DocumentNo text, DocumentDate text, RNObject integer, CodeObject text,
                NameObject text, TechnicalSpecs text, RNScruple integer, NameScruple text, MethodsCode integer,
                Value numeric, FilterIndex integer)
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     SELECT d.DRecNo, h.DocumentNo::text, h.DocumentDate::text, d.RNObject, o.CodeObject::text, o.NameObject::text,
            o.TechnicalSpecs::text, d.RNScruple, u.NameScruple::text, d.MethodsCode, d.PriValue,
            CASE WHEN EXISTS (SELECT 1 FROM dbo.Fun_Por_DocumentMaterials(d.Company, p_kind, d.DRecNo) m
