@@ -114,11 +114,12 @@ QVariant fKey(int key)
 }
 
 // A warehouse kind whose rows a purchase invoice may take (receipts and the other warehouse documents),
-// purchase requests and orders, or the goods service purchases consume.
+// purchase requests and orders, the goods service purchases consume, or the materials of production orders
+// while production is there.
 bool fInvoiceBase(int base)
 {
     return base == 1000 || fWarehouseBase(base) || base == 1165 || base == 1166 || base == 1013 ||
-           base == 1014;
+           base == 1014 || (base == 4001 && fBaseSource(base, 1169));
 }
 } // namespace
 
@@ -389,6 +390,11 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
             {MyEdit_DocumentDate->text()}, QStringLiteral("لیست خرید ها"), columns, width() - 20);
         pAddBaseRows(1013, chosen);
         return;
+    } else if (base == 4001) {
+        // The materials of the production orders, from their remainders.
+        if (IClrDocumentBases *source = fBaseSource(base, Kind))
+            chosen = source->fChooseRows(this, {base, Kind, vNew ? 0 : vRecNo, vRNCellar, vRNFormal, 0, 0,
+                                                MyEdit_DocumentDate->text(), title});
     } else {
         const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره "},
                                                                          {"ConfDate", "تاریخ تایید"},

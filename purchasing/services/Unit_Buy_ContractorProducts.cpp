@@ -4,8 +4,10 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "forms/Unit_Application.h"
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
@@ -111,8 +113,57 @@ void AclCellarDocumentsExecute(TForm_Buy_BuyDocuments *window)
 }
 } // namespace BuyContractorProducts
 
+namespace {
+// The goods service purchases consume as a base family of warehouse documents (base kinds 1013 and 1014,
+// both read from the purchases of kind 1013; a product receipt names the purchase row that made it
+// instead): one row per goods line of a purchase row's service tree with what is left of it
+// (dbo.Fun_Buy_ServiceBaseRows), the cost centre and project the purchase's. The warehouse save holds what
+// is left again (Clr.SP_CheckBaseTakes).
+class ServiceGoodsBases : public IClrDocumentBases
+{
+public:
+    bool fServes(int BaseKind, int DocumentKind) override
+    {
+        return (BaseKind == 1013 || BaseKind == 1014) && DocumentKind != 1004 && DocumentKind != 1005;
+    }
+
+    QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override
+    {
+        QList<QVariantMap> rows =
+            RqstPickers::fPickQueryRows(owner, QStringLiteral("SELECT * FROM dbo.Fun_Buy_ServiceBaseRows(?)"),
+                                        {request.DocumentDate}, QStringLiteral("لیست خرید ها"),
+                                        {{QStringLiteral("DocumentNo"), QStringLiteral("شماره خرید")},
+                                         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ خرید")},
+                                         {QStringLiteral("NameFormal"), QStringLiteral("تامیین کننده")},
+                                         {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                         {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                         {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+                                         {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")},
+                                         {QStringLiteral("Debris"), QStringLiteral("مانده")},
+                                         {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")}},
+                                        owner ? owner->width() - 20 : 800);
+        // The purchase's cost centre and project under the names a base row's carry.
+        const QList<std::pair<QString, QString>> names{
+            {QStringLiteral("rndcostcenter"), QStringLiteral("rncostcenter")},
+            {QStringLiteral("dcodecostcenter"), QStringLiteral("codecostcenter")},
+            {QStringLiteral("dnamecostcenter"), QStringLiteral("namecostcenter")},
+            {QStringLiteral("rndproject"), QStringLiteral("rnproject")},
+            {QStringLiteral("dcodeproject"), QStringLiteral("codeproject")},
+            {QStringLiteral("dnameproject"), QStringLiteral("nameproject")}};
+        for (QVariantMap &row : rows) {
+            for (const auto &[to, from] : names)
+                row.insert(to, row.value(from));
+            row.insert(QStringLiteral("indexadvert"), 1013);
+        }
+        return rows;
+    }
+};
+} // namespace
+
 void pRegisterBuyContractorForms()
 {
+    static ServiceGoodsBases serviceGoods;
+    Registry::pRegisterService<IClrDocumentBases>(&serviceGoods);
     Registry::pRegisterHook(
         QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"), [](const QVariantList &arguments) {
             TForm_Buy_BuyDocuments *window = fContractorWindow(arguments);

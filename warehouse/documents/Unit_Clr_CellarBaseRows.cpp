@@ -72,8 +72,13 @@ void TForm_Clr_CellarDocuments::pBaseRows()
         QStringLiteral("لیست ") + (button ? button->text() : base != 1000 ? fDocumentKindName(base) : QString());
     // A production formula's rows come from the production order's remainder, the production module's.
     if (base != fBaseKind() && QList<int>{1004, 1005, 1012, 1134}.contains(base)) {
-        Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
-                            {QVariant::fromValue<QObject *>(this), vRNCellar, base, MyEdit_DocumentDate->text()});
+        QList<QVariantMap> chosen;
+        const QVariant rows = Registry::fCallHook(
+            QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
+            {QVariant::fromValue<QObject *>(this), vRNCellar, base, MyEdit_DocumentDate->text()});
+        for (const QVariant &row : rows.toList())
+            chosen << row.toMap();
+        pAddBaseRows(base, chosen);
         return;
     }
     QList<QVariantMap> chosen;
@@ -123,6 +128,12 @@ void TForm_Clr_CellarDocuments::pBaseRows()
     } else if (IClrDocumentBases *source = fBaseSource(base, vIndexDocument)) {
         chosen = source->fChooseRows(this, {base, vIndexDocument, vLockedRecNo, vRNCellar, vRNFormal,
                                             vRNCostCenter, vRNProject, MyEdit_DocumentDate->text(), title});
+        // A family may name the kind its rows are kept under (both service purchase kinds under 1013).
+        if (!chosen.isEmpty() && chosen.first().contains(QStringLiteral("indexadvert")))
+            pAddBaseRows(chosen.first().value(QStringLiteral("indexadvert")).toInt(), chosen);
+        else
+            pAddBaseRows(base, chosen);
+        return;
     } else {
         return;
     }

@@ -34,7 +34,8 @@ public:
     virtual bool fServes(int BaseKind, int DocumentKind) = 0;
     // The base rows the user chose, each under the lower-case names of a warehouse base row
     // (Clr.Fun_DebrisDocument): drecno, documentno, codeobject, rnscruple, namescruple, debris, pridebris,
-    // fordebris, and where the family has them the counterpart, cost centre, project, barcode and text.
+    // fordebris, and where the family has them the counterpart, cost centre, project, barcode and text;
+    // indexadvert when the rows are kept under another kind than the one chosen.
     virtual QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) = 0;
 };
 

@@ -4,17 +4,21 @@
 #include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 
 namespace {
-QTableWidget *fGrid(QWidget *parent, const QStringList &titles)
+QTableWidget *fGrid(QWidget *parent, const QStringList &titles, QAbstractItemView::SelectionMode mode)
 {
     auto *grid = new QTableWidget(0, int(titles.size()), parent);
     grid->setHorizontalHeaderLabels(titles);
@@ -22,27 +26,70 @@ QTableWidget *fGrid(QWidget *parent, const QStringList &titles)
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(mode);
     return grid;
 }
 
-// What warehouse documents moved against an order row of an item, in its main unit, exact.
-QString fMoved(int orderRow, int object)
+// Every row of the query under its lower-case column names.
+QList<QVariantMap> fRows(const QString &sql, const QVariantList &values)
 {
-    return fSqlValue(
-        QStringLiteral("SELECT trim_scale(coalesce(sum(PriValue), 0)) FROM Tbl_Clr_DetailDocument WHERE "
-                       "Company = ? AND IndexAdvert = 4001 AND RecNoAdvert = ? AND RNObject = ?"),
-        {Session.CompanyCode, orderRow, object});
+    QSqlQuery q = fOpenQuery(sql, values);
+    QList<QVariantMap> rows;
+    while (q.next()) {
+        QVariantMap row;
+        const QSqlRecord record = q.record();
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i).toLower(), q.value(i));
+        rows << row;
+    }
+    return rows;
 }
 
-QString fRemaining(const QString &required, const QString &moved)
+void pFill(QTableWidget *grid, const QList<QVariantMap> &rows, const QStringList &fields)
 {
-    return fSqlValue(QStringLiteral("SELECT trim_scale(round(?::numeric - ?::numeric, 3))"),
-                     {required, moved});
+    grid->setRowCount(0);
+    for (const QVariantMap &row : rows) {
+        const int line = grid->rowCount();
+        grid->insertRow(line);
+        for (int column = 0; column < fields.size(); ++column)
+            grid->setItem(line, column, new QTableWidgetItem(row.value(fields.at(column)).toString()));
+    }
 }
+
+// The rows of a product receipt's base: the orders' products with what is left to receive.
+const QList<std::pair<QString, QString>> ProductColumns{
+    {QStringLiteral("confirmeddate"), QStringLiteral("تاریخ تایید")},
+    {QStringLiteral("documentno"), QStringLiteral("شماره")},
+    {QStringLiteral("codeobject"), QStringLiteral("کد کالا")},
+    {QStringLiteral("nameobject"), QStringLiteral("عنوان کالا")},
+    {QStringLiteral("namescruple"), QStringLiteral("واحد سنجش")},
+    {QStringLiteral("value"), QStringLiteral("مقدار")},
+    {QStringLiteral("debris"), QStringLiteral("مانده")},
+    {QStringLiteral("technicalspecs"), QStringLiteral("شماره فنی")}};
+
+const QString OrdersQuery = QStringLiteral(
+    "SELECT DRecNo, RequestNo AS DocumentNo, ConfirmedDate, KindOfService, RNObject, CodeObject, NameObject, "
+    "TechnicalSpecs, RNScruple, NameScruple, MethodsCode, trim_scale(ConfirmedValue) AS Value, "
+    "trim_scale(Debris) AS Debris, FilterIndex FROM dbo.Fun_Por_OrderRemainders(?, ?, ?, ?)");
+// The rows of product documents of a formula kind, in the same shape (nothing to receive of them).
+const QString DocumentsQuery = QStringLiteral(
+    "SELECT DRecNo, DocumentNo, DocumentDate AS ConfirmedDate, 1 AS KindOfService, RNObject, CodeObject, "
+    "NameObject, TechnicalSpecs, RNScruple, NameScruple, MethodsCode, trim_scale(Value) AS Value, "
+    "NULL::numeric AS Debris, FilterIndex FROM dbo.Fun_Por_DocumentRemainders(?, ?, ?, ?)");
+
+class TClr_ProductionOrderBases : public IClrDocumentBases
+{
+public:
+    bool fServes(int BaseKind, int) override { return BaseKind == 4001; }
+    QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override
+    {
+        return fChooseProductionOrderRows(owner, request.DocumentKind, request.RNCellar,
+                                          request.DocumentDate);
+    }
+};
 } // namespace
 
-TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent)
-    : QDialog(parent), vProduction(Registry::fService<IProductionOrders>())
+TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Clr_RemindOFProduct"));
     setWindowTitle(QStringLiteral("وضعیت دستور ساختها"));
@@ -51,105 +98,175 @@ TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent)
     ComboBox_Filter->addItems({QStringLiteral("همه اسناد"), QStringLiteral("اسنادی که مانده دارد"),
                                QStringLiteral("اسنادی که مانده ندارد")});
     ComboBox_Filter->setCurrentIndex(1);
-    MyDBGrid_Head = fGrid(this, {QStringLiteral("تاریخ"), QStringLiteral("شماره"), QStringLiteral("کد کالا"),
-                                 QStringLiteral("نام کالا"), QStringLiteral("واحد سنجش"),
-                                 QStringLiteral("مقدار"), QStringLiteral("مانده")});
+    MyDBGrid_Head = fGrid(this,
+                          {QStringLiteral("تاریخ"), QStringLiteral("شماره"), QStringLiteral("کد کالا"),
+                           QStringLiteral("نام کالا"), QStringLiteral("واحد سنجش"), QStringLiteral("مقدار"),
+                           QStringLiteral("مانده")},
+                          QAbstractItemView::SingleSelection);
     MyDBGrid_Detail =
-        fGrid(this, {QStringLiteral("کد کالا"), QStringLiteral("نام کالا"), QStringLiteral("واحد سنجش"),
-                     QStringLiteral("مقدار مورد نیاز"), QStringLiteral("صادر شده"), QStringLiteral("مانده")});
+        fGrid(this,
+              {QStringLiteral("کد کالا"), QStringLiteral("نام کالا"), QStringLiteral("واحد سنجش"),
+               QStringLiteral("مقدار مورد نیاز"), QStringLiteral("صادر شده"), QStringLiteral("مانده")},
+              QAbstractItemView::MultiSelection);
     auto *filter = new QHBoxLayout;
-    filter->addWidget(new QLabel(QStringLiteral("نمایش"), this));
+    auto *filterLabel = new QLabel(QStringLiteral("نمایش"), this);
+    filterLabel->setObjectName(QStringLiteral("Label_Filter"));
+    filter->addWidget(filterLabel);
     filter->addWidget(ComboBox_Filter);
     filter->addStretch();
+    Group_Insert = new QWidget(this);
+    Button_Confirm = new QPushButton(QStringLiteral("تایید"), Group_Insert);
+    Button_SelectAll = new QPushButton(QStringLiteral("انتخاب همه"), Group_Insert);
+    auto *insert = new QHBoxLayout(Group_Insert);
+    insert->setContentsMargins(0, 0, 0, 0);
+    insert->addWidget(Button_Confirm);
+    insert->addWidget(Button_SelectAll);
+    insert->addStretch();
+    Group_Insert->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filter);
     layout->addWidget(MyDBGrid_Head, 1);
     layout->addWidget(MyDBGrid_Detail, 1);
+    layout->addWidget(Group_Insert);
     resize(900, 600);
     connect(ComboBox_Filter, &QComboBox::currentIndexChanged, this, [this] { pReadOrders(); });
     connect(MyDBGrid_Head, &QTableWidget::currentCellChanged, this, [this](int row) { pReadMaterials(row); });
+    connect(Button_SelectAll, &QPushButton::clicked, this, [this] { pSelectAll(); });
+    connect(Button_Confirm, &QPushButton::clicked, this, [this] { pConfirm(); });
     pReadOrders();
 }
 
 void TForm_Clr_RemindOFProduct::pFormNanage(const QString &cellar, const QString &index,
                                             const QString &documentDate, bool requestNo)
 {
-    Q_UNUSED(cellar)
-    Q_UNUSED(index)
-    Q_UNUSED(requestNo)
+    vKind = index.toInt();
     vDate = documentDate;
+    vRequest = requestNo;
+    vStatusView = cellar == QLatin1String("0") && documentDate.isEmpty();
+    Group_Insert->setVisible(!vStatusView);
+    ComboBox_Filter->setVisible(!vStatusView);
+    findChild<QLabel *>(QStringLiteral("Label_Filter"))->setVisible(!vStatusView);
+    if (!vStatusView) {
+        setWindowTitle(QStringLiteral("مانده دستور ساختها"));
+        const QSignalBlocker blocker(ComboBox_Filter);
+        ComboBox_Filter->setCurrentIndex(1);
+    } else {
+        const QSignalBlocker blocker(ComboBox_Filter);
+        ComboBox_Filter->setCurrentIndex(0);
+    }
     pReadOrders();
 }
 
 void TForm_Clr_RemindOFProduct::pReadOrders()
 {
+    vOrders.clear();
     MyDBGrid_Head->setRowCount(0);
     MyDBGrid_Detail->setRowCount(0);
-    if (!vProduction) return;
+    vMaterials.clear();
     try {
-        for (const ProductionOrderRow &order :
-             vProduction->fConfirmedOrders(Session.FiscalYearStart, vDate)) {
-            // An order with something left: a product still to receive or a material still to issue.
-            bool left = fRemaining(order.ConfirmedValue, fMoved(order.DRecNo, order.RNObject)).toDouble() > 0;
-            for (const ProductTreeNode &node : vProduction->fBreakdown(
-                     order.KindOfService, order.RNObject, order.MethodsCode, order.ConfirmedValue))
-                if (!left && node.KindOfService == 1)
-                    left = fRemaining(node.Quantity, fMoved(order.DRecNo, node.RNObject)).toDouble() > 0;
-            const int filter = ComboBox_Filter->currentIndex();
-            if ((filter == 1 && !left) || (filter == 2 && left)) continue;
-            const int row = MyDBGrid_Head->rowCount();
-            MyDBGrid_Head->insertRow(row);
-            const QStringList cells{order.ConfirmedDate,
-                                    QString::number(order.RequestNo),
-                                    order.CodeObject,
-                                    order.NameObject,
-                                    order.NameScruple,
-                                    order.ConfirmedValue,
-                                    fRemaining(order.ConfirmedValue, fMoved(order.DRecNo, order.RNObject))};
-            for (int column = 0; column < cells.size(); ++column)
-                MyDBGrid_Head->setItem(row, column, new QTableWidgetItem(cells.at(column)));
-            MyDBGrid_Head->item(row, 0)->setData(Qt::UserRole, order.DRecNo);
-            MyDBGrid_Head->item(row, 1)->setData(Qt::UserRole, order.KindOfService);
-            MyDBGrid_Head->item(row, 2)->setData(Qt::UserRole, order.RNObject);
-            MyDBGrid_Head->item(row, 3)->setData(Qt::UserRole, order.MethodsCode);
-        }
+        const int filter = ComboBox_Filter->currentIndex();
+        for (const QVariantMap &order : fRows(vRequest ? OrdersQuery : DocumentsQuery,
+                                              {Session.CompanyCode, Session.FiscalYearStart, vDate, vKind}))
+            if (filter == 0 || order.value(QStringLiteral("filterindex")).toInt() == filter) vOrders << order;
     } catch (const SqlError &error) {
         pMsgSqlError(error.text);
     }
-    if (MyDBGrid_Head->rowCount() > 0) MyDBGrid_Head->setCurrentCell(0, 0);
+    pFill(MyDBGrid_Head, vOrders,
+          {QStringLiteral("confirmeddate"), QStringLiteral("documentno"), QStringLiteral("codeobject"),
+           QStringLiteral("nameobject"), QStringLiteral("namescruple"), QStringLiteral("value"),
+           QStringLiteral("debris")});
+    if (MyDBGrid_Head->rowCount() > 0) {
+        const QSignalBlocker blocker(MyDBGrid_Head);
+        MyDBGrid_Head->setCurrentCell(0, 0);
+    }
+    pReadMaterials(MyDBGrid_Head->currentRow());
 }
 
 void TForm_Clr_RemindOFProduct::pReadMaterials(int row)
 {
+    vMaterials.clear();
     MyDBGrid_Detail->setRowCount(0);
-    if (!vProduction || row < 0 || row >= MyDBGrid_Head->rowCount()) return;
-    const int orderRow = MyDBGrid_Head->item(row, 0)->data(Qt::UserRole).toInt();
+    if (row < 0 || row >= vOrders.size()) return;
+    const QVariantMap &order = vOrders.at(row);
     try {
-        for (const ProductTreeNode &node :
-             vProduction->fBreakdown(MyDBGrid_Head->item(row, 1)->data(Qt::UserRole).toInt(),
-                                     MyDBGrid_Head->item(row, 2)->data(Qt::UserRole).toInt(),
-                                     MyDBGrid_Head->item(row, 3)->data(Qt::UserRole).toInt(),
-                                     MyDBGrid_Head->item(row, 5)->text())) {
-            if (node.KindOfService != 1) continue;
-            const QString moved = fMoved(orderRow, node.RNObject);
-            const int line = MyDBGrid_Detail->rowCount();
-            MyDBGrid_Detail->insertRow(line);
-            const QStringList cells{node.CodeObject, node.NameObject, node.NameScruple,
-                                    node.Quantity,   moved,           fRemaining(node.Quantity, moved)};
-            for (int column = 0; column < cells.size(); ++column)
-                MyDBGrid_Detail->setItem(line, column, new QTableWidgetItem(cells.at(column)));
-        }
+        vMaterials =
+            fRows(QStringLiteral(
+                      "SELECT m.RNObject, o.CodeObject, o.NameObject, m.RNScruple, u.NameScruple, "
+                      "trim_scale(m.Required) AS Required, trim_scale(m.Issued) AS Issued, "
+                      "trim_scale(m.Debris) AS Debris, trim_scale(m.PriDebris) AS PriDebris, "
+                      "trim_scale(m.ForDebris) AS ForDebris FROM %1 m "
+                      "JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = m.RNObject "
+                      "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = m.RNScruple "
+                      "ORDER BY o.CodeObject")
+                      .arg(vRequest ? QStringLiteral("dbo.Fun_Por_OrderMaterials(?, ?)")
+                                    : QStringLiteral("dbo.Fun_Por_DocumentMaterials(?, %1, ?)").arg(vKind)),
+                  {Session.CompanyCode, order.value(QStringLiteral("drecno")), Session.CompanyCode});
     } catch (const SqlError &error) {
         pMsgSqlError(error.text);
     }
+    for (QVariantMap &material : vMaterials) {
+        material.insert(QStringLiteral("drecno"), order.value(QStringLiteral("drecno")));
+        material.insert(QStringLiteral("documentno"), order.value(QStringLiteral("documentno")));
+        material.insert(QStringLiteral("methodscode"), order.value(QStringLiteral("methodscode")));
+    }
+    pFill(MyDBGrid_Detail, vMaterials,
+          {QStringLiteral("codeobject"), QStringLiteral("nameobject"), QStringLiteral("namescruple"),
+           QStringLiteral("required"), QStringLiteral("issued"), QStringLiteral("debris")});
+    if (!vStatusView && ComboBox_Filter->currentIndex() == 1) pSelectAll();
+}
+
+void TForm_Clr_RemindOFProduct::pSelectAll()
+{
+    MyDBGrid_Detail->selectAll();
+}
+
+void TForm_Clr_RemindOFProduct::pConfirm()
+{
+    if (vStatusView || ComboBox_Filter->currentIndex() != 1) return;
+    vChosen.clear();
+    QList<int> lines;
+    for (const QModelIndex &index : MyDBGrid_Detail->selectionModel()->selectedRows())
+        lines << index.row();
+    std::sort(lines.begin(), lines.end());
+    // Only what is still to be issued; the save holds it again.
+    for (int line : lines)
+        if (line < vMaterials.size() && vMaterials.at(line).value(QStringLiteral("debris")).toDouble() > 0)
+            vChosen << vMaterials.at(line);
+    if (vChosen.isEmpty()) return;
+    accept();
+}
+
+QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, int cellar,
+                                              const QString &documentDate)
+{
+    // A product receipt receives the orders' products; any other document issues their materials.
+    if (documentKind == 1004 || documentKind == 1005) {
+        QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+            owner, QStringLiteral("SELECT * FROM (%1) r WHERE r.Debris > 0").arg(OrdersQuery),
+            {Session.CompanyCode, Session.FiscalYearStart, documentDate, documentKind},
+            QStringLiteral("لیست دستور ساخت"), ProductColumns, owner ? owner->width() - 20 : 800);
+        return chosen;
+    }
+    return fChooseMaterials(owner, cellar, documentKind, documentDate, true);
+}
+
+QList<QVariantMap> fChooseMaterials(QWidget *owner, int cellar, int index, const QString &documentDate,
+                                    bool request)
+{
+    TForm_Clr_RemindOFProduct form(owner);
+    form.pFormNanage(QString::number(cellar), QString::number(index), documentDate, request);
+    if (form.exec() != QDialog::Accepted) return {};
+    return form.vChosen;
 }
 
 void pRegisterRemindOFProduct()
 {
+    static TClr_ProductionOrderBases bases;
     const auto offer = [] {
         if (Registry::fService<IProductionOrders>() &&
             !Registry::fHasForm(QStringLiteral("TForm_Clr_RemindOFProduct"))) {
             Registry::pRegisterFormClass<TForm_Clr_RemindOFProduct>("TForm_Clr_RemindOFProduct");
+            Registry::pRegisterService<IClrDocumentBases>(&bases);
             Registry::pRegisterHook(
                 QStringLiteral("TForm_Clr_RemindOFProduct.pFormNanage"), [](const QVariantList &arguments) {
                     auto *form =
@@ -158,6 +275,19 @@ void pRegisterRemindOFProduct()
                         form->pFormNanage(arguments.value(1).toString(), arguments.value(2).toString(),
                                           arguments.value(3).toString(), arguments.value(4).toBool());
                     return QVariant();
+                });
+            // A production formula's base (a product receipt, a surplus, a disassembly): the materials its
+            // rows' trees need, chosen for the document (parent, warehouse, formula kind, document date).
+            Registry::pRegisterHook(
+                QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
+                [](const QVariantList &arguments) {
+                    QVariantList rows;
+                    for (const QVariantMap &row :
+                         fChooseMaterials(qobject_cast<QWidget *>(arguments.value(0).value<QObject *>()),
+                                          arguments.value(1).toInt(), arguments.value(2).toInt(),
+                                          arguments.value(3).toString(), false))
+                        rows << row;
+                    return QVariant(rows);
                 });
         }
     };

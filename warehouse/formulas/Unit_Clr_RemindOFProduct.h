@@ -1,15 +1,20 @@
 #pragma once
 
-// The status of production orders: the confirmed order rows of the production module with what is still
-// to be received of each, and the materials each needs (its product tree multiplied out, each level by its
-// parent's quantity) against what warehouse documents have issued for it. Registered only while a module
-// offers IProductionOrders; the menu item is hidden without it.
+// The remainders of production orders: the confirmed order rows with what is still to be received of each,
+// and the materials each needs (its product tree multiplied out, each level by its parent's quantity)
+// against what warehouse documents based on it have issued, all counted on the server
+// (dbo.Fun_Por_OrderRemainders, dbo.Fun_Por_OrderMaterials). Opened from the menus it is the read-only
+// status of production orders; from a warehouse document it gives the document the chosen rows: a product
+// receipt the orders' products, any other kind their materials. Registered only while a module offers
+// IProductionOrders; the menu items and the base are hidden without it.
 
 #include <QDialog>
+#include <QVariantMap>
 
+class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QTableWidget;
-class IProductionOrders;
 
 class TForm_Clr_RemindOFProduct : public QDialog
 {
@@ -21,18 +26,43 @@ public:
     QComboBox *ComboBox_Filter; // 0 all, 1 with a remainder, 2 without
     QTableWidget *MyDBGrid_Head;
     QTableWidget *MyDBGrid_Detail;
+    QWidget *Group_Insert; // the confirmation, hidden in the status view
+    QPushButton *Button_Confirm;
+    QPushButton *Button_SelectAll;
 
-    // The status view's entry (RNCellar "0", kind "4001", no date, order mode).
+    // Warehouse "0", kind "4001", no date and the request flag: the status view. Otherwise the document's
+    // warehouse, its kind and date, the request flag on for production orders.
     void pFormNanage(const QString &cellar, const QString &index, const QString &documentDate,
                      bool requestNo);
     void pReadOrders();
     void pReadMaterials(int row);
+    void pSelectAll();
+    // The chosen rows under a warehouse base row's names (drecno, documentno, codeobject, rnscruple,
+    // namescruple, debris, methodscode); the window closes with them. Only while the filter shows the rows
+    // with a remainder.
+    void pConfirm();
+    QList<QVariantMap> vChosen;
 
 private:
-    IProductionOrders *vProduction;
+    int vKind = 0;
     QString vDate;
+    bool vRequest = true; // production orders; else the product documents of a formula kind
+    bool vStatusView = true;
+    QList<QVariantMap> vOrders;
+    QList<QVariantMap> vMaterials;
 };
 
-// Registers the window when a module offers the production orders (called at start-up, and by that
-// module through the hook "TForm_Clr_RemindOFProduct.pOffer" once it has registered its service).
+// The production order rows a warehouse document of the kind takes, chosen in the window; none when the
+// user chose nothing.
+QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, int cellar,
+                                              const QString &documentDate);
+
+// The materials chosen in the window for a document of the warehouse: of production orders (request, index
+// the document's kind) or of the rows of product documents of the formula kind index.
+QList<QVariantMap> fChooseMaterials(QWidget *owner, int cellar, int index, const QString &documentDate,
+                                    bool request);
+
+// Registers the window and the production order base (kind 4001) of warehouse documents when a module
+// offers the production orders (called at start-up, and by that module through the hook
+// "TForm_Clr_RemindOFProduct.pOffer" once it has registered its service).
 void pRegisterRemindOFProduct();

@@ -1,5 +1,5 @@
 -- Deletes a production order with its rows (right 7266), refused while the warehouse has received against
--- any of its rows.
+-- any of its rows or issued materials for one.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_DeleteRequest(p_company integer, p_recno integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -10,6 +10,10 @@ BEGIN
     IF EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest d
                 WHERE d.Company = v_company AND d.RefRecNo = p_recno AND d.ReceivedValue <> 0) THEN
         RAISE EXCEPTION 'برای این سطر رسید انبار صادر شده است' USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest d
+                WHERE d.Company = v_company AND d.RefRecNo = p_recno AND dbo.Fun_Por_MaterialsIssued(v_company, d.DRecNo)) THEN
+        RAISE EXCEPTION 'برای این سطر حواله انبار صادر شده است' USING ERRCODE = 'check_violation';
     END IF;
     DELETE FROM Tbl_Por_HeadRequest WHERE Company = v_company AND RecNo = p_recno;
 END $$;

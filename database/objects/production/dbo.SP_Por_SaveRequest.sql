@@ -2,7 +2,8 @@
 -- changes that order (7265) under its row lock. p_rows is the order's whole list, each {"DRecNo": kept row
 -- or 0, "KindOfService", "RNObject", "MethodsCode", "RNScruple", "RequestValue", "ConfirmedValue",
 -- "ConfirmedDate", "Status" 1 or 3}; a confirmation or a change of a confirmed row needs 7267. A row that
--- the warehouse has received against is neither removed nor confirmed below what was received. The
+-- the warehouse has received against is neither removed nor confirmed below what was received; one it
+-- issued materials for keeps its product, method and confirmation and the quantity they went out for. The
 -- header's state follows its rows (1 all requested, 3 all confirmed, 2 some). Numbers are unique in the
 -- company's fiscal year. The base p_index_advert is one Fun_Por_OrderBases offers; on no base (1000) a row
 -- names no base row, on another every row names one ("RecNoAdvert") of that base and of its own item: a
@@ -18,6 +19,7 @@ DECLARE
     v_count integer;
     v_first integer;
     v_base constant integer := coalesce(p_index_advert, 1000);
+    v_lowered integer[];
 BEGIN
     IF btrim(coalesce(p_title, '')) = '' THEN
         RAISE EXCEPTION 'عنوان درخواست را وارد کنید' USING ERRCODE = 'check_violation';
@@ -107,6 +109,19 @@ BEGIN
                        OR r.Kind <> d.KindOfService)) THEN
         RAISE EXCEPTION 'برای این سطر رسید انبار صادر شده است' USING ERRCODE = 'check_violation';
     END IF;
+    -- A row materials were issued for keeps its product, method and confirmation, and at least the quantity
+    -- whose materials went out (checked once the rows are written).
+    IF EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest d
+                 LEFT JOIN Tmp_Por_Rows r ON r.DRecNo = d.DRecNo
+                WHERE d.Company = v_company AND d.RefRecNo = v_recno AND dbo.Fun_Por_MaterialsIssued(v_company, d.DRecNo)
+                  AND (r.DRecNo IS NULL OR r.Status <> 3 OR r.RNObject <> d.RNObject OR r.Kind <> d.KindOfService
+                       OR r.MethodsCode IS DISTINCT FROM d.MethodsCode)) THEN
+        RAISE EXCEPTION 'برای این سطر حواله انبار صادر شده است' USING ERRCODE = 'check_violation';
+    END IF;
+    SELECT array_agg(d.DRecNo) INTO v_lowered
+      FROM Tbl_Por_DetailRequest d JOIN Tmp_Por_Rows r ON r.DRecNo = d.DRecNo
+     WHERE d.Company = v_company AND d.RefRecNo = v_recno AND r.ConfirmedValue < d.ConfirmedValue
+       AND dbo.Fun_Por_MaterialsIssued(v_company, d.DRecNo);
 
     DELETE FROM Tbl_Por_DetailRequest d
      WHERE d.Company = v_company AND d.RefRecNo = v_recno
@@ -142,6 +157,10 @@ BEGIN
         IF v_first <> v_count THEN
             RAISE EXCEPTION 'کالا پیدا نشد' USING ERRCODE = 'foreign_key_violation';
         END IF;
+    END IF;
+    IF EXISTS (SELECT 1 FROM unnest(v_lowered) l(DRecNo)
+                CROSS JOIN LATERAL dbo.Fun_Por_OrderMaterials(v_company, l.DRecNo) m WHERE m.Debris < 0) THEN
+        RAISE EXCEPTION 'برای این سطر حواله انبار صادر شده است' USING ERRCODE = 'check_violation';
     END IF;
     UPDATE Tbl_Por_HeadRequest h
        SET Status = (SELECT CASE WHEN count(*) = 0 THEN NULL WHEN bool_and(d.Status = 3) THEN 3

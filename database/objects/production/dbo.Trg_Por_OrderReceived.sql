@@ -1,16 +1,16 @@
--- What the warehouse has received against a production order row (rows of base kind 4001 naming it, receipt
--- kinds less return kinds by their direction) is kept on the order row by delta, under that row's lock,
+-- What the warehouse has received against a production order row (rows of its product of base kind 4001
+-- naming it, receipt kinds less return kinds by their direction; the materials issued for it are not) is kept on the order row by delta, under that row's lock,
 -- whoever writes the warehouse rows. A receipt for a row not confirmed, or past its confirmed quantity, is
 -- refused, also when two users receive the last of it at once.
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_OrderReceived() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF TG_OP IN ('UPDATE', 'DELETE') AND OLD.IndexAdvert = 4001 AND OLD.RecNoAdvert IS NOT NULL THEN
-        PERFORM dbo.Fun_Por_AddReceived(OLD.Company, OLD.RecNoAdvert,
+        PERFORM dbo.Fun_Por_AddReceived(OLD.Company, OLD.RecNoAdvert, OLD.RNObject,
                                         -Clr.Fun_KindDirection(OLD.DIndexDocument) * coalesce(OLD.PriValue, 0));
     END IF;
     IF TG_OP IN ('UPDATE', 'INSERT') AND NEW.IndexAdvert = 4001 AND NEW.RecNoAdvert IS NOT NULL THEN
-        PERFORM dbo.Fun_Por_AddReceived(NEW.Company, NEW.RecNoAdvert,
+        PERFORM dbo.Fun_Por_AddReceived(NEW.Company, NEW.RecNoAdvert, NEW.RNObject,
                                         Clr.Fun_KindDirection(NEW.DIndexDocument) * coalesce(NEW.PriValue, 0));
     END IF;
     RETURN NULL;

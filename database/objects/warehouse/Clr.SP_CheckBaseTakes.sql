@@ -3,9 +3,11 @@
 -- documents (what rows based on them or drawing on them took, of any state and year) and, for a sale
 -- delivery or its return (1124, 1044), the goods rows of sale documents (kinds 3000-3999: a row confirmed on a
 -- confirmed document gives its main-unit quantity less what warehouse rows took of it) and, for a purchase
--- invoice (1169), the goods a service purchase row of kind 1013 consumes (dbo.Fun_Buy_ServiceGoods, each of its
--- items a base of its own). Another base (production, a sale row taken by another kind, other service
--- purchases) is refused, since nothing here can say what is open of it. Each base row is locked
+-- invoice (1169) or a warehouse document other than a product receipt, the goods a service purchase row of
+-- kind 1013 consumes (dbo.Fun_Buy_ServiceGoods, each of its items a base of its own), and the confirmed production order rows (4001): a product receipt (1004, 1005)
+-- takes the order's product up to its confirmed quantity, any other kind the materials of its tree
+-- (dbo.Fun_Por_OrderMaterials, each material a base of its own). Another base (the daily work reports, a sale
+-- row taken by another kind, other service purchases) is refused, since nothing here can say what is open of it. Each base row is locked
 -- first, in key order, and what the other documents took of it is summed after the lock, so of two users
 -- taking the same open quantity at once the second sees the first's rows and is refused. A base row is
 -- checked only where the document takes more of it than it took before, so a document can still be saved
@@ -83,7 +85,12 @@ BEGIN
      ORDER BY d.DRecNo FOR UPDATE OF d;
     PERFORM 1 FROM Tbl_Buy_DetailDocument d
      WHERE d.Company = p_company
-       AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert = 1013 AND p_kind = 1169)
+       AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t
+                         WHERE t.IndexAdvert = 1013 AND p_kind NOT IN (1004, 1005))
+     ORDER BY d.DRecNo FOR UPDATE OF d;
+    PERFORM 1 FROM Tbl_Por_DetailRequest d
+     WHERE d.Company = p_company
+       AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert = 4001)
      ORDER BY d.DRecNo FOR UPDATE OF d;
 
     WITH taken AS (
@@ -93,9 +100,10 @@ BEGIN
                Clr.Fun_WarehouseBase(t.IndexAdvert) AS Warehouse, bool_and(t.Weighed) AS Weighed,
                t.IndexAdvert IN (1163, 1165, 1166) OR Clr.Fun_WarehouseBase(t.IndexAdvert)
                    OR (t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044))
-                   OR t.Goods IS NOT NULL AS Known,
+                   OR t.Goods IS NOT NULL OR t.IndexAdvert = 4001 AS Known,
                min(b.InMain::integer) = 1 AS InMain, bool_or(b.Service) AS Service, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
-          FROM (SELECT x.*, CASE WHEN x.IndexAdvert = 1013 AND p_kind = 1169 THEN x.RNObject END AS Goods
+          FROM (SELECT x.*, CASE WHEN x.IndexAdvert = 1013 AND p_kind NOT IN (1004, 1005) THEN x.RNObject
+                                 WHEN x.IndexAdvert = 4001 AND p_kind NOT IN (1004, 1005) THEN x.RNObject END AS Goods
                   FROM pg_temp.Tmp_Clr_BaseTakes x) t
           LEFT JOIN LATERAL (
               -- The base row: found when it is of the kind named and its document may be taken from.
@@ -144,8 +152,23 @@ BEGIN
                 FROM Tbl_Buy_DetailDocument r
                 JOIN Tbl_Buy_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
                CROSS JOIN LATERAL dbo.Fun_Buy_ServiceGoods(r.Company, r.DRecNo) g
-               WHERE t.Goods IS NOT NULL AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
-                 AND h.IndexDocument = 1013 AND g.RNObject = t.Goods) b ON true
+               WHERE t.IndexAdvert = 1013 AND t.Goods IS NOT NULL AND r.Company = p_company
+                 AND r.DRecNo = t.RecNoAdvert AND h.IndexDocument = 1013 AND g.RNObject = t.Goods
+              UNION ALL
+              -- A production order row's product, open while the row is confirmed, by its confirmation date.
+              SELECT true, r.RNObject, CASE WHEN r.Status = 3 THEN 2 ELSE 1 END, r.ConfirmedDate::text,
+                     r.RNScruple IS NULL OR r.RNScruple = o.RNScruple, r.ConfirmedValue, r.ConfirmedValue, false
+                FROM Tbl_Por_DetailRequest r
+                JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
+               WHERE t.IndexAdvert = 4001 AND t.Goods IS NULL AND r.Company = p_company
+                 AND r.DRecNo = t.RecNoAdvert AND r.KindOfService = 1
+              UNION ALL
+              -- A material of a confirmed production order row's tree.
+              SELECT true, m.RNObject, 2, r.ConfirmedDate::text, m.InMain, m.Required, m.Required, false
+                FROM Tbl_Por_DetailRequest r
+               CROSS JOIN LATERAL dbo.Fun_Por_OrderMaterials(r.Company, r.DRecNo) m
+               WHERE t.IndexAdvert = 4001 AND t.Goods IS NOT NULL AND r.Company = p_company
+                 AND r.DRecNo = t.RecNoAdvert AND m.RNObject = t.Goods) b ON true
          GROUP BY t.IndexAdvert, t.RecNoAdvert, t.Goods),
     used AS (
         -- What every other document took of each base row, and what this one took before, in both units.
@@ -159,7 +182,7 @@ BEGIN
                                               k.Warehouse, p_kind) t ON true
           CROSS JOIN LATERAL (SELECT t.Pri, t.Sec, t.OrderLine = v_orderbuy AND t.TakerRecNo = p_recno AS Own) u
          GROUP BY k.IndexAdvert, k.RecNoAdvert, k.Goods)
-    SELECT k.Line, k.IndexAdvert,
+    SELECT k.Line, k.IndexAdvert, k.RecNoAdvert,
            CASE WHEN NOT k.Known THEN 'NoSource'
                 WHEN NOT coalesce(k.Found, false) OR k.State <> 2 THEN 'NotOpen'
                 WHEN k.OtherItem AND NOT (k.Warehouse AND v_converts) THEN 'OtherItem'
@@ -190,6 +213,13 @@ BEGIN
                                              THEN 'ردیف سند فروش مبنا در وضعیت تایید نمی باشد.'
                                          WHEN v_bad.IndexAdvert = 1013
                                              THEN 'کالای ردیف از کالاهای مصرفی ردیف خرید خدمات مبنا نیست.'
+                                         WHEN v_bad.IndexAdvert = 4001 AND p_kind NOT IN (1004, 1005)
+                                              AND EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest r
+                                                           WHERE r.Company = p_company AND r.DRecNo = v_bad.RecNoAdvert
+                                                             AND r.Status = 3)
+                                             THEN 'کالای ردیف از مواد دستور ساخت مبنا نیست.'
+                                         WHEN v_bad.IndexAdvert = 4001
+                                             THEN 'دستور ساخت مبنا در وضعیت تایید نمی باشد.'
                                          ELSE CASE v_bad.IndexAdvert WHEN 1163 THEN 'درخواست کالای مبنا تایید نشده یا بسته شده است.'
                                                            WHEN 1165 THEN 'درخواست خرید مبنا در وضعیت تایید نمی باشد.'
                                                            ELSE 'سفارش خرید مبنا در وضعیت تایید نمی باشد.' END END
@@ -204,4 +234,4 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_CheckBaseTakes(integer, integer, integer, text, jsonb) FROM PUBLIC;
 COMMENT ON FUNCTION Clr.SP_CheckBaseTakes IS
-    'Refuses a save that takes more of a goods request row, purchase request line, order line, warehouse document row or sale document row than is open, under the base rows'' locks. Called by dbo.SP_Clr_SaveDocument and Clr.SP_SaveOrderBuy.';
+    'Refuses a save that takes more of a goods request row, purchase request line, order line, warehouse document row, sale document row or production order row than is open, under the base rows'' locks. Called by dbo.SP_Clr_SaveDocument and Clr.SP_SaveOrderBuy.';

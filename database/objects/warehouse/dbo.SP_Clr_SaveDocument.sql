@@ -340,7 +340,8 @@ BEGIN
     END IF;
 
     -- No row takes of a base document dated after this one: a sale document, a purchase request or order, a
-    -- service purchase. Held at every save, so that a stored document cannot be moved before its bases.
+    -- service purchase, a production order. Held at every save, so that a stored document cannot be moved
+    -- before its bases.
     IF EXISTS (
         SELECT 1 FROM pg_temp.Tmp_Clr_Lines l
          WHERE (l.IndexAdvert BETWEEN 3000 AND 3499
@@ -357,7 +358,12 @@ BEGIN
                 AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument r
                               JOIN Tbl_Buy_HeadDocument b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
                              WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
-                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))) THEN
+                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
+            OR (l.IndexAdvert = 4001
+                AND EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest r
+                              JOIN Tbl_Por_HeadRequest b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                               AND b.RequestDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))) THEN
         RAISE EXCEPTION '%', 'کد خطا:19  تاریخ سند از تاریخ اسناد مبنا کوچکتر است.' USING ERRCODE = 'check_violation';
     END IF;
 

@@ -247,8 +247,11 @@ private Q_SLOTS:
                                      << QStringLiteral("0/1:ردیف سند مبنا یافت نشد.");
         QTest::newRow("before its base") << 1002 << QStringLiteral("1403/01/20") << false
                                          << QStringLiteral("0/1:تاریخ سند مبنا بعد از تاریخ سند است.");
-        QTest::newRow("production order")
+        QTest::newRow("no production order")
             << 4001 << QStringLiteral("1403/02/05") << false
+            << QStringLiteral("0/1:دستور ساخت مبنا در وضعیت تایید نمی باشد.");
+        QTest::newRow("daily work report")
+            << 4002 << QStringLiteral("1403/02/05") << false
             << QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود.");
         QTest::newRow("sale form") << 3001 << QStringLiteral("1403/02/05") << false
                                    << QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود.");

@@ -1364,9 +1364,9 @@ private Q_SLOTS:
         QCOMPARE(orders.asked, 4001);
         QCOMPARE(form->ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt(), 77);
         QCOMPARE(form->ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt(), 4001);
+        // The server holds production orders by their own rows: one it does not have is refused.
         form->AclOk->trigger();
-        QCOMPARE(fShownMessages(),
-                 QStringList{QStringLiteral("سند مبنای این ردیف در این سیستم ثبت نمی شود.")});
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("دستور ساخت مبنا در وضعیت تایید نمی باشد.")});
         form->AclUndo->trigger();
     }
     // A document printed with its kind's template: every row, and with repeated items merged one line

@@ -314,7 +314,7 @@ private Q_SLOTS:
     }
 
     // Production orders are the production module's: the status window stays unregistered (its menu item
-    // hidden) until that module offers them, then lists an order with what is left of it.
+    // hidden) until that module offers them, then lists an order with what the server counts is left of it.
     void productionOrdersOnlyWithTheirModule()
     {
         pRegisterRemindOFProduct();
@@ -323,6 +323,19 @@ private Q_SLOTS:
         Registry::pRegisterService<IProductionOrders>(&production);
         Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pOffer"));
         QVERIFY(Registry::fHasForm(QStringLiteral("TForm_Clr_RemindOFProduct")));
+        // One confirmed order of three assemblies, each of two nuts.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, Status, FiscalYear, "
+            "RequestTitle) VALUES (800000, 1, '12', '1403/02/01', 3, '1403/01/01', 'مونتاژ');"
+            "INSERT INTO Tbl_Por_DetailRequest (DRecNo, Company, RefRecNo, CodeObject, RNObject, "
+            "MethodsCode, "
+            "RNScruple, RequestValue, ConfirmedValue, ConfirmedDate, Status) VALUES (800001, 1, 800000, "
+            "'2011', "
+            "11, 1, 101, 3, 3, '1403/02/10', 3);"
+            "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, "
+            "RNProduct, "
+            "MethodsCode, RNScruple, ConSumption) VALUES (1, 800100, 0, '800100', 11, 1, 11, 1, 101, 0), "
+            "(1, 800101, 800100, '800100_800101', 12, 1, 11, 1, 101, 2)")));
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, "
             "IndexAdvert, "
@@ -364,7 +377,9 @@ private Q_SLOTS:
                 QStringLiteral("6"));
         }
         Registry::pUnregisterService<IProductionOrders>(&production);
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 900101")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo = 900101;"
+                                    "DELETE FROM Tbl_Por_HeadRequest WHERE RecNo = 800000;"
+                                    "DELETE FROM Tbl_Por_NewProductTree WHERE id IN (800100, 800101)")));
     }
 
     void masterSharesThroughTheWindow()

@@ -1,0 +1,451 @@
+#include "TestDatabase.h"
+#include "TwoSessions.h"
+#include "UserRoles.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarDocumentsData.h"
+#include "forms/Unit_MultiList.h"
+#include "formulas/Unit_Clr_RemindOFProduct.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <QTest>
+
+using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+const QString Year = QStringLiteral("1403/01/01");
+constexpr int Planner = 3;
+constexpr int Keeper = 4;
+constexpr int Keeper2 = 5;
+constexpr int Stranger = 6; // a keeper of company 2
+constexpr int Cellar = 500;
+constexpr int Product = 1;
+
+void pAs(int user, int company = 1)
+{
+    QCOMPARE(fConnectAs(company, user, Password), QString());
+    Session.UserCode = user;
+    Session.CompanyCode = company;
+}
+
+QVariantMap fHeader(int kind, const QString &date, int base = 4001)
+{
+    return {{QStringLiteral("RecNo"), 0},         {QStringLiteral("IndexDocument"), kind},
+            {QStringLiteral("FiscalYear"), Year}, {QStringLiteral("DocumentDate"), date},
+            {QStringLiteral("RNCellar"), Cellar}, {QStringLiteral("IndexBase"), base},
+            {QStringLiteral("RNCostCenter"), 71}, {QStringLiteral("RNProject"), 9},
+            {QStringLiteral("IndexState"), 1}};
+}
+
+QVariantMap fLine(int object, const QString &value, int orderRow)
+{
+    return {
+        {QStringLiteral("RNObject"), object},      {QStringLiteral("RNScruple"), 101},
+        {QStringLiteral("Value"), value},          {QStringLiteral("DRecNo"), 0},
+        {QStringLiteral("RecNoAdvert"), orderRow}, {QStringLiteral("IndexAdvert"), orderRow ? 4001 : 1000}};
+}
+
+// The save's refusal as "code/line:text", or empty when saved.
+QString fSave(int kind, const QString &date, const QList<QVariantMap> &lines)
+{
+    try {
+        CellarDocumentsData::fSave(fHeader(kind, date), lines);
+    } catch (const CellarDocumentRefused &e) {
+        return QStringLiteral("%1/%2:%3").arg(e.Code).arg(e.Line).arg(e.text);
+    } catch (const SqlError &e) {
+        return QStringLiteral("sql:") + e.text;
+    }
+    return {};
+}
+
+QString fSaveStatement(int kind, const QString &date, const QList<QVariantMap> &lines)
+{
+    return QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(%1::jsonb, %2::jsonb)")
+        .arg(fQuoted(CellarDocumentsData::fJson(fHeader(kind, date))),
+             fQuoted(CellarDocumentsData::fJson(lines)));
+}
+
+const QString SaveOrder = QStringLiteral(
+    "SELECT dbo.SP_Por_SaveRequest(1, ?, '1403/01/01', ?, '1403/02/01', 'سفارش', NULL, 1000, ?::jsonb)");
+
+QString fOrderRow(int drecno, const QString &confirmed, int status = 3)
+{
+    return QStringLiteral("[{\"DRecNo\": %1, \"RNObject\": %2, \"MethodsCode\": 1, \"RequestValue\": 4, "
+                          "\"ConfirmedValue\": %3, \"ConfirmedDate\": \"1403/02/03\", \"Status\": %4}]")
+        .arg(drecno)
+        .arg(Product)
+        .arg(confirmed)
+        .arg(status);
+}
+
+// Runs steps on the modal window the next call opens, once it is shown.
+void onNextModal(const std::function<void(QWidget *)> &steps)
+{
+    QTimer::singleShot(0, qApp, [steps] {
+        if (QWidget *modal = QApplication::activeModalWidget()) steps(modal);
+    });
+}
+
+// Confirms the remainders window the next call opens, its materials all chosen: shown is "orders column
+// remaining" of its first material, column the one of the grid's required or issued quantities.
+void pConfirmRemainders(QString *shown, int column)
+{
+    onNextModal([shown, column](QWidget *modal) {
+        auto *form = qobject_cast<TForm_Clr_RemindOFProduct *>(modal);
+        QVERIFY(form);
+        *shown = QStringLiteral("%1 %2 %3")
+                     .arg(form->MyDBGrid_Head->rowCount())
+                     .arg(form->MyDBGrid_Detail->item(0, column)->text(),
+                          form->MyDBGrid_Detail->item(0, 5)->text());
+        form->Button_Confirm->click();
+    });
+}
+
+QString fMaterials(int orderRow)
+{
+    return fValue(QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(Required) || '/' || "
+                                 "trim_scale(Debris), ' ' ORDER BY RNObject) FROM "
+                                 "dbo.Fun_Por_OrderMaterials(1, ?)"),
+                  {orderRow});
+}
+} // namespace
+
+// Warehouse documents based on a production order: a product receipt takes the order's product, any other
+// kind the materials of its tree, each only up to what is open of it, counted on the server for every
+// writer; the order keeps what was issued against it.
+class tst_OrderBases : public QObject
+{
+    Q_OBJECT
+
+    int vOrder = 0;
+    int vRow = 0;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        TestDatabase::pCreate();
+        Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
+            " VALUES (2, 1, '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, "
+            "RNSecScruple, Each, Equal) SELECT g, 1, '100' || g, 'کالا ' || g, 101, NULL, 0, 0 "
+            "FROM generate_series(1, 4) g;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (500, 1, '101', 'انبار الف', '001');"
+            "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+            " VALUES (2, 1, '2', 'کالا', 0), (4, 1, '4', 'محصول', 0);"
+            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (1, 1, 500, 2), (2, "
+            "1, 500, 4);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 71, '71', 'ایستگاه یک', 1);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES (1, 9, "
+            "'09', "
+            "'ساخت');"
+            // Product 1 by method 1: two of item 2, and half of item 3, itself three of item 4.
+            "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, "
+            "RNProduct, MethodsCode, RNScruple, ConSumption) VALUES (1, 1, 0, '1', 1, 1, 1, 1, 101, 0),"
+            " (1, 2, 1, '1_2', 2, 1, 1, 1, 101, 2), (1, 3, 1, '1_3', 3, 1, 1, 1, 101, 0.5),"
+            " (1, 4, 3, '1_3_4', 4, 1, 1, 1, 101, 3)")));
+        pAddUser(Planner, QStringLiteral("برنامه ریز"), Password, {7227, 7264, 7265, 7266, 7267});
+        // Keepers of opening stock (1001), product receipts (1005) and production issues (1121).
+        const QList<int> rights{1054, 1055, 1056, 1057, 1241, 1242, 1243, 1244, 1079, 1080, 1081, 1082};
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, rights);
+        pAddUser(Keeper2, QStringLiteral("انباردار دو"), Password, rights);
+        pAddUser(Stranger, QStringLiteral("دیگری"), Password, rights, 2);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
+            "InsertDocument) VALUES (1, 1, 500, 4, 1, 1), (2, 1, 500, 5, 1, 1)")));
+        pAs(Keeper);
+        QCOMPARE(fSave(1001, QStringLiteral("1403/01/01"),
+                       {fLine(2, QStringLiteral("100"), 0), fLine(3, QStringLiteral("100"), 0),
+                        fLine(4, QStringLiteral("100"), 0)}),
+                 QString());
+    }
+
+    void cleanupTestCase()
+    {
+        pRestoreInstallation();
+        pDropRoles();
+        TestDatabase::pDrop();
+    }
+
+    // A fresh order of 4 of the product, confirmed on 1403/02/03, with nothing taken of it yet.
+    void init()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DetailDocument WHERE IndexAdvert = 4001;"
+            "DELETE FROM Tbl_Clr_HeadDocument h WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d "
+            "WHERE d.RefRecNo = h.RecNo); DELETE FROM Tbl_Por_HeadRequest;"
+            "UPDATE Main.Tbl_SystemManager SET ProductTree = NULL")));
+        pAs(Planner);
+        QString order;
+        QCOMPARE(fUserMessage(SaveOrder, {0, QStringLiteral("7"), fOrderRow(0, QStringLiteral("4"))}, &order),
+                 QString());
+        vOrder = order.toInt();
+        vRow = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Por_DetailRequest")).toInt();
+        pAs(Keeper);
+    }
+
+    // The materials an order needs follow the company's choice of tree nodes.
+    void materialsByTheSetting_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("materials");
+        QTest::newRow("direct children that are leaves") << QStringLiteral("NULL") << QStringLiteral("2:8/8");
+        QTest::newRow("leaves at every depth") << QStringLiteral("1") << QStringLiteral("2:8/8 4:6/6");
+        QTest::newRow("direct children") << QStringLiteral("2") << QStringLiteral("2:8/8 3:2/2");
+    }
+    void materialsByTheSetting()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, materials);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company) SELECT 1 WHERE NOT EXISTS "
+                                    "(SELECT 1 FROM Main.Tbl_SystemManager WHERE Company = 1);"
+                                    "UPDATE Main.Tbl_SystemManager SET ProductTree = %1 WHERE Company = 1")
+                         .arg(setting)));
+        pAs(Keeper);
+        QCOMPARE(fMaterials(vRow), materials);
+    }
+
+    // An issue takes the order's materials up to what is open of each; the order's received product is
+    // not touched by them; a product receipt takes the product up to its confirmed quantity.
+    void takesOnlyWhatIsOpen_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("object");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("material issue")
+            << 1121 << 2 << QStringLiteral("5") << QStringLiteral("4")
+            << QStringLiteral("0/1:مقدار کالای \"کالا 2\" بیشتر از مانده سند مبنا (3) است.");
+        QTest::newRow("product receipt")
+            << 1005 << Product << QStringLiteral("3") << QStringLiteral("2")
+            << QStringLiteral("0/1:مقدار کالای \"کالا 1\" بیشتر از مانده سند مبنا (1) است.");
+    }
+    void takesOnlyWhatIsOpen()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, object);
+        QFETCH(QString, first);
+        QFETCH(QString, over);
+        QFETCH(QString, refusal);
+        QCOMPARE(fSave(kind, QStringLiteral("1403/02/05"), {fLine(object, first, vRow)}), QString());
+        QCOMPARE(fSave(kind, QStringLiteral("1403/02/05"), {fLine(object, over, vRow)}), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(ReceivedValue) FROM Tbl_Por_DetailRequest")),
+                 kind == 1005 ? first : QStringLiteral("0"));
+        QCOMPARE(fMaterials(vRow), kind == 1005 ? QStringLiteral("2:8/8") : QStringLiteral("2:8/3"));
+    }
+
+    // Rows the order does not give are refused by name: another item, an order not confirmed, a document
+    // dated before the order or its confirmation.
+    void badBases_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("object");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("unconfirmed");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("not a material") << 1121 << 3 << QStringLiteral("1403/02/05") << false
+                                        << QStringLiteral("0/1:کالای ردیف از مواد دستور ساخت مبنا نیست.");
+        QTest::newRow("not the product") << 1005 << 2 << QStringLiteral("1403/02/05") << false
+                                         << QStringLiteral("0/1:کالای ردیف با کالای سند مبنا یکی نیست.");
+        QTest::newRow("not confirmed") << 1121 << 2 << QStringLiteral("1403/02/05") << true
+                                       << QStringLiteral("0/1:دستور ساخت مبنا در وضعیت تایید نمی باشد.");
+        QTest::newRow("before the confirmation")
+            << 1121 << 2 << QStringLiteral("1403/02/02") << false
+            << QStringLiteral("0/1:تاریخ تایید سند مبنا بعد از تاریخ سند است.");
+        QTest::newRow("before the order") << 1121 << 2 << QStringLiteral("1403/01/20") << false
+                                          << QStringLiteral("19/0:تاریخ سند از تاریخ اسناد مبنا کوچکتر است.");
+    }
+    void badBases()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, object);
+        QFETCH(QString, date);
+        QFETCH(bool, unconfirmed);
+        QFETCH(QString, refusal);
+        if (unconfirmed) {
+            pAs(Planner);
+            QCOMPARE(fUserMessage(SaveOrder,
+                                  {vOrder, QStringLiteral("7"), fOrderRow(vRow, QStringLiteral("0"), 1)}),
+                     QString());
+            pAs(Keeper);
+        }
+        const QString got = fSave(kind, date, {fLine(object, QStringLiteral("1"), vRow)});
+        QVERIFY2(got.endsWith(refusal.section(u':', 1)), qPrintable(got));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE IndexAdvert = 4001")),
+            QStringLiteral("0"));
+    }
+
+    // Once materials went out for an order row it keeps its confirmation, product and the quantity they
+    // went out for, and the order is not deleted; more than that may still change.
+    void orderKeepsWhatWasIssued()
+    {
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {fLine(2, QStringLiteral("5"), vRow)}), QString());
+        pAs(Planner);
+        const QString issued = QStringLiteral("برای این سطر حواله انبار صادر شده است");
+        QCOMPARE(
+            fUserMessage(SaveOrder, {vOrder, QStringLiteral("7"), fOrderRow(vRow, QStringLiteral("0"), 1)}),
+            issued);
+        QCOMPARE(fUserMessage(SaveOrder, {vOrder, QStringLiteral("7"), fOrderRow(vRow, QStringLiteral("2"))}),
+                 issued);
+        QCOMPARE(fUserMessage(SaveOrder, {vOrder, QStringLiteral("7"), QStringLiteral("[]")}), issued);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(1, ?)"), {vOrder}), issued);
+        QCOMPARE(fUserMessage(SaveOrder, {vOrder, QStringLiteral("7"), fOrderRow(vRow, QStringLiteral("3"))}),
+                 QString());
+        QCOMPARE(fMaterials(vRow), QStringLiteral("2:6/1"));
+    }
+
+    // Two keepers issuing the last of a material at once: the second waits for the first and is refused.
+    void twoSessionsIssueOneMaterial()
+    {
+        const QString save =
+            fSaveStatement(1121, QStringLiteral("1403/02/05"), {fLine(2, QStringLiteral("5"), vRow)});
+        pRestoreInstallation();
+        const QString second = fSecondOfTwoSessions(save, save, Keeper, Keeper2, Password);
+        QVERIFY2(second.contains(QStringLiteral("بیشتر از مانده سند مبنا (3)")), qPrintable(second));
+        QCOMPARE(fMaterials(vRow), QStringLiteral("2:8/3"));
+    }
+
+    // The document's chooser offers what the server counts open: an issue the order's materials with what
+    // is left of each (all chosen at once), a product receipt the order's product.
+    void chooserOffersWhatIsOpen()
+    {
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {fLine(2, QStringLiteral("5"), vRow)}), QString());
+        QString shown;
+        pConfirmRemainders(&shown, 4);
+        const QList<QVariantMap> materials =
+            fChooseProductionOrderRows(nullptr, 1121, Cellar, QStringLiteral("1403/02/06"));
+        QCOMPARE(shown, QStringLiteral("1 5 3"));
+        QCOMPARE(materials.size(), 1);
+        QCOMPARE(materials.at(0).value(QStringLiteral("codeobject")).toString(), QStringLiteral("1002"));
+        QCOMPARE(materials.at(0).value(QStringLiteral("debris")).toString(), QStringLiteral("3"));
+        QCOMPARE(materials.at(0).value(QStringLiteral("drecno")).toInt(), vRow);
+        QCOMPARE(materials.at(0).value(QStringLiteral("pridebris")).toString(), QStringLiteral("3"));
+        onNextModal([](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            list->AclOk->trigger();
+        });
+        const QList<QVariantMap> products =
+            fChooseProductionOrderRows(nullptr, 1005, Cellar, QStringLiteral("1403/02/06"));
+        QCOMPARE(products.size(), 1);
+        QCOMPARE(products.at(0).value(QStringLiteral("codeobject")).toString(), QStringLiteral("1001"));
+        QCOMPARE(products.at(0).value(QStringLiteral("debris")).toString(), QStringLiteral("4"));
+        // Before the order was confirmed nothing is offered.
+        int offered = -1;
+        onNextModal([&offered](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            offered = list->ADO_MultiList->recordCount();
+            list->reject();
+        });
+        fChooseProductionOrderRows(nullptr, 1005, Cellar, QStringLiteral("1403/02/02"));
+        QCOMPARE(offered, 0);
+    }
+
+    // A production formula's base: the materials a product receipt's row needs by its item's tree, less
+    // what consumption issues naming the row took.
+    void formulaBaseOffersTheReceiptsMaterials()
+    {
+        QCOMPARE(fSave(1005, QStringLiteral("1403/02/05"), {fLine(Product, QStringLiteral("2"), 0)}),
+                 QString());
+        const int receiptRow =
+            fValue(
+                QStringLiteral("SELECT max(DRecNo) FROM Tbl_Clr_DetailDocument WHERE DIndexDocument = 1005"))
+                .toInt();
+        QVariantMap issue = fLine(2, QStringLiteral("1.5"), receiptRow);
+        issue[QStringLiteral("IndexAdvert")] = 1005;
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/06"), {issue}), QString());
+        QString shown;
+        pConfirmRemainders(&shown, 3);
+        const QList<QVariantMap> materials =
+            fChooseMaterials(nullptr, Cellar, 1005, QStringLiteral("1403/02/06"), false);
+        QCOMPARE(shown, QStringLiteral("1 4 2.5"));
+        QCOMPARE(materials.size(), 1);
+        QCOMPARE(materials.at(0).value(QStringLiteral("drecno")).toInt(), receiptRow);
+        QCOMPARE(materials.at(0).value(QStringLiteral("debris")).toString(), QStringLiteral("2.5"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DIndexDocument IN (1005, 1121);"
+                           "DELETE FROM Tbl_Clr_HeadDocument WHERE IndexDocument IN (1005, 1121)")));
+        pAs(Keeper);
+    }
+
+    // Warehouse documents take the goods a service purchase's service consumes (5 services of 2 of item 2
+    // each) up to what is left of them, under kind 1013 whichever of its two buttons was chosen; a product
+    // receipt does not take them.
+    void serviceGoodsBase()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 5, 'S5', 'مونتاژ', 101, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, RNScruple,"
+            " ConSumption) VALUES (1, 11, 0, 5, 2, 101, 1), (1, 12, 11, 2, 1, 101, 2) ON CONFLICT DO NOTHING;"
+            "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Buy.ServiceStates', "
+            "'Buy.SystemDocument']) r;"
+            "INSERT INTO Tbl_Buy_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+            " DocumentDate, IndexBase, IndexState, IssuantID) VALUES"
+            " (1, 920, '1403/01/01', 1013, 1, '1403/01/20', 1000, 2, 3) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Buy_DetailDocument (Company, DRecNo, RefRecNo, Row, RNService, RNScruple, Value,"
+            " PriValue, DIndexState, DIndexDocument) VALUES (1, 9200, 920, 1, 5, 101, 5, 5, 2, 1013)"
+            " ON CONFLICT DO NOTHING")));
+        pAs(Keeper);
+        QVariantMap take = fLine(2, QStringLiteral("6"), 9200);
+        take[QStringLiteral("IndexAdvert")] = 1013;
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {take}), QString());
+        take[QStringLiteral("Value")] = QStringLiteral("5");
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {take}),
+                 QStringLiteral("0/1:مقدار کالای \"کالا 2\" بیشتر از مانده سند مبنا (4) است."));
+        take[QStringLiteral("RNObject")] = Product;
+        QCOMPARE(fSave(1005, QStringLiteral("1403/02/05"), {take}),
+                 QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود."));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE IndexAdvert = 1013")));
+        pAs(Keeper);
+    }
+
+    // A keeper's own statements: a row written past the save is not granted, and another company's keeper
+    // sees none of the orders' remainders nor takes of them.
+    void userRolesCannotGetRound()
+    {
+        QVERIFY(
+            !fExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                     "RNObject, RecNoAdvert, IndexAdvert, PriValue, DIndexDocument) VALUES "
+                                     "(1, 99999, 1, 9, 2, ?, 4001, 50, 1121)"),
+                      {vRow}));
+        pAs(Stranger, 2);
+        const QString denied = QStringLiteral("permission denied for company 1");
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.Fun_Por_OrderRemainders(1, ?, '', 1121)"),
+                         {Year}),
+            denied);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.Fun_Por_OrderMaterials(1, ?)"), {vRow}),
+            denied);
+        QString seen;
+        pAs(Keeper);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT FilterIndex || ' ' || trim_scale(Debris) FROM "
+                                             "dbo.Fun_Por_OrderRemainders(1, ?, '1403/02/05', 1005)"),
+                              {Year}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("1 4"));
+    }
+};
+
+QTEST_MAIN(tst_OrderBases)
+#include "tst_orderbases.moc"
