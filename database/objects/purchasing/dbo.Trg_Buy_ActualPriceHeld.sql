@@ -64,7 +64,7 @@ CREATE OR REPLACE TRIGGER Trg_Buy_ActualPriceHeld_Update AFTER UPDATE ON Tbl_Clr
     REFERENCING OLD TABLE AS buy_old_prices NEW TABLE AS buy_new_prices
     FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Buy_ActualPriceHeld();
 CREATE OR REPLACE TRIGGER Trg_Buy_ActualPriceHeld_Delete BEFORE DELETE ON Tbl_Clr_DetailPrice
-    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_ActualPriceHeld();
+    FOR EACH ROW WHEN (OLD.IndexKind = 2) EXECUTE FUNCTION dbo.Trg_Buy_ActualPriceHeld();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_ActualPriceHeld IS
     'Holds a purchase invoice row''s typed actual price while a spread lies over the invoice, once a statement. Trigger function of Trg_Buy_ActualPriceHeld_Insert, _Update and _Delete.';
