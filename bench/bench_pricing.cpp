@@ -215,6 +215,6 @@ int main(int argc, char **argv)
         if (differ != QLatin1String("0") || !failed.isEmpty()) status = 1;
     }
     pClean();
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = ?"), {Company});
+    pRemoveBenchCompany(Company);
     return status;
 }

@@ -12,8 +12,8 @@
 //   every scan, as the window did before. The median and 99th percentile of rows 1-10 and 41-50. Aim:
 //   under 20 ms at the 99th percentile, on row 50 as on row 1.
 // Works in a company of its own, made on the first run and kept for the next ones (deleting a hundred
-// thousand barcodes, each checked for its uses, takes longer than the benchmark). Needs a Tarvanel database
-// and its installation role:
+// thousand barcodes, each checked for its uses, takes longer than the benchmark); "clean" as its argument
+// removes it and ends. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_storescan
 
 #include "BenchSupport.h"
@@ -202,6 +202,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (!fOpenBenchDatabase()) return 1;
     try {
+        if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("clean")) {
+            Company = fBenchCompany(Name);
+            pClean();
+            return 0;
+        }
         std::printf("setting up %d items and %d declaration rows...\n", Items, Declared);
         pSetUp();
         std::printf("opening the window:\n");

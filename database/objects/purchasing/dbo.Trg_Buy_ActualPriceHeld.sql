@@ -2,45 +2,75 @@
 -- direct statements, the invoice save, the costing's hand price) while a freight, discount, order-cost or
 -- contract-deduction spread lies over the invoice: the spread is taken back first. The spreads' own columns
 -- (the shares, the order costs in Other, and the totals they move) are the spreads' to write. A price row
--- going with its deleted document row passes.
+-- going with its deleted document row passes. New and changed prices are checked once a statement, each
+-- invoice it touches once, so a save of many rows pays one check, not one a row.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_ActualPriceHeld()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_company integer := CASE WHEN TG_OP = 'DELETE' THEN OLD.Company ELSE NEW.Company END;
-    v_drecno integer := CASE WHEN TG_OP = 'DELETE' THEN OLD.RefRecNo ELSE NEW.RefRecNo END;
-    v_head integer;
+    v_company integer[];
+    v_drecno integer[];
+    v_doc record;
 BEGIN
-    IF TG_OP = 'UPDATE' THEN
-        IF OLD.IndexKind <> 2 AND NEW.IndexKind <> 2 THEN
-            RETURN NEW;
+    -- A deletion row by row: a document's deletion cascades to its price rows one statement a row, and a
+    -- statement's old rows would grow with every one of them.
+    IF TG_LEVEL = 'ROW' THEN
+        IF OLD.IndexKind = 2 THEN
+            SELECT d.Company, d.RefRecNo INTO v_doc
+              FROM Tbl_Clr_DetailDocument d
+              JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+             WHERE d.Company = OLD.Company AND d.DRecNo = OLD.RefRecNo AND h.IndexDocument = 1169;
+            IF FOUND THEN
+                PERFORM Clr.SP_CheckNoSpread(v_doc.Company, v_doc.RefRecNo);
+            END IF;
         END IF;
-        IF (OLD.IndexKind, OLD.RefRecNo, OLD.Date, OLD.FactorNo, OLD.FactorDate, OLD.RateFactor, OLD.TotFactor,
-            OLD.RialDiscount, OLD.CentDiscount, OLD.CostCarry, OLD.RNConsignor, OLD.Prepayment, OLD.Tax, OLD.Toll,
-            OLD.RefValuta, OLD.Valuta_Rate, OLD.SumTotValuta)
-           IS NOT DISTINCT FROM
-           (NEW.IndexKind, NEW.RefRecNo, NEW.Date, NEW.FactorNo, NEW.FactorDate, NEW.RateFactor, NEW.TotFactor,
-            NEW.RialDiscount, NEW.CentDiscount, NEW.CostCarry, NEW.RNConsignor, NEW.Prepayment, NEW.Tax, NEW.Toll,
-            NEW.RefValuta, NEW.Valuta_Rate, NEW.SumTotValuta) THEN
-            RETURN NEW;
-        END IF;
-    ELSIF (CASE WHEN TG_OP = 'DELETE' THEN OLD.IndexKind ELSE NEW.IndexKind END) <> 2 THEN
-        RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+        RETURN OLD;
     END IF;
-    SELECT d.RefRecNo INTO v_head
-      FROM Tbl_Clr_DetailDocument d
-      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-     WHERE d.Company = v_company AND d.DRecNo = v_drecno AND h.IndexDocument = 1169;
-    IF v_head IS NOT NULL THEN
-        PERFORM Clr.SP_CheckNoSpread(v_company, v_head);
+    -- The document rows whose actual prices the statement added or changed.
+    IF TG_OP = 'INSERT' THEN
+        SELECT array_agg(n.Company), array_agg(n.RefRecNo) INTO v_company, v_drecno
+          FROM (SELECT DISTINCT p.Company, p.RefRecNo FROM buy_new_prices p WHERE p.IndexKind = 2) n;
+    ELSE
+        SELECT array_agg(t.Company), array_agg(t.RefRecNo) INTO v_company, v_drecno
+          FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM buy_new_prices n
+                  LEFT JOIN buy_old_prices o ON o.Company = n.Company AND o.RecNo = n.RecNo
+                 WHERE (n.IndexKind = 2 OR o.IndexKind = 2)
+                   AND (o.IndexKind, o.RefRecNo, o.Date, o.FactorNo, o.FactorDate, o.RateFactor, o.TotFactor,
+                        o.RialDiscount, o.CentDiscount, o.CostCarry, o.RNConsignor, o.Prepayment, o.Tax, o.Toll,
+                        o.RefValuta, o.Valuta_Rate, o.SumTotValuta)
+                       IS DISTINCT FROM
+                       (n.IndexKind, n.RefRecNo, n.Date, n.FactorNo, n.FactorDate, n.RateFactor, n.TotFactor,
+                        n.RialDiscount, n.CentDiscount, n.CostCarry, n.RNConsignor, n.Prepayment, n.Tax, n.Toll,
+                        n.RefValuta, n.Valuta_Rate, n.SumTotValuta)) t;
     END IF;
-    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+    IF v_company IS NULL THEN
+        RETURN NULL;
+    END IF;
+    FOR v_doc IN SELECT DISTINCT d.Company, d.RefRecNo
+                   FROM unnest(v_company, v_drecno) k(Company, DRecNo)
+                   JOIN Tbl_Clr_DetailDocument d ON d.Company = k.Company AND d.DRecNo = k.DRecNo
+                   JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+                  WHERE h.IndexDocument = 1169
+                  ORDER BY d.Company, d.RefRecNo LOOP
+        PERFORM Clr.SP_CheckNoSpread(v_doc.Company, v_doc.RefRecNo);
+    END LOOP;
+    RETURN NULL;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Buy_ActualPriceHeld() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_Buy_ActualPriceHeld BEFORE INSERT OR UPDATE OR DELETE ON Tbl_Clr_DetailPrice
-    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_ActualPriceHeld();
+DROP TRIGGER IF EXISTS Trg_Buy_ActualPriceHeld ON Tbl_Clr_DetailPrice;
+CREATE OR REPLACE TRIGGER Trg_Buy_ActualPriceHeld_Insert AFTER INSERT ON Tbl_Clr_DetailPrice
+    REFERENCING NEW TABLE AS buy_new_prices FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Buy_ActualPriceHeld();
+CREATE OR REPLACE TRIGGER Trg_Buy_ActualPriceHeld_Update AFTER UPDATE ON Tbl_Clr_DetailPrice
+    REFERENCING OLD TABLE AS buy_old_prices NEW TABLE AS buy_new_prices
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Buy_ActualPriceHeld();
+CREATE OR REPLACE TRIGGER Trg_Buy_ActualPriceHeld_Delete BEFORE DELETE ON Tbl_Clr_DetailPrice
+    FOR EACH ROW WHEN (OLD.IndexKind = 2) EXECUTE FUNCTION dbo.Trg_Buy_ActualPriceHeld();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_ActualPriceHeld IS
-    'Holds a purchase invoice row''s typed actual price while a spread lies over the invoice. Trigger function of Trg_Buy_ActualPriceHeld.';
-COMMENT ON TRIGGER Trg_Buy_ActualPriceHeld ON Tbl_Clr_DetailPrice IS
+    'Holds a purchase invoice row''s typed actual price while a spread lies over the invoice, once a statement. Trigger function of Trg_Buy_ActualPriceHeld_Insert, _Update and _Delete.';
+COMMENT ON TRIGGER Trg_Buy_ActualPriceHeld_Insert ON Tbl_Clr_DetailPrice IS
+    'A purchase invoice''s actual prices stay under a spread (dbo.Trg_Buy_ActualPriceHeld).';
+COMMENT ON TRIGGER Trg_Buy_ActualPriceHeld_Update ON Tbl_Clr_DetailPrice IS
+    'A purchase invoice''s actual prices stay under a spread (dbo.Trg_Buy_ActualPriceHeld).';
+COMMENT ON TRIGGER Trg_Buy_ActualPriceHeld_Delete ON Tbl_Clr_DetailPrice IS
     'A purchase invoice''s actual prices stay under a spread (dbo.Trg_Buy_ActualPriceHeld).';

@@ -33,10 +33,17 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Buy_InvoiceSerialCount() FROM PUBLIC;
 
+-- A row's own change counts only when its quantity in the item's unit moved (a save rewrites its rows'
+-- quantities unchanged): one check at the commit for each new row, not one for each statement over it.
 DROP TRIGGER IF EXISTS Trg_Buy_InvoiceSerialCount ON Tbl_Clr_DetailDocument;
-CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceSerialCount AFTER INSERT OR UPDATE OF Value, PriValue
+CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceSerialCount AFTER INSERT
     ON Tbl_Clr_DetailDocument DEFERRABLE INITIALLY DEFERRED
     FOR EACH ROW WHEN (NEW.DIndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceSerialCount();
+DROP TRIGGER IF EXISTS Trg_Buy_InvoiceSerialCountChange ON Tbl_Clr_DetailDocument;
+CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceSerialCountChange AFTER UPDATE OF PriValue
+    ON Tbl_Clr_DetailDocument DEFERRABLE INITIALLY DEFERRED
+    FOR EACH ROW WHEN (NEW.DIndexDocument = 1169 AND OLD.PriValue IS DISTINCT FROM NEW.PriValue)
+    EXECUTE FUNCTION dbo.Trg_Buy_InvoiceSerialCount();
 DROP TRIGGER IF EXISTS Trg_Buy_InvoiceSerialCount ON Tbl_Clr_SerialObject;
 CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceSerialCount AFTER INSERT OR DELETE OR UPDATE OF RefDRecNoClr
     ON Tbl_Clr_SerialObject DEFERRABLE INITIALLY DEFERRED
@@ -50,6 +57,8 @@ COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceSerialCount IS
     'Refuses a purchase invoice row whose serials or barcodes do not match its quantity. Trigger function of Trg_Buy_InvoiceSerialCount.';
 COMMENT ON TRIGGER Trg_Buy_InvoiceSerialCount ON Tbl_Clr_DetailDocument IS
     'A purchase invoice row''s serials and barcodes as many as its quantity (dbo.Trg_Buy_InvoiceSerialCount).';
+COMMENT ON TRIGGER Trg_Buy_InvoiceSerialCountChange ON Tbl_Clr_DetailDocument IS
+    'A purchase invoice row whose quantity changed keeps as many serials and barcodes (dbo.Trg_Buy_InvoiceSerialCount).';
 COMMENT ON TRIGGER Trg_Buy_InvoiceSerialCount ON Tbl_Clr_SerialObject IS
     'A purchase invoice row''s serials as many as its quantity (dbo.Trg_Buy_InvoiceSerialCount).';
 COMMENT ON TRIGGER Trg_Buy_InvoiceSerialCount ON Clr.Tbl_DetailDocumentSpecialAndValue IS

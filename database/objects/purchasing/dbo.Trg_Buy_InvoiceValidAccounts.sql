@@ -75,7 +75,11 @@ REVOKE ALL ON FUNCTION dbo.Trg_Buy_InvoiceValidAccounts() FROM PUBLIC;
 CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceValidAccounts BEFORE INSERT OR UPDATE OF RNFormal, RNCostCenter, RNProject, IndexDocument
     ON Tbl_Clr_HeadDocument FOR EACH ROW WHEN (NEW.IndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceValidAccounts();
 CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceValidAccounts_Row BEFORE INSERT OR UPDATE OF RNDFormal, RNDCostCenter, RNDProject, DIndexDocument
-    ON Tbl_Clr_DetailDocument FOR EACH ROW WHEN (NEW.DIndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceValidAccounts();
+    ON Tbl_Clr_DetailDocument FOR EACH ROW
+    -- (a row naming none of the three, as most do, has nothing to check: no call for it)
+    WHEN (NEW.DIndexDocument = 1169 AND (coalesce(NEW.RNDFormal, 0) <> 0 OR coalesce(NEW.RNDCostCenter, 0) <> 0
+                                         OR coalesce(NEW.RNDProject, 0) <> 0))
+    EXECUTE FUNCTION dbo.Trg_Buy_InvoiceValidAccounts();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceValidAccounts IS
     'A purchase invoice names only active accounts of its company of the allowed kinds, on its header and rows. Trigger function of the Trg_Buy_InvoiceValidAccounts triggers.';

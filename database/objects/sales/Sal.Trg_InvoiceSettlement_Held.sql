@@ -19,14 +19,22 @@ DECLARE
     v_company integer;
     v_cols text[] := CASE TG_TABLE_NAME WHEN 'tbl_headdocument' THEN v_head ELSE v_row END;
 BEGIN
+    -- New rows and factor rows once a statement: one look-up for a whole save.
+    IF TG_LEVEL = 'STATEMENT' THEN
+        SELECT n.RefRecNo INTO v_doc FROM sal_held_new n
+          JOIN Sal.Tbl_InvoiceSettlement s ON s.Company = n.Company AND s.RefSalDoc = n.RefRecNo
+         ORDER BY n.Company, n.RefRecNo LIMIT 1;
+        IF NOT FOUND OR Main.Fun_RuleSwitchedOff('Sal.InvoiceSettlement') THEN
+            RETURN NULL;
+        END IF;
+        RAISE EXCEPTION '%', 'فاکتور در زمان صدور تسویه شده و تا حذف سند خزانه داری آن قابل تغییر نیست.'
+            USING ERRCODE = 'check_violation', DETAIL = format('document %s', v_doc);
+    END IF;
     -- The document's settlement is looked up first, by its key: a row of a document not settled (nearly
     -- every one) passes without its row being copied.
     IF TG_TABLE_NAME = 'tbl_headdocument' THEN
         v_company := OLD.Company;
         v_doc := OLD.RecNo;
-    ELSIF TG_OP = 'INSERT' THEN
-        v_company := NEW.Company;
-        v_doc := NEW.RefRecNo;
     ELSE
         v_company := OLD.Company;
         v_doc := OLD.RefRecNo;
@@ -52,11 +60,15 @@ DROP TRIGGER IF EXISTS Trg_InvoiceSettlement_Held ON Sal.Tbl_HeadDocument;
 CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE UPDATE OR DELETE ON Sal.Tbl_HeadDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
 DROP TRIGGER IF EXISTS Trg_InvoiceSettlement_Held ON Sal.Tbl_DetailDocument;
-CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_DetailDocument
+CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE UPDATE OR DELETE ON Sal.Tbl_DetailDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
+CREATE OR REPLACE TRIGGER Trg_InvoiceSettlement_HeldInsert AFTER INSERT ON Sal.Tbl_DetailDocument
+    REFERENCING NEW TABLE AS sal_held_new FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
 DROP TRIGGER IF EXISTS Trg_InvoiceSettlement_Held ON Sal.Tbl_DetailBelong;
-CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE INSERT OR UPDATE OR DELETE ON Sal.Tbl_DetailBelong
+CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE UPDATE OR DELETE ON Sal.Tbl_DetailBelong
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
+CREATE OR REPLACE TRIGGER Trg_InvoiceSettlement_HeldInsert AFTER INSERT ON Sal.Tbl_DetailBelong
+    REFERENCING NEW TABLE AS sal_held_new FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
 
 COMMENT ON FUNCTION Sal.Trg_InvoiceSettlement_Held IS
     'Holds a sale document settled at issue, its rows and factor rows. Trigger function of Trg_InvoiceSettlement_Held.';
@@ -66,3 +78,7 @@ COMMENT ON TRIGGER Trg_InvoiceSettlement_Held ON Sal.Tbl_DetailDocument IS
     'The rows of a document settled at issue keep item, quantities and prices (Sal.Trg_InvoiceSettlement_Held).';
 COMMENT ON TRIGGER Trg_InvoiceSettlement_Held ON Sal.Tbl_DetailBelong IS
     'The factor rows of a document settled at issue stay (Sal.Trg_InvoiceSettlement_Held).';
+COMMENT ON TRIGGER Trg_InvoiceSettlement_HeldInsert ON Sal.Tbl_DetailDocument IS
+    'No row is added to a document settled at issue, checked once a statement (Sal.Trg_InvoiceSettlement_Held).';
+COMMENT ON TRIGGER Trg_InvoiceSettlement_HeldInsert ON Sal.Tbl_DetailBelong IS
+    'No factor row is added to a document settled at issue, checked once a statement (Sal.Trg_InvoiceSettlement_Held).';

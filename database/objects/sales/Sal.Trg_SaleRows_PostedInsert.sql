@@ -8,6 +8,7 @@ CREATE OR REPLACE FUNCTION Sal.Trg_SaleRows_PostedInsert()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, Main, pg_temp AS $$
 DECLARE
     v_bad record;
+    v_doc record;
 BEGIN
     PERFORM 1 FROM Sal.Tbl_HeadDocument h
      WHERE (h.Company, h.RecNo) IN (SELECT n.Company, n.RefRecNo FROM new_rows n)
@@ -25,10 +26,17 @@ BEGIN
             USING ERRCODE = 'check_violation',
                   DETAIL = format('factor %s of document %s', v_bad.r ->> 'recno', v_bad.r ->> 'refrecno');
     END IF;
-    SELECT to_jsonb(n) AS r, h.IndexStatus AS Status INTO v_bad
-      FROM new_rows n JOIN Sal.Tbl_HeadDocument h ON h.Company = n.Company AND h.RecNo = n.RefRecNo
-     WHERE h.IndexStatus >= 2 AND Sal.Fun_DocumentHeld(n.Company, n.RefRecNo) IS NOT NULL LIMIT 1;
+    -- Each document asked once, and only one past temporary (the fence keeps the call from being pushed
+    -- down to every new row).
+    SELECT d.Company, d.RecNo, d.Status INTO v_doc
+      FROM (SELECT DISTINCT h.Company, h.RecNo, h.IndexStatus AS Status
+              FROM new_rows n JOIN Sal.Tbl_HeadDocument h ON h.Company = n.Company AND h.RecNo = n.RefRecNo
+             WHERE h.IndexStatus >= 2 OFFSET 0) d
+     WHERE Sal.Fun_DocumentHeld(d.Company, d.RecNo) IS NOT NULL
+     ORDER BY d.Company, d.RecNo LIMIT 1;
     IF FOUND THEN
+        SELECT to_jsonb(n) AS r, v_doc.Status AS Status INTO v_bad
+          FROM new_rows n WHERE n.Company = v_doc.Company AND n.RefRecNo = v_doc.RecNo LIMIT 1;
         IF TG_TABLE_NAME = 'tbl_detaildocument' THEN
             RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(v_bad.Status)
                 || '" می باشد و ردیف به آن افزوده نمی شود.'

@@ -10,13 +10,23 @@ CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailPrice_State()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_row record;
+    v_other record;
 BEGIN
+    -- The row's document row by its key, and the one it moves to only when it moves (each one key look-up:
+    -- a pricing run removes and rewrites its prices row by row through here).
     SELECT d.Row, d.DRecNo, d.DIndexState, greatest(d.DIndexState, h.IndexState) AS State INTO v_row
       FROM Tbl_Clr_DetailDocument d
       JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-     WHERE (d.Company = OLD.Company AND d.DRecNo = OLD.RefRecNo)
-        OR (d.Company = NEW.Company AND d.DRecNo = NEW.RefRecNo)
-     ORDER BY greatest(d.DIndexState, h.IndexState) DESC LIMIT 1;
+     WHERE d.Company = OLD.Company AND d.DRecNo = OLD.RefRecNo;
+    IF TG_OP = 'UPDATE' AND (NEW.Company, NEW.RefRecNo) IS DISTINCT FROM (OLD.Company, OLD.RefRecNo) THEN
+        SELECT d.Row, d.DRecNo, d.DIndexState, greatest(d.DIndexState, h.IndexState) AS State INTO v_other
+          FROM Tbl_Clr_DetailDocument d
+          JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RefRecNo;
+        IF coalesce(v_other.State, 0) > coalesce(v_row.State, 0) THEN
+            v_row := v_other;
+        END IF;
+    END IF;
     IF coalesce(v_row.State, 0) < 4 OR (TG_OP = 'DELETE' AND Main.Fun_RuleSwitchedOff('Clr.DeleteConfirmed')) THEN
         RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
     END IF;

@@ -534,6 +534,40 @@ private Q_SLOTS:
         QCOMPARE(schemaDump(TestDatabase::fName()), schema);
     }
 
+    // A database installed before the runner set it (or whose setting was dropped) runs without JIT again
+    // after the next run, at its level or upgraded from an older one, whatever the server's configuration.
+    void upgradedDatabaseRunsWithoutJit_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("at its level") << int(SchemaPatchRunner::Level);
+        QTest::newRow("upgraded") << 1515;
+    }
+
+    void upgradedDatabaseRunsWithoutJit()
+    {
+        QFETCH(int, level);
+        const QString setting =
+            QStringLiteral(
+                "SELECT count(*) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase "
+                "WHERE d.datname = '%1' AND s.setrole = 0 AND 'jit=off' = ANY (s.setconfig)")
+                .arg(TestDatabase::fName());
+        QCOMPARE(TestDatabase::fAsSuperuser(
+                     QStringLiteral("ALTER DATABASE %1 RESET jit").arg(TestDatabase::fName())),
+                 QString());
+        QCOMPARE(TestDatabase::fAsSuperuser(setting), QStringLiteral("0"));
+        if (level != SchemaPatchRunner::Level) QVERIFY(setLevel(level));
+        QCOMPARE(runPatches().outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(TestDatabase::fAsSuperuser(setting), QStringLiteral("1"));
+        {
+            QSqlQuery q(openRunnerConnection(RunnerConnection, targetOf(TestDatabase::fName())));
+            QVERIFY(q.exec(QStringLiteral("SELECT setting, source FROM pg_settings WHERE name = 'jit'")));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QStringLiteral("off"));
+            QCOMPARE(q.value(1).toString(), QStringLiteral("database"));
+        }
+        pRemoveConnection(RunnerConnection);
+    }
+
     void shippedCataloguesHaveUniqueNumbers_data()
     {
         QTest::addColumn<QString>("file");

@@ -387,6 +387,25 @@ private Q_SLOTS:
         QCOMPARE(fInstallationMessage(
                      QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE RecNo = %1").arg(loaded)),
                  message);
+        // Held once a statement: a statement over a free invoice's prices as well, led by the free one,
+        // and a new actual price for the unpriced row.
+        const int free = fConfirmed();
+        pRestoreInstallation();
+        QCOMPARE(
+            fInstallationMessage(QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET TotFactor = TotFactor + 1 "
+                                                "WHERE IndexKind = 2 AND RefRecNo IN (%1, %2)")
+                                     .arg(fRowKey(free, 1))
+                                     .arg(row)),
+            message);
+        QCOMPARE(fInstallationMessage(
+                     QStringLiteral(
+                         "INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, TotFactor) "
+                         "SELECT max(RecNo) + g, 1, (ARRAY[%1, %2])[g], 2, 500 FROM Tbl_Clr_DetailPrice, "
+                         "generate_series(1, 2) g GROUP BY g")
+                         .arg(fRowKey(free, 2))
+                         .arg(fRowKey(recNo, 2))),
+                 message);
+        QCOMPARE(fActual(fRowKey(free, 2)), 0);
         // The spread's own columns stay the spread's to write.
         QCOMPARE(fInstallationMessage(
                      QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET CostCarryGeneric = 10 WHERE RecNo = %1")

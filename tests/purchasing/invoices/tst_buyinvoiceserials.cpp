@@ -257,6 +257,20 @@ private Q_SLOTS:
                                                     "SerialCounter) SELECT 1, 1, 1, 3, DRecNo, 'S', 7 FROM "
                                                     "Tbl_Clr_DetailDocument WHERE RNObject = 3"))
                     .contains(QStringLiteral("با مقدار آن برابر نیست")));
+        // Nor its quantity alone, its serials or barcodes as they were; a rewrite of the same quantity
+        // passes.
+        for (const int item : {Serialled, Barcoded}) {
+            QVERIFY(fInstallationMessage(
+                        QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = PriValue + 1, "
+                                       "Value = Value + 1 WHERE RNObject = %1")
+                            .arg(item))
+                        .contains(QStringLiteral("با مقدار آن برابر نیست")));
+            QCOMPARE(fInstallationMessage(
+                         QStringLiteral(
+                             "UPDATE Tbl_Clr_DetailDocument SET PriValue = PriValue WHERE RNObject = %1")
+                             .arg(item)),
+                     QString());
+        }
         pAs(Buyer);
         QCOMPARE(BuyDailyDocumentsData::fConfirm(recNo, 1), 2);
         pRestoreInstallation();

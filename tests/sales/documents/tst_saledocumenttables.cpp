@@ -225,9 +225,10 @@ private Q_SLOTS:
         QTest::newRow("gifts") << QStringLiteral("Sal.Tbl_DetailQtyBelong") << QStringLiteral("rategift")
                                << QStringLiteral("Qty");
         QTest::newRow("row buffer") << QStringLiteral("Sal.Tbl_TempExportation")
-                                    << QStringLiteral("aamountbelong amount apbelong curamount currate damount "
-                                                      "damountbelong dpbelong masteramount rate "
-                                                      "totalpureamount")
+                                    << QStringLiteral(
+                                           "aamountbelong amount apbelong curamount currate damount "
+                                           "damountbelong dpbelong masteramount rate "
+                                           "totalpureamount")
                                     << QStringLiteral("Qty");
         QTest::newRow("balances") << QStringLiteral("Sal.Tbl_CustomerBalance")
                                   << QStringLiteral("amount rialamount") << QStringLiteral("RefCustomer");
@@ -537,6 +538,10 @@ private Q_SLOTS:
              "DIndexStatus) "
              "VALUES (1, 3003, 300, 3, 1, 1, 1)",
              false},
+            {"row added with a free document's",
+             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, Qty, "
+             "DIndexStatus) VALUES (1, 1009, 100, 9, 1, 1, 1), (1, 3003, 300, 3, 1, 1, 1)",
+             false},
             {"temporary row's quantity",
              "UPDATE Sal.Tbl_DetailDocument SET Qty = 9, PriQty = 9 WHERE DRecNo = 3002", false},
             {"temporary row's price", "UPDATE Sal.Tbl_DetailDocument SET Rate = 1 WHERE DRecNo = 3002",
@@ -552,7 +557,8 @@ private Q_SLOTS:
         } statuses[] = {{2, "confirmed"}, {3, "void"}, {4, "closed"}};
         for (const auto &status : statuses)
             for (const auto &change : changes) {
-                if (status.status != 2 && !change.factor && qstrcmp(change.name, "row added") != 0) continue;
+                if (status.status != 2 && !change.factor && qstrncmp(change.name, "row added", 9) != 0)
+                    continue;
                 const QString name = QStringLiteral("سند در وضعیت \"%1\" ")
                                          .arg(status.status == 2   ? QStringLiteral("تایید")
                                               : status.status == 3 ? QStringLiteral("ابطال")

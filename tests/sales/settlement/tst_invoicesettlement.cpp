@@ -293,6 +293,7 @@ private Q_SLOTS:
     void heldUntilTakenBack()
     {
         QVERIFY(fRun(fDocumentSql(90)));
+        QVERIFY(fRun(fDocumentSql(94)));
         asUser(Clerk);
         QCOMPARE(settle(90, QStringLiteral("1000"), Cash), QStringLiteral("done"));
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Sal.Tbl_InvoiceSettlement")).isEmpty());
@@ -313,8 +314,18 @@ private Q_SLOTS:
               QStringLiteral(
                   "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService,"
                   " RNObject, RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 905, 90, 2, 1, 1,"
-                  " 101, 1, 1, 100, 1)")})
+                  " 101, 1, 1, 100, 1)"),
+              // New rows are held once a statement: one led by a free document's row too.
+              QStringLiteral(
+                  "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService,"
+                  " RNObject, RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 942, 94, 2, 1, 1,"
+                  " 101, 1, 1, 100, 1), (1, 905, 90, 2, 1, 1, 101, 1, 1, 100, 1)"),
+              QStringLiteral(
+                  "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, IndexType,"
+                  " Amount) VALUES (1, 9001, 94, 941, 1, 10), (1, 9002, 90, 901, 1, 10)")})
             QCOMPARE(direct(sql), Held);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 94")),
+                 QStringLiteral("1"));
         QVERIFY(direct(QStringLiteral("DELETE FROM Sal.Tbl_InvoiceSettlement"))
                     .contains(QStringLiteral("تسویه فاکتور را تنها")));
         QVERIFY(direct(QStringLiteral(

@@ -133,8 +133,8 @@ private Q_SLOTS:
         // Every right of purchase receipts (1002: view, insert, edit, delete, pricing, account) and of the
         // period end (1160), the confirmation and its cancellation; every right in both warehouses.
         pAddUser(Keeper, QStringLiteral("انباردار"), Password,
-                 {1059, 1060, 1061, 1062, 1063, 4042, 1305, 1306, 1307, 1308, 1309, 4075, 1268, 1269, 1214, 1215,
-                  1216, 1218});
+                 {1059, 1060, 1061, 1062, 1063, 4042, 1305, 1306, 1307, 1308, 1309, 4075, 1268, 1269, 1214,
+                  1215, 1216, 1218});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, InsertDocument, ConfValue, NotConfValue, Active)"
                                     " VALUES (1, 1, 500, 3, 1, 1, 1, 1, 1), (2, 1, 501, 3, 1, 1, 1, 1, 1)")));
@@ -302,11 +302,13 @@ private Q_SLOTS:
              "THEN 'تغییر' ELSE Des END WHERE RefRecNo IN (%1, %2)",
              true},
             {"one held row's state back, the other's kept",
-             "UPDATE Tbl_Clr_DetailDocument SET DIndexState = CASE WHEN RefRecNo = %2 AND Row = 2 THEN 1 ELSE "
+             "UPDATE Tbl_Clr_DetailDocument SET DIndexState = CASE WHEN RefRecNo = %2 AND Row = 2 THEN 1 "
+             "ELSE "
              "DIndexState END WHERE RefRecNo IN (%1, %2)",
              true},
             {"posting reference of one held row",
-             "UPDATE Tbl_Clr_DetailDocument SET RNAccounting = CASE WHEN RefRecNo = %2 AND Row = 1 THEN 99 END "
+             "UPDATE Tbl_Clr_DetailDocument SET RNAccounting = CASE WHEN RefRecNo = %2 AND Row = 1 THEN 99 "
+             "END "
              "WHERE RefRecNo IN (%1, %2)",
              true},
             {"held rows' keys moved",
@@ -315,8 +317,8 @@ private Q_SLOTS:
              "UPDATE Tbl_Clr_HeadDocument SET Des = 'تغییر', RNCellar = CASE WHEN RecNo = %2 THEN 501 ELSE "
              "RNCellar END WHERE RecNo IN (%1, %2)",
              true},
-            {"only free marks on both", "UPDATE Tbl_Clr_DetailDocument SET DRefMaster = 7 WHERE RefRecNo IN (%1, %2)",
-             false},
+            {"only free marks on both",
+             "UPDATE Tbl_Clr_DetailDocument SET DRefMaster = 7 WHERE RefRecNo IN (%1, %2)", false},
             {"only free header text on both",
              "UPDATE Tbl_Clr_HeadDocument SET FullDes = 'شرح' WHERE RecNo IN (%1, %2)", false},
         };
@@ -338,9 +340,11 @@ private Q_SLOTS:
         const auto both = [&] {
             return fValue(
                 QStringLiteral(
-                    "SELECT (SELECT string_agg(concat_ws(' ', RecNo, IndexState, RNCellar, Des, FullDes), ', ' "
+                    "SELECT (SELECT string_agg(concat_ws(' ', RecNo, IndexState, RNCellar, Des, FullDes), ', "
+                    "' "
                     "ORDER BY RecNo) FROM Tbl_Clr_HeadDocument WHERE RecNo IN (?, ?)) || ' | ' || (SELECT "
-                    "string_agg(concat_ws(' ', DRecNo, Row, Des, DIndexState, RNAccounting, DRefMaster), ', ' "
+                    "string_agg(concat_ws(' ', DRecNo, Row, Des, DIndexState, RNAccounting, DRefMaster), ', "
+                    "' "
                     "ORDER BY RefRecNo, Row) FROM Tbl_Clr_DetailDocument WHERE RefRecNo IN (?, ?))"),
                 {open.RecNo, held.RecNo, open.RecNo, held.RecNo});
         };
@@ -443,9 +447,10 @@ private Q_SLOTS:
                           {surplus.RecNo}));
 
         pRestoreInstallation();
-        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 3 WHERE RefRecNo = %1 "
-                                           "AND Row = 1")
-                                .arg(surplus.RecNo)));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 3 WHERE RefRecNo = %1 "
+                           "AND Row = 1")
+                .arg(surplus.RecNo)));
         asKeeper();
         QCOMPARE(fRefusal([&] { CellarDocumentsData::pSetPriceMethod(surplus.RecNo, 0, 2); }).trimmed(),
                  QStringLiteral("1 ردیف از اقلام این سند قیمت گذاری شده است، در صورت تمایل برای تغییر شرط "
@@ -463,8 +468,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("byHand");
         QTest::newRow("priced by hand") << -1 << QStringLiteral("1403/01/15") << false << true;
         QTest::newRow("by the method, no purchase") << 1 << QString() << false << true;
-        QTest::newRow("by the method, an earlier purchase") << 1 << QStringLiteral("1403/01/15") << false << false;
-        QTest::newRow("by the last rate, a later purchase") << 2 << QStringLiteral("1403/03/01") << false << true;
+        QTest::newRow("by the method, an earlier purchase")
+            << 1 << QStringLiteral("1403/01/15") << false << false;
+        QTest::newRow("by the last rate, a later purchase")
+            << 2 << QStringLiteral("1403/03/01") << false << true;
         QTest::newRow("an invoice price") << 1 << QStringLiteral("1403/01/15") << true << true;
     }
     void pricingWindowOfASurplus()
@@ -478,7 +485,8 @@ private Q_SLOTS:
                                                     "Tbl_Clr_PermissionCellar WHERE RecNo = 1"));
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1 WHERE RecNo = 1")));
         const auto restore = qScopeGuard([shown] {
-            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = %1 WHERE RecNo = 1").arg(shown));
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = %1 WHERE RecNo = 1")
+                     .arg(shown));
         });
         asKeeper();
         const ClrSavedDocument surplus = CellarDocumentsData::fSave(fSurplusHeader(), fLines());
@@ -490,15 +498,17 @@ private Q_SLOTS:
                             .toInt();
         pRestoreInstallation();
         if (!purchaseDate.isEmpty())
-            QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, "
-                                               "IndexDocument, RNCellar, RNObject, Date, DocumentDate, DayNo, IsPrice) "
-                                               "VALUES (1, 9001, %1, 1002, 500, 1, '%2', '%2', 1, 1)")
-                                    .arg(row)
-                                    .arg(purchaseDate)));
+            QVERIFY(fRunAsSteps(
+                QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, "
+                               "IndexDocument, RNCellar, RNObject, Date, DocumentDate, DayNo, IsPrice) "
+                               "VALUES (1, 9001, %1, 1002, 500, 1, '%2', '%2', 1, 1)")
+                    .arg(row)
+                    .arg(purchaseDate)));
         if (invoice)
-            QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
-                                               "RateFactor, TotFactor, Tot) VALUES (9002, 1, %1, 2, 5, 50, 50)")
-                                    .arg(row)));
+            QVERIFY(fRunAsSteps(
+                QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                               "RateFactor, TotFactor, Tot) VALUES (9002, 1, %1, 2, 5, 50, 50)")
+                    .arg(row)));
         asKeeper();
         QCOMPARE(CellarDocumentsData::fPricedByHand(surplus.RecNo, row), byHand);
     }
@@ -522,8 +532,7 @@ private Q_SLOTS:
                 state == 5 ? QStringLiteral("سند حسابداری") : QStringLiteral("سند تکمیل نشده");
             // After the row the statement reaches first.
             const QString held =
-                QStringLiteral("در وضعیت \"%1\" می باشد و قیمت آن جز با قیمت گذاری تغییر نمی کند.")
-                    .arg(name);
+                QStringLiteral("در وضعیت \"%1\" می باشد و قیمت آن جز با قیمت گذاری تغییر نمی کند.").arg(name);
             QTest::addRow("edited through the save, state %d", state)
                 << state << QStringLiteral("save") << QString()
                 << QStringLiteral("امکان ويرايش به دلیل صدور سند حسابداری وجود ندارد.") << QString();
@@ -648,6 +657,34 @@ private Q_SLOTS:
                                      statement)
                     .contains(underRule));
         QCOMPARE(fPrices(document), prices);
+    }
+
+    // A price row of a temporary document's row moved onto a part posted or posted row is held as one
+    // changed there.
+    void priceMovedOntoPostedRow_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("part posted") << 4;
+        QTest::newRow("posted") << 5;
+    }
+    void priceMovedOntoPostedRow()
+    {
+        QFETCH(int, state);
+        const int document = fPostedDocument(state);
+        asKeeper();
+        const ClrSavedDocument free = CellarDocumentsData::fSave(fSurplusHeader(), fLines());
+        const QString row =
+            QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ? AND Row = 1");
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
+                           "Tot, SumTot) VALUES (9500, 1, %1, 3, 5, 5)")
+                .arg(fValue(row, {free.RecNo}))));
+        const QString moved = fInstallationMessage(
+            QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET RefRecNo = %1 WHERE RecNo = 9500")
+                .arg(fValue(row, {document})));
+        QVERIFY2(moved.contains(QStringLiteral("می باشد و قیمت آن جز با قیمت گذاری تغییر نمی کند.")),
+                 qPrintable(moved));
     }
 
     // What pricing may still do on a posted document, and on a priced one: a correction of a posted row,
