@@ -37,6 +37,7 @@
 namespace {
 const QString BuyTable = QStringLiteral("Kharid_Detail");
 const QString SaleTable = QStringLiteral("Foroush_Detail");
+const QString TreatyTable = QStringLiteral("Daryaft_Detail");
 const QString TaxpayerTable = QStringLiteral("Moshakhasat");
 
 // The taxpayer's details from the company definition and its tax office, in the file's columns and
@@ -113,16 +114,90 @@ QList<QPair<QString, QString>> fColumns(bool buy)
     return columns;
 }
 
-// The amount columns the grid totals.
+// The sale-contract report's columns in the file's order, with their captions; the tick first.
+const QList<QPair<QString, QString>> TreatyColumns{
+    {QStringLiteral("IsSelected"), QStringLiteral("انتخاب برای ارسال")},
+    {QStringLiteral("Radif"), QStringLiteral("ردیف")},
+    {QStringLiteral("ReportType"), QStringLiteral("نوع گزارش")},
+    {QStringLiteral("BargashtType"), QStringLiteral("برگشتی")},
+    {QStringLiteral("K_TypeCode"), QStringLiteral("نوع شخص")},
+    {QStringLiteral("K_Name"), QStringLiteral("نام")},
+    {QStringLiteral("K_LastNameSherkatName"), QStringLiteral("نام شرکت/نام خانوادگی")},
+    {QStringLiteral("K_Tabeiat"), QStringLiteral("تابعیت")},
+    {QStringLiteral("K_NationalCode"), QStringLiteral("شناسه ملی")},
+    {QStringLiteral("K_EconomicNO"), QStringLiteral("شماره اقتصادی")},
+    {QStringLiteral("K_PostCode"), QStringLiteral("کد پستی")},
+    {QStringLiteral("K_TellPishCode"), QStringLiteral("پیش شماره")},
+    {QStringLiteral("K_Tell"), QStringLiteral("تلفن")},
+    {QStringLiteral("K_Address"), QStringLiteral("آدرس")},
+    {QStringLiteral("StateCode"), QStringLiteral("کد استان")},
+    {QStringLiteral("CityCode"), QStringLiteral("کد شهر")},
+    {QStringLiteral("GharardadSubject"), QStringLiteral("موضوع قرارداد")},
+    {QStringLiteral("GharardadDate"), QStringLiteral("تاریخ قرارداد")},
+    {QStringLiteral("GharardadNumber"), QStringLiteral("شماره قرارداد")},
+    {QStringLiteral("TotalPrice"), QStringLiteral("مبلغ کل قرارداد")},
+    {QStringLiteral("SuratVaziatNumber"), QStringLiteral("شماره صورت وضعیت")},
+    {QStringLiteral("SuratVaziatDate"), QStringLiteral("تاریخ صورت وضعیت")},
+    {QStringLiteral("DaryaftDate"), QString()},
+    {QStringLiteral("Nakhales"), QStringLiteral("مبلغ ناخالص")},
+    {QStringLiteral("KhalesPrice"), QStringLiteral("مبلغ خالص")},
+    {QStringLiteral("MaliatMaksooreh"), QStringLiteral("کسورات")},
+    {QStringLiteral("MaliatArzeshAfzoodeh"), QStringLiteral("ارزش افزوده")},
+    {QStringLiteral("AvarezArzeshAfzoodeh"), QStringLiteral("عوارض")},
+    {QStringLiteral("SayerAvarez"), QStringLiteral("سایر عوارض")},
+    {QStringLiteral("ArzType"), QStringLiteral("کد نوع ارز")},
+    {QStringLiteral("Arz_TotalPrice"), QStringLiteral("مبلغ ارزی قرارداد")},
+    {QStringLiteral("Arz_Nakhales"), QStringLiteral("مبلغ ارزی ناخالص")},
+    {QStringLiteral("Arz_Khales"), QStringLiteral("ملبغ ارزی خالص")},
+    {QStringLiteral("Arz_MaliatMaksooreh"), QStringLiteral("مبلغ ارزی کسورات")},
+    {QStringLiteral("Arz_MaliatArzeshAfzoodeh"), QStringLiteral("مبلغ ارزی مالیات")},
+    {QStringLiteral("Arz_AvarezArzeshAfzoodeh"), QStringLiteral("ملبغ ارزی عوارض")},
+    {QStringLiteral("Arz_SayerAvarez"), QStringLiteral("مبلغ ارزی سایر عوارض")},
+    {QStringLiteral("ArzBarabari_NaKhales"), QStringLiteral("نرخ برابری ارز مبلغ ناخالص")},
+    {QStringLiteral("ArzBarabari_Khales"), QStringLiteral("نرخ برابری ارز مبلغ خالص")},
+    {QStringLiteral("ArzBarabari_MaliatMaksooreh"), QStringLiteral("نرخ برابری ارز مبلغ مالیات مکسوره")},
+    {QStringLiteral("ArzBarabari_MaliatArzeshAfzoodeh"), QStringLiteral("نرخ برابری ارز مالیات ارزش افزوده")},
+    {QStringLiteral("ArzBarabari_SayerAvarez"), QStringLiteral("نرخ برابری ارز سایر عوارض")},
+    {QStringLiteral("MoadelRialiNaKhales"), QStringLiteral("معادل ریالی مبلغ ارزی ناخالص")},
+    {QStringLiteral("MoadelRialiKosoorat"), QStringLiteral("معادل ریالی مبلغ ارزی کسورات")},
+    {QStringLiteral("MoadelRialiKhales"), QStringLiteral("معادل ریالی مبلغ ارزی خالص")},
+    {QStringLiteral("MoadelRialiMaliatArzeshAfzoodeh"),
+     QStringLiteral("معادل ریالی مبلغ ارزی مالیات ارزش افزوده")},
+    {QStringLiteral("MoadelRialiAvarezArzeshAfzoodeh"),
+     QStringLiteral("معادل ریالی مبلغ ارزی عوارض ارزش افزوده")},
+    {QStringLiteral("MoadelRialiSayerAvarez"), QStringLiteral("معادل ریالی مبلغ ارزی سایر عوارض")},
+    {QStringLiteral("SanadNO"), QStringLiteral("شماره سند حسابداری")},
+    {QStringLiteral("SanadDate"), QStringLiteral("تاریخ سند حسابداری به شمسی")}};
+
+// The amount columns the grid totals, by report.
 const QStringList SumFields{QStringLiteral("Price"), QStringLiteral("MaliatArzeshAfzoodeh"),
                             QStringLiteral("AvarezArzeshAfzoodeh"), QStringLiteral("SayerAvarez"),
                             QStringLiteral("TakhfifPrice")};
+const QStringList TreatySumFields{
+    QStringLiteral("TotalPrice"),           QStringLiteral("Nakhales"),
+    QStringLiteral("KhalesPrice"),          QStringLiteral("MaliatMaksooreh"),
+    QStringLiteral("MaliatArzeshAfzoodeh"), QStringLiteral("AvarezArzeshAfzoodeh")};
 
 // The file's columns of a table: the currency block only for a row whose currency has a tax-authority code.
 struct FileLayout
 {
     QStringList head, currency, tail;
 };
+
+// The sale-contract table: its columns up to the currency's code, the currency block, the voucher.
+FileLayout fTreatyLayout()
+{
+    FileLayout layout;
+    QStringList *part = &layout.head;
+    for (const auto &column : TreatyColumns) {
+        const QString &field = column.first;
+        if (field == QLatin1String("IsSelected") || field == QLatin1String("Radif")) continue;
+        if (field == QLatin1String("Arz_TotalPrice")) part = &layout.currency;
+        if (field == QLatin1String("SanadNO")) part = &layout.tail;
+        *part << field;
+    }
+    return layout;
+}
 
 FileLayout fLayout(bool buy)
 {
@@ -172,7 +247,8 @@ bool fTextColumn(const QString &field)
     static const QStringList endings{
         QStringLiteral("Name"),         QStringLiteral("PostCode"), QStringLiteral("PerCityCode"),
         QStringLiteral("Tell"),         QStringLiteral("Address"),  QStringLiteral("EconomicNO"),
-        QStringLiteral("NationalCode"), QStringLiteral("FactorNo"), QStringLiteral("Date")};
+        QStringLiteral("NationalCode"), QStringLiteral("FactorNo"), QStringLiteral("Date"),
+        QStringLiteral("Subject"),      QStringLiteral("Number"),   QStringLiteral("PishCode")};
     for (const QString &ending : endings)
         if (field.endsWith(ending)) return true;
     return false;
@@ -296,6 +372,14 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
     saleButtons->addWidget(Button_ErrorSale);
     saleButtons->addStretch();
     saleLayout->addLayout(saleButtons);
+    auto *treaty = new QGroupBox(QStringLiteral("گزارش ريز قرار داد فروش"), create);
+    treaty->setObjectName(QStringLiteral("GroupBox_Treaty"));
+    auto *treatyLayout = new QHBoxLayout(treaty);
+    Button_ViewTreaty = fButton(treaty, "Button_ViewTreaty", QStringLiteral("مشاهده"));
+    Button_ErrorTreaty = fButton(treaty, "Button_ErrorTreaty", QStringLiteral("لیست خطاها"));
+    treatyLayout->addWidget(Button_ViewTreaty);
+    treatyLayout->addWidget(Button_ErrorTreaty);
+    treatyLayout->addStretch();
     auto *taxpayer = new QGroupBox(QStringLiteral("مشخصات مودي مالياتي"), create);
     taxpayer->setObjectName(QStringLiteral("GroupBox_Taxpayer"));
     auto *taxpayerLayout = new QHBoxLayout(taxpayer);
@@ -310,6 +394,7 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
     reports->addWidget(buy, 1);
     auto *right = new QVBoxLayout;
     right->addWidget(sale);
+    right->addWidget(treaty);
     right->addWidget(taxpayer);
     right->addStretch();
     reports->addLayout(right, 1);
@@ -339,6 +424,7 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
     buy->setEnabled(Session.ModuleFlags.ShowCellar || Session.ModuleFlags.ShowAccounting ||
                     Session.ModuleFlags.ShowAsset);
     sale->setEnabled(Session.ModuleFlags.ShowSale);
+    treaty->setEnabled(Session.ModuleFlags.ShowSale);
     taxpayer->setEnabled(Session.ModuleFlags.ShowSale || Session.ModuleFlags.ShowCellar ||
                          Session.ModuleFlags.ShowAccounting || Session.ModuleFlags.ShowAsset);
     ComboBox_Year->addItem(Session.FiscalYearStart.left(4));
@@ -354,6 +440,8 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
         connect(button, &QPushButton::clicked, this, [this] { fViewBuy(); });
     for (QPushButton *button : {Button_ViewSale, Button_ErrorSale})
         connect(button, &QPushButton::clicked, this, [this] { fViewSale(); });
+    for (QPushButton *button : {Button_ViewTreaty, Button_ErrorTreaty})
+        connect(button, &QPushButton::clicked, this, [this] { fViewTreaty(); });
     connect(Button_ViewTaxpayer, &QPushButton::clicked, this, [this] { fViewTaxpayer(); });
     connect(ADO_Report, &QAbstractItemModel::dataChanged, this, [this] { pFooter(); });
     // A click on the merge column's title sets every row's mark to the opposite of the current row's.
@@ -397,11 +485,12 @@ bool TForm_Acc_CreateDiskProvision169::fRun(const QString &function, int group)
     }
 }
 
-void TForm_Acc_CreateDiskProvision169::pLayGrid(bool buy)
+void TForm_Acc_CreateDiskProvision169::pLayGrid(const QList<QPair<QString, QString>> &fields)
 {
     TDBGridColumns &columns = MyDBGrid_Report->Columns();
     columns.Clear();
-    for (const auto &[field, caption] : fColumns(buy)) {
+    for (const auto &[field, caption] : fields) {
+        if (caption.isEmpty()) continue;
         TColumn *column = columns.Add();
         column->SetFieldName(field);
         column->Title().SetCaption(caption);
@@ -427,11 +516,14 @@ void TForm_Acc_CreateDiskProvision169::pOpenRows()
             {Session.CompanyCode, Session.CompanyCode, fShownTags()});
         ADO_Report->setUniqueTable(QStringLiteral("Acc.Tbl_TempDetailBuy169"));
     } else {
-        ADO_Report->setSql(
-            QStringLiteral("SELECT * FROM Acc.Tbl_TempDetailSale169 WHERE Company = ? AND UserID = "
-                           "Main.Fun_SessionUserID(?) ORDER BY AutoNumber"),
-            {Session.CompanyCode, Session.CompanyCode});
-        ADO_Report->setUniqueTable(QStringLiteral("Acc.Tbl_TempDetailSale169"));
+        const QString table = vCurrentReport == TreatyTable
+                                  ? QStringLiteral("Acc.Tbl_TempDetailTreatySale169")
+                                  : QStringLiteral("Acc.Tbl_TempDetailSale169");
+        ADO_Report->setSql(QStringLiteral("SELECT * FROM %1 WHERE Company = ? AND UserID = "
+                                          "Main.Fun_SessionUserID(?) ORDER BY AutoNumber")
+                               .arg(table),
+                           {Session.CompanyCode, Session.CompanyCode});
+        ADO_Report->setUniqueTable(table);
     }
     ADO_Report->setKeyFields({QStringLiteral("AutoNumber")});
     ADO_Report->open();
@@ -466,36 +558,43 @@ void TForm_Acc_CreateDiskProvision169::pToggleCategory()
     }
 }
 
-bool TForm_Acc_CreateDiskProvision169::fViewBuy()
+bool TForm_Acc_CreateDiskProvision169::fShowReport(const QString &report,
+                                                   const QList<QPair<QString, QString>> &columns,
+                                                   const QString &function, int group)
 {
-    vCurrentReport = BuyTable;
+    vCurrentReport = report;
+    AclCategory->setEnabled(false);
     if (!fPeriodChosen()) return false;
-    pLayGrid(true);
-    if (!fRun(QStringLiteral("SP_ReportDetailBuy_169"), RadioGroup_BuyGroup->checkedId())) return false;
+    pLayGrid(columns);
+    if (!fRun(function, group)) return false;
     try {
         pOpenRows();
     } catch (const SqlError &error) {
         pMsgError(QStringLiteral("در هنگام اجرای گزارش خطایی رخ داده است : ") + error.text);
         return false;
     }
+    return true;
+}
+
+bool TForm_Acc_CreateDiskProvision169::fViewBuy()
+{
+    if (!fShowReport(BuyTable, fColumns(true), QStringLiteral("SP_ReportDetailBuy_169"),
+                     RadioGroup_BuyGroup->checkedId()))
+        return false;
     AclCategory->setEnabled(true);
     return true;
 }
 
 bool TForm_Acc_CreateDiskProvision169::fViewSale()
 {
-    vCurrentReport = SaleTable;
-    AclCategory->setEnabled(false);
-    if (!fPeriodChosen()) return false;
-    pLayGrid(false);
-    if (!fRun(QStringLiteral("SP_ReportDetailSale_169"), RadioGroup_SaleGroup->checkedId())) return false;
-    try {
-        pOpenRows();
-    } catch (const SqlError &error) {
-        pMsgError(QStringLiteral("در هنگام اجرای گزارش خطایی رخ داده است : ") + error.text);
-        return false;
-    }
-    return true;
+    return fShowReport(SaleTable, fColumns(false), QStringLiteral("SP_ReportDetailSale_169"),
+                       RadioGroup_SaleGroup->checkedId());
+}
+
+// The contract report is always one row per document.
+bool TForm_Acc_CreateDiskProvision169::fViewTreaty()
+{
+    return fShowReport(TreatyTable, TreatyColumns, QStringLiteral("SP_ReportDetailTreatySale_169"), 0);
 }
 
 bool TForm_Acc_CreateDiskProvision169::fViewTaxpayer()
@@ -565,7 +664,7 @@ void TForm_Acc_CreateDiskProvision169::pFooter()
         Label_Sums->clear();
         return;
     }
-    for (const QString &field : SumFields) {
+    for (const QString &field : vCurrentReport == TreatyTable ? TreatySumFields : SumFields) {
         Money total;
         for (int row = 0; row < ADO_Report->rowCount(); ++row)
             total += Money::fromText(ADO_Report->valueAt(row, field).toString()).value_or(Money());
@@ -582,6 +681,8 @@ bool TForm_Acc_CreateDiskProvision169::fWriteFile(const QString &path, QString &
     if (taxpayer)
         for (const auto &column : TaxpayerColumns)
             layout.head << column.first;
+    else if (vCurrentReport == TreatyTable)
+        layout = fTreatyLayout();
     else
         layout = fLayout(buy);
     const QStringList all = layout.head + layout.currency + layout.tail;

@@ -2,11 +2,11 @@
 
 // The seasonal purchase and sale file for the tax authority: the company's purchases (warehouse purchase
 // documents and invoices, service purchases, purchases recorded in vouchers) and its sales (sale invoices
-// and returns) of a season, built on the server into the user's work rows (Acc.SP_ReportDetailBuy_169,
-// Acc.SP_ReportDetailSale_169), reviewed and ticked in a grid, marked purchase rows merged into lump-sum
-// rows, and the ticked rows written to a workbook in the layout of the tax authority's tables
-// (Kharid_Detail, Foroush_Detail; the taxpayer's details in Moshakhasat), or handed to the shared Excel
-// export.
+// and returns) and its sale contracts' invoices of a season, built on the server into the user's work rows
+// (Acc.SP_ReportDetailBuy_169, Acc.SP_ReportDetailSale_169, Acc.SP_ReportDetailTreatySale_169), reviewed
+// and ticked in a grid, marked purchase rows merged into lump-sum rows, and the ticked rows written to a
+// workbook in the layout of the tax authority's tables (Kharid_Detail, Foroush_Detail, Daryaft_Detail; the
+// taxpayer's details in Moshakhasat), or handed to the shared Excel export.
 
 #include "forms/FormBase.h"
 
@@ -28,9 +28,10 @@ public:
 
     // Sets the period from the chosen year and season; nothing without a season.
     void pSetPeriod();
-    // The purchase and sale reports: false when the period is missing or the server refused.
+    // The purchase, sale and sale-contract reports: false when the period is missing or the server refused.
     bool fViewBuy();
     bool fViewSale();
+    bool fViewTreaty();
     // The taxpayer's details from the company definition.
     bool fViewTaxpayer();
     void AclCategoryExecute();
@@ -45,7 +46,7 @@ public:
 
     QString vStartDate;
     QString vEndDate;
-    // "Kharid_Detail", "Foroush_Detail" or "Moshakhasat" once a report is shown.
+    // "Kharid_Detail", "Foroush_Detail", "Daryaft_Detail" or "Moshakhasat" once a report is shown.
     QString vCurrentReport;
 
     QTabWidget *PageControl;
@@ -60,6 +61,8 @@ public:
     QPushButton *Button_ErrorBuy;
     QPushButton *Button_ViewSale;
     QPushButton *Button_ErrorSale;
+    QPushButton *Button_ViewTreaty;
+    QPushButton *Button_ErrorTreaty;
     QPushButton *Button_ViewTaxpayer;
     DataSet *ADO_Report;
     TMyDBGrid *MyDBGrid_Report;
@@ -75,7 +78,10 @@ private:
     // The sources ticked, as the SystemTag list the grid shows.
     QString fShownTags() const;
     bool fRun(const QString &function, int group);
-    void pLayGrid(bool buy);
+    // Runs a report's function and shows the user's rows in its columns.
+    bool fShowReport(const QString &report, const QList<QPair<QString, QString>> &columns,
+                     const QString &function, int group);
+    void pLayGrid(const QList<QPair<QString, QString>> &columns);
     void pOpenRows();
     void pFooter();
 };

@@ -126,18 +126,19 @@ TForm_Buy_ServiceKindMoein::TForm_Buy_ServiceKindMoein(QWidget *parent) : QDialo
     auto *bar = new QHBoxLayout;
     auto *select = fNamedButton("AclSelectMoein", QStringLiteral("انتخاب معين"), this);
     auto *remove = fNamedButton("AclDelete", QStringLiteral("حذف معين"), this);
-    auto *exit = fNamedButton("AclExit", QStringLiteral("خروج"), this);
     bar->addWidget(select);
     bar->addWidget(remove);
     bar->addStretch();
-    bar->addWidget(exit);
+    // The map prints with the warehouse map's template, and needs no right for it; the bar ends with «خروج».
+    pAddMapPrint(bar, this, {{2, QStringLiteral("چاپ")}, {3, QStringLiteral("طراحي")}}, [] {
+        return MapPrint{QStringLiteral("Rep_Clr_CellarKindMoein"), fPrintSql(), {Session.CompanyCode}, false};
+    });
     right->addLayout(bar);
     layout->addLayout(right, 2);
     resize(1200, 640);
 
     connect(select, &QPushButton::clicked, this, &TForm_Buy_ServiceKindMoein::AclSelectMoeinExecute);
     connect(remove, &QPushButton::clicked, this, &TForm_Buy_ServiceKindMoein::AclDeleteExecute);
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     connect(ADO_Groups, &DataSet::currentChanged, this, &TForm_Buy_ServiceKindMoein::pLoadGroup);
     connect(ComboBox_TypeCostCenter, &QComboBox::currentIndexChanged, this,
             &TForm_Buy_ServiceKindMoein::pLoadGroup);
@@ -150,6 +151,31 @@ int TForm_Buy_ServiceKindMoein::fGroup() const
 {
     return ADO_Groups->isOpen() && !ADO_Groups->isEmpty() ? ADO_Groups->value(QStringLiteral("RecNo")).toInt()
                                                           : 0;
+}
+
+QString TForm_Buy_ServiceKindMoein::fPrintSql()
+{
+    QString codes;
+    for (int role = 1; role <= 14; ++role)
+        codes +=
+            QStringLiteral(", (SELECT m.CodeMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = k.Company "
+                           "AND m.RecNo = k.RNMoein%1) AS CodeMoein%1")
+                .arg(role);
+    return QStringLiteral(
+               "SELECT g.GroupCode AS CodeGroup, coalesce(nullif(Sal.Fun_Router(g.Company, g.Router, "
+               "'Service'), ''), g.GroupName) AS GroupName, CASE k.IndexTypeCostCenter WHEN 0 THEN 'توليدي' "
+               "WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري' ELSE '' END AS TypeCostCenter, "
+               "nullif(concat_ws(' - ', s.ServiceName, coalesce(c.NameCostCenter, p.NameProject)), '') AS "
+               "NameElement") +
+           codes +
+           QStringLiteral(
+               " FROM Tbl_Clr_CellarKindMoein k JOIN Sal.Tbl_GroupService g ON g.Company = k.Company AND "
+               "g.RecNo = k.RNGroupService LEFT JOIN Sal.Tbl_DefineService s ON s.Company = k.Company AND "
+               "s.RecNo = nullif(k.RNService, 0) LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
+               "k.Company AND c.RecNo = k.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = "
+               "k.Company AND p.RecNo = k.RNProject WHERE k.Company = ? AND k.KindOfService = 2 ORDER BY "
+               "g.GroupCode, coalesce(k.RNService, 0), k.RNCostCenter NULLS FIRST, k.RNProject NULLS FIRST, "
+               "coalesce(k.IndexTypeCostCenter, 3), k.RecNo");
 }
 
 int TForm_Buy_ServiceKindMoein::fType() const

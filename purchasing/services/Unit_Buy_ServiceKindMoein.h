@@ -5,7 +5,8 @@
 // account maps), for a group, its leaf groups or the services marked in it (role 1), saved by
 // dbo.SP_Buy_SaveServiceKindMoein (rights 1279 to make a group's row, 2122 to change one). Leaving the
 // account list without a choice changes nothing; «حذف معين» takes the role's account away after the
-// question. Opened by the purchase menu's «معين براساس گروه خدمات».
+// question. Printed and designed with the warehouse map's template. Opened by the purchase menu's «معين
+// براساس گروه خدمات».
 
 #include <QDialog>
 
@@ -34,6 +35,10 @@ public:
     bool pApplyMoein(int moein);
     // The first group whose name holds the search text becomes the current one.
     void AclFindExecute();
+
+    // The print's rows: every service map row of the company with its group's path, the cost-centre type,
+    // its service, cost centre or activity, and the roles' account codes.
+    static QString fPrintSql();
 
     // The role numbers the window offers, in their order.
     static const QList<int> Roles;

@@ -52,13 +52,7 @@ BEGIN
           LEFT JOIN dbo.Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject AND d.KindOfService = 1
           LEFT JOIN Sal.Tbl_DefineService sv ON sv.Company = d.Company AND sv.RecNo = d.RNObject AND d.KindOfService <> 1
           LEFT JOIN dbo.Tbl_Acc_DefineValuta vl ON vl.Company = d.Company AND vl.RecNo = d.RNValuta
-          LEFT JOIN LATERAL (
-              SELECT sum(b.AmountBelong) FILTER (WHERE db.IndexSpecial = 2) AS Tax,
-                     sum(b.AmountBelong) FILTER (WHERE db.IndexSpecial = 3) AS Toll,
-                     sum(b.AmountBelong) FILTER (WHERE b.IndexType = 2 AND coalesce(db.IndexSpecial, 0) <> 6) AS Discount
-                FROM Sal.Tbl_DetailBelong b
-                LEFT JOIN Sal.Tbl_DefineBelong db ON db.Company = b.Company AND db.RecNo = b.RefBelong
-               WHERE b.Company = d.Company AND b.RefDRecNo = d.DRecNo) fa ON true
+          LEFT JOIN LATERAL Acc.Fun_SaleRowFactors169(d.Company, d.DRecNo) fa ON true
           LEFT JOIN LATERAL (
               SELECT x.DocumentNo, x.DocumentDate FROM dbo.Tbl_Acc_HeadDocumentAccounting x
                WHERE x.Company = h.Company AND x.AdvertNo = h.AdvertNo AND x.FiscalYear = h.FiscalYear

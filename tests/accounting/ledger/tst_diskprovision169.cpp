@@ -587,6 +587,100 @@ private Q_SLOTS:
                  QStringLiteral("FactorNo, KharidarName, KharidarLastNameSherkatName, KharidarPerCityCode")),
             QStringLiteral("1:علی:احمدی:021 2:-:شرکت نمونه:- 7:مشتری گذری:مشتری گذری:031 3:علی:احمدی:-"));
     }
+
+    // The sale contracts: one row per invoice of a contract in the period (an invoice of no contract, or of
+    // the spring, stays out), the contract's total net of its decrease, its party a company or a person, the
+    // currency block only on the currency invoice; run only with right 510 in the session's company, the rows
+    // the user's own and only their ticks writable; the window writes them in the contract table's layout.
+    void saleContracts()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
+            " (1, 60, '60', 'پروژه', 1);"
+            "INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, RefProject, RNCompany, Subject, "
+            "IsActive) VALUES (1, 70, 'T-70', 60, 12, 'ساخت پل', 1);"
+            "INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, RefProject, RNPersona, IsActive) "
+            "VALUES (1, 73, 'T-73', 60, 11, 1);"
+            "INSERT INTO Sal.Tbl_DetailTreaty (Company, RecNo, RefTreaty, DTreatyNo, DocumentDate, "
+            "StartDate, "
+            "EndDate, Priority, IndexKind, TotAmount) VALUES"
+            " (1, 71, 70, 'T-70', '1403/03/01', '1403/03/01', '1403/12/29', 1, 1, 10000000),"
+            " (1, 74, 73, 'T-73', '1403/02/01', '1403/02/01', '1403/12/29', 1, 1, 400000);"
+            "INSERT INTO Sal.Tbl_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, "
+            "RefScruple, Qty, PriQty, Rate) VALUES (1, 1, 71, 1, 2, 1, 101, 10, 10, 1000000),"
+            " (3, 1, 74, 1, 1, 2, 101, 3, 3, 100000), (4, 1, 74, 2, 1, 1, 101, 1, 1, 100000);"
+            "INSERT INTO Sal.Tbl_DetailTreaty (Company, RecNo, RefTreaty, DTreatyNo, DocumentDate, "
+            "StartDate, "
+            "EndDate, Priority, IndexKind, TotAmount) VALUES"
+            " (1, 72, 70, 'T-70-1', '1403/05/01', '1403/05/01', '1403/12/29', 2, -1, 1000000);"
+            "INSERT INTO Sal.Tbl_ObjectTreaty (DRecNo, Company, RefRecNo, Row, KindOfService, RefObject, "
+            "RefScruple, Qty, PriQty, Rate) VALUES (2, 1, 72, 1, 2, 1, 101, 1, 1, 1000000);"
+            "UPDATE Sal.Tbl_HeadDocument SET RefTreaty = 70 WHERE Company = 1 AND RecNo = 2;"
+            "UPDATE Sal.Tbl_HeadDocument SET RefTreaty = 73 WHERE Company = 1 AND RecNo IN (3, 6);")));
+        const QString fields = QStringLiteral(
+            "SuratVaziatNumber, GharardadNumber, GharardadSubject, GharardadDate, TotalPrice, Nakhales, "
+            "KhalesPrice, MaliatArzeshAfzoodeh, AvarezArzeshAfzoodeh, K_TypeCode, K_LastNameSherkatName, "
+            "K_EconomicNO, ArzType, Arz_Nakhales, ArzBarabari_NaKhales, MoadelRialiNaKhales, SanadNO");
+        QCOMPARE(run(QStringLiteral("SP_ReportDetailTreatySale_169"), 0), QString());
+        const QString expected = QStringLiteral(
+            "2:T-70:ساخت پل:1403/03/01:9000000:700000:700000:63000:7000:2:شرکت نمونه:411111111111:-:-:-:-:- "
+            "3:T-73:-:1403/02/01:400000:300000:300000:0:0:1:احمدی:-:840:3:100000:300000:90");
+        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailTreatySale169"), fields), expected);
+        QVERIFY(fUserMessage(QStringLiteral("UPDATE Acc.Tbl_TempDetailTreatySale169 SET Nakhales = 1"))
+                    .startsWith(QStringLiteral("permission denied")));
+        QVERIFY(
+            fUserMessage(
+                QStringLiteral("INSERT INTO Acc.Tbl_TempDetailTreatySale169 (Company, UserID) VALUES (1, 2)"))
+                .startsWith(QStringLiteral("permission denied")));
+
+        QCOMPARE(fConnectAs(1, Refused, Password), QString());
+        QCOMPARE(run(QStringLiteral("SP_ReportDetailTreatySale_169"), 0),
+                 QStringLiteral("permission denied: right 510 of company 1 is not held"));
+        QCOMPARE(fConnectAs(1, Second, Password), QString());
+        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailTreatySale169"), QStringLiteral("Radif")), QString());
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(run(QStringLiteral("SP_ReportDetailTreatySale_169"), 0, 1),
+                 QStringLiteral("permission denied: company 1 is not the session's"));
+        QCOMPARE(run(QStringLiteral("SP_ReportDetailTreatySale_169"), 0, 2), QString());
+        QCOMPARE(rows(QStringLiteral("Tbl_TempDetailTreatySale169"), QStringLiteral("Radif")), QString());
+
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Acc_CreateDiskProvision169 form;
+        form.RadioGroup_Season->button(1)->click();
+        QVERIFY(form.fViewTreaty());
+        QVERIFY(!form.AclCategory->isEnabled());
+        QCOMPARE(form.vCurrentReport, QStringLiteral("Daryaft_Detail"));
+        QCOMPARE(form.ADO_Report->rowCount(), 2);
+        QCOMPARE(form.Label_Sums->text().section(QStringLiteral("   "), 1, 1), QStringLiteral("1,000,000"));
+        form.ADO_Report->locate({QStringLiteral("SuratVaziatNumber")}, {QStringLiteral("2")});
+        form.ADO_Report->setValue(QStringLiteral("IsSelected"), 0);
+        form.ADO_Report->post();
+        QTemporaryDir dir;
+        QString error;
+        const QString path = dir.filePath(QStringLiteral("daryaft.xlsx"));
+        QVERIFY2(form.fWriteFile(path, error), qPrintable(error));
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("Daryaft_Detail"));
+        QCOMPARE(
+            sheetRow(sheet, 1, 49).join(u' '),
+            QStringLiteral(
+                "ReportType BargashtType K_TypeCode K_Name K_LastNameSherkatName K_Tabeiat K_NationalCode "
+                "K_EconomicNO K_PostCode K_TellPishCode K_Tell K_Address StateCode CityCode "
+                "GharardadSubject GharardadDate GharardadNumber TotalPrice SuratVaziatNumber "
+                "SuratVaziatDate DaryaftDate Nakhales KhalesPrice MaliatMaksooreh MaliatArzeshAfzoodeh "
+                "AvarezArzeshAfzoodeh SayerAvarez ArzType Arz_TotalPrice Arz_Nakhales Arz_Khales "
+                "Arz_MaliatMaksooreh Arz_MaliatArzeshAfzoodeh Arz_AvarezArzeshAfzoodeh Arz_SayerAvarez "
+                "ArzBarabari_NaKhales ArzBarabari_Khales ArzBarabari_MaliatMaksooreh "
+                "ArzBarabari_MaliatArzeshAfzoodeh ArzBarabari_SayerAvarez MoadelRialiNaKhales "
+                "MoadelRialiKosoorat MoadelRialiKhales MoadelRialiMaliatArzeshAfzoodeh "
+                "MoadelRialiAvarezArzeshAfzoodeh MoadelRialiSayerAvarez SanadNO SanadDate -"));
+        QCOMPARE(sheetRow(sheet, 2, 49).join(u'|'),
+                 QStringLiteral("-|0|1|علی|احمدی|-|0012345678|-|1234567890|-|02188888888|"
+                                "تهران، خیابان یک|23|2301001|-|1403/02/01|T-73|400000|3|1403/06/05|"
+                                "1403/06/05|300000|300000|0|0|0|0|840|0|3|3|0|0|0|0|100000|100000|0|0|0|"
+                                "300000|0|300000|0|0|0|90|1403/06/06|-"));
+        QCOMPARE(sheetRow(sheet, 3, 1).join(u'|'), QStringLiteral("-"));
+    }
 };
 
 QTEST_MAIN(tst_DiskProvision169)

@@ -15,6 +15,7 @@
 #include "session/Unit_Main_Dictionary.h"
 
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -138,6 +139,32 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form->AclDeleteExecute();
         QCOMPARE(fMap(), QStringLiteral("21 0 2 71, 21 8 1 73"));
+    }
+
+    // The map prints every service row of the company with its group's path and its own service, through the
+    // warehouse map's template, with no right asked; the bar ends with the way out. After steps.
+    void printed()
+    {
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws(':', CodeGroup, GroupName, "
+                                  "coalesce(NameElement, '-'), coalesce(CodeMoein1, '-'), "
+                                  "coalesce(CodeMoein2, '-')), ' ') FROM (") +
+                       TForm_Buy_ServiceKindMoein::fPrintSql() + QStringLiteral(") x"),
+                   {Session.CompanyCode}),
+            QStringLiteral("01:خدمات->نصب:-:-:6101 01:خدمات->نصب:نصب پنجره:3101:- 02:خدمات->تعمیر:-:-:-"));
+        const auto form = open();
+        auto *preview = form->findChild<QPushButton *>(QStringLiteral("AclPrintPreview"));
+        QVERIFY(preview);
+        QVERIFY(form->findChild<QPushButton *>(QStringLiteral("AclPrintSetup")));
+        preview->click();
+        QVERIFY2(ScriptedResponder::shownSummaries().contains(
+                     QStringLiteral("Preview: Rep_Clr_CellarKindMoein.fr3")),
+                 qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        auto *close = form->findChild<QPushButton *>(QStringLiteral("AclClose"));
+        QVERIFY(close);
+        form->show();
+        close->click();
+        QVERIFY(!form->isVisible());
     }
 };
 
