@@ -7,6 +7,7 @@
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
+#include "reports/Unit_Por_Reports.h"
 #include "trees/Unit_Por_ObjectTree.h"
 #include "trees/Unit_Por_ProductTree.h"
 
@@ -23,6 +24,8 @@ void pRegisterProductionModule()
     Registry::pRegisterFormClass<TForm_Por_ProductionRequest>("TForm_Por_ProductionRequest");
     Registry::pRegisterFormClass<TForm_Por_SumConSumption>("TForm_Por_SumConSumption");
     Registry::pRegisterFormClass<TForm_Por_DailyReport>("TForm_Por_DailyReport");
+    Registry::pRegisterFormClass<TForm_Por_ReportStatusDailyReport>("TForm_Por_ReportStatusDailyReport");
+    Registry::pRegisterFormClass<TForm_Por_ReportFunctionCalculation>("TForm_Por_ReportFunctionCalculation");
     Registry::pRegisterHook(QStringLiteral("TForm_Por_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(4100, QStringLiteral("Rep_Por_ProductionActivity"),
                            QStringLiteral("فرایند تولید"));
