@@ -14,6 +14,8 @@
 #include "data/Registry.h"
 #include "session/Unit_Main_PrintManagement.h"
 
+#include <QWidget>
+
 void pRegisterProductionModule()
 {
     Registry::pRegisterFormClass<TForm_Por_DefineMachine>("TForm_Por_DefineMachine");
@@ -26,6 +28,18 @@ void pRegisterProductionModule()
     Registry::pRegisterFormClass<TForm_Por_DailyReport>("TForm_Por_DailyReport");
     Registry::pRegisterFormClass<TForm_Por_ReportStatusDailyReport>("TForm_Por_ReportStatusDailyReport");
     Registry::pRegisterFormClass<TForm_Por_ReportFunctionCalculation>("TForm_Por_ReportFunctionCalculation");
+    // The completed production report is costing's material turnover of a station and period
+    // (dbo.Fun_Cos_Circuit), offered under production's menu with its own caption.
+    if (Registry::fHasForm(QStringLiteral("TForm_Cos_Circuit")))
+        Registry::pRegisterForm(QStringLiteral("TForm_Por_ReportProduction"), [](QWidget *owner) {
+            RegisteredForm made = Registry::fCreateForm(QStringLiteral("TForm_Cos_Circuit"), owner);
+            if (made.form) {
+                made.form->setObjectName(QStringLiteral("Form_Por_ReportProduction"));
+                made.caption = QStringLiteral("گزارش تولیدات انجام شده");
+                made.form->setWindowTitle(made.caption);
+            }
+            return made;
+        });
     Registry::pRegisterHook(QStringLiteral("TForm_Por_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(4100, QStringLiteral("Rep_Por_ProductionActivity"),
                            QStringLiteral("فرایند تولید"));
