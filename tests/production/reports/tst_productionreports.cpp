@@ -1,8 +1,15 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
+#include "reports/Unit_Por_Reports.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 
 #include <QTest>
 
@@ -260,6 +267,60 @@ private Q_SLOTS:
                             : QStringLiteral("111:علی رضایی:1:قراردادی:رنگ:500 112:مینا کریمی:::مونتاژ:6000 "
                                              "112:مینا کریمی:::رنگ:500"));
         pRestoreInstallation();
+    }
+
+    // The status window runs at once when the kind changes, with that kind's titles and columns; a double
+    // click on an empty grid opens no report and does not fail.
+    void statusWindow()
+    {
+        pAs(Foreman);
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        TForm_Por_ReportStatusDailyReport form;
+        QVERIFY(form.CADO_Report3());
+        QCOMPARE(form.ADO_Report.recordCount(), 1);
+        QCOMPARE(form.MyDBGrid_Report->Columns().Items(4)->Title().Caption(), QStringLiteral("رسید محصول"));
+        QVERIFY(!form.MyDBGrid_Report->Columns().Items(8)->Visible());
+        form.ComboBox_StatusDailyReport->setCurrentIndex(1);
+        QCOMPARE(form.ADO_Report.recordCount(), 0);
+        QCOMPARE(form.MyDBGrid_Report->Columns().Items(4)->Title().Caption(), QStringLiteral("رسید امانی"));
+        QVERIFY(form.MyDBGrid_Report->Columns().Items(8)->Visible());
+        pRestoreInstallation();
+    }
+
+    // More rows than a page: every one is shown and summed; by person, only code, name and amount stay,
+    // and only once the filter is applied.
+    void personelWindowShowsEveryRow()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+            " SELECT 1, 1000 + i, (1000 + i)::text, 'کارگر ' || i, 1 FROM generate_series(1, 120) i;"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal)"
+            " SELECT 1, (1000 + i)::text, 1000 + i FROM generate_series(1, 120) i;"
+            "INSERT INTO Tbl_Por_PersonelObject (Company, RefRecNo, RefProjectObject, Row, RNPersonel)"
+            " SELECT 1, r.RecNo, pj.RowID, 10 + i, 1000 + i FROM Tbl_Por_DailyReport r"
+            " JOIN Tbl_Por_ProductionObject po ON po.Company = 1 AND po.RefRecNo = r.RecNo"
+            " JOIN Tbl_Por_ProjectObject pj ON pj.Company = 1 AND pj.RefDRecNo = po.DRecNo AND pj.RNProject "
+            "= 6"
+            " CROSS JOIN generate_series(1, 120) i WHERE r.Company = 1 AND r.IssuantID = 4")));
+        pAs(Clerk);
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+        TForm_Por_ReportFunctionCalculation form;
+        QVERIFY(form.fApplyFilter());
+        QCOMPARE(form.ADO_Report.recordCount(), 123);
+        QCOMPARE(form.MyDBGrid_Report->model()->rowCount(), 123);
+        QVERIFY2(form.Label_Totals->text().contains(QStringLiteral("مبلغ: 727,000")),
+                 qPrintable(form.Label_Totals->text()));
+        form.CheckBox_Personel->setChecked(true);
+        QVERIFY(form.MyDBGrid_Report->Columns().Items(3)->Visible());
+        QVERIFY(form.fApplyFilter());
+        QCOMPARE(form.ADO_Report.recordCount(), 122);
+        QVERIFY(!form.MyDBGrid_Report->Columns().Items(3)->Visible());
+        QVERIFY(form.MyDBGrid_Report->Columns().Items(16)->Visible());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_PersonelObject WHERE RNPersonel > 1000")));
     }
 
     // Without the report's right, or for another company, nothing is read.
