@@ -112,6 +112,8 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
+        Session.FiscalYearStart = Year;
+        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');"
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, EndFiscalYear)"
@@ -269,13 +271,10 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
-    // The status window runs at once when the kind changes, with that kind's titles and columns; a double
-    // click on an empty grid opens no report and does not fail.
+    // The status window runs at once when the kind changes, with that kind's titles and columns.
     void statusWindow()
     {
         pAs(Foreman);
-        Session.FiscalYearStart = Year;
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         TForm_Por_ReportStatusDailyReport form;
         QVERIFY(form.CADO_Report3());
         QCOMPARE(form.ADO_Report.recordCount(), 1);
@@ -305,8 +304,6 @@ private Q_SLOTS:
             "= 6"
             " CROSS JOIN generate_series(1, 120) i WHERE r.Company = 1 AND r.IssuantID = 4")));
         pAs(Clerk);
-        Session.FiscalYearStart = Year;
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         TForm_Por_ReportFunctionCalculation form;
         QVERIFY(form.fApplyFilter());
         QCOMPARE(form.ADO_Report.recordCount(), 123);
