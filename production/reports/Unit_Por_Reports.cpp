@@ -6,6 +6,7 @@
 #include "dailyreports/Unit_Por_DailyReport.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -21,7 +22,7 @@
 
 TForm_Por_ReportBase::TForm_Por_ReportBase(QWidget *parent, const QString &name, const QString &caption,
                                            const QList<QPair<QString, QString>> &columns)
-    : QDialog(parent)
+    : QDialog(parent), vExportTitle(caption)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -32,6 +33,11 @@ TForm_Por_ReportBase::TForm_Por_ReportBase(QWidget *parent, const QString &name,
     MyDBGrid_Report = fListGrid(&ADO_Report, columns, this);
     Label_Totals = new QLabel(this);
     Label_Totals->setObjectName(QStringLiteral("Label_Totals"));
+    auto *exportTo = new QPushButton(QStringLiteral("ارسال اطلاعات"), this);
+    exportTo->setObjectName(QStringLiteral("Btn_ExportTo"));
+    connect(exportTo, &QPushButton::clicked, this, [this] {
+        if (ADO_Report.isOpen()) pExportList(this, &ADO_Report, MyDBGrid_Report, vExportTitle, vExportTitle);
+    });
     auto *box = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
     auto *boxLayout = new QHBoxLayout(box);
     boxLayout->addLayout(Period->fLayout(box));
@@ -42,7 +48,10 @@ TForm_Por_ReportBase::TForm_Por_ReportBase(QWidget *parent, const QString &name,
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(box);
     layout->addWidget(MyDBGrid_Report, 1);
-    layout->addWidget(Label_Totals);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(Label_Totals, 1);
+    bottom->addWidget(exportTo);
+    layout->addLayout(bottom);
     resize(1180, 640);
 }
 
@@ -153,6 +162,7 @@ TForm_Por_ReportFunctionCalculation::TForm_Por_ReportFunctionCalculation(QWidget
     : TForm_Por_ReportBase(parent, QStringLiteral("Form_Por_ReportFunctionCalculation"),
                            QStringLiteral("گزارش کارکرد پرسنل"), PersonelColumns)
 {
+    vExportTitle = QStringLiteral("لیست ") + windowTitle();
     CheckBox_Personel = new QCheckBox(QStringLiteral("گزارش به ریز پرسنل"), this);
     auto *apply = new QPushButton(QStringLiteral("اعمال فيلتر"), this);
     apply->setObjectName(QStringLiteral("BitBtn_ApplicatorFilter"));

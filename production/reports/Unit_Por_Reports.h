@@ -14,8 +14,8 @@ class QLabel;
 class TFiscalPeriod;
 class TMyDBGrid;
 
-// A report's frame: the period box with its apply button, the grid over the whole result, and a line of
-// totals under it.
+// A report's frame: the period box with its apply button, the grid over the whole result, a line of
+// totals under it and the Excel export (right 30).
 class TForm_Por_ReportBase : public QDialog
 {
     Q_OBJECT
@@ -32,6 +32,7 @@ protected:
     // Reads the rows anew and sums the fields given into the totals line (with the row count first).
     bool fRun(const QString &sql, const QVariantList &values, const QList<QPair<QString, QString>> &sums);
     QLayout *vOptions;
+    QString vExportTitle; // the export's title and sheet name
 };
 
 class TForm_Por_ReportStatusDailyReport : public TForm_Por_ReportBase
