@@ -271,6 +271,21 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
+    // The foreman's report shown to the clerk by the group rights keeps its warehouse documents to itself
+    // while the clerk may not read the warehouses' documents.
+    void statusHidesDocumentsTheReaderMayNotSee()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
+                                    "AccessView) VALUES (1, 4, 3, 3000, 1)")));
+        pAs(Clerk);
+        QCOMPARE(fRead(QStringLiteral("SELECT count(*) FROM View_Clr_AllDocument WHERE RecNo <> 900")),
+                 QStringLiteral("0"));
+        QCOMPARE(fRead(Status, {1}), QStringLiteral("1:-:انبار محصول:-:انبار مواد 2:-:-:-:انبار مواد"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_GroupUser WHERE Company = 1")));
+    }
+
     // The status window runs at once when the kind changes, with that kind's titles and columns.
     void statusWindow()
     {
