@@ -7,11 +7,14 @@
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
+#include "reports/Unit_Por_Reports.h"
 #include "trees/Unit_Por_ObjectTree.h"
 #include "trees/Unit_Por_ProductTree.h"
 
 #include "data/Registry.h"
 #include "session/Unit_Main_PrintManagement.h"
+
+#include <QWidget>
 
 void pRegisterProductionModule()
 {
@@ -23,6 +26,20 @@ void pRegisterProductionModule()
     Registry::pRegisterFormClass<TForm_Por_ProductionRequest>("TForm_Por_ProductionRequest");
     Registry::pRegisterFormClass<TForm_Por_SumConSumption>("TForm_Por_SumConSumption");
     Registry::pRegisterFormClass<TForm_Por_DailyReport>("TForm_Por_DailyReport");
+    Registry::pRegisterFormClass<TForm_Por_ReportStatusDailyReport>("TForm_Por_ReportStatusDailyReport");
+    Registry::pRegisterFormClass<TForm_Por_ReportFunctionCalculation>("TForm_Por_ReportFunctionCalculation");
+    // The completed production report is costing's material turnover of a station and period
+    // (dbo.Fun_Cos_Circuit), offered under production's menu with its own caption.
+    if (Registry::fHasForm(QStringLiteral("TForm_Cos_Circuit")))
+        Registry::pRegisterForm(QStringLiteral("TForm_Por_ReportProduction"), [](QWidget *owner) {
+            RegisteredForm made = Registry::fCreateForm(QStringLiteral("TForm_Cos_Circuit"), owner);
+            if (made.form) {
+                made.form->setObjectName(QStringLiteral("Form_Por_ReportProduction"));
+                made.caption = QStringLiteral("گزارش تولیدات انجام شده");
+                made.form->setWindowTitle(made.caption);
+            }
+            return made;
+        });
     Registry::pRegisterHook(QStringLiteral("TForm_Por_Main.ConfigPrintTable"), [](const QVariantList &) {
         pRegisterPrintForm(4100, QStringLiteral("Rep_Por_ProductionActivity"),
                            QStringLiteral("فرایند تولید"));
