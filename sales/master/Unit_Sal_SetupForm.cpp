@@ -262,6 +262,12 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
         suppliers.exec();
     });
     AclOk->setEnabled(true);
+    pWatchChoices([this] {
+        QVariantList kinds;
+        for (const int kind : fKinds())
+            kinds << kind;
+        return QVariant(QVariantList{fSettings(), kinds});
+    });
     resize(900, 620);
 }
 
@@ -315,6 +321,7 @@ void TForm_Sal_SetupForm::pManagerForm(int recNo)
         Timer1->start();
     }
     pEnableDependants();
+    pKeepChoices();
 }
 
 void TForm_Sal_SetupForm::pEnableDependants()

@@ -3,7 +3,8 @@
 // The structure of one user sale form: which fields, columns, figures and actions its documents show, the
 // customer credit control, and the inventory kinds whose warehouses it may use. Nothing is written until
 // "تایید", which saves the settings and the kinds in one transaction (Sal.SP_SaveSetupForm, right 3074);
-// leaving without it changes nothing. A hidden setting is loaded and written back as it was.
+// leaving without it changes nothing, and asks first when a choice was changed. A hidden setting is loaded
+// and written back as it was.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

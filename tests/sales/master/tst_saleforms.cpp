@@ -375,10 +375,12 @@ private Q_SLOTS:
     }
 
     // The structure window writes nothing until its OK, and then settings and kinds together; leaving
-    // without it changes nothing. It fits the screen the system is made for.
+    // without it changes nothing, and with changed choices (Escape, «خروج» or the window's close) only
+    // when the user drops them. It fits the screen the system is made for.
     void structureWindow()
     {
         const int recNo = fSave(QStringLiteral("001"), QStringLiteral("فاکتور"), 0, 2).toInt();
+        const QString dropThem = QStringLiteral("آیا تغییرات لغو شود؟");
         {
             TForm_Sal_SetupForm setup;
             setup.pManagerForm(recNo);
@@ -389,10 +391,26 @@ private Q_SLOTS:
                      QStringLiteral("کد انبار"));
             setup.show();
             QVERIFY(setup.frameGeometry().width() <= 1366 && setup.frameGeometry().height() <= 768);
+            setup.AclExit->trigger();
+            QVERIFY(!setup.isVisible());
+            QCOMPARE(fShownMessages(), QStringList());
+            setup.pManagerForm(recNo);
+            setup.show();
             setup.fBox(QStringLiteral("Cellar"))->setChecked(true);
             QVERIFY(setup.fBox(QStringLiteral("DCellar"))->isEnabled());
             setup.CheckListBox_CellarKind->item(0)->setCheckState(Qt::Checked);
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            QTest::keyClick(&setup, Qt::Key_Escape);
+            QVERIFY(setup.isVisible());
+            QVERIFY(setup.fBox(QStringLiteral("Cellar"))->isChecked());
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            setup.close();
+            QVERIFY(setup.isVisible());
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             setup.AclExit->trigger();
+            QVERIFY(!setup.isVisible());
+            QCOMPARE(fShownMessages(), QStringList(3, dropThem));
+            ScriptedResponder::clear();
         }
         QCOMPARE(fForm(recNo, QStringLiteral("concat(Cellar, coalesce(CodeKind, '-'))")),
                  QStringLiteral("0-"));
