@@ -14,6 +14,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -41,6 +42,9 @@ public:
     QListWidget *CheckListBox_CellarKind; // the company's inventory kinds, the form's ticked
     QPushButton *BitBtn_UseSupplierList;
     QLabel *Label_HintRqstObject;
+    // The credit control time, offered on sale invoices only, and the words that say so elsewhere.
+    QGroupBox *GroupBox_CreditTime;
+    QLabel *Label_CreditHint;
     QTimer *Timer1;
 
     QCheckBox *fBox(const QString &column) const { return vBoxes.value(column.toLower()); }
