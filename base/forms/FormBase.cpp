@@ -383,8 +383,23 @@ void TFormBase::reject()
     close();
 }
 
+void TFormBase::pWatchChoices(const std::function<QVariant()> &choices)
+{
+    vChoices = choices;
+}
+
+void TFormBase::pKeepChoices()
+{
+    if (vChoices) vKeptChoices = vChoices();
+}
+
 void TFormBase::closeEvent(QCloseEvent *event)
 {
+    if (vChoices && isVisible() && vChoices() != vKeptChoices &&
+        fMsgYesNo(QStringLiteral("آیا تغییرات لغو شود؟")) != mrYes) {
+        event->ignore();
+        return;
+    }
     QDialog::reject();
     event->accept();
 }

@@ -153,6 +153,11 @@ protected:
     QAction *fAddAction(const char *name, const QString &caption, const std::function<void()> &execute,
                         const QKeySequence &key = {});
 
+    // A dialog saved by its own «تاييد» rather than through edit mode: what its boxes hold now. Once the
+    // dialog is filled (pKeepChoices), leaving it with other choices than those asks before dropping them.
+    void pWatchChoices(const std::function<QVariant()> &choices);
+    void pKeepChoices();
+
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -189,4 +194,6 @@ private:
     QList<QPointer<QWidget>> vEditControls;
     QList<QPointer<QWidget>> vBrowseControls;
     Right vRights[4];
+    std::function<QVariant()> vChoices;
+    QVariant vKeptChoices;
 };

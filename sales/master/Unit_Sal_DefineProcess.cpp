@@ -211,6 +211,16 @@ TForm_Sal_DefineProcess::TForm_Sal_DefineProcess(QWidget *parent) : TFormBase(pa
     layout->addWidget(toolBar);
     layout->addLayout(fields);
     layout->addWidget(Label_NoSaleForm);
+    // The forms of a process sale documents name stay as they are: said while editing it, since the locked
+    // ticks would otherwise just not take.
+    Label_FormsLocked = caption(QStringLiteral(
+        "از فرآیند انتخابی در اسناد فروش استفاده شده است و فرمهای آن تغییر نمی کند؛ فرم تازه را در فرآیندی "
+        "تازه انتخاب کنید."));
+    Label_FormsLocked->setObjectName(QStringLiteral("Label_FormsLocked"));
+    Label_FormsLocked->setWordWrap(true);
+    Label_FormsLocked->setStyleSheet(QStringLiteral("color: #a00000;"));
+    if (Label_FormsLocked) Label_FormsLocked->hide();
+    layout->addWidget(Label_FormsLocked);
     layout->addLayout(lists, 1);
 
     vFields.bindText(MyEdit_ProcessCode, QStringLiteral("ProcessCode"));
@@ -352,6 +362,7 @@ void TForm_Sal_DefineProcess::AclSearchExecute()
 {
     TFormBase::AclSearchExecute();
     MyDBGrid_Forms->pSetEditable(false);
+    if (Label_FormsLocked) Label_FormsLocked->hide();
     const bool any = !ADO_DefineProcess->isEmpty();
     for (QAction *action : {AclSelectAccess, AclPriority, AclSelectIcons})
         action->setEnabled(any);
@@ -389,6 +400,7 @@ void TForm_Sal_DefineProcess::pLockInUse(bool inUse)
                                              ComboBox_Server, CheckBox_ShowInvoice})
         control->setEnabled(!inUse);
     MyDBGrid_Forms->pSetEditable(!inUse);
+    if (Label_FormsLocked) Label_FormsLocked->setVisible(inUse);
 }
 
 int TForm_Sal_DefineProcess::fProcessUse() const

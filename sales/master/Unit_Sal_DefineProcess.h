@@ -44,7 +44,8 @@ public:
     QComboBox *ComboBox_ReserveStatus;
     QComboBox *ComboBox_Server;
     QLabel *Label_Server;
-    QLabel *Label_NoSaleForm = nullptr; // shown while the company has no sale form of its own
+    QLabel *Label_NoSaleForm = nullptr;  // shown while the company has no sale form of its own
+    QLabel *Label_FormsLocked = nullptr; // shown while a process in use is edited
     QCheckBox *CheckBox_IsActive;
     QCheckBox *CheckBox_IsAutoBelong;
     QCheckBox *CheckBox_ShowInvoice;

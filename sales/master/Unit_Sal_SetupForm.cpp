@@ -230,9 +230,16 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
     auto *timeLayout = new QHBoxLayout(timeBox);
     addBoxes(timeBox, timeLayout,
              std::initializer_list<Setting>{{"Interim", "موقت", true}, {"Conf", "تاييد"}});
+    GroupBox_CreditTime = timeBox;
+    Label_CreditHint =
+        new QLabel(QStringLiteral("حد اعتبار مشتری فقط در فرمهای از نوع «فاکتور فروش» کنترل می "
+                                  "شود؛ نوع فرم در «معرفی فرم فروش» تعیین می شود."),
+                   controlPage);
+    Label_CreditHint->setWordWrap(true);
     controlLayout->addWidget(controlBox);
     controlLayout->addWidget(kindBox);
     controlLayout->addWidget(timeBox);
+    controlLayout->addWidget(Label_CreditHint);
     controlLayout->addStretch();
 
     PageControl = new QTabWidget(this);
@@ -262,6 +269,12 @@ TForm_Sal_SetupForm::TForm_Sal_SetupForm(QWidget *parent) : TFormBase(parent)
         suppliers.exec();
     });
     AclOk->setEnabled(true);
+    pWatchChoices([this] {
+        QVariantList kinds;
+        for (const int kind : fKinds())
+            kinds << kind;
+        return QVariant(QVariantList{fSettings(), kinds});
+    });
     resize(900, 620);
 }
 
@@ -308,6 +321,14 @@ void TForm_Sal_SetupForm::pManagerForm(int recNo)
     const bool normal = qMax(1, value(QStringLiteral("indexspecial")).toInt()) == 1;
     fBox(QStringLiteral("RqstObject"))->setEnabled(normal);
     RadioGroup_EssenceAccount->button(0)->parentWidget()->setEnabled(normal);
+    // The customer's credit is weighed on sale invoices only: on another form its control would be kept and
+    // never applied (the save refuses it).
+    const bool invoice = value(QStringLiteral("indexspecial")).toInt() == 2;
+    if (!invoice)
+        for (const char *column : {"Interim", "Conf"})
+            fBox(QString::fromLatin1(column))->setChecked(false);
+    GroupBox_CreditTime->setEnabled(invoice);
+    Label_CreditHint->setVisible(!invoice);
     if (normal) {
         Timer1->stop();
         Label_HintRqstObject->hide();
@@ -315,6 +336,7 @@ void TForm_Sal_SetupForm::pManagerForm(int recNo)
         Timer1->start();
     }
     pEnableDependants();
+    pKeepChoices();
 }
 
 void TForm_Sal_SetupForm::pEnableDependants()

@@ -3,7 +3,8 @@
 // The structure of one user sale form: which fields, columns, figures and actions its documents show, the
 // customer credit control, and the inventory kinds whose warehouses it may use. Nothing is written until
 // "تایید", which saves the settings and the kinds in one transaction (Sal.SP_SaveSetupForm, right 3074);
-// leaving without it changes nothing. A hidden setting is loaded and written back as it was.
+// leaving without it changes nothing, and asks first when a choice was changed. A hidden setting is loaded
+// and written back as it was.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -13,6 +14,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -40,6 +42,9 @@ public:
     QListWidget *CheckListBox_CellarKind; // the company's inventory kinds, the form's ticked
     QPushButton *BitBtn_UseSupplierList;
     QLabel *Label_HintRqstObject;
+    // The credit control time, offered on sale invoices only, and the words that say so elsewhere.
+    QGroupBox *GroupBox_CreditTime;
+    QLabel *Label_CreditHint;
     QTimer *Timer1;
 
     QCheckBox *fBox(const QString &column) const { return vBoxes.value(column.toLower()); }

@@ -1043,6 +1043,10 @@ void TForm_Sal_ReceiptAndRefined::pChooseDocuments()
                        QStringLiteral("edNone"), QStringLiteral("30"), {}, amount);
     list.FormInit(QStringLiteral("SELECT * FROM Sal.Fun_ReceiptDocuments(%1)").arg(vCustomer),
                   QStringLiteral("لیست اسناد"), QString(), true, 0, 0, false, true);
+    // A sale form left «عادي» settles nothing: say which documents come here (Sal.Fun_ReceiptDebts).
+    list.pSetEmptyReason(QStringLiteral(
+        "سند تسویه نشده ای از این مشتری نیست؛ فاکتورهای فروش تایید شده (فرم از نوع «فاکتور فروش» در «معرفی "
+        "فرم فروش») و فرمهایی که فرآیند برای وصول و تسویه مشخص کرده است در این فهرست می آیند."));
     list.ConfigForm(1000);
     if (list.exec() != QDialog::Accepted) return;
     for (int recNo : list.fChosenRecNos()) {

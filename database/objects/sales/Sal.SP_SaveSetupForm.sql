@@ -1,7 +1,9 @@
 -- Saves the structure of a user's sale form of the session's company (right 3074) in the caller's
 -- transaction: its settings (p_settings: column name to value, only the structure's columns) and the
 -- inventory kinds whose warehouses it may use (p_kinds, RecNo of the company's inventory kinds); CodeKind
--- follows them (Sal.Trg_Sal_DetailForm_Rules). A form that names a warehouse needs at least one kind.
+-- follows them (Sal.Trg_Sal_DetailForm_Rules). A form that names a warehouse needs at least one kind. The
+-- customer's credit is weighed on sale invoices only (Sal.Fun_CheckCreditCustomerOnDocumentSaving), so a
+-- credit control time is refused on a form of another kind rather than kept and never applied.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveSetupForm(p_company integer, p_recno integer, p_settings jsonb,
                                                 p_kinds integer[])
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -26,9 +28,10 @@ DECLARE
     v_kinds integer[] := ARRAY(SELECT DISTINCT k FROM unnest(coalesce(p_kinds, '{}')) k WHERE k IS NOT NULL);
     v_columns text[];
     v_cellar integer;
+    v_special integer;
 BEGIN
     PERFORM Main.Fun_RequireRight(v_company, 3074);
-    SELECT IndexKind, Cellar INTO v_kind, v_cellar FROM Sal.Tbl_DefineForm
+    SELECT IndexKind, Cellar, IndexSpecial INTO v_kind, v_cellar, v_special FROM Sal.Tbl_DefineForm
      WHERE Company = v_company AND RecNo = p_recno FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'فرم انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
@@ -56,6 +59,10 @@ BEGIN
             v_cellar := v_item.value::text::integer;
         END IF;
     END LOOP;
+    IF '1' IN (v_settings ->> 'interim', v_settings ->> 'conf') AND v_special IS DISTINCT FROM 2 THEN
+        RAISE EXCEPTION 'حد اعتبار مشتری فقط در فرمهای از نوع «فاکتور فروش» کنترل می شود؛ نوع فرم در «معرفی فرم فروش» تعیین می شود.'
+            USING ERRCODE = 'check_violation';
+    END IF;
     IF EXISTS (SELECT 1 FROM unnest(v_kinds) k
                 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellarKind c WHERE c.Company = v_company AND c.RecNo = k))
     THEN

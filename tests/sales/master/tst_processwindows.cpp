@@ -127,6 +127,7 @@ private Q_SLOTS:
         TForm_Sal_DefineProcess editor(session.mainWindow.get());
         QVERIFY(editor.AclSelectAccess->isVisible());
         editor.AclNew->trigger();
+        QVERIFY(editor.Label_FormsLocked->isHidden());
         QVERIFY(editor.AclOk->isEnabled());
         editor.MyEdit_ProcessCode->setText(QStringLiteral("001"));
         editor.MyEdit_ProcessName->setText(QStringLiteral("فروش نقدی"));
@@ -270,6 +271,9 @@ private Q_SLOTS:
         QVERIFY(editor.ComboBox_ReserveStatus->isEnabled());
         QVERIFY(editor.CheckBox_IsActive->isEnabled());
         QVERIFY(!(editor.MyDBGrid_Forms->fModel()->item(0, 1)->flags() & Qt::ItemIsUserCheckable));
+        // The locked forms say so, not only refuse the tick; out of edit mode the words go.
+        QVERIFY(!editor.Label_FormsLocked->isHidden());
+        QVERIFY(editor.Label_FormsLocked->text().contains(QStringLiteral("فرمهای آن تغییر نمی کند")));
         editor.CheckBox_IsActive->setChecked(false);
         editor.ComboBox_FormRsv->setCurrentIndex(editor.ComboBox_FormRsv->findData(10));
         editor.AclOk->trigger();
@@ -278,6 +282,7 @@ private Q_SLOTS:
                                       " Sal.Tbl_DefineProcess WHERE RecNo = ?"),
                        {p}),
                  QStringLiteral("0/10/11"));
+        QVERIFY(editor.Label_FormsLocked->isHidden());
         ScriptedResponder::clear();
         editor.AclDelete->trigger();
         QCOMPARE(fShownMessages(),

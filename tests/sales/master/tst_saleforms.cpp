@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
@@ -375,10 +377,12 @@ private Q_SLOTS:
     }
 
     // The structure window writes nothing until its OK, and then settings and kinds together; leaving
-    // without it changes nothing. It fits the screen the system is made for.
+    // without it changes nothing, and with changed choices (Escape, «خروج» or the window's close) only
+    // when the user drops them. It fits the screen the system is made for.
     void structureWindow()
     {
         const int recNo = fSave(QStringLiteral("001"), QStringLiteral("فاکتور"), 0, 2).toInt();
+        const QString dropThem = QStringLiteral("آیا تغییرات لغو شود؟");
         {
             TForm_Sal_SetupForm setup;
             setup.pManagerForm(recNo);
@@ -389,10 +393,26 @@ private Q_SLOTS:
                      QStringLiteral("کد انبار"));
             setup.show();
             QVERIFY(setup.frameGeometry().width() <= 1366 && setup.frameGeometry().height() <= 768);
+            setup.AclExit->trigger();
+            QVERIFY(!setup.isVisible());
+            QCOMPARE(fShownMessages(), QStringList());
+            setup.pManagerForm(recNo);
+            setup.show();
             setup.fBox(QStringLiteral("Cellar"))->setChecked(true);
             QVERIFY(setup.fBox(QStringLiteral("DCellar"))->isEnabled());
             setup.CheckListBox_CellarKind->item(0)->setCheckState(Qt::Checked);
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            QTest::keyClick(&setup, Qt::Key_Escape);
+            QVERIFY(setup.isVisible());
+            QVERIFY(setup.fBox(QStringLiteral("Cellar"))->isChecked());
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            setup.close();
+            QVERIFY(setup.isVisible());
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             setup.AclExit->trigger();
+            QVERIFY(!setup.isVisible());
+            QCOMPARE(fShownMessages(), QStringList(3, dropThem));
+            ScriptedResponder::clear();
         }
         QCOMPARE(fForm(recNo, QStringLiteral("concat(Cellar, coalesce(CodeKind, '-'))")),
                  QStringLiteral("0-"));
@@ -410,6 +430,46 @@ private Q_SLOTS:
         QCOMPARE(setup.result(), int(QDialog::Accepted));
         QCOMPARE(fForm(recNo, QStringLiteral("concat(Cellar, StartColumn, Conf, Warning, ' ', CodeKind)")),
                  QStringLiteral("1310 03"));
+    }
+
+    // The customer's credit is weighed on sale invoices only, so a credit control time is kept on them and
+    // refused on a form of another kind, by the save as the sales manager's role; the structure window
+    // offers it on invoices only and says why elsewhere.
+    void creditControlOnInvoicesOnly_data()
+    {
+        QTest::addColumn<int>("special");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("stored"); // Interim and Conf after the save
+        QTest::newRow("invoice, on confirmation") << 2 << "{\"conf\": 1, \"warning\": 0}" << true << "01";
+        QTest::newRow("invoice, while interim") << 2 << "{\"interim\": 1}" << true << "10";
+        QTest::newRow("normal, on confirmation") << 1 << "{\"conf\": 1}" << false << "00";
+        QTest::newRow("normal, while interim") << 1 << "{\"Interim\": 1, \"conf\": 0}" << false << "00";
+        QTest::newRow("return invoice") << 3 << "{\"conf\": 1}" << false << "00";
+        QTest::newRow("normal, no control") << 1 << "{\"interim\": 0, \"conf\": 0}" << true << "00";
+    }
+
+    void creditControlOnInvoicesOnly()
+    {
+        QFETCH(int, special);
+        QFETCH(QString, settings);
+        QFETCH(bool, saved);
+        QFETCH(QString, stored);
+        const int recNo = fSave(QStringLiteral("001"), QStringLiteral("فروش"), 0, special).toInt();
+        const QString refusal = QStringLiteral(
+            "حد اعتبار مشتری فقط در فرمهای از نوع «فاکتور فروش» کنترل می شود؛ نوع فرم در «معرفی فرم فروش» "
+            "تعیین می شود.");
+        QVERIFY(fConnectAs(1, 2, Password).isEmpty());
+        const QString answer = fUserMessage(
+            QStringLiteral("SELECT Sal.SP_SaveSetupForm(1, ?, CAST(? AS jsonb), '{}')"), {recNo, settings});
+        QCOMPARE(answer, saved ? QString() : refusal);
+        QCOMPARE(fForm(recNo, QStringLiteral("concat(coalesce(Interim, 0), coalesce(Conf, 0))")), stored);
+
+        TForm_Sal_SetupForm setup;
+        setup.pManagerForm(recNo);
+        QCOMPARE(setup.GroupBox_CreditTime->isEnabled(), special == 2);
+        QCOMPARE(setup.Label_CreditHint->text(), refusal);
+        QCOMPARE(setup.Label_CreditHint->isHidden(), special == 2);
     }
 
     // After its structure is saved the list stays on the form whose structure it was, not the first one.

@@ -159,6 +159,35 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Document->value(QStringLiteral("SumTot")).toString().toDouble(), 600.0);
     }
 
+    // A confirmed document that is neither a sale invoice nor of a form its process marks for receipts
+    // settles nothing (here: the process marks forms and none of them): the empty list says which documents
+    // come to it and where a form's kind is set.
+    void noSettleableDocumentSaysWhy()
+    {
+        const QString marks =
+            QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET ShowInvoiceFormInRecieveAndRefind = ?");
+        QVERIFY(fRun(marks, {1}));
+        TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        form.AclNew->trigger();
+        form.MyEdit_CustomerCode->setText(QStringLiteral("100"));
+        form.pSetCustomerCode(form.MyEdit_CustomerCode->text());
+        int offered = -1;
+        QString reason;
+        QTimer::singleShot(0, [&offered, &reason] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            offered = list->ADO_MultiList->recordCount();
+            reason = list->fShownEmptyReason();
+            list->AclExit->trigger();
+        });
+        form.AclSelectDocument->trigger();
+        QVERIFY(fRun(marks, {0}));
+        QCOMPARE(offered, 0);
+        QVERIFY2(reason.contains(QStringLiteral("«فاکتور فروش» در «معرفی فرم فروش»")), qPrintable(reason));
+        QCOMPARE(form.ADO_Document->recordCount(), 0);
+        form.AclUndo->trigger();
+    }
+
     // Typed rials give the amount at the row's rate; a rate of zero divides nothing and the save refuses it.
     // A typed bank or currency name takes the first that starts with it; no match empties it.
     void typedEntry()
