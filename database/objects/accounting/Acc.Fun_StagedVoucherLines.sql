@@ -6,7 +6,8 @@
 -- the interface reads a missing one as none. Executed only by the owner's functions (the modules' sends),
 -- which name their own table.
 -- The lines are written as text json and read into jsonb once: a jsonb object per line, aggregated as jsonb,
--- cost a second for a month's payroll. Each key reads the first of its columns the table has.
+-- cost a second for a month's payroll. Each key reads the first of its columns the table has; a key none
+-- of whose columns the table has is left out, as a null would be.
 CREATE OR REPLACE FUNCTION Acc.Fun_StagedVoucherLines(p_table regclass, p_company integer, p_user integer)
 RETURNS jsonb LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -21,7 +22,7 @@ BEGIN
                                                          WHERE a.attrelid = p_table AND a.attname = 'completedes'
                                                            AND a.attnum > 0 AND NOT a.attisdropped),
                                                        'NULL::text'), '')
-                                  ELSE coalesce('t.' || quote_ident(c.Col), 'NULL') END),
+                                  ELSE 't.' || quote_ident(c.Col) END),
                       ', ' ORDER BY k.Ord)
       INTO v_fields
       FROM unnest(ARRAY['RNMoein', 'RNOther', 'RNPersona', 'RNCompany', 'RNCredibility', 'RNAccountBank',
@@ -40,7 +41,8 @@ BEGIN
             FROM unnest(string_to_array(k.Cols, ',')) WITH ORDINALITY AS w(Col, Pos)
             JOIN pg_attribute a ON a.attrelid = p_table AND a.attname = w.Col AND a.attnum > 0
                                AND NOT a.attisdropped
-           ORDER BY w.Pos LIMIT 1) c ON true;
+           ORDER BY w.Pos LIMIT 1) c ON true
+     WHERE c.Col IS NOT NULL OR k.Name = 'Des';
     EXECUTE format('SELECT json_agg(json_strip_nulls(json_build_object(%s)) ORDER BY t.AutoNumber)::jsonb
                       FROM %s t WHERE t.Company = $1 AND t.UserID = $2', v_fields, p_table)
       INTO v_lines USING p_company, p_user;
