@@ -24,7 +24,7 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
     v_voucher record;
-    v_line record;
+    v_inactive integer;
     v_code integer := 7;
     v_holder text;
 BEGIN
@@ -61,30 +61,27 @@ BEGIN
         RAISE EXCEPTION 'امکان صدور یا حذف سند به علت وجود سند اختتاميه در سال مالي جاري وجود ندارد.'
             USING ERRCODE = 'check_violation';
     END IF;
-    -- The first line with an inactive account; the detail-account list and the cost centres count where
-    -- the chart has installed them.
-    FOR v_line IN
-        SELECT d.RNMoein, d.RNCostcenter, d.RNProject,
-               coalesce(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNCellar,
-                        d.RNAsset, d.RNCash, d.RNSaleGroupObject, d.RNSaleGroupCustomer) AS Detail
-          FROM Tbl_Acc_DetailDocumentAccounting d
-         WHERE d.Company = p_company AND d.RefRecNo = v_voucher.RecNo
-         ORDER BY d.Row
-    LOOP
-        IF EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein m
-                    WHERE m.Company = p_company AND m.RecNo = v_line.RNMoein AND m.Active = 0) THEN
-            v_code := 2;
-        ELSIF Acc.Fun_InactiveAccount('dbo.view_acc_listformal', p_company, v_line.Detail) THEN
-            v_code := 3;
-        ELSIF Acc.Fun_InactiveAccount('dbo.tbl_acc_definecostcenter', p_company, v_line.RNCostcenter) THEN
-            v_code := 4;
-        ELSIF Acc.Fun_InactiveAccount('dbo.tbl_acc_defineproject', p_company, v_line.RNProject) THEN
-            v_code := 5;
-        ELSE
-            CONTINUE;
-        END IF;
-        EXIT;
-    END LOOP;
+    -- The first line with an inactive account, in one statement over the voucher's lines (each chart's
+    -- inactive keys read once); the detail-account list and the cost centres count where the chart has
+    -- installed them.
+    EXECUTE format($q$
+        SELECT x.Code
+          FROM (SELECT d.Row, CASE WHEN %s THEN 2 WHEN %s THEN 3 WHEN %s THEN 4 WHEN %s THEN 5 END AS Code
+                  FROM (SELECT l.Row, l.RNMoein, l.RNCostcenter, l.RNProject,
+                               coalesce(l.RNOther, l.RNPersona, l.RNCompany, l.RNCredibility, l.RNAccountBank,
+                                        l.RNCellar, l.RNAsset, l.RNCash, l.RNSaleGroupObject,
+                                        l.RNSaleGroupCustomer) AS Detail
+                          FROM Tbl_Acc_DetailDocumentAccounting l
+                         WHERE l.Company = $1 AND l.RefRecNo = $2) d) x
+         WHERE x.Code IS NOT NULL
+         ORDER BY x.Row
+         LIMIT 1$q$,
+        Acc.Fun_InactiveAccountTest('dbo.tbl_acc_definemoein', 'd.RNMoein'),
+        Acc.Fun_InactiveAccountTest('dbo.view_acc_listformal', 'd.Detail'),
+        Acc.Fun_InactiveAccountTest('dbo.tbl_acc_definecostcenter', 'd.RNCostcenter'),
+        Acc.Fun_InactiveAccountTest('dbo.tbl_acc_defineproject', 'd.RNProject'))
+      INTO v_inactive USING p_company, v_voucher.RecNo;
+    v_code := coalesce(v_inactive, v_code);
     IF v_voucher.Arm > 0 AND NOT EXISTS (
            SELECT 1 FROM Tbl_Main_ArmUsers u
             WHERE u.Company = p_company AND u.UserID = p_userid AND u.RNArm = v_voucher.Arm AND u.AccessDelete = 1) THEN

@@ -271,6 +271,49 @@ private Q_SLOTS:
             << "به دلیل تاییدامکان حذف سند وجود ندارد";
         QTest::newRow("inactive Moein") << 5 << "UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE RecNo = 10"
                                         << 2 << "کد معین غیر فعال شده";
+        // The first line in order with an inactive account decides; within a line, the Moein, then the
+        // detail account, the cost centre and the project. Another company's inactive account is not ours.
+        QTest::newRow("inactive detail account")
+            << 5
+            << "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES "
+               "(1, 40, '40', 'شخص', 0); UPDATE Tbl_Acc_DetailDocumentAccounting SET RNPersona = 40 WHERE "
+               "Row = 2"
+            << 3 << "کد تفضیلی غیر فعال شده";
+        QTest::newRow("inactive cost centre") << 5
+                                              << "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, "
+                                                 "CodeCostCenter, NameCostCenter, Active) "
+                                                 "VALUES (1, 41, '41', 'مرکز', 0); UPDATE "
+                                                 "Tbl_Acc_DetailDocumentAccounting SET RNCostcenter = 41"
+                                                 " WHERE Row = 2"
+                                              << 4 << "کد مرکز هزینه غیر فعال شده";
+        QTest::newRow("inactive project")
+            << 5
+            << "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
+               "(1, 42, '42', 'پروژه', 0); UPDATE Tbl_Acc_DetailDocumentAccounting SET RNProject = 42 WHERE "
+               "Row = 1"
+            << 5 << "کد فعالیت غیر فعال شده";
+        QTest::newRow("first line decides, not the first check")
+            << 5
+            << "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+               "Active) "
+               "VALUES (1, 43, '43', 'مرکز', 0); UPDATE Tbl_Acc_DetailDocumentAccounting SET RNCostcenter = "
+               "43"
+               " WHERE Row = 1; UPDATE Tbl_Acc_DetailDocumentAccounting SET RNMoein = 11 WHERE Row = 2; "
+               "UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE RecNo = 11"
+            << 4 << "کد مرکز هزینه غیر فعال شده";
+        QTest::newRow("a line's Moein before its project")
+            << 5
+            << "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
+               "(1, 44, '44', 'پروژه', 0); UPDATE Tbl_Acc_DetailDocumentAccounting SET RNProject = 44, "
+               "RNMoein = 11 WHERE Row = 2; UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE RecNo = 11"
+            << 2 << "کد معین غیر فعال شده";
+        QTest::newRow("another company's inactive project")
+            << 5
+            << "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
+               "(1, 45, '45', 'پروژه', 1), (2, 45, '45', 'پروژه', 0); UPDATE "
+               "Tbl_Acc_DetailDocumentAccounting "
+               "SET RNProject = 45"
+            << 7 << "";
         QTest::newRow("branch without the delete right")
             << 5 << "UPDATE Tbl_Acc_HeadDocumentAccounting SET RNArm = 3" << 6
             << "کاربر به شعبه دسترسی ندارد";

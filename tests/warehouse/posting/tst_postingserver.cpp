@@ -573,6 +573,12 @@ private Q_SLOTS:
         QTest::newRow("the shared lines")
             << Poster << QStringLiteral("SELECT Acc.Fun_StagedVoucherLines('Tbl_Clr_TempAccounting', 1, 99)")
             << QStringLiteral("permission");
+        // It writes SQL from its arguments: a caller of it could read any table.
+        QTest::newRow("the take-back's inactive-account test")
+            << Poster
+            << QStringLiteral("SELECT Acc.Fun_InactiveAccountTest('dbo.tbl_acc_defineproject', "
+                              "'(SELECT count(*) FROM Tbl_Main_DefineUser)')")
+            << QStringLiteral("permission");
     }
     void usersRefused()
     {
