@@ -465,6 +465,9 @@ QVariantList TForm_Bud_Forecast::fSavedKey() const
 void TForm_Bud_Forecast::pEditable(bool editable)
 {
     pCosEditableColumns(MyDBGrid_List, fTyped(Kind), editable);
+    // The day and schedule windows open on a saved row, so an empty list offers neither.
+    for (QAction *action : {AclPrices, AclRecoverySale})
+        if (action) action->setEnabled(!editable && !ADO_List->isEmpty());
 }
 
 int TForm_Bud_Forecast::fCurrentRecNo() const
