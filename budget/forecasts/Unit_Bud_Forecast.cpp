@@ -465,6 +465,9 @@ QVariantList TForm_Bud_Forecast::fSavedKey() const
 void TForm_Bud_Forecast::pEditable(bool editable)
 {
     pCosEditableColumns(MyDBGrid_List, fTyped(Kind), editable);
+    // The day and schedule windows open on a saved row, so an empty list offers neither.
+    for (QAction *action : {AclPrices, AclRecoverySale})
+        if (action) action->setEnabled(!editable && !ADO_List->isEmpty());
 }
 
 int TForm_Bud_Forecast::fCurrentRecNo() const
@@ -560,15 +563,7 @@ void TForm_Bud_Forecast::AclNewExecute()
                     "AS T")
                     .arg(fBudForecastTable(Kind));
     } else if (Kind == BudForecast::Sale) {
-        // An item sold in the period already, in any centre, kind or branch, is not offered again.
-        table = QStringLiteral(
-                    "(SELECT o.RecNo, o.Company, o.CodeObject, o.NameObject FROM Tbl_Clr_DefineObject o "
-                    "WHERE o.RNScruple IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Bud_SalObject s "
-                    "WHERE s.Company = o.Company AND s.RefMaster = ? AND s.KindOfService = 1 AND "
-                    "s.RNObject = o.RecNo) AND o.RecNo NOT IN (SELECT coalesce(RNObject, 0) FROM %1 "
-                    "WHERE KindOfService = 1)) AS T")
-                    .arg(fBudForecastTable(Kind));
-        values = {vSelection.Period};
+        table = fBudSaleItemsOffered(vSelection, values);
     } else {
         table =
             QStringLiteral("(SELECT RecNo, Company, CodeObject, NameObject FROM Tbl_Clr_DefineObject WHERE "

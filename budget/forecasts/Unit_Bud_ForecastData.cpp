@@ -282,6 +282,19 @@ int fBudNextForecastRow(BudForecast kind)
         .toInt();
 }
 
+QString fBudSaleItemsOffered(const BudForecastSelection &selection, QVariantList &values)
+{
+    values = {selection.Period, selection.Kind, selection.Arm};
+    return QStringLiteral(
+               "(SELECT o.RecNo, o.Company, o.CodeObject, o.NameObject FROM Tbl_Clr_DefineObject o "
+               "WHERE o.RNScruple IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Bud_SalObject s "
+               "WHERE s.Company = o.Company AND s.RefMaster = ? AND s.BudgetKind = ? AND "
+               "coalesce(s.RNArm, 0) = ? AND s.KindOfService = 1 AND s.RNObject = o.RecNo) AND o.RecNo NOT "
+               "IN "
+               "(SELECT coalesce(RNObject, 0) FROM %1 WHERE KindOfService = 1)) AS T")
+        .arg(fBudForecastTable(BudForecast::Sale));
+}
+
 bool fBudArmBudget()
 {
     return fSqlValue(QStringLiteral(

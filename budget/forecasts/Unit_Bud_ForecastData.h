@@ -44,6 +44,10 @@ void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection);
 int fBudDeriveForecast(BudForecast kind, const BudForecastSelection &selection);
 // The next row number of the session's list.
 int fBudNextForecastRow(BudForecast kind);
+// The goods the sales list's picker offers (as a table for the picker, with its bound values): items with a
+// unit that have no sales row of the selection's period, budget kind and branch (in any centre) and are not
+// in the list yet. Each branch and kind budgets its own sales, as the derivations do.
+QString fBudSaleItemsOffered(const BudForecastSelection &selection, QVariantList &values);
 // Whether the company budgets by branch (its rows then carry one). Throws SqlError.
 bool fBudArmBudget();
 // The branch picker "لیست شعب" over the user's branches: false when none was chosen.

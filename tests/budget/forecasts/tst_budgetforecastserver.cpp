@@ -172,6 +172,45 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_SalObject")), QStringLiteral("2"));
     }
 
+    // The sales picker offers a product again to another budget kind or branch of the period, never twice to
+    // one selection (saved or in the list), so that each branch can budget the same products.
+    void salesItemsOffered_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("arm");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("the saved selection") << 1 << 0 << 0 << false << "M62";
+        QTest::newRow("the amendment") << 1 << 1 << 0 << false << "M62,P60,P61";
+        QTest::newRow("another branch") << 1 << 0 << 7 << false << "M62,P60,P61";
+        QTest::newRow("another branch, wood listed") << 1 << 0 << 7 << true << "P60,P61";
+        QTest::newRow("another period") << 2 << 0 << 0 << false << "M62,P60,P61";
+    }
+
+    void salesItemsOffered()
+    {
+        QFETCH(int, period);
+        QFETCH(int, kind);
+        QFETCH(int, arm);
+        QFETCH(bool, listed);
+        QFETCH(QString, offered);
+        pAs(Planner);
+        pBudCreateForecastScratch(BudForecast::Sale);
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM Tbl_Bud_TempSalObject")), QString());
+        if (listed)
+            QCOMPARE(
+                fUserMessage(QStringLiteral("INSERT INTO Tbl_Bud_TempSalObject (Company, Row, "
+                                            "KindOfService, RNObject, RNScruple) VALUES (1, 1, 1, 62, 502)")),
+                QString());
+        QVariantList values;
+        const QString table = fBudSaleItemsOffered({period, 1, kind, arm}, values);
+        QCOMPARE(fSeen(QStringLiteral("SELECT string_agg(CodeObject, ',' ORDER BY CodeObject) FROM ") + table,
+                       values),
+                 offered);
+        pBudLoadForecast(BudForecast::Sale, {1, 1, 0, 0});
+    }
+
     // A day's cash and bad-debt parts never pass its net amount, and its instalments never pass the rest:
     // refused through the save and by direct statements alike.
     void collectionWithinTheDay()

@@ -99,10 +99,12 @@ private Q_SLOTS:
         form.pSetPeriod(1, QStringLiteral("بهار"));
         form.pSetCentre(1, QStringLiteral("01"), QStringLiteral("فروش"));
         QCOMPARE(form.ADO_List->recordCount(), 0);
+        QVERIFY(!form.AclPrices->isEnabled() && !form.AclRecoverySale->isEnabled());
         form.pAddObjects({60, 61}, 1);
         form.pLock(false);
         form.AclOk->trigger();
         QCOMPARE(form.ADO_List->recordCount(), 2);
+        QVERIFY(form.AclPrices->isEnabled() && form.AclRecoverySale->isEnabled());
         QVERIFY(form.ADO_List->locate({QStringLiteral("RNObject")}, {60}));
 
         form.pOpenDays(QStringLiteral("SalePrice"));
