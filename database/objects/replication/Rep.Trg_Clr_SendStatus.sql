@@ -40,13 +40,26 @@ BEGIN
     RETURN NEW;
 END $$;
 REVOKE ALL ON FUNCTION Rep.Trg_Clr_SendStatus() FROM PUBLIC;
-CREATE OR REPLACE TRIGGER Trg_Clr_SendStatus BEFORE INSERT OR UPDATE ON Tbl_Clr_HeadDocument
+-- An update calls it only when what it looks at moves: a save or a posting rewrites every row of its
+-- documents, and the function's call cost more than its checks.
+CREATE OR REPLACE TRIGGER Trg_Clr_SendStatus BEFORE INSERT ON Tbl_Clr_HeadDocument
     FOR EACH ROW EXECUTE FUNCTION Rep.Trg_Clr_SendStatus();
-CREATE OR REPLACE TRIGGER Trg_Clr_SendStatus BEFORE INSERT OR UPDATE ON Tbl_Clr_DetailDocument
+CREATE OR REPLACE TRIGGER Trg_Clr_SendStatusChange BEFORE UPDATE ON Tbl_Clr_HeadDocument
+    FOR EACH ROW WHEN (NEW.StatusSend IS DISTINCT FROM OLD.StatusSend
+                       OR (OLD.StatusSend = 2 AND NEW.IndexState IS DISTINCT FROM OLD.IndexState))
+    EXECUTE FUNCTION Rep.Trg_Clr_SendStatus();
+CREATE OR REPLACE TRIGGER Trg_Clr_SendStatus BEFORE INSERT ON Tbl_Clr_DetailDocument
     FOR EACH ROW EXECUTE FUNCTION Rep.Trg_Clr_SendStatus();
+CREATE OR REPLACE TRIGGER Trg_Clr_SendStatusChange BEFORE UPDATE ON Tbl_Clr_DetailDocument
+    FOR EACH ROW WHEN (NEW.StatusSend IS DISTINCT FROM OLD.StatusSend OR NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo)
+    EXECUTE FUNCTION Rep.Trg_Clr_SendStatus();
 COMMENT ON FUNCTION Rep.Trg_Clr_SendStatus IS
     'Keeps the replication hold of warehouse documents to the replication''s functions and the form''s transfer state. Trigger of Tbl_Clr_HeadDocument and Tbl_Clr_DetailDocument.';
 COMMENT ON TRIGGER Trg_Clr_SendStatus ON Tbl_Clr_HeadDocument IS
     'Replication hold written only by the replication''s functions, and held until the form''s transfer state (Rep.Trg_Clr_SendStatus).';
 COMMENT ON TRIGGER Trg_Clr_SendStatus ON Tbl_Clr_DetailDocument IS
     'Lines held with their header (Rep.Trg_Clr_SendStatus).';
+COMMENT ON TRIGGER Trg_Clr_SendStatusChange ON Tbl_Clr_HeadDocument IS
+    'A header''s hold kept, and released once it reaches its form''s transfer state (Rep.Trg_Clr_SendStatus).';
+COMMENT ON TRIGGER Trg_Clr_SendStatusChange ON Tbl_Clr_DetailDocument IS
+    'A line''s hold kept with its header''s (Rep.Trg_Clr_SendStatus).';
