@@ -40,13 +40,8 @@ LANGUAGE sql STABLE AS $$
       JOIN dbo.Tbl_Acc_DefineCostCenter cc ON cc.Company = s.Company AND cc.RecNo = s.RNStation
       -- The quantities typed win; where none was typed, what the period's documents show, as the product
       -- window and the rate sheets read them.
-      CROSS JOIN LATERAL (
-          SELECT coalesce(nullif(s.ActualProduction, 0),
-                          dbo.Fun_Cos_GetActualInformation('Product', 2, s.Company, s.RNPeriod, s.RNStation,
-                                                           s.RNProduct, s.MethodCode, s.Stat)) AS Produced,
-                 coalesce(nullif(s.ActualProductionOwner, 0),
-                          dbo.Fun_Cos_GetActualInformation('ProductOwner', 2, s.Company, s.RNPeriod,
-                                                           s.RNStation, s.RNProduct, s.MethodCode, s.Stat)) AS Own) q
+      CROSS JOIN LATERAL dbo.Fun_Cos_LineProduced(s.Company, s.RNPeriod, s.RNStation, s.RNProduct, s.MethodCode,
+                                                  s.Stat, s.ActualProduction, s.ActualProductionOwner) q
       LEFT JOIN LATERAL (
           SELECT d.* FROM dbo.Tbl_Cos_StandardRateOfOneProductDetails d
             JOIN dbo.Tbl_Cos_StandardRateOfOneProduct h ON h.Company = d.Company AND h.Id = d.RefId
