@@ -222,9 +222,11 @@ void TForm_Cos_SetCellarPrice::AclFetchExecute()
     Label_NameCostCenter->setText(ADO_CostPortion.asString(QStringLiteral("NameCostCenter")));
 }
 
+// A run that priced the receipts is done: the window browses again, so closing it asks nothing and a
+// further run starts from New.
 void TForm_Cos_SetCellarPrice::AclOkExecute()
 {
-    fTransfer();
+    if (fTransfer()) pLock(true);
 }
 
 bool TForm_Cos_SetCellarPrice::fTransfer()

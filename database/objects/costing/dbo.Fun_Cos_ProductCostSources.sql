@@ -1,5 +1,5 @@
 -- What the product cost reports read of each product line of a station in a period (one product when
--- p_product is not 0): its quantities and material figures, its station's wage and overhead sheets' rows
+-- p_product is not 0): its quantities (typed, else the period's documents) and material figures, its station's wage and overhead sheets' rows
 -- for it (same product, kind of service and method) and the station's absorption rates. Reads with the
 -- caller's rights.
 CREATE OR REPLACE FUNCTION dbo.Fun_Cos_ProductCostSources(p_company integer, p_period integer, p_product integer)
@@ -15,8 +15,8 @@ RETURNS TABLE (RNStation integer, RNProduct integer, MethodCode integer, Stat sm
 LANGUAGE sql STABLE AS $$
     SELECT s.RNStation, s.RNProduct, s.MethodCode, s.Stat, v.CodeObject::varchar, v.NameObject::varchar,
            cc.NameCostCenter::varchar, coalesce(s.PreductionPor, 0), coalesce(s.StandardCostofProduction, 0),
-           coalesce(s.TotalStandardCostofProduction, 0), coalesce(s.ActualProduction, 0),
-           coalesce(s.ActualProductionOwner, 0), coalesce(s.ActualCostofProduction, 0),
+           coalesce(s.TotalStandardCostofProduction, 0), coalesce(q.Produced, 0), coalesce(q.Own, 0),
+           coalesce(s.ActualCostofProduction, 0),
            coalesce(s.ActualCostofService, 0), coalesce(s.TotalActualCostofProduction, 0),
            EXISTS (SELECT 1 FROM dbo.Tbl_Por_NewProductTree r
                      JOIN dbo.Tbl_Por_NewProductTree c ON c.Company = r.Company AND c.Parent = r.id
@@ -38,6 +38,10 @@ LANGUAGE sql STABLE AS $$
       JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = s.Company AND v.RecNo = s.RNProduct
                                            AND v.KindOfService = s.Stat
       JOIN dbo.Tbl_Acc_DefineCostCenter cc ON cc.Company = s.Company AND cc.RecNo = s.RNStation
+      -- The quantities typed win; where none was typed, what the period's documents show, as the product
+      -- window and the rate sheets read them.
+      CROSS JOIN LATERAL dbo.Fun_Cos_LineProduced(s.Company, s.RNPeriod, s.RNStation, s.RNProduct, s.MethodCode,
+                                                  s.Stat, s.ActualProduction, s.ActualProductionOwner) q
       LEFT JOIN LATERAL (
           SELECT d.* FROM dbo.Tbl_Cos_StandardRateOfOneProductDetails d
             JOIN dbo.Tbl_Cos_StandardRateOfOneProduct h ON h.Company = d.Company AND h.Id = d.RefId

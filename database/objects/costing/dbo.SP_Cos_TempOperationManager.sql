@@ -181,16 +181,13 @@ BEGIN
           FROM dbo.Tbl_Cos_DefineObjectStation s
           -- The actual figures typed win; where none was typed, what the documents of the period show.
           LEFT JOIN LATERAL (
-              SELECT coalesce(nullif(s.ActualProduction, 0),
-                              dbo.Fun_Cos_GetActualInformation('Product', 2, s.Company, s.RNPeriod, s.RNStation,
-                                                               s.RNProduct, s.MethodCode, s.Stat)) AS Quantity,
-                     coalesce(nullif(s.ActualProductionOwner, 0),
-                              dbo.Fun_Cos_GetActualInformation('ProductOwner', 2, s.Company, s.RNPeriod,
-                                                               s.RNStation, s.RNProduct, s.MethodCode, s.Stat)) AS Own,
+              SELECT q.Produced AS Quantity, q.Own,
                      dbo.Fun_Cos_GetActualInformation('Product', 3, s.Company, s.RNPeriod, s.RNStation, s.RNProduct,
                                                       s.MethodCode, s.Stat) AS Material,
                      dbo.Fun_Cos_GetActualInformation('Service', 3, s.Company, s.RNPeriod, s.RNStation, s.RNProduct,
                                                       s.MethodCode, s.Stat) AS Contract
+                FROM dbo.Fun_Cos_LineProduced(s.Company, s.RNPeriod, s.RNStation, s.RNProduct, s.MethodCode,
+                                              s.Stat, s.ActualProduction, s.ActualProductionOwner) q
                WHERE p_actual) a ON true
           LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = s.Company AND v.RecNo = s.RNProduct
                                                     AND v.KindOfService = s.Stat

@@ -204,6 +204,51 @@ private Q_SLOTS:
                  QStringLiteral("2"));
     }
 
+    // The same month's ledger: the overheads booked on the station's overhead accounts (net of credits, by
+    // behaviour fixed or variable; a note voucher, another station and another month stay out) and the
+    // contractors' wages (a voucher not from payroll on the wage account), against a hand-computed table.
+    void actualFiguresFromLedgerLines()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal, "
+            "Active) "
+            "VALUES (1, 13, 81, '8102', 'برق', '{4}', 1), (1, 14, 81, '8103', 'تعمیرات', '{4}', 1);"
+            "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, RNMoeinType, "
+            "BehaviorIndex, FixPrecent) VALUES (1, 1, 20, 13, 2, 0, 100), (1, 1, 20, 14, 2, 1, 0);"
+            "SELECT Acc.SP_DefinePostingModule(112, 5, 'انبار', 1282, 1280, 'صدور سند');")));
+        // (account, station, date, debit, credit, key): 300,000 power and 120,000 repairs less a 20,000
+        // refund at 20; 50,000 power in a note voucher; 70,000 at 21; 90,000 in the next month; 80,000 of a
+        // contractor's wage at 20.
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT Acc.SP_SendAndSaveDocument(1, '1403/01/01', d, 1, 112, 0, 0, 0, 'هزینه', 1, "
+            "jsonb_build_array(jsonb_build_object('RecNo', k)), jsonb_build_array("
+            "jsonb_strip_nulls(jsonb_build_object('RNMoein', m, 'RNCostcenter', c, 'RNProject', p, "
+            "'Debtor', a, 'Creditor', b, 'Des', 'هزینه')), "
+            "jsonb_build_object('RNMoein', 11, 'Debtor', b, 'Creditor', a, 'Des', 'هزینه'))) "
+            "FROM (VALUES (13, 20, NULL::int, '1403/01/10', 300000, 0, 1), (14, 20, NULL, '1403/01/12', "
+            "120000, 0, 2), "
+            "(14, 20, NULL, '1403/01/20', 0, 20000, 3), (13, 20, NULL, '1403/01/21', 50000, 0, 4), "
+            "(13, 21, NULL, '1403/01/22', 70000, 0, 5), (13, 20, NULL, '1403/02/02', 90000, 0, 6), "
+            "(10, 20, 30, '1403/01/25', 80000, 0, 7)) AS v(m, c, p, d, a, b, k);"
+            "UPDATE Tbl_Acc_HeadDocumentAccounting h SET DocumentStateNo = 1 FROM "
+            "Tbl_Acc_DetailDocumentAccounting l WHERE l.Company = h.Company AND l.RefRecNo = h.RecNo AND "
+            "l.Debtor = 50000")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(k || '=' || trim_scale(dbo.Fun_Cos_GetActualInformation(k, -1, 1, 1, "
+                     "20, 0, 0, 0)), ' ' ORDER BY k) FROM unnest(ARRAY['StationOverLoad', "
+                     "'StationOverLoadFix', 'StationOverLoadValiable']) k")),
+                 QStringLiteral(
+                     "StationOverLoad=400000 StationOverLoadFix=300000 StationOverLoadValiable=100000"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT trim_scale(dbo.Fun_Cos_GetActualInformation('StationOverLoad', "
+                                  "-1, 1, 1, 21, 0, 0, 0))")),
+            QStringLiteral("0")); // 21 has no overhead behaviour on 8102
+        QCOMPARE(fWageLines(20, true), QStringLiteral("0/0:10=80000"));
+        // The payslips' wages of the station are unchanged by the ledger's lines.
+        QCOMPARE(fWageLines(20, false), QStringLiteral("5/6:10=1000001"));
+    }
+
     // Months compare as whole "yyyy/mm": a period across the year end counts each of its months' hours and
     // none outside it.
     void hoursAcrossYearEnd()

@@ -191,9 +191,19 @@ private Q_SLOTS:
             QVERIFY(!form.fTransfer());
             QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("قیمت گذاری انجام نشد"));
             QCOMPARE(form.Model_Errors->rowCount(), 1);
+            // A failed run stays in editing; a run that priced the receipts leaves the window browsing, its
+            // preview kept, and closing it asks nothing.
+            QVERIFY(form.fEditing());
             form.pSetPortion(1, QStringLiteral("نفرات"), 0);
-            QVERIFY(form.fTransfer());
+            const int previewed = form.ADO_ListValuePrice.recordCount();
+            form.AclOk->trigger();
             QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("اسناد انبار قیمت گذاری شدند"));
+            QVERIFY(!form.fEditing());
+            QVERIFY(form.AclNew->isEnabled());
+            QCOMPARE(form.ADO_ListValuePrice.recordCount(), previewed);
+            const qsizetype shown = ScriptedResponder::shownTexts().size();
+            QVERIFY(form.close());
+            QCOMPARE(ScriptedResponder::shownTexts().size(), shown);
         }
         pRestoreInstallation();
     }

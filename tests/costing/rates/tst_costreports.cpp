@@ -293,6 +293,25 @@ private Q_SLOTS:
                  // 6,215 produced by the products with a component, each taking one unit at 100.
                  QStringLiteral("270/6215/40/100/%1").arg(4000 - 100 * 6215));
     }
+
+    // A line whose produced quantity nobody typed is compared at what the period's documents show, as the
+    // rate sheets spread its actual cost: 5 received of the last product, standard cost 5 at 10.
+    void untypedQuantityFromDocuments()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, PriValue, Value, "
+            "DIndexDocument, DIndexState, RNDCostCenter, DDocumentDate, MethodsCode) VALUES (1, 107, 1, 2, "
+            "1111, 5, 5, 1004, 3, 9, '1403/02/01', 0)")));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(ActualQuantity) || '/' || trim_scale(StandardCost) "
+                                       "FROM dbo.SP_Cos_ReportRealInformation(1, 1, 9, 0, 0, 11, 1) WHERE "
+                                       "RNProduct = 1111")),
+                 QStringLiteral("5/50"));
+        // A typed quantity still wins.
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(ActualQuantity) FROM "
+                                       "dbo.SP_Cos_ReportRealInformation(1, 1, 9, 0, 0, 11, 1) WHERE "
+                                       "RNProduct = 1001")),
+                 QStringLiteral("2"));
+    }
 };
 
 QTEST_MAIN(tst_CostReports)
