@@ -20,6 +20,10 @@ LANGUAGE sql STABLE AS $$
        AND NOT (w.DIndexDocument = 1121 AND p_index IN (1004, 1005))
        -- A contractor's product receipt names the service purchase row that made it: a link too.
        AND NOT (w.DIndexDocument IN (1004, 1005) AND p_index IN (1013, 1014, 1017, 1091, 1092))
+       -- A product document's row counts only takers of its own item (or conversions): issues of other items
+       -- are of the materials its tree needs, each a base of its own.
+       AND NOT (p_warehouse AND p_index IN (1004, 1005, 1012, 1134) AND w.RNObject IS DISTINCT FROM p_object
+                AND w.DIndexDocument NOT IN (1008, 1015))
        -- A daily report's product rows and consumption rows are keyed apart: each side counts its own takers.
        AND (p_index <> 4002
             OR Clr.Fun_BaseReportProducts(w.DIndexDocument) = Clr.Fun_BaseReportProducts(p_taker))

@@ -7,7 +7,9 @@
 -- kind 1013 consumes (dbo.Fun_Buy_ServiceGoods, each of its items a base of its own), and the confirmed production order rows (4001): a product receipt (1004, 1005)
 -- takes the order's product up to its confirmed quantity, any other kind the materials of its tree
 -- (dbo.Fun_Por_OrderMaterials, each material a base of its own), and the rows of confirmed daily reports
--- (4002, dbo.Fun_Por_ReportBaseRows): a product receipt or inspection takes a product row up to its confirmed
+-- (4002, dbo.Fun_Por_ReportBaseRows), and of a product document's row (a product receipt, surplus or
+-- disassembly, 1004, 1005, 1012, 1134) the materials its tree needs (dbo.Fun_Por_DocumentMaterials, each its
+-- own base, as a production formula takes them): a product receipt or inspection takes a product row up to its confirmed
 -- quantity, any other kind a consumption row. Another base (a sale row taken by another kind, other service
 -- purchases) is refused, since nothing here can say what is open of it. Each base row is locked
 -- first, in key order, and what the other documents took of it is summed after the lock, so of two users
@@ -119,13 +121,22 @@ BEGIN
         SELECT t.IndexAdvert, t.RecNoAdvert, t.Goods, min(t.Line) AS Line, sum(t.Pri) AS Pri, sum(t.Sec) AS Sec,
                bool_or(t.RNObject IS DISTINCT FROM b.RNObject) AS OtherItem, min(b.RNObject) AS RNObject,
                bool_and(b.Found) AS Found, min(b.State) AS State, min(b.ConfDate) AS ConfDate,
-               Clr.Fun_WarehouseBase(t.IndexAdvert) AS Warehouse, bool_and(t.Weighed) AS Weighed,
+               Clr.Fun_WarehouseBase(t.IndexAdvert) AND t.Goods IS NULL AS Warehouse, bool_and(t.Weighed) AS Weighed,
                t.IndexAdvert IN (1163, 1165, 1166) OR Clr.Fun_WarehouseBase(t.IndexAdvert)
                    OR (t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044))
                    OR t.Goods IS NOT NULL OR t.IndexAdvert IN (4001, 4002) AS Known,
                min(b.InMain::integer) = 1 AS InMain, bool_or(b.Service) AS Service, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
           FROM (SELECT x.*, CASE WHEN x.IndexAdvert = 1013 AND p_kind NOT IN (1004, 1005) THEN x.RNObject
-                                 WHEN x.IndexAdvert = 4001 AND p_kind NOT IN (1004, 1005) THEN x.RNObject END AS Goods
+                                 WHEN x.IndexAdvert = 4001 AND p_kind NOT IN (1004, 1005) THEN x.RNObject
+                                 -- A material of a product document's row (a production formula's base).
+                                 WHEN x.IndexAdvert IN (1004, 1005, 1012, 1134)
+                                      AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument r
+                                                       WHERE r.Company = p_company AND r.DRecNo = x.RecNoAdvert
+                                                         AND r.RNObject = x.RNObject)
+                                      AND EXISTS (SELECT 1 FROM dbo.Fun_Por_DocumentMaterials(p_company, x.IndexAdvert,
+                                                                                              x.RecNoAdvert) m
+                                                   WHERE m.RNObject = x.RNObject)
+                                     THEN x.RNObject END AS Goods
                   FROM pg_temp.Tmp_Clr_BaseTakes x) t
           LEFT JOIN LATERAL (
               -- The base row: found when it is of the kind named and its document may be taken from.
@@ -166,8 +177,16 @@ BEGIN
                 FROM Tbl_Clr_DetailDocument r
                 JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
                 JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
-               WHERE Clr.Fun_WarehouseBase(t.IndexAdvert) AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
-                 AND r.DIndexDocument = t.IndexAdvert
+               WHERE Clr.Fun_WarehouseBase(t.IndexAdvert) AND t.Goods IS NULL AND r.Company = p_company
+                 AND r.DRecNo = t.RecNoAdvert AND r.DIndexDocument = t.IndexAdvert
+              UNION ALL
+              -- A material the tree of a product document's row needs, by the document's date.
+              SELECT true, m.RNObject, 2, h.DocumentDate::text, m.InMain, m.Required, m.Required, false
+                FROM Tbl_Clr_DetailDocument r
+                JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
+               CROSS JOIN LATERAL dbo.Fun_Por_DocumentMaterials(p_company, t.IndexAdvert, t.RecNoAdvert) m
+               WHERE t.IndexAdvert IN (1004, 1005, 1012, 1134) AND t.Goods IS NOT NULL AND r.Company = p_company
+                 AND r.DRecNo = t.RecNoAdvert AND r.DIndexDocument = t.IndexAdvert AND m.RNObject = t.Goods
               UNION ALL
               -- A service purchase row's consumed goods: the one line of the row's item, by its date.
               SELECT true, g.RNObject, 2, h.DocumentDate::text, g.InMain, g.PriQty, g.ForQty, false
