@@ -247,6 +247,12 @@ private Q_SLOTS:
         picker.AclOkExecute();
         QCOMPARE(picker.fChosen().value(0).value(QStringLiteral("methodscode")).toString(),
                  QStringLiteral("2"));
+        // The goods-and-services view gives an item its first active method, and none for an inactive tree.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(CodeObject || ':' || coalesce(MethodsCode, '-'), ',' "
+                                  "ORDER BY CodeObject) FROM Sal.View_ObjectsAndServices WHERE "
+                                  "KindOfService = 1 AND CodeObject IN ('A', 'B')")),
+            QStringLiteral("A:1,B:-"));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree")));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
