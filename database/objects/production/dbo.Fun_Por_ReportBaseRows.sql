@@ -5,7 +5,8 @@
 -- (Clr.Fun_BaseTakes). A consumption row is closed once its product's receipt has a consumption issue on it
 -- (the report's own issue names the receipt, not the consumption row). RNCellar is the warehouse the row
 -- belongs to: the production warehouse of a product, the consumption or service consumption warehouse of a
--- consumption row. A user's role asks for its own company only. (PL/pgSQL: the warehouse's count is
+-- consumption row, and only rows of warehouses whose documents the user views are given. A user's role asks
+-- for its own company only. (PL/pgSQL: the warehouse's count is
 -- installed after this file.)
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_ReportBaseRows(p_company integer, p_kind integer, p_date text)
 RETURNS TABLE (DRecNo integer, RefRecNo integer, DocumentNo text, DocumentDate text, Status integer,
@@ -52,7 +53,8 @@ BEGIN
                       ELSE round(r.Value - coalesce(sum(CASE WHEN r.RNScruple IS NULL OR r.RNScruple = o.RNScruple
                                                              THEN b.Pri ELSE b.Sec END), 0), 3) END AS Debris
             FROM Clr.Fun_BaseTakes(r.Company, 4002, r.DRecNo, r.RNObject, false, p_kind) b) d
-     WHERE coalesce(p_date, '') = '' OR r.ReportDate COLLATE "C" <= p_date COLLATE "C"
+     WHERE (coalesce(p_date, '') = '' OR r.ReportDate COLLATE "C" <= p_date COLLATE "C")
+       AND r.RNCellar IN (SELECT u.RecNo FROM Clr.Fun_UserCellars('ViewDocument', p_company) u)
      ORDER BY r.ReportDate, r.RecNo, r.DRecNo;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Por_ReportBaseRows(integer, integer, text) FROM PUBLIC;
