@@ -1,6 +1,7 @@
 #include "Unit_Por_Module.h"
 
 #include "dailyreports/Unit_Por_DailyReport.h"
+#include "dailyreports/Unit_Por_ReportBases.h"
 #include "lines/Unit_Por_DefineMachine.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
 #include "orders/Unit_Por_OrdersService.h"
@@ -52,4 +53,5 @@ void pRegisterProductionModule()
     static TPor_OrdersService orders;
     Registry::pRegisterService<IProductionOrders>(&orders);
     Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pOffer"));
+    pRegisterReportBases();
 }

@@ -344,7 +344,8 @@ QList<TradeProduct> TForm_Buy_BuyDailyDocuments::fPickProducts()
     if (fShowFormModal(picker) != QDialog::Accepted) return products;
     for (const QVariantMap &row : picker.fChosen())
         products.append({row.value(QStringLiteral("kindofservice")).toInt(),
-                         row.value(QStringLiteral("codeobject")).toString()});
+                         row.value(QStringLiteral("codeobject")).toString(),
+                         row.value(QStringLiteral("methodscode")).toInt()});
     return products;
 }
 

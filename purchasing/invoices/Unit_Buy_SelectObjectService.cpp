@@ -4,6 +4,8 @@
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -29,13 +31,24 @@ struct Column
     const char *title;
     int width;
 };
-// The grid's columns, which the search boxes search in the same order. The production methods come with
-// the production module; until then their columns stay hidden.
+// The grid's columns, which the search boxes search in the same order. The making methods (an item's
+// active product trees, one row each) show while the production module is there.
 constexpr Column PickerColumns[7] = {{"Name", "گروه ", 130},          {"CodeObject", "کد ", 100},
                                      {"NameObject", "نام", 230},      {"MethodsTitle", "عنوان روش ساخت", 120},
                                      {"MethodsCode", "روش ساخت", 80}, {"TechnicalSpecs", "شماره فنی", 100},
                                      {"DesObject", "ویژگی", 150}};
 constexpr int MethodColumns[] = {3, 4};
+
+bool fShowMethods()
+{
+    return Registry::fService<IProductionOrders>() != nullptr;
+}
+
+bool fHiddenColumn(int column)
+{
+    return !fShowMethods() &&
+           std::find(std::begin(MethodColumns), std::end(MethodColumns), column) != std::end(MethodColumns);
+}
 
 // Every goods item and service of the company in each group it belongs to; the kinds and group kinds
 // offered are bound.
@@ -47,27 +60,31 @@ const QString ListSql = QStringLiteral(
     " o.DesObject::text AS DesObject, o.Active, NULL::text AS ServiceName, u.NameScruple::text AS "
     "NameScruple,"
     " m.RecNo AS GroupFormal, m.GroupName AS Name, m.Router, m.KindService,"
-    " ''::text AS MethodsTitle, ''::text AS MethodsCode"
+    " t.MethodsTitle::text AS MethodsTitle, t.MethodsCode::text AS MethodsCode"
     " FROM Tbl_Clr_DefineObject o"
     " JOIN dbo.View_ClrBuy_GroupServiceObject m ON m.Company = o.Company AND m.KindOfService = 1"
     " AND m.RefService = o.RecNo"
     " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple"
+    " LEFT JOIN Tbl_Por_NewProductTree t ON CAST(? AS boolean) AND t.Company = o.Company AND t.Parent = 0"
+    " AND t.RNObject = o.RecNo AND t.KindOfService = 1 AND t.ProductStatus = 1"
     " WHERE o.Company = ?"
     " UNION ALL"
     " SELECT v.RecNo, v.Company, 2, v.ServiceCode::text, v.ServiceName::text, v.RNScruple, NULL::integer,"
     " NULL::text, NULL::text, v.Active, v.ServiceName::text, u.NameScruple::text,"
-    " m.RecNo, m.GroupName, m.Router, m.KindService, ''::text, ''::text"
+    " m.RecNo, m.GroupName, m.Router, m.KindService, t.MethodsTitle::text, t.MethodsCode::text"
     " FROM Sal.Tbl_DefineService v"
     " JOIN dbo.View_ClrBuy_GroupServiceObject m ON m.Company = v.Company AND m.KindOfService = 2"
     " AND m.RefService = v.RecNo"
     " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = v.Company AND u.RecNo = v.RNScruple"
+    " LEFT JOIN Tbl_Por_NewProductTree t ON CAST(? AS boolean) AND t.Company = v.Company AND t.Parent = 0"
+    " AND t.RNObject = v.RecNo AND t.KindOfService = 2 AND t.ProductStatus = 1"
     " WHERE v.Company = ?"
     ") AS t WHERE Active = 1 AND KindOfService = ANY(CAST(? AS integer[]))"
     " AND (CAST(? AS integer[]) = '{}' OR KindService = ANY(CAST(? AS integer[])))"
     " AND (CAST(? AS integer) = 0 OR (KindOfService, RecNo) IN (SELECT Kind, Item FROM "
     "dbo.Fun_Buy_TreatyItems(?))"
     " OR NOT EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?)))"
-    " ORDER BY KindOfService, CodeObject, GroupFormal");
+    " ORDER BY KindOfService, CodeObject, GroupFormal, MethodsCode");
 
 const TreeSource Groups{"View_ClrBuy_DefineGroupObjectService",
                         "RecNoTree",
@@ -156,6 +173,7 @@ TForm_Buy_SelectObjectService::TForm_Buy_SelectObjectService(QWidget *owner) : Q
         search->addWidget(MyEdit_Search[i], PickerColumns[i].width);
     }
     for (int c : MethodColumns) {
+        if (!fHiddenColumn(c)) continue;
         MyDBGrid_ListFormal->Columns()[c]->SetVisible(false);
         MyEdit_Search[c]->hide();
     }
@@ -246,8 +264,9 @@ void TForm_Buy_SelectObjectService::pOpen()
     try {
         MyDBGrid_ListFormal->SetDataSource(nullptr);
         ADO_ListFormals->close();
-        ADO_ListFormals->setSql(ListSql, {Session.CompanyCode, Session.CompanyCode, kinds, groupKinds,
-                                          groupKinds, vFilter.treaty, vFilter.treaty, vFilter.treaty});
+        ADO_ListFormals->setSql(ListSql, {fShowMethods(), Session.CompanyCode, fShowMethods(),
+                                          Session.CompanyCode, kinds, groupKinds, groupKinds, vFilter.treaty,
+                                          vFilter.treaty, vFilter.treaty});
         ADO_ListFormals->open();
         MyDBGrid_ListFormal->SetDataSource(ADO_ListFormals);
         pTakeRow();
@@ -313,8 +332,7 @@ void TForm_Buy_SelectObjectService::AclFilterBarExecute()
 {
     const bool boxes = CheckBox_FilterBar->isChecked();
     for (int i = 0; i < 7; ++i)
-        MyEdit_Search[i]->setVisible(boxes && std::find(std::begin(MethodColumns), std::end(MethodColumns),
-                                                        i) == std::end(MethodColumns));
+        MyEdit_Search[i]->setVisible(boxes && !fHiddenColumn(i));
     MyDBGrid_ListFormal->ClearFilter();
     MyDBGrid_ListFormal->SetShowFilterBar(!boxes);
     pCancelFilter();

@@ -1952,10 +1952,12 @@ void TSal_TradeRows::pObject(bool byName)
     if (kind == 0) kind = tkGoods;
     QStringList codes;
     QList<int> kinds;
+    QList<int> methods;
     if (kind != tkAsset && vHooks.pickProducts) {
         for (const TradeProduct &product : vHooks.pickProducts(this, kind)) {
             codes << product.code;
             kinds << product.kind;
+            methods << product.method;
         }
     } else if (kind == tkAsset) {
         const std::optional<TradeAsset> asset = vHooks.pickAsset ? vHooks.pickAsset(this) : std::nullopt;
@@ -2019,6 +2021,9 @@ void TSal_TradeRows::pObject(bool byName)
         if (i > 0 || rowKind != kind) pSetKind(rowKind);
         pSetValue(QStringLiteral("CodeObject"), codes[i]);
         pManageData(tcCodeObject);
+        if (i < methods.size() && methods[i] > 0 &&
+            ADO_Exportation.fieldNames().contains(QStringLiteral("MethodsCode")))
+            pSetValue(QStringLiteral("MethodsCode"), methods[i]);
     }
     if (codes.size() > 1 && first > 0 && first <= ADO_Exportation.recordCount()) {
         const QScopedValueRollback<bool> completing(vCompleting, true);

@@ -99,6 +99,8 @@ struct TradeProduct
 {
     int kind = tkGoods;
     QString code;
+    // The making method chosen with it (its product tree), 0 for none.
+    int method = 0;
 };
 
 // A fixed asset sold on a row.

@@ -44,8 +44,12 @@ BEGIN
                                           WHERE h.Company = v_company AND h.RecNo IN (
                                                     SELECT d.RefRecNo FROM Tbl_Clr_DetailDocument d
                                                      WHERE d.Company = v_company AND d.IndexAdvert = 4002
-                                                       AND d.AdvertNo = r.ReportNo::bigint
-                                                       AND d.DFiscalYear = r.FiscalYear))
+                                                       AND ((d.AdvertNo = r.ReportNo::bigint
+                                                             AND d.DFiscalYear = r.FiscalYear)
+                                                            OR d.RecNoAdvert IN (
+                                                                SELECT b.DRecNo
+                                                                  FROM dbo.Fun_Por_ReportBaseRows(v_company, d.DIndexDocument, NULL) b
+                                                                 WHERE b.RefRecNo = p_recno))))
             || ' براي اين گزارش کار قبلا صادر گرديده است.' USING ERRCODE = 'check_violation';
     END IF;
     SELECT coalesce(nullif(ClrLenKind, 0), 1) INTO v_len FROM Main.Tbl_SystemManager WHERE Company = v_company;

@@ -1,8 +1,9 @@
 -- What later documents took of one base row, one row per taking row, in the item's main and second unit:
 -- rows of documents based on it and, of a warehouse base, issue rows drawing on it; lines of purchase
 -- requests (of a goods request row, counted only for a purchase request taking it) and of orders (of a
--- request line), a cancelled line taking nothing. The one count of the takers' check (Clr.SP_CheckBaseTakes),
--- of the base's own save (Clr.Trg_Clr_BaseGives) and of the base rows offered (Clr.Fun_DebrisDocument).
+-- request line), a cancelled line taking nothing; of a daily report's row (4002) the rows of its side
+-- (Clr.Fun_BaseReportProducts). The one count of the takers' check (Clr.SP_CheckBaseTakes), of the base's own
+-- save (Clr.Trg_Clr_BaseGives) and of the base rows offered (Clr.Fun_DebrisDocument).
 --
 -- p_index, p_recno: the base row's kind and key; p_object: its item; p_warehouse: whether its rows are
 -- warehouse document rows (Clr.Fun_WarehouseBase), which count the takers of any item; p_taker: the kind of
@@ -19,6 +20,13 @@ LANGUAGE sql STABLE AS $$
        AND NOT (w.DIndexDocument = 1121 AND p_index IN (1004, 1005))
        -- A contractor's product receipt names the service purchase row that made it: a link too.
        AND NOT (w.DIndexDocument IN (1004, 1005) AND p_index IN (1013, 1014, 1017, 1091, 1092))
+       -- A product document's row counts only takers of its own item (or conversions): issues of other items
+       -- are of the materials its tree needs, each a base of its own.
+       AND NOT (p_warehouse AND p_index IN (1004, 1005, 1012, 1134) AND w.RNObject IS DISTINCT FROM p_object
+                AND w.DIndexDocument NOT IN (1008, 1015))
+       -- A daily report's product rows and consumption rows are keyed apart: each side counts its own takers.
+       AND (p_index <> 4002
+            OR Clr.Fun_BaseReportProducts(w.DIndexDocument) = Clr.Fun_BaseReportProducts(p_taker))
     UNION ALL
     SELECT w.RefRecNo, false, w.PriValue, w.ForValue
       FROM dbo.Tbl_Clr_DetailDocument w

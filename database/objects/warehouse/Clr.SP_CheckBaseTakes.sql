@@ -6,8 +6,12 @@
 -- invoice (1169) or a warehouse document other than a product receipt, the goods a service purchase row of
 -- kind 1013 consumes (dbo.Fun_Buy_ServiceGoods, each of its items a base of its own), and the confirmed production order rows (4001): a product receipt (1004, 1005)
 -- takes the order's product up to its confirmed quantity, any other kind the materials of its tree
--- (dbo.Fun_Por_OrderMaterials, each material a base of its own). Another base (the daily work reports, a sale
--- row taken by another kind, other service purchases) is refused, since nothing here can say what is open of it. Each base row is locked
+-- (dbo.Fun_Por_OrderMaterials, each material a base of its own), and the rows of confirmed daily reports
+-- (4002, dbo.Fun_Por_ReportBaseRows), and of a product document's row (a product receipt, surplus or
+-- disassembly, 1004, 1005, 1012, 1134) the materials its tree needs (dbo.Fun_Por_DocumentMaterials, each its
+-- own base, as a production formula takes them): a product receipt or inspection takes a product row up to its confirmed
+-- quantity, any other kind a consumption row. Another base (a sale row taken by another kind, other service
+-- purchases) is refused, since nothing here can say what is open of it. Each base row is locked
 -- first, in key order, and what the other documents took of it is summed after the lock, so of two users
 -- taking the same open quantity at once the second sees the first's rows and is refused. A base row is
 -- checked only where the document takes more of it than it took before, so a document can still be saved
@@ -92,18 +96,47 @@ BEGIN
      WHERE d.Company = p_company
        AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert = 4001)
      ORDER BY d.DRecNo FOR UPDATE OF d;
+    -- A daily report's rows, and their report against its confirmation being taken back meanwhile.
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert = 4002) THEN
+        IF Clr.Fun_BaseReportProducts(p_kind) THEN
+            PERFORM 1 FROM Tbl_Por_ProductionObject p
+             WHERE p.Company = p_company
+               AND p.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert = 4002)
+             ORDER BY p.DRecNo FOR UPDATE OF p;
+        ELSE
+            PERFORM 1 FROM Tbl_Por_WasterObject w
+             WHERE w.Company = p_company
+               AND w.RowID IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t WHERE t.IndexAdvert = 4002)
+             ORDER BY w.RowID FOR UPDATE OF w;
+        END IF;
+        PERFORM 1 FROM Tbl_Por_DailyReport h
+         WHERE h.Company = p_company
+           AND h.RecNo IN (SELECT b.RefRecNo FROM dbo.Fun_Por_ReportBaseRows(p_company, p_kind, NULL) b
+                            WHERE b.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t
+                                                WHERE t.IndexAdvert = 4002))
+         ORDER BY h.RecNo FOR SHARE OF h;
+    END IF;
 
     WITH taken AS (
         SELECT t.IndexAdvert, t.RecNoAdvert, t.Goods, min(t.Line) AS Line, sum(t.Pri) AS Pri, sum(t.Sec) AS Sec,
                bool_or(t.RNObject IS DISTINCT FROM b.RNObject) AS OtherItem, min(b.RNObject) AS RNObject,
                bool_and(b.Found) AS Found, min(b.State) AS State, min(b.ConfDate) AS ConfDate,
-               Clr.Fun_WarehouseBase(t.IndexAdvert) AS Warehouse, bool_and(t.Weighed) AS Weighed,
+               Clr.Fun_WarehouseBase(t.IndexAdvert) AND t.Goods IS NULL AS Warehouse, bool_and(t.Weighed) AS Weighed,
                t.IndexAdvert IN (1163, 1165, 1166) OR Clr.Fun_WarehouseBase(t.IndexAdvert)
                    OR (t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044))
-                   OR t.Goods IS NOT NULL OR t.IndexAdvert = 4001 AS Known,
+                   OR t.Goods IS NOT NULL OR t.IndexAdvert IN (4001, 4002) AS Known,
                min(b.InMain::integer) = 1 AS InMain, bool_or(b.Service) AS Service, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
           FROM (SELECT x.*, CASE WHEN x.IndexAdvert = 1013 AND p_kind NOT IN (1004, 1005) THEN x.RNObject
-                                 WHEN x.IndexAdvert = 4001 AND p_kind NOT IN (1004, 1005) THEN x.RNObject END AS Goods
+                                 WHEN x.IndexAdvert = 4001 AND p_kind NOT IN (1004, 1005) THEN x.RNObject
+                                 -- A material of a product document's row (a production formula's base).
+                                 WHEN x.IndexAdvert IN (1004, 1005, 1012, 1134)
+                                      AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument r
+                                                       WHERE r.Company = p_company AND r.DRecNo = x.RecNoAdvert
+                                                         AND r.RNObject = x.RNObject)
+                                      AND EXISTS (SELECT 1 FROM dbo.Fun_Por_DocumentMaterials(p_company, x.IndexAdvert,
+                                                                                              x.RecNoAdvert) m
+                                                   WHERE m.RNObject = x.RNObject)
+                                     THEN x.RNObject END AS Goods
                   FROM pg_temp.Tmp_Clr_BaseTakes x) t
           LEFT JOIN LATERAL (
               -- The base row: found when it is of the kind named and its document may be taken from.
@@ -144,8 +177,16 @@ BEGIN
                 FROM Tbl_Clr_DetailDocument r
                 JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
                 JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject
-               WHERE Clr.Fun_WarehouseBase(t.IndexAdvert) AND r.Company = p_company AND r.DRecNo = t.RecNoAdvert
-                 AND r.DIndexDocument = t.IndexAdvert
+               WHERE Clr.Fun_WarehouseBase(t.IndexAdvert) AND t.Goods IS NULL AND r.Company = p_company
+                 AND r.DRecNo = t.RecNoAdvert AND r.DIndexDocument = t.IndexAdvert
+              UNION ALL
+              -- A material the tree of a product document's row needs, by the document's date.
+              SELECT true, m.RNObject, 2, h.DocumentDate::text, m.InMain, m.Required, m.Required, false
+                FROM Tbl_Clr_DetailDocument r
+                JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
+               CROSS JOIN LATERAL dbo.Fun_Por_DocumentMaterials(p_company, t.IndexAdvert, t.RecNoAdvert) m
+               WHERE t.IndexAdvert IN (1004, 1005, 1012, 1134) AND t.Goods IS NOT NULL AND r.Company = p_company
+                 AND r.DRecNo = t.RecNoAdvert AND r.DIndexDocument = t.IndexAdvert AND m.RNObject = t.Goods
               UNION ALL
               -- A service purchase row's consumed goods: the one line of the row's item, by its date.
               SELECT true, g.RNObject, 2, h.DocumentDate::text, g.InMain, g.PriQty, g.ForQty, false
@@ -168,7 +209,12 @@ BEGIN
                 FROM Tbl_Por_DetailRequest r
                CROSS JOIN LATERAL dbo.Fun_Por_OrderMaterials(r.Company, r.DRecNo) m
                WHERE t.IndexAdvert = 4001 AND t.Goods IS NOT NULL AND r.Company = p_company
-                 AND r.DRecNo = t.RecNoAdvert AND m.RNObject = t.Goods) b ON true
+                 AND r.DRecNo = t.RecNoAdvert AND m.RNObject = t.Goods
+              UNION ALL
+              -- A daily report's product or consumption row, open while its report is confirmed.
+              SELECT true, r.RNObject, r.Status, r.DocumentDate, r.InMain, r.Value, r.Value, false
+                FROM dbo.Fun_Por_ReportBaseRows(p_company, p_kind, NULL) r
+               WHERE t.IndexAdvert = 4002 AND r.DRecNo = t.RecNoAdvert) b ON true
          GROUP BY t.IndexAdvert, t.RecNoAdvert, t.Goods),
     used AS (
         -- What every other document took of each base row, and what this one took before, in both units.
@@ -220,12 +266,14 @@ BEGIN
                                              THEN 'کالای ردیف از مواد دستور ساخت مبنا نیست.'
                                          WHEN v_bad.IndexAdvert = 4001
                                              THEN 'دستور ساخت مبنا در وضعیت تایید نمی باشد.'
+                                         WHEN v_bad.IndexAdvert = 4002
+                                             THEN 'گزارش کار مبنا در وضعیت تایید نمی باشد یا مصرف آن صادر شده است.'
                                          ELSE CASE v_bad.IndexAdvert WHEN 1163 THEN 'درخواست کالای مبنا تایید نشده یا بسته شده است.'
                                                            WHEN 1165 THEN 'درخواست خرید مبنا در وضعیت تایید نمی باشد.'
                                                            ELSE 'سفارش خرید مبنا در وضعیت تایید نمی باشد.' END END
                 WHEN 'OtherItem' THEN 'کالای ردیف با کالای سند مبنا یکی نیست.'
                 WHEN 'Later' THEN CASE WHEN (Clr.Fun_WarehouseBase(v_bad.IndexAdvert) AND v_bad.IndexAdvert <> 1162)
-                                            OR v_bad.IndexAdvert BETWEEN 3000 AND 3999 OR v_bad.IndexAdvert = 1013
+                                            OR v_bad.IndexAdvert BETWEEN 3000 AND 3999 OR v_bad.IndexAdvert IN (1013, 4002)
                                        THEN 'تاریخ سند مبنا بعد از تاریخ سند است.'
                                        ELSE 'تاریخ تایید سند مبنا بعد از تاریخ سند است.' END
                 ELSE 'مقدار کالای "' || coalesce(v_bad.NameObject, '') || '" بیشتر از مانده سند مبنا ('
@@ -234,4 +282,4 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_CheckBaseTakes(integer, integer, integer, text, jsonb) FROM PUBLIC;
 COMMENT ON FUNCTION Clr.SP_CheckBaseTakes IS
-    'Refuses a save that takes more of a goods request row, purchase request line, order line, warehouse document row, sale document row or production order row than is open, under the base rows'' locks. Called by dbo.SP_Clr_SaveDocument and Clr.SP_SaveOrderBuy.';
+    'Refuses a save that takes more of a goods request row, purchase request line, order line, warehouse document row, sale document row, production order row or daily report row than is open, under the base rows'' locks. Called by dbo.SP_Clr_SaveDocument and Clr.SP_SaveOrderBuy.';

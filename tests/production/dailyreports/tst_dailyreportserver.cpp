@@ -54,6 +54,23 @@ QString fSave(int recno, const QString &header, const QString &products,
 {
     return fUserMessage(Save, {1, recno, header, products, stops}, key);
 }
+// A warehouse document of one row of the item taken from a daily report's row (base 4002), as the session's
+// user: its refusal, empty when saved.
+QString fTakeRow(int kind, int cellar, const QString &date, int object, const QString &value,
+                 const QString &row)
+{
+    return fUserMessage(
+        QStringLiteral(
+            "SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, 'IndexDocument', ?::int, "
+            "'FiscalYear', '1403/01/01', 'DocumentDate', ?::text, 'RNCellar', ?::int, 'IndexBase', "
+            "4002, 'RNCostCenter', 4, 'RNProject', 6), jsonb_build_array(jsonb_build_object('RNObject', "
+            "?::int, 'RNScruple', "
+            "101, "
+            "'Value', ?::text, 'RecNoAdvert', ?::int, 'IndexAdvert', 4002, 'AdvertNo', 1, 'RNDCostCenter', "
+            "4, "
+            "'RNPhysical', Clr.Fun_DefaultPlace(1, ?::int, NULL))))"),
+        {kind, date, cellar, object, value, row, cellar});
+}
 } // namespace
 
 // Daily work reports through their functions and as users' own statements: the report and its rows saved
@@ -370,6 +387,93 @@ private Q_SLOTS:
                 "h.RecNo > (SELECT max(RecNo) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1121 AND "
                 "RecNo < (SELECT min(RefRecNo) FROM Tbl_Clr_DetailDocument WHERE RNObject = 41))")),
             QStringLiteral("1005:502:40:1:4002 1008:502:41:5:1127 1121:500:20:1:1005 1127:500:20:2:4002"));
+    }
+    // Documents made by hand on a confirmed report's rows take only what is open of them: a product
+    // receipt its product rows, an issue its consumption rows, each counted on its own side; the report's
+    // own issue is then refused and the report frozen. A temporary report, another item, an earlier date
+    // and more than is open are refused.
+    void handDocumentsTakeWhatIsOpen()
+    {
+        pAs(Foreman);
+        QString report;
+        QCOMPARE(fSave(0, fHeader(), QStringLiteral("[%1]").arg(fProduct("01:00", "3", "10")),
+                       QStringLiteral("[]"), &report),
+                 QString());
+        pRestoreInstallation();
+        const QString product = fValue(
+            QStringLiteral("SELECT DRecNo FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?"), {report});
+        const QString waste = fValue(QStringLiteral("SELECT w.RowID FROM Tbl_Por_WasterObject w JOIN "
+                                                    "Tbl_Por_ProductionObject p ON p.DRecNo = w.RefDRecNo "
+                                                    "WHERE p.RefRecNo = ?"),
+                                     {report});
+        pAs(Foreman);
+        const QString notOpen =
+            QStringLiteral("گزارش کار مبنا در وضعیت تایید نمی باشد یا مصرف آن صادر شده است.");
+        QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 40, QStringLiteral("1"), product),
+                 notOpen);
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
+                 QString());
+        QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 40, QStringLiteral("11"), product),
+                 QStringLiteral("مقدار کالای \"میز\" بیشتر از مانده سند مبنا (10) است."));
+        QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 41, QStringLiteral("1"), product),
+                 QStringLiteral("کالای ردیف با کالای سند مبنا یکی نیست."));
+        QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/09"), 40, QStringLiteral("1"), product),
+                 QStringLiteral("تاریخ سند مبنا بعد از تاریخ سند است."));
+        QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 40, QStringLiteral("6"), product),
+                 QString());
+        // The consumption row is keyed apart: the receipt took nothing of it.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(trim_scale(Debris)::text, ' ' ORDER BY DRecNo) FROM "
+                                  "dbo.Fun_Por_ReportBaseRows(1, ?, '1403/02/10') WHERE RefRecNo = ?"),
+                   {1005, report}),
+            QStringLiteral("4"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(trim_scale(Debris)::text, ' ' ORDER BY DRecNo) FROM "
+                                  "dbo.Fun_Por_ReportBaseRows(1, ?, '1403/02/10') WHERE RefRecNo = ?"),
+                   {1121, report}),
+            QStringLiteral("3"));
+        QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 40, QStringLiteral("5"), product),
+                 QStringLiteral("مقدار کالای \"میز\" بیشتر از مانده سند مبنا (4) است."));
+        QCOMPARE(fTakeRow(1121, 500, QStringLiteral("1403/02/10"), 20, QStringLiteral("4"), waste),
+                 QStringLiteral("مقدار کالای \"تخته\" بیشتر از مانده سند مبنا (3) است."));
+        QCOMPARE(fTakeRow(1121, 500, QStringLiteral("1403/02/10"), 20, QStringLiteral("3"), waste),
+                 QString());
+        QCOMPARE(fTakeRow(1121, 500, QStringLiteral("1403/02/10"), 20, QStringLiteral("1"), waste),
+                 QStringLiteral("مقدار کالای \"تخته\" بیشتر از مانده سند مبنا (0) است."));
+        // The report keeps what documents stand on, and its own issue would make them twice.
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Undo")}),
+                 QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است."));
+        const QString twice =
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report});
+        QVERIFY2(twice.startsWith(QStringLiteral("رسید  در انبار محصولبه شماره ")) &&
+                     twice.endsWith(QStringLiteral(" براي اين گزارش کار قبلا صادر گرديده است.")),
+                 qPrintable(twice));
+        // Another company's user finds no such row.
+        pAs(Stranger, 2);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.Fun_Por_ReportBaseRows(1, 1005, NULL)")),
+            QStringLiteral("permission denied for company 1"));
+        QString count;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.Fun_Por_ReportBaseRows(2, 1005, NULL)"), {},
+                         &count),
+            QString());
+        QCOMPARE(count, QStringLiteral("0"));
+        pRestoreInstallation();
+    }
+
+    // A report whose own issue consumed its materials offers its consumption rows no more.
+    void issuedReportClosesItsConsumption()
+    {
+        pRestoreInstallation();
+        const QString issued = fValue(QStringLiteral(
+            "SELECT min(w.RowID) FROM Tbl_Por_WasterObject w JOIN Tbl_Por_ProductionObject p ON p.DRecNo = "
+            "w.RefDRecNo WHERE p.RefRecNo = (SELECT min(RecNo) FROM Tbl_Por_DailyReport)"));
+        pAs(Foreman);
+        QCOMPARE(fTakeRow(1121, 500, QStringLiteral("1403/02/10"), 20, QStringLiteral("1"), issued),
+                 QStringLiteral("گزارش کار مبنا در وضعیت تایید نمی باشد یا مصرف آن صادر شده است."));
+        pRestoreInstallation();
     }
 };
 

@@ -385,6 +385,63 @@ private Q_SLOTS:
         pAs(Keeper);
     }
 
+    // A surplus's (1012) or disassembly's (1134) row gives the materials its tree needs (2 of item 2 for each
+    // of the 2 products) to an issue naming it, each up to what is left; an item its tree does not need is
+    // refused, and the row counts only takers of its own item.
+    void formulaBaseGivesItsMaterials_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("surplus") << 1012;
+        QTest::newRow("disassembly") << 1134;
+    }
+    void formulaBaseGivesItsMaterials()
+    {
+        QFETCH(int, kind);
+        pRestoreInstallation();
+        // The two products a disassembly takes apart are in stock.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState) VALUES (1, 9001, 9001, '1403/01/01', '1403/01/01', 1, "
+            "1001, "
+            "500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+            "PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, "
+            "DFiscalYear) VALUES (1, 9001, 9001, 1, 1, 101, 2, 2, 0, 1001, 500, Clr.Fun_DefaultPlace(1, 500, "
+            "1), 1, '1403/01/01', '1403/01/01')")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "DayNo, IndexDocument, RNCellar, IndexState) VALUES (1, 9000, 1, '1403/01/01', "
+                "'1403/02/04', 1, %1, 500, 1);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, "
+                "Value, PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, "
+                "DDocumentDate, DFiscalYear, MethodsCode) VALUES (1, 9000, 9000, 1, 1, 101, 2, 2, 0, %1, "
+                "500, Clr.Fun_DefaultPlace(1, 500, 1), 1, '1403/02/04', '1403/01/01', 1)")
+                .arg(kind)));
+        pAs(Keeper);
+        const auto take = [kind](int object, const QString &value) {
+            QVariantMap line = fLine(object, value, 9000);
+            line[QStringLiteral("IndexAdvert")] = kind;
+            return line;
+        };
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {take(2, QStringLiteral("1.5"))}), QString());
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {take(2, QStringLiteral("3"))}),
+                 QStringLiteral("0/1:مقدار کالای \"کالا 2\" بیشتر از مانده سند مبنا (2.5) است."));
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {take(3, QStringLiteral("1"))}),
+                 QStringLiteral("0/1:کالای ردیف با کالای سند مبنا یکی نیست."));
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {take(2, QStringLiteral("2.5"))}), QString());
+        // What was issued of the material does not count against the product row's own quantity.
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT coalesce(sum(Pri), 0) FROM Clr.Fun_BaseTakes(1, ?, 9000, 1, true, 1083)"),
+                        {kind}),
+                 QStringLiteral("0"));
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "DELETE FROM Tbl_Clr_DetailDocument WHERE DIndexDocument IN (1012, 1134, 1121) OR DRecNo = 9001;"
+            "DELETE FROM Tbl_Clr_HeadDocument WHERE IndexDocument IN (1012, 1134, 1121) OR RecNo = 9001")));
+        pAs(Keeper);
+    }
+
     // Warehouse documents take the goods a service purchase's service consumes (5 services of 2 of item 2
     // each) up to what is left of them, under kind 1013 whichever of its two buttons was chosen; a product
     // receipt does not take them.

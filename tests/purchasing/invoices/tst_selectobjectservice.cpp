@@ -4,6 +4,8 @@
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
+#include "data/Services.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "invoices/Unit_Buy_SelectObjectService.h"
@@ -205,6 +207,55 @@ private Q_SLOTS:
             chosen << row.value(QStringLiteral("kindofservice")).toString() + u':' +
                           row.value(QStringLiteral("codeobject")).toString();
         QCOMPARE(chosen.join(u','), QStringLiteral("1:A,2:SV1"));
+    }
+    // While production is there each active making method of an item is a row of its own, its code and
+    // title shown and searched, and chosen it comes back with the row; an inactive tree is not offered.
+    void makingMethods()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, "
+                                    "RNObject, KindOfService, RNProduct, "
+                                    "MethodsCode, MethodsTitle, RNScruple, ConSumption, ProductStatus) "
+                                    "VALUES (1, 1, 0, '1', 1, 1, 1, 1, "
+                                    "'ریخته گری', 101, 0, 1), (1, 2, 0, '2', 1, 1, 1, 2, 'تراش', 101, 0, 1), "
+                                    "(1, 3, 0, '3', 2, 1, 2, 1, "
+                                    "'کهنه', 101, 0, 0)")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        struct Production : IProductionOrders
+        {
+            QList<ProductionOrderRow> fConfirmedOrders(const QString &, const QString &) override
+            {
+                return {};
+            }
+            QList<ProductTreeNode> fBreakdown(int, int, int, const QString &) override { return {}; }
+        } production;
+        Registry::pRegisterService<IProductionOrders>(&production);
+        const auto unregister =
+            qScopeGuard([&production] { Registry::pUnregisterService<IProductionOrders>(&production); });
+        TForm_Buy_SelectObjectService picker;
+        pOpen(picker, {{1}, {}});
+        QVERIFY(picker.MyDBGrid_ListFormal->Columns()[3]->Visible());
+        QVERIFY(picker.MyEdit_Search[4]->isVisible());
+        QStringList rows;
+        for (int r = 0; r < picker.ADO_ListFormals->recordCount(); ++r)
+            rows << picker.ADO_ListFormals->valueAt(r, QStringLiteral("CodeObject")).toString() + u':' +
+                        picker.ADO_ListFormals->valueAt(r, QStringLiteral("MethodsCode")).toString() + u':' +
+                        picker.ADO_ListFormals->valueAt(r, QStringLiteral("MethodsTitle")).toString();
+        QCOMPARE(rows.join(u','), QStringLiteral("A:1:ریخته گری,A:2:تراش,B::"));
+        picker.MyEdit_Search[3]->insert(QStringLiteral("تراش"));
+        QCOMPARE(fListed(picker), QStringLiteral("A"));
+        picker.AclOkExecute();
+        QCOMPARE(picker.fChosen().value(0).value(QStringLiteral("methodscode")).toString(),
+                 QStringLiteral("2"));
+        // The goods-and-services view gives an item its first active method, and none for an inactive tree.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(CodeObject || ':' || coalesce(MethodsCode, '-'), ',' "
+                                  "ORDER BY CodeObject) FROM Sal.View_ObjectsAndServices WHERE "
+                                  "KindOfService = 1 AND CodeObject IN ('A', 'B')")),
+            QStringLiteral("A:1,B:-"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
     }
 };
 

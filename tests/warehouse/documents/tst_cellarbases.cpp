@@ -250,9 +250,9 @@ private Q_SLOTS:
         QTest::newRow("no production order")
             << 4001 << QStringLiteral("1403/02/05") << false
             << QStringLiteral("0/1:دستور ساخت مبنا در وضعیت تایید نمی باشد.");
-        QTest::newRow("daily work report")
+        QTest::newRow("no daily work report")
             << 4002 << QStringLiteral("1403/02/05") << false
-            << QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود.");
+            << QStringLiteral("0/1:گزارش کار مبنا در وضعیت تایید نمی باشد یا مصرف آن صادر شده است.");
         QTest::newRow("sale form") << 3001 << QStringLiteral("1403/02/05") << false
                                    << QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود.");
     }

@@ -151,6 +151,9 @@ const QMap<QString, QString> FunctionsNotCalled{
      QStringLiteral("the count documents a cancellation takes, only for a document of a readable warehouse")},
     {QStringLiteral("clr.fun_pricingmustrun"), QStringLiteral("whether a pricing run is due")},
     {QStringLiteral("clr.fun_pricelastdate"), QStringLiteral("a date")},
+    {QStringLiteral("dbo.fun_por_reportbaserows"),
+     QStringLiteral(
+         "open quantities of daily report rows of warehouses the user views (tst_dailyreportserver)")},
     {QStringLiteral("sal.fun_attributeserviceopenseen"),
      QStringLiteral(
          "open service quantities of rows in warehouses the user views (tst_saleattributeservices)")},
