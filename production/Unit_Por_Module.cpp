@@ -27,6 +27,7 @@ void pRegisterProductionModule()
     Registry::pRegisterFormClass<TForm_Por_ProductionRequest>("TForm_Por_ProductionRequest");
     Registry::pRegisterFormClass<TForm_Por_SumConSumption>("TForm_Por_SumConSumption");
     Registry::pRegisterFormClass<TForm_Por_DailyReport>("TForm_Por_DailyReport");
+    Registry::pRegisterFormClass<TForm_Por_DailyReportProject>("TForm_Por_DailyReportProject");
     Registry::pRegisterFormClass<TForm_Por_ReportStatusDailyReport>("TForm_Por_ReportStatusDailyReport");
     Registry::pRegisterFormClass<TForm_Por_ReportFunctionCalculation>("TForm_Por_ReportFunctionCalculation");
     // The completed production report is costing's material turnover of a station and period

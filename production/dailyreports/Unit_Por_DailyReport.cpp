@@ -76,10 +76,13 @@ QString fCell(const QTableWidget *grid, int row, int column)
 }
 } // namespace
 
-TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
+TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
+    : QDialog(parent), vIndexDocument(indexDocument)
 {
-    setObjectName(QStringLiteral("Form_Por_DailyReport"));
-    setWindowTitle(QStringLiteral("گزارش کارکرد روزانه"));
+    setObjectName(fProject() ? QStringLiteral("Form_Por_DailyReportProject")
+                             : QStringLiteral("Form_Por_DailyReport"));
+    setWindowTitle(fProject() ? QStringLiteral("گزارش کارکرد تولید پروژه ای")
+                              : QStringLiteral("گزارش کارکرد روزانه"));
     setLayoutDirection(Qt::RightToLeft);
     PageControl = new QTabWidget(this);
     auto *entry = new QWidget(this);
@@ -115,6 +118,9 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
     Edit_Description->setMaxLength(300);
     Label_Times = new QLabel(entry);
     connect(Combo_Activity, &QComboBox::currentIndexChanged, this, [this] { pFillStations(); });
+    // A project report lists the products of the chosen station only, each with the station's project.
+    if (fProject())
+        connect(Combo_Station, &QComboBox::currentIndexChanged, this, [this] { pFillProducts(); });
     connect(Combo_Shift, &QComboBox::currentIndexChanged, this, [this] { pSumTime(); });
 
     auto button = [this](const QString &text, const std::function<void()> &action) {
@@ -134,17 +140,25 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
     head->addWidget(Combo_Activity, 1, 1);
     head->addWidget(label(QStringLiteral("ايستگاه:")), 1, 2);
     head->addWidget(Combo_Station, 1, 3);
-    head->addWidget(label(QStringLiteral("نام شيفت:")), 1, 4);
-    head->addWidget(Combo_Shift, 1, 5);
-    head->addWidget(label(QStringLiteral("انبار شرکت/امانی")), 2, 0);
-    head->addWidget(Combo_CellarUse, 2, 1);
-    head->addWidget(label(QStringLiteral("انبار مصرف خدمات")), 2, 2);
-    head->addWidget(Combo_CellarService, 2, 3);
+    if (fProject()) {
+        // No shift, no times and no consumption warehouses.
+        for (QWidget *unused :
+             {static_cast<QWidget *>(Combo_Shift), static_cast<QWidget *>(Combo_CellarUse),
+              static_cast<QWidget *>(Combo_CellarService), static_cast<QWidget *>(Label_Times)})
+            unused->hide();
+    } else {
+        head->addWidget(label(QStringLiteral("نام شيفت:")), 1, 4);
+        head->addWidget(Combo_Shift, 1, 5);
+        head->addWidget(label(QStringLiteral("انبار شرکت/امانی")), 2, 0);
+        head->addWidget(Combo_CellarUse, 2, 1);
+        head->addWidget(label(QStringLiteral("انبار مصرف خدمات")), 2, 2);
+        head->addWidget(Combo_CellarService, 2, 3);
+        head->addWidget(Label_Times, 3, 4, 1, 2);
+    }
     head->addWidget(label(QStringLiteral("انبار تولید:")), 2, 4);
     head->addWidget(Combo_CellarPro, 2, 5);
     head->addWidget(label(QStringLiteral("شرح گزارش")), 3, 0);
     head->addWidget(Edit_Description, 3, 1, 1, 3);
-    head->addWidget(Label_Times, 3, 4, 1, 2);
 
     Grid_Products = fGrid(entry, {QStringLiteral("نام محصول"), QStringLiteral("روش ساخت"),
                                   QStringLiteral("مقدار تولیدی"), QStringLiteral("مقدار تاييد شده")});
@@ -154,6 +168,8 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
         fGrid(entry, {QStringLiteral("فعالیت"), QStringLiteral("زمان"), QStringLiteral("تعداد")});
     Grid_Personel = fGrid(entry, {QStringLiteral("پرسنل"), QStringLiteral("سرپرست")});
     Grid_Stops = fGrid(entry, {QStringLiteral("توقفات"), QStringLiteral("زمان")});
+    // A project report's products have no making method.
+    Grid_Products->setColumnHidden(1, fProject());
     Combo_Product = new QComboBox(entry);
     Combo_Material = new QComboBox(entry);
     pFill(Combo_Material,
@@ -171,10 +187,17 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
           QStringLiteral("SELECT RNFormal, PersonelCode || ' - ' || PersonelName FROM View_Fee_PersonelName "
                          "WHERE Company = ? ORDER BY PersonelCode"),
           {Session.CompanyCode});
+    // A grid under its title, with its chooser and insert and delete buttons unless it is shown only (no
+    // add).
     auto box = [&](const QString &title, QTableWidget *grid, QComboBox *combo,
                    const std::function<void()> &add, QPushButton *extra = nullptr) {
         auto *layout = new QVBoxLayout;
         layout->addWidget(new QLabel(title, entry));
+        if (!add) {
+            combo->hide();
+            layout->addWidget(grid);
+            return layout;
+        }
         auto *line = new QHBoxLayout;
         line->addWidget(combo, 1);
         line->addWidget(button(QStringLiteral("درج"), add));
@@ -217,12 +240,19 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
     };
     auto *rows = new QGridLayout;
     rows->addLayout(box(QStringLiteral("محصولات"), Grid_Products, Combo_Product, [this] { pAddProduct(); }),
-                    0, 0);
+                    0, 0, 1, fProject() ? 2 : 1);
+    if (fProject()) {
+        // Nothing is consumed, and the activity rows come with the products.
+        Grid_Waster->hide();
+        Combo_Material->hide();
+    } else
+        rows->addLayout(box(
+                            QStringLiteral("مصارف"), Grid_Waster, Combo_Material, [this] { pAddWaster(); },
+                            button(QStringLiteral("مصرف اتومات"), [this] { pAutoWaster(); })),
+                        0, 1);
     rows->addLayout(box(
-                        QStringLiteral("مصارف"), Grid_Waster, Combo_Material, [this] { pAddWaster(); },
-                        button(QStringLiteral("مصرف اتومات"), [this] { pAutoWaster(); })),
-                    0, 1);
-    rows->addLayout(box(QStringLiteral("فعالیت"), Grid_Activities, Combo_Project, [this] { pAddActivity(); }),
+                        QStringLiteral("فعالیت"), Grid_Activities, Combo_Project,
+                        fProject() ? std::function<void()>() : [this] { pAddActivity(); }),
                     1, 0);
     rows->addLayout(box(QStringLiteral("پرسنل"), Grid_Personel, Combo_Personel, [this] { pAddPersonel(); }),
                     1, 1);
@@ -232,7 +262,7 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
     auto *stopsLayout = new QVBoxLayout(stopsPage);
     stopsLayout->addLayout(box(QStringLiteral("توقفات"), Grid_Stops, Combo_Stop, [this] { pAddStop(); }));
     auto *rowPages = new QTabWidget(entry);
-    rowPages->addTab(activitiesPage, QStringLiteral("فعالیت ها"));
+    rowPages->addTab(activitiesPage, fProject() ? QStringLiteral("تولیدات") : QStringLiteral("فعالیت ها"));
     rowPages->addTab(stopsPage, QStringLiteral("توقفات"));
     // Moving to another row keeps what was typed in the rows shown before.
     for (QTableWidget *grid : {Grid_Products, Grid_Activities})
@@ -283,10 +313,10 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
             "ON "
             "c.Company = r.Company AND c.RecNo = r.RNCostCenter LEFT JOIN Tbl_Main_DefineShiftWork s ON "
             "s.Company = r.Company AND s.RecNo = r.RNShiftWork WHERE r.Company = ? AND r.FiscalYear = ? AND "
-            "r.IndexDocument = 4002 AND (r.IssuantID = ? OR EXISTS (SELECT 1 FROM Tbl_Main_GroupUser g WHERE "
+            "r.IndexDocument = ? AND (r.IssuantID = ? OR EXISTS (SELECT 1 FROM Tbl_Main_GroupUser g WHERE "
             "g.Company = r.Company AND g.UserID = ? AND g.UserView = r.IssuantID AND g.System = 3000 AND "
             "g.AccessView = 1)) ORDER BY r.ReportDate, r.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, Session.UserCode, Session.UserCode});
+        {Session.CompanyCode, Session.FiscalYearStart, vIndexDocument, Session.UserCode, Session.UserCode});
     MyDBGrid_List = fListGrid(&ADO_List,
                               {{QStringLiteral("ReportDate"), QStringLiteral("تاریخ گزارش")},
                                {QStringLiteral("ReportNo"), QStringLiteral("شماره گزارش")},
@@ -326,6 +356,37 @@ void TForm_Por_DailyReport::pFillStations()
               "AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND s.RefDRecNo = ? "
               "ORDER BY s.PriorityStation"),
           {Session.CompanyCode, Combo_Activity->currentData().toInt()});
+    pFillProducts();
+}
+
+int TForm_Por_DailyReport::fRight(const QString &step) const
+{
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Por_ReportRight(?, ?)"), {vIndexDocument, step}).toInt();
+}
+
+// The products the report may take: a daily report's of every station of its process with their methods; a
+// project report's of its station, each with the project of the station's standard activities (the highest
+// when there are several, none when it has none).
+void TForm_Por_DailyReport::pFillProducts()
+{
+    if (fProject()) {
+        pFill(Combo_Product,
+              QStringLiteral(
+                  "SELECT DISTINCT ON (p.RNProduct, j.RecNo) p.RNProduct || ':0:' || "
+                  "coalesce(o.RNScruple, 0) || ':' || coalesce(j.RecNo, 0) || ':' || "
+                  "coalesce(j.RNGroupFormal, 0), o.CodeObject || ' - ' || o.NameObject || "
+                  "coalesce('  /  ' || j.CodeProject || ' - ' || j.NameProject, '') FROM "
+                  "Tbl_Por_StationProducts p "
+                  "JOIN Tbl_Por_ProductionLineStation s ON s.Company = p.Company AND s.RowID = "
+                  "p.RefDRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = "
+                  "p.RNProduct LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = s.Company AND j.RecNo = "
+                  "(SELECT max(x.RNProject) FROM Tbl_Por_ProjectObjectStandard x WHERE x.Company = "
+                  "s.Company AND x.RefRecNo = s.RowID) WHERE p.Company = ? AND s.ParentKind = 2 AND "
+                  "s.RefDRecNo = ? AND s.RNCostCenter = ? ORDER BY p.RNProduct, j.RecNo"),
+              {Session.CompanyCode, Combo_Activity->currentData().toInt(),
+               Combo_Station->currentData().toInt()});
+        return;
+    }
     pFill(Combo_Product,
           QStringLiteral(
               "SELECT DISTINCT ON (p.RNProduct, coalesce(p.MethodsCode, 0)) p.RNProduct || ':' || "
@@ -347,8 +408,8 @@ void TForm_Por_DailyReport::pManageForm(int id)
         QStringLiteral(
             "SELECT ReportNo, ReportDate, Status, RNProductionActivity, RNCostCenter, RNShiftWork, "
             "RNCellarUse, RNCellarService, RNCellarpro, Description FROM Tbl_Por_DailyReport WHERE "
-            "Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, id});
+            "Company = ? AND RecNo = ? AND IndexDocument = ?"),
+        {Session.CompanyCode, id, vIndexDocument});
     if (!h.next()) return;
     vRecNo = id;
     vStatus = h.value(2).toInt();
@@ -572,16 +633,27 @@ void TForm_Por_DailyReport::pAddProduct()
 {
     if (!fEditable() || Combo_Product->currentIndex() < 0) return;
     pTakeEdits();
+    // item:method:unit, and for a project report :project:project's group.
     const QStringList key = Combo_Product->currentData().toString().split(u':');
-    vProducts.append(QJsonObject{{QStringLiteral("DRecNo"), 0},
-                                 {QStringLiteral("RNObject"), key.value(0).toInt()},
-                                 {QStringLiteral("MethodsCode"), key.value(1).toInt()},
-                                 {QStringLiteral("RNScruple"), key.value(2).toInt()},
-                                 {QStringLiteral("Value"), QStringLiteral("0")},
-                                 {QStringLiteral("ConfirmedValue"), QStringLiteral("0")},
-                                 {QStringLiteral("Name"), Combo_Product->currentText()},
-                                 {QStringLiteral("Waster"), QJsonArray()},
-                                 {QStringLiteral("Activities"), QJsonArray()}});
+    QJsonArray activities;
+    if (key.value(3).toInt() != 0)
+        activities.append(QJsonObject{
+            {QStringLiteral("RNProject"), key.value(3).toInt()},
+            {QStringLiteral("RNGroupProjectFormal"), key.value(4).toInt()},
+            {QStringLiteral("TimeProject"), QStringLiteral("00:00")},
+            {QStringLiteral("Value"), QStringLiteral("0")},
+            {QStringLiteral("Name"), Combo_Product->currentText().section(QStringLiteral("  /  "), 1)},
+            {QStringLiteral("Personel"), QJsonArray()}});
+    vProducts.append(QJsonObject{
+        {QStringLiteral("DRecNo"), 0},
+        {QStringLiteral("RNObject"), key.value(0).toInt()},
+        {QStringLiteral("MethodsCode"), key.value(1).toInt()},
+        {QStringLiteral("RNScruple"), key.value(2).toInt()},
+        {QStringLiteral("Value"), QStringLiteral("0")},
+        {QStringLiteral("ConfirmedValue"), QStringLiteral("0")},
+        {QStringLiteral("Name"), Combo_Product->currentText().section(QStringLiteral("  /  "), 0, 0)},
+        {QStringLiteral("Waster"), QJsonArray()},
+        {QStringLiteral("Activities"), activities}});
     pShowRows();
     Grid_Products->setCurrentCell(int(vProducts.size()) - 1, 2);
 }
@@ -735,6 +807,7 @@ void TForm_Por_DailyReport::pSumTime()
         pMsgError(QStringLiteral("لطفا زمان وارده شده برای فعالیت و  توقفات را برسی نمایید"));
         return;
     }
+    if (fProject()) return;
     Label_Times->setText(QStringLiteral(" مجموع زمان شیفت : %1 دقیقه    مجموع زمان فعالیت ها: %2 دقیقه")
                              .arg(fShiftMinutes())
                              .arg(activity));
@@ -743,22 +816,27 @@ void TForm_Por_DailyReport::pSumTime()
 bool TForm_Por_DailyReport::fSave()
 {
     if (!fEditable()) return false;
-    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), 7236)
-                    : fAccessDenied(QStringLiteral("ويرايش"), 7237, vRecNo))
+    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), fRight(QStringLiteral("New")))
+                    : fAccessDenied(QStringLiteral("ويرايش"), fRight(QStringLiteral("Edit")), vRecNo))
         return false;
     pTakeEdits();
     pSumTime();
-    const QJsonObject header{{QStringLiteral("ReportNo"), Edit_ReportNo->text().trimmed()},
-                             {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-                             {QStringLiteral("ReportDate"), Edit_ReportDate->text()},
-                             {QStringLiteral("RNProductionActivity"), Combo_Activity->currentData().toInt()},
-                             {QStringLiteral("RNCostCenter"), Combo_Station->currentData().toInt()},
-                             {QStringLiteral("RNShiftWork"), Combo_Shift->currentData().toInt()},
-                             {QStringLiteral("RNCellarUse"), Combo_CellarUse->currentData().toInt()},
-                             {QStringLiteral("RNCellarService"), Combo_CellarService->currentData().toInt()},
-                             {QStringLiteral("ReportingBasis"), 1},
-                             {QStringLiteral("IndexAdvert"), 1000},
-                             {QStringLiteral("Description"), Edit_Description->text()}};
+    QJsonObject header{{QStringLiteral("IndexDocument"), vIndexDocument},
+                       {QStringLiteral("ReportNo"), Edit_ReportNo->text().trimmed()},
+                       {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                       {QStringLiteral("ReportDate"), Edit_ReportDate->text()},
+                       {QStringLiteral("RNProductionActivity"), Combo_Activity->currentData().toInt()},
+                       {QStringLiteral("RNCostCenter"), Combo_Station->currentData().toInt()},
+                       {QStringLiteral("RNShiftWork"), Combo_Shift->currentData().toInt()},
+                       {QStringLiteral("RNCellarUse"), Combo_CellarUse->currentData().toInt()},
+                       {QStringLiteral("RNCellarService"), Combo_CellarService->currentData().toInt()},
+                       {QStringLiteral("ReportingBasis"), 1},
+                       {QStringLiteral("IndexAdvert"), 1000},
+                       {QStringLiteral("Description"), Edit_Description->text()}};
+    if (fProject())
+        for (const QString &unused : {QStringLiteral("RNShiftWork"), QStringLiteral("RNCellarUse"),
+                                      QStringLiteral("RNCellarService")})
+            header.remove(unused);
     QVariant saved;
     if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
                  {Session.CompanyCode, vRecNo,
@@ -774,7 +852,8 @@ bool TForm_Por_DailyReport::fSave()
 
 bool TForm_Por_DailyReport::fDelete()
 {
-    if (vRecNo == 0 || fAccessDenied(QStringLiteral("حذف"), 7238, vRecNo)) return false;
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("حذف"), fRight(QStringLiteral("Delete")), vRecNo))
+        return false;
     if (fMsgDelete() != mrYes) return false;
     if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_ReportStep(?, ?, 'Delete')"),
                  {Session.CompanyCode, vRecNo}))
@@ -787,10 +866,11 @@ bool TForm_Por_DailyReport::fDelete()
 
 bool TForm_Por_DailyReport::fConfirm(bool confirm)
 {
-    if (vRecNo == 0 || fAccessDenied(confirm ? QStringLiteral("تایید") : QStringLiteral("برگشت تایید"), 7239))
+    if (vRecNo == 0 || fAccessDenied(confirm ? QStringLiteral("تایید") : QStringLiteral("برگشت تایید"),
+                                     fRight(confirm ? QStringLiteral("Confirm") : QStringLiteral("Undo"))))
         return false;
     if (confirm) {
-        if (fActivityMinutes() < fShiftMinutes() &&
+        if (!fProject() && fActivityMinutes() < fShiftMinutes() &&
             fMsgYesNo(QStringLiteral("مجموع فعالیت های انجام شده از زمان شیفت کمتر است آیا ادامه میدهید")) !=
                 mrYes)
             return false;
@@ -810,7 +890,8 @@ bool TForm_Por_DailyReport::fConfirm(bool confirm)
 
 bool TForm_Por_DailyReport::fConfirmQuantities()
 {
-    if (vRecNo == 0 || fAccessDenied(QStringLiteral("تعداد تاییدی"), 7240)) return false;
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("تعداد تاییدی"), fRight(QStringLiteral("Quantities"))))
+        return false;
     const bool all = Check_ConfirmAll->isChecked();
     if (!all && !fHasRow(Grid_Products)) return false;
     const QJsonObject p = all ? QJsonObject() : vProducts.at(Grid_Products->currentRow()).toObject();
@@ -825,7 +906,9 @@ bool TForm_Por_DailyReport::fConfirmQuantities()
 
 bool TForm_Por_DailyReport::fWarehouseDocuments()
 {
-    if (vRecNo == 0 || vStatus != 2 || fAccessDenied(QStringLiteral("ايجاد"), 7242)) return false;
+    if (vRecNo == 0 || vStatus != 2 ||
+        fAccessDenied(QStringLiteral("ايجاد"), fRight(QStringLiteral("Documents"))))
+        return false;
     const int cellar = Combo_CellarPro->currentData().toInt();
     const int stored =
         fSqlValue(QStringLiteral("SELECT coalesce(RNCellarpro, 0) FROM Tbl_Por_DailyReport WHERE "
@@ -840,9 +923,18 @@ bool TForm_Por_DailyReport::fWarehouseDocuments()
         pMsgInfo(QStringLiteral("انبار تولید مشخص نشده امکان صدور نیست ."));
         return false;
     }
+    // A project report whose receipt is there already issues nothing and says nothing.
+    if (fProject() &&
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DetailDocument d JOIN Tbl_Por_DailyReport r ON "
+                                    "r.Company = d.Company AND d.AdvertNo = r.ReportNo::bigint AND "
+                                    "d.DFiscalYear = r.FiscalYear WHERE d.Company = ? AND r.RecNo = ? AND "
+                                    "d.IndexAdvert = 4002 AND d.DIndexDocument IN (1004, 1005, 1006)"),
+                     {Session.CompanyCode, vRecNo}))
+        return false;
     QVariant messages;
-    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(?, ?)"), {Session.CompanyCode, vRecNo},
-                 &messages))
+    if (!fPorRun(fProject() ? QStringLiteral("SELECT dbo.SP_Por_SaveDoProjectInCellar(?, ?)")
+                            : QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(?, ?)"),
+                 {Session.CompanyCode, vRecNo}, &messages))
         return false;
     pMsgInfo(messages.toString());
     pManageForm(vRecNo);

@@ -5,6 +5,9 @@
 // the window while a report is entered and saved whole by SP_Por_SaveDocument; confirmation, deletion,
 // confirmed quantities and the warehouse documents are the server's steps (SP_Por_ReportStep,
 // SP_Por_SaveDocInCellar), which check the rights and the report's state again.
+// The same window serves the project work report (kind 4004, TForm_Por_DailyReportProject): no shift, no
+// times, no consumption; each product chosen brings the project of its station as its activity row. Each
+// step asks the right the server gives the kind (dbo.Fun_Por_ReportRight).
 
 #include "data/DataSet.h"
 
@@ -25,7 +28,7 @@ class TForm_Por_DailyReport : public QDialog
     Q_OBJECT
 
 public:
-    explicit TForm_Por_DailyReport(QWidget *parent = nullptr);
+    explicit TForm_Por_DailyReport(QWidget *parent = nullptr, int indexDocument = 4002);
 
     // Shows report id (the status report opens one this way); 0 clears the window for a new report.
     void pManageForm(int id = 0);
@@ -54,7 +57,8 @@ public:
     QComboBox *Combo_Stop;
     QLineEdit *Edit_ConfirmedCount;
     QCheckBox *Check_ConfirmAll;
-    DataSet ADO_List; // the fiscal year's reports
+    const int vIndexDocument; // 4002 daily, 4004 project
+    DataSet ADO_List;         // the fiscal year's reports of the kind
     TMyDBGrid *MyDBGrid_List;
     int vRecNo = 0;
     int vStatus = 0;
@@ -85,11 +89,24 @@ public:
     void pAddStop();
 
 private:
+    bool fProject() const { return vIndexDocument == 4004; }
+    // The right the kind's step asks (New, Edit, Delete, Confirm, Undo, Quantities, Documents).
+    int fRight(const QString &step) const;
     void pFillStations();
+    void pFillProducts();
     void pShowRows();
     void pShowSubRows();
     void pTakeEdits();
     void pRefreshList();
     bool fEditable();
     bool fHasRow(const QTableWidget *grid) const;
+};
+
+// The project production work report: the daily report's window for kind 4004.
+class TForm_Por_DailyReportProject : public TForm_Por_DailyReport
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_Por_DailyReportProject(QWidget *parent = nullptr) : TForm_Por_DailyReport(parent, 4004) {}
 };

@@ -1,6 +1,7 @@
 -- One warehouse document of a daily report through the warehouse's save: dated on the report, costed to its
 -- station and the report's project, each row in the first place of the warehouse that holds its item.
--- p_rows: [{RNObject, RNScruple, Value, Des, SerialObject, MethodsCode, IndexAdvert, RecNoAdvert, AdvertNo}].
+-- p_rows: [{RNObject, RNScruple, Value, Des, SerialObject, MethodsCode, IndexAdvert, RecNoAdvert, AdvertNo,
+--   and, where a row has its own, RNDProject and DRNGroupProjectFormal}].
 -- Gives the document's key and number, and the line that tells the user it was issued.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_IssueDocument(p_report Tbl_Por_DailyReport, p_kind integer, p_cellar integer,
                                                     p_base integer, p_project integer, p_group_project integer,
@@ -14,11 +15,11 @@ BEGIN
                            'DocumentDate', p_report.ReportDate, 'RNCellar', p_cellar,
                            'RNCostCenter', p_report.RNCostCenter, 'RNGroupCostFormal', p_report.RNGroupCostCenter,
                            'RNProject', p_project, 'RNGroupProjectFormal', p_group_project, 'IndexBase', p_base),
-        (SELECT jsonb_agg(l.v || jsonb_build_object(
+        (SELECT jsonb_agg(jsonb_build_object(
                     'RNDCostCenter', p_report.RNCostCenter, 'DRNGroupCostFormal', p_report.RNGroupCostCenter,
                     'RNDProject', p_project, 'DRNGroupProjectFormal', p_group_project,
                     'RNPhysical', Clr.Fun_DefaultPlace(p_report.Company, p_cellar, (l.v ->> 'RNObject')::integer))
-                    ORDER BY l.n)
+                    || l.v ORDER BY l.n)
            FROM jsonb_array_elements(p_rows) WITH ORDINALITY l(v, n)));
     SELECT h.DocumentNo INTO DocumentNo FROM Tbl_Clr_HeadDocument h
      WHERE h.Company = p_report.Company AND h.RecNo = SP_Por_IssueDocument.RecNo;

@@ -1,8 +1,8 @@
--- The steps of a stored daily report besides its save, each under its right and the report's row lock:
--- p_step 'Confirm' (7239, a temporary report becomes confirmed), 'Undo' (7239, back to temporary),
--- 'Delete' (7238, a temporary report with its rows), 'Quantities' (7240, on a temporary report: p_drecno
--- null gives every product row its produced quantity as confirmed, a product row's key gives that row
--- p_value). Whatever warehouse documents stand on is refused. Edit and delete of another issuer's report
+-- The steps of a stored work report besides its save, each under its right for the report's kind
+-- (dbo.Fun_Por_ReportRight: daily 4002, project 4004) and the report's row lock: p_step 'Confirm' (a
+-- temporary report becomes confirmed), 'Undo' (back to temporary), 'Delete' (a temporary report with its
+-- rows), 'Quantities' (on a temporary report: p_drecno null gives every product row its produced quantity
+-- as confirmed, a product row's key gives that row p_value). Whatever warehouse documents stand on is refused. Edit and delete of another issuer's report
 -- follow the production system's group rights (Tbl_Main_GroupUser, system 3000).
 CREATE OR REPLACE FUNCTION dbo.SP_Por_ReportStep(p_company integer, p_recno integer, p_step text,
                                                  p_drecno integer DEFAULT NULL, p_value numeric DEFAULT NULL)
@@ -12,13 +12,15 @@ DECLARE
     v_user integer := CASE WHEN Main.Fun_IsInstallationRole() THEN 0 ELSE Main.Fun_SessionUserID(v_company) END;
     v_report Tbl_Por_DailyReport;
 BEGIN
-    PERFORM dbo.Fun_Por_RequireRight(CASE p_step WHEN 'Confirm' THEN 7239 WHEN 'Undo' THEN 7239
-                                                 WHEN 'Delete' THEN 7238 WHEN 'Quantities' THEN 7240 END);
+    IF p_step NOT IN ('Confirm', 'Undo', 'Delete', 'Quantities') THEN
+        RAISE EXCEPTION 'شما مجوز انجام این عملیات را ندارید' USING ERRCODE = 'insufficient_privilege';
+    END IF;
     SELECT * INTO v_report FROM Tbl_Por_DailyReport r
-     WHERE r.Company = v_company AND r.RecNo = p_recno AND r.IndexDocument = 4002 FOR UPDATE;
+     WHERE r.Company = v_company AND r.RecNo = p_recno FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'گزارش کار پیدا نشد' USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM dbo.Fun_Por_RequireRight(dbo.Fun_Por_ReportRight(v_report.IndexDocument, p_step));
     IF dbo.Fun_Por_ReportHasDocuments(v_company, p_recno) THEN
         RAISE EXCEPTION 'از سند فوق در عملیات های بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
@@ -55,4 +57,4 @@ REVOKE ALL ON FUNCTION dbo.SP_Por_ReportStep(integer, integer, text, integer, nu
 GRANT EXECUTE ON FUNCTION dbo.SP_Por_ReportStep(integer, integer, text, integer, numeric) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_ReportStep IS
-    'Confirms, takes back, deletes a daily report or sets its confirmed quantities. Called by the daily report window.';
+    'Confirms, takes back, deletes a work report or sets its confirmed quantities. Called by the work report windows.';

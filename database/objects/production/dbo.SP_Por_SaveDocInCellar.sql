@@ -1,4 +1,5 @@
--- Issues the warehouse documents of a confirmed daily report (right 7242), each through the warehouse's own
+-- Issues the warehouse documents of a confirmed work report (the kind's right, dbo.Fun_Por_ReportRight:
+-- 7242 for a daily report, 7251 for a project report), each through the warehouse's own
 -- save (dbo.SP_Clr_SaveDocument: its rights, checks, numbering, stock and costing rows), all in the caller's
 -- transaction, so that a refusal of any leaves none. Receipts into the report's production warehouse first:
 -- the main products' confirmed quantities (the station's product type 1, or a product the station does not
@@ -9,7 +10,8 @@
 -- and the rows marked for services from the service consumption warehouse (1136). A by-product's
 -- consumption leaves by a conversion issue (1127) and the by-product comes in by a conversion receipt (1008)
 -- on it. Documents already issued for the report refuse the run. Returns one line per document issued, as
--- the warehouse names them.
+-- the warehouse names them. A project report (4004) has no consumption: it gives the receipts only, each
+-- row costed to the project of its product's activity row.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveDocInCellar(p_company integer, p_recno integer)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -24,12 +26,12 @@ DECLARE
     v_lines jsonb;
     v_doc_out record;
 BEGIN
-    PERFORM dbo.Fun_Por_RequireRight(7242);
     SELECT * INTO r FROM Tbl_Por_DailyReport d
-     WHERE d.Company = v_company AND d.RecNo = p_recno AND d.IndexDocument = 4002 FOR UPDATE;
+     WHERE d.Company = v_company AND d.RecNo = p_recno FOR UPDATE;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'گزارش کار پیدا نشد' USING ERRCODE = 'no_data_found';
     END IF;
+    PERFORM dbo.Fun_Por_RequireRight(dbo.Fun_Por_ReportRight(r.IndexDocument, 'Documents'));
     IF r.Status <> 2 THEN
         RAISE EXCEPTION 'گزارش کار تایید نشده است' USING ERRCODE = 'check_violation';
     END IF;
@@ -98,7 +100,15 @@ BEGIN
         SELECT jsonb_agg(jsonb_build_object(
                    'RNObject', t.RNObject, 'RNScruple', t.RNScruple, 'Value', t.ConfirmedValue::text,
                    'Des', coalesce(t.Des, ' '), 'SerialObject', t.SerialObject, 'MethodsCode', t.MethodsCode,
-                   'IndexAdvert', 4002, 'RecNoAdvert', t.DRecNo, 'AdvertNo', r.ReportNo::bigint) ORDER BY t.Row)
+                   'IndexAdvert', 4002, 'RecNoAdvert', t.DRecNo, 'AdvertNo', r.ReportNo::bigint)
+                   || CASE WHEN r.IndexDocument = 4004
+                           THEN coalesce((SELECT jsonb_strip_nulls(jsonb_build_object(
+                                                     'RNDProject', a.RNProject,
+                                                     'DRNGroupProjectFormal', a.RNGroupProjectFormal))
+                                            FROM Tbl_Por_ProjectObject a
+                                           WHERE a.Company = v_company AND a.RefDRecNo = t.DRecNo
+                                           ORDER BY a.Row LIMIT 1), '{}')
+                           ELSE '{}' END ORDER BY t.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocProducts t
          WHERE t.ConfirmedValue > 0 AND (t.ProductType = 3) = v_doc.Waste AND t.ProductType IN (1, 3);
@@ -188,4 +198,4 @@ REVOKE ALL ON FUNCTION dbo.SP_Por_SaveDocInCellar(integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveDocInCellar(integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_SaveDocInCellar IS
-    'Issues a confirmed daily report''s receipts and consumption issues through the warehouse save. Called by the daily report window.';
+    'Issues a confirmed work report''s receipts and consumption issues through the warehouse save. Called by the daily report window and dbo.SP_Por_SaveDoProjectInCellar.';

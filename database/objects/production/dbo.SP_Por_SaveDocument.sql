@@ -1,10 +1,13 @@
--- Saves a daily work report, header and every row, in the caller's transaction. p_recno 0 makes a new
--- report (right 7236), another key changes that report (7237) under its row lock; another issuer's report
--- only as the production system's group rights let the user (Tbl_Main_GroupUser, system 3000). The report
--- is saved temporary (1); a confirmed one, or one warehouse documents stand on, is refused.
--- p_report: {ReportNo (empty: the next of the fiscal year, under its numbering lock), FiscalYear (start
---   date), ReportDate, RNProductionActivity, RNCostCenter, RNGroupCostCenter, RNShiftWork, RNPeriod,
---   ReportingBasis 1 manpower 2 machine, IndexAdvert, RNCellarUse, RNCellarService, Description}.
+-- Saves a work report, header and every row, in the caller's transaction: a daily report (IndexDocument
+-- 4002) or a project report (4004), each under its kind's rights (dbo.Fun_Por_ReportRight). p_recno 0
+-- makes a new report, another key changes that report of the same kind under its row lock; another
+-- issuer's report only as the production system's group rights let the user (Tbl_Main_GroupUser, system
+-- 3000). The report is saved temporary (1); a confirmed one, or one warehouse documents stand on, is refused.
+-- A project report has no shift, no consumption and no consumption warehouses, and its times are not summed.
+-- p_report: {IndexDocument (4002 when none), ReportNo (empty: the next of the fiscal year across both
+--   kinds, under its numbering lock), FiscalYear (start date), ReportDate, RNProductionActivity,
+--   RNCostCenter, RNGroupCostCenter, RNShiftWork, RNPeriod, ReportingBasis 1 manpower 2 machine,
+--   IndexAdvert, RNCellarUse, RNCellarService, Description}.
 -- p_products: the product rows in order (keys spelled as here), each {DRecNo (a stored row's key, else 0), RecNoAdvert, AdvertNo,
 --   RNProductionActivity, RNObject, RNScruple, MethodsCode, Value, ConfirmedValue, Des, SerialObject,
 --   Waster: [{RNObject, RNScruple, Value, Des, Selected, SerialObject}],
@@ -27,6 +30,8 @@ DECLARE
     v_fiscal text := v_h ->> 'fiscalyear';
     v_date text := v_h ->> 'reportdate';
     v_basis integer := coalesce(nullif(v_h ->> 'reportingbasis', '')::integer, 1);
+    v_kind integer := coalesce(nullif(v_h ->> 'indexdocument', '')::integer, 4002);
+    v_project boolean := v_kind = 4004;
     v_minutes integer;
     v_count integer;
     v_first integer;
@@ -76,11 +81,24 @@ BEGIN
      CROSS JOIN LATERAL jsonb_array_elements(coalesce(p.v -> 'Activities', '[]')) WITH ORDINALITY a(v, n)
      CROSS JOIN LATERAL jsonb_array_elements(coalesce(a.v -> 'Personel', '[]')) WITH ORDINALITY e(v, n);
 
+    IF v_kind NOT IN (4002, 4004) THEN
+        RAISE EXCEPTION 'نوع گزارش کار نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A project report's rows may carry no time: an empty one counts none.
+    IF v_project THEN
+        UPDATE pg_temp.Tmp_Por_Activities SET Minutes = 0, TimeProject = '00:00'
+         WHERE btrim(coalesce(TimeProject, '')) = '';
+    END IF;
     -- The header's checks, in the window's order.
     SELECT coalesce(sum(m), 0), bool_or(m IS NULL) INTO v_minutes, v_unread
       FROM (SELECT Minutes AS m FROM pg_temp.Tmp_Por_Activities
-            UNION ALL SELECT dbo.Fun_Por_Minutes(s ->> 'TimeProject') FROM jsonb_array_elements(coalesce(p_stops, '[]')) s) t;
-    IF coalesce(v_unread, false) OR v_minutes <= 0 OR v_minutes > 1440 THEN
+            UNION ALL SELECT coalesce(dbo.Fun_Por_Minutes(s ->> 'TimeProject'),
+                                      CASE WHEN v_project AND btrim(coalesce(s ->> 'TimeProject', '')) = '' THEN 0 END)
+                        FROM jsonb_array_elements(coalesce(p_stops, '[]')) s) t;
+    IF v_project AND coalesce(v_unread, false) THEN
+        RAISE EXCEPTION 'لطفا زمان وارده شده برای فعالیت و  توقفات را برسی نمایید' USING ERRCODE = 'check_violation';
+    END IF;
+    IF NOT v_project AND (coalesce(v_unread, false) OR v_minutes <= 0 OR v_minutes > 1440) THEN
         RAISE EXCEPTION 'ساعات کار کرد نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
     END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_date), false) THEN
@@ -97,9 +115,12 @@ BEGIN
     IF nullif(v_h ->> 'rncostcenter', '')::integer IS NULL THEN
         RAISE EXCEPTION 'لطفا ایستگاه را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineShiftWork s
+    IF NOT v_project AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineShiftWork s
                     WHERE s.Company = v_company AND s.RecNo = nullif(v_h ->> 'rnshiftwork', '')::integer) THEN
         RAISE EXCEPTION 'لطفا شیفت را وارد کنيد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF v_project AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Waster) THEN
+        RAISE EXCEPTION 'گزارش تولید پروژه ای مصرف ندارد' USING ERRCODE = 'check_violation';
     END IF;
     -- The station is one of the production basis's stations.
     IF NOT EXISTS (SELECT 1 FROM Tbl_Por_ProductionLineStation s
@@ -124,11 +145,11 @@ BEGIN
     END IF;
 
     IF v_recno = 0 THEN
-        PERFORM dbo.Fun_Por_RequireRight(7236);
+        PERFORM dbo.Fun_Por_RequireRight(dbo.Fun_Por_ReportRight(v_kind, 'New'));
     ELSE
-        PERFORM dbo.Fun_Por_RequireRight(7237);
+        PERFORM dbo.Fun_Por_RequireRight(dbo.Fun_Por_ReportRight(v_kind, 'Edit'));
         SELECT * INTO v_old FROM Tbl_Por_DailyReport r WHERE r.Company = v_company AND r.RecNo = v_recno FOR UPDATE;
-        IF NOT FOUND OR v_old.IndexDocument <> 4002 THEN
+        IF NOT FOUND OR v_old.IndexDocument <> v_kind THEN
             RAISE EXCEPTION 'گزارش کار پیدا نشد' USING ERRCODE = 'no_data_found';
         END IF;
         IF dbo.Fun_Por_ReportHasDocuments(v_company, v_recno) THEN
@@ -171,19 +192,23 @@ BEGIN
 
     IF v_recno = 0 THEN
         v_recno := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Por_DailyReport');
-        INSERT INTO Tbl_Por_DailyReport (Company, RecNo, ReportDate, IssuantID, ReportNo, FiscalYear, Status)
-        VALUES (v_company, v_recno, v_date, nullif(v_user, 0), v_number, v_fiscal, 1);
+        INSERT INTO Tbl_Por_DailyReport (Company, RecNo, ReportDate, IssuantID, ReportNo, FiscalYear, Status,
+                                         IndexDocument)
+        VALUES (v_company, v_recno, v_date, nullif(v_user, 0), v_number, v_fiscal, 1, v_kind);
     END IF;
     UPDATE Tbl_Por_DailyReport r
        SET ReportNo = v_number, FiscalYear = v_fiscal, ReportDate = v_date,
            RNProductionActivity = nullif(v_h ->> 'rnproductionactivity', '')::integer,
            RNCostCenter = nullif(v_h ->> 'rncostcenter', '')::integer,
            RNGroupCostCenter = nullif(v_h ->> 'rngroupcostcenter', '')::integer,
-           RNShiftWork = nullif(v_h ->> 'rnshiftwork', '')::integer, RNPeriod = nullif(v_h ->> 'rnperiod', '')::integer,
+           RNShiftWork = CASE WHEN v_project THEN r.RNShiftWork ELSE nullif(v_h ->> 'rnshiftwork', '')::integer END,
+           RNPeriod = nullif(v_h ->> 'rnperiod', '')::integer,
            ReportingBasis = v_basis, IndexAdvert = coalesce(nullif(v_h ->> 'indexadvert', '')::integer, 1000),
-           RNCellarUse = nullif(nullif(v_h ->> 'rncellaruse', '')::integer, 0),
-           RNCellarService = nullif(nullif(v_h ->> 'rncellarservice', '')::integer, 0),
-           Description = v_h ->> 'description', IndexDocument = 4002
+           RNCellarUse = CASE WHEN v_project THEN r.RNCellarUse
+                              ELSE nullif(nullif(v_h ->> 'rncellaruse', '')::integer, 0) END,
+           RNCellarService = CASE WHEN v_project THEN r.RNCellarService
+                                  ELSE nullif(nullif(v_h ->> 'rncellarservice', '')::integer, 0) END,
+           Description = v_h ->> 'description', IndexDocument = v_kind
      WHERE r.Company = v_company AND r.RecNo = v_recno;
 
     -- Rows: stored products not sent go with their rows; the others' rows are written anew.
@@ -257,4 +282,4 @@ REVOKE ALL ON FUNCTION dbo.SP_Por_SaveDocument(integer, integer, jsonb, jsonb, j
 GRANT EXECUTE ON FUNCTION dbo.SP_Por_SaveDocument(integer, integer, jsonb, jsonb, jsonb) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Por_SaveDocument IS
-    'Saves a daily work report with all its rows in one. Called by the daily report window (TForm_Por_DailyReport).';
+    'Saves a daily or project work report with all its rows in one. Called by the work report windows (TForm_Por_DailyReport, TForm_Por_DailyReportProject).';
