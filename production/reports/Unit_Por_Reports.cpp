@@ -129,7 +129,13 @@ void TForm_Por_ReportStatusDailyReport::pOpenReport()
 {
     const int id =
         ADO_Report.isOpen() && !ADO_Report.isEmpty() ? ADO_Report.value(QStringLiteral("Recno")).toInt() : 0;
-    TForm_Por_DailyReport form(this);
+    // A project report opens in its own kind's window, which alone may change it.
+    const int kind =
+        fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Por_DailyReport WHERE Company = ? "
+                                 "AND RecNo = ?"),
+                  {Session.CompanyCode, id})
+            .toInt();
+    TForm_Por_DailyReport form(this, kind == 4004 ? 4004 : 4002);
     form.pManageForm(id);
     form.exec();
 }

@@ -1,7 +1,8 @@
 -- One warehouse document of a daily report through the warehouse's save: dated on the report, costed to its
 -- station and the report's project, each row in the first place of the warehouse that holds its item.
 -- p_rows: [{RNObject, RNScruple, Value, Des, SerialObject, MethodsCode, IndexAdvert, RecNoAdvert, AdvertNo,
---   and, where a row has its own, RNDProject and DRNGroupProjectFormal}].
+--   and, where a row has its own, RNProject and DRNGroupProjectFormal}]; the rows' keys are the warehouse
+--   staging rows' (Clr.SP_LoadLines), so a row's cost centre and project go as RNCostCenter and RNProject.
 -- Gives the document's key and number, and the line that tells the user it was issued.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_IssueDocument(p_report Tbl_Por_DailyReport, p_kind integer, p_cellar integer,
                                                     p_base integer, p_project integer, p_group_project integer,
@@ -16,8 +17,8 @@ BEGIN
                            'RNCostCenter', p_report.RNCostCenter, 'RNGroupCostFormal', p_report.RNGroupCostCenter,
                            'RNProject', p_project, 'RNGroupProjectFormal', p_group_project, 'IndexBase', p_base),
         (SELECT jsonb_agg(jsonb_build_object(
-                    'RNDCostCenter', p_report.RNCostCenter, 'DRNGroupCostFormal', p_report.RNGroupCostCenter,
-                    'RNDProject', p_project, 'DRNGroupProjectFormal', p_group_project,
+                    'RNCostCenter', p_report.RNCostCenter, 'DRNGroupCostFormal', p_report.RNGroupCostCenter,
+                    'RNProject', p_project, 'DRNGroupProjectFormal', p_group_project,
                     'RNPhysical', Clr.Fun_DefaultPlace(p_report.Company, p_cellar, (l.v ->> 'RNObject')::integer))
                     || l.v ORDER BY l.n)
            FROM jsonb_array_elements(p_rows) WITH ORDINALITY l(v, n)));

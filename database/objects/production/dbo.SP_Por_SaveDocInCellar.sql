@@ -103,7 +103,7 @@ BEGIN
                    'IndexAdvert', 4002, 'RecNoAdvert', t.DRecNo, 'AdvertNo', r.ReportNo::bigint)
                    || CASE WHEN r.IndexDocument = 4004
                            THEN coalesce((SELECT jsonb_strip_nulls(jsonb_build_object(
-                                                     'RNDProject', a.RNProject,
+                                                     'RNProject', a.RNProject,
                                                      'DRNGroupProjectFormal', a.RNGroupProjectFormal))
                                             FROM Tbl_Por_ProjectObject a
                                            WHERE a.Company = v_company AND a.RefDRecNo = t.DRecNo

@@ -112,7 +112,7 @@ BEGIN
     IF v_basis = 1 AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_People GROUP BY Product, Activity HAVING count(*) > 1) THEN
         RAISE EXCEPTION 'برای مبنای منابع انسانی بیشتر از یک پرسنل نمی شود انتخاب کرد' USING ERRCODE = 'check_violation';
     END IF;
-    IF nullif(v_h ->> 'rncostcenter', '')::integer IS NULL THEN
+    IF nullif(nullif(v_h ->> 'rncostcenter', '')::integer, 0) IS NULL THEN
         RAISE EXCEPTION 'لطفا ایستگاه را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
     IF NOT v_project AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineShiftWork s

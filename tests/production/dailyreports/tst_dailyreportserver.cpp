@@ -309,8 +309,9 @@ private Q_SLOTS:
     }
 
     // The documents go through the warehouse save: a product receipt of the confirmed quantity and a
-    // consumption issue on its row, the stock moved; the report is then frozen, and a second run refused.
-    // A refused issue (more than the stock) leaves no receipt either.
+    // consumption issue on its row, their rows costed to the report's station and project, the stock moved;
+    // the report is then frozen, and a second run refused. A refused issue (more than the stock) leaves no
+    // receipt either.
     void documentsThroughTheWarehouse()
     {
         const QString report = fValue(QStringLiteral("SELECT min(RecNo) FROM Tbl_Por_DailyReport"));
@@ -328,10 +329,10 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(h.IndexDocument || ':' || h.RNCellar || ':' || d.RNObject || ':' || "
-                     "trim_scale(d.PriValue) || ':' || d.IndexAdvert, ' ' ORDER BY h.IndexDocument) FROM "
-                     "Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo WHERE "
-                     "h.RecNo <> 900")),
-                 QStringLiteral("1005:502:40:10:4002 1121:500:20:3:1005"));
+                     "trim_scale(d.PriValue) || ':' || d.IndexAdvert || ':' || d.RNDCostCenter || ':' || "
+                     "d.RNDProject, ' ' ORDER BY h.IndexDocument) FROM Tbl_Clr_HeadDocument h JOIN "
+                     "Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo WHERE h.RecNo <> 900")),
+                 QStringLiteral("1005:502:40:10:4002:4:6 1121:500:20:3:1005:4:6"));
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNCellar || ':' || trim_scale(Qty), ' ' ORDER BY "
                                        "RNCellar) FROM Clr.Tbl_Stock WHERE Qty <> 0")),
                  QStringLiteral("500:17 502:10"));
