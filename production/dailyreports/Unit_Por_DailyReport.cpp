@@ -155,8 +155,9 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
         head->addWidget(Combo_CellarService, 2, 3);
         head->addWidget(Label_Times, 3, 4, 1, 2);
     }
-    head->addWidget(label(QStringLiteral("انبار تولید:")), 2, 4);
-    head->addWidget(Combo_CellarPro, 2, 5);
+    // Alone on its line in a project report, the production warehouse takes the wide columns.
+    head->addWidget(label(QStringLiteral("انبار تولید:")), 2, fProject() ? 0 : 4);
+    head->addWidget(Combo_CellarPro, 2, fProject() ? 1 : 5);
     head->addWidget(label(QStringLiteral("شرح گزارش")), 3, 0);
     head->addWidget(Edit_Description, 3, 1, 1, 3);
 
