@@ -10,8 +10,8 @@
 -- and the rows marked for services from the service consumption warehouse (1136). A by-product's
 -- consumption leaves by a conversion issue (1127) and the by-product comes in by a conversion receipt (1008)
 -- on it. Documents already issued for the report refuse the run. Returns one line per document issued, as
--- the warehouse names them. A project report (4004) has no consumption: it gives the receipts only, each
--- row costed to the project of its product's activity row.
+-- the warehouse names them. A project report (4004) has no consumption: it gives the receipts only, its
+-- by-products with its main products, each row costed to the project of its product's activity row.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveDocInCellar(p_company integer, p_recno integer)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -84,6 +84,10 @@ BEGIN
       FROM Tbl_Por_ProductionObject p
      WHERE p.Company = v_company AND p.RefRecNo = p_recno;
     UPDATE pg_temp.Tmp_Por_DocProducts SET Kind = 1010 WHERE ProductType = 3;
+    -- A project report consumes nothing to convert: its by-products come in with its main products.
+    IF r.IndexDocument = 4004 THEN
+        UPDATE pg_temp.Tmp_Por_DocProducts SET ProductType = 1 WHERE ProductType = 2;
+    END IF;
 
     PERFORM Main.SP_SwitchRule('Por.DailyReportDocuments', true);
     -- Receipts: one of the main products (the kind of the first of them), one of the normal waste.

@@ -99,7 +99,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Por_ProductionLineStation (RowID, Company, ParentKind, RefDRecNo, RNCostCenter)"
             " VALUES (80, 1, 2, 70, 4), (81, 1, 2, 70, 5);"
             "INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, RNProduct) VALUES"
-            " (1, 80, 1, 40), (1, 80, 1, 41), (1, 81, 1, 41);"
+            " (1, 80, 1, 40), (1, 80, 2, 41), (1, 81, 1, 41);"
             "INSERT INTO Tbl_Por_ProjectObjectStandard (Company, RefRecNo, Row, RNProject) VALUES"
             " (1, 80, 1, 15), (1, 80, 2, 12);"
             "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, "
@@ -318,7 +318,8 @@ private Q_SLOTS:
     }
 
     // The confirmed report's receipt goes through the warehouse save: one product receipt (1005) of the
-    // confirmed quantities into the production warehouse, each row on its product row and costed to the
+    // confirmed quantities into the production warehouse (a by-product, with nothing consumed to convert,
+    // among the main products), each row on its product row and costed to the
     // report's station and its own product's project; the stock moves, and the report is frozen against its
     // confirmation being taken back. A second run is refused and changes nothing.
     void receiptThroughTheWarehouse()
