@@ -319,9 +319,9 @@ private Q_SLOTS:
 
     // The confirmed report's receipt goes through the warehouse save: one product receipt (1005) of the
     // confirmed quantities into the production warehouse (a by-product, with nothing consumed to convert,
-    // among the main products), each row on its product row and costed to the
-    // report's station and its own product's project; the stock moves, and the report is frozen against its
-    // confirmation being taken back. A second run is refused and changes nothing.
+    // among the main products), each row on its product row and costed to the report's station and its own
+    // product's project; the stock moves, and the report is frozen against its confirmation being taken
+    // back. A second run is refused and changes nothing.
     void receiptThroughTheWarehouse()
     {
         const QString report = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Por_DailyReport WHERE "
