@@ -134,8 +134,8 @@ struct SaleCustomerReceipt
     int RNValuta = 0; // the receipt's currency
     QString CodeValuta;
     QString NameValuta;
-    QString Date; // a cheque's due date
-    int RefBank = 0;  // a cheque's bank
+    QString Date;    // a cheque's due date
+    int RefBank = 0; // a cheque's bank
     QString NameBank;
     QString ArmName; // a cheque's branch and account
 };
@@ -220,8 +220,8 @@ class IMacroSales
 public:
     enum class Choice
     {
-        Process,      // the active processes whose documents the user may enter
-        Form,         // the forms of a process whose documents the user may enter
+        Process, // the active processes whose documents the user may enter
+        Form,    // the forms of a process whose documents the user may enter
         SaleCenter,
         SaleMethod,
         DeliverySite,
@@ -244,4 +244,29 @@ public:
     // The lines of the shop's invoices dated between the two dates (inclusive), the shop invoice's number
     // as DocumentNo and FinalNo.
     virtual QList<QVariantMap> fShopInvoiceRows(const QString &from, const QString &to) = 0;
+};
+
+// The production module's side of the macro module's data reception: what a template's production process
+// may name, and a received document's daily production report made through the daily report's own save,
+// confirmation and warehouse documents, in the caller's transaction. Rows as IMacroSales takes them, with
+// the production columns (MethodsCode, CodeObject1, Qty1, CodeObject2, Qty2); the template a map of its
+// references (RefActivity, RefStation, RefShift, RefPeriod, RefCellarUse, RefCellarPro). Failures other than
+// a line's refusal throw SqlError.
+class IMacroProduction
+{
+public:
+    enum class Choice
+    {
+        Activity, // the active production bases
+        Station,  // the stations of a production basis
+        Shift,
+        Period,   // the standard periods of the fiscal year
+        CellarUse // the raw-material warehouses where the user may enter documents
+    };
+    virtual ~IMacroProduction() = default;
+    virtual QList<MacroChoice> fChoices(Choice choice, int activity) = 0;
+    // One document's production; returns the refused lines ({row, text}), none when it was made or carries
+    // no production (recNo then the report's key or 0, messages the warehouse documents issued).
+    virtual QList<QVariantMap> fReceiveDocument(const QVariantMap &macro, const QList<QVariantMap> &rows,
+                                                int &recNo, QString &messages) = 0;
 };

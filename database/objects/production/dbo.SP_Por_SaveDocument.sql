@@ -80,7 +80,9 @@ BEGIN
     SELECT coalesce(sum(m), 0), bool_or(m IS NULL) INTO v_minutes, v_unread
       FROM (SELECT Minutes AS m FROM pg_temp.Tmp_Por_Activities
             UNION ALL SELECT dbo.Fun_Por_Minutes(s ->> 'TimeProject') FROM jsonb_array_elements(coalesce(p_stops, '[]')) s) t;
-    IF coalesce(v_unread, false) OR v_minutes <= 0 OR v_minutes > 1440 THEN
+    -- A report the macro module receives has no time typed (dbo.SP_Por_SaveMacroReport's switch).
+    IF coalesce(v_unread, false) OR v_minutes > 1440
+       OR (v_minutes <= 0 AND NOT Main.Fun_RuleSwitchedOff('Por.MacroReport')) THEN
         RAISE EXCEPTION 'ساعات کار کرد نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
     END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_date), false) THEN
