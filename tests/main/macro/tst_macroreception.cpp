@@ -704,6 +704,9 @@ private Q_SLOTS:
                 "SELECT RecNo FROM dbo.SP_Por_SaveMacroReport(2, '1403/01/01', ?::jsonb, ?::jsonb)"),
             {macro, lines});
         QVERIFY2(other.contains(QStringLiteral("permission denied")), qPrintable(other));
+        // Only the reception's own function lets a report go without a time.
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Por.MacroReport', true)"))
+                    .contains(QStringLiteral("permission denied")));
         QString seen;
         fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Por_DailyReport WHERE Company = 2"), {}, &seen);
         QCOMPARE(seen, QStringLiteral("0"));
