@@ -134,8 +134,8 @@ struct SaleCustomerReceipt
     int RNValuta = 0; // the receipt's currency
     QString CodeValuta;
     QString NameValuta;
-    QString Date;    // a cheque's due date
-    int RefBank = 0; // a cheque's bank
+    QString Date; // a cheque's due date
+    int RefBank = 0;  // a cheque's bank
     QString NameBank;
     QString ArmName; // a cheque's branch and account
 };
@@ -220,8 +220,8 @@ class IMacroSales
 public:
     enum class Choice
     {
-        Process, // the active processes whose documents the user may enter
-        Form,    // the forms of a process whose documents the user may enter
+        Process,      // the active processes whose documents the user may enter
+        Form,         // the forms of a process whose documents the user may enter
         SaleCenter,
         SaleMethod,
         DeliverySite,
