@@ -207,6 +207,8 @@ struct MacroChoice
     QString Code;
     QString Name;
 };
+// A query's rows (record number, code, title) as choices; failures throw SqlError.
+QList<MacroChoice> fMacroChoices(const QString &sql, const QVariantList &values);
 
 // The sales module's side of the macro module's data reception: what a template may name, and the
 // received documents made through the sale document's save, confirmed and delivered through the

@@ -287,6 +287,15 @@ QString fRefusals(const MacroOutcome &outcome)
     return lines.join(QStringLiteral(" | "));
 }
 
+// Picks the record in a chooser of the template window as a user does.
+void pChoose(QComboBox *box, int recNo)
+{
+    const int index = box->findData(recNo);
+    QVERIFY2(index >= 0, qPrintable(box->objectName()));
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
 void pActAs(int user)
 {
     pRestoreInstallation();
@@ -356,18 +365,12 @@ private Q_SLOTS:
             QStringLiteral("عنوان الگو را انتخاب کنید")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Mac_SetupMacro")), QStringLiteral("0"));
         window.MyEdit_Title->setText(QStringLiteral("فروش روزانه"));
-        const auto choose = [](QComboBox *box, int recNo) {
-            const int index = box->findData(recNo);
-            QVERIFY2(index >= 0, qPrintable(box->objectName()));
-            box->setCurrentIndex(index);
-            Q_EMIT box->activated(index);
-        };
-        choose(window.ComboBox_CellarPro, 500);
-        choose(window.ComboBox_Process, 1);
-        choose(window.ComboBox_Form, 20);
-        choose(window.ComboBox_SaleCenter, 1);
-        choose(window.ComboBox_SaleMethod, 1);
-        choose(window.ComboBox_DeliverySite, 1);
+        pChoose(window.ComboBox_CellarPro, 500);
+        pChoose(window.ComboBox_Process, 1);
+        pChoose(window.ComboBox_Form, 20);
+        pChoose(window.ComboBox_SaleCenter, 1);
+        pChoose(window.ComboBox_SaleMethod, 1);
+        pChoose(window.ComboBox_DeliverySite, 1);
         window.CheckBox_IsUseClr->setChecked(true);
         window.CheckBox_IsUseSal->setChecked(true);
         window.AclOk->trigger();
@@ -720,18 +723,12 @@ private Q_SLOTS:
         window.AclNew->trigger();
         window.MyEdit_Title->setText(QStringLiteral("تولید روزانه"));
         QCOMPARE(window.ComboBox_Station->count(), 0);
-        const auto choose = [](QComboBox *box, int recNo) {
-            const int index = box->findData(recNo);
-            QVERIFY2(index >= 0, qPrintable(box->objectName()));
-            box->setCurrentIndex(index);
-            Q_EMIT box->activated(index);
-        };
-        choose(window.ComboBox_Activity, 70);
-        choose(window.ComboBox_Station, 4);
-        choose(window.ComboBox_Shift, 1);
-        choose(window.ComboBox_Period, 1);
-        choose(window.ComboBox_CellarUse, 500);
-        choose(window.ComboBox_CellarPro, 502);
+        pChoose(window.ComboBox_Activity, 70);
+        pChoose(window.ComboBox_Station, 4);
+        pChoose(window.ComboBox_Shift, 1);
+        pChoose(window.ComboBox_Period, 1);
+        pChoose(window.ComboBox_CellarUse, 500);
+        pChoose(window.ComboBox_CellarPro, 502);
         window.CheckBox_IsUsePor->setChecked(true);
         window.AclOk->trigger();
         QCOMPARE(
