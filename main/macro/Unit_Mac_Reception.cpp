@@ -299,8 +299,8 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
             TransactionScope scope;
             // What is made comes into the warehouse before the sale takes it out.
             QString issued;
+            int report = 0;
             if (production) {
-                int report = 0;
                 const QList<QVariantMap> refused =
                     production->fReceiveDocument(macro, document.Rows, report, issued);
                 if (!refused.isEmpty()) {
@@ -309,6 +309,7 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
                 }
             }
             if (!sales) {
+                // Only the production process is applied.
             } else if (send == MacroSend::SaleDocuments) {
                 const QString refusal = sales->fDeliverDocument(document.RefSale);
                 if (!refusal.isEmpty()) {
@@ -325,7 +326,8 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
                 }
             }
             scope.commit();
-            ++outcome.Documents;
+            // A document of the production process alone that carries no production makes nothing.
+            if (sales || report > 0) ++outcome.Documents;
             if (!issued.isEmpty())
                 outcome.Issued << issued.split(QRegularExpression(QStringLiteral("[\\r\\n]+")),
                                                Qt::SkipEmptyParts);

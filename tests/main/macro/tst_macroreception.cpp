@@ -691,8 +691,12 @@ private Q_SLOTS:
         QCOMPARE(fDailyReports(), QString());
         QCOMPARE(fReportDocuments(), QString());
 
-        const MacroOutcome made = fReceiveWorkbook(rowId, rows);
+        // A line without production data under the production process alone makes nothing.
+        const MacroOutcome made = fReceiveWorkbook(
+            rowId, rows + QList<QStringList>{
+                              fMade(QStringLiteral("8"), {}, QStringLiteral("1001"), QStringLiteral("1"))});
         QCOMPARE(fRefusals(made), QString());
+        QCOMPARE(made.Documents, 1);
         QCOMPARE(fDailyReports(), QStringLiteral("1 2 4 1 1 500>502: 40x2 [20x1]"));
         QCOMPARE(fSaleDocuments(), QString());
 
