@@ -131,17 +131,24 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
     title->addWidget(MyEdit_Title, 1);
     title->addWidget(CheckBox_IsActive);
     fields->addRow(QStringLiteral("عــنـــــوان :"), title);
-    fields->addRow(QStringLiteral("مبنای تولید :"), ComboBox_Activity);
-    fields->addRow(QStringLiteral("ايستگاه:"), ComboBox_Station);
-    fields->addRow(QStringLiteral("نام شيفت:"), ComboBox_Shift);
-    fields->addRow(QStringLiteral("دوره مالی :"), ComboBox_Period);
-    fields->addRow(QStringLiteral("انبار مواد اولیه:"), ComboBox_CellarUse);
-    fields->addRow(QStringLiteral("انبار محصولات تولیدی/بازرگانی:"), ComboBox_CellarPro);
-    fields->addRow(QStringLiteral("فرایند فروش:"), ComboBox_Process);
-    fields->addRow(QStringLiteral("فرم فروش:"), ComboBox_Form);
-    fields->addRow(QStringLiteral("مرکز فروش :"), ComboBox_SaleCenter);
-    fields->addRow(QStringLiteral("نحوه فروش :"), ComboBox_SaleMethod);
-    fields->addRow(QStringLiteral("مکان تحويل :"), ComboBox_DeliverySite);
+    // The production process's choices beside the sales process's, so the window fits the screen.
+    auto *production = new QFormLayout;
+    production->addRow(QStringLiteral("مبنای تولید :"), ComboBox_Activity);
+    production->addRow(QStringLiteral("ايستگاه:"), ComboBox_Station);
+    production->addRow(QStringLiteral("نام شيفت:"), ComboBox_Shift);
+    production->addRow(QStringLiteral("دوره مالی :"), ComboBox_Period);
+    production->addRow(QStringLiteral("انبار مواد اولیه:"), ComboBox_CellarUse);
+    production->addRow(QStringLiteral("انبار محصولات تولیدی/بازرگانی:"), ComboBox_CellarPro);
+    auto *sale = new QFormLayout;
+    sale->addRow(QStringLiteral("فرایند فروش:"), ComboBox_Process);
+    sale->addRow(QStringLiteral("فرم فروش:"), ComboBox_Form);
+    sale->addRow(QStringLiteral("مرکز فروش :"), ComboBox_SaleCenter);
+    sale->addRow(QStringLiteral("نحوه فروش :"), ComboBox_SaleMethod);
+    sale->addRow(QStringLiteral("مکان تحويل :"), ComboBox_DeliverySite);
+    auto *processes = new QHBoxLayout;
+    processes->addLayout(production, 1);
+    processes->addLayout(sale, 1);
+    fields->addRow(processes);
     fields->addRow(QStringLiteral("جدا کننده فاکتورها :"), MyEdit_Separator);
     auto *flags = new QHBoxLayout;
     flags->addWidget(CheckBox_IsUsePor);
@@ -198,7 +205,7 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
         pMsgSqlError(error);
     }
     setDataSet(ADO_SetupMacro);
-    resize(900, 700);
+    resize(1000, 620);
 }
 
 TForm_Mac_SetupMacro::~TForm_Mac_SetupMacro()
