@@ -644,19 +644,25 @@ private Q_SLOTS:
     }
 
     // A product line with neither a method nor a consumed item, and one whose consumed item does not exist,
-    // are refused with their rows; a document whose consumption the warehouse refuses (more than the stock)
-    // leaves nothing: no daily report, receipt or sale document. The other document goes in.
+    // are refused with their rows; a document whose consumption the warehouse refuses (more than the stock),
+    // or whose sale document the sales save refuses (no such customer), leaves nothing: no daily report,
+    // receipt or sale document. The other document goes in.
     void productionRefusals()
     {
         const int rowId = fAddProductionTemplate();
+        QStringList unknownCustomer =
+            fMade(QStringLiteral("11"), {}, QStringLiteral("4040"), QStringLiteral("1"));
+        unknownCustomer[3] = QStringLiteral("999");
         const MacroOutcome outcome = fReceiveWorkbook(
-            rowId, {fMade(QStringLiteral("7"), {}, QStringLiteral("4041"), QStringLiteral("1")),
-                    fMade(QStringLiteral("8"), {}, QStringLiteral("4041"), QStringLiteral("1"), {},
-                          QStringLiteral("2999"), QStringLiteral("1")),
-                    fMade(QStringLiteral("9"), {}, QStringLiteral("4040"), QStringLiteral("100")),
-                    fMade(QStringLiteral("10"), {}, QStringLiteral("4040"), QStringLiteral("2"))});
+            rowId,
+            {fMade(QStringLiteral("7"), {}, QStringLiteral("4041"), QStringLiteral("1")),
+             fMade(QStringLiteral("8"), {}, QStringLiteral("4041"), QStringLiteral("1"), {},
+                   QStringLiteral("2999"), QStringLiteral("1")),
+             fMade(QStringLiteral("9"), {}, QStringLiteral("4040"), QStringLiteral("100")),
+             fMade(QStringLiteral("10"), {}, QStringLiteral("4040"), QStringLiteral("2")), unknownCustomer});
         QCOMPARE(outcome.Documents, 1);
-        QCOMPARE(outcome.Refused.size(), 3);
+        QCOMPARE(outcome.Refused.size(), 4);
+        QCOMPARE(outcome.Refused[3].DocumentNo, 11);
         QCOMPARE(
             fRefusals(outcome).section(QStringLiteral(" | "), 0, 1),
             QStringLiteral("4/7: اطلاعات فاکتور برای ثبت عملیات کامل نیست | 5/8: کالای مصرفی نامعتبر است"));
