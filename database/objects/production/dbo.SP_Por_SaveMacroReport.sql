@@ -2,7 +2,8 @@
 -- (the highest of the item's active root trees when none is given) or a consumed item become one daily
 -- report of the template's production basis, station, shift, period and warehouses, saved, confirmed,
 -- given its production warehouse and issued through the daily report's own functions (dbo.SP_Por_SaveDocument,
--- dbo.SP_Por_ReportStep, dbo.SP_Por_SetProductionCellar, dbo.SP_Por_SaveDocInCellar, each under its right),
+-- dbo.SP_Por_ReportStep, dbo.SP_Por_SetProductionCellar, dbo.SP_Por_SaveDocInCellar, each under its right,
+-- besides the data reception's 7080),
 -- all in the caller's transaction. Consumption: the direct goods components of the line's tree for its
 -- method, (consumption plus overhead) times the produced quantity as the report window counts it, else the
 -- line's first and second consumed items. A line whose activity code is a number above 0 works that activity
@@ -25,6 +26,8 @@ DECLARE
     v_number text;
     v_products jsonb;
 BEGIN
+    -- The data reception's right: a report without time is made only by a reception.
+    PERFORM dbo.Fun_Por_RequireRight(7080);
     RecNo := 0;
     Messages := '';
     Refused := '[]';

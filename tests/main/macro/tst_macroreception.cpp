@@ -717,7 +717,14 @@ private Q_SLOTS:
                 "SELECT RecNo FROM dbo.SP_Por_SaveMacroReport(2, '1403/01/01', ?::jsonb, ?::jsonb)"),
             {macro, lines});
         QVERIFY2(other.contains(QStringLiteral("permission denied")), qPrintable(other));
-        // Only the reception's own function lets a report go without a time.
+        // Only the reception's own function lets a report go without a time, and only for a reception's user.
+        pActAs(Outsider);
+        const QString outsider = fUserMessage(
+            QStringLiteral(
+                "SELECT RecNo FROM dbo.SP_Por_SaveMacroReport(1, '1403/01/01', ?::jsonb, ?::jsonb)"),
+            {macro, lines});
+        QVERIFY2(outsider.contains(QStringLiteral("شما مجوز انجام این عملیات را ندارید")),
+                 qPrintable(outsider));
         QVERIFY(fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Por.MacroReport', true)"))
                     .contains(QStringLiteral("permission denied")));
         QString seen;
