@@ -1,6 +1,7 @@
 #include "Unit_Por_Module.h"
 
 #include "dailyreports/Unit_Por_DailyReport.h"
+#include "dailyreports/Unit_Por_MacroReports.h"
 #include "dailyreports/Unit_Por_ReportBases.h"
 #include "lines/Unit_Por_DefineMachine.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
@@ -55,4 +56,5 @@ void pRegisterProductionModule()
     Registry::pRegisterService<IProductionOrders>(&orders);
     Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pOffer"));
     pRegisterReportBases();
+    pRegisterPorMacroReports();
 }

@@ -207,6 +207,8 @@ struct MacroChoice
     QString Code;
     QString Name;
 };
+// A query's rows (record number, code, title) as choices; failures throw SqlError.
+QList<MacroChoice> fMacroChoices(const QString &sql, const QVariantList &values);
 
 // The sales module's side of the macro module's data reception: what a template may name, and the
 // received documents made through the sale document's save, confirmed and delivered through the
@@ -244,4 +246,29 @@ public:
     // The lines of the shop's invoices dated between the two dates (inclusive), the shop invoice's number
     // as DocumentNo and FinalNo.
     virtual QList<QVariantMap> fShopInvoiceRows(const QString &from, const QString &to) = 0;
+};
+
+// The production module's side of the macro module's data reception: what a template's production process
+// may name, and a received document's daily production report made through the daily report's own save,
+// confirmation and warehouse documents, in the caller's transaction. Rows as IMacroSales takes them, with
+// the production columns (MethodsCode, CodeObject1, Qty1, CodeObject2, Qty2); the template a map of its
+// references (RefActivity, RefStation, RefShift, RefPeriod, RefCellarUse, RefCellarPro). Failures other than
+// a line's refusal throw SqlError.
+class IMacroProduction
+{
+public:
+    enum class Choice
+    {
+        Activity, // the active production bases
+        Station,  // the stations of a production basis
+        Shift,
+        Period,   // the standard periods of the fiscal year
+        CellarUse // the raw-material warehouses where the user may enter documents
+    };
+    virtual ~IMacroProduction() = default;
+    virtual QList<MacroChoice> fChoices(Choice choice, int activity) = 0;
+    // One document's production; returns the refused lines ({row, text}), none when it was made or carries
+    // no production (recNo then the report's key or 0, messages the warehouse documents issued).
+    virtual QList<QVariantMap> fReceiveDocument(const QVariantMap &macro, const QList<QVariantMap> &rows,
+                                                int &recNo, QString &messages) = 0;
 };

@@ -1,5 +1,6 @@
 #include "data/Unit_Sql.h"
 
+#include "data/Services.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 
@@ -472,4 +473,13 @@ bool fValueInUse(const QString &table, const QString &columnText, const QString 
     } catch (const SqlError &) {
         return true;
     }
+}
+
+QList<MacroChoice> fMacroChoices(const QString &sql, const QVariantList &values)
+{
+    QList<MacroChoice> choices;
+    QSqlQuery query = fOpenQuery(sql, values);
+    while (query.next())
+        choices << MacroChoice{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()};
+    return choices;
 }

@@ -91,6 +91,18 @@ IMacroSales &fSales()
     return *sales;
 }
 
+IMacroProduction &fProduction()
+{
+    IMacroProduction *production = Registry::fService<IMacroProduction>();
+    if (!production) throw SqlError(QStringLiteral("سیستم تولید در دسترس نیست"));
+    return *production;
+}
+
+bool fFlag(const QVariantMap &macro, const char *flag)
+{
+    return macro.value(QLatin1String(flag)).toInt() == 1;
+}
+
 QString fFirstLine(const SqlError &error)
 {
     static const QRegularExpression prefix(QStringLiteral("^[A-Z]+:\\s+"));
@@ -203,11 +215,10 @@ int fStage(const QVariantMap &macro, const QList<QVariantMap> &rows, QStringList
 
 QString fMissingProcess(const QVariantMap &macro, MacroSend send)
 {
+    if (fFlag(macro, "isUsePor")) return {};
     if (send == MacroSend::SaleDocuments)
-        return macro.value(QStringLiteral("IsUseClr")).toInt() == 1 ? QString()
-                                                                    : QStringLiteral("اعمال فرایند انبار");
-    return macro.value(QStringLiteral("IsUseSal")).toInt() == 1 ? QString()
-                                                                : QStringLiteral("اعمال فرایند فروش");
+        return fFlag(macro, "IsUseClr") ? QString() : QStringLiteral("اعمال فرایند انبار");
+    return fFlag(macro, "IsUseSal") ? QString() : QStringLiteral("اعمال فرایند فروش");
 }
 
 MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
@@ -215,7 +226,10 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
     const QString missing = fMissingProcess(macro, send);
     if (!missing.isEmpty()) throw SqlError(missing + QStringLiteral(" را انتخاب کنيد."));
     MacroOutcome outcome;
-    IMacroSales &sales = fSales();
+    const bool produce = fFlag(macro, "isUsePor");
+    const bool sell = send == MacroSend::SaleDocuments ? fFlag(macro, "IsUseClr") : fFlag(macro, "IsUseSal");
+    IMacroProduction *production = produce ? &fProduction() : nullptr;
+    IMacroSales *sales = sell ? &fSales() : nullptr;
     struct Document
     {
         int DocumentNo = 0;
@@ -226,18 +240,22 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
     QList<Document> documents;
     {
         QSqlQuery query = fOpenQuery(
-            QStringLiteral("SELECT Row, KindOfService, DocumentNo, DocumentDate, FinalNo, CustomerCode, "
-                           "CodeProject, Des, CodeObject, BarCode, Qty::text, Rate::text, RNScruple, "
-                           "CodeValuta, coalesce(RefSale, 0) FROM Tbl_Mac_TempImportFromExcel"
-                           " WHERE Company = ? AND UserID = ? ORDER BY DocumentDate, DocumentNo, FinalNo, "
-                           "AutoNumber"),
+            QStringLiteral(
+                "SELECT Row, KindOfService, DocumentNo, DocumentDate, FinalNo, CustomerCode, "
+                "CodeProject, Des, CodeObject, BarCode, Qty::text, Rate::text, RNScruple, "
+                "CodeValuta, coalesce(RefSale, 0), MethodsCode, CodeObject1, Qty1::text, CodeObject2, "
+                "Qty2::text FROM Tbl_Mac_TempImportFromExcel"
+                " WHERE Company = ? AND UserID = ? ORDER BY DocumentDate, DocumentNo, FinalNo, "
+                "AutoNumber"),
             {Session.CompanyCode, Session.UserCode});
         static const QStringList keys{
             QStringLiteral("Row"),          QStringLiteral("KindOfService"), QStringLiteral("DocumentNo"),
             QStringLiteral("DocumentDate"), QStringLiteral("FinalNo"),       QStringLiteral("CustomerCode"),
             QStringLiteral("CodeProject"),  QStringLiteral("Des"),           QStringLiteral("CodeObject"),
             QStringLiteral("BarCode"),      QStringLiteral("Qty"),           QStringLiteral("Rate"),
-            QStringLiteral("RNScruple"),    QStringLiteral("CodeValuta"),    QStringLiteral("RefSale")};
+            QStringLiteral("RNScruple"),    QStringLiteral("CodeValuta"),    QStringLiteral("RefSale"),
+            QStringLiteral("MethodsCode"),  QStringLiteral("CodeObject1"),   QStringLiteral("Qty1"),
+            QStringLiteral("CodeObject2"),  QStringLiteral("Qty2")};
         QMap<QString, int> index;
         while (query.next()) {
             QVariantMap row;
@@ -260,7 +278,7 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
             ++outcome.Staged;
         }
     }
-    const bool deliver = macro.value(QStringLiteral("IsUseClr")).toInt() == 1;
+    const bool deliver = fFlag(macro, "IsUseClr");
     for (const Document &document : documents) {
         const int firstRow = document.Rows.first().value(QStringLiteral("Row")).toInt();
         const auto refuse = [&](int row, const QString &text) {
@@ -272,10 +290,28 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
             refuse(firstRow, QStringLiteral("تاریخ ورودی باید در محدوده سال مالی باشد."));
             continue;
         }
+        const auto refuseLines = [&](const QList<QVariantMap> &refused) {
+            for (const QVariantMap &r : refused)
+                refuse(r.value(QStringLiteral("row")).toInt(),
+                       r.value(QStringLiteral("text")).toString().trimmed());
+        };
         try {
             TransactionScope scope;
-            if (send == MacroSend::SaleDocuments) {
-                const QString refusal = sales.fDeliverDocument(document.RefSale);
+            // What is made comes into the warehouse before the sale takes it out.
+            QString issued;
+            int report = 0;
+            if (production) {
+                const QList<QVariantMap> refused =
+                    production->fReceiveDocument(macro, document.Rows, report, issued);
+                if (!refused.isEmpty()) {
+                    refuseLines(refused);
+                    continue;
+                }
+            }
+            if (!sales) {
+                // Only the production process is applied.
+            } else if (send == MacroSend::SaleDocuments) {
+                const QString refusal = sales->fDeliverDocument(document.RefSale);
                 if (!refusal.isEmpty()) {
                     refuse(firstRow, refusal);
                     continue;
@@ -283,16 +319,18 @@ MacroOutcome fIssue(const QVariantMap &macro, MacroSend send)
             } else {
                 int recNo = 0;
                 const QList<QVariantMap> refused =
-                    sales.fReceiveDocument(macro, document.Rows, deliver, recNo);
+                    sales->fReceiveDocument(macro, document.Rows, deliver, recNo);
                 if (!refused.isEmpty()) {
-                    for (const QVariantMap &r : refused)
-                        refuse(r.value(QStringLiteral("row")).toInt(),
-                               r.value(QStringLiteral("text")).toString().trimmed());
+                    refuseLines(refused);
                     continue;
                 }
             }
             scope.commit();
-            ++outcome.Documents;
+            // A document of the production process alone that carries no production makes nothing.
+            if (sales || report > 0) ++outcome.Documents;
+            if (!issued.isEmpty())
+                outcome.Issued << issued.split(QRegularExpression(QStringLiteral("[\\r\\n]+")),
+                                               Qt::SkipEmptyParts);
         } catch (const SqlError &error) {
             refuse(firstRow, fFirstLine(error));
         }

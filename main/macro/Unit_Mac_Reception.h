@@ -2,9 +2,11 @@
 
 // The macro module's data reception without its window: a template's rows staged in the user's rows of
 // Tbl_Mac_TempImportFromExcel (a workbook's, the sale documents' or the shop invoices'), then each staged
-// document issued through the sales module's saves (IMacroSales, registered by sales), one transaction a
-// document: a refused document leaves nothing written and its rows come back with the reason, the others
-// go in.
+// document issued, one transaction a document: with the production process its daily production report
+// with the product receipt and the consumption issue (IMacroProduction, registered by production), then
+// with the sales or warehouse process its sale document and delivery through the sales module's saves
+// (IMacroSales, registered by sales). A refused document leaves nothing written and its rows come back with
+// the reason; the others go in.
 
 #include <QList>
 #include <QString>
@@ -33,6 +35,7 @@ struct MacroOutcome
     int Documents = 0;           // documents made (or delivered)
     QList<MacroRefusal> Refused; // the documents' refusals, by their rows
     QStringList StagingFailures; // rows that could not be staged, with the reason
+    QStringList Issued;          // the warehouse documents of the production reports made
 };
 
 namespace MacroReception {
@@ -47,11 +50,12 @@ bool fReadWorkbook(const QString &path, QList<QVariantMap> &rows, QString &error
 // one that the server refuses is told in failures and the others go on. Returns the rows staged.
 int fStage(const QVariantMap &macro, const QList<QVariantMap> &rows, QStringList &failures);
 // The process the template must apply for the send kind and does not ("اعمال فرایند فروش" for documents
-// to make, "اعمال فرایند انبار" for sale documents to deliver); empty when it applies it.
+// to make, "اعمال فرایند انبار" for sale documents to deliver); empty when it applies it or the production
+// process.
 QString fMissingProcess(const QVariantMap &macro, MacroSend send);
 // Issues the user's staged documents of the send kind, one transaction each, and empties the staging rows.
-// Throws SqlError when the template does not apply the send kind's process, the sales module is not part of
-// the program or the staging rows cannot be read.
+// Throws SqlError when the template applies none of the send kind's processes, a module whose process it
+// applies is not part of the program or the staging rows cannot be read.
 MacroOutcome fIssue(const QVariantMap &macro, MacroSend send);
 // A whole reception: the rows staged and issued (nothing issued when no row was staged). A reception of the
 // same user running in another session meanwhile refuses it (SqlError).

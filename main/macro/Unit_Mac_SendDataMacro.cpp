@@ -143,7 +143,12 @@ void TForm_Mac_SendDataMacro::pTell(const MacroOutcome &outcome)
     }
     const QStringList lines = MacroReception::fRefusalLines(outcome);
     if (lines.isEmpty()) {
-        pMsgInfo(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"));
+        if (outcome.Issued.isEmpty())
+            pMsgInfo(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"));
+        else
+            Form_MyMsgDialog()->MyDialog(QString(), QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"),
+                                         outcome.Issued.join(u'\n'), QString(), QString(),
+                                         TypeAlarm::msgInformation, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
         return;
     }
     Form_MyMsgDialog()->MyDialog(QString(), QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),

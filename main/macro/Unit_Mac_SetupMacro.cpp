@@ -32,12 +32,13 @@ void pFill(QComboBox *box, const QList<MacroChoice> &choices)
     FieldBinder::pSetLookupKey(box, key);
 }
 
-QList<MacroChoice> fChoices(IMacroSales::Choice choice, int process = 0)
+// The choices of the module that offers them; none while it is not part of the program.
+template <typename Service> QList<MacroChoice> fChoices(typename Service::Choice choice, int parent = 0)
 {
-    IMacroSales *sales = Registry::fService<IMacroSales>();
-    if (!sales) return {};
+    Service *service = Registry::fService<Service>();
+    if (!service) return {};
     try {
-        return sales->fChoices(choice, process);
+        return service->fChoices(choice, parent);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return {};
@@ -59,8 +60,15 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
         QStringLiteral(
             "SELECT m.*, c.CodeCellar AS CodeCellarPro, c.NameCellar AS NameCellarPro, p.ProcessCode, "
             "p.ProcessName, f.FormCode, f.FormName, sm.MethodName, cc.NameCostCenter AS NameSaleCenter, "
-            "ds.SiteName FROM Tbl_Mac_SetupMacro m"
+            "ds.SiteName, sp.Name, sw.ShiftName, a.CodeActivity, a.NameActivity, st.CodeCostCenter, "
+            "st.NameCostCenter, cu.CodeCellar AS CodeCellarUse, cu.NameCellar AS NameCellarUse"
+            " FROM Tbl_Mac_SetupMacro m"
             " LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = m.Company AND c.RecNo = m.RefCellarPro"
+            " LEFT JOIN Tbl_Clr_DefineCellar cu ON cu.Company = m.Company AND cu.RecNo = m.RefCellarUse"
+            " LEFT JOIN Tbl_Clr_StandardPeriod sp ON sp.Company = m.Company AND sp.RecNo = m.RefPeriod"
+            " LEFT JOIN Tbl_Main_DefineShiftWork sw ON sw.Company = m.Company AND sw.RecNo = m.RefShift"
+            " LEFT JOIN Tbl_Por_ProductionActivity a ON a.Company = m.Company AND a.RecNo = m.RefActivity"
+            " LEFT JOIN Tbl_Acc_DefineCostCenter st ON st.Company = m.Company AND st.RecNo = m.RefStation"
             " LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = m.Company AND p.RecNo = m.RefProcess"
             " LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = m.Company AND f.RecNo = m.RefForm"
             " LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = m.Company AND sm.RecNo = m.RefSaleMethod"
@@ -84,12 +92,19 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
         box->setObjectName(QLatin1String(name));
         return box;
     };
+    ComboBox_Activity = combo("ComboBox_Activity");
+    ComboBox_Station = combo("ComboBox_Station");
+    ComboBox_Shift = combo("ComboBox_Shift");
+    ComboBox_Period = combo("ComboBox_Period");
+    ComboBox_CellarUse = combo("ComboBox_CellarUse");
     ComboBox_Process = combo("ComboBox_Process");
     ComboBox_Form = combo("ComboBox_Form");
     ComboBox_SaleCenter = combo("ComboBox_SaleCenter");
     ComboBox_SaleMethod = combo("ComboBox_SaleMethod");
     ComboBox_DeliverySite = combo("ComboBox_DeliverySite");
     ComboBox_CellarPro = combo("ComboBox_CellarPro");
+    CheckBox_IsUsePor = new QCheckBox(QStringLiteral("اعمال فرایند تولید"), this);
+    CheckBox_IsUsePor->setObjectName(QStringLiteral("CheckBox_IsUsePor"));
     CheckBox_IsUseClr = new QCheckBox(QStringLiteral("اعمال فرایند انبار"), this);
     CheckBox_IsUseClr->setObjectName(QStringLiteral("CheckBox_IsUseClr"));
     CheckBox_IsUseSal = new QCheckBox(QStringLiteral("اعمال فرایند فروش"), this);
@@ -98,6 +113,8 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
     MyDBGrid_SetupMacro = fListGrid(ADO_SetupMacro,
                                     {{QStringLiteral("RowId"), QStringLiteral("کد")},
                                      {QStringLiteral("Title"), QStringLiteral("عنوان")},
+                                     {QStringLiteral("NameActivity"), QStringLiteral("مبنای تولید")},
+                                     {QStringLiteral("NameCostCenter"), QStringLiteral("ايستگاه")},
                                      {QStringLiteral("ProcessName"), QStringLiteral("فرایند فروش")},
                                      {QStringLiteral("FormName"), QStringLiteral("فرم فروش")},
                                      {QStringLiteral("NameCellarPro"), QStringLiteral("انبار")},
@@ -114,22 +131,38 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
     title->addWidget(MyEdit_Title, 1);
     title->addWidget(CheckBox_IsActive);
     fields->addRow(QStringLiteral("عــنـــــوان :"), title);
-    fields->addRow(QStringLiteral("انبار محصولات تولیدی/بازرگانی:"), ComboBox_CellarPro);
-    fields->addRow(QStringLiteral("فرایند فروش:"), ComboBox_Process);
-    fields->addRow(QStringLiteral("فرم فروش:"), ComboBox_Form);
-    fields->addRow(QStringLiteral("مرکز فروش :"), ComboBox_SaleCenter);
-    fields->addRow(QStringLiteral("نحوه فروش :"), ComboBox_SaleMethod);
-    fields->addRow(QStringLiteral("مکان تحويل :"), ComboBox_DeliverySite);
+    // The production process's choices beside the sales process's, so the window fits the screen.
+    auto *production = new QFormLayout;
+    production->addRow(QStringLiteral("مبنای تولید :"), ComboBox_Activity);
+    production->addRow(QStringLiteral("ايستگاه:"), ComboBox_Station);
+    production->addRow(QStringLiteral("نام شيفت:"), ComboBox_Shift);
+    production->addRow(QStringLiteral("دوره مالی :"), ComboBox_Period);
+    production->addRow(QStringLiteral("انبار مواد اولیه:"), ComboBox_CellarUse);
+    production->addRow(QStringLiteral("انبار محصولات تولیدی/بازرگانی:"), ComboBox_CellarPro);
+    auto *sale = new QFormLayout;
+    sale->addRow(QStringLiteral("فرایند فروش:"), ComboBox_Process);
+    sale->addRow(QStringLiteral("فرم فروش:"), ComboBox_Form);
+    sale->addRow(QStringLiteral("مرکز فروش :"), ComboBox_SaleCenter);
+    sale->addRow(QStringLiteral("نحوه فروش :"), ComboBox_SaleMethod);
+    sale->addRow(QStringLiteral("مکان تحويل :"), ComboBox_DeliverySite);
+    auto *processes = new QHBoxLayout;
+    processes->addLayout(production, 1);
+    processes->addLayout(sale, 1);
+    fields->addRow(processes);
     fields->addRow(QStringLiteral("جدا کننده فاکتورها :"), MyEdit_Separator);
     auto *flags = new QHBoxLayout;
+    flags->addWidget(CheckBox_IsUsePor);
     flags->addWidget(CheckBox_IsUseClr);
     flags->addWidget(CheckBox_IsUseSal);
     flags->addStretch();
     fields->addRow(flags);
-    auto *note =
-        new QLabel(QStringLiteral("با انتخاب فرایند فروش ، فاکتور فروش و حواله تحویل فروش کالا به صورت "
-                                  "اتومات  صادر خواهد شد"),
-                   this);
+    auto *note = new QLabel(
+        QStringLiteral("با انتخاب فرایند تولید ، فرم گزارش کار روزانه در ماژول تولید و  رسیدمحصول و حواله "
+                       "مصرف  تولید در ماژول انبار به صورت اتومات صادر خواهد شد") +
+            u'\n' +
+            QStringLiteral("با انتخاب فرایند فروش ، فاکتور فروش و حواله تحویل فروش کالا به صورت "
+                           "اتومات  صادر خواهد شد"),
+        this);
     note->setStyleSheet(QStringLiteral("color: red"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -140,12 +173,18 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
     vFields.bindText(MyEdit_Title, QStringLiteral("Title"));
     vFields.bindText(MyEdit_Separator, QStringLiteral("Separator"));
     vFields.bindSwitch(CheckBox_IsActive, QStringLiteral("IsActive"), true);
+    vFields.bindLookup(ComboBox_Activity, QStringLiteral("RefActivity"));
+    vFields.bindLookup(ComboBox_Station, QStringLiteral("RefStation"));
+    vFields.bindLookup(ComboBox_Shift, QStringLiteral("RefShift"));
+    vFields.bindLookup(ComboBox_Period, QStringLiteral("RefPeriod"));
+    vFields.bindLookup(ComboBox_CellarUse, QStringLiteral("RefCellarUse"));
     vFields.bindLookup(ComboBox_CellarPro, QStringLiteral("RefCellarPro"));
     vFields.bindLookup(ComboBox_Process, QStringLiteral("RefProcess"));
     vFields.bindLookup(ComboBox_Form, QStringLiteral("RefForm"));
     vFields.bindLookup(ComboBox_SaleCenter, QStringLiteral("RefSaleCenter"));
     vFields.bindLookup(ComboBox_SaleMethod, QStringLiteral("RefSaleMethod"));
     vFields.bindLookup(ComboBox_DeliverySite, QStringLiteral("RefDeliverySite"));
+    vFields.bindSwitch(CheckBox_IsUsePor, QStringLiteral("isUsePor"));
     vFields.bindSwitch(CheckBox_IsUseClr, QStringLiteral("IsUseClr"));
     vFields.bindSwitch(CheckBox_IsUseSal, QStringLiteral("IsUseSal"));
     addEditControls(vFields.fControls());
@@ -154,9 +193,11 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
     pSetRight(Verb::Edit, RightTemplates);
     pSetRight(Verb::Delete, RightTemplates);
 
-    // The forms offered are those of the chosen process.
+    // The forms offered are those of the chosen process, the stations those of the production basis.
     connect(ComboBox_Process, qOverload<int>(&QComboBox::activated), this,
             [this](int) { pFillForms(fKey(ComboBox_Process)); });
+    connect(ComboBox_Activity, qOverload<int>(&QComboBox::activated), this,
+            [this](int) { pFillStations(fKey(ComboBox_Activity)); });
     pFillChoices();
     try {
         ADO_SetupMacro->open();
@@ -164,7 +205,7 @@ TForm_Mac_SetupMacro::TForm_Mac_SetupMacro(QWidget *parent) : TFormBase(parent)
         pMsgSqlError(error);
     }
     setDataSet(ADO_SetupMacro);
-    resize(900, 620);
+    resize(1000, 620);
 }
 
 TForm_Mac_SetupMacro::~TForm_Mac_SetupMacro()
@@ -179,22 +220,35 @@ int TForm_Mac_SetupMacro::fKey(const QComboBox *box)
 
 void TForm_Mac_SetupMacro::pFillChoices()
 {
-    pFill(ComboBox_CellarPro, fChoices(IMacroSales::Choice::Cellar));
-    pFill(ComboBox_Process, fChoices(IMacroSales::Choice::Process));
-    pFill(ComboBox_SaleCenter, fChoices(IMacroSales::Choice::SaleCenter));
-    pFill(ComboBox_SaleMethod, fChoices(IMacroSales::Choice::SaleMethod));
-    pFill(ComboBox_DeliverySite, fChoices(IMacroSales::Choice::DeliverySite));
+    pFill(ComboBox_Activity, fChoices<IMacroProduction>(IMacroProduction::Choice::Activity));
+    pFill(ComboBox_Shift, fChoices<IMacroProduction>(IMacroProduction::Choice::Shift));
+    pFill(ComboBox_Period, fChoices<IMacroProduction>(IMacroProduction::Choice::Period));
+    pFill(ComboBox_CellarUse, fChoices<IMacroProduction>(IMacroProduction::Choice::CellarUse));
+    pFill(ComboBox_CellarPro, fChoices<IMacroSales>(IMacroSales::Choice::Cellar));
+    pFill(ComboBox_Process, fChoices<IMacroSales>(IMacroSales::Choice::Process));
+    pFill(ComboBox_SaleCenter, fChoices<IMacroSales>(IMacroSales::Choice::SaleCenter));
+    pFill(ComboBox_SaleMethod, fChoices<IMacroSales>(IMacroSales::Choice::SaleMethod));
+    pFill(ComboBox_DeliverySite, fChoices<IMacroSales>(IMacroSales::Choice::DeliverySite));
 }
 
 void TForm_Mac_SetupMacro::pFillForms(int process)
 {
-    pFill(ComboBox_Form, process > 0 ? fChoices(IMacroSales::Choice::Form, process) : QList<MacroChoice>{});
+    pFill(ComboBox_Form,
+          process > 0 ? fChoices<IMacroSales>(IMacroSales::Choice::Form, process) : QList<MacroChoice>{});
+}
+
+void TForm_Mac_SetupMacro::pFillStations(int activity)
+{
+    pFill(ComboBox_Station, activity > 0
+                                ? fChoices<IMacroProduction>(IMacroProduction::Choice::Station, activity)
+                                : QList<MacroChoice>{});
 }
 
 void TForm_Mac_SetupMacro::AclFetchExecute()
 {
     vRowId = ADO_SetupMacro->value(QStringLiteral("RowId")).toInt();
     pFillForms(ADO_SetupMacro->value(QStringLiteral("RefProcess")).toInt());
+    pFillStations(ADO_SetupMacro->value(QStringLiteral("RefActivity")).toInt());
     TFormBase::AclFetchExecute();
 }
 
@@ -208,6 +262,7 @@ void TForm_Mac_SetupMacro::AclNewExecute()
     vRowId = 0;
     TFormBase::AclNewExecute();
     pFillForms(0);
+    pFillStations(0);
 }
 
 void TForm_Mac_SetupMacro::AclDeleteExecute()
@@ -233,30 +288,38 @@ void TForm_Mac_SetupMacro::pSave()
     const QVariantList values{MyEdit_Title->text(),
                               MyEdit_Separator->text(),
                               CheckBox_IsActive->isChecked() ? 1 : 0,
+                              fKey(ComboBox_Activity),
+                              fKey(ComboBox_Station),
+                              fKey(ComboBox_Shift),
+                              fKey(ComboBox_Period),
+                              fKey(ComboBox_CellarUse),
                               fKey(ComboBox_CellarPro),
                               fKey(ComboBox_Process),
                               fKey(ComboBox_Form),
                               fKey(ComboBox_SaleCenter),
                               fKey(ComboBox_SaleMethod),
                               fKey(ComboBox_DeliverySite),
+                              CheckBox_IsUsePor->isChecked() ? 1 : 0,
                               CheckBox_IsUseClr->isChecked() ? 1 : 0,
                               CheckBox_IsUseSal->isChecked() ? 1 : 0,
                               Session.CompanyCode,
                               Session.UserCode};
     if (vNew) {
         QSqlQuery query = fOpenQuery(
-            QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (Title, Separator, IsActive, RefCellarPro,"
-                           " RefProcess, RefForm, RefSaleCenter, RefSaleMethod, RefDeliverySite,"
-                           " IsUseClr, IsUseSal, Company, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                           " ?, ?, ?, ?) RETURNING RowId"),
+            QStringLiteral("INSERT INTO Tbl_Mac_SetupMacro (Title, Separator, IsActive, RefActivity,"
+                           " RefStation, RefShift, RefPeriod, RefCellarUse, RefCellarPro, RefProcess,"
+                           " RefForm, RefSaleCenter, RefSaleMethod, RefDeliverySite, isUsePor, IsUseClr,"
+                           " IsUseSal, Company, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                           " ?, ?, ?, ?, ?) RETURNING RowId"),
             values);
         vRowId = query.next() ? query.value(0).toInt() : 0;
     } else {
         pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Mac_SetupMacro SET Title = ?, Separator = ?, IsActive = ?, RefCellarPro = ?,"
+                     "UPDATE Tbl_Mac_SetupMacro SET Title = ?, Separator = ?, IsActive = ?, RefActivity = ?,"
+                     " RefStation = ?, RefShift = ?, RefPeriod = ?, RefCellarUse = ?, RefCellarPro = ?,"
                      " RefProcess = ?, RefForm = ?, RefSaleCenter = ?, RefSaleMethod = ?,"
-                     " RefDeliverySite = ?, IsUseClr = ?, IsUseSal = ? WHERE Company = ? AND UserID = ?"
-                     " AND RowId = ?"),
+                     " RefDeliverySite = ?, isUsePor = ?, IsUseClr = ?, IsUseSal = ? WHERE Company = ?"
+                     " AND UserID = ? AND RowId = ?"),
                  values + QVariantList{vRowId});
     }
 }

@@ -229,9 +229,8 @@ void TForm_Buy_ReportCostCarryOrderBuy::showEvent(QShowEvent *event)
     TFormBase::showEvent(event);
     if (vShown) return;
     vShown = true;
-    // The costing's working rows of this user start afresh (a no-op until the costing offers it). The grid
-    // stays empty until the filter is applied.
-    Registry::fCallHook(QStringLiteral("Cos.fCosTempOperation"), {QStringLiteral("{DelTemp}")});
+    // The grid stays empty until the filter is applied. The report reads no working rows of the costing
+    // (those are each costing window's own), so none are cleared here.
     pCount();
 }
 

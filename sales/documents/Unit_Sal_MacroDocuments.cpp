@@ -11,15 +11,6 @@
 #include <QSqlQuery>
 
 namespace {
-QList<MacroChoice> fMacroChoices(const QString &sql, const QVariantList &values)
-{
-    QList<MacroChoice> choices;
-    QSqlQuery query = fOpenQuery(sql, values);
-    while (query.next())
-        choices << MacroChoice{query.value(0).toInt(), query.value(1).toString(), query.value(2).toString()};
-    return choices;
-}
-
 QString fMacroCode(const QString &sql, const QVariant &recNo)
 {
     if (recNo.toInt() <= 0) return {};

@@ -98,7 +98,9 @@ BEGIN
     IF v_project AND coalesce(v_unread, false) THEN
         RAISE EXCEPTION 'لطفا زمان وارده شده برای فعالیت و  توقفات را برسی نمایید' USING ERRCODE = 'check_violation';
     END IF;
-    IF NOT v_project AND (coalesce(v_unread, false) OR v_minutes <= 0 OR v_minutes > 1440) THEN
+    -- A report the macro module receives has no time typed (dbo.SP_Por_SaveMacroReport's switch).
+    IF NOT v_project AND (coalesce(v_unread, false) OR v_minutes > 1440
+                          OR (v_minutes <= 0 AND NOT Main.Fun_RuleSwitchedOff('Por.MacroReport'))) THEN
         RAISE EXCEPTION 'ساعات کار کرد نامعتبر مي باشد.' USING ERRCODE = 'check_violation';
     END IF;
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(v_date), false) THEN

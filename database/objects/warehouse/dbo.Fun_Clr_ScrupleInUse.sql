@@ -28,7 +28,10 @@ BEGIN
         ['sal', 'tbl_storesal_list', 'rnobject', 'rnscruple', ''],
         ['sal', 'tbl_storesal_basket_list', 'rnobject', 'rnscruple', ''],
         ['dbo', 'tbl_buy_detailbuy', 'rnobject', 'rnscruple', ''],
-        ['dbo', 'tbl_por_newproducttree', 'rnobject', 'rnscruple', '']]
+        ['dbo', 'tbl_por_newproducttree', 'rnobject', 'rnscruple', ''],
+        ['dbo', 'tbl_por_productionobject', 'rnobject', 'rnscruple', ''],
+        ['dbo', 'tbl_por_wasterobject', 'rnobject', 'rnscruple', ''],
+        ['dbo', 'tbl_por_detailrequest', 'rnobject', 'rnscruple', ' AND kindofservice = 1']]
     LOOP
         v_relation := to_regclass(format('%I.%I', v_probe[1], v_probe[2]));
         CONTINUE WHEN v_relation IS NULL;

@@ -1,6 +1,7 @@
 #include "../../sales/documents/SaleDocumentTestData.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "dailyreports/Unit_Por_MacroReports.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -69,21 +70,65 @@ const QString Fixture = QStringLiteral(
     "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind = 1124;"
     "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1;");
 
-const QString Clear =
-    QStringLiteral("DELETE FROM Tbl_Mac_TempImportFromExcel; DELETE FROM Tbl_Mac_SetupMacro;"
-                   "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM "
-                   "Tbl_Clr_HeadDocument;"
-                   "DELETE FROM Sal.Tbl_DocumentOrigin; DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM "
-                   "Sal.Tbl_HeadDocument;"
-                   "DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1; DELETE FROM "
-                   "Tbl_Main_FiscalYearNumber WHERE Company = 1;");
+// Company 1's production: product "4040" (made by method 1 of its tree, half a board "2020" each) and
+// "4041" (no tree) made on station 4 of production basis 70 in shift 1 and period 1, from the material
+// warehouse 500 into the product warehouse 502; activity "601". Company 2 has an item "4040" of its own.
+const QString Production = QStringLiteral(
+    "INSERT INTO Main.Tbl_SystemManager (Company, ClrLenKind) VALUES (1, 1)"
+    " ON CONFLICT (Company) DO UPDATE SET ClrLenKind = 1;"
+    "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, StylePrice) VALUES"
+    " (40, 1, '4040', 'میز', 101, 1), (41, 1, '4041', 'قفسه', 101, 1), (20, 1, '2020', 'تخته', 101, 1),"
+    " (90, 2, '4040', 'میز دیگر', 101, 1);"
+    "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar)"
+    " VALUES (4, 1, '4', 'محصول', 0);"
+    "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, Active, IsAmani,"
+    " AllowNegative) VALUES (502, 1, '502', 'انبار محصول', '502', 1, 0, 0);"
+    "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (2, 1, 502, 4), (3, 1, 500, "
+    "4);"
+    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, InsertDocument,"
+    " ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active)"
+    " SELECT 10 + u, 1, 502, u, 1, 1, 1, 1, 0, 0, 0, 1 FROM unnest(ARRAY[3, 5, 6]) u;"
+    "UPDATE Tbl_Clr_PermissionCellar SET ConfValue = 1, NotConfValue = 1 WHERE Company = 1;"
+    "UPDATE Tbl_Clr_SetupDocuments SET KindCellar = '1,2,3,4,5,6,7,8' WHERE Company = 1"
+    " AND IndexKind IN (1002, 1004, 1005, 1121, 1124);"
+    "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001,4002' WHERE Company = 1 AND IndexKind = 1124;"
+    "UPDATE Tbl_Clr_SetupDocuments SET Project = 0 WHERE Company = 1 AND IndexKind IN (1005, 1121);"
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+    "IndexTypeCostCenter)"
+    " VALUES (1, 4, '401', 'برش', 0);"
+    "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES (1, 6, '601', "
+    "'مونتاژ');"
+    "INSERT INTO Tbl_Por_ProductionActivity (RecNo, Company, CodeActivity, NameActivity, RNObject,"
+    " KindOfService) VALUES (70, 1, '1', 'ساخت میز', 40, 1);"
+    "INSERT INTO Tbl_Por_ProductionLineStation (RowID, Company, ParentKind, RefDRecNo, RNCostCenter)"
+    " VALUES (80, 1, 2, 70, 4);"
+    "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, EndTime,"
+    " EndTimeMin, RENGSHIFT) VALUES (1, 1, 'روز', 8, 0, 16, 0, 480);"
+    "INSERT INTO Tbl_Clr_StandardPeriod (Company, FiscalYear, RecNo, Name) VALUES (1, '1403/01/01', 1, "
+    "'فروردین');"
+    "INSERT INTO Tbl_Por_NewProductTree (Company, ID, Parent, RNObject, KindOfService, RNScruple, "
+    "ConSumption,"
+    " MethodsCode, ProductStatus) VALUES (1, 1, 0, 40, 1, 101, 1, 1, 1), (1, 2, 1, 20, 1, 101, 0.5, 1, 1),"
+    " (2, 3, 0, 90, 1, 101, 1, 1, 1);");
+
+const QString Clear = QStringLiteral(
+    "DELETE FROM Tbl_Mac_TempImportFromExcel; DELETE FROM Tbl_Mac_SetupMacro;"
+    "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM "
+    "Tbl_Clr_HeadDocument;"
+    "DELETE FROM Sal.Tbl_DocumentOrigin; DELETE FROM Sal.Tbl_DetailDocument; DELETE FROM "
+    "Sal.Tbl_HeadDocument;"
+    "DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1; DELETE FROM "
+    "Tbl_Main_FiscalYearNumber WHERE Company = 1; "
+    "SELECT Main.SP_SwitchRule('Por.ReportStatus', true); UPDATE Tbl_Por_DailyReport SET Status = 1;"
+    "DELETE FROM Tbl_Por_DailyReport;");
 
 QString fReceiptSql(int item, const QString &qty)
 {
     return QStringLiteral("SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": 0, \"IndexDocument\": "
                           "1002, \"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/01/10\", "
                           "\"RNCellar\": 500, \"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": 1}', "
-                          "'[{\"RNObject\": %1, \"RNScruple\": 101, \"Value\": \"%2\"}]')")
+                          "jsonb_build_array(jsonb_build_object('RNObject', %1, 'RNScruple', 101, 'Value', "
+                          "'%2', 'RNPhysical', Clr.Fun_DefaultPlace(1, 500, %1))))")
         .arg(item)
         .arg(qty);
 }
@@ -96,6 +141,21 @@ int fAddTemplate(int isUseClr = 1)
                       " RefForm, RefSaleCenter, RefSaleMethod, RefDeliverySite, IsUseClr, IsUseSal)"
                       " VALUES (?, 1, 'الگوی فروش', 500, 1, 20, 1, 1, 1, ?, 1) RETURNING RowId"),
                   {Session.UserCode, isUseClr})
+        .toInt();
+}
+
+// A production template of the session's user: the production basis, station, shift, period and both
+// warehouses, with the sales process too when sell.
+int fAddProductionTemplate(int sell = 1)
+{
+    return fValue(
+               QStringLiteral(
+                   "INSERT INTO Tbl_Mac_SetupMacro (UserID, Company, Title, RefActivity, RefStation, "
+                   "RefShift,"
+                   " RefPeriod, RefCellarUse, RefCellarPro, RefProcess, RefForm, RefSaleCenter, "
+                   "RefSaleMethod, RefDeliverySite, isUsePor, IsUseClr, IsUseSal) VALUES (?, 1, 'تولید', 70,"
+                   " 4, 1, 1, 500, 502, 1, 20, 1, 1, 1, 1, ?, ?) RETURNING RowId"),
+               {Session.UserCode, sell, sell})
         .toInt();
 }
 
@@ -116,6 +176,48 @@ QStringList fRow(const QString &no, const QString &kind, const QString &item, co
     row[12] = rate;
     row[14] = des;
     return row;
+}
+
+// A production line: the row of fRow with its final number, activity code, method and consumed items.
+QStringList fMade(const QString &no, const QString &final, const QString &item, const QString &qty,
+                  const QString &method = {}, const QString &consumed = {}, const QString &consumedQty = {},
+                  const QString &activity = {})
+{
+    QStringList row = fRow(no, QStringLiteral("1"), item, qty, QStringLiteral("1000"));
+    row[2] = final;
+    row[4] = activity;
+    row[9] = method;
+    row[15] = consumed;
+    row[16] = consumedQty;
+    return row;
+}
+
+// Daily reports as "number status station shift period: item x qty [consumed x qty ...] {activity=value}".
+QString fDailyReports()
+{
+    return fValue(QStringLiteral(
+        "SELECT string_agg(concat(r.ReportNo, ' ', r.Status, ' ', r.RNCostCenter, ' ', r.RNShiftWork, ' ',"
+        " r.RNPeriod, ' ', r.RNCellarUse, '>', r.RNCellarpro, ': ', (SELECT string_agg(concat(p.RNObject, "
+        "'x',"
+        " trim_scale(p.ConfirmedValue), ' [', (SELECT string_agg(concat(w.RNObject, 'x', "
+        "trim_scale(w.Value)),"
+        " ' ' ORDER BY w.Row) FROM Tbl_Por_WasterObject w WHERE w.RefDRecNo = p.DRecNo), ']', (SELECT"
+        " string_agg(concat(' {', a.RNProject, '=', trim_scale(a.Value), '}'), '') FROM "
+        "Tbl_Por_ProjectObject a"
+        " WHERE a.RefDRecNo = p.DRecNo)), ', ' ORDER BY p.Row) FROM Tbl_Por_ProductionObject p WHERE "
+        "p.RefRecNo"
+        " = r.RecNo)), ' | ' ORDER BY r.ReportNo::bigint) FROM Tbl_Por_DailyReport r"));
+}
+
+// The warehouse documents of the daily reports as "kind warehouse: item x qty, ..." in kind order.
+QString fReportDocuments()
+{
+    return fValue(QStringLiteral(
+        "SELECT string_agg(concat(h.IndexDocument, ' ', h.RNCellar, ': ', (SELECT "
+        "string_agg(concat(d.RNObject,"
+        " 'x', trim_scale(d.PriValue)), ', ' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d WHERE d.Company ="
+        " h.Company AND d.RefRecNo = h.RecNo)), ' | ' ORDER BY h.IndexDocument, h.RecNo) FROM"
+        " Tbl_Clr_HeadDocument h WHERE h.IndexDocument IN (1005, 1121)"));
 }
 
 QString fWorkbook(const QTemporaryDir &dir, const QList<QStringList> &rows)
@@ -185,6 +287,15 @@ QString fRefusals(const MacroOutcome &outcome)
     return lines.join(QStringLiteral(" | "));
 }
 
+// Picks the record in a chooser of the template window as a user does.
+void pChoose(QComboBox *box, int recNo)
+{
+    const int index = box->findData(recNo);
+    QVERIFY2(index >= 0, qPrintable(box->objectName()));
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
 void pActAs(int user)
 {
     pRestoreInstallation();
@@ -216,8 +327,12 @@ private Q_SLOTS:
                        {userId, company, right}) == QLatin1String("1");
         });
         QVERIFY(fRun(SaleDocumentTestData::TwoCompanies + SaleDocumentTestData::CentreMethodSite +
-                     SaleDocumentTestData::CustomerGroups + Fixture));
-        const QList<int> sale{3341, 1124, 1125, 1126, 1127, 3183, 3184};
+                     SaleDocumentTestData::CustomerGroups + Fixture + Production));
+        pRegisterPorMacroReports();
+        // The sale and delivery rights, the daily report's (save, confirm, warehouse, documents) and the
+        // product receipt's and consumption issue's.
+        const QList<int> sale{3341, 1124, 1125, 1126, 1127, 3183, 3184, 7230, 7236, 7239,
+                              7242, 7243, 1241, 1242, 1079, 1080, 1164, 1165, 1169, 1170};
         pAddUser(Clerk, QStringLiteral("فروشنده"), Password, sale + QList<int>{7079, 7080});
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, sale + QList<int>{7079, 7080});
         pAddUser(Outsider, QStringLiteral("بدون ماکرو"), Password, sale);
@@ -233,7 +348,8 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(Clear));
-        QVERIFY(fRun(fReceiptSql(1, QStringLiteral("10")) + u';' + fReceiptSql(2, QStringLiteral("10"))));
+        QVERIFY(fRun(fReceiptSql(1, QStringLiteral("10")) + u';' + fReceiptSql(2, QStringLiteral("10")) +
+                     u';' + fReceiptSql(20, QStringLiteral("10"))));
         ScriptedResponder::clear();
         pActAs(Clerk);
     }
@@ -249,18 +365,12 @@ private Q_SLOTS:
             QStringLiteral("عنوان الگو را انتخاب کنید")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Mac_SetupMacro")), QStringLiteral("0"));
         window.MyEdit_Title->setText(QStringLiteral("فروش روزانه"));
-        const auto choose = [](QComboBox *box, int recNo) {
-            const int index = box->findData(recNo);
-            QVERIFY2(index >= 0, qPrintable(box->objectName()));
-            box->setCurrentIndex(index);
-            Q_EMIT box->activated(index);
-        };
-        choose(window.ComboBox_CellarPro, 500);
-        choose(window.ComboBox_Process, 1);
-        choose(window.ComboBox_Form, 20);
-        choose(window.ComboBox_SaleCenter, 1);
-        choose(window.ComboBox_SaleMethod, 1);
-        choose(window.ComboBox_DeliverySite, 1);
+        pChoose(window.ComboBox_CellarPro, 500);
+        pChoose(window.ComboBox_Process, 1);
+        pChoose(window.ComboBox_Form, 20);
+        pChoose(window.ComboBox_SaleCenter, 1);
+        pChoose(window.ComboBox_SaleMethod, 1);
+        pChoose(window.ComboBox_DeliverySite, 1);
         window.CheckBox_IsUseClr->setChecked(true);
         window.CheckBox_IsUseSal->setChecked(true);
         window.AclOk->trigger();
@@ -506,6 +616,144 @@ private Q_SLOTS:
         QVERIFY2(shown.contains(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")),
                  qPrintable(shown));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("2"));
+    }
+
+    // A workbook's production lines under the production process: each document's daily report of the
+    // template's station, shift, period and warehouses, confirmed, its products received into the product
+    // warehouse and what they consumed (the components of the item's tree by the method it takes, else the
+    // consumed item typed) issued from the material warehouse, then sold and delivered from the product
+    // warehouse. A final number the year already has takes the year's next; the documents issued are told.
+    void productionReports()
+    {
+        const int rowId = fAddProductionTemplate();
+        const MacroOutcome outcome = fReceiveWorkbook(
+            rowId, {fMade(QStringLiteral("7"), QStringLiteral("70"), QStringLiteral("4040"),
+                          QStringLiteral("4"), {}, {}, {}, QStringLiteral("601")),
+                    fMade(QStringLiteral("8"), QStringLiteral("70"), QStringLiteral("4041"),
+                          QStringLiteral("2"), {}, QStringLiteral("2020"), QStringLiteral("3"))});
+        QCOMPARE(fRefusals(outcome), QString());
+        QCOMPARE(outcome.Documents, 2);
+        QCOMPARE(fDailyReports(), QStringLiteral("70 2 4 1 1 500>502: 40x4 [20x2] {6=0} | "
+                                                 "71 2 4 1 1 500>502: 41x2 [20x3]"));
+        QCOMPARE(fReportDocuments(),
+                 QStringLiteral("1005 502: 40x4 | 1005 502: 41x2 | 1121 500: 20x2 | 1121 500: 20x3"));
+        QCOMPARE(fSaleDocuments(), QStringLiteral("1 2 100: 40x4 | 2 2 100: 41x2"));
+        QCOMPARE(fNotes(), QStringLiteral("1124 1: 40x4 | 1124 2: 41x2"));
+        QVERIFY2(outcome.Issued.join(u'/').contains(QStringLiteral("سند رسید محصول انبار با شماره")),
+                 qPrintable(outcome.Issued.join(u'/')));
+    }
+
+    // A product line with neither a method nor a consumed item, and one whose consumed item does not exist,
+    // are refused with their rows; a document whose consumption the warehouse refuses (more than the stock),
+    // or whose sale document the sales save refuses (no such customer), leaves nothing: no daily report,
+    // receipt or sale document. The other document goes in.
+    void productionRefusals()
+    {
+        const int rowId = fAddProductionTemplate();
+        QStringList unknownCustomer =
+            fMade(QStringLiteral("11"), {}, QStringLiteral("4040"), QStringLiteral("1"));
+        unknownCustomer[3] = QStringLiteral("999");
+        const MacroOutcome outcome = fReceiveWorkbook(
+            rowId,
+            {fMade(QStringLiteral("7"), {}, QStringLiteral("4041"), QStringLiteral("1")),
+             fMade(QStringLiteral("8"), {}, QStringLiteral("4041"), QStringLiteral("1"), {},
+                   QStringLiteral("2999"), QStringLiteral("1")),
+             fMade(QStringLiteral("9"), {}, QStringLiteral("4040"), QStringLiteral("100")),
+             fMade(QStringLiteral("10"), {}, QStringLiteral("4040"), QStringLiteral("2")), unknownCustomer});
+        QCOMPARE(outcome.Documents, 1);
+        QCOMPARE(outcome.Refused.size(), 4);
+        QCOMPARE(outcome.Refused[3].DocumentNo, 11);
+        QCOMPARE(
+            fRefusals(outcome).section(QStringLiteral(" | "), 0, 1),
+            QStringLiteral("4/7: اطلاعات فاکتور برای ثبت عملیات کامل نیست | 5/8: کالای مصرفی نامعتبر است"));
+        QCOMPARE(outcome.Refused[2].DocumentNo, 9);
+        QVERIFY2(outcome.Refused[2].Text.startsWith(QStringLiteral("موجودی کالای \"تخته\"")),
+                 qPrintable(outcome.Refused[2].Text));
+        QCOMPARE(fDailyReports(), QStringLiteral("1 2 4 1 1 500>502: 40x2 [20x1]"));
+        QCOMPARE(fReportDocuments(), QStringLiteral("1005 502: 40x2 | 1121 500: 20x1"));
+        QCOMPARE(fSaleDocuments(), QStringLiteral("1 2 100: 40x2"));
+    }
+
+    // The daily report's own rights hold for the reception: without the right to issue its warehouse
+    // documents the document is refused and nothing is written. A template of the production process alone
+    // makes the report without a sale document. Another company's report cannot be made.
+    void productionRightsAndCompanies()
+    {
+        const int rowId = fAddProductionTemplate(0);
+        const QList<QStringList> rows{
+            fMade(QStringLiteral("7"), {}, QStringLiteral("4040"), QStringLiteral("2"))};
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 7242"),
+            {Clerk}));
+        pActAs(Clerk);
+        const MacroOutcome refused = fReceiveWorkbook(rowId, rows);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 7242)"), {Clerk}));
+        pActAs(Clerk);
+        QCOMPARE(refused.Documents, 0);
+        QVERIFY2(fRefusals(refused).contains(QStringLiteral("شما مجوز انجام این عملیات را ندارید")),
+                 qPrintable(fRefusals(refused)));
+        QCOMPARE(fDailyReports(), QString());
+        QCOMPARE(fReportDocuments(), QString());
+
+        // A line without production data under the production process alone makes nothing.
+        const MacroOutcome made = fReceiveWorkbook(
+            rowId, rows + QList<QStringList>{
+                              fMade(QStringLiteral("8"), {}, QStringLiteral("1001"), QStringLiteral("1"))});
+        QCOMPARE(fRefusals(made), QString());
+        QCOMPARE(made.Documents, 1);
+        QCOMPARE(fDailyReports(), QStringLiteral("1 2 4 1 1 500>502: 40x2 [20x1]"));
+        QCOMPARE(fSaleDocuments(), QString());
+
+        // Company 2's item of the same code is not company 1's, nor may company 1's user act for company 2.
+        const QString lines =
+            QStringLiteral("[{\"Row\": 1, \"KindOfService\": 1, \"CodeObject\": \"4040\", \"Qty\": \"1\", "
+                           "\"DocumentDate\": \"1403/02/01\", \"FinalNo\": \"\"}]");
+        const QString macro = QStringLiteral("{\"RefActivity\": 70, \"RefStation\": 4, \"RefShift\": 1, "
+                                             "\"RefCellarUse\": 500, \"RefCellarPro\": 502}");
+        const QString other = fUserMessage(
+            QStringLiteral(
+                "SELECT RecNo FROM dbo.SP_Por_SaveMacroReport(2, '1403/01/01', ?::jsonb, ?::jsonb)"),
+            {macro, lines});
+        QVERIFY2(other.contains(QStringLiteral("permission denied")), qPrintable(other));
+        // Only the reception's own function lets a report go without a time, and only for a reception's user.
+        pActAs(Outsider);
+        const QString outsider = fUserMessage(
+            QStringLiteral(
+                "SELECT RecNo FROM dbo.SP_Por_SaveMacroReport(1, '1403/01/01', ?::jsonb, ?::jsonb)"),
+            {macro, lines});
+        QVERIFY2(outsider.contains(QStringLiteral("شما مجوز انجام این عملیات را ندارید")),
+                 qPrintable(outsider));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Por.MacroReport', true)"))
+                    .contains(QStringLiteral("permission denied")));
+        QString seen;
+        fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Por_DailyReport WHERE Company = 2"), {}, &seen);
+        QCOMPARE(seen, QStringLiteral("0"));
+    }
+
+    // The template window offers the production bases, the stations of the chosen one, the shifts, the
+    // periods and the material warehouses, and saves them with the production process.
+    void productionTemplateWindow()
+    {
+        TForm_Mac_SetupMacro window;
+        window.AclNew->trigger();
+        window.MyEdit_Title->setText(QStringLiteral("تولید روزانه"));
+        QCOMPARE(window.ComboBox_Station->count(), 0);
+        pChoose(window.ComboBox_Activity, 70);
+        pChoose(window.ComboBox_Station, 4);
+        pChoose(window.ComboBox_Shift, 1);
+        pChoose(window.ComboBox_Period, 1);
+        pChoose(window.ComboBox_CellarUse, 500);
+        pChoose(window.ComboBox_CellarPro, 502);
+        window.CheckBox_IsUsePor->setChecked(true);
+        window.AclOk->trigger();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT concat_ws(' ', RefActivity, RefStation, RefShift, RefPeriod, "
+                                  "RefCellarUse, RefCellarPro, isUsePor, IsUseSal) FROM Tbl_Mac_SetupMacro")),
+            QStringLiteral("70 4 1 1 500 502 1 0"));
+        QCOMPARE(window.ADO_SetupMacro->value(QStringLiteral("NameActivity")).toString(),
+                 QStringLiteral("ساخت میز"));
     }
 };
 

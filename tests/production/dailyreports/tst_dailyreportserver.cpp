@@ -154,6 +154,9 @@ private Q_SLOTS:
         const QString time = QStringLiteral("ساعات کار کرد نامعتبر مي باشد.");
         QTest::newRow("no activity time")
             << fHeader() << QStringLiteral("[]") << QStringLiteral("[]") << time;
+        QTest::newRow("no minutes") << fHeader()
+                                    << QStringLiteral("[%1]").arg(fProduct(QStringLiteral("00:00")))
+                                    << QStringLiteral("[]") << time;
         QTest::newRow("1441 minutes")
             << fHeader() << QStringLiteral("[%1]").arg(fProduct(QStringLiteral("23:00")))
             << QStringLiteral("[{\"RNProject\": 7, \"TimeProject\": \"01:01\"}]") << time;

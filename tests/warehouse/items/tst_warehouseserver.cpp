@@ -309,6 +309,17 @@ private Q_SLOTS:
                               "INSERT INTO Sal.Tbl_StoreSal_Basket_List (Company, RefRecNo, Radif, RNObject, "
                               "RNScruple, Qty, Rate) VALUES (1, 70, 1, 4, 101, 1, 10)")
             << QStringLiteral("کالای انتخابی در سبد کالای فروشگاه استفاده شده است.") << true;
+        const QString report = QStringLiteral(
+            "INSERT INTO Tbl_Por_DailyReport (Company, RecNo, ReportDate, ReportNo, FiscalYear, Status) VALUES"
+            " (1, 70, '1403/02/01', '1', '1403/01/01', 1);"
+            "INSERT INTO Tbl_Por_ProductionObject (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple) VALUES ");
+        QTest::newRow("daily report product")
+            << report + QStringLiteral("(1, 71, 70, 1, 4, 101)")
+            << QStringLiteral("کالای انتخابی در گزارش کار روزانه تولید استفاده شده است.") << true;
+        QTest::newRow("daily report consumption")
+            << report + QStringLiteral("(1, 71, 70, 1, 1, 101); INSERT INTO Tbl_Por_WasterObject (Company, "
+                                       "RowID, RefDRecNo, Row, RNObject, RNScruple) VALUES (1, 72, 71, 1, 4, 101)")
+            << QStringLiteral("کالای انتخابی در گزارش کار روزانه تولید استفاده شده است.") << true;
     }
     void itemsHeldBySalesAndPurchases()
     {
@@ -327,7 +338,8 @@ private Q_SLOTS:
                   "DELETE FROM Sal.Tbl_SalType_Objects WHERE RefRecNo = 70",
                   "DELETE FROM Sal.Tbl_SalType WHERE RecNo = 70",
                   "DELETE FROM Sal.Tbl_StoreSal_Basket_List WHERE RefRecNo = 70",
-                  "DELETE FROM Sal.Tbl_StoreSal_Basket WHERE RecNo = 70"})
+                  "DELETE FROM Sal.Tbl_StoreSal_Basket WHERE RecNo = 70",
+                  "DELETE FROM Tbl_Por_DailyReport WHERE RecNo = 70"})
                 QVERIFY(fRun(QString::fromLatin1(sql)));
         });
         pExpectRefusal(fTriedAsUser(6, QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND "
@@ -338,8 +350,8 @@ private Q_SLOTS:
                        unitKept ? QStringLiteral("واحد سنجش اصلی") : QString());
     }
 
-    // Every table and column the in-use checks probe exists, but for the modules not built yet (production),
-    // so that no check is passed over by a misspelt name.
+    // Every table and column the in-use checks probe exists (but the purchase view, which names no unit), so
+    // that no check is passed over by a misspelt name.
     void inUseProbesNameWhatExists()
     {
         const QRegularExpression probe(QStringLiteral(R"(\['(\w+)', '(\w+)', '(\w+)'(?:, '(\w+)')?)"));
@@ -352,9 +364,7 @@ private Q_SLOTS:
             for (auto m = probe.globalMatch(text); m.hasNext();) {
                 const auto match = m.next();
                 const QString table = match.captured(1) + u'.' + match.captured(2);
-                if (match.captured(2).startsWith(QLatin1String("tbl_por_")) ||
-                    match.captured(2) == QLatin1String("view_buy_alldocument"))
-                    continue;
+                if (match.captured(2) == QLatin1String("view_buy_alldocument")) continue;
                 QStringList columns{match.captured(3)};
                 if (name.endsWith(QLatin1String("ScrupleInUse"))) columns << match.captured(4);
                 for (const QString &column : columns)
