@@ -98,7 +98,8 @@ BEGIN
         SELECT jsonb_agg(jsonb_build_object(
                    'RNObject', t.RNObject, 'RNScruple', t.RNScruple, 'Value', t.ConfirmedValue::text,
                    'Des', coalesce(t.Des, ' '), 'SerialObject', t.SerialObject, 'MethodsCode', t.MethodsCode,
-                   'IndexAdvert', 4002, 'RecNoAdvert', t.DRecNo, 'AdvertNo', r.ReportNo::bigint) ORDER BY t.Row)
+                   'IndexAdvert', 4002, 'RecNoAdvert', t.DRecNo, 'AdvertNo', r.ReportNo::bigint)
+                   || dbo.Fun_Por_RowSpecialLink(v_company, 5, t.DRecNo) ORDER BY t.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocProducts t
          WHERE t.ConfirmedValue > 0 AND (t.ProductType = 3) = v_doc.Waste AND t.ProductType IN (1, 3);
@@ -123,7 +124,8 @@ BEGIN
         SELECT jsonb_agg(jsonb_build_object(
                    'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
                    'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject, 'MethodsCode', t.MethodsCode,
-                   'IndexAdvert', 4002, 'RecNoAdvert', w.RowID, 'AdvertNo', r.ReportNo::bigint) ORDER BY t.Row, w.Row)
+                   'IndexAdvert', 4002, 'RecNoAdvert', w.RowID, 'AdvertNo', r.ReportNo::bigint)
+                   || dbo.Fun_Por_RowSpecialLink(v_company, 6, w.RowID) ORDER BY t.Row, w.Row)
           INTO v_lines
           FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
           JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
@@ -134,7 +136,8 @@ BEGIN
         SELECT jsonb_agg(jsonb_build_object(
                    'RNObject', t.RNObject, 'RNScruple', t.RNScruple, 'Value', t.ConfirmedValue::text,
                    'Des', coalesce(t.Des, ' '), 'SerialObject', t.SerialObject, 'MethodsCode', t.MethodsCode,
-                   'IndexAdvert', 1127, 'RecNoAdvert', d.DRecNo, 'AdvertNo', v_doc_out.DocumentNo) ORDER BY t.Row)
+                   'IndexAdvert', 1127, 'RecNoAdvert', d.DRecNo, 'AdvertNo', v_doc_out.DocumentNo)
+                   || dbo.Fun_Por_RowSpecialLink(v_company, 5, t.DRecNo) ORDER BY t.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocProducts t
           JOIN LATERAL (SELECT min(w.RowID) AS RowID FROM Tbl_Por_WasterObject w
@@ -168,7 +171,8 @@ BEGIN
         SELECT jsonb_agg(jsonb_build_object(
                    'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
                    'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject,
-                   'IndexAdvert', t.ReceiptKind, 'RecNoAdvert', t.ReceiptRow, 'AdvertNo', t.ReceiptNo) ORDER BY t.Row, w.Row)
+                   'IndexAdvert', t.ReceiptKind, 'RecNoAdvert', t.ReceiptRow, 'AdvertNo', t.ReceiptNo)
+                   || dbo.Fun_Por_RowSpecialLink(v_company, 6, w.RowID) ORDER BY t.Row, w.Row)
           INTO v_lines
           FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
           JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
