@@ -6,3 +6,7 @@ CREATE INDEX IF NOT EXISTS Tbl_DetailDocumentSpecial_Waster ON Clr.Tbl_DetailDoc
     WHERE TagSystem = 6;
 CREATE INDEX IF NOT EXISTS Tbl_Clr_SerialObject_Production ON Tbl_Clr_SerialObject (Company, TagSystem, RefDRecNoClr)
     WHERE TagSystem IN (3, 4);
+
+-- Warehouse rows that stand on a daily report's product or consumption row are found by that row's key.
+CREATE INDEX IF NOT EXISTS Tbl_Clr_DetailDocument_ReportRow ON Tbl_Clr_DetailDocument (Company, RecNoAdvert)
+    WHERE IndexAdvert = 4002;

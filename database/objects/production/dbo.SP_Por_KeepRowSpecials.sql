@@ -5,15 +5,20 @@
 CREATE OR REPLACE FUNCTION dbo.SP_Por_KeepRowSpecials(p_company integer, p_recno integer)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
+    -- A new report's rows, or rows added since it was loaded, carry nothing to move.
+    IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Waster WHERE OldRowID > 0) THEN
+        RETURN;
+    END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_KeptRows (OldRowID integer PRIMARY KEY, NewKey integer) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_KeptRows');
     TRUNCATE pg_temp.Tmp_Por_KeptRows;
     INSERT INTO pg_temp.Tmp_Por_KeptRows
     SELECT DISTINCT ON (w.OldRowID) w.OldRowID, w.NewKey
       FROM pg_temp.Tmp_Por_Waster w
-      JOIN Tbl_Por_WasterObject o ON o.Company = p_company AND o.RowID = w.OldRowID
-      JOIN Tbl_Por_ProductionObject p ON p.Company = o.Company AND p.DRecNo = o.RefDRecNo AND p.RefRecNo = p_recno
      WHERE w.OldRowID > 0
+       AND EXISTS (SELECT 1 FROM Tbl_Por_WasterObject o
+                     JOIN Tbl_Por_ProductionObject p ON p.Company = o.Company AND p.DRecNo = o.RefDRecNo
+                    WHERE o.Company = p_company AND o.RowID = w.OldRowID AND p.RefRecNo = p_recno)
      ORDER BY w.OldRowID, w.Product, w.Pos;
     IF NOT FOUND THEN
         RETURN;

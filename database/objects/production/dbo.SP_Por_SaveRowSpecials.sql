@@ -12,6 +12,13 @@ DECLARE
     v_key integer;
     v_count integer;
 BEGIN
+    -- Most reports carry neither, in a company that makes no serial compulsory: nothing to do.
+    IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products WHERE Link IS NOT NULL)
+       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Waster WHERE Link IS NOT NULL)
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineSerialBarcode b WHERE b.Company = p_company AND b.IsActive = 1
+                          AND b.Kind = 2) THEN
+        RETURN;
+    END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_RowLinks (Tag integer, SerialTag integer, Key integer, Link integer,
         RNObject integer, Pos integer) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_RowLinks');
@@ -20,7 +27,6 @@ BEGIN
     SELECT 5, 4, p.NewKey, p.Link, p.RNObject, p.Pos FROM pg_temp.Tmp_Por_Products p
     UNION ALL
     SELECT 6, 3, w.NewKey, w.Link, w.RNObject, w.Product * 100000 + w.Pos FROM pg_temp.Tmp_Por_Waster w;
-    -- Most reports carry neither: then nothing more is read.
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_RowLinks l WHERE l.Link IS NOT NULL) THEN
         -- Sets.
         CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_RowSets (Tag integer, Key integer, RNObject integer, First integer,
