@@ -23,6 +23,7 @@ DECLARE
     v_messages text := '';
     v_lines jsonb;
     v_doc_out record;
+    v_specials boolean;
 BEGIN
     PERFORM dbo.Fun_Por_RequireRight(7242);
     SELECT * INTO r FROM Tbl_Por_DailyReport d
@@ -88,6 +89,20 @@ BEGIN
     SELECT w.RowID, w.RefDRecNo, w.Row, w.RNObject, w.RNScruple, w.Value, w.Des, w.SerialObject, w.Selected
       FROM Tbl_Por_WasterObject w
      WHERE w.Company = v_company AND w.RefDRecNo = ANY (ARRAY(SELECT t.DRecNo FROM pg_temp.Tmp_Por_DocProducts t));
+    ANALYZE pg_temp.Tmp_Por_DocProducts, pg_temp.Tmp_Por_DocWaster;
+    -- Whether any of the rows carries attributes or serials for its warehouse rows (most reports none).
+    v_specials := EXISTS (SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial s
+                           WHERE s.Company = v_company AND s.TagSystem = 5
+                             AND s.RefProdObject = ANY (ARRAY(SELECT t.DRecNo FROM pg_temp.Tmp_Por_DocProducts t)))
+               OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial s
+                           WHERE s.Company = v_company AND s.TagSystem = 6
+                             AND s.RefWasterObject = ANY (ARRAY(SELECT w.RowID FROM pg_temp.Tmp_Por_DocWaster w)))
+               OR EXISTS (SELECT 1 FROM Tbl_Clr_SerialObject s
+                           WHERE s.Company = v_company AND s.TagSystem = 4
+                             AND s.RefDRecNoClr = ANY (ARRAY(SELECT t.DRecNo FROM pg_temp.Tmp_Por_DocProducts t)))
+               OR EXISTS (SELECT 1 FROM Tbl_Clr_SerialObject s
+                           WHERE s.Company = v_company AND s.TagSystem = 3
+                             AND s.RefDRecNoClr = ANY (ARRAY(SELECT w.RowID FROM pg_temp.Tmp_Por_DocWaster w)));
     -- The report's project: its first activity row's.
     SELECT a.RNProject, a.RNGroupProjectFormal INTO v_project
       FROM Tbl_Por_ProjectObject a JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = a.RefDRecNo
@@ -110,7 +125,7 @@ BEGIN
                    'RNObject', t.RNObject, 'RNScruple', t.RNScruple, 'Value', t.ConfirmedValue::text,
                    'Des', coalesce(t.Des, ' '), 'SerialObject', t.SerialObject, 'MethodsCode', t.MethodsCode,
                    'IndexAdvert', 4002, 'RecNoAdvert', t.DRecNo, 'AdvertNo', r.ReportNo::bigint)
-                   || dbo.Fun_Por_RowSpecialLink(v_company, 5, t.DRecNo) ORDER BY t.Row)
+                   || CASE WHEN v_specials THEN dbo.Fun_Por_RowSpecialLink(v_company, 5, t.DRecNo) ELSE '{}' END ORDER BY t.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocProducts t
          WHERE t.ConfirmedValue > 0 AND (t.ProductType = 3) = v_doc.Waste AND t.ProductType IN (1, 3);
@@ -135,7 +150,7 @@ BEGIN
                    'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
                    'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject, 'MethodsCode', t.MethodsCode,
                    'IndexAdvert', 4002, 'RecNoAdvert', w.RowID, 'AdvertNo', r.ReportNo::bigint)
-                   || dbo.Fun_Por_RowSpecialLink(v_company, 6, w.RowID) ORDER BY t.Row, w.Row)
+                   || CASE WHEN v_specials THEN dbo.Fun_Por_RowSpecialLink(v_company, 6, w.RowID) ELSE '{}' END ORDER BY t.Row, w.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocWaster w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
          WHERE w.Value > 0 AND w.Selected = 0 AND t.ProductType = 2;
@@ -146,7 +161,7 @@ BEGIN
                    'RNObject', t.RNObject, 'RNScruple', t.RNScruple, 'Value', t.ConfirmedValue::text,
                    'Des', coalesce(t.Des, ' '), 'SerialObject', t.SerialObject, 'MethodsCode', t.MethodsCode,
                    'IndexAdvert', 1127, 'RecNoAdvert', d.DRecNo, 'AdvertNo', v_doc_out.DocumentNo)
-                   || dbo.Fun_Por_RowSpecialLink(v_company, 5, t.DRecNo) ORDER BY t.Row)
+                   || CASE WHEN v_specials THEN dbo.Fun_Por_RowSpecialLink(v_company, 5, t.DRecNo) ELSE '{}' END ORDER BY t.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocProducts t
           JOIN LATERAL (SELECT min(w.RowID) AS RowID FROM pg_temp.Tmp_Por_DocWaster w
@@ -180,7 +195,7 @@ BEGIN
                    'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
                    'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject,
                    'IndexAdvert', t.ReceiptKind, 'RecNoAdvert', t.ReceiptRow, 'AdvertNo', t.ReceiptNo)
-                   || dbo.Fun_Por_RowSpecialLink(v_company, 6, w.RowID) ORDER BY t.Row, w.Row)
+                   || CASE WHEN v_specials THEN dbo.Fun_Por_RowSpecialLink(v_company, 6, w.RowID) ELSE '{}' END ORDER BY t.Row, w.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocWaster w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
          WHERE w.Value > 0 AND t.ProductType = 1 AND w.Selected = v_doc.Selected;

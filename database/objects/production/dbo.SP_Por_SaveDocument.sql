@@ -112,10 +112,15 @@ BEGIN
                       AND s.RNCostCenter = nullif(v_h ->> 'rncostcenter', '')::integer) THEN
         RAISE EXCEPTION 'ایستگاه انتخاب شده از ایستگاه های مبنای تولید نیست' USING ERRCODE = 'check_violation';
     END IF;
-    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products p
-                WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = v_company AND o.RecNo = p.RNObject))
-       OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Waster w
-                   WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = v_company AND o.RecNo = w.RNObject)) THEN
+    -- Every item named is one of the company's (counted by key, the same cost however many items it has).
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products WHERE RNObject IS NULL)
+       OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Waster WHERE RNObject IS NULL)
+       OR (SELECT count(*) FROM Tbl_Clr_DefineObject o
+            WHERE o.Company = v_company
+              AND o.RecNo = ANY (ARRAY(SELECT RNObject FROM pg_temp.Tmp_Por_Products
+                                       UNION SELECT RNObject FROM pg_temp.Tmp_Por_Waster)))
+          <> (SELECT count(*) FROM (SELECT RNObject FROM pg_temp.Tmp_Por_Products
+                                    UNION SELECT RNObject FROM pg_temp.Tmp_Por_Waster) k) THEN
         RAISE EXCEPTION 'کالای سطر گزارش کار معتبر نیست' USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Activities WHERE RNProject IS NULL)
