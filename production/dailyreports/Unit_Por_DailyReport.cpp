@@ -2,6 +2,7 @@
 
 #include "Unit_Por_Functions.h"
 #include "controls/MyDBGrid.h"
+#include "dailyreports/Unit_Por_ReportBases.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Lookups.h"
@@ -915,15 +916,8 @@ bool TForm_Por_DailyReport::fWarehouseDocuments()
 void TForm_Por_DailyReport::pChooseBaseRows()
 {
     if (!fEditable() || Combo_Base->currentData().toInt() != 4001) return;
-    const QList<std::pair<QString, QString>> columns{
-        {QStringLiteral("ConfirmedDate"), QStringLiteral("تاریخ تایید")},
-        {QStringLiteral("RequestNo"), QStringLiteral("شماره")},
-        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-        {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-        {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-        {QStringLiteral("Value"), QStringLiteral("مقدار")},
-        {QStringLiteral("Debris"), QStringLiteral("مانده")},
-        {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فنی")}};
+    const auto columns = fBaseRowColumns(QStringLiteral("ConfirmedDate"), QStringLiteral("تاریخ تایید"),
+                                         QStringLiteral("RequestNo"));
     pBaseRows(RqstPickers::fPickQueryRows(
         this,
         QStringLiteral(
@@ -1057,15 +1051,22 @@ int TForm_Por_DailyReport::fRowLink(bool product)
     return link;
 }
 
-void TForm_Por_DailyReport::pRowSpecials(bool product)
+int TForm_Por_DailyReport::fLinkedRow(bool product, QJsonObject &row)
 {
-    if (!fHasRow(Grid_Products) || (!product && !fHasRow(Grid_Waster))) return;
+    if (!fHasRow(Grid_Products) || (!product && !fHasRow(Grid_Waster))) return 0;
     pTakeEdits();
     const int link = fRowLink(product);
-    if (link == 0) return;
+    if (link == 0) return 0;
     const QJsonObject p = vProducts.at(Grid_Products->currentRow()).toObject();
-    const QJsonObject row =
-        product ? p : p.value(QStringLiteral("Waster")).toArray().at(Grid_Waster->currentRow()).toObject();
+    row = product ? p : p.value(QStringLiteral("Waster")).toArray().at(Grid_Waster->currentRow()).toObject();
+    return link;
+}
+
+void TForm_Por_DailyReport::pRowSpecials(bool product)
+{
+    QJsonObject row;
+    const int link = fLinkedRow(product, row);
+    if (link == 0) return;
     const int item = row.value(QStringLiteral("RNObject")).toInt();
     if (!fObjectSpecType2(QString::number(item))) return;
     const int stored = row.value(product ? QStringLiteral("DRecNo") : QStringLiteral("RowID")).toInt();
@@ -1104,13 +1105,9 @@ void TForm_Por_DailyReport::pRowSpecials(bool product)
 // consumption row ticks serials in stock in the consumption warehouse. A stored row shows its serials.
 void TForm_Por_DailyReport::pRowSerials(bool product)
 {
-    if (!fHasRow(Grid_Products) || (!product && !fHasRow(Grid_Waster))) return;
-    pTakeEdits();
-    const int link = fRowLink(product);
+    QJsonObject row;
+    const int link = fLinkedRow(product, row);
     if (link == 0) return;
-    const QJsonObject p = vProducts.at(Grid_Products->currentRow()).toObject();
-    const QJsonObject row =
-        product ? p : p.value(QStringLiteral("Waster")).toArray().at(Grid_Waster->currentRow()).toObject();
     const int item = row.value(QStringLiteral("RNObject")).toInt();
     const int tag = product ? 4 : 3;
     const int cellar = product ? 0 : Combo_CellarUse->currentData().toInt();

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QJsonArray>
+#include <QJsonObject>
 
 class QCheckBox;
 class QComboBox;
@@ -102,6 +103,8 @@ public:
     void pRowSerials(bool product);
     // The current product or consumption row's link for its scratch attributes and serials (made once).
     int fRowLink(bool product);
+    // The current product or consumption row (taking what was typed) and its link; 0 when there is none.
+    int fLinkedRow(bool product, QJsonObject &row);
 
 private:
     TForm_Clr_DefineSerialObject *vSerialForm;

@@ -540,6 +540,8 @@ private Q_SLOTS:
         scratch(5, 40, 30, 9001, QStringLiteral("سفید"));
         scratch(6, 20, 31, 9002, QStringLiteral("گردو"));
         serial(4, 40, 30, 9001, 71);
+        // Another window's row of the same user (another link) keeps its scratch through this save.
+        scratch(5, 40, 30, 9100, QStringLiteral("قرمز"));
         // The board's group asks for a serial.
         QCOMPARE(fSave(0, fHeader(), rows(0, 0)),
                  QStringLiteral("مصارف دارای بارکد نمی تواند بدون شناسه بارکد ثبت شود"));
@@ -574,7 +576,14 @@ private Q_SLOTS:
                                         "count(*) FROM Tbl_Clr_TempSerialObject)"),
                          {}, &left),
             QString());
-        QCOMPARE(left, QStringLiteral("0"));
+        QCOMPARE(left, QStringLiteral("1"));
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(v.SpecialValue, ',') FROM Clr.Tbl_DetailTempSpecial t "
+                                    "JOIN Clr.Tbl_DetailTempSpecialAndValue v ON v.refRecNo = t.AutoNumber "
+                                    "WHERE t.RefProdObject = 9100"),
+                     {}, &left),
+                 QString());
+        QCOMPARE(left, QStringLiteral("قرمز"));
         // Saved again with the rows as loaded: the consumption row's new key keeps its attributes.
         const QString product = fValue(
             QStringLiteral("SELECT DRecNo FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?"), {report});
