@@ -176,6 +176,8 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
     Edit_WasterBarcode = new TClr_BarcodeBox(entry);
     Edit_ActivityBarcode = new TClr_BarcodeBox(entry);
     Edit_PersonelBarcode = new TClr_BarcodeBox(entry);
+    Edit_ActivityBarcode->setPlaceholderText(QStringLiteral("کد فعالیت"));
+    Edit_PersonelBarcode->setPlaceholderText(QStringLiteral("کد پرسنل"));
     connect(Edit_WasterBarcode, &TClr_BarcodeBox::scanned, this, [this](const QString &code) {
         fWasterBarcode(code);
         Edit_WasterBarcode->clear();
@@ -212,7 +214,13 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
     auto box = [&](const QString &title, QTableWidget *grid, QComboBox *combo,
                    const std::function<void()> &add, const QList<QWidget *> &extras = {}) {
         auto *layout = new QVBoxLayout;
-        layout->addWidget(new QLabel(title, entry));
+        // The row tools beside the title, so that the picker keeps its width.
+        auto *heading = new QHBoxLayout;
+        heading->addWidget(new QLabel(title, entry));
+        heading->addStretch();
+        for (QWidget *extra : extras)
+            heading->addWidget(extra);
+        layout->addLayout(heading);
         auto *line = new QHBoxLayout;
         line->addWidget(combo, 1);
         line->addWidget(button(QStringLiteral("درج"), add));
@@ -248,8 +256,6 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent) : QDialog(parent)
             }
             pShowRows();
         }));
-        for (QWidget *extra : extras)
-            line->addWidget(extra);
         layout->addLayout(line);
         layout->addWidget(grid);
         return layout;
