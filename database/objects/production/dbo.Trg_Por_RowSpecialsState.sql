@@ -37,9 +37,11 @@ BEGIN
     SELECT jsonb_agg(DISTINCT jsonb_build_array(p.Company, p.RefRecNo)) INTO v_keys
       FROM (SELECT DISTINCT (e ->> 0)::integer AS Company, (e ->> 1)::integer AS Tag, (e ->> 2)::integer AS Ref
               FROM jsonb_array_elements(v_refs) e) t
-      LEFT JOIN Tbl_Por_WasterObject w ON t.Tag = 6 AND w.Company = t.Company AND w.RowID = t.Ref
-      JOIN Tbl_Por_ProductionObject p
-        ON p.Company = t.Company AND p.DRecNo = CASE WHEN t.Tag = 5 THEN t.Ref ELSE w.RefDRecNo END;
+      CROSS JOIN LATERAL (SELECT p.Company, p.RefRecNo FROM Tbl_Por_ProductionObject p
+                           WHERE p.Company = t.Company
+                             AND p.DRecNo = CASE WHEN t.Tag = 5 THEN t.Ref
+                                                 ELSE (SELECT w.RefDRecNo FROM Tbl_Por_WasterObject w
+                                                        WHERE w.Company = t.Company AND w.RowID = t.Ref) END) p;
     IF v_keys IS NOT NULL THEN
         PERFORM dbo.Fun_Por_RequireReportsOpen(v_keys);
     END IF;
@@ -60,13 +62,22 @@ BEGIN
     IF TG_OP <> 'INSERT' THEN
         v_refs := v_refs || coalesce((SELECT jsonb_agg(DISTINCT jsonb_build_array(Company, refRecNo)) FROM old_rows), '[]');
     END IF;
+    IF v_refs = '[]' THEN
+        RETURN NULL;
+    END IF;
+    -- Each value's set by its key (one probe a set: the warehouse's own sets pass at that cost).
     SELECT jsonb_agg(DISTINCT jsonb_build_array(p.Company, p.RefRecNo)) INTO v_keys
       FROM (SELECT DISTINCT (e ->> 0)::integer AS Company, (e ->> 1)::integer AS refRecNo
               FROM jsonb_array_elements(v_refs) e) v
-      JOIN Clr.Tbl_DetailDocumentSpecial s ON s.Company = v.Company AND s.RecNo = v.refRecNo AND s.TagSystem IN (5, 6)
-      LEFT JOIN Tbl_Por_WasterObject w ON s.TagSystem = 6 AND w.Company = s.Company AND w.RowID = s.RefWasterObject
-      JOIN Tbl_Por_ProductionObject p
-        ON p.Company = s.Company AND p.DRecNo = CASE WHEN s.TagSystem = 5 THEN s.RefProdObject ELSE w.RefDRecNo END;
+      CROSS JOIN LATERAL (SELECT s.Company, s.TagSystem, s.RefProdObject, s.RefWasterObject
+                            FROM Clr.Tbl_DetailDocumentSpecial s
+                           WHERE s.Company = v.Company AND s.RecNo = v.refRecNo AND s.TagSystem IN (5, 6)) s
+      CROSS JOIN LATERAL (SELECT p.Company, p.RefRecNo FROM Tbl_Por_ProductionObject p
+                           WHERE p.Company = s.Company
+                             AND p.DRecNo = CASE WHEN s.TagSystem = 5 THEN s.RefProdObject
+                                                 ELSE (SELECT w.RefDRecNo FROM Tbl_Por_WasterObject w
+                                                        WHERE w.Company = s.Company AND w.RowID = s.RefWasterObject)
+                                            END) p;
     IF v_keys IS NOT NULL THEN
         PERFORM dbo.Fun_Por_RequireReportsOpen(v_keys);
     END IF;
