@@ -249,6 +249,52 @@ private Q_SLOTS:
         QVERIFY(
             fShownMessages().join(u'|').contains(QStringLiteral("سطر دستور ساخت مبنای محصول معتبر نیست")));
     }
+
+    // A product row is named to the warehouse's attribute window by a link of its own, which its save sends:
+    // the set typed under that link becomes the row's stored set, and the row shows its attribute text.
+    void rowAttributesThroughTheirLink()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (30, 1, 0, '30', 'مبلمان');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 40, 30);"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, IndexKind)"
+            " VALUES (11, 1, 'رنگ', 10, 1);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority)"
+            " VALUES (1, 30, 2, 11, 1)")));
+        TForm_Por_DailyReport form;
+        form.Edit_ReportDate->setText(Session.FiscalYearStart);
+        pChoose(form.Combo_Base, 1000);
+        pChoose(form.Combo_Activity, 70);
+        pChoose(form.Combo_Station, 4);
+        pChoose(form.Combo_Shift, 1);
+        pChoose(form.Combo_Project, 6);
+        form.pAddProduct();
+        form.pAddActivity();
+        form.Grid_Activities->item(0, 1)->setText(QStringLiteral("08:00"));
+        const int link = form.fRowLink(true);
+        QVERIFY(link > 0);
+        QCOMPARE(form.fRowLink(true), link);
+        // What the attribute window leaves: a ticked set attached to the row's link.
+        const QString set =
+            fValue(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, "
+                                  "TagSystem, RNGroup, RNObject, RefProdObject, Selected) VALUES "
+                                  "(1, ?, 5, 30, 40, ?, 1) RETURNING AutoNumber"),
+                   {Session.UserCode, link});
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
+                                "SpecialID, SpecialValue) VALUES (1, ?, ?, 11, 'سفید')"),
+                 {Session.UserCode, set}));
+        QVERIFY2(form.fSave(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT v.SpecialValue FROM Tbl_Por_ProductionObject p JOIN "
+                                  "Clr.Tbl_DetailDocumentSpecial s ON s.TagSystem = 5 AND s.RefProdObject = "
+                                  "p.DRecNo JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.refRecNo = "
+                                  "s.RecNo WHERE p.RefRecNo = ?"),
+                   {form.vRecNo}),
+            QStringLiteral("سفید"));
+        QCOMPARE(form.Grid_Products->item(0, 4)->text(), QStringLiteral("<<سفید>>"));
+    }
 };
 
 QTEST_MAIN(tst_DailyReportWindow)
