@@ -76,6 +76,16 @@ void pSetRow(QTableWidget *grid, int row, const QStringList &texts, int editable
     }
 }
 
+// A consumption row of a query's item (key, unit, name, quantity in that order), not from services.
+QJsonObject fWasterRow(const QSqlQuery &q)
+{
+    return QJsonObject{{QStringLiteral("RNObject"), q.value(0).toInt()},
+                       {QStringLiteral("RNScruple"), q.value(1).toInt()},
+                       {QStringLiteral("Value"), q.value(3).toString()},
+                       {QStringLiteral("Selected"), 0},
+                       {QStringLiteral("Name"), q.value(2).toString()}};
+}
+
 QString fCell(const QTableWidget *grid, int row, int column)
 {
     const QTableWidgetItem *item = grid->item(row, column);
@@ -709,11 +719,7 @@ void TForm_Por_DailyReport::pAutoWaster()
         for (const QJsonValue &w : std::as_const(waster))
             there = there || w.toObject().value(QStringLiteral("RNObject")).toInt() == q.value(0).toInt();
         if (there) continue;
-        waster.append(QJsonObject{{QStringLiteral("RNObject"), q.value(0).toInt()},
-                                  {QStringLiteral("RNScruple"), q.value(1).toInt()},
-                                  {QStringLiteral("Value"), q.value(3).toString()},
-                                  {QStringLiteral("Selected"), 0},
-                                  {QStringLiteral("Name"), q.value(2).toString()}});
+        waster.append(fWasterRow(q));
     }
     p[QStringLiteral("Waster")] = waster;
     vProducts[product] = p;
@@ -982,11 +988,7 @@ bool TForm_Por_DailyReport::fWasterBarcode(const QString &code)
     const int product = Grid_Products->currentRow();
     QJsonObject p = vProducts.at(product).toObject();
     QJsonArray waster = p.value(QStringLiteral("Waster")).toArray();
-    waster.append(QJsonObject{{QStringLiteral("RNObject"), q.value(0).toInt()},
-                              {QStringLiteral("RNScruple"), q.value(1).toInt()},
-                              {QStringLiteral("Value"), q.value(3).toString()},
-                              {QStringLiteral("Selected"), 0},
-                              {QStringLiteral("Name"), q.value(2).toString()}});
+    waster.append(fWasterRow(q));
     p[QStringLiteral("Waster")] = waster;
     vProducts[product] = p;
     pShowRows();
