@@ -48,6 +48,10 @@ void pRegisterProductionModule()
                            QStringLiteral("فرایند تولید"));
         pRegisterPrintForm(4101, QStringLiteral("Rep_Por_ProductLineDefinition"),
                            QStringLiteral("خطوط تولید"));
+        pRegisterPrintForm(4102, QStringLiteral("Rep_Por_ReportFunctionCalculation"),
+                           QStringLiteral("گزارش کارکرد پرسنل"));
+        pRegisterPrintForm(4103, QStringLiteral("Rep_Por_ReportStatusDailyReport"),
+                           QStringLiteral("گزارشات وضعیت گزارش کارها"));
         return QVariant();
     });
     // The warehouse reads the orders and trees through the registry, and offers the orders' status window

@@ -2,12 +2,19 @@
 
 #include "Unit_Por_Functions.h"
 #include "controls/MyDBGrid.h"
+#include "dailyreports/Unit_Por_ReportBases.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_BarcodeBox.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "specials/Unit_Clr_DefineSerialObject.h"
+#include "specials/Unit_Clr_DetailDocumentSpecial.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,13 +67,23 @@ QString fJson(const QJsonArray &rows)
     return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
-void pSetRow(QTableWidget *grid, int row, const QStringList &texts, int editableFrom)
+void pSetRow(QTableWidget *grid, int row, const QStringList &texts, int editableFrom, int editableTo = 99)
 {
     for (int column = 0; column < texts.size(); ++column) {
         auto *item = new QTableWidgetItem(texts.value(column));
-        if (column < editableFrom) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        if (column < editableFrom || column > editableTo) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         grid->setItem(row, column, item);
     }
+}
+
+// A consumption row of a query's item (key, unit, name, quantity in that order), not from services.
+QJsonObject fWasterRow(const QSqlQuery &q)
+{
+    return QJsonObject{{QStringLiteral("RNObject"), q.value(0).toInt()},
+                       {QStringLiteral("RNScruple"), q.value(1).toInt()},
+                       {QStringLiteral("Value"), q.value(3).toString()},
+                       {QStringLiteral("Selected"), 0},
+                       {QStringLiteral("Name"), q.value(2).toString()}};
 }
 
 QString fCell(const QTableWidget *grid, int row, int column)
@@ -114,6 +131,19 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     pFill(Combo_CellarService, cellars, {Session.CompanyCode}, true);
     Combo_CellarPro = new QComboBox(entry);
     pFill(Combo_CellarPro, cellars, {Session.CompanyCode}, true);
+    // The setting's base kinds, its first standing for none whatever code it gives.
+    Combo_Base = new QComboBox(entry);
+    pFill(
+        Combo_Base,
+        QStringLiteral(
+            "SELECT CASE WHEN k.n = 1 THEN 1000 ELSE k.code::integer END, coalesce(d.NameKind, "
+            "k.code) FROM Tbl_Clr_SetupDocuments s CROSS JOIN LATERAL unnest(string_to_array(regexp_replace("
+            "coalesce(s.IndexBase, ''), '\\s', '', 'g'), ',')) WITH ORDINALITY k(code, n) LEFT JOIN "
+            "Tbl_Clr_SetupDocuments d ON d.Company = s.Company AND d.IndexKind::text = k.code WHERE "
+            "s.Company = ? AND s.IndexKind = 4002 AND k.code ~ '^[0-9]+$' ORDER BY k.n"),
+        {Session.CompanyCode});
+    if (Combo_Base->findData(1000) < 0) Combo_Base->insertItem(0, QStringLiteral("بدون مبنا"), 1000);
+    vSerialForm = new TForm_Clr_DefineSerialObject(this);
     Edit_Description = new QLineEdit(entry);
     Edit_Description->setMaxLength(300);
     Label_Times = new QLabel(entry);
@@ -158,13 +188,38 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     // Alone on its line in a project report, the production warehouse takes the wide columns.
     head->addWidget(label(QStringLiteral("انبار تولید:")), 2, fProject() ? 0 : 4);
     head->addWidget(Combo_CellarPro, 2, fProject() ? 1 : 5);
+    // A project report is based on no production order.
+    if (fProject())
+        Combo_Base->hide();
+    else {
+        head->addWidget(label(QStringLiteral(" نوع سند مبنا ")), 0, 6);
+        head->addWidget(Combo_Base, 0, 7);
+    }
     head->addWidget(label(QStringLiteral("شرح گزارش")), 3, 0);
     head->addWidget(Edit_Description, 3, 1, 1, 3);
 
     Grid_Products = fGrid(entry, {QStringLiteral("نام محصول"), QStringLiteral("روش ساخت"),
-                                  QStringLiteral("مقدار تولیدی"), QStringLiteral("مقدار تاييد شده")});
-    Grid_Waster =
-        fGrid(entry, {QStringLiteral("نام کالا"), QStringLiteral("مقدار"), QStringLiteral("مصرف خدمات")});
+                                  QStringLiteral("مقدار تولیدی"), QStringLiteral("مقدار تاييد شده"),
+                                  QStringLiteral("ویژگی"), QStringLiteral("شماره عطف")});
+    Grid_Waster = fGrid(entry, {QStringLiteral("نام کالا"), QStringLiteral("مقدار"),
+                                QStringLiteral("مصرف خدمات"), QStringLiteral("ویژگی")});
+    Edit_WasterBarcode = new TClr_BarcodeBox(entry);
+    Edit_ActivityBarcode = new TClr_BarcodeBox(entry);
+    Edit_PersonelBarcode = new TClr_BarcodeBox(entry);
+    Edit_ActivityBarcode->setPlaceholderText(QStringLiteral("کد فعالیت"));
+    Edit_PersonelBarcode->setPlaceholderText(QStringLiteral("کد پرسنل"));
+    connect(Edit_WasterBarcode, &TClr_BarcodeBox::scanned, this, [this](const QString &code) {
+        fWasterBarcode(code);
+        Edit_WasterBarcode->clear();
+    });
+    connect(Edit_ActivityBarcode, &TClr_BarcodeBox::scanned, this, [this](const QString &code) {
+        fActivityBarcode(code);
+        Edit_ActivityBarcode->clear();
+    });
+    connect(Edit_PersonelBarcode, &TClr_BarcodeBox::scanned, this, [this](const QString &code) {
+        fPersonelBarcode(code);
+        Edit_PersonelBarcode->clear();
+    });
     Grid_Activities =
         fGrid(entry, {QStringLiteral("فعالیت"), QStringLiteral("زمان"), QStringLiteral("تعداد")});
     Grid_Personel = fGrid(entry, {QStringLiteral("پرسنل"), QStringLiteral("سرپرست")});
@@ -191,9 +246,15 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     // A grid under its title, with its chooser and insert and delete buttons unless it is shown only (no
     // add).
     auto box = [&](const QString &title, QTableWidget *grid, QComboBox *combo,
-                   const std::function<void()> &add, QPushButton *extra = nullptr) {
+                   const std::function<void()> &add, const QList<QWidget *> &extras = {}) {
         auto *layout = new QVBoxLayout;
-        layout->addWidget(new QLabel(title, entry));
+        // The row tools beside the title, so that the picker keeps its width.
+        auto *heading = new QHBoxLayout;
+        heading->addWidget(new QLabel(title, entry));
+        heading->addStretch();
+        for (QWidget *extra : extras)
+            heading->addWidget(extra);
+        layout->addLayout(heading);
         if (!add) {
             combo->hide();
             layout->addWidget(grid);
@@ -234,28 +295,39 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
             }
             pShowRows();
         }));
-        if (extra) line->addWidget(extra);
         layout->addLayout(line);
         layout->addWidget(grid);
         return layout;
     };
     auto *rows = new QGridLayout;
-    rows->addLayout(box(QStringLiteral("محصولات"), Grid_Products, Combo_Product, [this] { pAddProduct(); }),
-                    0, 0, 1, fProject() ? 2 : 1);
+    QList<QWidget *> productTools{button(QStringLiteral("ویژگی"), [this] { pRowSpecials(true); }),
+                                  button(QStringLiteral("سریال"), [this] { pRowSerials(true); })};
+    // A project report is based on no production order.
+    if (!fProject())
+        productTools.prepend(button(QStringLiteral("دستور ساخت"), [this] { pChooseBaseRows(); }));
+    rows->addLayout(
+        box(
+            QStringLiteral("محصولات"), Grid_Products, Combo_Product, [this] { pAddProduct(); }, productTools),
+        0, 0, 1, fProject() ? 2 : 1);
     if (fProject()) {
         // Nothing is consumed, and the activity rows come with the products.
         Grid_Waster->hide();
         Combo_Material->hide();
+        Edit_WasterBarcode->hide();
+        Edit_ActivityBarcode->hide();
     } else
-        rows->addLayout(box(
-                            QStringLiteral("مصارف"), Grid_Waster, Combo_Material, [this] { pAddWaster(); },
-                            button(QStringLiteral("مصرف اتومات"), [this] { pAutoWaster(); })),
-                        0, 1);
-    rows->addLayout(box(
-                        QStringLiteral("فعالیت"), Grid_Activities, Combo_Project,
-                        fProject() ? std::function<void()>() : [this] { pAddActivity(); }),
+        rows->addLayout(
+            box(QStringLiteral("مصارف"), Grid_Waster, Combo_Material, [this] { pAddWaster(); },
+                {button(QStringLiteral("مصرف اتومات"), [this] { pAutoWaster(); }),
+                 button(QStringLiteral("ویژگی"), [this] { pRowSpecials(false); }),
+                 button(QStringLiteral("سریال"), [this] { pRowSerials(false); }), Edit_WasterBarcode}),
+            0, 1);
+    rows->addLayout(box(QStringLiteral("فعالیت"), Grid_Activities, Combo_Project,
+                        fProject() ? std::function<void()>() : [this] { pAddActivity(); },
+                        {Edit_ActivityBarcode}),
                     1, 0);
-    rows->addLayout(box(QStringLiteral("پرسنل"), Grid_Personel, Combo_Personel, [this] { pAddPersonel(); }),
+    rows->addLayout(box(QStringLiteral("پرسنل"), Grid_Personel, Combo_Personel, [this] { pAddPersonel(); },
+                        {Edit_PersonelBarcode}),
                     1, 1);
     auto *activitiesPage = new QWidget(entry);
     activitiesPage->setLayout(rows);
@@ -408,8 +480,8 @@ void TForm_Por_DailyReport::pManageForm(int id)
     QSqlQuery h = fOpenQuery(
         QStringLiteral(
             "SELECT ReportNo, ReportDate, Status, RNProductionActivity, RNCostCenter, RNShiftWork, "
-            "RNCellarUse, RNCellarService, RNCellarpro, Description FROM Tbl_Por_DailyReport WHERE "
-            "Company = ? AND RecNo = ? AND IndexDocument = ?"),
+            "RNCellarUse, RNCellarService, RNCellarpro, Description, IndexAdvert FROM Tbl_Por_DailyReport "
+            "WHERE Company = ? AND RecNo = ? AND IndexDocument = ?"),
         {Session.CompanyCode, id, vIndexDocument});
     if (!h.next()) return;
     vRecNo = id;
@@ -428,6 +500,7 @@ void TForm_Por_DailyReport::pManageForm(int id)
     choose(Combo_CellarService, h.value(7));
     choose(Combo_CellarPro, h.value(8));
     Edit_Description->setText(h.value(9).toString());
+    choose(Combo_Base, h.value(10));
     // The rows as stored, each product with what it consumed and its activities with their people.
     const QString rows = fSqlValue(
         QStringLiteral(
@@ -435,8 +508,11 @@ void TForm_Por_DailyReport::pManageForm(int id)
             "'RNScruple', "
             "p.RNScruple, 'MethodsCode', p.MethodsCode, 'Value', trim_scale(p.Value)::text, "
             "'ConfirmedValue', "
-            "trim_scale(p.ConfirmedValue)::text, 'Des', p.Des, 'RecNoAdvert', p.RecNoAdvert, 'Name', "
+            "trim_scale(p.ConfirmedValue)::text, 'Des', p.Des, 'RecNoAdvert', p.RecNoAdvert, 'AdvertNo', "
+            "p.AdvertNo, 'RNProductionActivity', p.RNProductionActivity, 'SerialObject', p.SerialObject, "
+            "'Name', "
             "o.CodeObject || ' - ' || o.NameObject, 'Waster', (SELECT coalesce(jsonb_agg(jsonb_build_object("
+            "'RowID', w.RowID, 'SerialObject', w.SerialObject, "
             "'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', trim_scale(w.Value)::text, "
             "'Selected', "
             "w.Selected, 'Des', w.Des, 'Name', m.CodeObject || ' - ' || m.NameObject) ORDER BY w.Row), '[]') "
@@ -488,6 +564,12 @@ void TForm_Por_DailyReport::pNew()
     for (QComboBox *box :
          {Combo_Activity, Combo_Shift, Combo_CellarUse, Combo_CellarService, Combo_CellarPro})
         box->setCurrentIndex(0);
+    const int base =
+        fSqlValue(QStringLiteral("SELECT nullif(DefaultBase, '')::integer FROM Tbl_Clr_SetupDocuments "
+                                 "WHERE Company = ? AND IndexKind = 4002"),
+                  {Session.CompanyCode})
+            .toInt();
+    Combo_Base->setCurrentIndex(qMax(0, Combo_Base->findData(base)));
     pFillStations();
     pShowRows();
     pSumTime();
@@ -519,8 +601,12 @@ void TForm_Por_DailyReport::pShowRows()
                 {p.value(QStringLiteral("Name")).toString(),
                  QString::number(p.value(QStringLiteral("MethodsCode")).toInt()),
                  p.value(QStringLiteral("Value")).toString(),
-                 p.value(QStringLiteral("ConfirmedValue")).toString()},
-                2);
+                 p.value(QStringLiteral("ConfirmedValue")).toString(),
+                 p.value(QStringLiteral("SerialObject")).toString(),
+                 p.value(QStringLiteral("RecNoAdvert")).toInt() > 0
+                     ? QString::number(p.value(QStringLiteral("AdvertNo")).toVariant().toLongLong())
+                     : QString()},
+                2, 3);
     }
     Grid_Products->setCurrentCell(vProducts.isEmpty() ? -1 : qBound(0, current, int(vProducts.size()) - 1),
                                   0);
@@ -545,11 +631,11 @@ void TForm_Por_DailyReport::pShowSubRows()
     Grid_Waster->setRowCount(waster.size());
     for (int row = 0; row < waster.size(); ++row) {
         const QJsonObject w = waster.at(row).toObject();
-        pSetRow(
-            Grid_Waster, row,
-            {w.value(QStringLiteral("Name")).toString(), w.value(QStringLiteral("Value")).toString(),
-             w.value(QStringLiteral("Selected")).toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0")},
-            1);
+        pSetRow(Grid_Waster, row,
+                {w.value(QStringLiteral("Name")).toString(), w.value(QStringLiteral("Value")).toString(),
+                 w.value(QStringLiteral("Selected")).toInt() == 1 ? QStringLiteral("1") : QStringLiteral("0"),
+                 w.value(QStringLiteral("SerialObject")).toString()},
+                1, 2);
     }
     const QJsonArray activities = p.value(QStringLiteral("Activities")).toArray();
     const int activity = Grid_Activities->currentRow();
@@ -715,11 +801,7 @@ void TForm_Por_DailyReport::pAutoWaster()
         for (const QJsonValue &w : std::as_const(waster))
             there = there || w.toObject().value(QStringLiteral("RNObject")).toInt() == q.value(0).toInt();
         if (there) continue;
-        waster.append(QJsonObject{{QStringLiteral("RNObject"), q.value(0).toInt()},
-                                  {QStringLiteral("RNScruple"), q.value(1).toInt()},
-                                  {QStringLiteral("Value"), q.value(3).toString()},
-                                  {QStringLiteral("Selected"), 0},
-                                  {QStringLiteral("Name"), q.value(2).toString()}});
+        waster.append(fWasterRow(q));
     }
     p[QStringLiteral("Waster")] = waster;
     vProducts[product] = p;
@@ -832,7 +914,7 @@ bool TForm_Por_DailyReport::fSave()
                        {QStringLiteral("RNCellarUse"), Combo_CellarUse->currentData().toInt()},
                        {QStringLiteral("RNCellarService"), Combo_CellarService->currentData().toInt()},
                        {QStringLiteral("ReportingBasis"), 1},
-                       {QStringLiteral("IndexAdvert"), 1000},
+                       {QStringLiteral("IndexAdvert"), fProject() ? 1000 : Combo_Base->currentData().toInt()},
                        {QStringLiteral("Description"), Edit_Description->text()}};
     if (fProject())
         for (const QString &unused : {QStringLiteral("RNShiftWork"), QStringLiteral("RNCellarUse"),
@@ -941,4 +1023,248 @@ bool TForm_Por_DailyReport::fWarehouseDocuments()
     pManageForm(vRecNo);
     pRefreshList();
     return true;
+}
+
+// Rows from the base document: each chosen open row of a confirmed production order a product row, with
+// the order row's item, unit, method and confirmed quantity (the save checks the row again).
+void TForm_Por_DailyReport::pChooseBaseRows()
+{
+    if (!fEditable() || Combo_Base->currentData().toInt() != 4001) return;
+    const auto columns = fBaseRowColumns(QStringLiteral("ConfirmedDate"), QStringLiteral("تاریخ تایید"),
+                                         QStringLiteral("RequestNo"));
+    pBaseRows(RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral(
+            "SELECT r.DRecNo, r.RequestNo, r.ConfirmedDate, r.RNObject, r.CodeObject, r.NameObject, "
+            "r.TechnicalSpecs, r.RNScruple, r.NameScruple, r.MethodsCode, trim_scale(r.ConfirmedValue) AS "
+            "Value, trim_scale(r.Debris) AS Debris FROM dbo.Fun_Por_OrderRemainders(?, ?, ?, 1005) r WHERE "
+            "EXISTS (SELECT 1 FROM Tbl_Por_StationProducts p JOIN Tbl_Por_ProductionLineStation s ON "
+            "s.Company = p.Company AND s.RowID = p.RefDRecNo WHERE p.Company = ? AND s.ParentKind = 2 AND "
+            "s.RefDRecNo = ? AND p.RNProduct = r.RNObject)"),
+        {Session.CompanyCode, Session.FiscalYearStart, Edit_ReportDate->text(), Session.CompanyCode,
+         Combo_Activity->currentData().toInt()},
+        QStringLiteral("لیست ") + Combo_Base->currentText(), columns, 900));
+}
+
+void TForm_Por_DailyReport::pBaseRows(const QList<QVariantMap> &rows)
+{
+    if (rows.isEmpty()) return;
+    pTakeEdits();
+    for (const QVariantMap &r : rows)
+        vProducts.append(
+            QJsonObject{{QStringLiteral("DRecNo"), 0},
+                        {QStringLiteral("RecNoAdvert"), r.value(QStringLiteral("drecno")).toInt()},
+                        {QStringLiteral("AdvertNo"), r.value(QStringLiteral("requestno")).toString()},
+                        {QStringLiteral("RNProductionActivity"), Combo_Activity->currentData().toInt()},
+                        {QStringLiteral("RNObject"), r.value(QStringLiteral("rnobject")).toInt()},
+                        {QStringLiteral("MethodsCode"), r.value(QStringLiteral("methodscode")).toInt()},
+                        {QStringLiteral("RNScruple"), r.value(QStringLiteral("rnscruple")).toInt()},
+                        {QStringLiteral("Value"), r.value(QStringLiteral("value")).toString()},
+                        {QStringLiteral("ConfirmedValue"), QStringLiteral("0")},
+                        {QStringLiteral("Name"),
+                         QString(r.value(QStringLiteral("codeobject")).toString() + QStringLiteral(" - ") +
+                                 r.value(QStringLiteral("nameobject")).toString())},
+                        {QStringLiteral("Waster"), QJsonArray()},
+                        {QStringLiteral("Activities"), QJsonArray()}});
+    pShowRows();
+    Grid_Products->setCurrentCell(int(vProducts.size()) - 1, 2);
+}
+
+bool TForm_Por_DailyReport::fWasterBarcode(const QString &code)
+{
+    if (!fEditable() || !fHasRow(Grid_Products) || code.isEmpty()) return false;
+    if (Combo_CellarUse->currentData().toInt() == 0) {
+        pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
+        return false;
+    }
+    // The company's barcode of that text, in its own unit, of an active item.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.RecNo, coalesce(b.RNScruple, o.RNScruple), o.CodeObject || ' - ' || "
+            "o.NameObject, trim_scale(coalesce(nullif(b.DefaultValue, 0), 1)) FROM Tbl_Clr_ObjectBarCode b "
+            "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject WHERE "
+            "b.Company = ? AND b.BarCode = ? AND coalesce(o.Active, 1) = 1 LIMIT 1"),
+        {Session.CompanyCode, code});
+    if (!q.next()) return false;
+    pTakeEdits();
+    const int product = Grid_Products->currentRow();
+    QJsonObject p = vProducts.at(product).toObject();
+    QJsonArray waster = p.value(QStringLiteral("Waster")).toArray();
+    waster.append(fWasterRow(q));
+    p[QStringLiteral("Waster")] = waster;
+    vProducts[product] = p;
+    pShowRows();
+    return true;
+}
+
+bool TForm_Por_DailyReport::fActivityBarcode(const QString &code)
+{
+    if (!fEditable() || !fHasRow(Grid_Products) || code.isEmpty()) return false;
+    // The station's standard activities of that code.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT DISTINCT j.RecNo, j.CodeProject || ' - ' || j.NameProject FROM "
+                       "Tbl_Por_ProjectObjectStandard t JOIN Tbl_Por_ProductionLineStation s ON s.Company = "
+                       "t.Company AND s.RowID = t.RefRecNo JOIN Tbl_Acc_DefineProject j ON j.Company = "
+                       "t.Company AND j.RecNo = t.RNProject WHERE t.Company = ? AND s.ParentKind = 2 AND "
+                       "s.RefDRecNo = ? AND s.RNCostCenter = ? AND j.CodeProject = ?"),
+        {Session.CompanyCode, Combo_Activity->currentData().toInt(), Combo_Station->currentData().toInt(),
+         code});
+    bool added = false;
+    while (q.next()) {
+        Combo_Project->setCurrentIndex(qMax(0, Combo_Project->findData(q.value(0))));
+        if (Combo_Project->currentData() != q.value(0)) continue;
+        pAddActivity();
+        added = true;
+    }
+    return added;
+}
+
+bool TForm_Por_DailyReport::fPersonelBarcode(const QString &code)
+{
+    if (!fEditable() || !fHasRow(Grid_Activities) || code.isEmpty()) return false;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RNFormal FROM View_Fee_PersonelName WHERE Company = ? AND "
+                                  "PersonelCode = ?"),
+                   {Session.CompanyCode, code});
+    bool added = false;
+    while (q.next()) {
+        const int index = Combo_Personel->findData(q.value(0));
+        if (index < 0) continue;
+        Combo_Personel->setCurrentIndex(index);
+        pAddPersonel();
+        added = true;
+    }
+    return added;
+}
+
+int TForm_Por_DailyReport::fRowLink(bool product)
+{
+    const int p = Grid_Products->currentRow();
+    if (p < 0 || p >= vProducts.size()) return 0;
+    QJsonObject row = vProducts.at(p).toObject();
+    QJsonArray waster = row.value(QStringLiteral("Waster")).toArray();
+    const int w = Grid_Waster->currentRow();
+    if (!product && (w < 0 || w >= waster.size())) return 0;
+    QJsonObject target = product ? row : waster.at(w).toObject();
+    int link = target.value(QStringLiteral("Link")).toInt();
+    if (link != 0) return link;
+    // One number of the scratch sets' sequence: no other window, nor another session of the user, has it.
+    link = fSqlValue(QStringLiteral("SELECT nextval('clr.tbl_detailtempspecial_autonumber_seq')")).toInt();
+    target[QStringLiteral("Link")] = link;
+    if (product) {
+        row = target;
+    } else {
+        waster[w] = target;
+        row[QStringLiteral("Waster")] = waster;
+    }
+    vProducts[p] = row;
+    return link;
+}
+
+int TForm_Por_DailyReport::fLinkedRow(bool product, QJsonObject &row)
+{
+    if (!fHasRow(Grid_Products) || (!product && !fHasRow(Grid_Waster))) return 0;
+    pTakeEdits();
+    const int link = fRowLink(product);
+    if (link == 0) return 0;
+    const QJsonObject p = vProducts.at(Grid_Products->currentRow()).toObject();
+    row = product ? p : p.value(QStringLiteral("Waster")).toArray().at(Grid_Waster->currentRow()).toObject();
+    return link;
+}
+
+void TForm_Por_DailyReport::pRowSpecials(bool product)
+{
+    QJsonObject row;
+    const int link = fLinkedRow(product, row);
+    if (link == 0) return;
+    const int item = row.value(QStringLiteral("RNObject")).toInt();
+    if (!fObjectSpecType2(QString::number(item))) return;
+    const int stored = row.value(product ? QStringLiteral("DRecNo") : QStringLiteral("RowID")).toInt();
+    const QString code = fSqlValue(
+        QStringLiteral("SELECT CodeObject FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, item});
+    const bool editing = vStatus != 2;
+    TForm_Clr_DetailDocumentSpecial form(this);
+    form.BitBtn_OkAndPost->setEnabled(editing);
+    const QString serial = row.value(QStringLiteral("SerialObject")).toString();
+    form.pManagerForm(product ? 5 : 6, QString::number(item),
+                      product ? QStringLiteral("4003") : QStringLiteral("4002"), QStringLiteral("0"),
+                      QStringLiteral("0"), QStringLiteral("0"),
+                      product ? QStringLiteral("0") : QString::number(Combo_CellarUse->currentData().toInt()),
+                      row.value(QStringLiteral("Name")).toString() + QStringLiteral("  مقدار : ") +
+                          row.value(QStringLiteral("Value")).toString(),
+                      code, stored > 0, QStringLiteral("0"), stored > 0 ? 2 : 0, stored, 0, link, 0, serial,
+                      QString::number(item), QString(), QString::number(item), 0, 0);
+    fShowFormModal(form);
+    if (!editing || !form.FNotSaveInTableSpecial) return;
+    QJsonObject changed = vProducts.at(Grid_Products->currentRow()).toObject();
+    if (product) {
+        changed[QStringLiteral("SerialObject")] = form.vSerialObject;
+    } else {
+        QJsonArray waster = changed.value(QStringLiteral("Waster")).toArray();
+        QJsonObject w = waster.at(Grid_Waster->currentRow()).toObject();
+        w[QStringLiteral("SerialObject")] = form.vSerialObject;
+        waster[Grid_Waster->currentRow()] = w;
+        changed[QStringLiteral("Waster")] = waster;
+    }
+    vProducts[Grid_Products->currentRow()] = changed;
+    pShowRows();
+}
+
+// Product serials are typed as a receipt's (from the structure in force on the report's date); a
+// consumption row ticks serials in stock in the consumption warehouse. A stored row shows its serials.
+void TForm_Por_DailyReport::pRowSerials(bool product)
+{
+    QJsonObject row;
+    const int link = fLinkedRow(product, row);
+    if (link == 0) return;
+    const int item = row.value(QStringLiteral("RNObject")).toInt();
+    const int tag = product ? 4 : 3;
+    const int cellar = product ? 0 : Combo_CellarUse->currentData().toInt();
+    const int stored = row.value(product ? QStringLiteral("DRecNo") : QStringLiteral("RowID")).toInt();
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineSerialBarcode b JOIN Tbl_Clr_GroupObject g ON "
+                           "g.Company = b.Company AND g.RNGroup = b.RNGroup WHERE b.Company = ? AND "
+                           "g.RNObject = ? AND b.IsActive = 1"),
+            {Session.CompanyCode, item}))
+        return;
+    // The row's stored serials, and for a consumption row those in stock, become the user's scratch once.
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_TempSerialObject WHERE Company = ? AND UserID = ? AND "
+                           "TagSystem = ? AND RefDRecNo = ?"),
+            {Session.CompanyCode, Session.UserCode, tag, link})) {
+        fExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Clr_TempSerialObject (RowID, TagSystem, RNSerialBarcode, RNObject, "
+                     "RefDRecNo, SerialFix, SerialCounter, UserID, Company, Selected) SELECT s.RowID, ?, "
+                     "s.RNSerialBarcode, s.RNObject, ?, s.SerialFix, s.SerialCounter, ?, s.Company, 1 "
+                     "FROM Tbl_Clr_SerialObject s WHERE s.Company = ? AND s.TagSystem = ? AND "
+                     "s.RefDRecNoClr = ? AND ? > 0 AND s.RNObject = ?"),
+                 {tag, link, Session.UserCode, Session.CompanyCode, tag, stored, stored, item});
+        if (!product && vStatus != 2)
+            fExecSQL(
+                QStringLiteral(
+                    "INSERT INTO Tbl_Clr_TempSerialObject (TagSystem, RNSerialBarcode, RNObject, RefDRecNo, "
+                    "SerialFix, SerialCounter, UserID, Company, Selected) SELECT ?, (SELECT "
+                    "s.RNSerialBarcode "
+                    "FROM Tbl_Clr_SerialObject s WHERE s.Company = k.Company AND s.RNObject = k.RNObject AND "
+                    "s.SerialFix = k.SerialFix AND s.SerialCounter = k.SerialCounter ORDER BY s.RowID DESC "
+                    "LIMIT 1), k.RNObject, ?, k.SerialFix, k.SerialCounter, ?, k.Company, 0 FROM "
+                    "Clr.Tbl_SerialStock k WHERE k.Company = ? AND k.RNObject = ? AND k.RNCellar = ? AND "
+                    "k.Qty > 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_TempSerialObject t WHERE t.Company = "
+                    "k.Company AND t.UserID = ? AND t.TagSystem = ? AND t.RefDRecNo = ? AND t.SerialFix = "
+                    "k.SerialFix AND t.SerialCounter = k.SerialCounter) ORDER BY k.SerialFix, "
+                    "k.SerialCounter"),
+                {tag, link, Session.UserCode, Session.CompanyCode, item, cellar, Session.UserCode, tag,
+                 link});
+    }
+    const QString code = fSqlValue(
+        QStringLiteral("SELECT CodeObject FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, item});
+    const QString value = row.value(QStringLiteral("Value")).toString();
+    vSerialForm->pManagerForm(tag, link, item, product ? 1001 : 1121, vStatus != 2 ? 1 : 2,
+                              value.contains(u'.') ? 0 : value.toInt(), QStringLiteral("0"),
+                              QString::number(Combo_Station->currentData().toInt()), QStringLiteral("0"),
+                              QString::number(cellar), Edit_ReportDate->text(),
+                              row.value(QStringLiteral("Name")).toString(), code);
+    fShowFormModal(*vSerialForm);
 }

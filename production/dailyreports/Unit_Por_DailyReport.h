@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QJsonArray>
+#include <QJsonObject>
 
 class QCheckBox;
 class QComboBox;
@@ -21,6 +22,8 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class TClr_BarcodeBox;
+class TForm_Clr_DefineSerialObject;
 class TMyDBGrid;
 
 class TForm_Por_DailyReport : public QDialog
@@ -43,6 +46,7 @@ public:
     QComboBox *Combo_CellarUse;
     QComboBox *Combo_CellarService;
     QComboBox *Combo_CellarPro;
+    QComboBox *Combo_Base; // the base document kind: none (1000) or a production order (4001)
     QLineEdit *Edit_Description;
     QLabel *Label_Times;
     QTableWidget *Grid_Products;
@@ -55,6 +59,9 @@ public:
     QComboBox *Combo_Project;
     QComboBox *Combo_Personel;
     QComboBox *Combo_Stop;
+    TClr_BarcodeBox *Edit_WasterBarcode;
+    TClr_BarcodeBox *Edit_ActivityBarcode;
+    TClr_BarcodeBox *Edit_PersonelBarcode;
     QLineEdit *Edit_ConfirmedCount;
     QCheckBox *Check_ConfirmAll;
     const int vIndexDocument; // 4002 daily, 4004 project
@@ -87,11 +94,27 @@ public:
     void pAddActivity();
     void pAddPersonel();
     void pAddStop();
+    // Product rows from the open rows of confirmed production orders (a report based on them).
+    void pBaseRows(const QList<QVariantMap> &rows);
+    void pChooseBaseRows();
+    // A consumption row of the item of a barcode, an activity row of a standard activity's code, a
+    // personnel row of a person's code.
+    bool fWasterBarcode(const QString &code);
+    bool fActivityBarcode(const QString &code);
+    bool fPersonelBarcode(const QString &code);
+    // The warehouse's attribute and serial windows for the current product (true) or consumption row.
+    void pRowSpecials(bool product);
+    void pRowSerials(bool product);
+    // The current product or consumption row's link for its scratch attributes and serials (made once).
+    int fRowLink(bool product);
+    // The current product or consumption row (taking what was typed) and its link; 0 when there is none.
+    int fLinkedRow(bool product, QJsonObject &row);
 
 private:
     bool fProject() const { return vIndexDocument == 4004; }
     // The right the kind's step asks (New, Edit, Delete, Confirm, Undo, Quantities, Documents).
     int fRight(const QString &step) const;
+    TForm_Clr_DefineSerialObject *vSerialForm;
     void pFillStations();
     void pFillProducts();
     void pShowRows();

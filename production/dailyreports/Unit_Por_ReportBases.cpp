@@ -20,15 +20,8 @@ public:
 
     QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override
     {
-        const QList<std::pair<QString, QString>> columns{
-            {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
-            {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
-            {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-            {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-            {QStringLiteral("Value"), QStringLiteral("مقدار")},
-            {QStringLiteral("Debris"), QStringLiteral("مانده")},
-            {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فنی")}};
+        const auto columns = fBaseRowColumns(QStringLiteral("DocumentDate"), QStringLiteral("تاریخ"),
+                                             QStringLiteral("DocumentNo"));
         return RqstPickers::fPickQueryRows(
             owner,
             QStringLiteral(
@@ -42,6 +35,19 @@ public:
     }
 };
 } // namespace
+
+QList<std::pair<QString, QString>> fBaseRowColumns(const QString &dateField, const QString &dateCaption,
+                                                   const QString &numberField)
+{
+    return {{dateField, dateCaption},
+            {numberField, QStringLiteral("شماره")},
+            {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+            {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+            {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+            {QStringLiteral("Value"), QStringLiteral("مقدار")},
+            {QStringLiteral("Debris"), QStringLiteral("مانده")},
+            {QStringLiteral("TechnicalSpecs"), QStringLiteral("شماره فنی")}};
+}
 
 void pRegisterReportBases()
 {

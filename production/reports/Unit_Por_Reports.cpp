@@ -10,6 +10,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,9 +51,23 @@ TForm_Por_ReportBase::TForm_Por_ReportBase(QWidget *parent, const QString &name,
     layout->addWidget(MyDBGrid_Report, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Label_Totals, 1);
+    const QList<std::pair<QString, int>> prints{
+        {QStringLiteral("چاپ"), 1}, {QStringLiteral("نمايش"), 2}, {QStringLiteral("طراحي"), 3}};
+    for (const auto &[text, mode] : prints) {
+        auto *print = new QPushButton(text, this);
+        print->setObjectName(QStringLiteral("Btn_Print%1").arg(mode));
+        connect(print, &QPushButton::clicked, this, [this, mode = mode] { pPrint(mode); });
+        bottom->addWidget(print);
+    }
     bottom->addWidget(exportTo);
     layout->addLayout(bottom);
     resize(1180, 640);
+}
+
+void TForm_Por_ReportBase::pPrint(int mode)
+{
+    if (!ADO_Report.isOpen() || (vPrintNeedsRows && ADO_Report.isEmpty())) return;
+    pReportQuery(mode, vTemplate, windowTitle(), ADO_Report);
 }
 
 bool TForm_Por_ReportBase::fRun(const QString &sql, const QVariantList &values,
@@ -89,6 +104,7 @@ TForm_Por_ReportStatusDailyReport::TForm_Por_ReportStatusDailyReport(QWidget *pa
     : TForm_Por_ReportBase(parent, QStringLiteral("Form_Por_ReportStatusDailyReport"),
                            QStringLiteral("گزارشات وضعیت گزارش کارها"), StatusColumns)
 {
+    vTemplate = QStringLiteral("Rep_Por_ReportStatusDailyReport");
     ComboBox_StatusDailyReport = new QComboBox(this);
     ComboBox_StatusDailyReport->addItems({QStringLiteral("تولید سهم شرکت"), QStringLiteral("تولید کارمزدی")});
     auto *kind = new QHBoxLayout;
@@ -169,6 +185,9 @@ TForm_Por_ReportFunctionCalculation::TForm_Por_ReportFunctionCalculation(QWidget
                            QStringLiteral("گزارش کارکرد پرسنل"), PersonelColumns)
 {
     vExportTitle = QStringLiteral("لیست ") + windowTitle();
+    // Its own layout: the template name the cash report of the statements prints with lays out other rows.
+    vTemplate = QStringLiteral("Rep_Por_ReportFunctionCalculation");
+    vPrintNeedsRows = true;
     CheckBox_Personel = new QCheckBox(QStringLiteral("گزارش به ریز پرسنل"), this);
     auto *apply = new QPushButton(QStringLiteral("اعمال فيلتر"), this);
     apply->setObjectName(QStringLiteral("BitBtn_ApplicatorFilter"));

@@ -33,6 +33,13 @@ protected:
     bool fRun(const QString &sql, const QVariantList &values, const QList<QPair<QString, QString>> &sums);
     QLayout *vOptions;
     QString vExportTitle; // the export's title and sheet name
+    QString vTemplate;    // the shipped template its print, preview and design use
+    bool vPrintNeedsRows = false;
+
+public:
+    // Print (1), preview (2) or design (3) of the template over the rows shown; nothing before a run (or,
+    // where the report asks, while it has no rows).
+    void pPrint(int mode);
 };
 
 class TForm_Por_ReportStatusDailyReport : public TForm_Por_ReportBase

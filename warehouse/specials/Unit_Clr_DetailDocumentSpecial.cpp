@@ -218,9 +218,9 @@ TForm_Clr_DetailDocumentSpecial::TForm_Clr_DetailDocumentSpecial(QWidget *parent
 void TForm_Clr_DetailDocumentSpecial::pManagerForm(
     int TagSystem, const QString &RnObject, const QString &IndexDoc, const QString &, const QString &,
     const QString &, const QString &RNCellar, const QString &NameObject, const QString &CodeObject,
-    bool EditMode, const QString &, int StateBaseForm, int RefDRecNo, int RefDRecNoSale, int AutoNumTmpExportation,
-    int SalAutoNumTmpExportation, const QString &SerialObject, const QString &, const QString &SerialObjectSale,
-    const QString &, int, int)
+    bool EditMode, const QString &, int StateBaseForm, int RefDRecNo, int RefDRecNoSale,
+    int AutoNumTmpExportation, int SalAutoNumTmpExportation, const QString &SerialObject, const QString &,
+    const QString &SerialObjectSale, const QString &, int, int)
 {
     vTagSystem = TagSystem;
     vRNObject = RnObject.toInt();
@@ -253,13 +253,14 @@ void TForm_Clr_DetailDocumentSpecial::pManagerForm(
                        vNameObject + QStringLiteral(" کد: ") + vCodeObject + QStringLiteral(";"));
     if (vTagSystem == 2)
         // Sets of sale rows that are gone, and sets never attached, are left from earlier windows.
-        fExecSQL(QStringLiteral(
-                     "DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
-                     "t.TagSystem = 2 AND t.RNObject = ? AND (t.RefDRecNoSale = 0 OR NOT EXISTS (SELECT 1 FROM "
-                     "Sal.Tbl_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID AND "
-                     "e.AutoNumber = t.RefDRecNoSale))"),
-                 {Session.CompanyCode, Session.UserCode, vRNObject});
-    if (vTagSystem >= 2 && vTagSystem <= 4) {
+        fExecSQL(
+            QStringLiteral(
+                "DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
+                "t.TagSystem = 2 AND t.RNObject = ? AND (t.RefDRecNoSale = 0 OR NOT EXISTS (SELECT 1 FROM "
+                "Sal.Tbl_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID AND "
+                "e.AutoNumber = t.RefDRecNoSale))"),
+            {Session.CompanyCode, Session.UserCode, vRNObject});
+    if (vTagSystem >= 2 && vTagSystem <= 6) {
         pLoadStoredRowSet();
         return;
     }
@@ -285,19 +286,23 @@ bool TForm_Clr_DetailDocumentSpecial::fSaleIssue() const
 QString TForm_Clr_DetailDocumentSpecial::fScratch(QString sql) const
 {
     // A count sheet's row (TagSystem 4) links its sets by RefDRecNoTag, a weighing ticket's row (3) and a
-    // sale row (2) by RefDRecNoSale, a warehouse staging row by RefDRecNo.
-    if (vTagSystem < 2 || vTagSystem > 4) return sql;
+    // sale row (2) by RefDRecNoSale, a daily work report's product row (5) by RefProdObject and its
+    // consumption row (6) by RefWasterObject, a warehouse staging row by RefDRecNo.
+    if (vTagSystem < 2 || vTagSystem > 6) return sql;
     const QString tag = QString::number(vTagSystem);
     return sql.replace(QLatin1String("TagSystem = 1"), QStringLiteral("TagSystem = ") + tag)
-        .replace(QLatin1String("SELECT ?, ?, 1, coalesce"), QStringLiteral("SELECT ?, ?, %1, coalesce").arg(tag))
+        .replace(QLatin1String("SELECT ?, ?, 1, coalesce"),
+                 QStringLiteral("SELECT ?, ?, %1, coalesce").arg(tag))
         .replace(QLatin1String("RefDRecNo"), fLinkColumn());
 }
 
 QString TForm_Clr_DetailDocumentSpecial::fLinkColumn() const
 {
-    return vTagSystem == 4                        ? QStringLiteral("RefDRecNoTag")
+    return vTagSystem == 4                      ? QStringLiteral("RefDRecNoTag")
            : vTagSystem == 3 || vTagSystem == 2 ? QStringLiteral("RefDRecNoSale")
-                                                  : QStringLiteral("RefDRecNo");
+           : vTagSystem == 5                    ? QStringLiteral("RefProdObject")
+           : vTagSystem == 6                    ? QStringLiteral("RefWasterObject")
+                                                : QStringLiteral("RefDRecNo");
 }
 
 void TForm_Clr_DetailDocumentSpecial::pLoadStoredRowSet()
@@ -311,7 +316,8 @@ void TForm_Clr_DetailDocumentSpecial::pLoadStoredRowSet()
                                 "TagSystem = 4 AND RNObject = ?"),
                  {Session.CompanyCode, Session.UserCode, vRNObject});
     else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND "
-                                         "UserID = ? AND TagSystem = ? AND RefDRecNoSale = ?"),
+                                         "UserID = ? AND TagSystem = ? AND %1 = ?")
+                              .arg(link),
                           {Session.CompanyCode, Session.UserCode, vTagSystem, FInvAutoNumberTempExportation}))
         return;
     if (FRefDRecNo <= 0) return;
@@ -362,7 +368,7 @@ void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
             .toInt();
     try {
         // A sale row's stored set was read when the window was prepared.
-        if (vEditMode && attached == 0 && vTagSystem != 2)
+        if (vEditMode && attached == 0 && vTagSystem != 2 && vTagSystem < 5)
             pExecSQL(QStringLiteral("SELECT Clr.SP_FetchSpecial(?, ?, ?, ?)"),
                      {FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar});
         if (vSelection)
@@ -866,10 +872,11 @@ void TForm_Clr_DetailDocumentSpecial::done(int result)
             fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? "
                                     "AND TagSystem = 2 AND RefDRecNoSale = ?"),
                      {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation});
-        if (vTagSystem == 3 && FRefDRecNo > 0)
+        if ((vTagSystem == 3 || vTagSystem == 5 || vTagSystem == 6) && FRefDRecNo > 0)
             fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? "
-                                    "AND TagSystem = 3 AND RefDRecNoSale = ?"),
-                     {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation});
+                                    "AND TagSystem = ? AND %1 = ?")
+                         .arg(fLinkColumn()),
+                     {Session.CompanyCode, Session.UserCode, vTagSystem, FInvAutoNumberTempExportation});
         if (vEditMode && FRefDRecNo > 0)
             fExecSQL(
                 QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "

@@ -36,7 +36,8 @@ public:
     // serves warehouse staging rows, TagSystem 1, count sheet rows, TagSystem 4, whose DRecNo comes as
     // RefDRecNo and AutoNumTmpExportation, and weighing ticket rows, TagSystem 3, whose stored row's
     // DRecNo (0 when new) comes as RefDRecNo and the ticket window's link of the row as
-    // AutoNumTmpExportation).
+    // AutoNumTmpExportation, and a daily work report's product and consumption rows, TagSystem 5 and 6,
+    // named alike by their stored key and the report window's link).
     void pManagerForm(int TagSystem, const QString &RnObject, const QString &IndexDoc,
                       const QString &RNFormal, const QString &RNCostCenter, const QString &RNProject,
                       const QString &RNCellar, const QString &NameObject, const QString &CodeObject,

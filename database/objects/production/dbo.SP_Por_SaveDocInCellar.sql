@@ -25,6 +25,7 @@ DECLARE
     v_messages text := '';
     v_lines jsonb;
     v_doc_out record;
+    v_specials boolean;
 BEGIN
     SELECT * INTO r FROM Tbl_Por_DailyReport d
      WHERE d.Company = v_company AND d.RecNo = p_recno FOR UPDATE;
@@ -56,10 +57,6 @@ BEGIN
     END IF;
     SELECT coalesce(nullif(ClrLenKind, 0), 1) INTO v_len FROM Main.Tbl_SystemManager WHERE Company = v_company;
     v_len := coalesce(v_len, 1);
-    -- The report's project: its first activity row's.
-    SELECT a.RNProject, a.RNGroupProjectFormal INTO v_project
-      FROM Tbl_Por_ProductionObject p JOIN Tbl_Por_ProjectObject a ON a.Company = p.Company AND a.RefDRecNo = p.DRecNo
-     WHERE p.Company = v_company AND p.RefRecNo = p_recno ORDER BY p.Row, a.Row LIMIT 1;
 
     -- Each product row with its type and receipt kind.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_DocProducts (DRecNo integer, Row integer, RNObject integer,
@@ -88,6 +85,35 @@ BEGIN
     IF r.IndexDocument = 4004 THEN
         UPDATE pg_temp.Tmp_Por_DocProducts SET ProductType = 1 WHERE ProductType = 2;
     END IF;
+    -- What the product rows consumed, read once by their keys: every later step reads this copy, so that
+    -- none of them depends on what the planner knows of the row tables.
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_DocWaster (RowID integer, RefDRecNo integer, Row integer, RNObject integer,
+        RNScruple integer, Value numeric, Des varchar(200), SerialObject varchar(4000), Selected integer) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocWaster');
+    TRUNCATE pg_temp.Tmp_Por_DocWaster;
+    INSERT INTO pg_temp.Tmp_Por_DocWaster
+    SELECT w.RowID, w.RefDRecNo, w.Row, w.RNObject, w.RNScruple, w.Value, w.Des, w.SerialObject, w.Selected
+      FROM Tbl_Por_WasterObject w
+     WHERE w.Company = v_company AND w.RefDRecNo = ANY (ARRAY(SELECT t.DRecNo FROM pg_temp.Tmp_Por_DocProducts t));
+    ANALYZE pg_temp.Tmp_Por_DocProducts, pg_temp.Tmp_Por_DocWaster;
+    -- Whether any of the rows carries attributes or serials for its warehouse rows (most reports none).
+    v_specials := EXISTS (SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial s
+                           WHERE s.Company = v_company AND s.TagSystem = 5
+                             AND s.RefProdObject = ANY (ARRAY(SELECT t.DRecNo FROM pg_temp.Tmp_Por_DocProducts t)))
+               OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial s
+                           WHERE s.Company = v_company AND s.TagSystem = 6
+                             AND s.RefWasterObject = ANY (ARRAY(SELECT w.RowID FROM pg_temp.Tmp_Por_DocWaster w)))
+               OR EXISTS (SELECT 1 FROM Tbl_Clr_SerialObject s
+                           WHERE s.Company = v_company AND s.TagSystem = 4
+                             AND s.RefDRecNoClr = ANY (ARRAY(SELECT t.DRecNo FROM pg_temp.Tmp_Por_DocProducts t)))
+               OR EXISTS (SELECT 1 FROM Tbl_Clr_SerialObject s
+                           WHERE s.Company = v_company AND s.TagSystem = 3
+                             AND s.RefDRecNoClr = ANY (ARRAY(SELECT w.RowID FROM pg_temp.Tmp_Por_DocWaster w)));
+    -- The report's project: its first activity row's.
+    SELECT a.RNProject, a.RNGroupProjectFormal INTO v_project
+      FROM Tbl_Por_ProjectObject a JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = a.RefDRecNo
+     WHERE a.Company = v_company AND a.RefDRecNo = ANY (ARRAY(SELECT t.DRecNo FROM pg_temp.Tmp_Por_DocProducts t))
+     ORDER BY t.Row, a.Row LIMIT 1;
 
     PERFORM Main.SP_SwitchRule('Por.DailyReportDocuments', true);
     -- Receipts: one of the main products (the kind of the first of them), one of the normal waste.
@@ -112,7 +138,8 @@ BEGIN
                                             FROM Tbl_Por_ProjectObject a
                                            WHERE a.Company = v_company AND a.RefDRecNo = t.DRecNo
                                            ORDER BY a.Row LIMIT 1), '{}')
-                           ELSE '{}' END ORDER BY t.Row)
+                           ELSE '{}' END
+                   || CASE WHEN v_specials THEN dbo.Fun_Por_RowSpecialLink(v_company, 5, t.DRecNo) ELSE '{}' END ORDER BY t.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocProducts t
          WHERE t.ConfirmedValue > 0 AND (t.ProductType = 3) = v_doc.Waste AND t.ProductType IN (1, 3);
@@ -128,31 +155,31 @@ BEGIN
     -- By-products: what they consumed leaves the consumption warehouse by a conversion issue (1127, each
     -- row on its consumption row), and each comes into the production warehouse by a conversion receipt
     -- (1008) of its confirmed quantity on the issue row of its consumption.
-    IF EXISTS (SELECT 1 FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
-          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
-                WHERE w.Company = v_company AND w.Value > 0 AND w.Selected = 0 AND t.ProductType = 2) THEN
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_DocWaster w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+                WHERE w.Value > 0 AND w.Selected = 0 AND t.ProductType = 2) THEN
         IF r.RNCellarUse IS NULL THEN
             RAISE EXCEPTION 'انبار اسناد انبار مشحص نشده' USING ERRCODE = 'check_violation';
         END IF;
         SELECT jsonb_agg(jsonb_build_object(
                    'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
                    'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject, 'MethodsCode', t.MethodsCode,
-                   'IndexAdvert', 4002, 'RecNoAdvert', w.RowID, 'AdvertNo', r.ReportNo::bigint) ORDER BY t.Row, w.Row)
+                   'IndexAdvert', 4002, 'RecNoAdvert', w.RowID, 'AdvertNo', r.ReportNo::bigint)
+                   || CASE WHEN v_specials THEN dbo.Fun_Por_RowSpecialLink(v_company, 6, w.RowID) ELSE '{}' END ORDER BY t.Row, w.Row)
           INTO v_lines
-          FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
-          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
-         WHERE w.Company = v_company AND w.Value > 0 AND w.Selected = 0 AND t.ProductType = 2;
+          FROM pg_temp.Tmp_Por_DocWaster w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+         WHERE w.Value > 0 AND w.Selected = 0 AND t.ProductType = 2;
         v_doc_out := dbo.SP_Por_IssueDocument(r, 1127, r.RNCellarUse, 4002, v_project.RNProject,
                                               v_project.RNGroupProjectFormal, v_lines);
         v_messages := v_messages || E'\r\n' || v_doc_out.Message;
         SELECT jsonb_agg(jsonb_build_object(
                    'RNObject', t.RNObject, 'RNScruple', t.RNScruple, 'Value', t.ConfirmedValue::text,
                    'Des', coalesce(t.Des, ' '), 'SerialObject', t.SerialObject, 'MethodsCode', t.MethodsCode,
-                   'IndexAdvert', 1127, 'RecNoAdvert', d.DRecNo, 'AdvertNo', v_doc_out.DocumentNo) ORDER BY t.Row)
+                   'IndexAdvert', 1127, 'RecNoAdvert', d.DRecNo, 'AdvertNo', v_doc_out.DocumentNo)
+                   || CASE WHEN v_specials THEN dbo.Fun_Por_RowSpecialLink(v_company, 5, t.DRecNo) ELSE '{}' END ORDER BY t.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocProducts t
-          JOIN LATERAL (SELECT min(w.RowID) AS RowID FROM Tbl_Por_WasterObject w
-                         WHERE w.Company = v_company AND w.RefDRecNo = t.DRecNo AND w.Value > 0 AND w.Selected = 0) w
+          JOIN LATERAL (SELECT min(w.RowID) AS RowID FROM pg_temp.Tmp_Por_DocWaster w
+                         WHERE w.RefDRecNo = t.DRecNo AND w.Value > 0 AND w.Selected = 0) w
             ON w.RowID IS NOT NULL
           JOIN Tbl_Clr_DetailDocument d ON d.Company = v_company AND d.RefRecNo = v_doc_out.RecNo AND d.RecNoAdvert = w.RowID
          WHERE t.ProductType = 2 AND t.ConfirmedValue > 0;
@@ -166,10 +193,9 @@ BEGIN
     -- Consumption of the main products: from the consumption warehouse, and the service-marked rows from the
     -- service consumption warehouse; each row on the receipt row of its product.
     FOR v_doc IN
-        SELECT DISTINCT w.Selected FROM Tbl_Por_WasterObject w
+        SELECT DISTINCT w.Selected FROM pg_temp.Tmp_Por_DocWaster w
           JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
-          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
-         WHERE w.Company = v_company AND w.Value > 0 AND t.ProductType = 1
+         WHERE w.Value > 0 AND t.ProductType = 1
          ORDER BY w.Selected
     LOOP
         v_cellar := CASE WHEN v_doc.Selected = 1 THEN r.RNCellarService ELSE r.RNCellarUse END;
@@ -182,11 +208,11 @@ BEGIN
         SELECT jsonb_agg(jsonb_build_object(
                    'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
                    'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject,
-                   'IndexAdvert', t.ReceiptKind, 'RecNoAdvert', t.ReceiptRow, 'AdvertNo', t.ReceiptNo) ORDER BY t.Row, w.Row)
+                   'IndexAdvert', t.ReceiptKind, 'RecNoAdvert', t.ReceiptRow, 'AdvertNo', t.ReceiptNo)
+                   || CASE WHEN v_specials THEN dbo.Fun_Por_RowSpecialLink(v_company, 6, w.RowID) ELSE '{}' END ORDER BY t.Row, w.Row)
           INTO v_lines
-          FROM Tbl_Por_WasterObject w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
-          JOIN Tbl_Por_ProductionObject o ON o.Company = w.Company AND o.DRecNo = w.RefDRecNo AND o.RefRecNo = p_recno
-         WHERE w.Company = v_company AND w.Value > 0 AND t.ProductType = 1 AND w.Selected = v_doc.Selected;
+          FROM pg_temp.Tmp_Por_DocWaster w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+         WHERE w.Value > 0 AND t.ProductType = 1 AND w.Selected = v_doc.Selected;
         v_doc_out := dbo.SP_Por_IssueDocument(r, v_kind, v_cellar,
                                               coalesce((SELECT min(t.ReceiptKind) FROM pg_temp.Tmp_Por_DocProducts t), 1000),
                                               v_project.RNProject, v_project.RNGroupProjectFormal, v_lines);

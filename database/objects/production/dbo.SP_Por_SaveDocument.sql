@@ -10,7 +10,9 @@
 --   IndexAdvert, RNCellarUse, RNCellarService, Description}.
 -- p_products: the product rows in order (keys spelled as here), each {DRecNo (a stored row's key, else 0), RecNoAdvert, AdvertNo,
 --   RNProductionActivity, RNObject, RNScruple, MethodsCode, Value, ConfirmedValue, Des, SerialObject,
---   Waster: [{RNObject, RNScruple, Value, Des, Selected, SerialObject}],
+--   Link (the link its scratch attribute sets and serials carry, none when it has none),
+--   Waster: [{RowID (the stored key it was loaded with), Link, RNObject, RNScruple, Value, Des, Selected,
+--             SerialObject}],
 --   Activities: [{RNProject, RNGroupProjectFormal, TimeProject "hh:mm", Value, Des,
 --                 Personel: [{RNPersonel, Supervisor, Des}]}]}.
 -- p_stops: [{RNProject, RNGroupProjectFormal, TimeProject, Des}].
@@ -40,11 +42,11 @@ BEGIN
     -- The rows as sent, each with its place and parent's place.
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_Products (Pos integer, DRecNo integer, RecNoAdvert integer,
         AdvertNo bigint, RNProductionActivity integer, RNObject integer, RNScruple integer, MethodsCode integer,
-        Value numeric, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000), NewKey integer)
-        ON COMMIT DROP;
+        Value numeric, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000), NewKey integer,
+        Link integer) ON COMMIT DROP;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_Waster (Pos integer, Product integer, RNObject integer,
-        RNScruple integer, Value numeric, Des varchar(200), Selected integer, SerialObject varchar(4000))
-        ON COMMIT DROP;
+        RNScruple integer, Value numeric, Des varchar(200), Selected integer, SerialObject varchar(4000),
+        Link integer, OldRowID integer, NewKey integer) ON COMMIT DROP;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_Activities (Pos integer, Product integer, RNProject integer,
         RNGroupProjectFormal integer, TimeProject text, Minutes integer, Value numeric, Des varchar(200),
         NewKey integer) ON COMMIT DROP;
@@ -60,12 +62,14 @@ BEGIN
            nullif(p.v ->> 'AdvertNo', '')::bigint, nullif(p.v ->> 'RNProductionActivity', '')::integer,
            nullif(p.v ->> 'RNObject', '')::integer, nullif(p.v ->> 'RNScruple', '')::integer,
            coalesce(nullif(p.v ->> 'MethodsCode', '')::integer, 0), coalesce(nullif(p.v ->> 'Value', '')::numeric, 0),
-           coalesce(nullif(p.v ->> 'ConfirmedValue', '')::numeric, 0), p.v ->> 'Des', p.v ->> 'SerialObject', NULL
+           coalesce(nullif(p.v ->> 'ConfirmedValue', '')::numeric, 0), p.v ->> 'Des', p.v ->> 'SerialObject', NULL,
+           nullif(p.v ->> 'Link', '')::integer
       FROM jsonb_array_elements(coalesce(p_products, '[]')) WITH ORDINALITY p(v, n);
     INSERT INTO pg_temp.Tmp_Por_Waster
     SELECT w.n, p.n, nullif(w.v ->> 'RNObject', '')::integer, nullif(w.v ->> 'RNScruple', '')::integer,
            coalesce(nullif(w.v ->> 'Value', '')::numeric, 0), w.v ->> 'Des',
-           coalesce(nullif(w.v ->> 'Selected', '')::integer, 0), w.v ->> 'SerialObject'
+           coalesce(nullif(w.v ->> 'Selected', '')::integer, 0), w.v ->> 'SerialObject',
+           nullif(w.v ->> 'Link', '')::integer, nullif(w.v ->> 'RowID', '')::integer, NULL
       FROM jsonb_array_elements(coalesce(p_products, '[]')) WITH ORDINALITY p(v, n)
      CROSS JOIN LATERAL jsonb_array_elements(coalesce(p.v -> 'Waster', '[]')) WITH ORDINALITY w(v, n);
     INSERT INTO pg_temp.Tmp_Por_Activities
@@ -131,10 +135,15 @@ BEGIN
                       AND s.RNCostCenter = nullif(v_h ->> 'rncostcenter', '')::integer) THEN
         RAISE EXCEPTION 'ایستگاه انتخاب شده از ایستگاه های مبنای تولید نیست' USING ERRCODE = 'check_violation';
     END IF;
-    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products p
-                WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = v_company AND o.RecNo = p.RNObject))
-       OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Waster w
-                   WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = v_company AND o.RecNo = w.RNObject)) THEN
+    -- Every item named is one of the company's (counted by key, the same cost however many items it has).
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products WHERE RNObject IS NULL)
+       OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Waster WHERE RNObject IS NULL)
+       OR (SELECT count(*) FROM Tbl_Clr_DefineObject o
+            WHERE o.Company = v_company
+              AND o.RecNo = ANY (ARRAY(SELECT RNObject FROM pg_temp.Tmp_Por_Products
+                                       UNION SELECT RNObject FROM pg_temp.Tmp_Por_Waster)))
+          <> (SELECT count(*) FROM (SELECT RNObject FROM pg_temp.Tmp_Por_Products
+                                    UNION SELECT RNObject FROM pg_temp.Tmp_Por_Waster) k) THEN
         RAISE EXCEPTION 'کالای سطر گزارش کار معتبر نیست' USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Activities WHERE RNProject IS NULL)
@@ -173,6 +182,9 @@ BEGIN
             RAISE EXCEPTION 'سطر گزارش کار در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'no_data_found';
         END IF;
     END IF;
+
+    PERFORM dbo.SP_Por_CheckBaseRows(v_company, coalesce(nullif(v_h ->> 'indexadvert', '')::integer, 1000),
+                                     v_fiscal, v_date);
 
     -- The number: the next of the fiscal year across both report kinds when none is typed, under the
     -- year's numbering lock; a typed one must be free (the unique index holds it too).
@@ -213,7 +225,17 @@ BEGIN
            Description = v_h ->> 'description', IndexDocument = v_kind
      WHERE r.Company = v_company AND r.RecNo = v_recno;
 
-    -- Rows: stored products not sent go with their rows; the others' rows are written anew.
+    -- Rows: stored products not sent go with their rows; the others' rows are written anew, the
+    -- consumption rows' attributes and serials moving to their new keys first.
+    SELECT count(*) INTO v_count FROM pg_temp.Tmp_Por_Waster;
+    IF v_count > 0 THEN
+        v_first := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Por_WasterObject', v_count);
+        UPDATE pg_temp.Tmp_Por_Waster w SET NewKey = v_first - 1 + k.n
+          FROM (SELECT Product, Pos, row_number() OVER (ORDER BY Product, Pos)::integer AS n
+                  FROM pg_temp.Tmp_Por_Waster) k
+         WHERE w.Product = k.Product AND w.Pos = k.Pos;
+        PERFORM dbo.SP_Por_KeepRowSpecials(v_company, v_recno);
+    END IF;
     DELETE FROM Tbl_Por_ProductionObject o
      WHERE o.Company = v_company AND o.RefRecNo = v_recno
        AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products p WHERE p.DRecNo = o.DRecNo);
@@ -247,13 +269,10 @@ BEGIN
           FROM pg_temp.Tmp_Por_Products p WHERE p.DRecNo = 0 ORDER BY p.Pos;
     END IF;
 
-    SELECT count(*) INTO v_count FROM pg_temp.Tmp_Por_Waster;
-    IF v_count > 0 THEN
-        v_first := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Por_WasterObject', v_count);
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Waster) THEN
         INSERT INTO Tbl_Por_WasterObject (Company, RowID, RefDRecNo, Row, RNObject, RNScruple, Value, Des, Selected,
                                           SerialObject)
-        SELECT v_company, v_first - 1 + (row_number() OVER (ORDER BY w.Product, w.Pos))::integer, p.NewKey, w.Pos,
-               w.RNObject, w.RNScruple, w.Value, w.Des, w.Selected, w.SerialObject
+        SELECT v_company, w.NewKey, p.NewKey, w.Pos, w.RNObject, w.RNScruple, w.Value, w.Des, w.Selected, w.SerialObject
           FROM pg_temp.Tmp_Por_Waster w JOIN pg_temp.Tmp_Por_Products p ON p.Pos = w.Product;
     END IF;
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Por_Activities;
@@ -274,6 +293,7 @@ BEGIN
           JOIN pg_temp.Tmp_Por_Activities a ON a.Product = e.Product AND a.Pos = e.Activity
          ORDER BY e.Product, e.Activity, e.Pos;
     END IF;
+    PERFORM dbo.SP_Por_SaveRowSpecials(v_company, v_user);
     INSERT INTO Tbl_Por_StopTime (Company, RefRecNo, Row, RNProject, RNGroupProjectFormal, TimeProject, Des)
     SELECT v_company, v_recno, s.n, (s.v ->> 'RNProject')::integer, nullif(s.v ->> 'RNGroupProjectFormal', '')::integer,
            make_interval(mins => dbo.Fun_Por_Minutes(s.v ->> 'TimeProject'))::time, s.v ->> 'Des'

@@ -7,16 +7,22 @@ DECLARE
     v_keys jsonb;
 BEGIN
     IF TG_TABLE_NAME IN ('tbl_por_wasterobject', 'tbl_por_projectobject') THEN
+        -- The product rows are read by their keys, one probe a row, whatever the planner knows of the tables.
         IF TG_OP = 'INSERT' THEN
             SELECT jsonb_agg(DISTINCT jsonb_build_array(p.Company, p.RefRecNo)) INTO v_keys
-              FROM new_rows t JOIN Tbl_Por_ProductionObject p ON p.Company = t.Company AND p.DRecNo = t.RefDRecNo;
+              FROM (SELECT DISTINCT Company, RefDRecNo FROM new_rows) t
+              CROSS JOIN LATERAL (SELECT p.Company, p.RefRecNo FROM Tbl_Por_ProductionObject p
+                                   WHERE p.DRecNo = t.RefDRecNo AND p.Company = t.Company) p;
         ELSIF TG_OP = 'DELETE' THEN
             SELECT jsonb_agg(DISTINCT jsonb_build_array(p.Company, p.RefRecNo)) INTO v_keys
-              FROM old_rows t JOIN Tbl_Por_ProductionObject p ON p.Company = t.Company AND p.DRecNo = t.RefDRecNo;
+              FROM (SELECT DISTINCT Company, RefDRecNo FROM old_rows) t
+              CROSS JOIN LATERAL (SELECT p.Company, p.RefRecNo FROM Tbl_Por_ProductionObject p
+                                   WHERE p.DRecNo = t.RefDRecNo AND p.Company = t.Company) p;
         ELSE
             SELECT jsonb_agg(DISTINCT jsonb_build_array(p.Company, p.RefRecNo)) INTO v_keys
               FROM (SELECT Company, RefDRecNo FROM new_rows UNION SELECT Company, RefDRecNo FROM old_rows) t
-              JOIN Tbl_Por_ProductionObject p ON p.Company = t.Company AND p.DRecNo = t.RefDRecNo;
+              CROSS JOIN LATERAL (SELECT p.Company, p.RefRecNo FROM Tbl_Por_ProductionObject p
+                                   WHERE p.DRecNo = t.RefDRecNo AND p.Company = t.Company) p;
         END IF;
     ELSIF TG_OP = 'INSERT' THEN
         SELECT jsonb_agg(DISTINCT jsonb_build_array(t.Company, t.RefRecNo)) INTO v_keys FROM new_rows t;

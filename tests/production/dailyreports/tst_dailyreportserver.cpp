@@ -479,6 +479,179 @@ private Q_SLOTS:
                  QStringLiteral("گزارش کار مبنا در وضعیت تایید نمی باشد یا مصرف آن صادر شده است."));
         pRestoreInstallation();
     }
+
+    // A product row's attributes and serials and a consumption row's attributes, typed in the user's
+    // scratch under the rows' links, are stored with the rows, follow a consumption row to its new key on
+    // the next save, stay as they are once the report is confirmed (for users' roles and the installation's
+    // alike), and reach the report's receipt and issue rows. A serial the item's group makes compulsory is
+    // asked for.
+    void rowAttributesAndSerials()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (30, 1, 0, '30', 'مبلمان'), (31, 1, 0, '31', 'چوب');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 40, 30), (1, 20, 31);"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, IndexKind)"
+            " VALUES (11, 1, 'رنگ', 10, 1), (12, 1, 'نوع چوب', 10, 1);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority)"
+            " VALUES (1, 30, 2, 11, 1), (1, 31, 2, 12, 1);"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
+            "Kind) VALUES (30, 1, 30, '1403/01/01', 'سریال', 1, 1), (31, 1, 31, '1403/01/01', 'سریال', 1, 2);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState) VALUES (1, 9901, 2, '1403/01/01', '1403/01/01', 2, 1001, "
+            "500, 1);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+            "PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, "
+            "DFiscalYear) VALUES (1, 9901, 9901, 1, 20, 101, 5, 5, 0, 1001, 500, "
+            "Clr.Fun_DefaultPlace(1, 500, 20), 1, '1403/01/01', '1403/01/01')")));
+        pAs(Foreman);
+        const auto scratch = [](int tag, int object, int group, int link, const QString &value) {
+            QString set;
+            const QString column =
+                tag == 5 ? QStringLiteral("RefProdObject") : QStringLiteral("RefWasterObject");
+            QCOMPARE(
+                fUserMessage(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, "
+                                            "TagSystem, RNGroup, RNObject, %1, Selected) VALUES (1, 3, ?, "
+                                            "?, ?, ?, 1) RETURNING AutoNumber")
+                                 .arg(column),
+                             {tag, group, object, link}, &set),
+                QString());
+            QCOMPARE(
+                fUserMessage(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, "
+                                            "UserID, refRecNo, SpecialID, SpecialValue) VALUES (1, 3, ?, "
+                                            "?, ?)"),
+                             {set, tag == 5 ? 11 : 12, value}),
+                QString());
+        };
+        const auto serial = [](int tag, int object, int structure, int link, int counter) {
+            QCOMPARE(fUserMessage(
+                         QStringLiteral("INSERT INTO Tbl_Clr_TempSerialObject (TagSystem, "
+                                        "RNSerialBarcode, RNObject, RefDRecNo, SerialFix, SerialCounter, "
+                                        "UserID, Company, Selected) VALUES (?, ?, ?, ?, 'T', ?, 3, 1, 1)"),
+                         {tag, structure, object, link, counter}),
+                     QString());
+        };
+        const auto rows = [](int drecno, int wasterRowId) {
+            return QStringLiteral("[{\"DRecNo\": %1, \"Link\": 9001, \"RNObject\": 40, \"RNScruple\": 101, "
+                                  "\"MethodsCode\": 1, \"Value\": 2, \"ConfirmedValue\": 2, \"Waster\": "
+                                  "[{\"RowID\": %2, \"Link\": 9002, \"RNObject\": 20, \"RNScruple\": 101, "
+                                  "\"Value\": 1}], \"Activities\": [{\"RNProject\": 6, \"TimeProject\": "
+                                  "\"02:00\"}]}]")
+                .arg(drecno)
+                .arg(wasterRowId);
+        };
+        scratch(5, 40, 30, 9001, QStringLiteral("سفید"));
+        scratch(6, 20, 31, 9002, QStringLiteral("گردو"));
+        serial(4, 40, 30, 9001, 71);
+        // Another window's row of the same user (another link) keeps its scratch through this save.
+        scratch(5, 40, 30, 9100, QStringLiteral("قرمز"));
+        // The board's group asks for a serial.
+        QCOMPARE(fSave(0, fHeader(), rows(0, 0)),
+                 QStringLiteral("مصارف دارای بارکد نمی تواند بدون شناسه بارکد ثبت شود"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineSerialBarcode WHERE RowId = 31")));
+        pAs(Foreman);
+        QString report;
+        QCOMPARE(fSave(0, fHeader(), rows(0, 0), QStringLiteral("[]"), &report), QString());
+        const QString stored = QStringLiteral(
+            "SELECT string_agg(s.TagSystem || ':' || v.SpecialValue || ':' || (coalesce(s.RefProdObject, 0) "
+            "+ "
+            "coalesce(s.RefWasterObject, 0) = coalesce(p.DRecNo, w.RowID)), ' ' ORDER BY s.TagSystem) FROM "
+            "Clr.Tbl_DetailDocumentSpecial s JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.refRecNo = "
+            "s.RecNo LEFT JOIN Tbl_Por_ProductionObject p ON s.TagSystem = 5 AND p.DRecNo = s.RefProdObject "
+            "LEFT JOIN Tbl_Por_WasterObject w ON s.TagSystem = 6 AND w.RowID = s.RefWasterObject WHERE "
+            "s.TagSystem IN (5, 6)");
+        QString sets;
+        QCOMPARE(fUserMessage(stored, {}, &sets), QString());
+        QCOMPARE(sets, QStringLiteral("5:سفید:true 6:گردو:true"));
+        QString text;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT p.SerialObject || ' ' || w.SerialObject || ' ' || "
+                                    "(SELECT count(*) FROM Tbl_Clr_SerialObject s WHERE s.TagSystem = 4 "
+                                    "AND s.RefDRecNoClr = p.DRecNo) FROM Tbl_Por_ProductionObject p JOIN "
+                                    "Tbl_Por_WasterObject w ON w.RefDRecNo = p.DRecNo WHERE p.RefRecNo = ?"),
+                     {report}, &text),
+                 QString());
+        QCOMPARE(text, QStringLiteral("<<سفید>> <<گردو>> 1"));
+        QString left;
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT (SELECT count(*) FROM Clr.Tbl_DetailTempSpecial) + (SELECT "
+                                        "count(*) FROM Tbl_Clr_TempSerialObject)"),
+                         {}, &left),
+            QString());
+        QCOMPARE(left, QStringLiteral("1"));
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT string_agg(v.SpecialValue, ',') FROM Clr.Tbl_DetailTempSpecial t "
+                                    "JOIN Clr.Tbl_DetailTempSpecialAndValue v ON v.refRecNo = t.AutoNumber "
+                                    "WHERE t.RefProdObject = 9100"),
+                     {}, &left),
+                 QString());
+        QCOMPARE(left, QStringLiteral("قرمز"));
+        // Saved again with the rows as loaded: the consumption row's new key keeps its attributes.
+        const QString product = fValue(
+            QStringLiteral("SELECT DRecNo FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?"), {report});
+        const QString waster =
+            fValue(QStringLiteral("SELECT RowID FROM Tbl_Por_WasterObject WHERE RefDRecNo = ?"), {product});
+        QCOMPARE(fSave(report.toInt(),
+                       fHeader(fValue(QStringLiteral("SELECT ReportNo FROM Tbl_Por_DailyReport "
+                                                     "WHERE RecNo = ?"),
+                                      {report})),
+                       rows(product.toInt(), waster.toInt())),
+                 QString());
+        QVERIFY(fValue(QStringLiteral("SELECT RowID FROM Tbl_Por_WasterObject WHERE RefDRecNo = ?"),
+                       {product}) != waster);
+        QCOMPARE(fUserMessage(stored, {}, &sets), QString());
+        QCOMPARE(sets, QStringLiteral("5:سفید:true 6:گردو:true"));
+
+        // Confirmed, they stay as they are.
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+        const QString set = fValue(
+            QStringLiteral(
+                "SELECT RecNo FROM Clr.Tbl_DetailDocumentSpecial WHERE TagSystem = 5 AND RefProdObject = ?"),
+            {product});
+        QVERIFY(fUserMessage(
+                    QStringLiteral("UPDATE Clr.Tbl_DetailDocumentSpecialAndValue SET SpecialValue = 'x'"))
+                    .contains("permission"));
+        QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Clr_SerialObject")).contains("permission"));
+        scratch(5, 40, 30, 9001, QStringLiteral("سیاه"));
+        QCOMPARE(fSave(report.toInt(), fHeader(), rows(product.toInt(), 0)),
+                 QStringLiteral("گزارش کار تایید شده است و قابل تغییر نیست."));
+        pRestoreInstallation();
+        const QString frozen = QStringLiteral("گزارش کار تایید شده است و قابل تغییر نیست.");
+        for (const QString &sql :
+             {QStringLiteral(
+                  "UPDATE Clr.Tbl_DetailDocumentSpecialAndValue SET SpecialValue = 'x' WHERE refRecNo = ?"),
+              QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecial WHERE RecNo = ?"),
+              QStringLiteral(
+                  "UPDATE Tbl_Clr_SerialObject SET SerialCounter = 72 WHERE TagSystem = 4 AND "
+                  "RefDRecNoClr = (SELECT RefProdObject FROM Clr.Tbl_DetailDocumentSpecial WHERE RecNo = ?)"),
+              QStringLiteral(
+                  "INSERT INTO Tbl_Clr_SerialObject (Company, TagSystem, RNSerialBarcode, RNObject, "
+                  "RefDRecNoClr, SerialFix, SerialCounter) SELECT 1, 4, 30, 40, RefProdObject, 'T', 73 "
+                  "FROM Clr.Tbl_DetailDocumentSpecial WHERE RecNo = ?")})
+            QCOMPARE(fUserMessage(sql, {set}), frozen);
+
+        // The receipt's row carries the product's attributes and serial, the issue's the board's attributes.
+        pAs(Foreman);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
+                 QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report}),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(d.DIndexDocument || ':' || (SELECT "
+                "string_agg(v.SpecialValue, ',') FROM Clr.Tbl_DetailDocumentSpecial s JOIN "
+                "Clr.Tbl_DetailDocumentSpecialAndValue v ON v.refRecNo = s.RecNo WHERE s.TagSystem = 1 AND "
+                "s.RefDRecNo = d.DRecNo) || ':' || (SELECT count(*) FROM Tbl_Clr_SerialObject s WHERE "
+                "s.TagSystem = 1 AND s.RefDRecNoClr = d.DRecNo), ' ' ORDER BY d.DIndexDocument) FROM "
+                "Tbl_Clr_DetailDocument d WHERE EXISTS (SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial s WHERE "
+                "s.TagSystem = 1 AND s.RefDRecNo = d.DRecNo)")),
+            QStringLiteral("1005:سفید:1 1121:گردو:0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE TagSystem = 1")),
+                 QStringLiteral("0"));
+    }
 };
 
 QTEST_MAIN(tst_DailyReportServer)

@@ -192,6 +192,109 @@ private Q_SLOTS:
         QVERIFY(fShownMessages().last().contains(
             QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")));
     }
+
+    // A report on production orders takes an order's open row as its product row (the order's number is
+    // the server's, whatever the row says) and refuses it once the report is no longer on orders; a scanned
+    // barcode adds its item's consumption row, a typed code the station's standard activity.
+    void orderRowsAndBarcodes()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, Status, FiscalYear, "
+            "RequestTitle) VALUES (800000, 1, '12', '1403/01/02', 3, '1403/01/01', 'میز');"
+            "INSERT INTO Tbl_Por_DetailRequest (DRecNo, Company, RefRecNo, CodeObject, RNObject, "
+            "MethodsCode, "
+            "RNScruple, RequestValue, ConfirmedValue, ConfirmedDate, Status) VALUES (800001, 1, 800000, "
+            "'4040', 40, 1, 101, 6, 6, '1403/01/05', 3);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (1, 1, 20, 101, '62611', 1);"
+            "INSERT INTO Tbl_Por_ProjectObjectStandard (Company, RefRecNo, Row, RNProject, RateProject)"
+            " VALUES (1, 80, 1, 6, 0);"
+            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,4001', DefaultBase = '4001' WHERE Company = "
+            "1"
+            " AND IndexKind = 4002")));
+        TForm_Por_DailyReport form;
+        QCOMPARE(form.Combo_Base->currentData().toInt(), 4001);
+        form.Edit_ReportDate->setText(QStringLiteral("1403/01/10"));
+        pChoose(form.Combo_Activity, 70);
+        pChoose(form.Combo_Station, 4);
+        pChoose(form.Combo_Shift, 1);
+        pChoose(form.Combo_CellarUse, 500);
+        form.pBaseRows({QVariantMap{{QStringLiteral("drecno"), 800001},
+                                    {QStringLiteral("requestno"), QStringLiteral("99")},
+                                    {QStringLiteral("rnobject"), 40},
+                                    {QStringLiteral("methodscode"), 1},
+                                    {QStringLiteral("rnscruple"), 101},
+                                    {QStringLiteral("value"), QStringLiteral("6")},
+                                    {QStringLiteral("codeobject"), QStringLiteral("4040")},
+                                    {QStringLiteral("nameobject"), QStringLiteral("میز")}}});
+        QCOMPARE(form.Grid_Products->rowCount(), 1);
+        QVERIFY(!form.fWasterBarcode(QStringLiteral("00000")));
+        QVERIFY(form.fWasterBarcode(QStringLiteral("62611")));
+        QCOMPARE(form.Grid_Waster->rowCount(), 1);
+        QVERIFY(form.Grid_Waster->item(0, 0)->text().startsWith(QStringLiteral("2020")));
+        QVERIFY(form.fActivityBarcode(QStringLiteral("601")));
+        QCOMPARE(form.Grid_Activities->rowCount(), 1);
+        form.Grid_Activities->item(0, 1)->setText(QStringLiteral("08:00"));
+        QVERIFY2(form.fSave(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT r.IndexAdvert || ':' || p.RecNoAdvert || ':' || p.AdvertNo || ':' "
+                                  "|| (SELECT count(*) FROM Tbl_Por_WasterObject w WHERE w.RefDRecNo = "
+                                  "p.DRecNo) FROM Tbl_Por_DailyReport r JOIN Tbl_Por_ProductionObject p ON "
+                                  "p.RefRecNo = r.RecNo WHERE r.RecNo = ?"),
+                   {form.vRecNo}),
+            QStringLiteral("4001:800001:12:1"));
+        QCOMPARE(form.Grid_Products->item(0, 5)->text(), QStringLiteral("12"));
+        pChoose(form.Combo_Base, 1000);
+        QVERIFY(!form.fSave());
+        QVERIFY(
+            fShownMessages().join(u'|').contains(QStringLiteral("سطر دستور ساخت مبنای محصول معتبر نیست")));
+    }
+
+    // A product row is named to the warehouse's attribute window by a link of its own, which its save sends:
+    // the set typed under that link becomes the row's stored set, and the row shows its attribute text.
+    void rowAttributesThroughTheirLink()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (30, 1, 0, '30', 'مبلمان');"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 40, 30);"
+            "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, IndexKind)"
+            " VALUES (11, 1, 'رنگ', 10, 1);"
+            "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority)"
+            " VALUES (1, 30, 2, 11, 1)")));
+        TForm_Por_DailyReport form;
+        form.Edit_ReportDate->setText(Session.FiscalYearStart);
+        pChoose(form.Combo_Base, 1000);
+        pChoose(form.Combo_Activity, 70);
+        pChoose(form.Combo_Station, 4);
+        pChoose(form.Combo_Shift, 1);
+        pChoose(form.Combo_Project, 6);
+        form.pAddProduct();
+        form.pAddActivity();
+        form.Grid_Activities->item(0, 1)->setText(QStringLiteral("08:00"));
+        const int link = form.fRowLink(true);
+        QVERIFY(link > 0);
+        QCOMPARE(form.fRowLink(true), link);
+        // What the attribute window leaves: a ticked set attached to the row's link.
+        const QString set =
+            fValue(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, "
+                                  "TagSystem, RNGroup, RNObject, RefProdObject, Selected) VALUES "
+                                  "(1, ?, 5, 30, 40, ?, 1) RETURNING AutoNumber"),
+                   {Session.UserCode, link});
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
+                                "SpecialID, SpecialValue) VALUES (1, ?, ?, 11, 'سفید')"),
+                 {Session.UserCode, set}));
+        QVERIFY2(form.fSave(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT v.SpecialValue FROM Tbl_Por_ProductionObject p JOIN "
+                                  "Clr.Tbl_DetailDocumentSpecial s ON s.TagSystem = 5 AND s.RefProdObject = "
+                                  "p.DRecNo JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.refRecNo = "
+                                  "s.RecNo WHERE p.RefRecNo = ?"),
+                   {form.vRecNo}),
+            QStringLiteral("سفید"));
+        QCOMPARE(form.Grid_Products->item(0, 4)->text(), QStringLiteral("<<سفید>>"));
+    }
 };
 
 QTEST_MAIN(tst_DailyReportWindow)

@@ -1,3 +1,4 @@
+#include "TemplatePdf.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -299,6 +300,14 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Report.recordCount(), 0);
         QCOMPARE(form.MyDBGrid_Report->Columns().Items(4)->Title().Caption(), QStringLiteral("رسید امانی"));
         QVERIFY(form.MyDBGrid_Report->Columns().Items(8)->Visible());
+        // The shipped template prints the rows shown.
+        form.ComboBox_StatusDailyReport->setCurrentIndex(0);
+        const QString printed =
+            fTemplatePdfText(QStringLiteral("Rep_Por_ReportStatusDailyReport"), form.ADO_Report);
+        QVERIFY2(
+            printed.contains(fFoldedText(form.ADO_Report.value(QStringLiteral("NameActivity")).toString())) &&
+                printed.contains(fFoldedText(QStringLiteral("گزارشات وضعیت گزارش کارها"))),
+            qPrintable(printed));
         pRestoreInstallation();
     }
 
@@ -325,6 +334,12 @@ private Q_SLOTS:
         QCOMPARE(form.MyDBGrid_Report->model()->rowCount(), 123);
         QVERIFY2(form.Label_Totals->text().contains(QStringLiteral("مبلغ: 727,000")),
                  qPrintable(form.Label_Totals->text()));
+        // Its print lists every person and sums the amounts as the window does.
+        const QString printed =
+            fTemplatePdfText(QStringLiteral("Rep_Por_ReportFunctionCalculation"), form.ADO_Report);
+        QVERIFY2(printed.contains(fFoldedText(QStringLiteral("کارگر 120"))) &&
+                     printed.contains(fFoldedText(QStringLiteral("727,000"))),
+                 qPrintable(printed.right(400)));
         form.CheckBox_Personel->setChecked(true);
         QVERIFY(form.MyDBGrid_Report->Columns().Items(3)->Visible());
         QVERIFY(form.fApplyFilter());

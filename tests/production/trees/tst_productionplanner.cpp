@@ -426,7 +426,9 @@ private Q_SLOTS:
                                "Tbl_Main_PrintManagement WHERE Company = 1 AND Code BETWEEN 4100 AND 4199"))
                 .split(u' ');
         QCOMPARE(registered, (QStringList{QStringLiteral("4100:Rep_Por_ProductionActivity"),
-                                          QStringLiteral("4101:Rep_Por_ProductLineDefinition")}));
+                                          QStringLiteral("4101:Rep_Por_ProductLineDefinition"),
+                                          QStringLiteral("4102:Rep_Por_ReportFunctionCalculation"),
+                                          QStringLiteral("4103:Rep_Por_ReportStatusDailyReport")}));
         for (const QString &code : registered) {
             ReportTemplate layout;
             QString error;
