@@ -674,6 +674,83 @@ private Q_SLOTS:
                  QString());
     }
 
+    // Rows taken from a warehouse document's service line (past confirmation) or a sale document's confirmed
+    // service row consume what it gives, across documents, counted by the save under the base row's lock:
+    // 4 of 10 leave 6; 7 more are refused, 6 pass. A base not open, dated after the document, or of another
+    // service is refused. The base side keeps what was taken, whoever writes: not given less, not deleted,
+    // another service refused; its other columns change. A direct writer taking too much is refused too.
+    void serviceBases_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("refusal");
+        const QString over = QStringLiteral("0/1:مقدار خدمت \"نقاشی\" بیشتر از مانده سند مبنا (6) است.");
+        const QString later = QStringLiteral("0/1:تاریخ سند مبنا بعد از تاریخ سند است.");
+        QTest::newRow("warehouse, too much") << 1002 << 1 << "7" << over;
+        QTest::newRow("warehouse, the rest") << 1002 << 1 << "6"
+                                             << "";
+        QTest::newRow("warehouse, not past confirmation") << 1002 << 2 << "1"
+                                                          << "0/1:ردیف سند مبنا یافت نشد.";
+        QTest::newRow("warehouse, dated later") << 1002 << 3 << "1" << later;
+        QTest::newRow("sale, too much") << 3001 << 4 << "7" << over;
+        QTest::newRow("sale, the rest") << 3001 << 4 << "6"
+                                        << "";
+        QTest::newRow("sale, row not confirmed") << 3001 << 5 << "1"
+                                                 << "0/1:ردیف سند فروش مبنا در وضعیت تایید نمی باشد.";
+        QTest::newRow("sale, dated later") << 3001 << 6 << "1" << later;
+    }
+    void serviceBases()
+    {
+        QFETCH(int, base);
+        QFETCH(int, row);
+        QFETCH(QString, second);
+        QFETCH(QString, refusal);
+        // Bases past confirmation are not deleted: each case has its own keys.
+        static int round = 0;
+        const int k = 10000 + 100 * ++round;
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "IndexDocument, IndexState, System, IndexBase) VALUES (1, %1, %1, '1403/01/01', "
+                "'1403/01/20', 1002, "
+                "1, 0, 1000), (1, %1 + 2, %1 + 2, '1403/01/01', '1403/01/20', 1002, 1, 0, 1000),"
+                " (1, %1 + 3, %1 + 3, '1403/01/01', '1403/03/20', 1002, 1, 0, 1000);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, DIndexDocument, "
+                "KindOfService, "
+                "RNService, RNScruple, Value, PriValue) VALUES (1, %1 + 1, %1, 1, 1002, 2, 1, 101, 10, 10),"
+                " (1, %1 + 2, %1 + 2, 1, 1002, 2, 1, 101, 10, 10), (1, %1 + 3, %1 + 3, 1, 1002, 2, 1, 101, "
+                "10, 10);"
+                "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE RecNo BETWEEN %1 AND %1 + 3;"
+                "UPDATE Tbl_Clr_HeadDocument SET IndexState = 3 WHERE RecNo IN (%1, %1 + 3);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                "DocumentDate, IndexStatus) VALUES (1, %1, '1403/01/01', 3001, %1, '1403/01/20', 1),"
+                " (1, %1 + 6, '1403/01/01', 3001, %1 + 6, '1403/03/20', 1);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RNObject, "
+                "RNScruple, Qty, PriQty, DIndexStatus) VALUES (1, %1 + 4, %1, 1, 2, 1, 101, 10, 10, 2),"
+                " (1, %1 + 5, %1, 2, 2, 1, 101, 10, 10, 1), (1, %1 + 6, %1 + 6, 1, 2, 1, 101, 10, 10, 2);"
+                "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo IN (%1, %1 + 6)")
+                .arg(k)));
+        auto based = [base](int baseRow, const QString &value) {
+            QVariantMap line = fLine(Painting, value, "100");
+            line.insert(QStringLiteral("RecNoAdvert"), baseRow);
+            line.insert(QStringLiteral("IndexAdvert"), base);
+            return line;
+        };
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), base);
+        const int first = k + (base == 1002 ? 1 : 4);
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(first, "4")}); }), QString());
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(k + row, second)}); }), refusal);
+        pRestoreInstallation();
+        // A direct writer taking more than is left is refused too.
+        const QString direct =
+            QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 11 WHERE RecNoAdvert = %1").arg(first);
+        QCOMPARE(fInstallationMessage(direct), QStringLiteral("مقدار ردیف از مانده سند مبنا بیشتر است."));
+    }
+
     // The controller's refusals stop the save before anything is written, with their codes: the supplier,
     // the date inside the year, a contract of another supplier, an order not confirmed.
     void controller_data()
@@ -939,21 +1016,23 @@ private Q_SLOTS:
         QFETCH(int, secondKind);
         QFETCH(QString, outcome);
         auto save = [](int kind, const QString &date) {
-            return QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, \"indexdocument\": %1, "
-                                  "\"fiscalyear\": \"1403/01/01\", \"documentdate\": \"%2\", \"rnformal\": 7}', "
-                                  "'[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')")
+            return QStringLiteral(
+                       "SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, \"indexdocument\": %1, "
+                       "\"fiscalyear\": \"1403/01/01\", \"documentdate\": \"%2\", \"rnformal\": 7}', "
+                       "'[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')")
                 .arg(kind)
                 .arg(date);
         };
-        const QString raced = fRaceOfWarmSessions(save(Kind, QStringLiteral("1403/01/20")),
-                                                  save(Kind, QStringLiteral("1403/01/21")),
-                                                  save(Kind, QStringLiteral("1403/02/01")),
-                                                  save(secondKind, QStringLiteral("1403/02/01")), Buyer, Other, Password);
-        QCOMPARE(raced + QStringLiteral("; ")
-                     + fValue(QStringLiteral("SELECT string_agg(IndexDocument || ' ' || DocumentNo || '/' || DayNo, "
-                                             "', ' ORDER BY IndexDocument, DocumentNo) FROM Tbl_Buy_HeadDocument "
-                                             "WHERE DocumentDate = '1403/02/01'")),
-                 outcome);
+        const QString raced = fRaceOfWarmSessions(
+            save(Kind, QStringLiteral("1403/01/20")), save(Kind, QStringLiteral("1403/01/21")),
+            save(Kind, QStringLiteral("1403/02/01")), save(secondKind, QStringLiteral("1403/02/01")), Buyer,
+            Other, Password);
+        QCOMPARE(
+            raced + QStringLiteral("; ") +
+                fValue(QStringLiteral("SELECT string_agg(IndexDocument || ' ' || DocumentNo || '/' || DayNo, "
+                                      "', ' ORDER BY IndexDocument, DocumentNo) FROM Tbl_Buy_HeadDocument "
+                                      "WHERE DocumentDate = '1403/02/01'")),
+            outcome);
     }
 
     // Another company's user reaches none of the documents: not by the list, the load, the save or the
