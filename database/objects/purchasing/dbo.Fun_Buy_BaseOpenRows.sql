@@ -5,7 +5,7 @@
 -- party the customer or the seller, as the sales setting SalDelivery says), dated by p_date, of the header's
 -- supplier (a warehouse base only where both kinds, or neither, name a warehouse as counterpart), cost centre
 -- and activity when given (0 none). Read as the caller: the save counts the open quantity again under its
--- locks.
+-- locks. What was taken is counted whoever took it (dbo.Fun_Buy_BaseDrawn).
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_BaseOpenRows(p_base integer, p_kind integer, p_recno integer, p_date text,
                                                     p_formal integer, p_costcenter integer, p_project integer)
 RETURNS TABLE (DRecNo integer, RecNo integer, IndexDocument integer, DocumentNo integer, DocumentDate text,
@@ -55,9 +55,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                           WHERE l.Company = s.Company AND l.RecNo = b.RNDFormal ORDER BY l.StateFormal LIMIT 1) f ON true
       LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = s.Company AND cc.RecNo = b.RNDCostCenter
       LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = s.Company AND pr.RecNo = b.RNDProject
-     CROSS JOIN LATERAL (SELECT coalesce(sum(x.Value), 0) AS Taken FROM Tbl_Buy_DetailDocument x
-                          WHERE x.Company = s.Company AND x.RecNoAdvert = b.DRecNo AND x.IndexAdvert = p_base
-                            AND x.RefRecNo IS DISTINCT FROM nullif(p_recno, 0)) t
+     CROSS JOIN LATERAL (SELECT dbo.Fun_Buy_BaseDrawn(s.Company, p_base, b.DRecNo, p_recno) AS Taken) t
      WHERE b.DocumentDate COLLATE "C" <= p_date COLLATE "C" AND round(b.Value - t.Taken, 3) > 0
        AND (coalesce(p_formal, 0) = 0 OR NOT b.SameParty OR b.RNDFormal = p_formal)
        AND (coalesce(p_costcenter, 0) = 0 OR b.RNDCostCenter = p_costcenter)

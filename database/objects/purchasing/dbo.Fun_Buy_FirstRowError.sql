@@ -84,12 +84,9 @@ BEGIN
                        count(DISTINCT l.RNObject) > 1 OR bool_or(l.DRecNo > 0 AND NOT EXISTS (
                            SELECT 1 FROM Tbl_Buy_DetailDocument y WHERE y.Company = p_company AND y.DRecNo = l.DRecNo
                               AND y.RNService = l.RNObject AND y.RecNoAdvert = l.RecNoAdvert)) AS OtherService, sum(l.Value) AS Taken,
-                       coalesce((SELECT sum(x.Value) FROM Tbl_Buy_DetailDocument x
-                                  WHERE x.Company = p_company AND x.RecNoAdvert = l.RecNoAdvert
-                                    AND x.IndexAdvert = l.IndexAdvert AND x.RefRecNo IS DISTINCT FROM p_recno), 0) AS Other,
-                       coalesce((SELECT sum(x.Value) FROM Tbl_Buy_DetailDocument x
-                                  WHERE x.Company = p_company AND x.RecNoAdvert = l.RecNoAdvert
-                                    AND x.IndexAdvert = l.IndexAdvert AND x.RefRecNo = p_recno), 0) AS Own
+                       dbo.Fun_Buy_BaseDrawn(p_company, l.IndexAdvert, l.RecNoAdvert, p_recno) AS Other,
+                       dbo.Fun_Buy_BaseDrawn(p_company, l.IndexAdvert, l.RecNoAdvert, 0)
+                       - dbo.Fun_Buy_BaseDrawn(p_company, l.IndexAdvert, l.RecNoAdvert, p_recno) AS Own
                   FROM pg_temp.Tmp_Clr_Lines l
                  WHERE coalesce(l.IndexAdvert, 1000) NOT IN (0, 1000) AND coalesce(l.RecNoAdvert, 0) > 0
                  GROUP BY l.IndexAdvert, l.RecNoAdvert) t

@@ -44,8 +44,7 @@ BEGIN
                                                 ELSE 'ردیف سند مبنا یافت نشد.' END
             USING ERRCODE = 'check_violation', DETAIL = format('base %s row %s', NEW.IndexAdvert, NEW.RecNoAdvert);
     END IF;
-    SELECT coalesce(sum(x.Value), 0) INTO v_taken FROM Tbl_Buy_DetailDocument x
-     WHERE x.Company = NEW.Company AND x.RecNoAdvert = NEW.RecNoAdvert AND x.IndexAdvert = NEW.IndexAdvert;
+    v_taken := dbo.Fun_Buy_BaseDrawn(NEW.Company, NEW.IndexAdvert, NEW.RecNoAdvert, 0);
     IF v_taken > v_base.Qty THEN
         RAISE EXCEPTION '%', CASE v_base.Family WHEN 'request' THEN 'مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.'
                                                 ELSE 'مقدار ردیف از مانده سند مبنا بیشتر است.' END

@@ -15,9 +15,8 @@ BEGIN
     ELSE
         v_index := OLD.DIndexDocument;
     END IF;
-    SELECT sum(x.Value) INTO v_taken FROM Tbl_Buy_DetailDocument x
-     WHERE x.Company = OLD.Company AND x.RecNoAdvert = OLD.DRecNo AND x.IndexAdvert = v_index;
-    IF v_taken IS NULL THEN
+    v_taken := dbo.Fun_Buy_BaseDrawn(OLD.Company, v_index, OLD.DRecNo, 0);
+    IF v_taken = 0 THEN
         RETURN NULL;
     END IF;
     -- (a warehouse service line names its service as RNService, a sale row as RNObject)

@@ -20,6 +20,7 @@ constexpr int Clerk = 4;  // new and edit, no amounts; sees and edits the buyer'
 constexpr int Viewer = 5; // may only look at documents, and has no group right
 constexpr int Other = 6;  // every right, but no group right over the buyer
 constexpr int Supplier = 7;
+constexpr int Keeper = 8;   // reads the purchase receipts only
 constexpr int Painting = 1; // services
 constexpr int Cleaning = 2;
 
@@ -159,6 +160,7 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2101, 2102, 2103, 2112, 2113});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
         pAddUser(Other, QStringLiteral("کارپرداز دیگر"), Password, {2101, 2102, 2103, 2104, 2107, 1063});
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, {2101, 1059});
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
                                 "AccessView, AccessEdit, AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 0)")));
@@ -744,11 +746,44 @@ private Q_SLOTS:
         pAs(Buyer);
         QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(first, "4")}); }), QString());
         QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(k + row, second)}); }), refusal);
+        // What the window offers of the base kind, with what is left, to a user who reads its documents.
+        if (base == 1002)
+            QCOMPARE(fValueAs(1, Keeper, Password,
+                              QStringLiteral(
+                                  "SELECT string_agg(DRecNo || ' ' || trim_scale(Debris), ', ' ORDER BY "
+                                  "DRecNo) FROM dbo.Fun_Buy_BaseOpenRows(1002, 1014, 0, '1403/02/01', 0, "
+                                  "0, 0) WHERE DRecNo > %1")
+                                  .arg(k)),
+                     refusal.isEmpty() && row + k == first ? QString() : QStringLiteral("%1 6").arg(first));
         pRestoreInstallation();
         // A direct writer taking more than is left is refused too.
         const QString direct =
             QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 11 WHERE RecNoAdvert = %1").arg(first);
         QCOMPARE(fInstallationMessage(direct), QStringLiteral("مقدار ردیف از مانده سند مبنا بیشتر است."));
+        // The base, past confirmation, is held by its own module's rules; taken back (its rules aside here),
+        // by what service purchases took of it.
+        const QString kept = QStringLiteral("از ردیف 1 به مقدار %1 در اسناد خرید خدمات برداشته شده است؛ ")
+                                 .arg(refusal.isEmpty() && row + k == first ? 10 : 4);
+        const bool warehouse = base == 1002;
+        const QString table =
+            warehouse ? QStringLiteral("Tbl_Clr_DetailDocument") : QStringLiteral("Sal.Tbl_DetailDocument");
+        const QString quantity = warehouse ? QStringLiteral("PriValue") : QStringLiteral("PriQty");
+        const QString service = warehouse ? QStringLiteral("RNService") : QStringLiteral("RNObject");
+        const QString where = QStringLiteral(" WHERE DRecNo = ") + QString::number(first);
+        QVERIFY(fRun(QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER; ALTER TABLE %1 ENABLE TRIGGER "
+                                    "Trg_Buy_ServiceBaseGives; ALTER TABLE %1 ENABLE TRIGGER "
+                                    "Trg_Buy_ServiceBaseGivesDelete")
+                         .arg(table)));
+        for (const QString &set : {quantity + QStringLiteral(" = 3"), service + QStringLiteral(" = 2")})
+            QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set +
+                                          where),
+                     kept + QStringLiteral("این تغییر در آن ممکن نیست."));
+        QCOMPARE(fInstallationMessage(QStringLiteral("DELETE FROM ") + table + where),
+                 kept + QStringLiteral("ردیف قابل حذف نیست."));
+        QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Des = 'x', ") +
+                                      quantity + QStringLiteral(" = 12") + where),
+                 QString());
+        QVERIFY(fRun(QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(table)));
     }
 
     // The controller's refusals stop the save before anything is written, with their codes: the supplier,
