@@ -10,6 +10,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "posting/Unit_Clr_AccountMaps.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -129,17 +131,49 @@ TForm_Buy_ServiceKindMoein::TForm_Buy_ServiceKindMoein(QWidget *parent) : QDialo
     bar->addWidget(select);
     bar->addWidget(remove);
     bar->addStretch();
+    // The map travels between the head office and its branches as the warehouse's maps do.
+    pAddMapTransfer(bar, MapKind::Services, this, [this] { pLoadGroup(); });
     // The map prints with the warehouse map's template, and needs no right for it; the bar ends with «خروج».
     pAddMapPrint(bar, this, {{2, QStringLiteral("چاپ")}, {3, QStringLiteral("طراحي")}}, [] {
         return MapPrint{QStringLiteral("Rep_Clr_CellarKindMoein"), fPrintSql(), {Session.CompanyCode}, false};
     });
     right->addLayout(bar);
+    // The purchase account of a cost centre or an activity, for the group or its marked services.
+    for (const bool project : {false, true}) {
+        auto *box = new QGroupBox(
+            project ? QStringLiteral("ليست فعالیت") : QStringLiteral("ليست مراکز مسئوليت"), this);
+        auto *boxLayout = new QHBoxLayout(box);
+        auto *dataSet = new DataSet(this);
+        TMyDBGrid *grid = fListGrid(dataSet,
+                                    {{QStringLiteral("Code"), QStringLiteral("کد")},
+                                     {QStringLiteral("Name"), QStringLiteral("عنوان")},
+                                     {QStringLiteral("CodeMoein"), QStringLiteral("معين")}},
+                                    box);
+        grid->setObjectName(project ? QStringLiteral("MyDBGrid_Project")
+                                    : QStringLiteral("MyDBGrid_CostCenter"));
+        boxLayout->addWidget(grid);
+        auto *buttons = new QVBoxLayout;
+        auto *add =
+            fNamedButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
+        auto *del = fNamedButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
+        buttons->addWidget(add);
+        buttons->addWidget(del);
+        buttons->addStretch();
+        boxLayout->addLayout(buttons);
+        right->addWidget(box, 1);
+        connect(add, &QPushButton::clicked, this, [this, project] { AclElementAddExecute(project); });
+        connect(del, &QPushButton::clicked, this, [this, project] { AclElementDelExecute(project); });
+        (project ? ADO_Project : ADO_CostCenter) = dataSet;
+        (project ? MyDBGrid_Project : MyDBGrid_CostCenter) = grid;
+    }
     layout->addLayout(right, 2);
-    resize(1200, 640);
+    resize(1200, 700);
 
     connect(select, &QPushButton::clicked, this, &TForm_Buy_ServiceKindMoein::AclSelectMoeinExecute);
     connect(remove, &QPushButton::clicked, this, &TForm_Buy_ServiceKindMoein::AclDeleteExecute);
     connect(ADO_Groups, &DataSet::currentChanged, this, &TForm_Buy_ServiceKindMoein::pLoadGroup);
+    // The cost centres and activities shown follow the marked service.
+    connect(MyDBGrid_Services, &TMyDBGrid::OnCellClick, this, &TForm_Buy_ServiceKindMoein::pLoadElements);
     connect(ComboBox_TypeCostCenter, &QComboBox::currentIndexChanged, this,
             &TForm_Buy_ServiceKindMoein::pLoadGroup);
     ADO_Groups->open();
@@ -239,8 +273,80 @@ void TForm_Buy_ServiceKindMoein::pLoadGroup()
         QVariantList{QString(u'{' + names.join(u',') + u'}'), QString(u'{' + numbers.join(u',') + u'}'),
                      Session.CompanyCode, fGroup(), fType(), Session.CompanyCode});
     pReOpenDataSet(*ADO_Roles, QStringLiteral("Role"));
+    pLoadElements();
     CheckBox_IsCostAss->setChecked(!ADO_Roles->isEmpty() &&
                                    ADO_Roles->valueAt(0, QStringLiteral("IsCostAss")).toInt() == 1);
+}
+
+int TForm_Buy_ServiceKindMoein::fShownService() const
+{
+    const QList<int> marked = fMarkedServices();
+    return marked.isEmpty() ? 0 : marked.first();
+}
+
+void TForm_Buy_ServiceKindMoein::pLoadElements()
+{
+    for (const bool project : {false, true}) {
+        DataSet *dataSet = project ? ADO_Project : ADO_CostCenter;
+        dataSet->setSql(
+            QStringLiteral(
+                "SELECT e.RecNo, e.Code, e.Name, a.CodeMoein FROM Tbl_Clr_CellarKindMoein k "
+                "JOIN LATERAL (SELECT c.RecNo, c.CodeCostCenter AS Code, c.NameCostCenter AS Name "
+                "FROM Tbl_Acc_DefineCostCenter c WHERE NOT ?::boolean AND c.Company = k.Company AND "
+                "c.RecNo = k.RNCostCenter UNION ALL SELECT p.RecNo, p.CodeProject, p.NameProject "
+                "FROM Tbl_Acc_DefineProject p WHERE ?::boolean AND p.Company = k.Company AND p.RecNo "
+                "= k.RNProject) e ON true LEFT JOIN Tbl_Acc_DefineMoein a ON a.Company = k.Company "
+                "AND a.RecNo = k.RNMoein1 WHERE k.Company = ? AND k.KindOfService = 2 AND "
+                "k.RNGroupService = ? AND coalesce(k.RNService, 0) = ? AND "
+                "coalesce(k.IndexTypeCostCenter, 3) = ? ORDER BY e.Code, e.RecNo"),
+            {project, project, Session.CompanyCode, fGroup(), fShownService(), fType()});
+        pReOpenDataSet(*dataSet, QStringLiteral("RecNo"));
+    }
+}
+
+bool TForm_Buy_ServiceKindMoein::pSaveElement(bool project, int element, int moein)
+{
+    try {
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Buy_SaveServiceElementMoein(?, ?, ?::integer[], ?, ?, ?)"),
+                 {fGroup(), fType(), fSqlIntArray(fMarkedServices()), project ? 0 : element,
+                  project ? element : 0, moein > 0 ? QVariant(moein) : QVariant()});
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return false;
+    }
+    pLoadElements();
+    pBalloonStatus(1);
+    return true;
+}
+
+void TForm_Buy_ServiceKindMoein::AclElementAddExecute(bool project)
+{
+    if (fGroup() == 0 || fAccessDenied(QStringLiteral("ويرايش"), 1279)) return;
+    TForm_MultiList list(this);
+    if (project)
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
+                      QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
+                      QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+    else
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                      QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
+                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
+                      QStringLiteral(" AND Active = 1"), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    const int element = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    const std::optional<ChosenMoein> moein = fPickMoein(this);
+    if (!moein || moein->RecNo <= 0) return;
+    pSaveElement(project, element, moein->RecNo);
+}
+
+void TForm_Buy_ServiceKindMoein::AclElementDelExecute(bool project)
+{
+    DataSet *dataSet = project ? ADO_Project : ADO_CostCenter;
+    if (fGroup() == 0 || dataSet->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1279) ||
+        fMsgDelete() != mrYes)
+        return;
+    pSaveElement(project, dataSet->value(QStringLiteral("RecNo")).toInt(), 0);
 }
 
 bool TForm_Buy_ServiceKindMoein::pApplyMoein(int moein)

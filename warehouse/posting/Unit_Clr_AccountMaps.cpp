@@ -43,6 +43,16 @@ const QStringList RoleNames{QStringLiteral("معين موجودي"),
                             QStringLiteral("معين انحراف نرخ مصرف(استاندارد)"),
                             QStringLiteral("معين هزینه خرید کالا")};
 
+// Reopens a data set keeping the current row by its key.
+void pReopen(DataSet *dataSet, const QString &key)
+{
+    const QVariant current = dataSet->isOpen() && !dataSet->isEmpty() ? dataSet->value(key) : QVariant();
+    dataSet->close();
+    dataSet->open();
+    if (current.isValid()) dataSet->locate({key}, {current});
+}
+} // namespace
+
 // The send and receive buttons of a map, shown as the company's transfer settings make this server the
 // head office or a branch.
 void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std::function<void()> &received)
@@ -59,16 +69,6 @@ void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std:
         if (pReceiveMap(kind, window)) received();
     });
 }
-
-// Reopens a data set keeping the current row by its key.
-void pReopen(DataSet *dataSet, const QString &key)
-{
-    const QVariant current = dataSet->isOpen() && !dataSet->isEmpty() ? dataSet->value(key) : QVariant();
-    dataSet->close();
-    dataSet->open();
-    if (current.isValid()) dataSet->locate({key}, {current});
-}
-} // namespace
 
 void pAddMapPrint(QHBoxLayout *bar, QWidget *window, const QList<QPair<int, QString>> &modes,
                   const std::function<MapPrint()> &print)

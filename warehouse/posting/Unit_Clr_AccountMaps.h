@@ -1,9 +1,11 @@
 #pragma once
 
-// The windows of the warehouse account maps: the fixed accounts (seventeen roles, right 1277) and the accounts
-// by inventory kind and item group (fourteen roles per group and cost-centre type, and an account per cost
-// centre or project of a group; right 1279). Each change writes one account on the server, which holds the
-// rights and the rules; nothing else of the map is rewritten.
+// The windows of the warehouse account maps: the fixed accounts (seventeen roles, right 1277) and the
+// accounts by inventory kind and item group (fourteen roles per group and cost-centre type, and an account
+// per cost centre or project of a group; right 1279). Each change writes one account on the server, which
+// holds the rights and the rules; nothing else of the map is rewritten.
+
+#include "posting/Unit_Clr_MapExchange.h"
 
 #include <QDialog>
 #include <QVariantList>
@@ -40,6 +42,9 @@ struct MapPrint
 };
 void pAddMapPrint(QHBoxLayout *bar, QWidget *window, const QList<QPair<int, QString>> &modes,
                   const std::function<MapPrint()> &print);
+// The send and receive buttons of a map, shown as the company's transfer settings make this server the
+// head office or a branch; received() after a file was taken.
+void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std::function<void()> &received);
 // The print codes of the maps.
 void pRegisterPostingPrints();
 
