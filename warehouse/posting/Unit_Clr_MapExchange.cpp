@@ -6,8 +6,10 @@
 #include "data/Unit_TransferServer.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Text.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QSet>
 #include <QSqlQuery>
@@ -369,7 +371,7 @@ void pSendMap(MapKind kind, QWidget *parent)
     if (!error.isEmpty())
         pMsgError(error);
     else
-        pMsgInfo(QStringLiteral("فایل در مسیر \"%1\" ایجاد شد.").arg(path));
+        pMsgInfo(QStringLiteral("فایل در مسیر \"%1\" ایجاد شد.").arg(fLtr(QDir::toNativeSeparators(path))));
 }
 
 bool pReceiveMap(MapKind kind, QWidget *parent)
