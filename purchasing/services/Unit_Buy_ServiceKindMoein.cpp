@@ -124,7 +124,7 @@ TForm_Buy_ServiceKindMoein::TForm_Buy_ServiceKindMoein(QWidget *parent) : QDialo
     MyDBGrid_Roles->setObjectName(QStringLiteral("MyDBGrid_Roles"));
     MyDBGrid_Roles->SetUseSort(false);
     MyDBGrid_Roles->Columns().Items(0)->SetWidth(260);
-    right->addWidget(MyDBGrid_Roles, 1);
+    right->addWidget(MyDBGrid_Roles, 2);
     auto *bar = new QHBoxLayout;
     auto *select = fNamedButton("AclSelectMoein", QStringLiteral("انتخاب معين"), this);
     auto *remove = fNamedButton("AclDelete", QStringLiteral("حذف معين"), this);
