@@ -10,7 +10,6 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
-#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "posting/Unit_Clr_AccountMaps.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
@@ -322,19 +321,8 @@ bool TForm_Buy_ServiceKindMoein::pSaveElement(bool project, int element, int moe
 void TForm_Buy_ServiceKindMoein::AclElementAddExecute(bool project)
 {
     if (fGroup() == 0 || fAccessDenied(QStringLiteral("ويرايش"), 1279)) return;
-    TForm_MultiList list(this);
-    if (project)
-        list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
-                      QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
-                      QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
-    else
-        list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
-                      QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
-                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
-                      QStringLiteral(" AND Active = 1"), false);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    const int element = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    const int element = fPickMapElement(this, project);
+    if (element <= 0) return;
     const std::optional<ChosenMoein> moein = fPickMoein(this);
     if (!moein || moein->RecNo <= 0) return;
     pSaveElement(project, element, moein->RecNo);

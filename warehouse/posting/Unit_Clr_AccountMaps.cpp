@@ -121,6 +121,23 @@ std::optional<ChosenMoein> fPickMoein(QWidget *parent)
                        list.ADO_MultiList->value(QStringLiteral("NameMoein")).toString()};
 }
 
+int fPickMapElement(QWidget *parent, bool project)
+{
+    TForm_MultiList list(parent);
+    if (project)
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
+                      QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
+                      QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+    else
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                      QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
+                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
+                      QStringLiteral(" AND Active = 1"), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return 0;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    return list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+}
+
 TForm_Clr_DefineFixMoein::TForm_Clr_DefineFixMoein(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Clr_DefineFixMoein"));
@@ -430,19 +447,8 @@ void TForm_Clr_CellarKindMoein::AclSelectMoeinExecute()
 void TForm_Clr_CellarKindMoein::AclCostCenterAddExecute(bool project)
 {
     if (fGroup() == 0 || fAccessDenied(QStringLiteral("ويرايش"), 1279)) return;
-    TForm_MultiList list(this);
-    if (project)
-        list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
-                      QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
-                      QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
-    else
-        list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
-                      QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
-                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
-                      QStringLiteral(" AND Active = 1"), false);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    const int element = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    const int element = fPickMapElement(this, project);
+    if (element <= 0) return;
     const std::optional<ChosenMoein> moein = fPickMoein(this);
     if (!moein || moein->RecNo <= 0) return;
     try {

@@ -50,6 +50,8 @@ void pRegisterPostingPrints();
 
 // The company's active accounts with their group and Kol; empty when the user cancels.
 std::optional<ChosenMoein> fPickMoein(QWidget *parent);
+// An active cost centre (or, with project, activity) of the company picked from its list; 0 when none.
+int fPickMapElement(QWidget *parent, bool project);
 
 class TForm_Clr_DefineFixMoein : public QDialog
 {
