@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -139,31 +138,13 @@ TForm_Buy_ServiceKindMoein::TForm_Buy_ServiceKindMoein(QWidget *parent) : QDialo
     right->addLayout(bar);
     // The purchase account of a cost centre or an activity, for the group or its marked services.
     for (const bool project : {false, true}) {
-        auto *box = new QGroupBox(
-            project ? QStringLiteral("ليست فعالیت") : QStringLiteral("ليست مراکز مسئوليت"), this);
-        auto *boxLayout = new QHBoxLayout(box);
-        auto *dataSet = new DataSet(this);
-        TMyDBGrid *grid = fListGrid(dataSet,
-                                    {{QStringLiteral("Code"), QStringLiteral("کد")},
-                                     {QStringLiteral("Name"), QStringLiteral("عنوان")},
-                                     {QStringLiteral("CodeMoein"), QStringLiteral("معين")}},
-                                    box);
-        grid->setObjectName(project ? QStringLiteral("MyDBGrid_Project")
-                                    : QStringLiteral("MyDBGrid_CostCenter"));
-        boxLayout->addWidget(grid);
-        auto *buttons = new QVBoxLayout;
-        auto *add =
-            fNamedButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
-        auto *del = fNamedButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
-        buttons->addWidget(add);
-        buttons->addWidget(del);
-        buttons->addStretch();
-        boxLayout->addLayout(buttons);
-        right->addWidget(box, 1);
-        connect(add, &QPushButton::clicked, this, [this, project] { AclElementAddExecute(project); });
-        connect(del, &QPushButton::clicked, this, [this, project] { AclElementDelExecute(project); });
-        (project ? ADO_Project : ADO_CostCenter) = dataSet;
-        (project ? MyDBGrid_Project : MyDBGrid_CostCenter) = grid;
+        const MapElementList list = fAddMapElementList(
+            this, right, project, 1, [this, project] { AclElementAddExecute(project); },
+            [this, project] { AclElementDelExecute(project); });
+        list.grid->setObjectName(project ? QStringLiteral("MyDBGrid_Project")
+                                         : QStringLiteral("MyDBGrid_CostCenter"));
+        (project ? ADO_Project : ADO_CostCenter) = list.data;
+        (project ? MyDBGrid_Project : MyDBGrid_CostCenter) = list.grid;
     }
     layout->addLayout(right, 2);
     resize(1200, 700);

@@ -121,6 +121,36 @@ std::optional<ChosenMoein> fPickMoein(QWidget *parent)
                        list.ADO_MultiList->value(QStringLiteral("NameMoein")).toString()};
 }
 
+MapElementList fAddMapElementList(QWidget *window, QBoxLayout *into, bool project, int stretch,
+                                  const std::function<void()> &add, const std::function<void()> &remove)
+{
+    auto *box =
+        new QGroupBox(project ? QStringLiteral("ليست فعالیت") : QStringLiteral("ليست مراکز مسئوليت"), window);
+    // The buttons beside the list, so that the list keeps the height.
+    auto *boxLayout = new QHBoxLayout(box);
+    MapElementList list;
+    list.data = new DataSet(window);
+    list.grid = fListGrid(list.data,
+                          {{QStringLiteral("Code"), QStringLiteral("کد")},
+                           {QStringLiteral("Name"), QStringLiteral("عنوان")},
+                           {QStringLiteral("CodeMoein"), QStringLiteral("معين")}},
+                          box);
+    boxLayout->addWidget(list.grid);
+    auto *bar = new QVBoxLayout;
+    auto *addButton =
+        fNamedButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
+    auto *removeButton =
+        fNamedButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
+    bar->addWidget(addButton);
+    bar->addWidget(removeButton);
+    bar->addStretch();
+    boxLayout->addLayout(bar);
+    into->addWidget(box, stretch);
+    QObject::connect(addButton, &QPushButton::clicked, window, add);
+    QObject::connect(removeButton, &QPushButton::clicked, window, remove);
+    return list;
+}
+
 int fPickMapElement(QWidget *parent, bool project)
 {
     TForm_MultiList list(parent);
@@ -316,35 +346,15 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     });
     right->addLayout(printBar);
 
-    const auto level = [this, right](bool project) {
-        auto *box = new QGroupBox(
-            project ? QStringLiteral("ليست فعالیت") : QStringLiteral("ليست مراکز مسئوليت"), this);
-        // The buttons beside the list, so that the list keeps the height.
-        auto *boxLayout = new QHBoxLayout(box);
-        auto *dataSet = new DataSet(this);
-        TMyDBGrid *grid = fListGrid(dataSet,
-                                    {{QStringLiteral("Code"), QStringLiteral("کد")},
-                                     {QStringLiteral("Name"), QStringLiteral("عنوان")},
-                                     {QStringLiteral("CodeMoein"), QStringLiteral("معين")}},
-                                    box);
-        grid->setObjectName(project ? QStringLiteral("MyDBGrid_Level3") : QStringLiteral("MyDBGrid_Level2"));
-        boxLayout->addWidget(grid);
-        auto *bar = new QVBoxLayout;
-        auto *add =
-            fNamedButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
-        auto *del = fNamedButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
-        bar->addWidget(add);
-        bar->addWidget(del);
-        bar->addStretch();
-        boxLayout->addLayout(bar);
-        right->addWidget(box, 2);
-        connect(add, &QPushButton::clicked, this, [this, project] { AclCostCenterAddExecute(project); });
-        connect(del, &QPushButton::clicked, this, [this, project] { AclCostCenterDelExecute(project); });
-        (project ? ADO_Level3 : ADO_Level2) = dataSet;
-        (project ? MyDBGrid_Level3 : MyDBGrid_Level2) = grid;
-    };
-    level(false);
-    level(true);
+    for (const bool project : {false, true}) {
+        const MapElementList list = fAddMapElementList(
+            this, right, project, 2, [this, project] { AclCostCenterAddExecute(project); },
+            [this, project] { AclCostCenterDelExecute(project); });
+        list.grid->setObjectName(project ? QStringLiteral("MyDBGrid_Level3")
+                                         : QStringLiteral("MyDBGrid_Level2"));
+        (project ? ADO_Level3 : ADO_Level2) = list.data;
+        (project ? MyDBGrid_Level3 : MyDBGrid_Level2) = list.grid;
+    }
     layout->addLayout(right, 2);
     resize(1200, 720);
 

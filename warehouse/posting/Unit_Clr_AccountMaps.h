@@ -15,6 +15,7 @@
 class DataSet;
 class QCheckBox;
 class QComboBox;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -50,6 +51,15 @@ void pRegisterPostingPrints();
 
 // The company's active accounts with their group and Kol; empty when the user cancels.
 std::optional<ChosenMoein> fPickMoein(QWidget *parent);
+// A map's list of cost centres (or, with project, activities) with their accounts («ليست مراکز مسئوليت»,
+// «ليست فعالیت»: code, name, account) and its «اضافه» and «حذف» beside it, added to into.
+struct MapElementList
+{
+    DataSet *data = nullptr;
+    TMyDBGrid *grid = nullptr;
+};
+MapElementList fAddMapElementList(QWidget *window, QBoxLayout *into, bool project, int stretch,
+                                  const std::function<void()> &add, const std::function<void()> &remove);
 // An active cost centre (or, with project, activity) of the company picked from its list; 0 when none.
 int fPickMapElement(QWidget *parent, bool project);
 
