@@ -1,8 +1,9 @@
 -- The base rows of kind p_base a service purchase of kind p_kind dated p_date may take, with what is open of
 -- each (what it gives less what service purchase rows took, the rows of document p_recno aside, whose stored
 -- rows its save replaces): the service lines of warehouse documents of that kind past confirmation, or the
--- service rows confirmed on confirmed sale documents of that sale form (of processes the user may view; the
--- party the customer or the seller, as the sales setting SalDelivery says), dated by p_date, of the header's
+-- service rows confirmed on confirmed sale documents of that sale form (of processes the user may view and,
+-- where a process has this kind directly after the sale form, of those processes; the party the customer or
+-- the seller, as the sales setting SalDelivery says), dated by p_date, of the header's
 -- supplier (a warehouse base only where both kinds, or neither, name a warehouse as counterpart), cost centre
 -- and activity when given (0 none). Read as the caller: the save counts the open quantity again under its
 -- locks. What was taken is counted whoever took it (dbo.Fun_Buy_BaseDrawn).
@@ -14,7 +15,17 @@ RETURNS TABLE (DRecNo integer, RecNo integer, IndexDocument integer, DocumentNo 
                RNDFormal integer, DCodeFormal text, DNameFormal text, RNDCostCenter integer, DCodeCostCenter text,
                DNameCostCenter text, RNDProject integer, DCodeProject text, DNameProject text)
 LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
-    WITH base AS (
+    WITH processes AS (
+        -- The sale processes in which this kind directly follows the sale form (none named: every process).
+        SELECT array_agg(DISTINCT a.RefProcess) AS Keys
+          FROM Sal.Tbl_ProcessForm a
+          JOIN Sal.Tbl_DefineForm fa ON fa.Company = a.Company AND fa.RecNo = a.RefForm
+          JOIN Sal.Tbl_ProcessForm b ON b.Company = a.Company AND b.RefProcess = a.RefProcess
+                                    AND b.Priority = a.Priority - 1
+          JOIN Sal.Tbl_DefineForm fb ON fb.Company = b.Company AND fb.RecNo = b.RefForm
+         WHERE p_base BETWEEN 3000 AND 3999 AND a.Company = Main.Fun_SessionCompany() AND fa.IndexKind = p_kind
+           AND fb.IndexKind = p_base),
+    base AS (
         SELECT d.DRecNo, h.RecNo, h.IndexDocument, h.DocumentNo, h.DocumentDate::text AS DocumentDate, h.DayNo,
                d.Row, NULL::text AS ProcessName, d.RNService AS RNObject, d.RNScruple, d.PriValue AS Value,
                d.Des::text AS Des, h.FullDes::text AS FullDes, coalesce(d.RNDFormal, h.RNFormal) AS RNDFormal,
@@ -34,6 +45,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                party.RecNo, h.RefCostCenter, coalesce(d.DRefProject, h.RefProject), true
           FROM Sal.Tbl_DetailDocument d
           JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         CROSS JOIN processes pr
           LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess
           LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer
           LEFT JOIN Sal.Tbl_DefineSeller sl ON sl.Company = h.Company AND sl.RecNo = coalesce(d.DRefSeller, h.RefSeller)
@@ -42,7 +54,8 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                                FROM Main.Tbl_SystemManager m WHERE m.Company = h.Company) party ON true
          WHERE p_base BETWEEN 3000 AND 3999 AND d.Company = Main.Fun_SessionCompany() AND h.IndexDocument = p_base
            AND d.KindOfService = 2 AND d.DIndexStatus = 2 AND h.IndexStatus = 2
-           AND NOT (coalesce(h.RefProcess, 0) = ANY (Sal.Fun_HiddenProcesses())))
+           AND NOT (coalesce(h.RefProcess, 0) = ANY (Sal.Fun_HiddenProcesses()))
+           AND (coalesce(h.RefProcess, 0) = 0 OR pr.Keys IS NULL OR h.RefProcess = ANY (pr.Keys)))
     SELECT b.DRecNo, b.RecNo, b.IndexDocument, b.DocumentNo, b.DocumentDate, b.DayNo, b.Row, b.ProcessName,
            b.RNObject, s.ServiceCode::text, s.ServiceName::text, b.RNScruple, u.NameScruple::text, b.Value,
            round(b.Value - t.Taken, 3), b.Des, b.FullDes, b.RNDFormal, f.vCodeFormal::text, f.NameFormal::text,

@@ -786,6 +786,40 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(table)));
     }
 
+    // The sale service rows a service purchase is offered: confirmed rows of confirmed documents of the sale
+    // form, dated by the document's date, with what is left; where a process has the purchase's kind directly
+    // after the sale form, only that process's documents (and those of no process).
+    void saleBaseList()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind) VALUES"
+            " (1, 60, '60', 'فاکتور', 3005), (1, 61, '61', 'خرید خدمات', 1014);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+            " VALUES (1, 60, 'P60', 'خدمات', 1), (1, 61, 'P61', 'دیگر', 1);"
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView) VALUES"
+            " (1, 60, 60, 60, 3, 1), (1, 61, 61, 60, 3, 1);"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
+            " (1, 60, 60, 60, 1, 1), (1, 61, 60, 61, 2, 1), (1, 62, 61, 60, 1, 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, IndexStatus, RefProcess) VALUES (1, 960, '1403/01/01', 3005, 1, '1403/01/20', 1, "
+            "60),"
+            " (1, 961, '1403/01/01', 3005, 2, '1403/01/20', 1, 61), (1, 962, '1403/01/01', 3005, 3, "
+            "'1403/01/20', 1, NULL);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, PriQty, DIndexStatus) VALUES (1, 9601, 960, 1, 2, 1, 101, 5, 5, 2),"
+            " (1, 9611, 961, 1, 2, 1, 101, 5, 5, 2), (1, 9621, 962, 1, 2, 2, 101, 3, 3, 2),"
+            " (1, 9622, 962, 2, 1, 1, 101, 3, 3, 2);"
+            "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo IN (960, 961, 962)")));
+        const QString list =
+            QStringLiteral("SELECT string_agg(DRecNo || ' ' || CodeObject || ' ' || trim_scale(Debris), ', ' "
+                           "ORDER BY DRecNo) "
+                           "FROM dbo.Fun_Buy_BaseOpenRows(3005, %1, 0, '1403/02/01', 0, 0, 0)");
+        // 1013 follows the form in no process: every process's documents; 1014 follows it in process 60.
+        QCOMPARE(fValueAs(1, Buyer, Password, list.arg(1013)),
+                 QStringLiteral("9601 S1 5, 9611 S1 5, 9621 S2 3"));
+        QCOMPARE(fValueAs(1, Buyer, Password, list.arg(1014)), QStringLiteral("9601 S1 5, 9621 S2 3"));
+    }
+
     // The controller's refusals stop the save before anything is written, with their codes: the supplier,
     // the date inside the year, a contract of another supplier, an order not confirmed.
     void controller_data()
