@@ -760,6 +760,8 @@ private Q_SLOTS:
         const QString direct =
             QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 11 WHERE RecNoAdvert = %1").arg(first);
         QCOMPARE(fInstallationMessage(direct), QStringLiteral("مقدار ردیف از مانده سند مبنا بیشتر است."));
+        // A user's role writes no service purchase row of its own.
+        QVERIFY(fValueAs(1, Buyer, Password, direct).startsWith(u'!'));
         // The base, past confirmation, is held by its own module's rules; taken back (its rules aside here),
         // by what service purchases took of it.
         const QString kept = QStringLiteral("از ردیف 1 به مقدار %1 در اسناد خرید خدمات برداشته شده است؛ ")
@@ -1030,7 +1032,8 @@ private Q_SLOTS:
                  QStringLiteral("0/0:به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."));
     }
 
-    // Two users saving at once: the second waits for the first and then counts what it left. Of a request
+    // Two users saving at once: the second waits for the first and then counts what it left (a request row or
+    // a warehouse service line alike). Of a request
     // row's 10 both take 6: the second is refused; two new documents get two numbers.
     void twoSessions_data()
     {
@@ -1040,6 +1043,10 @@ private Q_SLOTS:
         QTest::newRow("last of a request row")
             << R"({"rnobject": 1, "rnscruple": 101, "value": "6", "recnoadvert": 700, "indexadvert": 1171})"
             << "مقدار ردیف از مانده درخواست خرید خدمات بیشتر است."
+            << "1";
+        QTest::newRow("last of a warehouse service line")
+            << R"({"rnobject": 1, "rnscruple": 101, "value": "6", "recnoadvert": 20001, "indexadvert": 1002})"
+            << "مقدار خدمت \"نقاشی\" بیشتر از مانده سند مبنا (4) است."
             << "1";
         QTest::newRow("numbers") << R"({"rnobject": 1, "rnscruple": 101, "value": "6"})"
                                  << "saved"
@@ -1056,7 +1063,19 @@ private Q_SLOTS:
             "RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES "
             "(600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2);"
             "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, Qty, "
-            "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2)")));
+            "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2);"
+            // A receipt past confirmation with a service line of 10, kept between the cases.
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+            "IndexDocument, IndexState, System, IndexBase) SELECT 1, 20000, 20000, '1403/01/01', "
+            "'1403/01/20', "
+            "1002, 1, 0, 1000 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument WHERE RecNo = 20000);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, DIndexDocument, "
+            "KindOfService, "
+            "RNService, RNScruple, Value, PriValue) SELECT 1, 20001, 20000, 1, 1002, 2, 1, 101, 10, 10 WHERE "
+            "NOT "
+            "EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument WHERE DRecNo = 20001);"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE RecNo = 20000 AND IndexState = 1;"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 3 WHERE RecNo = 20000 AND IndexState = 2")));
         const QString save = QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, "
                                             "\"indexdocument\": 1014, \"fiscalyear\": "
                                             "\"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": "
