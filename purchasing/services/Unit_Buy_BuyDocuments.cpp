@@ -688,6 +688,19 @@ void TForm_Buy_BuyDocuments::pBaseRows()
              headerKey(MyEdit_CodeFormal, vRNFormal), headerKey(MyEdit_CodeCostCenter, vRNCostCenter),
              headerKey(MyEdit_CodeProject, vRNProject)},
             QStringLiteral("لیست ") + (button ? button->text() : QString()), columns, width() - 20);
+        // The header's empty supplier, cost centre and activity, where shown, take the first row's.
+        if (!chosen.isEmpty()) {
+            const QVariantMap &first = chosen.first();
+            const auto fill = [&first](TMyEdit *code, const char *field) {
+                const QString value = first.value(QLatin1String(field)).toString().trimmed();
+                if (!code->isVisible() || !code->text().trimmed().isEmpty() || value.isEmpty()) return false;
+                code->setText(value);
+                return true;
+            };
+            if (fill(MyEdit_CodeFormal, "dcodeformal")) pFindFormal();
+            if (fill(MyEdit_CodeCostCenter, "dcodecostcenter")) pFindAccount(4);
+            if (fill(MyEdit_CodeProject, "dcodeproject")) pFindAccount(5);
+        }
         pAddBaseRows(base, chosen);
         return;
     }
