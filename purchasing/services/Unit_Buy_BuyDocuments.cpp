@@ -10,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
 #include "documents/Unit_Sal_SaleDocumentList.h"
 #include "forms/Unit_Application.h"
@@ -61,10 +62,17 @@ bool fSelectable(int kind)
     return kind == 1013 || kind == 1014 || kind == 1091 || kind == 1092;
 }
 
-// The base kinds this window takes rows from: none, or the confirmed service purchase requests.
+// A sale form's kind: its documents' service rows are a base of their own.
+bool fSaleFormBase(int base)
+{
+    return base >= 3000 && base <= 3999;
+}
+
+// The base kinds this window takes rows from: none, the confirmed service purchase requests, the service
+// lines of warehouse documents, the service rows of sale documents.
 bool fServiceBase(int base)
 {
-    return base == 1000 || base == RequestBase;
+    return base == 1000 || base == RequestBase || fWarehouseBase(base) || fSaleFormBase(base);
 }
 
 // The user's buffer rows under the names of the trade rows: the quantity typed without its separators,
@@ -653,7 +661,49 @@ QList<TradeProduct> TForm_Buy_BuyDocuments::fPickProducts()
 
 void TForm_Buy_BuyDocuments::pBaseRows()
 {
-    if (fBaseKind() != RequestBase || !fEditing()) return;
+    const int base = fBaseKind();
+    if (base == 1000 || !fEditing()) return;
+    if (base != RequestBase) {
+        const QAbstractButton *button = vBaseButtons->button(base);
+        QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentDate", "تاریخ"},
+                                                                   {"DocumentNo", "شماره"},
+                                                                   {"CodeObject", "کد خدمت"},
+                                                                   {"NameObject", "عنوان خدمت"},
+                                                                   {"NameScruple", "واحد سنجش"},
+                                                                   {"Value", "مقدار"},
+                                                                   {"Debris", "مانده"},
+                                                                   {"DNameFormal", "طرف مقابل"},
+                                                                   {"DNameCostCenter", "نام مرکز هزینه"},
+                                                                   {"DNameProject", "نام کد فعالیت"}});
+        if (fSaleFormBase(base)) columns.prepend({QStringLiteral("ProcessName"), QStringLiteral("فرآیند")});
+        // The header's supplier, cost centre and activity where shown narrow the rows (the server's).
+        const auto headerKey = [](const QWidget *field, int key) { return field->isVisible() ? key : 0; };
+        const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+            this,
+            QStringLiteral("SELECT *, RNDCostCenter AS RNCostCenter, DCodeCostCenter AS CodeCostCenter,"
+                           " DNameCostCenter AS NameCostCenter, RNDProject AS RNProject, DCodeProject AS"
+                           " CodeProject, DNameProject AS NameProject"
+                           " FROM dbo.Fun_Buy_BaseOpenRows(?, ?, ?, ?, ?, ?, ?)"),
+            {base, vKind, vNew ? 0 : vRecNo, MyEdit_DocumentDate->text(),
+             headerKey(MyEdit_CodeFormal, vRNFormal), headerKey(MyEdit_CodeCostCenter, vRNCostCenter),
+             headerKey(MyEdit_CodeProject, vRNProject)},
+            QStringLiteral("لیست ") + (button ? button->text() : QString()), columns, width() - 20);
+        // The header's empty supplier, cost centre and activity, where shown, take the first row's.
+        if (!chosen.isEmpty()) {
+            const QVariantMap &first = chosen.first();
+            const auto fill = [&first](TMyEdit *code, const char *field) {
+                const QString value = first.value(QLatin1String(field)).toString().trimmed();
+                if (!code->isVisible() || !code->text().trimmed().isEmpty() || value.isEmpty()) return false;
+                code->setText(value);
+                return true;
+            };
+            if (fill(MyEdit_CodeFormal, "dcodeformal")) pFindFormal();
+            if (fill(MyEdit_CodeCostCenter, "dcodecostcenter")) pFindAccount(4);
+            if (fill(MyEdit_CodeProject, "dcodeproject")) pFindAccount(5);
+        }
+        pAddBaseRows(base, chosen);
+        return;
+    }
     const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره درخواست"},
                                                                      {"ConfDate", "تاریخ تایید"},
                                                                      {"CodeObject", "کد کالا"},
@@ -673,7 +723,11 @@ int TForm_Buy_BuyDocuments::pAddBaseRows(int base, const QList<QVariantMap> &cho
     QList<QVariantMap> rows;
     for (const QVariantMap &b : chosen) {
         QVariantMap row = fBasisRow(b, base, tkService,
-                                    {{"RNCostCenter", "rncostcenter"},
+                                    {{"RNFormal", "rndformal"},
+                                     {"CodeFormal", "dcodeformal"},
+                                     {"NameFormal", "dnameformal"},
+                                     {"Des", "des"},
+                                     {"RNCostCenter", "rncostcenter"},
                                      {"CodeCostCenter", "codecostcenter"},
                                      {"NameCostCenter", "namecostcenter"},
                                      {"DRefProject", "rnproject"},

@@ -14,6 +14,7 @@
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_DocumentCompanions.h"
 #include "services/Unit_Buy_DocumentExchange.h"
+#include "text/Unit_Text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,7 +170,7 @@ bool TForm_Buy_BuyDocumentsED::fSendTo(const QString &folder)
         return false;
     }
     for (const QString &file : written)
-        pMsgInfo(QStringLiteral("فایل در مسیر \"%1\" ایجاد شد.").arg(QDir::toNativeSeparators(file)));
+        pMsgInfo(QStringLiteral("فایل در مسیر \"%1\" ایجاد شد.").arg(fLtr(QDir::toNativeSeparators(file))));
     // The stamps moved: the list follows its filter again.
     pFilter(Group_Filter->checkedId());
     return true;

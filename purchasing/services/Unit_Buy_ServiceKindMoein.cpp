@@ -122,24 +122,38 @@ TForm_Buy_ServiceKindMoein::TForm_Buy_ServiceKindMoein(QWidget *parent) : QDialo
     MyDBGrid_Roles->setObjectName(QStringLiteral("MyDBGrid_Roles"));
     MyDBGrid_Roles->SetUseSort(false);
     MyDBGrid_Roles->Columns().Items(0)->SetWidth(260);
-    right->addWidget(MyDBGrid_Roles, 1);
+    right->addWidget(MyDBGrid_Roles, 2);
     auto *bar = new QHBoxLayout;
     auto *select = fNamedButton("AclSelectMoein", QStringLiteral("انتخاب معين"), this);
     auto *remove = fNamedButton("AclDelete", QStringLiteral("حذف معين"), this);
     bar->addWidget(select);
     bar->addWidget(remove);
     bar->addStretch();
+    // The map travels between the head office and its branches as the warehouse's maps do.
+    pAddMapTransfer(bar, MapKind::Services, this, [this] { pLoadGroup(); });
     // The map prints with the warehouse map's template, and needs no right for it; the bar ends with «خروج».
     pAddMapPrint(bar, this, {{2, QStringLiteral("چاپ")}, {3, QStringLiteral("طراحي")}}, [] {
         return MapPrint{QStringLiteral("Rep_Clr_CellarKindMoein"), fPrintSql(), {Session.CompanyCode}, false};
     });
     right->addLayout(bar);
+    // The purchase account of a cost centre or an activity, for the group or its marked services.
+    for (const bool project : {false, true}) {
+        const MapElementList list = fAddMapElementList(
+            this, right, project, 1, [this, project] { AclElementAddExecute(project); },
+            [this, project] { AclElementDelExecute(project); });
+        list.grid->setObjectName(project ? QStringLiteral("MyDBGrid_Project")
+                                         : QStringLiteral("MyDBGrid_CostCenter"));
+        (project ? ADO_Project : ADO_CostCenter) = list.data;
+        (project ? MyDBGrid_Project : MyDBGrid_CostCenter) = list.grid;
+    }
     layout->addLayout(right, 2);
-    resize(1200, 640);
+    resize(1200, 700);
 
     connect(select, &QPushButton::clicked, this, &TForm_Buy_ServiceKindMoein::AclSelectMoeinExecute);
     connect(remove, &QPushButton::clicked, this, &TForm_Buy_ServiceKindMoein::AclDeleteExecute);
     connect(ADO_Groups, &DataSet::currentChanged, this, &TForm_Buy_ServiceKindMoein::pLoadGroup);
+    // The cost centres and activities shown follow the marked service.
+    connect(MyDBGrid_Services, &TMyDBGrid::OnCellClick, this, &TForm_Buy_ServiceKindMoein::pLoadElements);
     connect(ComboBox_TypeCostCenter, &QComboBox::currentIndexChanged, this,
             &TForm_Buy_ServiceKindMoein::pLoadGroup);
     ADO_Groups->open();
@@ -239,8 +253,69 @@ void TForm_Buy_ServiceKindMoein::pLoadGroup()
         QVariantList{QString(u'{' + names.join(u',') + u'}'), QString(u'{' + numbers.join(u',') + u'}'),
                      Session.CompanyCode, fGroup(), fType(), Session.CompanyCode});
     pReOpenDataSet(*ADO_Roles, QStringLiteral("Role"));
+    pLoadElements();
     CheckBox_IsCostAss->setChecked(!ADO_Roles->isEmpty() &&
                                    ADO_Roles->valueAt(0, QStringLiteral("IsCostAss")).toInt() == 1);
+}
+
+int TForm_Buy_ServiceKindMoein::fShownService() const
+{
+    const QList<int> marked = fMarkedServices();
+    return marked.isEmpty() ? 0 : marked.first();
+}
+
+void TForm_Buy_ServiceKindMoein::pLoadElements()
+{
+    for (const bool project : {false, true}) {
+        DataSet *dataSet = project ? ADO_Project : ADO_CostCenter;
+        dataSet->setSql(
+            QStringLiteral(
+                "SELECT e.RecNo, e.Code, e.Name, a.CodeMoein FROM Tbl_Clr_CellarKindMoein k "
+                "JOIN LATERAL (SELECT c.RecNo, c.CodeCostCenter AS Code, c.NameCostCenter AS Name "
+                "FROM Tbl_Acc_DefineCostCenter c WHERE NOT ?::boolean AND c.Company = k.Company AND "
+                "c.RecNo = k.RNCostCenter UNION ALL SELECT p.RecNo, p.CodeProject, p.NameProject "
+                "FROM Tbl_Acc_DefineProject p WHERE ?::boolean AND p.Company = k.Company AND p.RecNo "
+                "= k.RNProject) e ON true LEFT JOIN Tbl_Acc_DefineMoein a ON a.Company = k.Company "
+                "AND a.RecNo = k.RNMoein1 WHERE k.Company = ? AND k.KindOfService = 2 AND "
+                "k.RNGroupService = ? AND coalesce(k.RNService, 0) = ? AND "
+                "coalesce(k.IndexTypeCostCenter, 3) = ? ORDER BY e.Code, e.RecNo"),
+            {project, project, Session.CompanyCode, fGroup(), fShownService(), fType()});
+        pReOpenDataSet(*dataSet, QStringLiteral("RecNo"));
+    }
+}
+
+bool TForm_Buy_ServiceKindMoein::pSaveElement(bool project, int element, int moein)
+{
+    try {
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Buy_SaveServiceElementMoein(?, ?, ?::integer[], ?, ?, ?)"),
+                 {fGroup(), fType(), fSqlIntArray(fMarkedServices()), project ? 0 : element,
+                  project ? element : 0, moein > 0 ? QVariant(moein) : QVariant()});
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+        return false;
+    }
+    pLoadElements();
+    pBalloonStatus(1);
+    return true;
+}
+
+void TForm_Buy_ServiceKindMoein::AclElementAddExecute(bool project)
+{
+    if (fGroup() == 0 || fAccessDenied(QStringLiteral("ويرايش"), 1279)) return;
+    const int element = fPickMapElement(this, project);
+    if (element <= 0) return;
+    const std::optional<ChosenMoein> moein = fPickMoein(this);
+    if (!moein || moein->RecNo <= 0) return;
+    pSaveElement(project, element, moein->RecNo);
+}
+
+void TForm_Buy_ServiceKindMoein::AclElementDelExecute(bool project)
+{
+    DataSet *dataSet = project ? ADO_Project : ADO_CostCenter;
+    if (fGroup() == 0 || dataSet->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 1279) ||
+        fMsgDelete() != mrYes)
+        return;
+    pSaveElement(project, dataSet->value(QStringLiteral("RecNo")).toInt(), 0);
 }
 
 bool TForm_Buy_ServiceKindMoein::pApplyMoein(int moein)

@@ -26,6 +26,10 @@ public:
     explicit TForm_Buy_ServiceKindMoein(QWidget *parent = nullptr);
 
     void pLoadGroup();
+    // The cost centres' and activities' accounts of the group (or of the first marked service) and type.
+    void pLoadElements();
+    // Writes (moein 0: takes away) the account of a cost centre or an activity; false (told) when refused.
+    bool pSaveElement(bool project, int element, int moein);
     // The chosen account into the current role; nothing when the list is left without a choice.
     void AclSelectMoeinExecute();
     // The current role's account taken away, after the question.
@@ -33,6 +37,10 @@ public:
     // The account (0: none) into the current role: of the services marked in the group, else of the group
     // (a group with sub-groups by the chosen option). False (told) when the server refused.
     bool pApplyMoein(int moein);
+    // A cost centre's (or, with project, an activity's) purchase account: picked and written, or taken away
+    // after the question; for the group, or for each marked service.
+    void AclElementAddExecute(bool project);
+    void AclElementDelExecute(bool project);
     // The first group whose name holds the search text becomes the current one.
     void AclFindExecute();
 
@@ -46,6 +54,10 @@ public:
     DataSet *ADO_Groups = nullptr;
     DataSet *ADO_Services = nullptr;
     DataSet *ADO_Roles = nullptr;
+    DataSet *ADO_CostCenter = nullptr;
+    DataSet *ADO_Project = nullptr;
+    TMyDBGrid *MyDBGrid_CostCenter = nullptr;
+    TMyDBGrid *MyDBGrid_Project = nullptr;
     TMyDBGrid *TreeView = nullptr;
     TMyDBGrid *MyDBGrid_Services = nullptr;
     TMyDBGrid *MyDBGrid_Roles = nullptr;
@@ -62,6 +74,8 @@ private:
     int fGroup() const;
     int fType() const;
     QList<int> fMarkedServices() const;
+    // The service whose cost-centre and activity accounts are shown: the first marked one, else none (0).
+    int fShownService() const;
 };
 
 void pRegisterBuyServiceKindMoeinForm();

@@ -1,6 +1,8 @@
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
 
+#include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
+#include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Services.h"
 #include "data/Session.h"
@@ -8,9 +10,12 @@
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "formulas/Unit_Clr_FormulaData.h"
+#include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 
 #include <QAction>
@@ -19,11 +24,16 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 QTableWidget *fGrid(QWidget *parent, const QStringList &titles, int stretch)
@@ -119,14 +129,14 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(std::unique_ptr
         fGrid(this,
               {QStringLiteral("شماره رسید"), QStringLiteral("ردیف خدمات"), QStringLiteral("کد کالا"),
                QStringLiteral("عنوان کالا"), QStringLiteral("واحد اصلی"), QStringLiteral("مقدار اصلی "),
-               QStringLiteral("واحد فرعی"), QStringLiteral("مقدار فرعی"), QStringLiteral("انبار"),
-               QStringLiteral("شرح")},
+               QStringLiteral("واحد فرعی"), QStringLiteral("مقدار فرعی"), QStringLiteral("ویژگی"),
+               QStringLiteral("انبار"), QStringLiteral("شرح")},
               pcName);
-    MyDBGrid_WasterContractor =
-        fGrid(this,
-              {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"), QStringLiteral("واحد سنجش"),
-               QStringLiteral("مقدار "), QStringLiteral("انبار"), QStringLiteral("شرح")},
-              wcName);
+    MyDBGrid_WasterContractor = fGrid(
+        this,
+        {QStringLiteral("کد کالا"), QStringLiteral("عنوان کالا"), QStringLiteral("واحد سنجش"),
+         QStringLiteral("ویژگی"), QStringLiteral("مقدار "), QStringLiteral("انبار"), QStringLiteral("شرح")},
+        wcName);
     ComboBox_CellarPro = new QComboBox(this);
     Edit_Coefficient = new QLineEdit(this);
     Edit_Coefficient->setMaximumWidth(80);
@@ -139,6 +149,28 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(std::unique_ptr
     auto *newWaste = new QPushButton(QStringLiteral("جدید"), this);
     auto *deleteWaste = new QPushButton(QStringLiteral("حذف"), this);
     auto *exit = new QPushButton(QStringLiteral("خروج"), this);
+    // The title bar: the print menu in its three modes and the export.
+    auto *titleBar = new QHBoxLayout;
+    const QList<std::pair<int, QString>> modes{
+        {1, QStringLiteral("چاپ")}, {2, QStringLiteral("پيش نمايش")}, {3, QStringLiteral("طراحي")}};
+    for (const auto &[mode, caption] : modes) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("ToolButton_Print%1").arg(mode));
+        button->setText(caption);
+        button->setPopupMode(QToolButton::InstantPopup);
+        auto *menu = new QMenu(button);
+        for (int entry = 0; entry < PrintEntries.size(); ++entry)
+            connect(menu->addAction(PrintEntries.at(entry).first), &QAction::triggered, this,
+                    [this, mode, entry] { pPrint(mode, entry); });
+        button->setMenu(menu);
+        titleBar->addWidget(button);
+    }
+    auto *exportButton = new QPushButton(QStringLiteral("خروجی اکسل"), this);
+    exportButton->setObjectName(QStringLiteral("AclExport"));
+    exportButton->setToolTip(QStringLiteral("ارسال به اکسل"));
+    titleBar->addWidget(exportButton);
+    titleBar->addStretch();
+    connect(exportButton, &QPushButton::clicked, this, &TForm_Clr_DocumentProductAndUse::AclExportExecute);
 
     auto *stock = new QGroupBox(QStringLiteral("موجودی نزد پیمانکار"), this);
     (new QVBoxLayout(stock))->addWidget(MyDBGrid_ListCellar);
@@ -168,6 +200,7 @@ TForm_Clr_DocumentProductAndUse::TForm_Clr_DocumentProductAndUse(std::unique_ptr
     bottom->addWidget(Button_Document);
     bottom->addWidget(exit);
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(titleBar);
     layout->addWidget(stock, 2);
     layout->addWidget(products, 3);
     layout->addWidget(wastes, 3);
@@ -268,7 +301,8 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
     QSqlQuery issued = fOpenQuery(
         QStringLiteral(
             "SELECT r.DRecNo, h.DocumentNo, r.RecNoAdvert, o.CodeObject, trim_scale(r.Value), r.DRNCellar, "
-            "r.Des FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND "
+            "r.Des, r.SerialObject FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_HeadDocument h ON h.Company = "
+            "r.Company AND "
             "h.RecNo = r.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = "
             "r.RNObject WHERE r.Company = ? AND r.IndexAdvert = ? AND r.RecNoAdvert = ANY (?::integer[]) "
             "ORDER BY h.RecNo, r.Row"),
@@ -281,10 +315,12 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
         if (auto *cellar = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcCellar)))
             cellar->setCurrentIndex(cellar->findData(issued.value(5)));
         MyDBGrid_Exportation->item(row, pcDes)->setText(issued.value(6).toString());
+        MyDBGrid_Exportation->item(row, pcSerial)->setText(issued.value(7).toString());
         const QString key = MyDBGrid_Exportation->item(row, pcDocumentNo)->data(Qt::UserRole).toString();
         QSqlQuery wastes = fOpenQuery(
             QStringLiteral(
-                "SELECT o.CodeObject, o.NameObject, w.RNScruple, trim_scale(w.Value), w.Des, o.RecNo FROM "
+                "SELECT o.CodeObject, o.NameObject, w.RNScruple, trim_scale(w.Value), w.Des, o.RecNo, "
+                "w.SerialObject FROM "
                 "Tbl_Clr_DetailDocument w JOIN Tbl_Clr_DefineObject o ON o.Company = w.Company AND o.RecNo = "
                 "w.RNObject WHERE w.Company = ? AND w.RecNoAdvert = ? AND w.DIndexDocument = 1121 ORDER BY "
                 "w.Row"),
@@ -293,7 +329,8 @@ void TForm_Clr_DocumentProductAndUse::pLoad()
             vConsumptions[key] << QVariantMap{{QStringLiteral("Code"), wastes.value(0)},
                                               {QStringLiteral("RNScruple"), wastes.value(2)},
                                               {QStringLiteral("Value"), wastes.value(3)},
-                                              {QStringLiteral("Des"), wastes.value(4)}};
+                                              {QStringLiteral("Des"), wastes.value(4)},
+                                              {QStringLiteral("SerialObject"), wastes.value(6)}};
     }
     if (!vIssued) pProposeFromTrees();
     if (MyDBGrid_Exportation->rowCount() > 0) MyDBGrid_Exportation->setCurrentCell(0, pcCode);
@@ -400,7 +437,7 @@ int TForm_Clr_DocumentProductAndUse::fAddProduct(int invoiceRow, const QString &
         for (int r = 0; r < MyDBGrid_Exportation->rowCount(); ++r)
             if (MyDBGrid_Exportation->cellWidget(r, pcScruple) == unit) pShowSecondValue(r);
     });
-    for (int column : {pcSecScruple, pcSecValue})
+    for (int column : {pcSecScruple, pcSecValue, pcSerial})
         MyDBGrid_Exportation->item(row, column)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     if (!code.isEmpty()) fSetItem(MyDBGrid_Exportation, row, pcCode, code);
     MyDBGrid_Exportation->item(row, pcValue)->setText(value);
@@ -418,6 +455,7 @@ int TForm_Clr_DocumentProductAndUse::fAddConsumption(const QString &code, const 
     MyDBGrid_WasterContractor->item(row, wcValue)->setText(value);
     MyDBGrid_WasterContractor->item(row, wcCellar)->setText(vNameCellar);
     MyDBGrid_WasterContractor->item(row, wcCellar)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    MyDBGrid_WasterContractor->item(row, wcSerial)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return row;
 }
 
@@ -432,7 +470,9 @@ QList<QVariantMap> TForm_Clr_DocumentProductAndUse::fRows(QTableWidget *grid, in
             {QStringLiteral("RNObject"), grid->item(row, codeColumn)->data(Qt::UserRole)},
             {QStringLiteral("RNScruple"), unit ? unit->currentData() : QVariant()},
             {QStringLiteral("Value"), grid->item(row, valueColumn)->text().remove(u',').trimmed()},
-            {QStringLiteral("Des"), grid->item(row, desColumn)->text()}};
+            {QStringLiteral("Des"), grid->item(row, desColumn)->text()},
+            {QStringLiteral("SerialObject"),
+             grid->item(row, grid == MyDBGrid_Exportation ? int(pcSerial) : int(wcSerial))->text()}};
     }
     return rows;
 }
@@ -456,6 +496,8 @@ void TForm_Clr_DocumentProductAndUse::pShowConsumptions(int product)
         if (auto *unit = qobject_cast<QComboBox *>(MyDBGrid_WasterContractor->cellWidget(row, wcScruple)))
             unit->setCurrentIndex(qMax(0, unit->findData(waste.value(QStringLiteral("RNScruple")))));
         MyDBGrid_WasterContractor->item(row, wcDes)->setText(waste.value(QStringLiteral("Des")).toString());
+        MyDBGrid_WasterContractor->item(row, wcSerial)
+            ->setText(waste.value(QStringLiteral("SerialObject")).toString());
     }
 }
 
@@ -562,6 +604,96 @@ bool TForm_Clr_DocumentProductAndUse::AclDocumentExecute()
     if (messages.trimmed() != QLatin1String("0") && !messages.trimmed().isEmpty())
         pMsgInfo(messages.trimmed());
     return true;
+}
+
+const QList<std::pair<QString, QString>> TForm_Clr_DocumentProductAndUse::PrintEntries{
+    {QStringLiteral("شمارش انبارگرداني"), QStringLiteral("Rep_Clr_CountObject")},
+    {QStringLiteral("مغايرت موجودي و شمارش نهايي"), QStringLiteral("Rep_Clr_CountFull")},
+    {QStringLiteral("مغايرت موجودي و شمارش اول"), QStringLiteral("Rep_Clr_CountStockOne")},
+    {QStringLiteral("مغايرت موجودي و شمارش دوم"), QStringLiteral("Rep_Clr_CountStockTwo")},
+    {QStringLiteral("مغايرت موجودي و شمارش سوم"), QStringLiteral("Rep_Clr_CountStockThree")},
+    {QStringLiteral("مغايرت شمارش اول و دوم"), QStringLiteral("Rep_Clr_CountOneTwo")},
+    {QStringLiteral("مغايرت شمارش اول و سوم"), QStringLiteral("Rep_Clr_CountOneThree")},
+    {QStringLiteral("مغايرت شمارش دوم و سوم"), QStringLiteral("Rep_Clr_CountTwoThree")}};
+
+QString TForm_Clr_DocumentProductAndUse::fProductsJson() const
+{
+    QJsonArray rows;
+    for (int row = 0; row < MyDBGrid_Exportation->rowCount(); ++row) {
+        const auto text = [this, row](int column) { return MyDBGrid_Exportation->item(row, column)->text(); };
+        auto *unit = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcScruple));
+        auto *cellar = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcCellar));
+        auto *invoiceRow = qobject_cast<QComboBox *>(MyDBGrid_Exportation->cellWidget(row, pcRow));
+        rows.append(QJsonObject{
+            {QStringLiteral("tag"), row + 1},
+            {QStringLiteral("documentno"), text(pcDocumentNo)},
+            {QStringLiteral("row"), invoiceRow ? invoiceRow->currentText() : QString()},
+            {QStringLiteral("rnobject"), MyDBGrid_Exportation->item(row, pcCode)->data(Qt::UserRole).toInt()},
+            {QStringLiteral("codeobject"), text(pcCode)},
+            {QStringLiteral("nameobject"), text(pcName)},
+            {QStringLiteral("namescruple"), unit ? unit->currentText() : QString()},
+            {QStringLiteral("privalue"), text(pcValue).remove(u',').trimmed()},
+            {QStringLiteral("secnamescruple"), text(pcSecScruple)},
+            {QStringLiteral("forvalue"), text(pcSecValue)},
+            {QStringLiteral("serialobject"), text(pcSerial)},
+            {QStringLiteral("rncellar"), cellar ? cellar->currentData().toInt() : 0},
+            {QStringLiteral("namecellar"), cellar ? cellar->currentText() : QString()},
+            {QStringLiteral("des"), text(pcDes)}});
+    }
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+QString TForm_Clr_DocumentProductAndUse::fProductsSource()
+{
+    // The counting prints' fields: the product's quantity stands for each count; the stock is its item's in
+    // its warehouse, from the documents of every year (none without a warehouse).
+    return QStringLiteral(
+        "FROM (SELECT t.Tag, t.DocumentNo AS \"شماره رسید\", t.Row AS \"ردیف خدمات\", t.CodeObject, "
+        "t.NameObject, t.NameScruple, t.NameScruple AS NamernScruple, t.PriValue, t.SecNameScruple, "
+        "t.ForValue, t.SerialObject, t.NameCellar, t.Des, NULL::text AS BarCode, t.PriValue AS Value, "
+        "t.PriValue AS value1, t.PriValue AS value2, t.PriValue AS value3, s.Stock FROM "
+        "jsonb_to_recordset(?::"
+        "jsonb) AS t(Tag integer, DocumentNo text, Row text, RNObject integer, CodeObject text, NameObject "
+        "text, NameScruple text, PriValue numeric, SecNameScruple text, ForValue numeric, SerialObject text, "
+        "RNCellar integer, NameCellar text, Des text) LEFT JOIN LATERAL (SELECT "
+        "trim_scale(coalesce(sum(k.Way "
+        "* d.PriValue), 0)) AS Stock FROM Tbl_Clr_DetailDocument d CROSS JOIN LATERAL (SELECT "
+        "Clr.Fun_KindDirection(d.DIndexDocument) AS Way) k WHERE d.Company = ? AND "
+        "d.RNObject = t.RNObject AND d.DRNCellar = t.RNCellar AND k.Way <> 0) s ON t.RNCellar > 0) x");
+}
+
+void TForm_Clr_DocumentProductAndUse::pPrint(int mode, int entry)
+{
+    if (entry < 0 || entry >= PrintEntries.size()) return;
+    pReportRows(this, mode, PrintEntries.at(entry).second, windowTitle(),
+                QStringLiteral("SELECT * ") + fProductsSource() + QStringLiteral(" ORDER BY Tag"),
+                {fProductsJson(), Session.CompanyCode});
+}
+
+void TForm_Clr_DocumentProductAndUse::AclExportExecute()
+{
+    if (!fExcelExportAllowed(this, windowTitle())) return;
+    // The product grid's columns, over the same rows the prints read.
+    DataSet shown;
+    TMyDBGrid *grid = fListGrid(&shown,
+                                {{QStringLiteral("شماره رسید"), QStringLiteral("شماره رسید")},
+                                 {QStringLiteral("ردیف خدمات"), QStringLiteral("ردیف خدمات")},
+                                 {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+                                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+                                 {QStringLiteral("NameScruple"), QStringLiteral("واحد اصلی")},
+                                 {QStringLiteral("PriValue"), QStringLiteral("مقدار اصلی ")},
+                                 {QStringLiteral("SecNameScruple"), QStringLiteral("واحد فرعی")},
+                                 {QStringLiteral("ForValue"), QStringLiteral("مقدار فرعی")},
+                                 {QStringLiteral("SerialObject"), QStringLiteral("ویژگی")},
+                                 {QStringLiteral("NameCellar"), QStringLiteral("انبار")},
+                                 {QStringLiteral("Des"), QStringLiteral("شرح")}},
+                                this);
+    grid->hide();
+    TForm_Main_ExportTo window(this);
+    window.AddFieldToLisBox(fProductsSource(), grid, vNameCellar, QStringLiteral("انبارگردانی"),
+                            {fProductsJson(), Session.CompanyCode});
+    fShowFormModal(window);
+    delete grid;
 }
 
 void pRegisterDocumentProductAndUse()

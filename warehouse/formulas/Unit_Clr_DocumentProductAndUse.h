@@ -60,6 +60,7 @@ public:
         pcValue,
         pcSecScruple, // the item's second unit and the quantity in it, shown
         pcSecValue,
+        pcSerial, // the item's attribute values, as one text
         pcCellar,
         pcDes,
         pcCount
@@ -69,6 +70,7 @@ public:
         wcCode,
         wcName,
         wcScruple,
+        wcSerial,
         wcValue,
         wcCellar, // the contractor's warehouse the material leaves
         wcDes,
@@ -94,6 +96,17 @@ public:
     bool AclCalculateExecute();
     // Issues the documents; true when they were issued (the form then closes).
     bool AclDocumentExecute();
+    // Print (1), preview (2) or design (3) of a print menu entry (0 the products counted, 1-7 the products
+    // against the stock of their warehouses); right 31.
+    void pPrint(int mode, int entry);
+    // The product rows to the shared Excel export.
+    void AclExportExecute();
+    // The print menu's entries, in order, with their templates.
+    static const QList<std::pair<QString, QString>> PrintEntries;
+    // The product rows as the prints and the export read them: a FROM clause over fProductsJson() and the
+    // company, in that order.
+    static QString fProductsSource();
+    QString fProductsJson() const;
 
 private:
     void pLoad();

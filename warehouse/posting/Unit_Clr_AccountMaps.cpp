@@ -43,6 +43,16 @@ const QStringList RoleNames{QStringLiteral("معين موجودي"),
                             QStringLiteral("معين انحراف نرخ مصرف(استاندارد)"),
                             QStringLiteral("معين هزینه خرید کالا")};
 
+// Reopens a data set keeping the current row by its key.
+void pReopen(DataSet *dataSet, const QString &key)
+{
+    const QVariant current = dataSet->isOpen() && !dataSet->isEmpty() ? dataSet->value(key) : QVariant();
+    dataSet->close();
+    dataSet->open();
+    if (current.isValid()) dataSet->locate({key}, {current});
+}
+} // namespace
+
 // The send and receive buttons of a map, shown as the company's transfer settings make this server the
 // head office or a branch.
 void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std::function<void()> &received)
@@ -59,16 +69,6 @@ void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std:
         if (pReceiveMap(kind, window)) received();
     });
 }
-
-// Reopens a data set keeping the current row by its key.
-void pReopen(DataSet *dataSet, const QString &key)
-{
-    const QVariant current = dataSet->isOpen() && !dataSet->isEmpty() ? dataSet->value(key) : QVariant();
-    dataSet->close();
-    dataSet->open();
-    if (current.isValid()) dataSet->locate({key}, {current});
-}
-} // namespace
 
 void pAddMapPrint(QHBoxLayout *bar, QWidget *window, const QList<QPair<int, QString>> &modes,
                   const std::function<MapPrint()> &print)
@@ -119,6 +119,53 @@ std::optional<ChosenMoein> fPickMoein(QWidget *parent)
     return ChosenMoein{list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt(),
                        list.ADO_MultiList->value(QStringLiteral("CodeMoein")).toString(),
                        list.ADO_MultiList->value(QStringLiteral("NameMoein")).toString()};
+}
+
+MapElementList fAddMapElementList(QWidget *window, QBoxLayout *into, bool project, int stretch,
+                                  const std::function<void()> &add, const std::function<void()> &remove)
+{
+    auto *box =
+        new QGroupBox(project ? QStringLiteral("ليست فعالیت") : QStringLiteral("ليست مراکز مسئوليت"), window);
+    // The buttons beside the list, so that the list keeps the height.
+    auto *boxLayout = new QHBoxLayout(box);
+    MapElementList list;
+    list.data = new DataSet(window);
+    list.grid = fListGrid(list.data,
+                          {{QStringLiteral("Code"), QStringLiteral("کد")},
+                           {QStringLiteral("Name"), QStringLiteral("عنوان")},
+                           {QStringLiteral("CodeMoein"), QStringLiteral("معين")}},
+                          box);
+    boxLayout->addWidget(list.grid);
+    auto *bar = new QVBoxLayout;
+    auto *addButton =
+        fNamedButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
+    auto *removeButton =
+        fNamedButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
+    bar->addWidget(addButton);
+    bar->addWidget(removeButton);
+    bar->addStretch();
+    boxLayout->addLayout(bar);
+    into->addWidget(box, stretch);
+    QObject::connect(addButton, &QPushButton::clicked, window, add);
+    QObject::connect(removeButton, &QPushButton::clicked, window, remove);
+    return list;
+}
+
+int fPickMapElement(QWidget *parent, bool project)
+{
+    TForm_MultiList list(parent);
+    if (project)
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
+                      QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
+                      QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+    else
+        list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                      QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
+                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
+                      QStringLiteral(" AND Active = 1"), false);
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return 0;
+    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
+    return list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
 }
 
 TForm_Clr_DefineFixMoein::TForm_Clr_DefineFixMoein(QWidget *parent) : QDialog(parent)
@@ -299,35 +346,15 @@ TForm_Clr_CellarKindMoein::TForm_Clr_CellarKindMoein(QWidget *parent) : QDialog(
     });
     right->addLayout(printBar);
 
-    const auto level = [this, right](bool project) {
-        auto *box = new QGroupBox(
-            project ? QStringLiteral("ليست فعالیت") : QStringLiteral("ليست مراکز مسئوليت"), this);
-        // The buttons beside the list, so that the list keeps the height.
-        auto *boxLayout = new QHBoxLayout(box);
-        auto *dataSet = new DataSet(this);
-        TMyDBGrid *grid = fListGrid(dataSet,
-                                    {{QStringLiteral("Code"), QStringLiteral("کد")},
-                                     {QStringLiteral("Name"), QStringLiteral("عنوان")},
-                                     {QStringLiteral("CodeMoein"), QStringLiteral("معين")}},
-                                    box);
-        grid->setObjectName(project ? QStringLiteral("MyDBGrid_Level3") : QStringLiteral("MyDBGrid_Level2"));
-        boxLayout->addWidget(grid);
-        auto *bar = new QVBoxLayout;
-        auto *add =
-            fNamedButton(project ? "AclProjectAdd" : "AclCostCenterAdd", QStringLiteral("اضافه"), box);
-        auto *del = fNamedButton(project ? "AclProjectDel" : "AclCostCenterDel", QStringLiteral("حذف"), box);
-        bar->addWidget(add);
-        bar->addWidget(del);
-        bar->addStretch();
-        boxLayout->addLayout(bar);
-        right->addWidget(box, 2);
-        connect(add, &QPushButton::clicked, this, [this, project] { AclCostCenterAddExecute(project); });
-        connect(del, &QPushButton::clicked, this, [this, project] { AclCostCenterDelExecute(project); });
-        (project ? ADO_Level3 : ADO_Level2) = dataSet;
-        (project ? MyDBGrid_Level3 : MyDBGrid_Level2) = grid;
-    };
-    level(false);
-    level(true);
+    for (const bool project : {false, true}) {
+        const MapElementList list = fAddMapElementList(
+            this, right, project, 2, [this, project] { AclCostCenterAddExecute(project); },
+            [this, project] { AclCostCenterDelExecute(project); });
+        list.grid->setObjectName(project ? QStringLiteral("MyDBGrid_Level3")
+                                         : QStringLiteral("MyDBGrid_Level2"));
+        (project ? ADO_Level3 : ADO_Level2) = list.data;
+        (project ? MyDBGrid_Level3 : MyDBGrid_Level2) = list.grid;
+    }
     layout->addLayout(right, 2);
     resize(1200, 720);
 
@@ -430,19 +457,8 @@ void TForm_Clr_CellarKindMoein::AclSelectMoeinExecute()
 void TForm_Clr_CellarKindMoein::AclCostCenterAddExecute(bool project)
 {
     if (fGroup() == 0 || fAccessDenied(QStringLiteral("ويرايش"), 1279)) return;
-    TForm_MultiList list(this);
-    if (project)
-        list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
-                      QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
-                      QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
-    else
-        list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
-                      QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
-                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
-                      QStringLiteral(" AND Active = 1"), false);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    const int element = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+    const int element = fPickMapElement(this, project);
+    if (element <= 0) return;
     const std::optional<ChosenMoein> moein = fPickMoein(this);
     if (!moein || moein->RecNo <= 0) return;
     try {

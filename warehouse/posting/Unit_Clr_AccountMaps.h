@@ -1,9 +1,11 @@
 #pragma once
 
-// The windows of the warehouse account maps: the fixed accounts (seventeen roles, right 1277) and the accounts
-// by inventory kind and item group (fourteen roles per group and cost-centre type, and an account per cost
-// centre or project of a group; right 1279). Each change writes one account on the server, which holds the
-// rights and the rules; nothing else of the map is rewritten.
+// The windows of the warehouse account maps: the fixed accounts (seventeen roles, right 1277) and the
+// accounts by inventory kind and item group (fourteen roles per group and cost-centre type, and an account
+// per cost centre or project of a group; right 1279). Each change writes one account on the server, which
+// holds the rights and the rules; nothing else of the map is rewritten.
+
+#include "posting/Unit_Clr_MapExchange.h"
 
 #include <QDialog>
 #include <QVariantList>
@@ -13,6 +15,7 @@
 class DataSet;
 class QCheckBox;
 class QComboBox;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -40,11 +43,25 @@ struct MapPrint
 };
 void pAddMapPrint(QHBoxLayout *bar, QWidget *window, const QList<QPair<int, QString>> &modes,
                   const std::function<MapPrint()> &print);
+// The send and receive buttons of a map, shown as the company's transfer settings make this server the
+// head office or a branch; received() after a file was taken.
+void pAddMapTransfer(QHBoxLayout *bar, MapKind kind, QWidget *window, const std::function<void()> &received);
 // The print codes of the maps.
 void pRegisterPostingPrints();
 
 // The company's active accounts with their group and Kol; empty when the user cancels.
 std::optional<ChosenMoein> fPickMoein(QWidget *parent);
+// A map's list of cost centres (or, with project, activities) with their accounts («ليست مراکز مسئوليت»,
+// «ليست فعالیت»: code, name, account) and its «اضافه» and «حذف» beside it, added to into.
+struct MapElementList
+{
+    DataSet *data = nullptr;
+    TMyDBGrid *grid = nullptr;
+};
+MapElementList fAddMapElementList(QWidget *window, QBoxLayout *into, bool project, int stretch,
+                                  const std::function<void()> &add, const std::function<void()> &remove);
+// An active cost centre (or, with project, activity) of the company picked from its list; 0 when none.
+int fPickMapElement(QWidget *parent, bool project);
 
 class TForm_Clr_DefineFixMoein : public QDialog
 {

@@ -6,8 +6,10 @@
 #include "data/Unit_TransferServer.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Text.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QSet>
 #include <QSqlQuery>
@@ -22,30 +24,35 @@ struct MapLayout
     QString sendSql;
 };
 
-QList<TransferField> fRoleFields()
+// The roles' rows of an item group, or of a service group and its services.
+QList<TransferField> fRoleFields(bool services = false)
 {
-    QList<TransferField> fields{TransferField::integer("RecNo"),
-                                TransferField::string("CodeGroup", 40),
-                                TransferField::integer("IndexTypeCostCenter"),
-                                TransferField::string("CodeCostCenter", 30),
-                                TransferField::string("CodeProject", 30),
-                                TransferField::boolean("IsCostAss")};
+    QList<TransferField> fields{TransferField::integer("RecNo"), TransferField::string("CodeGroup", 40)};
+    if (services) fields << TransferField::string("CodeService", 30);
+    fields << QList<TransferField>{
+        TransferField::integer("IndexTypeCostCenter"), TransferField::string("CodeCostCenter", 30),
+        TransferField::string("CodeProject", 30), TransferField::boolean("IsCostAss")};
     for (int role = 1; role <= 14; ++role)
         fields << TransferField{QStringLiteral("CodeMoein%1").arg(role), TransferType::String, 10};
     fields << TransferField::integer("RegistryKey");
     return fields;
 }
 
+// The roles' account codes of a map row k, as columns.
+QString fRoleCodes()
+{
+    QStringList codes;
+    for (int role = 1; role <= 14; ++role)
+        codes << QStringLiteral("(SELECT m.CodeMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = k.Company "
+                                "AND m.RecNo = k.RNMoein%1)")
+                     .arg(role);
+    return codes.join(QStringLiteral(", "));
+}
+
 const MapLayout &fLayout(MapKind kind)
 {
     static const MapLayout groups{
         QStringLiteral("Tbl_Clr_CellarKindMoein"), QStringLiteral("StoreTypeMoein.ts"), fRoleFields(), [] {
-            QStringList codes;
-            for (int role = 1; role <= 14; ++role)
-                codes << QStringLiteral(
-                             "(SELECT m.CodeMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = k.Company "
-                             "AND m.RecNo = k.RNMoein%1)")
-                             .arg(role);
             return QStringLiteral(
                        "SELECT k.RecNo, g.CodeGroup, k.IndexTypeCostCenter, c.CodeCostCenter, "
                        "p.CodeProject, k.IsCostAss, %1, NULL FROM Tbl_Clr_CellarKindMoein k JOIN "
@@ -53,8 +60,19 @@ const MapLayout &fLayout(MapKind kind)
                        "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = k.Company AND c.RecNo = "
                        "k.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = k.Company AND "
                        "p.RecNo = k.RNProject WHERE k.Company = ? AND k.KindOfService = 1 ORDER BY k.RecNo")
-                .arg(codes.join(QStringLiteral(", ")));
+                .arg(fRoleCodes());
         }()};
+    static const MapLayout services{
+        QStringLiteral("Tbl_Clr_CellarKindMoein"), QStringLiteral("ServiceTypeMoein.ts"), fRoleFields(true),
+        QStringLiteral("SELECT k.RecNo, g.GroupCode, s.ServiceCode, k.IndexTypeCostCenter, c.CodeCostCenter, "
+                       "p.CodeProject, k.IsCostAss, %1, NULL FROM Tbl_Clr_CellarKindMoein k JOIN "
+                       "Sal.Tbl_GroupService g ON g.Company = k.Company AND g.RecNo = k.RNGroupService "
+                       "LEFT JOIN Sal.Tbl_DefineService s ON s.Company = k.Company AND s.RecNo = "
+                       "nullif(k.RNService, 0) LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = k.Company "
+                       "AND c.RecNo = k.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = "
+                       "k.Company AND p.RecNo = k.RNProject WHERE k.Company = ? AND k.KindOfService = 2 "
+                       "ORDER BY k.RecNo")
+            .arg(fRoleCodes())};
     static const MapLayout fixed{
         QStringLiteral("Tbl_Clr_DefineFixMoein"),
         QStringLiteral("StoreMoein.ts"),
@@ -82,7 +100,10 @@ const MapLayout &fLayout(MapKind kind)
             "Tbl_Clr_DefineObject o ON o.Company = w.Company AND o.RecNo = w.RNObject LEFT JOIN "
             "Tbl_Acc_DefineMoein m ON m.Company = w.Company AND m.RecNo = w.RNMoein WHERE w.Company = ? "
             "ORDER BY w.RecNo")};
-    return kind == MapKind::Groups ? groups : kind == MapKind::Fixed ? fixed : consumption;
+    return kind == MapKind::Groups     ? groups
+           : kind == MapKind::Services ? services
+           : kind == MapKind::Fixed    ? fixed
+                                       : consumption;
 }
 
 // The local key of a code in a table, 0 for an empty code, -1 when the code names nothing here.
@@ -115,13 +136,20 @@ ExchangeLine fTakeMapRow(MapKind kind, const TransferTable &file, const QVariant
     QHash<QString, int> keys;
     QStringList missing;
     QList<Reference> references{{"CodeMoein", "Tbl_Acc_DefineMoein", "CodeMoein", QStringLiteral("معین")}};
-    if (kind == MapKind::Groups) {
+    const bool roles = kind == MapKind::Groups || kind == MapKind::Services;
+    if (roles) {
         references = {
-            {"CodeGroup", "Tbl_Clr_DefineGroupObject", "CodeGroup", QStringLiteral("گروه کالا")},
+            kind == MapKind::Services
+                ? Reference{"CodeGroup", "Sal.Tbl_GroupService", "GroupCode", QStringLiteral("گروه خدمات")}
+                : Reference{"CodeGroup", "Tbl_Clr_DefineGroupObject", "CodeGroup",
+                            QStringLiteral("گروه کالا")},
             {"CodeCostCenter", "Tbl_Acc_DefineCostCenter", "CodeCostCenter", QStringLiteral("مرکز مسئولیت")},
             {"CodeProject", "Tbl_Acc_DefineProject", "CodeProject", QStringLiteral("فعالیت")}};
         for (int role = 1; role <= 14; ++role)
             references << Reference{nullptr, "Tbl_Acc_DefineMoein", "CodeMoein", QStringLiteral("معین")};
+        if (kind == MapKind::Services)
+            references << Reference{"CodeService", "Sal.Tbl_DefineService", "ServiceCode",
+                                    QStringLiteral("خدمت")};
     } else if (kind == MapKind::Consumption) {
         references = {
             {"CodeKind", "Tbl_Clr_DefineCellarKind", "CodeKind", QStringLiteral("نوع موجودی")},
@@ -140,9 +168,11 @@ ExchangeLine fTakeMapRow(MapKind kind, const TransferTable &file, const QVariant
         keys.insert(field, key);
     }
     const int sender = file.value(row, QStringLiteral("RecNo")).toInt();
-    if (kind == MapKind::Groups && keys.value(QStringLiteral("CodeGroup")) <= 0)
-        missing
-            << QStringLiteral("گروه کالا \"%1\" یافت نشد.").arg(file.text(row, QStringLiteral("CodeGroup")));
+    if (roles && keys.value(QStringLiteral("CodeGroup")) <= 0)
+        missing << QStringLiteral("%1 \"%2\" یافت نشد.")
+                       .arg(kind == MapKind::Services ? QStringLiteral("گروه خدمات")
+                                                      : QStringLiteral("گروه کالا"),
+                            file.text(row, QStringLiteral("CodeGroup")));
     if (kind == MapKind::Consumption && keys.value(QStringLiteral("CodeKind")) <= 0)
         missing
             << QStringLiteral("نوع موجودی \"%1\" یافت نشد.").arg(file.text(row, QStringLiteral("CodeKind")));
@@ -152,7 +182,7 @@ ExchangeLine fTakeMapRow(MapKind kind, const TransferTable &file, const QVariant
         line.text = line.reason;
         return line;
     }
-    const QLatin1String table(kind == MapKind::Groups  ? "Tbl_Clr_CellarKindMoein"
+    const QLatin1String table(roles                    ? "Tbl_Clr_CellarKindMoein"
                               : kind == MapKind::Fixed ? "Tbl_Clr_DefineFixMoein"
                                                        : "Tbl_Clr_WasterMoein");
     try {
@@ -168,12 +198,22 @@ ExchangeLine fTakeMapRow(MapKind kind, const TransferTable &file, const QVariant
             local = fSqlValue(QStringLiteral("SELECT Main.Fun_TakeKeys(?, 'dbo', ?)"),
                               {Session.CompanyCode, QString(table)})
                         .toInt();
-            if (kind == MapKind::Groups)
-                pExecSQL(QStringLiteral(
-                             "INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, RNGroup, "
-                             "RefMaster, RegistryKey) VALUES (?, ?, 1, ?, ?, ?)"),
-                         {local, Session.CompanyCode, keys.value(QStringLiteral("CodeGroup")), sender,
-                          registryKey});
+            if (roles)
+                // With what tells the row apart (group, service, type, cost centre, activity), so that a cost
+                // centre's row never meets the group's own row on the way in.
+                pExecSQL(
+                    QStringLiteral("INSERT INTO Tbl_Clr_CellarKindMoein (RecNo, Company, KindOfService, %1, "
+                                   "RNService, RNCostCenter, RNProject, IndexTypeCostCenter, RefMaster, "
+                                   "RegistryKey) VALUES (?, ?, ?, ?, CASE WHEN ?::integer = 2 THEN "
+                                   "?::integer END, ?, ?, ?, ?, ?)")
+                        .arg(kind == MapKind::Services ? QStringLiteral("RNGroupService")
+                                                       : QStringLiteral("RNGroup")),
+                    {local, Session.CompanyCode, kind == MapKind::Services ? 2 : 1,
+                     keys.value(QStringLiteral("CodeGroup")), kind == MapKind::Services ? 2 : 1,
+                     keys.value(QStringLiteral("CodeService")),
+                     fKey(keys.value(QStringLiteral("CodeCostCenter"))),
+                     fKey(keys.value(QStringLiteral("CodeProject"))),
+                     file.value(row, QStringLiteral("IndexTypeCostCenter")), sender, registryKey});
             else if (kind == MapKind::Fixed)
                 pExecSQL(
                     QStringLiteral("INSERT INTO Tbl_Clr_DefineFixMoein (RecNo, Company, NameFix, RefMaster, "
@@ -189,9 +229,10 @@ ExchangeLine fTakeMapRow(MapKind kind, const TransferTable &file, const QVariant
                      file.value(row, QStringLiteral("IndexLevel")),
                      file.value(row, QStringLiteral("TypeWaster")), sender, registryKey});
         }
-        if (kind == MapKind::Groups) {
+        if (roles) {
             QStringList sets;
             QVariantList values{keys.value(QStringLiteral("CodeGroup")),
+                                keys.value(QStringLiteral("CodeService")),
                                 fKey(keys.value(QStringLiteral("CodeCostCenter"))),
                                 fKey(keys.value(QStringLiteral("CodeProject"))),
                                 file.value(row, QStringLiteral("IndexTypeCostCenter")),
@@ -202,9 +243,12 @@ ExchangeLine fTakeMapRow(MapKind kind, const TransferTable &file, const QVariant
             }
             values << Session.CompanyCode << local;
             pExecSQL(QStringLiteral(
-                         "UPDATE Tbl_Clr_CellarKindMoein SET RNGroup = ?, RNCostCenter = ?, RNProject = ?, "
-                         "IndexTypeCostCenter = ?, IsCostAss = ?, %1 WHERE Company = ? AND RecNo = ?")
-                         .arg(sets.join(QStringLiteral(", "))),
+                         "UPDATE Tbl_Clr_CellarKindMoein SET %2 = ?, RNService = CASE WHEN KindOfService = 2 "
+                         "THEN ?::integer END, RNCostCenter = ?, RNProject = ?, IndexTypeCostCenter = ?, "
+                         "IsCostAss = ?, %1 WHERE Company = ? AND RecNo = ?")
+                         .arg(sets.join(QStringLiteral(", ")), kind == MapKind::Services
+                                                                   ? QStringLiteral("RNGroupService")
+                                                                   : QStringLiteral("RNGroup")),
                      values);
         } else if (kind == MapKind::Fixed) {
             pExecSQL(QStringLiteral(
@@ -327,7 +371,7 @@ void pSendMap(MapKind kind, QWidget *parent)
     if (!error.isEmpty())
         pMsgError(error);
     else
-        pMsgInfo(QStringLiteral("فایل در مسیر \"%1\" ایجاد شد.").arg(path));
+        pMsgInfo(QStringLiteral("فایل در مسیر \"%1\" ایجاد شد.").arg(fLtr(QDir::toNativeSeparators(path))));
 }
 
 bool pReceiveMap(MapKind kind, QWidget *parent)

@@ -7,9 +7,11 @@
 --   without a quantity a rate of 0 (121), but for a row held below;
 -- - a stored row that a later document took, or whose amount pricing changed, keeps all but its party, cost
 --   centre and activity, its invoice amount (the amount sent, or the rate times the quantity) too (120);
--- - a row taken from a service purchase request row (base 1171): a confirmed row of the same service,
---   confirmed on or before the document's date, with enough left of its confirmed quantity for the rows
---   that take it here and in every other document (122). The save locks the request rows first.
+-- - a row taken from a base row (dbo.Fun_Buy_BaseRow): a service purchase request row (122), a warehouse
+--   document's service line or a sale document's service row (119), of the same service, that may be taken,
+--   dated (a request by its confirmation) on or before the document's date, with enough left for the rows
+--   that take it here and in every other document, checked where the rows take more than the stored rows
+--   did. The save locks the base rows first.
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_FirstRowError(p_company integer, p_kind integer, p_recno integer,
                                                      p_date text)
 RETURNS TABLE (Line integer, Code integer, Message text)
@@ -65,23 +67,36 @@ BEGIN
                     AND coalesce(p.Amount, round(p.Rate * l.Value, 0)) <> coalesce((SELECT sum(x.TotFactor) FROM Tbl_Buy_DetailPrice x
                                                WHERE x.Company = p_company AND x.RefRecNo = d.DRecNo AND x.IndexKind = 2), 0)))
         UNION ALL
-        SELECT l.Line, 122,
-               CASE WHEN o.DRecNo IS NULL OR o.DIndexStatus <> 2 OR coalesce(oh.ConfDate, '') = '' OR oh.ConfDate > p_date
-                         OR o.RNService IS DISTINCT FROM l.RNObject
-                    THEN 'ردیف درخواست خرید خدمات تایید شده نیست.'
-                    ELSE 'مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.' END, 6
-          FROM pg_temp.Tmp_Clr_Lines l
-          LEFT JOIN Tbl_Buy_DetailOrderBuy o ON o.Company = p_company AND o.DRecNo = l.RecNoAdvert AND o.DIndexDocument = 1171
-          LEFT JOIN Tbl_Buy_HeadOrderBuy oh ON oh.Company = o.Company AND oh.RecNo = o.RefRecNo
-         WHERE l.IndexAdvert = 1171 AND coalesce(l.RecNoAdvert, 0) > 0
-           AND (o.DRecNo IS NULL OR o.DIndexStatus <> 2 OR coalesce(oh.ConfDate, '') = '' OR oh.ConfDate > p_date
-                OR o.RNService IS DISTINCT FROM l.RNObject
-                OR coalesce(o.Qty, 0)
-                   - coalesce((SELECT sum(d.Value) FROM Tbl_Buy_DetailDocument d
-                                WHERE d.Company = p_company AND d.RecNoAdvert = o.DRecNo AND d.IndexAdvert = 1171
-                                  AND d.RefRecNo IS DISTINCT FROM p_recno), 0)
-                   - (SELECT sum(t.Value) FROM pg_temp.Tmp_Clr_Lines t
-                       WHERE t.IndexAdvert = 1171 AND t.RecNoAdvert = o.DRecNo) < 0)
+        -- A base row, counted once for all the rows that take it, and only where they take more than the
+        -- document's stored rows did: what the base gives less what every other document took.
+        SELECT t.Line, CASE b.Family WHEN 'request' THEN 122 ELSE 119 END,
+               CASE WHEN NOT b.Found OR NOT b.Open OR b.RNService IS DISTINCT FROM t.RNObject OR t.OtherService
+                        THEN CASE b.Family WHEN 'request' THEN 'ردیف درخواست خرید خدمات تایید شده نیست.'
+                                           WHEN 'sale' THEN 'ردیف سند فروش مبنا در وضعیت تایید نمی باشد.'
+                                           ELSE 'ردیف سند مبنا یافت نشد.' END
+                    WHEN coalesce(b.BaseDate, '') COLLATE "C" > p_date COLLATE "C"
+                        THEN CASE b.Family WHEN 'request' THEN 'ردیف درخواست خرید خدمات تایید شده نیست.'
+                                           ELSE 'تاریخ سند مبنا بعد از تاریخ سند است.' END
+                    WHEN b.Family = 'request' THEN 'مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.'
+                    ELSE 'مقدار خدمت "' || coalesce(s.ServiceName, '') || '" بیشتر از مانده سند مبنا ('
+                         || trim_scale(greatest(b.Qty - t.Other, 0))::text || ') است.' END, 6
+          FROM (SELECT min(l.Line) AS Line, l.IndexAdvert, l.RecNoAdvert, min(l.RNObject) AS RNObject,
+                       count(DISTINCT l.RNObject) > 1 OR bool_or(l.DRecNo > 0 AND NOT EXISTS (
+                           SELECT 1 FROM Tbl_Buy_DetailDocument y WHERE y.Company = p_company AND y.DRecNo = l.DRecNo
+                              AND y.RNService = l.RNObject AND y.RecNoAdvert = l.RecNoAdvert)) AS OtherService, sum(l.Value) AS Taken,
+                       dbo.Fun_Buy_BaseDrawn(p_company, l.IndexAdvert, l.RecNoAdvert, p_recno) AS Other,
+                       dbo.Fun_Buy_BaseDrawn(p_company, l.IndexAdvert, l.RecNoAdvert, 0)
+                       - dbo.Fun_Buy_BaseDrawn(p_company, l.IndexAdvert, l.RecNoAdvert, p_recno) AS Own
+                  FROM pg_temp.Tmp_Clr_Lines l
+                 WHERE coalesce(l.IndexAdvert, 1000) NOT IN (0, 1000) AND coalesce(l.RecNoAdvert, 0) > 0
+                 GROUP BY l.IndexAdvert, l.RecNoAdvert) t
+          -- (a base nothing here counts, a return's service purchase row, is not looked at)
+          JOIN LATERAL dbo.Fun_Buy_BaseRow(p_company, t.IndexAdvert, t.RecNoAdvert) b ON true
+          LEFT JOIN Sal.Tbl_DefineService s ON s.Company = p_company AND s.RecNo = t.RNObject
+         WHERE (t.Taken > t.Own OR t.OtherService)
+           AND (NOT b.Found OR NOT b.Open OR b.RNService IS DISTINCT FROM t.RNObject
+                OR t.OtherService OR coalesce(b.BaseDate, '') COLLATE "C" > p_date COLLATE "C"
+                OR t.Taken + t.Other > b.Qty)
       ) e
      ORDER BY e.Line, e.Step
      LIMIT 1;

@@ -1,7 +1,8 @@
 -- The confirmed rows of the session company's service purchase requests that a service purchase dated
 -- p_date may still take, with what is open of each: the confirmed quantity less what service purchase rows
 -- already took (the rows of document p_document aside, whose stored rows its save replaces). Read as the
--- caller: the save counts the open quantity again under its own locks.
+-- caller (what was taken whoever took it, dbo.Fun_Buy_BaseDrawn): the save counts the open quantity again
+-- under its own locks.
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_OpenRequestRows(p_date varchar, p_document integer)
 RETURNS TABLE (DRecNo integer, RecNo integer, IndexDocument integer, DocumentNo integer, ConfDate varchar,
                "Row" integer, RNObject integer, CodeObject varchar, NameObject varchar, RNScruple integer,
@@ -19,9 +20,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
       LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple
       LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.DRefCostCenter
       LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.DRefProject
-      LEFT JOIN LATERAL (SELECT sum(b.Value) AS Taken FROM Tbl_Buy_DetailDocument b
-                          WHERE b.Company = d.Company AND b.RecNoAdvert = d.DRecNo AND b.IndexAdvert = 1171
-                            AND b.RefRecNo IS DISTINCT FROM p_document) t ON true
+      LEFT JOIN LATERAL (SELECT dbo.Fun_Buy_BaseDrawn(d.Company, 1171, d.DRecNo, p_document) AS Taken) t ON true
      WHERE h.Company = Main.Fun_SessionCompany() AND d.DIndexStatus = 2 AND coalesce(h.ConfDate, '') <> ''
        AND h.ConfDate <= p_date AND d.Qty - coalesce(t.Taken, 0) > 0
 $$;

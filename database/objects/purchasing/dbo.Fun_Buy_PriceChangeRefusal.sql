@@ -2,13 +2,16 @@
 -- "ويرايش" or "حذف"); null when it may: the row or its actual price is posted; a repair price row follows
 -- it; the document withholds contract deductions, which are spread over its actual prices and go first; the
 -- row's amount is spread as an order cost over goods documents (dbo.Tbl_Buy_CostCarryOrderBuy), whose spread
--- goes first. A survey price (kind 1) is fixed once the document is confirmed, so it never stands in the way.
+-- goes first; and while the row has no actual price yet, a survey price (kind 1) that can still change: its
+-- document not yet confirmed (below state 2). Once the document is confirmed the survey is fixed and a row
+-- with one can be priced (the pricing steps take documents at 2-4 only, so there it never stands in the way).
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_PriceChangeRefusal(p_company integer, p_drecno integer, p_action text)
 RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     r record;
 BEGIN
-    SELECT d.DIndexState, d.RefRecNo, d.DIndexDocument INTO r FROM Tbl_Buy_DetailDocument d
+    SELECT d.DIndexState, d.RefRecNo, d.DIndexDocument, h.IndexState INTO r FROM Tbl_Buy_DetailDocument d
+      JOIN Tbl_Buy_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
      WHERE d.Company = p_company AND d.DRecNo = p_drecno;
     IF NOT FOUND THEN
         RETURN 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.';
@@ -17,6 +20,13 @@ BEGIN
        OR EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice p WHERE p.Company = p_company AND p.RefRecNo = p_drecno
                      AND p.IndexKind = 2 AND coalesce(p.AdvertNo, 0) >= 1) THEN
         RETURN 'امکان ' || p_action || ' به دلیل صدور سند حسابداری وجود ندارد.';
+    END IF;
+    IF r.IndexState < 2
+       AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice p WHERE p.Company = p_company AND p.RefRecNo = p_drecno
+                      AND p.IndexKind = 1)
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice p WHERE p.Company = p_company AND p.RefRecNo = p_drecno
+                          AND p.IndexKind = 2) THEN
+        RETURN 'امکان تغییر مبلغ برآوردی وجود دارد';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Buy_DetailPrice p WHERE p.Company = p_company AND p.RefRecNo = p_drecno
                   AND p.IndexKind = 3) THEN

@@ -660,6 +660,31 @@ private Q_SLOTS:
         }
     }
 
+    // No invoice row delivers a sale document: a row naming a sale row as its base is refused by the save,
+    // so a save leaves every sale document's delivery status as it was.
+    void noSaleBase()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, IndexStatus) VALUES (1, 9910, '1403/01/01', 3001, 1, '1403/01/20', 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, PriQty, DIndexStatus) VALUES (1, 9911, 9910, 1, 1, 1, 101, 5, 5, 2);"
+            "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = 9910")));
+        const QString status = QStringLiteral(
+            "SELECT coalesce(IndexDeliveryStatus, 0) FROM Sal.Tbl_HeadDocument WHERE RecNo = 9910");
+        const QString before = fValue(status);
+        QVariantMap line = fLine(1, QStringLiteral("2"), QStringLiteral("500"));
+        line.insert(QStringLiteral("RecNoAdvert"), 9911);
+        line.insert(QStringLiteral("IndexAdvert"), 3001);
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), 3001);
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{line}); }),
+                 QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود."));
+        pRestoreInstallation();
+        QCOMPARE(fValue(status), before);
+    }
+
     // An invoice whose state changed since it was loaded (another user confirmed it) is not saved over.
     void stateChangedElsewhere()
     {

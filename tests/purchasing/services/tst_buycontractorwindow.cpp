@@ -282,6 +282,27 @@ private Q_SLOTS:
         QCOMPARE(again->MyDBGrid_WasterContractor->item(0, TForm_Clr_DocumentProductAndUse::wcCellar)->text(),
                  QStringLiteral("انبار 501"));
         QVERIFY(!again->Button_Document->isEnabled());
+        // The receipt's attribute text shows with its product; the prints and the export read the products,
+        // the comparisons against the stock of their warehouse (the 4 just received).
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET SerialObject = 'رنگ: سفید' WHERE "
+                                    "DIndexDocument = 1005")));
+        const auto shown = BuyContractorProducts::fForm(vRecNo, nullptr);
+        QCOMPARE(shown->MyDBGrid_Exportation->item(0, TForm_Clr_DocumentProductAndUse::pcSerial)->text(),
+                 QStringLiteral("رنگ: سفید"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(concat_ws(':', CodeObject, Value, Stock, SerialObject), "
+                                  "' ') ") +
+                       TForm_Clr_DocumentProductAndUse::fProductsSource(),
+                   {shown->fProductsJson(), 1}),
+            QStringLiteral("4011:4:4:رنگ: سفید"));
+        ScriptedResponder::clear();
+        shown->pPrint(2, 0);
+        shown->pPrint(2, 1);
+        shown->findChild<QPushButton *>(QStringLiteral("AclExport"))->click();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 (QStringList{QStringLiteral("Preview: Rep_Clr_CountObject.fr3"),
+                              QStringLiteral("Preview: Rep_Clr_CountFull.fr3"),
+                              QStringLiteral("Form: ارسال اطلاعات به")}));
         ScriptedResponder::clear();
         stale->ComboBox_CellarPro->setCurrentIndex(stale->ComboBox_CellarPro->findData(502));
         stale->pApplyCellar();

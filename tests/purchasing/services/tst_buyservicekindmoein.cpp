@@ -9,11 +9,14 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_TransferServer.h"
 #include "forms/ScriptedResponder.h"
+#include "posting/Unit_Clr_MapExchange.h"
 #include "services/Unit_Buy_ServiceKindMoein.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,6 +168,91 @@ private Q_SLOTS:
         form->show();
         close->click();
         QVERIFY(!form->isVisible());
+    }
+
+    // A cost centre's and an activity's purchase account, of a leaf group or of its marked service, shown in
+    // their lists and taken away after the question; a parent group takes none. Then the service map travels
+    // to a branch by code and lands on what the branch has. After printed.
+    void elementsAndExchange()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 40, '40', 'تولید', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+            " VALUES (1, 50, '50', 'پروژه', 1) ON CONFLICT DO NOTHING")));
+        const auto form = open();
+        const QString elements = QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', RNGroupService, coalesce(RNService, 0), coalesce(RNCostCenter, "
+            "0), "
+            "coalesce(RNProject, 0), RNMoein1), ', ' ORDER BY RNService, RNCostCenter, RNProject) FROM "
+            "Tbl_Clr_CellarKindMoein WHERE KindOfService = 2 AND (RNCostCenter IS NOT NULL OR RNProject IS "
+            "NOT NULL)");
+        pChooseGroup(form.get(), QStringLiteral("01"));
+        QVERIFY(form->pSaveElement(false, 40, 71));
+        QCOMPARE(form->ADO_CostCenter->recordCount(), 1);
+        QCOMPARE(form->ADO_CostCenter->value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("6101"));
+        form->MyDBGrid_Services->selectionModel()->select(
+            form->ADO_Services->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form->pLoadElements();
+        QCOMPARE(form->ADO_CostCenter->recordCount(), 0);
+        QVERIFY(form->pSaveElement(true, 50, 73));
+        QCOMPARE(form->ADO_Project->value(QStringLiteral("Code")).toString(), QStringLiteral("50"));
+        QCOMPARE(fValue(elements), QStringLiteral("21 0 40 0 71, 21 8 0 50 73"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclElementDelExecute(true);
+        QCOMPARE(fValue(elements), QStringLiteral("21 0 40 0 71"));
+        pChooseGroup(form.get(), QString());
+        QVERIFY(!form->pSaveElement(false, 40, 71));
+        QVERIFY(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("زیر شاخه")));
+
+        // A branch (company 2 here) with its own groups, services, cost centres and accounts by the same
+        // codes: what it receives lands on its own keys; received again, on the same rows.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, 'شعبه') ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+            " VALUES (2, 120, 0, '', 'خدمات', 0), (2, 121, 120, '01', 'نصب', 1);"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (2, 108, 'S8', 'نصب پنجره', 101, 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (2, 140, '40', 'تولید', 1);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Active) VALUES"
+            " (2, 171, '6101', 'خرید خدمات', 1), (2, 173, '3101', 'بستانکاران', 1);"
+            "DELETE FROM Clr.Tbl_TransferData; INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster, "
+            "ServerName, UserName, DataBaseName, RefCompany, RegistryKey) VALUES (1, 2, 0, 'x', 'x', "
+            "current_database(), 1, 100000)")));
+        const QString path = QDir::temp().filePath(QStringLiteral("tst_buy_ServiceTypeMoein.ts"));
+        QCOMPARE(fMapFileName(MapKind::Services), QStringLiteral("ServiceTypeMoein.ts"));
+        QCOMPARE(fSendMap(MapKind::Services, path), QString());
+        const QString received = QStringLiteral(
+            "SELECT string_agg(concat_ws(' ', RNGroupService, coalesce(RNService, 0), coalesce(RNCostCenter, "
+            "0), "
+            "RNMoein1, RNMoein2), ', ' ORDER BY RNGroupService, RNService, RNCostCenter NULLS FIRST) FROM "
+            "Tbl_Clr_CellarKindMoein WHERE KindOfService = 2 AND Company = 2");
+        pRestoreInstallation();
+        Session.CompanyCode = 2;
+        for (int time = 0; time < 2; ++time) {
+            const ExchangeReceipt receipt = fReceiveMap(MapKind::Services, path);
+            QCOMPARE(receipt.error, QString());
+            // The first leaf's rows land; the second leaf (not kept at the branch) is refused by its code.
+            QStringList reasons;
+            for (const ExchangeLine &line : receipt.lines)
+                reasons << line.reason;
+            QVERIFY2(receipt.success == 3, qPrintable(reasons.join(u'|')));
+            QCOMPARE(receipt.failure, 1);
+            QVERIFY(reasons.join(u' ').contains(QStringLiteral("گروه خدمات \"02\" یافت نشد.")));
+            QCOMPARE(fValue(received), QStringLiteral("121 0 0 171, 121 0 140 171, 121 108 0 173"));
+        }
+        Session.CompanyCode = 1;
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_CellarKindMoein WHERE Company = 2 OR RNCostCenter IS "
+                                "NOT NULL; DELETE FROM Clr.Tbl_TransferData")));
+        // The write is the server's, under 1279: a user with the window's right only is refused.
+        pAddUser(5, QStringLiteral("بیننده"), QStringLiteral("Pass 1234!"), {2121});
+        QVERIFY(fValueAs(1, 5, QStringLiteral("Pass 1234!"),
+                         QStringLiteral("SELECT dbo.SP_Buy_SaveServiceElementMoein(21, 3, '{}', 40, 0, 71)"))
+                    .contains(QStringLiteral("اجازه")));
+        pRestoreInstallation();
     }
 };
 

@@ -423,6 +423,31 @@ private Q_SLOTS:
         QCOMPARE(fHeld(recNo), before);
     }
 
+    // A survey price stands in the way of an actual price only while it can still change: its document not
+    // yet confirmed and the row not priced. Confirmed, the row with a survey is priced.
+    void surveyStillChangeable()
+    {
+        const int recNo = fSaved({fLine(Painting, "3"), fLine(Cleaning, "2")});
+        const int first = fRow(recNo, 1);
+        QVERIFY(fRunAsBuySteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Buy_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Priority, SumTot) "
+                "VALUES (610, 1, %1, 1, 1, 400)")
+                .arg(first)));
+        const QString refusal =
+            QStringLiteral("SELECT dbo.Fun_Buy_PriceChangeRefusal(1, %1, 'ويرايش')").arg(first);
+        QCOMPARE(fValue(refusal), QString());
+        QVERIFY(fRunAsBuySteps(
+            QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1 WHERE RecNo = %1").arg(recNo)));
+        QCOMPARE(fValue(refusal), QStringLiteral("امکان تغییر مبلغ برآوردی وجود دارد"));
+        QVERIFY(fRunAsBuySteps(
+            QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 2 WHERE RecNo = %1").arg(recNo)));
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { BuyServicePricing::fSavePrice(first, 2, fTyped(QStringLiteral("700"))); }),
+                 QString());
+        pRestoreInstallation();
+    }
+
     // A user's role writes no price row, row state, document state or withheld deduction by its own
     // statements, whatever session settings it set first; the installation's statements meet the state
     // rules: a price row's Tot is the chain's, a posted price stays, and states, confirmer and pricer are

@@ -20,6 +20,7 @@ constexpr int Clerk = 4;  // new and edit, no amounts; sees and edits the buyer'
 constexpr int Viewer = 5; // may only look at documents, and has no group right
 constexpr int Other = 6;  // every right, but no group right over the buyer
 constexpr int Supplier = 7;
+constexpr int Keeper = 8;   // reads the purchase receipts only
 constexpr int Painting = 1; // services
 constexpr int Cleaning = 2;
 
@@ -159,6 +160,7 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("منشی خرید"), Password, {2101, 2102, 2103, 2112, 2113});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {2101});
         pAddUser(Other, QStringLiteral("کارپرداز دیگر"), Password, {2101, 2102, 2103, 2104, 2107, 1063});
+        pAddUser(Keeper, QStringLiteral("انباردار"), Password, {2101, 1059});
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Main_GroupUser (Company, UserID, UserView, System, "
                                 "AccessView, AccessEdit, AccessDelete) VALUES (1, 4, 3, 2500, 1, 1, 0)")));
@@ -674,6 +676,152 @@ private Q_SLOTS:
                  QString());
     }
 
+    // Rows taken from a warehouse document's service line (past confirmation) or a sale document's confirmed
+    // service row consume what it gives, across documents, counted by the save under the base row's lock:
+    // 4 of 10 leave 6; 7 more are refused, 6 pass. A base not open, dated after the document, or of another
+    // service is refused. The base side keeps what was taken, whoever writes: not given less, not deleted,
+    // another service refused; its other columns change. A direct writer taking too much is refused too.
+    void serviceBases_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("refusal");
+        const QString over = QStringLiteral("0/1:مقدار خدمت \"نقاشی\" بیشتر از مانده سند مبنا (6) است.");
+        const QString later = QStringLiteral("0/1:تاریخ سند مبنا بعد از تاریخ سند است.");
+        QTest::newRow("warehouse, too much") << 1002 << 1 << "7" << over;
+        QTest::newRow("warehouse, the rest") << 1002 << 1 << "6"
+                                             << "";
+        QTest::newRow("warehouse, not past confirmation") << 1002 << 2 << "1"
+                                                          << "0/1:ردیف سند مبنا یافت نشد.";
+        QTest::newRow("warehouse, dated later") << 1002 << 3 << "1" << later;
+        QTest::newRow("sale, too much") << 3001 << 4 << "7" << over;
+        QTest::newRow("sale, the rest") << 3001 << 4 << "6"
+                                        << "";
+        QTest::newRow("sale, row not confirmed") << 3001 << 5 << "1"
+                                                 << "0/1:ردیف سند فروش مبنا در وضعیت تایید نمی باشد.";
+        QTest::newRow("sale, dated later") << 3001 << 6 << "1" << later;
+    }
+    void serviceBases()
+    {
+        QFETCH(int, base);
+        QFETCH(int, row);
+        QFETCH(QString, second);
+        QFETCH(QString, refusal);
+        // Bases past confirmation are not deleted: each case has its own keys.
+        static int round = 0;
+        const int k = 10000 + 100 * ++round;
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "IndexDocument, IndexState, System, IndexBase) VALUES (1, %1, %1, '1403/01/01', "
+                "'1403/01/20', 1002, "
+                "1, 0, 1000), (1, %1 + 2, %1 + 2, '1403/01/01', '1403/01/20', 1002, 1, 0, 1000),"
+                " (1, %1 + 3, %1 + 3, '1403/01/01', '1403/03/20', 1002, 1, 0, 1000);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, DIndexDocument, "
+                "KindOfService, "
+                "RNService, RNScruple, Value, PriValue) VALUES (1, %1 + 1, %1, 1, 1002, 2, 1, 101, 10, 10),"
+                " (1, %1 + 2, %1 + 2, 1, 1002, 2, 1, 101, 10, 10), (1, %1 + 3, %1 + 3, 1, 1002, 2, 1, 101, "
+                "10, 10);"
+                "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE RecNo BETWEEN %1 AND %1 + 3;"
+                "UPDATE Tbl_Clr_HeadDocument SET IndexState = 3 WHERE RecNo IN (%1, %1 + 3);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                "DocumentDate, IndexStatus) VALUES (1, %1, '1403/01/01', 3001, %1, '1403/01/20', 1),"
+                " (1, %1 + 6, '1403/01/01', 3001, %1 + 6, '1403/03/20', 1);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RNObject, "
+                "RNScruple, Qty, PriQty, DIndexStatus) VALUES (1, %1 + 4, %1, 1, 2, 1, 101, 10, 10, 2),"
+                " (1, %1 + 5, %1, 2, 2, 1, 101, 10, 10, 1), (1, %1 + 6, %1 + 6, 1, 2, 1, 101, 10, 10, 2);"
+                "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo IN (%1, %1 + 6)")
+                .arg(k)));
+        auto based = [base](int baseRow, const QString &value) {
+            QVariantMap line = fLine(Painting, value, "100");
+            line.insert(QStringLiteral("RecNoAdvert"), baseRow);
+            line.insert(QStringLiteral("IndexAdvert"), base);
+            return line;
+        };
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), base);
+        const int first = k + (base == 1002 ? 1 : 4);
+        pAs(Buyer);
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(first, "4")}); }), QString());
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(k + row, second)}); }), refusal);
+        // What the window offers of the base kind, with what is left, to a user who reads its documents.
+        if (base == 1002)
+            QCOMPARE(fValueAs(1, Keeper, Password,
+                              QStringLiteral(
+                                  "SELECT string_agg(DRecNo || ' ' || trim_scale(Debris), ', ' ORDER BY "
+                                  "DRecNo) FROM dbo.Fun_Buy_BaseOpenRows(1002, 1014, 0, '1403/02/01', 0, "
+                                  "0, 0) WHERE DRecNo > %1")
+                                  .arg(k)),
+                     refusal.isEmpty() && row + k == first ? QString() : QStringLiteral("%1 6").arg(first));
+        pRestoreInstallation();
+        // A direct writer taking more than is left is refused too.
+        const QString direct =
+            QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 11 WHERE RecNoAdvert = %1").arg(first);
+        QCOMPARE(fInstallationMessage(direct), QStringLiteral("مقدار ردیف از مانده سند مبنا بیشتر است."));
+        // A user's role writes no service purchase row of its own.
+        QVERIFY(fValueAs(1, Buyer, Password, direct).startsWith(u'!'));
+        // The base, past confirmation, is held by its own module's rules; taken back (its rules aside here),
+        // by what service purchases took of it.
+        const QString kept = QStringLiteral("از ردیف 1 به مقدار %1 در اسناد خرید خدمات برداشته شده است؛ ")
+                                 .arg(refusal.isEmpty() && row + k == first ? 10 : 4);
+        const bool warehouse = base == 1002;
+        const QString table =
+            warehouse ? QStringLiteral("Tbl_Clr_DetailDocument") : QStringLiteral("Sal.Tbl_DetailDocument");
+        const QString quantity = warehouse ? QStringLiteral("PriValue") : QStringLiteral("PriQty");
+        const QString service = warehouse ? QStringLiteral("RNService") : QStringLiteral("RNObject");
+        const QString where = QStringLiteral(" WHERE DRecNo = ") + QString::number(first);
+        QVERIFY(fRun(QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER; ALTER TABLE %1 ENABLE TRIGGER "
+                                    "Trg_Buy_ServiceBaseGives; ALTER TABLE %1 ENABLE TRIGGER "
+                                    "Trg_Buy_ServiceBaseGivesDelete")
+                         .arg(table)));
+        for (const QString &set : {quantity + QStringLiteral(" = 3"), service + QStringLiteral(" = 2")})
+            QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set +
+                                          where),
+                     kept + QStringLiteral("این تغییر در آن ممکن نیست."));
+        QCOMPARE(fInstallationMessage(QStringLiteral("DELETE FROM ") + table + where),
+                 kept + QStringLiteral("ردیف قابل حذف نیست."));
+        QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Des = 'x', ") +
+                                      quantity + QStringLiteral(" = 12") + where),
+                 QString());
+        QVERIFY(fRun(QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(table)));
+    }
+
+    // The sale service rows a service purchase is offered: confirmed rows of confirmed documents of the sale
+    // form, dated by the document's date, with what is left; where a process has the purchase's kind directly
+    // after the sale form, only that process's documents (and those of no process).
+    void saleBaseList()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind) VALUES"
+            " (1, 60, '60', 'فاکتور', 3005), (1, 61, '61', 'خرید خدمات', 1014);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+            " VALUES (1, 60, 'P60', 'خدمات', 1), (1, 61, 'P61', 'دیگر', 1);"
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView) VALUES"
+            " (1, 60, 60, 60, 3, 1), (1, 61, 61, 60, 3, 1);"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
+            " (1, 60, 60, 60, 1, 1), (1, 61, 60, 61, 2, 1), (1, 62, 61, 60, 1, 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, IndexStatus, RefProcess) VALUES (1, 960, '1403/01/01', 3005, 1, '1403/01/20', 1, "
+            "60),"
+            " (1, 961, '1403/01/01', 3005, 2, '1403/01/20', 1, 61), (1, 962, '1403/01/01', 3005, 3, "
+            "'1403/01/20', 1, NULL);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, PriQty, DIndexStatus) VALUES (1, 9601, 960, 1, 2, 1, 101, 5, 5, 2),"
+            " (1, 9611, 961, 1, 2, 1, 101, 5, 5, 2), (1, 9621, 962, 1, 2, 2, 101, 3, 3, 2),"
+            " (1, 9622, 962, 2, 1, 1, 101, 3, 3, 2);"
+            "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo IN (960, 961, 962)")));
+        const QString list =
+            QStringLiteral("SELECT string_agg(DRecNo || ' ' || CodeObject || ' ' || trim_scale(Debris), ', ' "
+                           "ORDER BY DRecNo) "
+                           "FROM dbo.Fun_Buy_BaseOpenRows(3005, %1, 0, '1403/02/01', 0, 0, 0)");
+        // 1013 follows the form in no process: every process's documents; 1014 follows it in process 60.
+        QCOMPARE(fValueAs(1, Buyer, Password, list.arg(1013)),
+                 QStringLiteral("9601 S1 5, 9611 S1 5, 9621 S2 3"));
+        QCOMPARE(fValueAs(1, Buyer, Password, list.arg(1014)), QStringLiteral("9601 S1 5, 9621 S2 3"));
+    }
+
     // The controller's refusals stop the save before anything is written, with their codes: the supplier,
     // the date inside the year, a contract of another supplier, an order not confirmed.
     void controller_data()
@@ -884,7 +1032,8 @@ private Q_SLOTS:
                  QStringLiteral("0/0:به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."));
     }
 
-    // Two users saving at once: the second waits for the first and then counts what it left. Of a request
+    // Two users saving at once: the second waits for the first and then counts what it left (a request row or
+    // a warehouse service line alike). Of a request
     // row's 10 both take 6: the second is refused; two new documents get two numbers.
     void twoSessions_data()
     {
@@ -894,6 +1043,10 @@ private Q_SLOTS:
         QTest::newRow("last of a request row")
             << R"({"rnobject": 1, "rnscruple": 101, "value": "6", "recnoadvert": 700, "indexadvert": 1171})"
             << "مقدار ردیف از مانده درخواست خرید خدمات بیشتر است."
+            << "1";
+        QTest::newRow("last of a warehouse service line")
+            << R"({"rnobject": 1, "rnscruple": 101, "value": "6", "recnoadvert": 20001, "indexadvert": 1002})"
+            << "مقدار خدمت \"نقاشی\" بیشتر از مانده سند مبنا (4) است."
             << "1";
         QTest::newRow("numbers") << R"({"rnobject": 1, "rnscruple": 101, "value": "6"})"
                                  << "saved"
@@ -910,7 +1063,19 @@ private Q_SLOTS:
             "RefCostCenter, RefProject, RefIssuant, IndexStatus) VALUES "
             "(600, 1, '1403/01/01', 1, '1403/01/10', '1403/01/15', 40, 50, 3, 2);"
             "INSERT INTO Tbl_Buy_DetailOrderBuy (DRecNo, RefRecNo, Company, Row, RNService, RqstQty, Qty, "
-            "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2)")));
+            "DIndexStatus) VALUES (700, 600, 1, 1, 1, 10, 10, 2);"
+            // A receipt past confirmation with a service line of 10, kept between the cases.
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+            "IndexDocument, IndexState, System, IndexBase) SELECT 1, 20000, 20000, '1403/01/01', "
+            "'1403/01/20', "
+            "1002, 1, 0, 1000 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument WHERE RecNo = 20000);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, DIndexDocument, "
+            "KindOfService, "
+            "RNService, RNScruple, Value, PriValue) SELECT 1, 20001, 20000, 1, 1002, 2, 1, 101, 10, 10 WHERE "
+            "NOT "
+            "EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument WHERE DRecNo = 20001);"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE RecNo = 20000 AND IndexState = 1;"
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 3 WHERE RecNo = 20000 AND IndexState = 2")));
         const QString save = QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, "
                                             "\"indexdocument\": 1014, \"fiscalyear\": "
                                             "\"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": "
@@ -939,21 +1104,23 @@ private Q_SLOTS:
         QFETCH(int, secondKind);
         QFETCH(QString, outcome);
         auto save = [](int kind, const QString &date) {
-            return QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, \"indexdocument\": %1, "
-                                  "\"fiscalyear\": \"1403/01/01\", \"documentdate\": \"%2\", \"rnformal\": 7}', "
-                                  "'[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')")
+            return QStringLiteral(
+                       "SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, \"indexdocument\": %1, "
+                       "\"fiscalyear\": \"1403/01/01\", \"documentdate\": \"%2\", \"rnformal\": 7}', "
+                       "'[{\"rnobject\": 1, \"rnscruple\": 101, \"value\": \"6\"}]')")
                 .arg(kind)
                 .arg(date);
         };
-        const QString raced = fRaceOfWarmSessions(save(Kind, QStringLiteral("1403/01/20")),
-                                                  save(Kind, QStringLiteral("1403/01/21")),
-                                                  save(Kind, QStringLiteral("1403/02/01")),
-                                                  save(secondKind, QStringLiteral("1403/02/01")), Buyer, Other, Password);
-        QCOMPARE(raced + QStringLiteral("; ")
-                     + fValue(QStringLiteral("SELECT string_agg(IndexDocument || ' ' || DocumentNo || '/' || DayNo, "
-                                             "', ' ORDER BY IndexDocument, DocumentNo) FROM Tbl_Buy_HeadDocument "
-                                             "WHERE DocumentDate = '1403/02/01'")),
-                 outcome);
+        const QString raced = fRaceOfWarmSessions(
+            save(Kind, QStringLiteral("1403/01/20")), save(Kind, QStringLiteral("1403/01/21")),
+            save(Kind, QStringLiteral("1403/02/01")), save(secondKind, QStringLiteral("1403/02/01")), Buyer,
+            Other, Password);
+        QCOMPARE(
+            raced + QStringLiteral("; ") +
+                fValue(QStringLiteral("SELECT string_agg(IndexDocument || ' ' || DocumentNo || '/' || DayNo, "
+                                      "', ' ORDER BY IndexDocument, DocumentNo) FROM Tbl_Buy_HeadDocument "
+                                      "WHERE DocumentDate = '1403/02/01'")),
+            outcome);
     }
 
     // Another company's user reaches none of the documents: not by the list, the load, the save or the
