@@ -10,8 +10,11 @@ DECLARE
     v_for integer;
 BEGIN
     SELECT Company INTO v_company FROM dbo.Tbl_Main_DefineUser WHERE SQLUserName = session_user::text AND Active = 1;
-    IF v_company IS NOT NULL AND EXISTS (SELECT 1 FROM Main.Tbl_RuleSwitch s
-                                          WHERE s.Pid = pg_backend_pid() AND s.Txid = txid_current_if_assigned()) THEN
+    -- (no switch row to look for in a transaction that switched nothing: Main.Fun_RuleSwitchedOff)
+    IF v_company IS NOT NULL
+       AND current_setting('tarvanel_rules.switched', true) IS NOT DISTINCT FROM txid_current_if_assigned()::text
+       AND EXISTS (SELECT 1 FROM Main.Tbl_RuleSwitch s
+                    WHERE s.Pid = pg_backend_pid() AND s.Txid = txid_current_if_assigned()) THEN
         SELECT substr(r.Rule, 13)::integer INTO v_for
           FROM (SELECT DISTINCT ON (s.Rule) s.Rule, s.Off FROM Main.Tbl_RuleSwitch s
                  WHERE s.Pid = pg_backend_pid() AND s.Txid = txid_current_if_assigned()

@@ -273,7 +273,12 @@ private Q_SLOTS:
               QStringLiteral("SELECT * FROM Main.Tbl_RuleSwitch"),
               QStringLiteral("SELECT nextval('Main.Seq_RuleSwitch')")})
             QVERIFY2(fRunAs(Holder, sql).refused, qPrintable(sql));
-        QCOMPARE(fRunAs(Holder, QStringLiteral("SELECT 1 WHERE NOT Main.Fun_RuleSwitchedOff('x')")).rows, 1);
+        // the setting the switch leaves only sends a look-up to the table
+        QCOMPARE(fRunAs(Holder, QStringLiteral("SELECT 1 FROM set_config('tarvanel_rules.switched', "
+                                               "txid_current()::text, true) WHERE NOT "
+                                               "Main.Fun_RuleSwitchedOff('x')"))
+                     .rows,
+                 1);
     }
 
     // A table the catalogue names with no right is written by every user of its company, so such a table is
