@@ -107,16 +107,16 @@ BEGIN
         PERFORM Main.SP_SwitchRule('posting', false);
     END IF;
 
+    -- ('Clr.StateOnly': the three statements below set states and references only, so the rules that keep
+    -- items, units, quantities and values have nothing to look at)
+    PERFORM Main.SP_SwitchRule('Clr.StateOnly', true);
     UPDATE Tbl_Clr_CardexObject c SET AdvertNo = v_voucher.AdvertNo
       FROM pg_temp.Tmp_Clr_SendHolds k
      WHERE c.Company = v_actor.Company AND c.RecNo = k.RecNo AND k.Met AND coalesce(c.AdvertNo, 0) = 0;
     -- A row keeps state 4 while one of its stock-card rows keeps an unposted value; the documents follow
     -- their rows (a row already where the send puts it costs its triggers nothing).
-    -- ('Clr.StateOnly': these two statements set states and references only, so the rules that keep
-    -- items, units and quantities have nothing to look at)
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
     PERFORM Main.SP_SwitchRule('Clr.Posting', true);
-    PERFORM Main.SP_SwitchRule('Clr.StateOnly', true);
     UPDATE Tbl_Clr_DetailDocument d
        SET DIndexState = CASE WHEN r.Open THEN 4 ELSE 5 END, RNAccounting = v_voucher.AdvertNo
       FROM pg_temp.Tmp_Clr_SendRows r
