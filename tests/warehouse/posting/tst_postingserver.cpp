@@ -190,12 +190,12 @@ private Q_SLOTS:
         pDocument(1, 1122, {{1, QStringLiteral("100")}}, Usage);
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QCOMPARE(fBuild(QStringLiteral("'{1}'")), QStringLiteral("100/100"));
-        QCOMPARE(fAsMain(QStringLiteral("BEGIN")), QString());
+        QVERIFY(QSqlQuery(QSqlDatabase::database(Connection::Main)).exec(QStringLiteral("BEGIN")));
         QVERIFY(fSend().toInt() > 0);
         QCOMPARE(fAsMain(QStringLiteral("SELECT Main.Fun_RuleSwitchedOff('Clr.StateOnly')::text || "
                                         "Main.Fun_RuleSwitchedOff('Clr.Posting')::text")),
                  QStringLiteral("falsefalse"));
-        QCOMPARE(fAsMain(QStringLiteral("ROLLBACK")), QString());
+        QVERIFY(QSqlQuery(QSqlDatabase::database(Connection::Main)).exec(QStringLiteral("ROLLBACK")));
     }
 
     // Price rows posted alone, then the rest of the document: the first voucher holds only the chosen
