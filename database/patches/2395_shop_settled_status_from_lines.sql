@@ -4,6 +4,8 @@
 -- settlement find its status true. The status is written as the settlement's own step writes it.
 INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), txid_current(), 'Sal.StoreSettle')
     ON CONFLICT DO NOTHING;
+-- (the switch's mark that a look-up may find a row, as Main.SP_SwitchRule leaves it)
+SELECT set_config('tarvanel_rules.switched', txid_current()::text, true);
 WITH derived AS (
     SELECT d.Company, d.Id,
            CASE WHEN s.Id IS NULL THEN 1

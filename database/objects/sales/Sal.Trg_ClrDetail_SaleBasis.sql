@@ -27,6 +27,10 @@ BEGIN
         END IF;
         RETURN NULL;
     END IF;
+    -- The posting's marking of states and references changes no item, unit, kind or quantity.
+    IF Main.Fun_RuleSwitchedOff('Clr.StateOnly') THEN
+        RETURN NULL;
+    END IF;
 
     -- (a change's old rows paired with their rows as the statement left them, each looked up by its key:
     -- linear, and the plan kept for the function serves a statement of any size)

@@ -19,6 +19,9 @@ BEGIN
             SELECT min(o.RefRecNo) INTO v_note FROM Sal_Note_Old o
              WHERE EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
                             WHERE c.Company = o.Company AND c.RefCellarDocument = o.RefRecNo);
+        ELSIF Main.Fun_RuleSwitchedOff('Clr.StateOnly') THEN
+            -- the posting's marking of states and references changes none of what a note keeps
+            RETURN NULL;
         ELSE
             -- A row whose item, unit, quantities, note or company changed: old and new rows pair in the
             -- order the statement changed them, which both transition tables keep. Only a statement that

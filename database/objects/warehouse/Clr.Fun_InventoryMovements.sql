@@ -24,8 +24,23 @@ BEGIN
             RETURN;
         END IF;
     END IF;
-    -- Only the filters given, planned for their values on each call: a plan kept for any value (after five
-    -- calls) cannot use the rows' index and reads every row.
+    -- One item in one warehouse, as the stock checks ask it of a user's session: every filter given, so the
+    -- plan kept for the session serves any values by the rows' index, with no planning on each call.
+    IF NOT v_installation AND p_object IS NOT NULL AND p_cellar IS NOT NULL AND p_fiscalyear IS NOT NULL
+       AND p_date IS NOT NULL THEN
+        RETURN QUERY
+        SELECT d.Company, d.DDocumentDate::varchar, d.DRNCellar, d.RNObject,
+               Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue,
+               Clr.Fun_KindDirection(d.DIndexDocument) * d.ForValue,
+               d.RNScruple, d.DFiscalYear::varchar, d.DIndexDocument, d.DRecNo, d.RefRecNo, d.SerialObject::varchar,
+               d.RNPhysical
+          FROM Tbl_Clr_DetailDocument d
+         WHERE d.Company = v_company AND d.RNObject = p_object AND d.DRNCellar = p_cellar
+           AND d.DFiscalYear = p_fiscalyear AND d.DDocumentDate <= p_date;
+        RETURN;
+    END IF;
+    -- Otherwise only the filters given, planned for their values on each call: a plan kept for any value
+    -- (after five calls) cannot use the rows' index and reads every row.
     RETURN QUERY EXECUTE
     'SELECT d.Company, d.DDocumentDate::varchar, d.DRNCellar, d.RNObject,
             Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue,

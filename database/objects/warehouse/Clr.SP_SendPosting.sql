@@ -107,6 +107,9 @@ BEGIN
         PERFORM Main.SP_SwitchRule('posting', false);
     END IF;
 
+    -- ('Clr.StateOnly': the three statements below set states and references only, so the rules that keep
+    -- items, units, quantities and values have nothing to look at)
+    PERFORM Main.SP_SwitchRule('Clr.StateOnly', true);
     UPDATE Tbl_Clr_CardexObject c SET AdvertNo = v_voucher.AdvertNo
       FROM pg_temp.Tmp_Clr_SendHolds k
      WHERE c.Company = v_actor.Company AND c.RecNo = k.RecNo AND k.Met AND coalesce(c.AdvertNo, 0) = 0;
@@ -128,6 +131,7 @@ BEGIN
                    FROM pg_temp.Tmp_Clr_SendRows r GROUP BY r.RefRecNo) o ON o.RefRecNo = s.RecNo
      WHERE h.Company = v_actor.Company AND h.RecNo = s.RecNo
        AND h.IndexState IS DISTINCT FROM CASE WHEN coalesce(o.Open, false) THEN 4 ELSE 5 END;
+    PERFORM Main.SP_SwitchRule('Clr.StateOnly', false);
     PERFORM Acc.SP_ReleaseHolds('Clr.Tbl_TempAccountingCardex', v_actor.Company, v_actor.UserID);
     DELETE FROM Clr.Tbl_TempListRecNo l WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
     RETURN QUERY SELECT v_voucher.AdvertNo;

@@ -5,6 +5,8 @@ RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_t
 BEGIN
     -- Headers follow their rows either way: pricing's own move.
     PERFORM Main.SP_SwitchRule('Clr.PricingState', true);
+    -- (states and the pricer alone: a base document's kept parts do not move)
+    PERFORM Main.SP_SwitchRule('Clr.StateOnly', true);
     UPDATE Tbl_Clr_HeadDocument h
        SET IndexState = s.State,
            PricerID = CASE WHEN s.State = 3 THEN p_user WHEN s.State = 2 THEN 0 ELSE h.PricerID END
@@ -17,6 +19,7 @@ BEGIN
              GROUP BY d.RefRecNo) s
      WHERE h.Company = p_company AND h.RecNo = s.RefRecNo AND h.FiscalYear = p_fiscal AND h.IndexDocument <= 1160
        AND s.State IS NOT NULL AND h.IndexState > 1 AND h.IndexState IS DISTINCT FROM s.State;
+    PERFORM Main.SP_SwitchRule('Clr.StateOnly', false);
     PERFORM Main.SP_SwitchRule('Clr.PricingState', false);
 END $$;
 REVOKE ALL ON FUNCTION Clr.SP_SetHeadState(integer, integer, varchar, integer[]) FROM PUBLIC;

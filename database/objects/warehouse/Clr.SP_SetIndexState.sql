@@ -22,6 +22,8 @@ BEGIN
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
     -- A posted row priced again is part posted (5 to 4): pricing's own move.
     PERFORM Main.SP_SwitchRule('Clr.PricingState', true);
+    -- (states alone: the rules that keep items, units and quantities have nothing to look at)
+    PERFORM Main.SP_SwitchRule('Clr.StateOnly', true);
     WITH r AS (SELECT u.DRecNo, sum(u.Amount) AS Amount FROM unnest(p_rows, p_amounts) AS u(DRecNo, Amount)
                 GROUP BY u.DRecNo)
     UPDATE Tbl_Clr_DetailDocument d
@@ -29,6 +31,7 @@ BEGIN
       FROM r
      WHERE d.Company = p_company AND d.DRecNo = r.DRecNo
        AND (d.DIndexState < 3 OR (d.DIndexState = 5 AND r.Amount <> 0));
+    PERFORM Main.SP_SwitchRule('Clr.StateOnly', false);
     PERFORM Main.SP_SwitchRule('Clr.PricingState', false);
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     SELECT array_agg(DISTINCT d.RefRecNo) INTO v_heads

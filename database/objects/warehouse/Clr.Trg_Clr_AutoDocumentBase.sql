@@ -7,6 +7,10 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_hit boolean;
 BEGIN
+    -- The posting's marking of states and references moves none of what is kept here.
+    IF TG_OP = 'UPDATE' AND Main.Fun_RuleSwitchedOff('Clr.StateOnly') THEN
+        RETURN NULL;
+    END IF;
     IF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
         IF TG_OP = 'DELETE' THEN
             SELECT EXISTS (SELECT 1 FROM old_rows o JOIN Clr.Tbl_HeadAutoDocument a

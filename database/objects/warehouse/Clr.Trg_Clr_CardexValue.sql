@@ -41,6 +41,10 @@ BEGIN
     -- An update that leaves every row's valued columns as they were (the posting's write-back of the
     -- voucher) moves nothing. Compared as sets, so no plan pairs the rows one by one.
     IF TG_OP = 'UPDATE' THEN
+        -- (the posting's own write-back, which sets the voucher alone: no need to compare)
+        IF Main.Fun_RuleSwitchedOff('Clr.StateOnly') THEN
+            RETURN NULL;
+        END IF;
         IF NOT EXISTS (
                SELECT n.Company, n.RecNo, n.IsPrice, n.RNCellar, n.RNObject, n.IndexDocument, n.IndexKind, n.PriValue,
                       n.Tot FROM Clr_New_Rows n

@@ -26,6 +26,7 @@ DECLARE
     v_pricing boolean;
     v_posting boolean;
     v_opening boolean;
+    v_stateonly boolean;
 BEGIN
     -- A delete row by row, before the row goes.
     IF TG_OP = 'DELETE' THEN
@@ -44,6 +45,8 @@ BEGIN
     v_pricing := Main.Fun_RuleSwitchedOff('Clr.PricingState');
     v_posting := Main.Fun_RuleSwitchedOff('Clr.Posting');
     v_opening := Main.Fun_RuleSwitchedOff('Clr.OpeningDimensions');
+    -- the posting's marking, which sets states and references alone: nothing held can have changed
+    v_stateonly := Main.Fun_RuleSwitchedOff('Clr.StateOnly');
     -- An old row pairs with the row of its key as the statement left it, looked up by its key (linear, and the
     -- plan kept for the function serves a statement of any size); a held row whose key the statement
     -- changed pairs with none, and its key is the first part it changes (so no change of keys gets past: one
@@ -58,8 +61,9 @@ BEGIN
                         AND NOT CASE WHEN n.DIndexState <= 1 THEN o.DIndexState <= 3 AND v_cancel
                                      ELSE (o.DIndexState >= 4 AND n.DIndexState >= 3 AND v_takeback) OR v_pricing
                                 END, false) AS Back,
-               Clr.Fun_DetailDocumentFrozen(ROW(o.*)::Tbl_Clr_DetailDocument, ROW(n.*)::Tbl_Clr_DetailDocument)
-                   AS Frozen) b
+               CASE WHEN NOT v_stateonly OR n.DRecNo IS NULL
+                    THEN Clr.Fun_DetailDocumentFrozen(ROW(o.*)::Tbl_Clr_DetailDocument, ROW(n.*)::Tbl_Clr_DetailDocument)
+               END AS Frozen) b
      -- Under the year-opening update a year-opening row not posted may change its counterpart, cost centre
      -- and project: it is held to the rest as if those were left as they were.
      CROSS JOIN LATERAL (

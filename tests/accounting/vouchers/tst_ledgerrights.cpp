@@ -386,19 +386,20 @@ private Q_SLOTS:
     void forgedKeyBlockIsRefused()
     {
         const QString before = ledgerCounts();
-        QVERIFY(!fRunAlone(Entry, QStringLiteral("CREATE TEMP TABLE tmp_main_keyblock (Company integer, "
+        QVERIFY(!fRunAlone(Entry, QStringLiteral("CREATE TEMP TABLE tmp_main_keyblocks (Company integer, "
                                                  "SchemaName text, TableName text, NextKey bigint, LastKey "
-                                                 "bigint, PRIMARY KEY (Company, SchemaName, TableName))"))
+                                                 "bigint, Block integer, PRIMARY KEY (Company, SchemaName, "
+                                                 "TableName))"))
                      .refused);
-        QVERIFY(!fRunAlone(Entry, QStringLiteral("INSERT INTO pg_temp.tmp_main_keyblock VALUES (1, 'dbo', "
-                                                 "'tbl_acc_headdocumentaccounting', %1, %1)")
+        QVERIFY(!fRunAlone(Entry, QStringLiteral("INSERT INTO pg_temp.tmp_main_keyblocks VALUES (1, 'dbo', "
+                                                 "'tbl_acc_headdocumentaccounting', %1, %1, 1000)")
                                       .arg(temporary))
                      .refused);
         const Outcome outcome = fRunAlone(
             Entry, QStringLiteral("SELECT * FROM dbo.SP_Acc_SaveDocument(1, 6, 0, '1403/01/01', 2, 0, "
                                   "'1403/02/01', 6, 100, 0, 0, 'جعلی', '%1')")
                        .arg(Lines));
-        QVERIFY(!fRunAlone(Entry, QStringLiteral("DROP TABLE pg_temp.tmp_main_keyblock")).refused);
+        QVERIFY(!fRunAlone(Entry, QStringLiteral("DROP TABLE pg_temp.tmp_main_keyblocks")).refused);
         QVERIFY2(outcome.refused, "the save took a key from the user's table");
         QCOMPARE(ledgerCounts(), before);
     }

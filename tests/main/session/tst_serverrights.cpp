@@ -240,6 +240,47 @@ private Q_SLOTS:
                 .refused);
     }
 
+    // A rule switch holds for its own backend's transaction only, and its newest call decides: a switch
+    // undone with its savepoint is gone, a long transaction switching a rule thousands of times ends as its
+    // last call left it, and the next transaction starts with every rule held.
+    // No user writes, reads or calls it.
+    void ruleSwitches()
+    {
+        const QString state = QStringLiteral("SELECT Main.Fun_RuleSwitchedOff('x')::text || "
+                                             "Main.Fun_RuleSwitchedOff('y')::text");
+        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('x', true)")));
+        QCOMPARE(fValue(state), QStringLiteral("truefalse"));
+        QVERIFY(fRun(QStringLiteral("SAVEPOINT s; SELECT Main.SP_SwitchRule('x', false); "
+                                    "SELECT Main.SP_SwitchRule('y', true)")));
+        QCOMPARE(fValue(state), QStringLiteral("falsetrue"));
+        QVERIFY(fRun(QStringLiteral("ROLLBACK TO s")));
+        QCOMPARE(fValue(state), QStringLiteral("truefalse"));
+        QVERIFY(fRun(
+            QStringLiteral("SELECT Main.SP_SwitchRule('y', g % 2 = 0) FROM generate_series(1, 3001) g")));
+        QCOMPARE(fValue(QStringLiteral("SELECT Main.Fun_RuleSwitchedOff('y')")), QStringLiteral("false"));
+        QCOMPARE(fValue(state), QStringLiteral("truefalse"));
+        // another backend, in its own transaction, sees none of them
+        QSqlQuery other(QSqlDatabase::database(Holder, false));
+        QVERIFY(other.exec(state) && other.next());
+        QCOMPARE(other.value(0).toString(), QStringLiteral("falsefalse"));
+        QVERIFY(fRun(QStringLiteral("COMMIT")));
+        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('z', true); COMMIT")));
+        QCOMPARE(fValue(state), QStringLiteral("falsefalse"));
+        for (const QString &sql :
+             {QStringLiteral("SELECT Main.SP_SwitchRule('x', true)"),
+              QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
+                             "txid_current(), 'x')"),
+              QStringLiteral("SELECT * FROM Main.Tbl_RuleSwitch"),
+              QStringLiteral("SELECT nextval('Main.Seq_RuleSwitch')")})
+            QVERIFY2(fRunAs(Holder, sql).refused, qPrintable(sql));
+        // the setting the switch leaves only sends a look-up to the table
+        QCOMPARE(fRunAs(Holder, QStringLiteral("SELECT 1 FROM set_config('tarvanel_rules.switched', "
+                                               "txid_current()::text, true) WHERE NOT "
+                                               "Main.Fun_RuleSwitchedOff('x')"))
+                     .rows,
+                 1);
+    }
+
     // A table the catalogue names with no right is written by every user of its company, so such a table is
     // closed to users' writes (written by the server's functions only), or its rows are each user's own (a
     // restrictive policy), or it holds attachments, whose windows decide who may attach. The few written

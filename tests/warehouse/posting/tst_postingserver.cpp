@@ -183,6 +183,21 @@ private Q_SLOTS:
         QVERIFY(fSend().toInt() > 0);
     }
 
+    // The send's marking of states and references passes the rules that keep items and quantities, and
+    // only it: after the send, in its own transaction, they hold again.
+    void markingPassEndsWithTheSend()
+    {
+        pDocument(1, 1122, {{1, QStringLiteral("100")}}, Usage);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fBuild(QStringLiteral("'{1}'")), QStringLiteral("100/100"));
+        QVERIFY(QSqlQuery(QSqlDatabase::database(Connection::Main)).exec(QStringLiteral("BEGIN")));
+        QVERIFY(fSend().toInt() > 0);
+        QCOMPARE(fAsMain(QStringLiteral("SELECT Main.Fun_RuleSwitchedOff('Clr.StateOnly')::text || "
+                                        "Main.Fun_RuleSwitchedOff('Clr.Posting')::text")),
+                 QStringLiteral("falsefalse"));
+        QVERIFY(QSqlQuery(QSqlDatabase::database(Connection::Main)).exec(QStringLiteral("ROLLBACK")));
+    }
+
     // Price rows posted alone, then the rest of the document: the first voucher holds only the chosen
     // row, the document stands incomplete (4) between, and no stock-card row is in two vouchers.
     void priceRowsThenTheRest()
