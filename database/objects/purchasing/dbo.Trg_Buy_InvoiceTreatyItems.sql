@@ -1,17 +1,47 @@
 -- A purchase invoice (kind 1169) under a contract buys only the contract's goods and services, for every
--- writer (a contract that names none bounds nothing): a row is checked when its item is written, with its
--- position, and an invoice put under another contract has its rows checked when the transaction ends, when
--- the rows the same save removes are gone.
+-- writer (a contract that names none bounds nothing): new rows are checked once a statement, each invoice
+-- the statement adds to once; a row whose item is written, with its position; and an invoice put under
+-- another contract has its rows checked when the transaction ends, when the rows the same save removes are
+-- gone.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_company integer := NEW.Company;
+    v_company integer;
     v_head boolean := TG_TABLE_NAME = 'tbl_clr_headdocument';
     v_doc integer;
     v_row integer;
     v_treaty integer;
     v_bad record;
 BEGIN
+    IF TG_LEVEL = 'STATEMENT' THEN
+        -- The new rows of the statement: the first of them off its invoice's contract, invoice by invoice.
+        SELECT r.Row, coalesce(s.ServiceCode::text, c.CodeObject::text, coalesce(r.RNService, r.RNObject)::text) AS Code
+          INTO v_bad
+          FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM buy_new_rows n WHERE n.DIndexDocument = 1169) k
+          JOIN Tbl_Clr_HeadDocument h ON h.Company = k.Company AND h.RecNo = k.RefRecNo AND h.IndexDocument = 1169
+                                     AND h.RefTreaty IS NOT NULL
+          JOIN buy_new_rows r ON r.Company = k.Company AND r.RefRecNo = k.RefRecNo AND r.DIndexDocument = 1169
+          LEFT JOIN Sal.Tbl_DefineService s ON r.KindOfService = 2 AND s.Company = r.Company AND s.RecNo = r.RNService
+          LEFT JOIN Tbl_Clr_DefineObject c ON r.KindOfService IS DISTINCT FROM 2 AND c.Company = r.Company
+                                          AND c.RecNo = r.RNObject
+         WHERE coalesce(r.RNService, r.RNObject) IS NOT NULL
+           AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
+                         JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
+                        WHERE t.Company = h.Company AND t.RefTreaty = h.RefTreaty)
+           AND NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
+                             JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
+                            WHERE t.Company = r.Company AND t.RefTreaty = h.RefTreaty
+                              AND o.KindOfService = CASE WHEN r.KindOfService = 2 THEN 2 ELSE 1 END
+                              AND o.RefObject = CASE WHEN r.KindOfService = 2 THEN r.RNService ELSE r.RNObject END)
+         ORDER BY r.Company, r.RefRecNo, r.Row
+         LIMIT 1;
+        IF FOUND THEN
+            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = format('کالای "%s" در قرارداد سند نیست.', v_bad.Code),
+                DETAIL = coalesce(v_bad.Row, 0)::text, HINT = '0';
+        END IF;
+        RETURN NULL;
+    END IF;
+    v_company := NEW.Company;
     IF v_head THEN
         v_doc := NEW.RecNo;
     ELSE
@@ -48,7 +78,10 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Buy_InvoiceTreatyItems() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItems AFTER INSERT OR UPDATE OF RNObject, RNService, KindOfService
+DROP TRIGGER IF EXISTS Trg_Buy_InvoiceTreatyItems ON Tbl_Clr_DetailDocument;
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItemsInsert AFTER INSERT ON Tbl_Clr_DetailDocument
+    REFERENCING NEW TABLE AS buy_new_rows FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItemsChange AFTER UPDATE OF RNObject, RNService, KindOfService
     ON Tbl_Clr_DetailDocument FOR EACH ROW WHEN (NEW.DIndexDocument = 1169)
     EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
 DROP TRIGGER IF EXISTS Trg_Buy_InvoiceTreatyRows ON Tbl_Clr_HeadDocument;
@@ -58,8 +91,10 @@ CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceTreatyRows AFTER UPDATE OF RefTreaty ON
     EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceTreatyItems IS
-    'Keeps a purchase invoice under a contract to the contract''s goods and services. Trigger function of Trg_Buy_InvoiceTreatyItems and Trg_Buy_InvoiceTreatyRows.';
-COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyItems ON Tbl_Clr_DetailDocument IS
-    'A row of a purchase invoice under a contract is one of the contract''s goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';
+    'Keeps a purchase invoice under a contract to the contract''s goods and services. Trigger function of Trg_Buy_InvoiceTreatyItemsInsert, _Change and Trg_Buy_InvoiceTreatyRows.';
+COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyItemsInsert ON Tbl_Clr_DetailDocument IS
+    'The new rows of a purchase invoice under a contract are the contract''s goods and services, once a statement (dbo.Trg_Buy_InvoiceTreatyItems).';
+COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyItemsChange ON Tbl_Clr_DetailDocument IS
+    'A row of a purchase invoice under a contract whose item changes is one of the contract''s goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';
 COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyRows ON Tbl_Clr_HeadDocument IS
     'A purchase invoice put under a contract buys only its goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';
