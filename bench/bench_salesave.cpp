@@ -1,5 +1,5 @@
-// Sale invoices of 50 rows with two amount factors on every row (an optional discount on the document total
-// spread over the rows, and a tax of 10 % on what is left) saved a second through Sal.SP_SaveDocument, with
+// Sale invoices of 50 rows (BENCH_ROWS) with two amount factors on every row (an optional discount on the
+// document total spread over the rows, and a tax of 10 % on what is left) saved a second through Sal.SP_SaveDocument, with
 // every check, lock and trigger on (process rights, header and row checks, each row's declared price, the
 // factors valued again by the server, the master rows held FOR KEY SHARE, keys from the counter, the number
 // last under the series' lock, totals from rows and factors), for
@@ -15,7 +15,7 @@
 // Works in a company and roles of its own, keyed apart from every other, and removes them at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_salesave
-// BENCH_ROUNDS (default 3) sets the rounds.
+// BENCH_ROUNDS (default 3) sets the rounds, BENCH_ROWS (default 50) the invoice's rows.
 
 #include "BenchSupport.h"
 #include "data/Unit_Transactions.h"
@@ -30,7 +30,8 @@
 
 namespace {
 const double Seconds = 2.0;
-const int Rows = 50;
+const int Rows = qEnvironmentVariableIntValue("BENCH_ROWS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROWS")
+                                                                : 50;
 const QString Name = QStringLiteral("bench_salesave");
 const QString Year = QStringLiteral("1403/01/01");
 const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -314,17 +315,20 @@ int main(int argc, char **argv)
              QStringLiteral(
                  "INSERT INTO public.bench_sale_detail (Company, DRecNo, RefRecNo, Row, KindOfService, "
                  "RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DRefSaleMethod, DRefDeliverySite, "
-                 "DIndexRcptMethod, DRefSaleCenter, Des, DIndexStatus) SELECT ?, ? * 100 + g, ?, g, 1, g, "
+                 "DIndexRcptMethod, DRefSaleCenter, Des, DIndexStatus) SELECT ?, ?::integer * ?::integer + "
+                 "g, ?, g, 1, g, "
                  "101, 500, 2, 2, 1500.5, 1, 1, 1, 1, 'ردیف', 1 FROM generate_series(1, ?) g"),
-             {Company, recNo, recNo, Rows});
+             {Company, recNo, Rows, recNo, Rows});
         pRun(db,
              QStringLiteral(
                  "INSERT INTO public.bench_sale_belong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
-                 "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ? * 200 + g, ?, "
-                 "? * 100 + (g + 1) / 2, CASE WHEN g % 2 = 0 THEN 15 ELSE 22 END, CASE WHEN g % 2 = 0 "
+                 "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ?::integer * "
+                 "?::integer + g, ?, "
+                 "?::integer * ?::integer + (g + 1) / 2, CASE WHEN g % 2 = 0 THEN 15 ELSE 22 END, CASE WHEN "
+                 "g % 2 = 0 "
                  "THEN 1 ELSE 2 END, 3001, 100, CASE WHEN g % 2 = 0 THEN 290 ELSE 100 END, 0 FROM "
                  "generate_series(1, ? * 2) g"),
-             {Company, recNo, recNo, recNo, Rows});
+             {Company, recNo, 2 * Rows, recNo, recNo, Rows, Rows});
         pRun(db, QStringLiteral("COMMIT"));
     };
     // The same header, rows and factors straight into the document tables, with every trigger they carry
@@ -347,17 +351,20 @@ int main(int argc, char **argv)
              QStringLiteral(
                  "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
                  "RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DRefSaleMethod, DRefDeliverySite, "
-                 "DIndexRcptMethod, DRefSaleCenter, Des, DIndexStatus) SELECT ?, ? * 100 + g, ?, g, 1, g, "
+                 "DIndexRcptMethod, DRefSaleCenter, Des, DIndexStatus) SELECT ?, ?::integer * ?::integer + "
+                 "g, ?, g, 1, g, "
                  "101, 500, 2, 2, 1500.5, 1, 1, 1, 1, 'ردیف', 1 FROM generate_series(1, ?) g"),
-             {Company, 5000000 + recNo % 10000000, recNo, Rows});
+             {Company, 5000000 + recNo % 10000000, Rows, recNo, Rows});
         pRun(db,
              QStringLiteral(
                  "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
-                 "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ? * 200 + g, ?, "
-                 "? * 100 + (g + 1) / 2, CASE WHEN g % 2 = 0 THEN 15 ELSE 22 END, CASE WHEN g % 2 = 0 "
+                 "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ?::integer * "
+                 "?::integer + g, ?, "
+                 "?::integer * ?::integer + (g + 1) / 2, CASE WHEN g % 2 = 0 THEN 15 ELSE 22 END, CASE WHEN "
+                 "g % 2 = 0 "
                  "THEN 1 ELSE 2 END, 3001, 100, CASE WHEN g % 2 = 0 THEN 290 ELSE 100 END, 0 FROM "
                  "generate_series(1, ? * 2) g"),
-             {Company, 3000000 + recNo % 10000000, recNo, 5000000 + recNo % 10000000, Rows});
+             {Company, 3000000 + recNo % 10000000, 2 * Rows, recNo, 5000000 + recNo % 10000000, Rows, Rows});
         pRun(db, QStringLiteral("COMMIT"));
     };
 
