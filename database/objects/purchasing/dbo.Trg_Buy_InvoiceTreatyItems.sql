@@ -6,69 +6,44 @@
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_company integer;
-    v_head boolean := TG_TABLE_NAME = 'tbl_clr_headdocument';
-    v_doc integer;
-    v_row integer;
-    v_treaty integer;
+    v_companies integer[];
+    v_rows integer[];
     v_bad record;
 BEGIN
+    -- The rows to check: a statement's new invoice rows, a row whose item changed, or every row of an
+    -- invoice put under another contract.
     IF TG_LEVEL = 'STATEMENT' THEN
-        -- The new rows of the statement: the first of them off its invoice's contract, invoice by invoice.
-        SELECT r.Row, coalesce(s.ServiceCode::text, c.CodeObject::text, coalesce(r.RNService, r.RNObject)::text) AS Code
-          INTO v_bad
-          FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM buy_new_rows n WHERE n.DIndexDocument = 1169) k
-          JOIN Tbl_Clr_HeadDocument h ON h.Company = k.Company AND h.RecNo = k.RefRecNo AND h.IndexDocument = 1169
-                                     AND h.RefTreaty IS NOT NULL
-          JOIN buy_new_rows r ON r.Company = k.Company AND r.RefRecNo = k.RefRecNo AND r.DIndexDocument = 1169
-          LEFT JOIN Sal.Tbl_DefineService s ON r.KindOfService = 2 AND s.Company = r.Company AND s.RecNo = r.RNService
-          LEFT JOIN Tbl_Clr_DefineObject c ON r.KindOfService IS DISTINCT FROM 2 AND c.Company = r.Company
-                                          AND c.RecNo = r.RNObject
-         WHERE coalesce(r.RNService, r.RNObject) IS NOT NULL
-           AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
-                         JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
-                        WHERE t.Company = h.Company AND t.RefTreaty = h.RefTreaty)
-           AND NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
-                             JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
-                            WHERE t.Company = r.Company AND t.RefTreaty = h.RefTreaty
-                              AND o.KindOfService = CASE WHEN r.KindOfService = 2 THEN 2 ELSE 1 END
-                              AND o.RefObject = CASE WHEN r.KindOfService = 2 THEN r.RNService ELSE r.RNObject END)
-         ORDER BY r.Company, r.RefRecNo, r.Row
-         LIMIT 1;
-        IF FOUND THEN
-            RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = format('کالای "%s" در قرارداد سند نیست.', v_bad.Code),
-                DETAIL = coalesce(v_bad.Row, 0)::text, HINT = '0';
-        END IF;
-        RETURN NULL;
-    END IF;
-    v_company := NEW.Company;
-    IF v_head THEN
-        v_doc := NEW.RecNo;
+        SELECT array_agg(n.Company), array_agg(n.DRecNo) INTO v_companies, v_rows
+          FROM buy_new_rows n WHERE n.DIndexDocument = 1169;
+    ELSIF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
+        SELECT array_agg(d.Company), array_agg(d.DRecNo) INTO v_companies, v_rows
+          FROM Tbl_Clr_DetailDocument d WHERE d.Company = NEW.Company AND d.RefRecNo = NEW.RecNo;
     ELSE
-        v_doc := NEW.RefRecNo;
-        v_row := NEW.DRecNo;
+        v_companies := ARRAY[NEW.Company];
+        v_rows := ARRAY[NEW.DRecNo];
     END IF;
-    SELECT h.RefTreaty INTO v_treaty FROM Tbl_Clr_HeadDocument h
-     WHERE h.Company = v_company AND h.RecNo = v_doc AND h.IndexDocument = 1169;
-    IF v_treaty IS NULL OR NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
-                                         JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
-                                        WHERE t.Company = v_company AND t.RefTreaty = v_treaty) THEN
+    IF v_rows IS NULL THEN
         RETURN NULL;
     END IF;
+    -- The first of them, invoice by invoice, off a contract that names goods or services.
     SELECT r.Row, coalesce(s.ServiceCode::text, c.CodeObject::text, coalesce(r.RNService, r.RNObject)::text) AS Code
       INTO v_bad
-      FROM Tbl_Clr_DetailDocument r
+      FROM unnest(v_companies, v_rows) k(Company, DRecNo)
+      JOIN Tbl_Clr_DetailDocument r ON r.Company = k.Company AND r.DRecNo = k.DRecNo
+      JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo AND h.IndexDocument = 1169
+                                 AND h.RefTreaty IS NOT NULL
       LEFT JOIN Sal.Tbl_DefineService s ON r.KindOfService = 2 AND s.Company = r.Company AND s.RecNo = r.RNService
       LEFT JOIN Tbl_Clr_DefineObject c ON r.KindOfService IS DISTINCT FROM 2 AND c.Company = r.Company AND c.RecNo = r.RNObject
-     WHERE r.Company = v_company
-       AND r.RefRecNo = v_doc AND (v_row IS NULL OR r.DRecNo = v_row)
-       AND coalesce(r.RNService, r.RNObject) IS NOT NULL
+     WHERE coalesce(r.RNService, r.RNObject) IS NOT NULL
+       AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
+                     JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
+                    WHERE t.Company = h.Company AND t.RefTreaty = h.RefTreaty)
        AND NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
                          JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
-                        WHERE t.Company = r.Company AND t.RefTreaty = v_treaty
+                        WHERE t.Company = r.Company AND t.RefTreaty = h.RefTreaty
                           AND o.KindOfService = CASE WHEN r.KindOfService = 2 THEN 2 ELSE 1 END
                           AND o.RefObject = CASE WHEN r.KindOfService = 2 THEN r.RNService ELSE r.RNObject END)
-     ORDER BY r.Row
+     ORDER BY r.Company, r.RefRecNo, r.Row
      LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = format('کالای "%s" در قرارداد سند نیست.', v_bad.Code),
