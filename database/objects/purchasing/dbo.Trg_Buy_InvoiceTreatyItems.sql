@@ -10,15 +10,19 @@ DECLARE
     v_rows integer[];
     v_bad record;
 BEGIN
-    -- The rows to check: a statement's new invoice rows, a row whose item changed, or every row of an
-    -- invoice put under another contract.
+    -- The rows to check, of invoices under a contract (most are under none, and pass here): a statement's
+    -- new invoice rows, a row whose item changed, or every row of an invoice put under another contract.
     IF TG_LEVEL = 'STATEMENT' THEN
         SELECT array_agg(n.Company), array_agg(n.DRecNo) INTO v_companies, v_rows
-          FROM buy_new_rows n WHERE n.DIndexDocument = 1169;
+          FROM buy_new_rows n
+         WHERE n.DIndexDocument = 1169
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = n.Company AND h.RecNo = n.RefRecNo
+                          AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL);
     ELSIF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
         SELECT array_agg(d.Company), array_agg(d.DRecNo) INTO v_companies, v_rows
           FROM Tbl_Clr_DetailDocument d WHERE d.Company = NEW.Company AND d.RefRecNo = NEW.RecNo;
-    ELSE
+    ELSIF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo
+                     AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL) THEN
         v_companies := ARRAY[NEW.Company];
         v_rows := ARRAY[NEW.DRecNo];
     END IF;

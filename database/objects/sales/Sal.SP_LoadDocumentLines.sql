@@ -12,7 +12,7 @@ DECLARE
 BEGIN
     IF to_regclass('pg_temp.tmp_sal_lines') IS NULL THEN
         CREATE TEMP TABLE tmp_sal_lines (
-            Line integer PRIMARY KEY,
+            Line integer NOT NULL,
             AutoNumber integer,
             DRecNo integer NOT NULL DEFAULT 0,
             Row integer,
