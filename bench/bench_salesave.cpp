@@ -1,16 +1,16 @@
-// Sale invoices of 50 rows (BENCH_ROWS) with two amount factors on every row (an optional discount on the
-// document total spread over the rows, and a tax of 10 % on what is left) saved a second through
-// Sal.SP_SaveDocument, with every check, lock and trigger on (process rights, header and row checks, each
-// row's declared price, the factors valued again by the server, the master rows held FOR KEY SHARE, keys from
-// the counter, the number last under the series' lock, totals from rows and factors), for one client and for eight at once into one company and one numbering series (each a thread with a
-// connection of its own, connected as a sales clerk's own role), against plain INSERTs of the same header,
-// rows and their factor rows into logged, trigger-free copies of the document tables with their indexes by the
-// same roles: both commit through the same disk, the saves as the program commits. The cases run in rounds,
-// one after another in each round. Aims: one client at 0.8 of the plain inserts or better; eight clients at
-// three times one client's rate or better. For what the tables themselves cost, the same rows are also
-// inserted plainly into the sale document tables with their triggers (history, rights, states, locks, keys),
-// by the installation's role, one client. Then the same invoice saved again (every row sent with its key, one
-// price changed) against its save as new, by one client (aim: about 1).
+// Sale invoices of 50 rows (BENCH_ROWS) with two amount factors on every row (an optional discount on the document
+// total spread over the rows, and a tax of 10 % on what is left) saved a second through Sal.SP_SaveDocument, with every
+// check, lock and trigger on (process rights, header and row checks, each row's declared price, the factors valued
+// again by the server, the master rows held FOR KEY SHARE, keys from the counter, the number last under the series'
+// lock, totals from rows and factors), for one client and for eight at once into one company and one numbering series
+// (each a thread with a connection of its own, connected as a sales clerk's own role), against plain INSERTs of the
+// same header, rows and their factor rows into logged, trigger-free copies of the document tables with their indexes by
+// the same roles: both commit through the same disk, the saves as the program commits. The cases run in rounds, one
+// after another in each round. Aims: one client at 0.8 of the plain inserts or better; eight clients at three times one
+// client's rate or better. For what the tables themselves cost, the same rows are also inserted plainly into the sale
+// document tables with their triggers (history, rights, states, locks, keys), by the installation's role, one client.
+// Then the same invoice saved again (every row sent with its key, one price changed) against its save as new, by one
+// client (aim: about 1).
 // Works in a company and roles of its own, keyed apart from every other, and removes them at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_salesave
