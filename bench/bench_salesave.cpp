@@ -1,21 +1,20 @@
-// Sale invoices of 50 rows with two amount factors on every row (an optional discount on the document total
-// spread over the rows, and a tax of 10 % on what is left) saved a second through Sal.SP_SaveDocument, with
-// every check, lock and trigger on (process rights, header and row checks, each row's declared price, the
-// factors valued again by the server, the master rows held FOR KEY SHARE, keys from the counter, the number
-// last under the series' lock, totals from rows and factors), for
-// one client and for eight at once into one company and one numbering series (each a thread with a
-// connection of its own, connected as a sales clerk's own role), against plain INSERTs of the same header,
-// rows and 100 factor rows into logged, trigger-free copies of the document tables with their indexes by the
-// same roles: both commit through the same disk, the saves as the program commits. The cases run in rounds,
-// one after another in each round. Aims: one client at 0.8 of the plain inserts or better; eight clients at
-// three times one client's rate or better. For what the tables themselves cost, the same rows are also
-// inserted plainly into the sale document tables with their triggers (history, rights, states, locks, keys),
-// by the installation's role, one client. Then the same invoice saved again (every row sent with its key, one
-// price changed) against its save as new, by one client (aim: about 1).
+// Sale invoices of 50 rows (BENCH_ROWS) with two amount factors on every row (an optional discount on the document
+// total spread over the rows, and a tax of 10 % on what is left) saved a second through Sal.SP_SaveDocument, with every
+// check, lock and trigger on (process rights, header and row checks, each row's declared price, the factors valued
+// again by the server, the master rows held FOR KEY SHARE, keys from the counter, the number last under the series'
+// lock, totals from rows and factors), for one client and for eight at once into one company and one numbering series
+// (each a thread with a connection of its own, connected as a sales clerk's own role), against plain INSERTs of the
+// same header, rows and their factor rows into logged, trigger-free copies of the document tables with their indexes by
+// the same roles: both commit through the same disk, the saves as the program commits. The cases run in rounds, one
+// after another in each round. Aims: one client at 0.8 of the plain inserts or better; eight clients at three times one
+// client's rate or better. For what the tables themselves cost, the same rows are also inserted plainly into the sale
+// document tables with their triggers (history, rights, states, locks, keys), by the installation's role, one client.
+// Then the same invoice saved again (every row sent with its key, one price changed) against its save as new, by one
+// client (aim: about 1).
 // Works in a company and roles of its own, keyed apart from every other, and removes them at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_salesave
-// BENCH_ROUNDS (default 3) sets the rounds.
+// BENCH_ROUNDS (default 3) sets the rounds, BENCH_ROWS (default 50) the invoice's rows.
 
 #include "BenchSupport.h"
 #include "data/Unit_Transactions.h"
@@ -30,7 +29,8 @@
 
 namespace {
 const double Seconds = 2.0;
-const int Rows = 50;
+const int Rows = qEnvironmentVariableIntValue("BENCH_ROWS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROWS")
+                                                                : 50;
 const QString Name = QStringLiteral("bench_salesave");
 const QString Year = QStringLiteral("1403/01/01");
 const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -314,17 +314,20 @@ int main(int argc, char **argv)
              QStringLiteral(
                  "INSERT INTO public.bench_sale_detail (Company, DRecNo, RefRecNo, Row, KindOfService, "
                  "RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DRefSaleMethod, DRefDeliverySite, "
-                 "DIndexRcptMethod, DRefSaleCenter, Des, DIndexStatus) SELECT ?, ? * 100 + g, ?, g, 1, g, "
+                 "DIndexRcptMethod, DRefSaleCenter, Des, DIndexStatus) SELECT ?, ?::integer * ?::integer + "
+                 "g, ?, g, 1, g, "
                  "101, 500, 2, 2, 1500.5, 1, 1, 1, 1, 'ردیف', 1 FROM generate_series(1, ?) g"),
-             {Company, recNo, recNo, Rows});
+             {Company, recNo, Rows, recNo, Rows});
         pRun(db,
              QStringLiteral(
                  "INSERT INTO public.bench_sale_belong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
-                 "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ? * 200 + g, ?, "
-                 "? * 100 + (g + 1) / 2, CASE WHEN g % 2 = 0 THEN 15 ELSE 22 END, CASE WHEN g % 2 = 0 "
+                 "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ?::integer * "
+                 "?::integer + g, ?, "
+                 "?::integer * ?::integer + (g + 1) / 2, CASE WHEN g % 2 = 0 THEN 15 ELSE 22 END, CASE WHEN "
+                 "g % 2 = 0 "
                  "THEN 1 ELSE 2 END, 3001, 100, CASE WHEN g % 2 = 0 THEN 290 ELSE 100 END, 0 FROM "
                  "generate_series(1, ? * 2) g"),
-             {Company, recNo, recNo, recNo, Rows});
+             {Company, recNo, 2 * Rows, recNo, recNo, Rows, Rows});
         pRun(db, QStringLiteral("COMMIT"));
     };
     // The same header, rows and factors straight into the document tables, with every trigger they carry
@@ -347,17 +350,20 @@ int main(int argc, char **argv)
              QStringLiteral(
                  "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
                  "RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DRefSaleMethod, DRefDeliverySite, "
-                 "DIndexRcptMethod, DRefSaleCenter, Des, DIndexStatus) SELECT ?, ? * 100 + g, ?, g, 1, g, "
+                 "DIndexRcptMethod, DRefSaleCenter, Des, DIndexStatus) SELECT ?, ?::integer * ?::integer + "
+                 "g, ?, g, 1, g, "
                  "101, 500, 2, 2, 1500.5, 1, 1, 1, 1, 'ردیف', 1 FROM generate_series(1, ?) g"),
-             {Company, 5000000 + recNo % 10000000, recNo, Rows});
+             {Company, 5000000 + recNo % 10000000, Rows, recNo, Rows});
         pRun(db,
              QStringLiteral(
                  "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
-                 "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ? * 200 + g, ?, "
-                 "? * 100 + (g + 1) / 2, CASE WHEN g % 2 = 0 THEN 15 ELSE 22 END, CASE WHEN g % 2 = 0 "
+                 "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ?::integer * "
+                 "?::integer + g, ?, "
+                 "?::integer * ?::integer + (g + 1) / 2, CASE WHEN g % 2 = 0 THEN 15 ELSE 22 END, CASE WHEN "
+                 "g % 2 = 0 "
                  "THEN 1 ELSE 2 END, 3001, 100, CASE WHEN g % 2 = 0 THEN 290 ELSE 100 END, 0 FROM "
                  "generate_series(1, ? * 2) g"),
-             {Company, 3000000 + recNo % 10000000, recNo, 5000000 + recNo % 10000000, Rows});
+             {Company, 3000000 + recNo % 10000000, 2 * Rows, recNo, 5000000 + recNo % 10000000, Rows, Rows});
         pRun(db, QStringLiteral("COMMIT"));
     };
 

@@ -17,15 +17,23 @@ BEGIN
         RETURN 'ابتدا کسورات قانونی را حذف کنید.';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Buy_CostCarryOrderBuy c
-                WHERE c.Company = p_company AND c.RefRecNo = p_head AND c.IndexDocument = v_kind)
-       OR EXISTS (SELECT 1 FROM dbo.Fun_Buy_OrderFamily(p_company, p_head) f
-                    JOIN Tbl_Clr_DetailDocument d ON d.Company = p_company AND d.RecNoAdvert = f.DRecNo
-                                                 AND d.IndexAdvert = 1166
-                    JOIN Tbl_Clr_HeadDocument o ON o.Company = d.Company AND o.RecNo = d.RefRecNo
-                    JOIN Tbl_Buy_CostCarryOrderBuy c ON c.Company = o.Company AND c.RefRecNo = o.RecNo
-                                                    AND c.IndexDocument = o.IndexDocument
-                   WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailPrice p WHERE p.Company = d.Company
-                                    AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2)) THEN
+                WHERE c.Company = p_company AND c.RefRecNo = p_head AND c.IndexDocument = v_kind) THEN
+        RETURN 'ابتدا تسهیم هزینه کل سفارشات را حذف کنید.';
+    END IF;
+    -- The order family only of a document with rows taken from orders (it has none otherwise), asked apart:
+    -- one question over both would be planned again at every call.
+    IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument r
+                    WHERE r.Company = p_company AND r.RefRecNo = p_head AND r.IndexAdvert = 1166) THEN
+        RETURN NULL;
+    END IF;
+    IF EXISTS (SELECT 1 FROM dbo.Fun_Buy_OrderFamily(p_company, p_head) f
+                 JOIN Tbl_Clr_DetailDocument d ON d.Company = p_company AND d.RecNoAdvert = f.DRecNo
+                                              AND d.IndexAdvert = 1166
+                 JOIN Tbl_Clr_HeadDocument o ON o.Company = d.Company AND o.RecNo = d.RefRecNo
+                 JOIN Tbl_Buy_CostCarryOrderBuy c ON c.Company = o.Company AND c.RefRecNo = o.RecNo
+                                                 AND c.IndexDocument = o.IndexDocument
+                WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailPrice p WHERE p.Company = d.Company
+                                 AND p.RefRecNo = d.DRecNo AND p.IndexKind = 2)) THEN
         RETURN 'ابتدا تسهیم هزینه کل سفارشات را حذف کنید.';
     END IF;
     RETURN NULL;

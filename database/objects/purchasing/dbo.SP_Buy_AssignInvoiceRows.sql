@@ -7,9 +7,10 @@
 -- project, else of its cost centre (both where the row's cost-centre type, none counting 3, is the map row's,
 -- none counting 3), else the group's own (of any type, 3, none, or the type of the row's cost centre, none
 -- counting 0); among several the oldest. A row none fits keeps its account, and so does a row a voucher
--- carries (4, 5). Returns how many rows got another account.
+-- carries (4, 5). Returns how many rows got another account. Its statements keep one plan for every call: the
+-- server would otherwise plan the map's statement again at each invoice's save.
 CREATE OR REPLACE FUNCTION dbo.SP_Buy_AssignInvoiceRows(p_company integer, p_recno integer)
-RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     v_role integer;
     v_count integer;

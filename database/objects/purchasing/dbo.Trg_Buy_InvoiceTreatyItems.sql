@@ -1,44 +1,53 @@
 -- A purchase invoice (kind 1169) under a contract buys only the contract's goods and services, for every
--- writer (a contract that names none bounds nothing): a row is checked when its item is written, with its
--- position, and an invoice put under another contract has its rows checked when the transaction ends, when
--- the rows the same save removes are gone.
+-- writer (a contract that names none bounds nothing): new rows are checked once a statement, each invoice
+-- the statement adds to once; a row whose item is written, with its position; and an invoice put under
+-- another contract has its rows checked when the transaction ends, when the rows the same save removes are
+-- gone.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_company integer := NEW.Company;
-    v_head boolean := TG_TABLE_NAME = 'tbl_clr_headdocument';
-    v_doc integer;
-    v_row integer;
-    v_treaty integer;
+    v_companies integer[];
+    v_rows integer[];
     v_bad record;
 BEGIN
-    IF v_head THEN
-        v_doc := NEW.RecNo;
-    ELSE
-        v_doc := NEW.RefRecNo;
-        v_row := NEW.DRecNo;
+    -- The rows to check, of invoices under a contract (most are under none, and pass here): a statement's
+    -- new invoice rows, a row whose item changed, or every row of an invoice put under another contract.
+    IF TG_LEVEL = 'STATEMENT' THEN
+        SELECT array_agg(n.Company), array_agg(n.DRecNo) INTO v_companies, v_rows
+          FROM buy_new_rows n
+         WHERE n.DIndexDocument = 1169
+           AND EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = n.Company AND h.RecNo = n.RefRecNo
+                          AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL);
+    ELSIF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
+        SELECT array_agg(d.Company), array_agg(d.DRecNo) INTO v_companies, v_rows
+          FROM Tbl_Clr_DetailDocument d WHERE d.Company = NEW.Company AND d.RefRecNo = NEW.RecNo;
+    ELSIF EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo
+                     AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL) THEN
+        v_companies := ARRAY[NEW.Company];
+        v_rows := ARRAY[NEW.DRecNo];
     END IF;
-    SELECT h.RefTreaty INTO v_treaty FROM Tbl_Clr_HeadDocument h
-     WHERE h.Company = v_company AND h.RecNo = v_doc AND h.IndexDocument = 1169;
-    IF v_treaty IS NULL OR NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
-                                         JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
-                                        WHERE t.Company = v_company AND t.RefTreaty = v_treaty) THEN
+    IF v_rows IS NULL THEN
         RETURN NULL;
     END IF;
+    -- The first of them, invoice by invoice, off a contract that names goods or services.
     SELECT r.Row, coalesce(s.ServiceCode::text, c.CodeObject::text, coalesce(r.RNService, r.RNObject)::text) AS Code
       INTO v_bad
-      FROM Tbl_Clr_DetailDocument r
+      FROM unnest(v_companies, v_rows) k(Company, DRecNo)
+      JOIN Tbl_Clr_DetailDocument r ON r.Company = k.Company AND r.DRecNo = k.DRecNo
+      JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo AND h.IndexDocument = 1169
+                                 AND h.RefTreaty IS NOT NULL
       LEFT JOIN Sal.Tbl_DefineService s ON r.KindOfService = 2 AND s.Company = r.Company AND s.RecNo = r.RNService
       LEFT JOIN Tbl_Clr_DefineObject c ON r.KindOfService IS DISTINCT FROM 2 AND c.Company = r.Company AND c.RecNo = r.RNObject
-     WHERE r.Company = v_company
-       AND r.RefRecNo = v_doc AND (v_row IS NULL OR r.DRecNo = v_row)
-       AND coalesce(r.RNService, r.RNObject) IS NOT NULL
+     WHERE coalesce(r.RNService, r.RNObject) IS NOT NULL
+       AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
+                     JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
+                    WHERE t.Company = h.Company AND t.RefTreaty = h.RefTreaty)
        AND NOT EXISTS (SELECT 1 FROM Tbl_Buy_DetailTreaty t
                          JOIN Tbl_Buy_ObjectTreaty o ON o.Company = t.Company AND o.RefRecNo = t.RecNo
-                        WHERE t.Company = r.Company AND t.RefTreaty = v_treaty
+                        WHERE t.Company = r.Company AND t.RefTreaty = h.RefTreaty
                           AND o.KindOfService = CASE WHEN r.KindOfService = 2 THEN 2 ELSE 1 END
                           AND o.RefObject = CASE WHEN r.KindOfService = 2 THEN r.RNService ELSE r.RNObject END)
-     ORDER BY r.Row
+     ORDER BY r.Company, r.RefRecNo, r.Row
      LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = format('کالای "%s" در قرارداد سند نیست.', v_bad.Code),
@@ -48,7 +57,10 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Buy_InvoiceTreatyItems() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItems AFTER INSERT OR UPDATE OF RNObject, RNService, KindOfService
+DROP TRIGGER IF EXISTS Trg_Buy_InvoiceTreatyItems ON Tbl_Clr_DetailDocument;
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItemsInsert AFTER INSERT ON Tbl_Clr_DetailDocument
+    REFERENCING NEW TABLE AS buy_new_rows FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItemsChange AFTER UPDATE OF RNObject, RNService, KindOfService
     ON Tbl_Clr_DetailDocument FOR EACH ROW WHEN (NEW.DIndexDocument = 1169)
     EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
 DROP TRIGGER IF EXISTS Trg_Buy_InvoiceTreatyRows ON Tbl_Clr_HeadDocument;
@@ -58,8 +70,10 @@ CREATE CONSTRAINT TRIGGER Trg_Buy_InvoiceTreatyRows AFTER UPDATE OF RefTreaty ON
     EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceTreatyItems IS
-    'Keeps a purchase invoice under a contract to the contract''s goods and services. Trigger function of Trg_Buy_InvoiceTreatyItems and Trg_Buy_InvoiceTreatyRows.';
-COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyItems ON Tbl_Clr_DetailDocument IS
-    'A row of a purchase invoice under a contract is one of the contract''s goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';
+    'Keeps a purchase invoice under a contract to the contract''s goods and services. Trigger function of Trg_Buy_InvoiceTreatyItemsInsert, _Change and Trg_Buy_InvoiceTreatyRows.';
+COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyItemsInsert ON Tbl_Clr_DetailDocument IS
+    'The new rows of a purchase invoice under a contract are the contract''s goods and services, once a statement (dbo.Trg_Buy_InvoiceTreatyItems).';
+COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyItemsChange ON Tbl_Clr_DetailDocument IS
+    'A row of a purchase invoice under a contract whose item changes is one of the contract''s goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';
 COMMENT ON TRIGGER Trg_Buy_InvoiceTreatyRows ON Tbl_Clr_HeadDocument IS
     'A purchase invoice put under a contract buys only its goods and services (dbo.Trg_Buy_InvoiceTreatyItems).';

@@ -32,14 +32,16 @@ BEGIN
             PERFORM Rep.SP_WriteSendStatus(NEW.Company, NEW.RecNo, 0, 1, false);
             NEW.StatusSend := 0;
         END IF;
-    ELSIF TG_OP = 'INSERT' THEN
-        NEW.StatusSend := Rep.Fun_Clr_HeadSendStatus(NEW.Company, NEW.RefRecNo);
-    ELSIF NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo THEN
-        NEW.StatusSend := Rep.Fun_Clr_HeadSendStatus(NEW.Company, NEW.RefRecNo);
+    ELSIF TG_OP = 'INSERT' OR NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo THEN
+        -- The header's hold (none without a header), read here and not through a function: a save's every
+        -- new line asks it.
+        NEW.StatusSend := coalesce((SELECT h.StatusSend FROM Tbl_Clr_HeadDocument h
+                                     WHERE h.Company = NEW.Company AND h.RecNo = NEW.RefRecNo), 0);
     END IF;
     RETURN NEW;
 END $$;
 REVOKE ALL ON FUNCTION Rep.Trg_Clr_SendStatus() FROM PUBLIC;
+DROP FUNCTION IF EXISTS Rep.Fun_Clr_HeadSendStatus(integer, integer);
 -- An update calls it only when what it looks at moves: a save or a posting rewrites every row of its
 -- documents, and the function's call cost more than its checks.
 CREATE OR REPLACE TRIGGER Trg_Clr_SendStatus BEFORE INSERT ON Tbl_Clr_HeadDocument

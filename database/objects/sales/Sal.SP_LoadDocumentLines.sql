@@ -8,10 +8,11 @@ CREATE OR REPLACE FUNCTION Sal.SP_LoadDocumentLines(p_company integer, p_user in
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_count integer;
+    v_lowered boolean;
 BEGIN
     IF to_regclass('pg_temp.tmp_sal_lines') IS NULL THEN
         CREATE TEMP TABLE tmp_sal_lines (
-            Line integer PRIMARY KEY,
+            Line integer NOT NULL,
             AutoNumber integer,
             DRecNo integer NOT NULL DEFAULT 0,
             Row integer,
@@ -84,6 +85,10 @@ BEGIN
         IF jsonb_typeof(p_lines) <> 'array' THEN
             RAISE EXCEPTION 'the rows of a sale document go as a JSON array' USING ERRCODE = 'invalid_parameter_value';
         END IF;
+        -- Rows whose keys are all in small letters, as the program sends them, are read as they stand; others
+        -- with every key lowered, a row at a time.
+        v_lowered := EXISTS (SELECT 1 FROM jsonb_array_elements(p_lines) e(r), jsonb_object_keys(e.r) k
+                              WHERE k <> lower(k));
         INSERT INTO pg_temp.tmp_sal_lines
         SELECT e.n, t.AutoNumber, coalesce(t.DRecNo, 0), coalesce(t.Row, e.n::integer),
                coalesce((j.v ->> 'kindofservice')::integer, t.DRefServiceName, 1), t.RecNoAdvert, t.IndexAdvert,
@@ -93,8 +98,10 @@ BEGIN
                t.IsGiftForDRecNo, t.RefSalePrice, t.DRefProject, t.DCodeProject, t.SerialObject, t.DRefSeller,
                t.DRefSaleCenter, t.DRNGroupProjectFormal, t.DRNGroupCostFormal, t.MasterRNObject, t.MasterAmount
           FROM jsonb_array_elements(p_lines) WITH ORDINALITY e(r, n)
-         CROSS JOIN LATERAL (SELECT coalesce(jsonb_object_agg(lower(k.key), k.value), '{}') AS v
-                               FROM jsonb_each(e.r) k) j
+         CROSS JOIN LATERAL (SELECT CASE WHEN v_lowered
+                                         THEN (SELECT coalesce(jsonb_object_agg(lower(k.key), k.value), '{}')
+                                                 FROM jsonb_each(e.r) k)
+                                         ELSE e.r END AS v) j
          CROSS JOIN LATERAL jsonb_populate_record(NULL::Sal.Tbl_TempExportation, j.v) t;
     END IF;
     -- Empty numbers are none.

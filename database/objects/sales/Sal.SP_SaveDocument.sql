@@ -406,23 +406,26 @@ BEGIN
         END IF;
         v_key := NULL;
     END IF;
-    -- The document is not dated before the documents its rows were built on.
-    SELECT l.Line INTO v_bad FROM pg_temp.tmp_sal_lines l
-     WHERE l.RecNoAdvert IS NOT NULL
-       AND ((l.IndexAdvert BETWEEN 3000 AND 3499
-             AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
-                           JOIN Sal.Tbl_HeadDocument b ON b.Company = d.Company AND b.RecNo = d.RefRecNo
-                          WHERE d.Company = v_company AND d.DRecNo = l.RecNoAdvert
-                            AND b.DocumentDate COLLATE "C" > h.DocumentDate COLLATE "C"))
-            OR (l.IndexAdvert BETWEEN 1000 AND 1163
-                AND (l.KindOfService = 1
-                     OR Sal.Fun_IsAttributeServiceRow(v_company, l.IndexAdvert, l.RecNoAdvert, l.KindOfService))
-                AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                             WHERE d.Company = v_company AND d.DRecNo = l.RecNoAdvert
-                               AND d.DDocumentDate COLLATE "C" > h.DocumentDate COLLATE "C")))
-     ORDER BY l.Line LIMIT 1;
-    IF FOUND THEN
-        PERFORM Sal.SP_RaiseDocumentError('تاريخ سند از تاريخ اسناد مبنا کوچکتر است.', 0, 'DocumentDate');
+    -- The document is not dated before the documents its rows were built on; asked only of a document with
+    -- such rows, since the question is planned again at every save.
+    IF EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines l WHERE l.RecNoAdvert IS NOT NULL) THEN
+        SELECT l.Line INTO v_bad FROM pg_temp.tmp_sal_lines l
+         WHERE l.RecNoAdvert IS NOT NULL
+           AND ((l.IndexAdvert BETWEEN 3000 AND 3499
+                 AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
+                               JOIN Sal.Tbl_HeadDocument b ON b.Company = d.Company AND b.RecNo = d.RefRecNo
+                              WHERE d.Company = v_company AND d.DRecNo = l.RecNoAdvert
+                                AND b.DocumentDate COLLATE "C" > h.DocumentDate COLLATE "C"))
+                OR (l.IndexAdvert BETWEEN 1000 AND 1163
+                    AND (l.KindOfService = 1
+                         OR Sal.Fun_IsAttributeServiceRow(v_company, l.IndexAdvert, l.RecNoAdvert, l.KindOfService))
+                    AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                                 WHERE d.Company = v_company AND d.DRecNo = l.RecNoAdvert
+                                   AND d.DDocumentDate COLLATE "C" > h.DocumentDate COLLATE "C")))
+         ORDER BY l.Line LIMIT 1;
+        IF FOUND THEN
+            PERFORM Sal.SP_RaiseDocumentError('تاريخ سند از تاريخ اسناد مبنا کوچکتر است.', 0, 'DocumentDate');
+        END IF;
     END IF;
     PERFORM Sal.SP_CheckBasisRows(v_company, v_recno, h, v_process, v_step);
     -- A stored row past temporary keeps what it holds, and stays, as the rows' state trigger holds for every
@@ -511,10 +514,14 @@ BEGIN
     -- from a sale basis that keeps its basis row's stored price and declaration row is not off: the basis
     -- was priced by the declaration (another quantity range, or a later declaration at the same price, may
     -- be chosen now).
-    CREATE TEMP TABLE IF NOT EXISTS tmp_sal_off_final (Line integer, Rate numeric, DRecNo integer, Message text)
-        ON COMMIT DROP;
+    -- The session's table, emptied by deletes: made and dropped, or truncated, at every save, it would cost
+    -- catalogue writes and the plans of the statements that read it.
+    IF to_regclass('pg_temp.tmp_sal_off_final') IS NULL THEN
+        CREATE TEMP TABLE tmp_sal_off_final (Line integer, Rate numeric, DRecNo integer, Message text)
+            ON COMMIT DELETE ROWS;
+    END IF;
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_off_final');
-    TRUNCATE pg_temp.tmp_sal_off_final;
+    DELETE FROM pg_temp.tmp_sal_off_final;
     INSERT INTO pg_temp.tmp_sal_off_final
     SELECT p.idx, p.rate, p.drecno, p.message
       FROM jsonb_to_recordset(v_prices) p(idx integer, drecno integer, indextypeprice smallint, rate numeric,
@@ -540,7 +547,7 @@ BEGIN
                RefSalePrice = o.DRecNo
           FROM pg_temp.tmp_sal_off_final o
          WHERE l.Line = o.Line;
-        TRUNCATE pg_temp.tmp_sal_off_final;
+        DELETE FROM pg_temp.tmp_sal_off_final;
     END IF;
     SELECT o.Line, o.Message INTO v_bad FROM pg_temp.tmp_sal_off_final o ORDER BY o.Line LIMIT 1;
     IF FOUND AND NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3340) THEN

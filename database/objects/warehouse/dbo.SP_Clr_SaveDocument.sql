@@ -342,29 +342,33 @@ BEGIN
     -- No row takes of a base document dated after this one: a sale document, a purchase request or order, a
     -- service purchase, a production order. Held at every save, so that a stored document cannot be moved
     -- before its bases.
-    IF EXISTS (
-        SELECT 1 FROM pg_temp.Tmp_Clr_Lines l
-         WHERE (l.IndexAdvert BETWEEN 3000 AND 3499
-                AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument r
-                              JOIN Sal.Tbl_HeadDocument b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
-                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
-                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
-            OR (l.IndexAdvert IN (1165, 1166)
-                AND EXISTS (SELECT 1 FROM Clr.Tbl_DetailOrderBuy r
-                              JOIN Clr.Tbl_HeadOrderBuy b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
-                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
-                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
-            OR (l.IndexAdvert IN (1013, 1014)
-                AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument r
-                              JOIN Tbl_Buy_HeadDocument b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
-                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
-                               AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
-            OR (l.IndexAdvert = 4001
-                AND EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest r
-                              JOIN Tbl_Por_HeadRequest b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
-                             WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
-                               AND b.RequestDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))) THEN
-        RAISE EXCEPTION '%', 'کد خطا:19  تاریخ سند از تاریخ اسناد مبنا کوچکتر است.' USING ERRCODE = 'check_violation';
+    -- Asked only of a document with such rows: the question is planned again at every save.
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l
+                WHERE l.IndexAdvert BETWEEN 3000 AND 3499 OR l.IndexAdvert IN (1165, 1166, 1013, 1014, 4001)) THEN
+        IF EXISTS (
+            SELECT 1 FROM pg_temp.Tmp_Clr_Lines l
+             WHERE (l.IndexAdvert BETWEEN 3000 AND 3499
+                    AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument r
+                                  JOIN Sal.Tbl_HeadDocument b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                                 WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                                   AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
+                OR (l.IndexAdvert IN (1165, 1166)
+                    AND EXISTS (SELECT 1 FROM Clr.Tbl_DetailOrderBuy r
+                                  JOIN Clr.Tbl_HeadOrderBuy b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                                 WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                                   AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
+                OR (l.IndexAdvert IN (1013, 1014)
+                    AND EXISTS (SELECT 1 FROM Tbl_Buy_DetailDocument r
+                                  JOIN Tbl_Buy_HeadDocument b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                                 WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                                   AND b.DocumentDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))
+                OR (l.IndexAdvert = 4001
+                    AND EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest r
+                                  JOIN Tbl_Por_HeadRequest b ON b.Company = r.Company AND b.RecNo = r.RefRecNo
+                                 WHERE r.Company = v_company AND r.DRecNo = l.RecNoAdvert
+                                   AND b.RequestDate::text COLLATE "C" > h.DocumentDate::text COLLATE "C"))) THEN
+            RAISE EXCEPTION '%', 'کد خطا:19  تاریخ سند از تاریخ اسناد مبنا کوچکتر است.' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
 
     -- Row checks: the first failing test of the first refused row, its serials and attributes after the rest.

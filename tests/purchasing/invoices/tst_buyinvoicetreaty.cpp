@@ -240,6 +240,17 @@ private Q_SLOTS:
         QVERIFY(fValue(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET RNObject = 3 WHERE RefRecNo = ?"),
                        {loose})
                     .contains(goods));
+        // Rows inserted straight into it, several in one statement: the one off the contract is named.
+        const QString added = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument SELECT (jsonb_populate_record(d, "
+            "jsonb_build_object('drecno', "
+            "Main.Fun_TakeKeys(d.Company, 'dbo', 'Tbl_Clr_DetailDocument', 1), 'row', 1 + g, "
+            "'rnobject', CASE WHEN g = 2 THEN %1 ELSE 1 END))).* FROM Tbl_Clr_DetailDocument d CROSS JOIN "
+            "generate_series(1, 3) g WHERE d.RefRecNo = %2");
+        QVERIFY(fValue(added.arg(3).arg(loose)).contains(goods));
+        QVERIFY(fRun(added.arg(1).arg(loose)));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1 AND Row > 1").arg(loose)));
         QCOMPARE(
             fValue(QStringLiteral("SELECT h.RNFormal || '/' || d.RNObject FROM Tbl_Clr_HeadDocument h JOIN"
                                   " Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo WHERE h.RecNo = ?"),

@@ -442,6 +442,16 @@ private Q_SLOTS:
             QStringLiteral("UPDATE Sal.Tbl_DetailDocument d SET Qty = 13, PriQty = 13 FROM "
                            "Sal.Tbl_HeadDocument h WHERE h.RecNo = d.RefRecNo AND h.RefForm = 20 "
                            "AND h.IndexStatus = 1")));
+        // And so do rows it adds straight into a counted document, one statement of several rows too.
+        pExpectRefusal(QStringLiteral("از مانده قرارداد بیشتر می باشد."));
+        QVERIFY(!fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, PriQty, Rate, DIndexStatus) SELECT h.Company, 990000 + g, h.RecNo, 90 + g, 1, "
+            "1, "
+            "d.RNScruple, 1, 1, 1000, 1 FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DetailDocument d ON "
+            "d.Company = h.Company AND d.RefRecNo = h.RecNo CROSS JOIN generate_series(1, 2) g WHERE "
+            "h.RefForm = 20 AND h.IndexStatus = 1 AND h.RefTreaty = 700 AND d.Row = 1 AND h.RecNo = (SELECT "
+            "min(x.RecNo) FROM Sal.Tbl_HeadDocument x WHERE x.RefForm = 20 AND x.RefTreaty = 700)")));
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(trim_scale(PriQty)::text, ',' ORDER BY PriQty) FROM "
                                   "Sal.Fun_TreatySoldItems(700, 1)")),
