@@ -1,13 +1,15 @@
 -- What the lines of new vouchers written before their headers could not do without them, done for those
--- headers (rows as they are written or are about to be): the lines are held to their voucher's rules
--- (dbo.Fun_Acc_HeadLinesRefusal, as new lines) and, with p_balances, their amounts go to the kept balances
+-- headers (rows as they are written or are about to be): with p_rules the lines are held to their voucher's
+-- rules (dbo.Fun_Acc_HeadLinesRefusal, as new lines) and, with p_balances, their amounts go to the kept balances
 -- and with p_mark the vouchers are marked for the balance check at commit. Called by
 -- dbo.Trg_Acc_HeadDocumentInserted for the headers as written, and by the voucher save for its new voucher
--- before it takes the numbering lock (the save has checked that voucher's balance itself, and the header's
--- trigger then holds its lines to the rules only).
+-- before it takes the numbering lock, for the balances only (the save has checked that voucher's balance
+-- itself, and the header's trigger then holds its lines to the rules, under the lock, once).
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AdoptVoucherLines(p_heads dbo.Tbl_Acc_HeadDocumentAccounting[], p_mark boolean,
-                                                        p_balances boolean DEFAULT true)
+                                                        p_balances boolean DEFAULT true,
+                                                        p_rules boolean DEFAULT true)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_head Tbl_Acc_HeadDocumentAccounting;
@@ -16,7 +18,7 @@ BEGIN
     -- A header at a time, in the order given: its lines are found by key (a join with the unnested headers
     -- costs more than the few lines it finds).
     FOREACH v_head IN ARRAY coalesce(p_heads, '{}') LOOP
-        v_refusal := dbo.Fun_Acc_HeadLinesRefusal(v_head, true);
+        v_refusal := CASE WHEN p_rules THEN dbo.Fun_Acc_HeadLinesRefusal(v_head, true) END;
         IF v_refusal IS NOT NULL THEN
             RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
         END IF;
@@ -39,8 +41,8 @@ BEGIN
         END IF;
     END LOOP;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean)
-    FROM PUBLIC;
+REVOKE ALL ON FUNCTION dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean,
+                                                    boolean) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.SP_Acc_AdoptVoucherLines IS
     'Holds the lines of new vouchers written before their headers to the vouchers'' rules, adds them to the kept balances and marks them for the balance check. Called by dbo.Trg_Acc_HeadDocumentInserted and dbo.SP_Acc_SaveDocument.';

@@ -4,8 +4,8 @@
 -- negative amount and, for a full save (state 2), the balance and every line against its Moein's tokens, all
 -- lines in one statement; writes the lines set-based straight from the argument, and the header once, last:
 -- a new voucher with the numbers it takes then (dbo.Fun_Acc_NextVoucherNumbers) under the shared numbering
--- lock, a re-dated one with its new daily number under the same lock. A new voucher's lines are held to its
--- rules and brought into the kept balances before that lock (dbo.SP_Acc_AdoptVoucherLines), so that the
+-- lock, a re-dated one with its new daily number under the same lock. A new voucher's lines are brought into
+-- the kept balances before that lock (dbo.SP_Acc_AdoptVoucherLines), so that the
 -- saves of a company wait for one another only for their numbers and the header. The first failing check raises its
 -- message; the caller's transaction decides what stays. Lines with a message on a cost-allocation voucher
 -- (SystemDocument 4 or 5) turn it into a note.
@@ -239,10 +239,11 @@ BEGIN
         v_head.BuildID := CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END;
         v_head.RNArm := v_arm;
         IF v_count > 0 THEN
-            -- What the header's trigger would do for lines written before it, done now, before the lock,
-            -- with the header as it will be written; its trigger then holds the lines to the rules only.
-            -- The balance was checked above on these very lines: the mark their statement left goes.
-            PERFORM dbo.SP_Acc_AdoptVoucherLines(ARRAY[v_head], false);
+            -- The kept balances the header's trigger would add for lines written before it, added now,
+            -- before the lock, with the header as it will be written; its trigger then holds the lines to
+            -- the rules only, under the lock, as the vouchers they depend on stand then. The balance was
+            -- checked above on these very lines: the mark their statement left goes.
+            PERFORM dbo.SP_Acc_AdoptVoucherLines(ARRAY[v_head], false, true, false);
             PERFORM dbo.SP_Acc_CheckVoucherBalance(p_company, v_recno);
             PERFORM Main.SP_SwitchRule('voucher lines adopted ' || p_company || ' ' || v_recno, true);
         END IF;

@@ -23,8 +23,12 @@ BEGIN
     SELECT ARRAY(SELECT l.Head FROM l WHERE NOT l.Adopted ORDER BY l.Company, l.RecNo),
            ARRAY(SELECT l.Head FROM l WHERE l.Adopted ORDER BY l.Company, l.RecNo)
       INTO v_heads, v_adopted;
-    PERFORM dbo.SP_Acc_AdoptVoucherLines(v_adopted, false, false);
-    PERFORM dbo.SP_Acc_AdoptVoucherLines(v_heads, true);
+    IF cardinality(v_adopted) > 0 THEN
+        PERFORM dbo.SP_Acc_AdoptVoucherLines(v_adopted, false, false);
+    END IF;
+    IF cardinality(v_heads) > 0 THEN
+        PERFORM dbo.SP_Acc_AdoptVoucherLines(v_heads, true);
+    END IF;
     RETURN NULL;
 END $$;
 

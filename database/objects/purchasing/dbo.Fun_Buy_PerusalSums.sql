@@ -15,7 +15,9 @@ RETURNS TABLE (Company integer, KindOfService integer, LevelKey integer, Valuta 
                ForQty numeric, Amount numeric, Discount numeric, CostOther numeric, CostCarry numeric,
                Tax numeric, Toll numeric, RePriQty numeric, ReForQty numeric, ReAmount numeric,
                TotalValuta numeric)
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No JIT: its statement over a year's rows has so many expressions that compiling them costs more than
+-- it saves, on a server left at its defaults.
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
 DECLARE
     v_levels text[] := coalesce(p_path_levels, '{}');
     v_keys integer[] := coalesce(p_path_keys, '{}');
@@ -58,7 +60,7 @@ BEGIN
                sum(x.PriValue) FILTER (WHERE x.R) AS RePriQty, sum(x.ForValue) FILTER (WHERE x.R) AS ReForQty,
                -- A return with no base document gives back its invoice amount, one on a base the change.
                sum(CASE WHEN x.IndexBase = 1000 THEN x.TotFactor ELSE x.Tot END) FILTER (WHERE x.R) AS ReAmount,
-               sum(x.TotValuta) AS TotalValuta
+               %4$s AS TotalValuta
           FROM (SELECT s.*, s.IndexDocument IN (1013, 1014, 1167, 1168, 1169, 1170) AS P,
                        s.IndexDocument IN (1091, 1092) AS R
                   FROM dbo.Fun_Buy_PerusalSource(%3$s) s) x %2$s
@@ -95,7 +97,9 @@ BEGIN
             OR EXISTS (SELECT 1 FROM unnest($27, $28) c(pk, pt)
                         WHERE c.pk = g.RNChild AND c.pt IN (0, g.KindOfService))$g$ ELSE '' END,
         '$1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21, $22, $23, '
-        '$24, $25')
+        '$24, $25',
+        -- The currency amounts only for the currency lines.
+        CASE WHEN coalesce(p_valuta, false) THEN 'sum(x.TotValuta)' ELSE 'NULL::numeric' END)
     USING r.Company, r.Everything, r.Issuers, r.ServicePrices, r.ReadKinds, r.ReadCellars, r.InvoicePrices,
           r.PricedCellars, p_kinds, p_start, p_end, p_selected, p_tax, r.Obj, r.ObjK, r.Grp, r.GrpK, r.DFo,
           r.DFoK, r.Fo, r.FoK, r.Cos, r.CosK, r.Pro, r.ProK, p_valuta, v_parents, v_parent_kinds, v_many, v_many_clr;

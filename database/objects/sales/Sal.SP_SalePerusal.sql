@@ -18,7 +18,9 @@ RETURNS TABLE (RecNo integer, Code text, Name text, ValutaName text, TotalValuta
                SubSale numeric, AddReSale numeric, SubReSale numeric, PriQtyNetSale numeric,
                ForQtyNetSale numeric, AmountPriNetSale numeric, AmountForNetSale numeric, Cost numeric,
                GrossProfit numeric, KindOfService integer, KindName text, Seq bigint)
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No JIT: its statement over a year's rows has so many expressions that compiling them costs more than
+-- it saves, on a server left at its defaults.
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
 DECLARE
     v_key record;
     v_ctx record;

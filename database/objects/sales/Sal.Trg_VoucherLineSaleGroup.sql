@@ -6,6 +6,12 @@
 CREATE OR REPLACE FUNCTION Sal.Trg_VoucherLineSaleGroup()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, pg_temp AS $$
 BEGIN
+    -- Most lines name no sale group and no detail code: one look, and nothing more for them.
+    IF NOT EXISTS (SELECT 1 FROM Sale_Group_Lines n
+                    WHERE n.RNSaleGroupObject IS NOT NULL OR n.RNSaleGroupCustomer IS NOT NULL
+                       OR coalesce(n.CodeFormal, '') <> '') THEN
+        RETURN NULL;
+    END IF;
     -- The groups named by key, then those named by code alone, each by an equality (one condition with
     -- both would compare every group with every line).
     PERFORM 1 FROM Sal.Tbl_GroupObject g

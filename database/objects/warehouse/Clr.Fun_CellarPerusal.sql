@@ -17,7 +17,9 @@ RETURNS TABLE (RecNo text, Code text, Name text, TechnicalSpecs text, PriNameScr
                ImportForValue numeric, ImportPrice numeric, ExportPriValue numeric, ExportForValue numeric,
                ExportPrice numeric, DebrisPriValue numeric, DebrisForValue numeric, DebrisPrice numeric,
                AlternateRate numeric, AlternatePrice numeric, DebrisAlternatePrice numeric, Seq bigint)
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+-- No JIT: its statement over a year's rows has so many expressions that compiling them costs more than
+-- it saves, on a server left at its defaults.
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp SET jit = off AS $$
 DECLARE
     v_ctx record := Clr.Fun_ReviewContext(p_start, p_end, p_close, 1368, p_company);
     v_level record := Clr.Fun_ReviewLevel(p_level);

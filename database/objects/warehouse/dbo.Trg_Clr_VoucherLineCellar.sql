@@ -7,6 +7,10 @@ DROP TRIGGER IF EXISTS Trg_Clr_VoucherLineCellar ON Tbl_Acc_DetailDocumentAccoun
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_VoucherLineCellar()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, pg_temp AS $$
 BEGIN
+    -- Most lines name no warehouse and no detail code: one look, and nothing more for them.
+    IF NOT EXISTS (SELECT 1 FROM Cellar_Lines n WHERE n.RNCellar IS NOT NULL OR coalesce(n.CodeFormal, '') <> '') THEN
+        RETURN NULL;
+    END IF;
     PERFORM 1 FROM Tbl_Clr_DefineCellar c
      WHERE EXISTS (SELECT 1 FROM Cellar_Lines n
                     WHERE n.Company = c.Company

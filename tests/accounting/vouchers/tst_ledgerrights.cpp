@@ -308,6 +308,12 @@ private Q_SLOTS:
             QStringLiteral("SELECT * FROM dbo.SP_Acc_SaveDocument(1, $U, %1, '1403/01/01', 2, 0, "
                            "'1403/02/01', $U, 100, 0, 0, 'تازه', '%2')");
         row("new voucher", save.arg(0).arg(Lines), all);
+        // A new voucher is never born checked or final: its header holds its lines to that rule.
+        const QString saveAs =
+            QStringLiteral("SELECT * FROM dbo.SP_Acc_SaveDocument(1, $U, 0, '1403/01/01', %1, 0, "
+                           "'1403/02/01', $U, 100, 0, 0, 'تازه', '%2')");
+        row("new voucher saved checked", saveAs.arg(3).arg(Lines), {});
+        row("new voucher saved final", saveAs.arg(4).arg(Lines), {});
         row("voucher edited", save.arg(temporary).arg(Lines), all);
         row("voucher deleted", QStringLiteral("SELECT dbo.SP_Acc_DeleteDocument(1, $U, %1)").arg(temporary),
             all);

@@ -433,6 +433,48 @@ private Q_SLOTS:
                  QStringLiteral("20:43 21: 22:43 23:43 24:43"));
     }
 
+    // A voucher line that names a sale group by key carries the group's own detail code, or none; lines
+    // that name no group pass. Written by the installation's role: the rule holds for every writer.
+    void voucherLineGroupCode_data()
+    {
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("no group, no code") << ""
+                                           << "" << false;
+        QTest::newRow("a code, no group") << ", CodeFormal"
+                                          << ", '0101'" << false;
+        QTest::newRow("goods group, no code") << ", RNSaleGroupObject"
+                                              << ", 10" << false;
+        QTest::newRow("goods group, its code") << ", RNSaleGroupObject, CodeFormal"
+                                               << ", 10, '01'" << false;
+        QTest::newRow("goods group, another code") << ", RNSaleGroupObject, CodeFormal"
+                                                   << ", 10, '09'" << true;
+        QTest::newRow("customer group, another code") << ", RNSaleGroupCustomer, CodeFormal"
+                                                      << ", 21, '09'" << true;
+    }
+    void voucherLineGroupCode()
+    {
+        QFETCH(QString, columns);
+        QFETCH(QString, values);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_GroupObject SET CodeFormal = nullif(GroupCode, '') WHERE Company = 1")));
+        const QString error = fInstallationMessage(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+                "AdvertNo, DocumentDate) VALUES (1, 1, '1403/01/01', 1, 1, '1403/01/02');"
+                "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo%1) "
+                "VALUES (1, 1, 1%2)")
+                .arg(columns, values));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting; "
+                                    "DELETE FROM Tbl_Acc_HeadDocumentAccounting")));
+        if (refused)
+            QVERIFY2(error.contains(QStringLiteral("کد تفضیلی گروه تغییر کرده است")), qPrintable(error));
+        else
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
     // A user of company 2 sees none of company 1's groups, members or their names along a path, and its
     // writes reach none of them.
     void otherCompanyInvisible()

@@ -1246,6 +1246,12 @@ private Q_SLOTS:
         QTest::newRow("voucher, then the detail code")
             << line << code << "کد تفضیلی در اسناد حسابداری استفاده شده است.";
         QTest::newRow("detail code, then the voucher") << code << line << "کد تفضیلی انبار تغییر کرده است";
+        // A line that names the warehouse by its detail code alone holds it all the same.
+        QString byCode = line;
+        byCode.replace(QStringLiteral("RNCellar, CodeFormal) VALUES (1, 1, 1, 503, '003')"),
+                       QStringLiteral("CodeFormal) VALUES (1, 1, 1, '003')"));
+        QTest::newRow("voucher by the code, then the detail code")
+            << byCode << code << "کد تفضیلی در اسناد حسابداری استفاده شده است.";
     }
     void concurrentSaves()
     {
