@@ -489,7 +489,8 @@ private Q_SLOTS:
         pRestoreInstallation();
         const QString station = fValue(QStringLiteral("SELECT RowID FROM Tbl_Por_StationProducts WHERE "
                                                       "Company = 1 AND RefDRecNo = 80 AND RNProduct = 40"));
-        // Glue in the consumption warehouse; boards in the store 501, three of them sent on the order.
+        // Glue in the consumption warehouse, one issued from there on the order (which is no base: it left
+        // already); boards in the store 501, three of them sent on the order.
         QVERIFY(fRun(
             QStringLiteral(
                 "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
@@ -509,7 +510,8 @@ private Q_SLOTS:
                 "IndexDocument, RNCellar, IndexState, IndexBase, RNProject) VALUES"
                 " (1, 9801, 5, '1403/01/01', '1403/01/01', 2, 1001, 500, 1, 1000, NULL),"
                 " (1, 9802, 1, '1403/01/01', '1403/01/01', 3, 1001, 501, 1, 1000, NULL),"
-                " (1, 9803, 7, '1403/01/01', '1403/02/05', 1, 1126, 501, 1, 4001, 7);"
+                " (1, 9803, 7, '1403/01/01', '1403/02/05', 1, 1126, 501, 1, 4001, 7),"
+                " (1, 9804, 90, '1403/01/01', '1403/02/05', 4, 1121, 500, 1, 4001, 7);"
                 "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, "
                 "Value, "
                 "PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, "
@@ -519,6 +521,8 @@ private Q_SLOTS:
                 " (1, 9802, 9802, 1, 20, 101, 20, 20, 0, 1001, 501, Clr.Fun_DefaultPlace(1, 501, 20), 1, "
                 "'1403/01/01', '1403/01/01', NULL, NULL, NULL),"
                 " (1, 9803, 9803, 1, 20, 101, 3, 3, 0, 1126, 501, Clr.Fun_DefaultPlace(1, 501, 20), 1, "
+                "'1403/02/05', '1403/01/01', 4001, 61, 1),"
+                " (1, 9804, 9804, 1, 21, 101, 1, 1, 0, 1121, 500, Clr.Fun_DefaultPlace(1, 500, 21), 1, "
                 "'1403/02/05', '1403/01/01', 4001, 61, 1)")
                 .arg(station)));
         const QString before = QStringLiteral("{%1}").arg(
@@ -569,7 +573,7 @@ private Q_SLOTS:
                                 "1121:1403/02/05:20:2:1126:7"));
         // The boards went out of the consumption warehouse, the glue too; the report is frozen by its
         // receipt.
-        QCOMPARE(fValue(stock), QStringLiteral("500:20:%1 500:21:4 501:20:17").arg(boards - 2));
+        QCOMPARE(fValue(stock), QStringLiteral("500:20:%1 500:21:3 501:20:17").arg(boards - 2));
         pAs(Foreman);
         QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Undo")}),
                  QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است."));
