@@ -33,6 +33,7 @@ DECLARE
     v_doc_out record;
     v_specials boolean;
     v_base record;
+    v_order_rows integer[] := '{}';
 BEGIN
     SELECT * INTO r FROM Tbl_Por_DailyReport d
      WHERE d.Company = v_company AND d.RecNo = p_recno FOR UPDATE;
@@ -199,14 +200,22 @@ BEGIN
 
     -- Consumption on what was issued for a production order of the product's station product: each row on
     -- the first such document row of its item and attribute text.
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_DocOrderTakes (RowID integer, BaseRow integer, BaseKind integer,
-        BaseRecNo integer, BaseNo bigint, BaseDate text, RNProject integer, RNGroupProject integer,
-        RNPhysical integer) ON COMMIT DROP;
-    PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocOrderTakes');
-    TRUNCATE pg_temp.Tmp_Por_DocOrderTakes;
+    -- Most reports stand on no such order: then nothing more is read or made.
     IF r.RNCellarUse IS NOT NULL
-       AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_DocWaster w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
-                    WHERE w.Value > 0 AND w.Selected = 0 AND t.ProductType = 1 AND t.ReceiptRow IS NOT NULL) THEN
+       AND EXISTS (SELECT 1 FROM Tbl_Por_ProductionLineStation s
+                     JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
+                     JOIN Tbl_Por_DetailRequest o ON o.Company = sp.Company AND o.RecNoAdvert = sp.RowID
+                                                 AND o.RNObject = sp.RNProduct
+                    WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
+                      AND s.RNCostCenter = r.RNCostCenter
+                      AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                                   WHERE d.Company = o.Company AND d.IndexAdvert = 4001 AND d.RecNoAdvert = o.DRecNo
+                                     AND d.RNObject <> o.RNObject)) THEN
+        CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_DocOrderTakes (RowID integer, BaseRow integer, BaseKind integer,
+            BaseRecNo integer, BaseNo bigint, BaseDate text, RNProject integer, RNGroupProject integer,
+            RNPhysical integer) ON COMMIT DROP;
+        PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocOrderTakes');
+        TRUNCATE pg_temp.Tmp_Por_DocOrderTakes;
         INSERT INTO pg_temp.Tmp_Por_DocOrderTakes
         SELECT DISTINCT ON (w.RowID) w.RowID, d.DRecNo, d.DIndexDocument, h.RecNo, h.DocumentNo, h.DocumentDate,
                coalesce(d.RNDProject, h.RNProject),
@@ -230,8 +239,9 @@ BEGIN
            AND Clr.Fun_WarehouseBase(d.DIndexDocument)
            AND NOT (d.DRNCellar = r.RNCellarUse AND d.DIndexDocument BETWEEN 1081 AND 1160)
          ORDER BY w.RowID, h.DocumentDate, d.DRecNo;
+        v_order_rows := ARRAY(SELECT o.RowID FROM pg_temp.Tmp_Por_DocOrderTakes o);
     END IF;
-    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_DocOrderTakes) THEN
+    IF cardinality(v_order_rows) > 0 THEN
         v_kind := CASE WHEN (SELECT c.IsAmani FROM Tbl_Clr_DefineCellar c
                               WHERE c.Company = v_company AND c.RecNo = r.RNCellarUse) = 1 THEN 1085 ELSE 1121 END;
         FOR v_base IN
@@ -275,7 +285,7 @@ BEGIN
         SELECT DISTINCT w.Selected FROM pg_temp.Tmp_Por_DocWaster w
           JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
          WHERE w.Value > 0 AND t.ProductType = 1
-           AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_DocOrderTakes o WHERE o.RowID = w.RowID)
+           AND w.RowID <> ALL (v_order_rows)
          ORDER BY w.Selected
     LOOP
         v_cellar := CASE WHEN v_doc.Selected = 1 THEN r.RNCellarService ELSE r.RNCellarUse END;
@@ -293,7 +303,7 @@ BEGIN
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocWaster w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
          WHERE w.Value > 0 AND t.ProductType = 1 AND w.Selected = v_doc.Selected
-           AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_DocOrderTakes o WHERE o.RowID = w.RowID);
+           AND w.RowID <> ALL (v_order_rows);
         v_doc_out := dbo.SP_Por_IssueDocument(r, v_kind, v_cellar,
                                               coalesce((SELECT min(t.ReceiptKind) FROM pg_temp.Tmp_Por_DocProducts t), 1000),
                                               v_project.RNProject, v_project.RNGroupProjectFormal, v_lines);
