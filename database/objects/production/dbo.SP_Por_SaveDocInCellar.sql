@@ -15,9 +15,9 @@
 -- product has a receipt, so that the report keeps being found by its documents; an issue of the consumption
 -- warehouse itself is no such base (what it issued left the warehouse already), and a kind the consumption
 -- issue's settings do not take as a base refuses the run. Documents already issued for the report refuse
--- the run. Returns one line per document issued, as
--- the warehouse names them. A project report (4004) has no consumption: it gives the receipts only, its
--- by-products with its main products, each row costed to the project of its product's activity row.
+-- the run. Returns one line per document issued, as the warehouse names them. A project report (4004) has
+-- no consumption: it gives the receipts only, its by-products with its main products, each row costed to
+-- the project of its product's activity row.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveDocInCellar(p_company integer, p_recno integer)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
