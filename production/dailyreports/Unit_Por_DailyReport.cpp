@@ -148,9 +148,6 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     Edit_Description->setMaxLength(300);
     Label_Times = new QLabel(entry);
     connect(Combo_Activity, &QComboBox::currentIndexChanged, this, [this] { pFillStations(); });
-    // A project report lists the products of the chosen station only, each with the station's project.
-    if (fProject())
-        connect(Combo_Station, &QComboBox::currentIndexChanged, this, [this] { pFillProducts(); });
     connect(Combo_Shift, &QComboBox::currentIndexChanged, this, [this] { pSumTime(); });
 
     auto button = [this](const QString &text, const std::function<void()> &action) {
@@ -227,6 +224,8 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     // A project report's products have no making method.
     Grid_Products->setColumnHidden(1, fProject());
     Combo_Product = new QComboBox(entry);
+    // A project report's insert opens the list of the station's products.
+    Combo_Product->setVisible(!fProject());
     Combo_Material = new QComboBox(entry);
     pFill(Combo_Material,
           QStringLiteral("SELECT RecNo, CodeObject || ' - ' || NameObject FROM Tbl_Clr_DefineObject "
@@ -437,29 +436,11 @@ int TForm_Por_DailyReport::fRight(const QString &step) const
     return fSqlValue(QStringLiteral("SELECT dbo.Fun_Por_ReportRight(?, ?)"), {vIndexDocument, step}).toInt();
 }
 
-// The products the report may take: a daily report's of every station of its process with their methods; a
-// project report's of its station, each with the project of the station's standard activities (the highest
-// when there are several, none when it has none).
+// The products a daily report may take: those of every station of its process with their methods. A
+// project report's are chosen in a list (pChooseProjectProducts).
 void TForm_Por_DailyReport::pFillProducts()
 {
-    if (fProject()) {
-        pFill(Combo_Product,
-              QStringLiteral(
-                  "SELECT DISTINCT ON (p.RNProduct, j.RecNo) p.RNProduct || ':0:' || "
-                  "coalesce(o.RNScruple, 0) || ':' || coalesce(j.RecNo, 0) || ':' || "
-                  "coalesce(j.RNGroupFormal, 0), o.CodeObject || ' - ' || o.NameObject || "
-                  "coalesce('  /  ' || j.CodeProject || ' - ' || j.NameProject, '') FROM "
-                  "Tbl_Por_StationProducts p "
-                  "JOIN Tbl_Por_ProductionLineStation s ON s.Company = p.Company AND s.RowID = "
-                  "p.RefDRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = "
-                  "p.RNProduct LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = s.Company AND j.RecNo = "
-                  "(SELECT max(x.RNProject) FROM Tbl_Por_ProjectObjectStandard x WHERE x.Company = "
-                  "s.Company AND x.RefRecNo = s.RowID) WHERE p.Company = ? AND s.ParentKind = 2 AND "
-                  "s.RefDRecNo = ? AND s.RNCostCenter = ? ORDER BY p.RNProduct, j.RecNo"),
-              {Session.CompanyCode, Combo_Activity->currentData().toInt(),
-               Combo_Station->currentData().toInt()});
-        return;
-    }
+    if (fProject()) return;
     pFill(Combo_Product,
           QStringLiteral(
               "SELECT DISTINCT ON (p.RNProduct, coalesce(p.MethodsCode, 0)) p.RNProduct || ':' || "
@@ -469,6 +450,33 @@ void TForm_Por_DailyReport::pFillProducts()
               "Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = p.RNProduct WHERE "
               "p.Company = ? AND s.ParentKind = 2 AND s.RefDRecNo = ?"),
           {Session.CompanyCode, Combo_Activity->currentData().toInt()});
+}
+
+// A project report's products: the goods of the chosen station, each with the project of the station's
+// standard activities (the highest when there are several, none when it has none); several may be marked.
+void TForm_Por_DailyReport::pChooseProjectProducts()
+{
+    if (!fEditable()) return;
+    pAddProjectProducts(RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral(
+            "SELECT DISTINCT ON (o.CodeObject, o.RecNo) o.RecNo AS RNObject, o.RNScruple, o.CodeObject, "
+            "o.NameObject, u.NameScruple, j.RecNo AS RNProject, j.RNGroupFormal, j.CodeProject, "
+            "j.NameProject FROM Tbl_Por_StationProducts p JOIN Tbl_Por_ProductionLineStation s ON "
+            "s.Company = p.Company AND s.RowID = p.RefDRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = "
+            "p.Company AND o.RecNo = p.RNProduct LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = "
+            "o.Company AND u.RecNo = o.RNScruple LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = "
+            "s.Company AND j.RecNo = (SELECT max(x.RNProject) FROM Tbl_Por_ProjectObjectStandard x WHERE "
+            "x.Company = s.Company AND x.RefRecNo = s.RowID) WHERE p.Company = ? AND s.ParentKind = 2 AND "
+            "s.RefDRecNo = ? AND s.RNCostCenter = ? ORDER BY o.CodeObject, o.RecNo, j.RecNo DESC"),
+        {Session.CompanyCode, Combo_Activity->currentData().toInt(), Combo_Station->currentData().toInt()},
+        QStringLiteral("لیست محصولات"),
+        {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
+         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+         {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+         {QStringLiteral("CodeProject"), QStringLiteral("کد پروژه")},
+         {QStringLiteral("NameProject"), QStringLiteral("عنوان پروژه")}},
+        750));
 }
 
 void TForm_Por_DailyReport::pManageForm(int id)
@@ -718,29 +726,58 @@ void TForm_Por_DailyReport::pTakeEdits()
 
 void TForm_Por_DailyReport::pAddProduct()
 {
+    if (fProject()) {
+        pChooseProjectProducts();
+        return;
+    }
     if (!fEditable() || Combo_Product->currentIndex() < 0) return;
     pTakeEdits();
-    // item:method:unit, and for a project report :project:project's group.
+    // item:method:unit
     const QStringList key = Combo_Product->currentData().toString().split(u':');
-    QJsonArray activities;
-    if (key.value(3).toInt() != 0)
-        activities.append(QJsonObject{
-            {QStringLiteral("RNProject"), key.value(3).toInt()},
-            {QStringLiteral("RNGroupProjectFormal"), key.value(4).toInt()},
-            {QStringLiteral("TimeProject"), QStringLiteral("00:00")},
-            {QStringLiteral("Value"), QStringLiteral("0")},
-            {QStringLiteral("Name"), Combo_Product->currentText().section(QStringLiteral("  /  "), 1)},
-            {QStringLiteral("Personel"), QJsonArray()}});
-    vProducts.append(QJsonObject{
-        {QStringLiteral("DRecNo"), 0},
-        {QStringLiteral("RNObject"), key.value(0).toInt()},
-        {QStringLiteral("MethodsCode"), key.value(1).toInt()},
-        {QStringLiteral("RNScruple"), key.value(2).toInt()},
-        {QStringLiteral("Value"), QStringLiteral("0")},
-        {QStringLiteral("ConfirmedValue"), QStringLiteral("0")},
-        {QStringLiteral("Name"), Combo_Product->currentText().section(QStringLiteral("  /  "), 0, 0)},
-        {QStringLiteral("Waster"), QJsonArray()},
-        {QStringLiteral("Activities"), activities}});
+    vProducts.append(fProductRow(key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(),
+                                 Combo_Product->currentText(), QJsonArray()));
+    pShowRows();
+    Grid_Products->setCurrentCell(int(vProducts.size()) - 1, 2);
+}
+
+QJsonObject TForm_Por_DailyReport::fProductRow(int item, int method, int unit, const QString &name,
+                                               const QJsonArray &activities)
+{
+    return QJsonObject{{QStringLiteral("DRecNo"), 0},
+                       {QStringLiteral("RNObject"), item},
+                       {QStringLiteral("MethodsCode"), method},
+                       {QStringLiteral("RNScruple"), unit},
+                       {QStringLiteral("Value"), QStringLiteral("0")},
+                       {QStringLiteral("ConfirmedValue"), QStringLiteral("0")},
+                       {QStringLiteral("Name"), name},
+                       {QStringLiteral("Waster"), QJsonArray()},
+                       {QStringLiteral("Activities"), activities}};
+}
+
+// Each chosen product a product row of no method, its project (when the station has one) its one
+// activity row.
+void TForm_Por_DailyReport::pAddProjectProducts(const QList<QVariantMap> &rows)
+{
+    if (rows.isEmpty()) return;
+    pTakeEdits();
+    for (const QVariantMap &r : rows) {
+        QJsonArray activities;
+        if (r.value(QStringLiteral("rnproject")).toInt() != 0)
+            activities.append(QJsonObject{
+                {QStringLiteral("RNProject"), r.value(QStringLiteral("rnproject")).toInt()},
+                {QStringLiteral("RNGroupProjectFormal"), r.value(QStringLiteral("rngroupformal")).toInt()},
+                {QStringLiteral("TimeProject"), QStringLiteral("00:00")},
+                {QStringLiteral("Value"), QStringLiteral("0")},
+                {QStringLiteral("Name"),
+                 QString(r.value(QStringLiteral("codeproject")).toString() + QStringLiteral(" - ") +
+                         r.value(QStringLiteral("nameproject")).toString())},
+                {QStringLiteral("Personel"), QJsonArray()}});
+        vProducts.append(fProductRow(
+            r.value(QStringLiteral("rnobject")).toInt(), 0, r.value(QStringLiteral("rnscruple")).toInt(),
+            r.value(QStringLiteral("codeobject")).toString() + QStringLiteral(" - ") +
+                r.value(QStringLiteral("nameobject")).toString(),
+            activities));
+    }
     pShowRows();
     Grid_Products->setCurrentCell(int(vProducts.size()) - 1, 2);
 }

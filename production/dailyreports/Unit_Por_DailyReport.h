@@ -89,6 +89,9 @@ public:
     bool fConfirmQuantities();
     bool fWarehouseDocuments();
     void pAddProduct();
+    // A project report's products chosen in the list of its station's, and the rows taken from it.
+    void pChooseProjectProducts();
+    void pAddProjectProducts(const QList<QVariantMap> &rows);
     void pAddWaster();
     void pAutoWaster();
     void pAddActivity();
@@ -117,6 +120,8 @@ private:
     TForm_Clr_DefineSerialObject *vSerialForm;
     void pFillStations();
     void pFillProducts();
+    static QJsonObject fProductRow(int item, int method, int unit, const QString &name,
+                                   const QJsonArray &activities);
     void pShowRows();
     void pShowSubRows();
     void pTakeEdits();

@@ -1,5 +1,7 @@
--- One warehouse document of a daily report through the warehouse's save: dated on the report, costed to its
--- station and the report's project, each row in the first place of the warehouse that holds its item.
+-- One warehouse document of a daily report through the warehouse's save: dated on the report (or p_date, the
+-- date of the document a consumption on a production order's issued rows stands on), costed to its station
+-- and the report's project, each row in the first place of the warehouse that holds its item unless it names
+-- its own (RNPhysical).
 -- p_rows: [{RNObject, RNScruple, Value, Des, SerialObject, MethodsCode, IndexAdvert, RecNoAdvert, AdvertNo,
 --   where a row has its own, RNProject and DRNGroupProjectFormal, and, for a row made of a report's product or
 --   consumption row, SpecialTag 5 or 6 with SpecialKey its key}]. The rows' keys are the warehouse staging
@@ -8,10 +10,12 @@
 --   warehouse's save stores and checks against its stock) and its serials (product serials on a receipt,
 --   consumption serials on an issue).
 -- Gives the document's key and number, and the line that tells the user it was issued.
+DROP FUNCTION IF EXISTS dbo.SP_Por_IssueDocument(Tbl_Por_DailyReport, integer, integer, integer, integer, integer,
+                                               jsonb);
 CREATE OR REPLACE FUNCTION dbo.SP_Por_IssueDocument(p_report Tbl_Por_DailyReport, p_kind integer, p_cellar integer,
                                                     p_base integer, p_project integer, p_group_project integer,
-                                                    p_rows jsonb, OUT RecNo integer, OUT DocumentNo bigint,
-                                                    OUT Message text)
+                                                    p_rows jsonb, p_date text DEFAULT NULL, OUT RecNo integer,
+                                                    OUT DocumentNo bigint, OUT Message text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
@@ -60,7 +64,7 @@ BEGIN
     END IF;
     RecNo := dbo.SP_Clr_SaveDocument(
         jsonb_build_object('Company', p_report.Company, 'IndexDocument', p_kind, 'FiscalYear', p_report.FiscalYear,
-                           'DocumentDate', p_report.ReportDate, 'RNCellar', p_cellar,
+                           'DocumentDate', coalesce(p_date, p_report.ReportDate), 'RNCellar', p_cellar,
                            'RNCostCenter', p_report.RNCostCenter, 'RNGroupCostFormal', p_report.RNGroupCostCenter,
                            'RNProject', p_project, 'RNGroupProjectFormal', p_group_project, 'IndexBase', p_base),
         (SELECT jsonb_agg(jsonb_build_object(
@@ -88,8 +92,8 @@ BEGIN
                                            WHERE c.Company = p_report.Company AND c.RecNo = p_cellar)
         || '" صادر شد.*';
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Por_IssueDocument(Tbl_Por_DailyReport, integer, integer, integer, integer, integer, jsonb)
-    FROM PUBLIC;
+REVOKE ALL ON FUNCTION dbo.SP_Por_IssueDocument(Tbl_Por_DailyReport, integer, integer, integer, integer, integer, jsonb,
+                                                text) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.SP_Por_IssueDocument IS
     'Issues one warehouse document of a daily report. Called by dbo.SP_Por_SaveDocInCellar.';

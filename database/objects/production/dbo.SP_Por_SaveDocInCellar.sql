@@ -9,9 +9,15 @@
 -- receipt row of its product: from the consumption warehouse (1121, or 1085 from a consignment warehouse),
 -- and the rows marked for services from the service consumption warehouse (1136). A by-product's
 -- consumption leaves by a conversion issue (1127) and the by-product comes in by a conversion receipt (1008)
--- on it. Documents already issued for the report refuse the run. Returns one line per document issued, as
--- the warehouse names them. A project report (4004) has no consumption: it gives the receipts only, its
--- by-products with its main products, each row costed to the project of its product's activity row.
+-- on it. A main product's consumption of an item (with its attribute text) that a warehouse document issued
+-- on a production order of its station product (an order on the process, 4003) goes instead on that
+-- document's row, by a consumption issue of its own per such document (its kind, number and date), when the
+-- product has a receipt, so that the report keeps being found by its documents; an issue of the consumption
+-- warehouse itself is no such base (what it issued left the warehouse already), and a kind the consumption
+-- issue's settings do not take as a base refuses the run. Documents already issued for the report refuse
+-- the run. Returns one line per document issued, as the warehouse names them. A project report (4004) has
+-- no consumption: it gives the receipts only, its by-products with its main products, each row costed to
+-- the project of its product's activity row.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveDocInCellar(p_company integer, p_recno integer)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -26,6 +32,8 @@ DECLARE
     v_lines jsonb;
     v_doc_out record;
     v_specials boolean;
+    v_base record;
+    v_order_rows integer[] := '{}';
 BEGIN
     SELECT * INTO r FROM Tbl_Por_DailyReport d
      WHERE d.Company = v_company AND d.RecNo = p_recno FOR UPDATE;
@@ -190,12 +198,94 @@ BEGIN
         END IF;
     END IF;
 
-    -- Consumption of the main products: from the consumption warehouse, and the service-marked rows from the
-    -- service consumption warehouse; each row on the receipt row of its product.
+    -- Consumption on what was issued for a production order of the product's station product: each row on
+    -- the first such document row of its item and attribute text.
+    -- Most reports stand on no such order: then nothing more is read or made.
+    IF r.RNCellarUse IS NOT NULL
+       AND EXISTS (SELECT 1 FROM Tbl_Por_ProductionLineStation s
+                     JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
+                     JOIN Tbl_Por_DetailRequest o ON o.Company = sp.Company AND o.RecNoAdvert = sp.RowID
+                                                 AND o.RNObject = sp.RNProduct
+                    WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
+                      AND s.RNCostCenter = r.RNCostCenter
+                      AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                                   WHERE d.Company = o.Company AND d.IndexAdvert = 4001 AND d.RecNoAdvert = o.DRecNo
+                                     AND d.RNObject <> o.RNObject)) THEN
+        CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_DocOrderTakes (RowID integer, BaseRow integer, BaseKind integer,
+            BaseRecNo integer, BaseNo bigint, BaseDate text, RNProject integer, RNGroupProject integer,
+            RNPhysical integer) ON COMMIT DROP;
+        PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocOrderTakes');
+        TRUNCATE pg_temp.Tmp_Por_DocOrderTakes;
+        INSERT INTO pg_temp.Tmp_Por_DocOrderTakes
+        SELECT DISTINCT ON (w.RowID) w.RowID, d.DRecNo, d.DIndexDocument, h.RecNo, h.DocumentNo, h.DocumentDate,
+               coalesce(d.RNDProject, h.RNProject),
+               CASE WHEN d.RNDProject IS NOT NULL THEN d.DRNGroupProjectFormal ELSE h.RNGroupProjectFormal END,
+               CASE WHEN d.DRNCellar = r.RNCellarUse THEN nullif(d.RNPhysical, 0) END
+          FROM pg_temp.Tmp_Por_DocWaster w
+          JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+          JOIN Tbl_Por_ProductionLineStation s
+            ON s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
+           AND s.RNCostCenter = r.RNCostCenter
+          JOIN Tbl_Por_StationProducts sp
+            ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID AND sp.RNProduct = t.RNObject
+           AND coalesce(sp.MethodsCode, 0) = coalesce(t.MethodsCode, 0)
+          JOIN Tbl_Por_DetailRequest o ON o.Company = sp.Company AND o.RecNoAdvert = sp.RowID AND o.RNObject = sp.RNProduct
+          JOIN Tbl_Por_HeadRequest oh ON oh.Company = o.Company AND oh.RecNo = o.RefRecNo AND oh.IndexAdvert = 4003
+          JOIN Tbl_Clr_DetailDocument d
+            ON d.Company = o.Company AND d.IndexAdvert = 4001 AND d.RecNoAdvert = o.DRecNo AND d.RNObject = w.RNObject
+           AND d.RNObject <> o.RNObject AND coalesce(d.SerialObject, '') = coalesce(w.SerialObject, '')
+          JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
+         WHERE w.Value > 0 AND w.Selected = 0 AND t.ProductType = 1 AND t.ReceiptRow IS NOT NULL
+           AND Clr.Fun_WarehouseBase(d.DIndexDocument)
+           AND NOT (d.DRNCellar = r.RNCellarUse AND d.DIndexDocument BETWEEN 1081 AND 1160)
+         ORDER BY w.RowID, h.DocumentDate, d.DRecNo;
+        v_order_rows := ARRAY(SELECT o.RowID FROM pg_temp.Tmp_Por_DocOrderTakes o);
+    END IF;
+    IF cardinality(v_order_rows) > 0 THEN
+        v_kind := CASE WHEN (SELECT c.IsAmani FROM Tbl_Clr_DefineCellar c
+                              WHERE c.Company = v_company AND c.RecNo = r.RNCellarUse) = 1 THEN 1085 ELSE 1121 END;
+        FOR v_base IN
+            SELECT DISTINCT o.BaseRecNo, o.BaseKind, o.BaseNo, o.BaseDate FROM pg_temp.Tmp_Por_DocOrderTakes o
+             ORDER BY o.BaseRecNo
+        LOOP
+            -- A consignment return takes whatever it is based on.
+            IF v_kind <> 1085 AND NOT EXISTS (
+                   SELECT 1 FROM Tbl_Clr_SetupDocuments st
+                    WHERE st.Company = v_company AND st.IndexKind = v_kind
+                      AND v_base.BaseKind::text = ANY (string_to_array(regexp_replace(coalesce(st.IndexBase, ''),
+                                                                                        '\s', '', 'g'), ','))) THEN
+                RAISE EXCEPTION '%', Clr.Fun_BaseNotTaken(v_company, v_kind, v_base.BaseKind,
+                                                          (SELECT st.NameKind FROM Tbl_Clr_SetupDocuments st
+                                                            WHERE st.Company = v_company AND st.IndexKind = v_base.BaseKind),
+                                                          'مصرف گزارش کار')
+                    USING ERRCODE = 'check_violation';
+            END IF;
+            SELECT jsonb_agg(jsonb_strip_nulls(jsonb_build_object(
+                       'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', w.Value::text,
+                       'Des', coalesce(w.Des, ' '), 'SerialObject', w.SerialObject,
+                       'IndexAdvert', o.BaseKind, 'RecNoAdvert', o.BaseRow, 'AdvertNo', o.BaseNo,
+                       'RNProject', o.RNProject, 'DRNGroupProjectFormal', o.RNGroupProject,
+                       'RNPhysical', o.RNPhysical))
+                       || CASE WHEN v_specials THEN dbo.Fun_Por_RowSpecialLink(v_company, 6, w.RowID) ELSE '{}' END
+                       ORDER BY t.Row, w.Row)
+              INTO v_lines
+              FROM pg_temp.Tmp_Por_DocOrderTakes o
+              JOIN pg_temp.Tmp_Por_DocWaster w ON w.RowID = o.RowID
+              JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
+             WHERE o.BaseRecNo = v_base.BaseRecNo;
+            v_doc_out := dbo.SP_Por_IssueDocument(r, v_kind, r.RNCellarUse, v_base.BaseKind, v_project.RNProject,
+                                                  v_project.RNGroupProjectFormal, v_lines, v_base.BaseDate);
+            v_messages := v_messages || E'\r\n' || v_doc_out.Message;
+        END LOOP;
+    END IF;
+
+    -- The rest of the main products' consumption: from the consumption warehouse, and the service-marked rows
+    -- from the service consumption warehouse; each row on the receipt row of its product.
     FOR v_doc IN
         SELECT DISTINCT w.Selected FROM pg_temp.Tmp_Por_DocWaster w
           JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
          WHERE w.Value > 0 AND t.ProductType = 1
+           AND w.RowID <> ALL (v_order_rows)
          ORDER BY w.Selected
     LOOP
         v_cellar := CASE WHEN v_doc.Selected = 1 THEN r.RNCellarService ELSE r.RNCellarUse END;
@@ -212,7 +302,8 @@ BEGIN
                    || CASE WHEN v_specials THEN dbo.Fun_Por_RowSpecialLink(v_company, 6, w.RowID) ELSE '{}' END ORDER BY t.Row, w.Row)
           INTO v_lines
           FROM pg_temp.Tmp_Por_DocWaster w JOIN pg_temp.Tmp_Por_DocProducts t ON t.DRecNo = w.RefDRecNo
-         WHERE w.Value > 0 AND t.ProductType = 1 AND w.Selected = v_doc.Selected;
+         WHERE w.Value > 0 AND t.ProductType = 1 AND w.Selected = v_doc.Selected
+           AND w.RowID <> ALL (v_order_rows);
         v_doc_out := dbo.SP_Por_IssueDocument(r, v_kind, v_cellar,
                                               coalesce((SELECT min(t.ReceiptKind) FROM pg_temp.Tmp_Por_DocProducts t), 1000),
                                               v_project.RNProject, v_project.RNGroupProjectFormal, v_lines);

@@ -480,6 +480,109 @@ private Q_SLOTS:
         pRestoreInstallation();
     }
 
+    // What a product consumed of an item a warehouse document issued on a production order of its station
+    // product goes on that document's row, by an issue of its own dated on it, once the consumption issue's
+    // settings take that kind as a base; the rest of the consumption goes on the product's receipt. Without
+    // the setting the run is refused and nothing stays.
+    void consumptionOnAnOrdersIssuedRows()
+    {
+        pRestoreInstallation();
+        const QString station = fValue(QStringLiteral("SELECT RowID FROM Tbl_Por_StationProducts WHERE "
+                                                      "Company = 1 AND RefDRecNo = 80 AND RNProduct = 40"));
+        // Glue in the consumption warehouse, one issued from there on the order (which is no base: it left
+        // already); boards in the store 501, three of them sent on the order.
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
+                " VALUES (21, 1, '2021', 'چسب', 101);"
+                "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+                "AllowNegative) VALUES (501, 1, '501', 'انبار مرکزی', '501', 0);"
+                "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (501, 1, 501, 2);"
+                "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, Status, "
+                "FiscalYear, "
+                "RequestTitle, IndexAdvert) VALUES (60, 1, '1', '1403/02/01', 3, '1403/01/01', 'میزها', "
+                "4003);"
+                "INSERT INTO Tbl_Por_DetailRequest (DRecNo, Company, RefRecNo, CodeObject, RNObject, "
+                "MethodsCode, RNScruple, RequestValue, ConfirmedValue, ConfirmedDate, Status, RecNoAdvert, "
+                "AdvertNo) VALUES (61, 1, 60, '4040', 40, 1, 101, 10, 10, '1403/02/01', 3, %1, 1);"
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+                "DayNo, "
+                "IndexDocument, RNCellar, IndexState, IndexBase, RNProject) VALUES"
+                " (1, 9801, 5, '1403/01/01', '1403/01/01', 2, 1001, 500, 1, 1000, NULL),"
+                " (1, 9802, 1, '1403/01/01', '1403/01/01', 3, 1001, 501, 1, 1000, NULL),"
+                " (1, 9803, 7, '1403/01/01', '1403/02/05', 1, 1126, 501, 1, 4001, 7),"
+                " (1, 9804, 90, '1403/01/01', '1403/02/05', 4, 1121, 500, 1, 4001, 7);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, "
+                "Value, "
+                "PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, "
+                "DFiscalYear, IndexAdvert, RecNoAdvert, AdvertNo) VALUES"
+                " (1, 9801, 9801, 1, 21, 101, 5, 5, 0, 1001, 500, Clr.Fun_DefaultPlace(1, 500, 21), 1, "
+                "'1403/01/01', '1403/01/01', NULL, NULL, NULL),"
+                " (1, 9802, 9802, 1, 20, 101, 20, 20, 0, 1001, 501, Clr.Fun_DefaultPlace(1, 501, 20), 1, "
+                "'1403/01/01', '1403/01/01', NULL, NULL, NULL),"
+                " (1, 9803, 9803, 1, 20, 101, 3, 3, 0, 1126, 501, Clr.Fun_DefaultPlace(1, 501, 20), 1, "
+                "'1403/02/05', '1403/01/01', 4001, 61, 1),"
+                " (1, 9804, 9804, 1, 21, 101, 1, 1, 0, 1121, 500, Clr.Fun_DefaultPlace(1, 500, 21), 1, "
+                "'1403/02/05', '1403/01/01', 4001, 61, 1)")
+                .arg(station)));
+        const QString before = QStringLiteral("{%1}").arg(
+            fValue(QStringLiteral("SELECT string_agg(RecNo::text, ',') FROM Tbl_Clr_HeadDocument")));
+        pAs(Foreman);
+        QString report;
+        const QString product = QStringLiteral(
+            "[{\"DRecNo\": 0, \"RNObject\": 40, \"RNScruple\": 101, \"MethodsCode\": 1, \"Value\": 2, "
+            "\"ConfirmedValue\": 2, \"Waster\": [{\"RNObject\": 20, \"RNScruple\": 101, \"Value\": 2}, "
+            "{\"RNObject\": 21, \"RNScruple\": 101, \"Value\": 1}], \"Activities\": [{\"RNProject\": 6, "
+            "\"TimeProject\": \"01:00\", \"Personel\": []}]}]");
+        QCOMPARE(fSave(0, fHeader(), product, QStringLiteral("[]"), &report), QString());
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
+                 QString());
+        const QString issue = QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)");
+        const QString stock = QStringLiteral(
+            "SELECT string_agg(RNCellar || ':' || RNObject || ':' || trim_scale(Qty), ' ' ORDER BY RNCellar, "
+            "RNObject) FROM (SELECT RNCellar, RNObject, sum(Qty) AS Qty FROM Clr.Tbl_Stock WHERE RNObject IN "
+            "(20, 21) AND RNCellar IN (500, 501) GROUP BY RNCellar, RNObject) s");
+        pRestoreInstallation();
+        const int boards =
+            fValue(QStringLiteral(
+                       "SELECT sum(Qty)::int FROM Clr.Tbl_Stock WHERE RNCellar = 500 AND RNObject = 20"))
+                .toInt();
+        pAs(Foreman);
+        const QString refused = fUserMessage(issue, {report});
+        QVERIFY2(refused.startsWith(QStringLiteral("سند از نوع \"حواله انتقالی بین انبارها\" نمی تواند مبنای "
+                                                   "مصرف گزارش کار باشد")),
+                 qPrintable(refused));
+        const QString documents = QStringLiteral(
+            "SELECT string_agg(h.IndexDocument || ':' || h.DocumentDate || ':' || d.RNObject || ':' || "
+            "trim_scale(d.PriValue) || ':' || d.IndexAdvert || ':' || coalesce(d.RNDProject, 0), ' ' ORDER "
+            "BY "
+            "h.IndexDocument, d.IndexAdvert) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON "
+            "d.RefRecNo = h.RecNo WHERE NOT h.RecNo = ANY (?::int[])");
+        pRestoreInstallation();
+        QCOMPARE(fValue(documents, {before}), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000, 1126' WHERE "
+                                    "Company = 1 AND IndexKind = 1121")));
+        pAs(Foreman);
+        QString messages;
+        QCOMPARE(fUserMessage(issue, {report}, &messages), QString());
+        QCOMPARE(messages.count(QStringLiteral("سند حواله  انبار با شماره")), 2);
+        pRestoreInstallation();
+        QCOMPARE(fValue(documents, {before}),
+                 QStringLiteral("1005:1403/02/10:40:2:4002:6 1121:1403/02/10:21:1:1005:6 "
+                                "1121:1403/02/05:20:2:1126:7"));
+        // The boards went out of the consumption warehouse, the glue too; the report is frozen by its
+        // receipt.
+        QCOMPARE(fValue(stock), QStringLiteral("500:20:%1 500:21:3 501:20:17").arg(boards - 2));
+        pAs(Foreman);
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Undo")}),
+                 QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است."));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE Company = 1 AND IndexKind = 1121;"
+            "DELETE FROM Tbl_Por_HeadRequest WHERE Company = 1 AND RecNo = 60")));
+    }
+
     // A product row's attributes and serials and a consumption row's attributes, typed in the user's
     // scratch under the rows' links, are stored with the rows, follow a consumption row to its new key on
     // the next save, stay as they are once the report is confirmed (for users' roles and the installation's

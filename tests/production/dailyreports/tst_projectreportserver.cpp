@@ -377,6 +377,39 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Delete")}), QString());
         pRestoreInstallation();
     }
+
+    // A project report's rows are no base of documents made by hand: none is offered, and a receipt naming
+    // one is refused by the warehouse's save.
+    void rowsAreNoBaseOfHandDocuments()
+    {
+        pAs(Planner);
+        const QString report = fNewReport(QStringLiteral("[%1]").arg(fProduct(40, 15, "4")));
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
+                 QString());
+        QString offered;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.Fun_Por_ReportBaseRows(1, 1005, NULL) "
+                                             "WHERE RefRecNo = ?"),
+                              {report}, &offered),
+                 QString());
+        QCOMPARE(offered, QStringLiteral("0"));
+        pRestoreInstallation();
+        const QString row = fValue(
+            QStringLiteral("SELECT DRecNo FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?"), {report});
+        pAs(Planner);
+        QCOMPARE(fUserMessage(
+                     QStringLiteral(
+                         "SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, 'IndexDocument', "
+                         "1005, 'FiscalYear', '1403/01/01', 'DocumentDate', '1403/02/10', 'RNCellar', 502, "
+                         "'IndexBase', 4002, 'RNCostCenter', 4, 'RNProject', 15), "
+                         "jsonb_build_array(jsonb_build_object("
+                         "'RNObject', 40, 'RNScruple', 101, 'Value', '1', 'RecNoAdvert', ?::int, "
+                         "'IndexAdvert', 4002, 'AdvertNo', 1, 'RNPhysical', Clr.Fun_DefaultPlace(1, 502, "
+                         "40))))"),
+                     {row}),
+                 QStringLiteral("گزارش کار مبنا در وضعیت تایید نمی باشد یا مصرف آن صادر شده است."));
+        pRestoreInstallation();
+    }
 };
 
 QTEST_MAIN(tst_ProjectReportServer)

@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
@@ -16,6 +17,7 @@
 #include "shell/Unit_Main_MenuFrame.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -39,17 +41,6 @@ class tst_ProjectReportWindow : public QObject
         const int index = box->findData(key);
         QVERIFY2(index >= 0, qPrintable(box->objectName()));
         box->setCurrentIndex(index);
-    }
-
-    // The product list's entry of an item (its key begins with the item's).
-    static void pChooseProduct(QComboBox *box, int item)
-    {
-        for (int i = 0; i < box->count(); ++i)
-            if (box->itemData(i).toString().startsWith(QStringLiteral("%1:").arg(item))) {
-                box->setCurrentIndex(i);
-                return;
-            }
-        QFAIL("the product is not listed");
     }
 
     static int fListRows(TForm_Por_DailyReport &form)
@@ -134,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (QWidget *hidden : std::initializer_list<QWidget *>{
                  form.Combo_Shift, form.Combo_CellarUse, form.Combo_CellarService, form.Label_Times,
-                 form.Grid_Waster, form.Combo_Material, form.Combo_Project})
+                 form.Grid_Waster, form.Combo_Material, form.Combo_Project, form.Combo_Product})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->metaObject()->className()));
         QVERIFY(form.Grid_Activities->isVisible() && form.Combo_CellarPro->isVisible());
         QVERIFY(form.Grid_Products->isColumnHidden(1));
@@ -149,17 +140,53 @@ private Q_SLOTS:
         TForm_Por_DailyReportProject form;
         pChoose(form.Combo_Activity, 70);
         pChoose(form.Combo_Station, 4);
-        QCOMPARE(form.Combo_Product->count(), 1);
-        QVERIFY(form.Combo_Product->currentText().contains(QStringLiteral("615 - سد")));
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered << list.StaticText_Title->text() << fListColumn(list, QStringLiteral("CodeObject"))
+                    << fListColumn(list, QStringLiteral("CodeProject"));
+            return true;
+        });
         form.pAddProduct();
+        QCOMPARE(offered, (QStringList{QStringLiteral("لیست محصولات"), QStringLiteral("4040"),
+                                       QStringLiteral("615")}));
         QCOMPARE(form.Grid_Activities->rowCount(), 1);
         QCOMPARE(form.Grid_Activities->item(0, 0)->text(), QStringLiteral("615 - سد"));
         pChoose(form.Combo_Station, 5);
-        pChooseProduct(form.Combo_Product, 41);
+        pAnswerNextList([](TForm_MultiList &) { return true; });
         form.pAddProduct();
         QCOMPARE(form.Grid_Products->rowCount(), 2);
+        QCOMPARE(form.Grid_Products->item(1, 0)->text(), QStringLiteral("4041 - ستون"));
         form.Grid_Products->setCurrentCell(1, 2);
         QCOMPARE(form.Grid_Activities->rowCount(), 0);
+        // Leaving the list takes nothing.
+        pAnswerNextList([](TForm_MultiList &) { return false; });
+        form.pAddProduct();
+        QCOMPARE(form.Grid_Products->rowCount(), 2);
+    }
+
+    // Several products marked in the list are taken at once, each with its own activity row of the
+    // station's project.
+    void severalProductsTakenAtOnce()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, "
+                                    "RNProduct) VALUES (1, 80, 1, 41)")));
+        TForm_Por_DailyReportProject form;
+        pChoose(form.Combo_Activity, 70);
+        pChoose(form.Combo_Station, 4);
+        pAnswerNextList([](TForm_MultiList &list) {
+            list.AclSelectAll->trigger();
+            return true;
+        });
+        form.pAddProduct();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Por_StationProducts WHERE Company = 1 AND RefDRecNo = 80 "
+                                "AND RNProduct = 41")));
+        QCOMPARE(form.Grid_Products->rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            form.Grid_Products->setCurrentCell(row, 2);
+            QCOMPARE(form.Grid_Activities->rowCount(), 1);
+            QCOMPARE(form.Grid_Activities->item(0, 0)->text(), QStringLiteral("615 - سد"));
+        }
     }
 
     // Entered, saved without any time, confirmed and issued: the report shows as confirmed, the stock card
@@ -171,6 +198,7 @@ private Q_SLOTS:
         form.Edit_ReportDate->setText(QStringLiteral("1403/02/10"));
         pChoose(form.Combo_Activity, 70);
         pChoose(form.Combo_Station, 4);
+        pAnswerNextList([](TForm_MultiList &) { return true; });
         form.pAddProduct();
         form.Grid_Products->item(0, 2)->setText(QStringLiteral("10"));
         form.Grid_Products->item(0, 3)->setText(QStringLiteral("8"));
