@@ -72,7 +72,7 @@ BEGIN
            AND l.PayMethod_Index = ANY (CASE v_kind WHEN 201 THEN ARRAY[0] WHEN 200 THEN ARRAY[1, 3] ELSE ARRAY[2] END);
         CONTINUE WHEN v_ids IS NULL;
         IF v_kind IN (201, 207) AND v_box.RecNo IS NULL THEN
-            RETURN 'صندوق خزانه داری کاربر در تنظیمات پیش فرض فروشگاه مشخص نشده است.';
+            RETURN 'صندوق خزانه داری کاربر در تنظیمات پیش فرض فروشگاه مشخص نشده است: آن را در «فروش فروشگاهی» → «تنظیمات فروشگاهی» → «تنظیمات سیستم» → «تنظیمات پیش فرض کاربر در فرم فروشگاهی» تعیین کنید؛ صندوق ها در «خزانه داري» → «اطلاعات پایه» → «تعریف صندوق» تعریف می شوند.';
         END IF;
         v_header := jsonb_strip_nulls(jsonb_build_object(
             'fiscalyear', s.StartFiscalYear, 'indexdocument', v_kind, 'documentdate', s.DocumentDate, 'indexkind', 0,

@@ -610,7 +610,12 @@ private Q_SLOTS:
         const QString exportSql = QStringLiteral("SELECT Sal.SP_ExportRecieveAndClearing(?, true, 1)");
         QString message;
         QCOMPARE(fUserMessage(exportSql, {id}, &message), QString());
-        QCOMPARE(message, QStringLiteral("صندوق خزانه داری کاربر در تنظیمات پیش فرض فروشگاه مشخص نشده است."));
+        // The refusal says where the box is chosen and where boxes are made (a fresh company has none).
+        QCOMPARE(message,
+                 QStringLiteral("صندوق خزانه داری کاربر در تنظیمات پیش فرض فروشگاه مشخص نشده است: آن "
+                                "را در «فروش فروشگاهی» → «تنظیمات فروشگاهی» → «تنظیمات سیستم» → "
+                                "«تنظیمات پیش فرض کاربر در فرم فروشگاهی» تعیین کنید؛ صندوق ها در "
+                                "«خزانه داري» → «اطلاعات پایه» → «تعریف صندوق» تعریف می شوند."));
         QCOMPARE(fValue(issued), before);
         QCOMPARE(fValue(linked, {id}), QStringLiteral("0"));
         // With the box, confirmed and then exported: the treasury links the settled document's lines.
