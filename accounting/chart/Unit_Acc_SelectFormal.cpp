@@ -197,6 +197,7 @@ void TForm_Acc_SelectFormal::pManageForm(const QString &TableName, const QString
     vTableName = TableName;
     vFilter = filter;
     StaticText_Title->setText(Caption.isEmpty() ? QStringLiteral("لیست تفضیلی ها") : Caption);
+    setWindowTitle(StaticText_Title->text());
     const AddForm *add = fAddForm(TableName);
     // A user whose save of a new row would be refused is not offered the window.
     ToolButton_Add->setVisible(!TableName.isEmpty() && (!add || !fAccessDenied(QString(), add->right)));

@@ -57,7 +57,8 @@ void pDocumentNumberSetup(const QString &IndexDocument, bool &Automatic, TMyEdit
     if (!settings.found)
         pMsgError(QStringLiteral(
             "نوع شماره گذاری سند مشخص نشده است.\nدر «تنظيمات سيستم» > «مبناي شماره گذاري عطف "
-            "اسناد» با «جديد» و «انتخاب سيستم» سیستم اسناد را ثبت کنید و با «مبناي شماره گذاري» "
+            "اسناد» با «جديد» و «انتخاب سيستم» سیستم اسناد (برای اسناد حسابداری، از هر سیستمی که صادر "
+            "شوند، «حسابداري») را ثبت کنید، سند را به اسناد انتخابی بیفزایید و با «مبناي شماره گذاري» "
             "مبنای آن را برای سال مالی تعریف کنید."));
     Automatic = settings.automatic;
     QPalette palette = NumberEdit->palette();

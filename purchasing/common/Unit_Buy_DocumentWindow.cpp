@@ -77,7 +77,13 @@ TBuy_DocumentWindow::TBuy_DocumentWindow(QWidget *parent, int headerColumns, con
     MyEdit_CodeProject = fEdit("MyEdit_CodeProject", entry);
     MyEdit_NameProject = fNameBox("MyEdit_NameProject", entry);
     connect(MyEdit_CodeFormal, &QLineEdit::textEdited, this, [this] { pFindFormal(); });
-    connect(MyEdit_CodeFormal, &QLineEdit::returnPressed, this, [this] { pPickFormal(); });
+    // Enter on a code that named its account goes on; the picker is for a code that named none or several.
+    connect(MyEdit_CodeFormal, &QLineEdit::returnPressed, this, [this] {
+        if (vRNFormal == 0)
+            pPickFormal();
+        else
+            focusNextChild();
+    });
     connect(MyEdit_CodeCostCenter, &QLineEdit::textEdited, this, [this] { pFindAccount(4); });
     connect(MyEdit_CodeCostCenter, &QLineEdit::returnPressed, this, [this] { pPickAccount(4); });
     connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, [this] { pFindAccount(5); });

@@ -245,6 +245,7 @@ void TForm_Buy_BuyDailyDocuments::pSetupDocument()
     if (!party.isEmpty()) {
         Label_NameFormal->setText(party + u':');
         fListColumn("NameFormal")->Title().SetCaption(party);
+        vFormalTitle = QStringLiteral("انتخاب ") + party;
     }
     pShowHeaderItems();
     fListColumn("State")->SetVisible(false);
@@ -438,14 +439,16 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
     const bool headerFormal =
         MyEdit_CodeFormal->isVisible() && !MyEdit_CodeFormal->text().trimmed().isEmpty();
     QStringList refused;
+    // The counterpart named as its label names it (the kind's setting).
+    const QString party = Label_NameFormal->text().remove(u':').trimmed();
     QList<QVariantMap> rows;
     for (const QVariantMap &b : chosen) {
         const auto value = [&b](const char *name) { return b.value(QString::fromLatin1(name)); };
         // The header's requester holds for every row: a base row of another is not taken, and the user told.
         const QString formal = value("dcodeformal").toString().trimmed();
         if (headerFormal && !formal.isEmpty() && formal != MyEdit_CodeFormal->text().trimmed()) {
-            refused << QStringLiteral("ردیف کالای %1 سند مبنای شماره %2 با درخواست کننده فاکتور یکسان نیست.")
-                           .arg(value("codeobject").toString(), value("documentno").toString());
+            refused << QStringLiteral("ردیف کالای %1 سند مبنای شماره %2 با %3 فاکتور یکسان نیست.")
+                           .arg(value("codeobject").toString(), value("documentno").toString(), party);
             continue;
         }
         const QVariantList itemUnits = units.value(value("rnobject").toInt());
@@ -495,7 +498,8 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
         if (!value("fulldes").toString().isEmpty()) vFullDes = value("fulldes").toString();
         rows << row;
     }
-    Rows->pTakeBasisRows(rows);
+    // Taken once: the rows in, then the counterpart, whose picker the rows then keep shut.
+    const int taken = pTakeBaseRows(rows);
     // An empty requester takes the base's (requests and orders name none).
     if (MyEdit_CodeFormal->isVisible() && MyEdit_CodeFormal->text().trimmed().isEmpty() && base != 1165 &&
         base != 1166 && !chosen.last().value(QStringLiteral("dcodeformal")).toString().isEmpty()) {
@@ -503,7 +507,7 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
         pFindFormal();
     }
     if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
-    return pTakeBaseRows(rows);
+    return taken;
 }
 
 void TForm_Buy_BuyDailyDocuments::AclFetchExecute()

@@ -147,9 +147,8 @@ TForm_Sal_DefineForm::TForm_Sal_DefineForm(QWidget *parent) : TFormBase(parent)
         AclSetupForm->setEnabled(AclEdit->isEnabled());
         AclSelectIcons->setEnabled(AclEdit->isEnabled());
     });
-    // A typed code has the settings' length; a default form shows its longer warehouse kind number whole.
-    connect(AclOk, &QAction::changed, this,
-            [this] { MyEdit_FormCode->setMaxLength(AclOk->isEnabled() ? SalSession.SalLenForm : 32767); });
+    // No length limit on the code box: a limit would cut what is typed past it without a word (and a
+    // default form's longer warehouse kind number is shown whole); the save refuses a code of another length.
     list.first();
     AclSearchExecute();
     resize(720, 600);

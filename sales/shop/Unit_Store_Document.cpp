@@ -220,7 +220,7 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     connect(ComboBox_Process, &QComboBox::activated, this, [this] {
         if (!fEditing()) pShowDocument(0);
     });
-    for (QComboBox *box : {ComboBox_Process, ComboBox_CashBox})
+    for (QComboBox *box : {ComboBox_Process, ComboBox_CashBox, ComboBox_Cellar})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { pShowLacks(); });
 
     auto *header = new QGridLayout;
@@ -1392,6 +1392,10 @@ void TForm_Store_Document::pShowLacks()
     lacks.cashBoxes = ComboBox_CashBox->count();
     lacks.cashBox = ComboBox_CashBox->currentData().toInt() != 0;
     lacks.customer = vRefCustomer == 0;
+    // As the save asks it: a warehouse when the user's default names one (the list's first entry is none).
+    lacks.cellarNeeded = vDefaults.cellar != 0;
+    lacks.cellars = std::max(0, int(ComboBox_Cellar->count()) - 1);
+    lacks.cellar = ComboBox_Cellar->currentData().toInt() != 0;
     const QStringList lines = vShown ? StoreDocumentData::fLackLines(lacks) : QStringList();
     Label_Lacks->setText(lines.join(u'\n'));
     Label_Lacks->setVisible(!lines.isEmpty());

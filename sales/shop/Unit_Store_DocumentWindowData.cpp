@@ -144,6 +144,16 @@ QStringList fLackLines(const Lacks &lacks)
     else if (!lacks.cashBox)
         lines << QStringLiteral("صندوق فروشگاهی انتخاب نشده است: آن را انتخاب کنید یا در %1 تعیین کنید.")
                      .arg(defaults);
+    if (lacks.cellarNeeded && !lacks.cellar) {
+        if (lacks.cellars == 0)
+            lines << QStringLiteral(
+                "انبار فروشگاهی نیست: انبار را در «فروش فروشگاهی» → «تنظیمات فروشگاهی» → "
+                "«تنظیمات سیستم» → «تنظیمات کاربر در فرم فروشگاهی» با «افزودن انبار» اضافه "
+                "کنید؛ صدور رسید و حواله آن را در «انبار» → «حقوق دسترسي» به کاربر بدهید.");
+        else
+            lines << QStringLiteral("انبار انتخاب نشده است: آن را انتخاب کنید یا در %1 تعیین کنید.")
+                         .arg(defaults);
+    }
     if (lacks.customer)
         lines << QStringLiteral("مشتری وارد نشده است: کد مشتری را وارد کنید یا مشتری پیش فرض را در %1 تعیین "
                                 "کنید.")

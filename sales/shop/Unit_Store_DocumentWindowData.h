@@ -84,7 +84,8 @@ struct Defaults
 Defaults fDefaults();
 
 // What a new document still lacks before its first scan, each with where it is set: the process and
-// cash box (none offered, or none chosen) and the customer. Empty when nothing is lacking.
+// cash box (none offered, or none chosen), the warehouse the user's default names, and the customer. Empty
+// when nothing is lacking.
 struct Lacks
 {
     int processes = 0; // offered
@@ -92,6 +93,10 @@ struct Lacks
     int cashBoxes = 0;
     bool cashBox = false;
     bool customer = false;
+    // The warehouse the save asks for (the user's default names one): the shop's warehouses offered.
+    bool cellarNeeded = false;
+    int cellars = 0;
+    bool cellar = false;
 };
 QStringList fLackLines(const Lacks &lacks);
 

@@ -30,14 +30,15 @@ bool fWarehouseBase(int BaseKind)
 QList<std::pair<QString, QString>> fSaleBaseColumns(const QString &debrisField, bool weighing,
                                                     const QString &partyField)
 {
-    QList<std::pair<QString, QString>> columns{{QStringLiteral("ProcessName"), QStringLiteral("فرآیند")},
-                                               {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
-                                               {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
-                                               {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
-                                               {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
-                                               {QStringLiteral("FullQty"), QStringLiteral("مقدار قابل تحویل")},
-                                               {debrisField, QStringLiteral("مانده")},
-                                               {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}};
+    QList<std::pair<QString, QString>> columns{
+        {QStringLiteral("ProcessName"), QStringLiteral("فرآیند")},
+        {QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
+        {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ")},
+        {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
+        {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
+        {QStringLiteral("FullQty"), QStringLiteral("مقدار قابل تحویل")},
+        {debrisField, QStringLiteral("مانده")},
+        {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")}};
     if (weighing) {
         columns.append({QStringLiteral("WeightNo"), QStringLiteral("شماره توزین")});
         columns.append({QStringLiteral("WeightDate"), QStringLiteral("تاریخ توزین")});
@@ -68,8 +69,9 @@ void TForm_Clr_CellarDocuments::pBaseRows()
 {
     const int base = fRowsBaseKind();
     const QAbstractButton *button = vBaseButtons->button(base);
-    const QString title =
-        QStringLiteral("لیست ") + (button ? button->text() : base != 1000 ? fDocumentKindName(base) : QString());
+    const QString title = QStringLiteral("لیست ") + (button         ? button->text()
+                                                     : base != 1000 ? fDocumentKindName(base)
+                                                                    : QString());
     // A production formula's rows come from the production order's remainder, the production module's.
     if (base != fBaseKind() && QList<int>{1004, 1005, 1012, 1134}.contains(base)) {
         QList<QVariantMap> chosen;
@@ -109,8 +111,8 @@ void TForm_Clr_CellarDocuments::pBaseRows()
                            "o.Company = ? AND o.RecNo = f.RNObject) AS CodeSpecial FROM "
                            "Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?) f"),
             {Session.CompanyCode, base, vIndexDocument,
-             ADO_HeadDocument.isEmpty() || !fEditing() ? 0 : vLockedRecNo,
-             Session.FiscalYearStart, MyEdit_DocumentDate->text(), vRNCellar, headerFormal ? vRNFormal : 0},
+             ADO_HeadDocument.isEmpty() || !fEditing() ? 0 : vLockedRecNo, Session.FiscalYearStart,
+             MyEdit_DocumentDate->text(), vRNCellar, headerFormal ? vRNFormal : 0},
             title, columns, width() - 20);
     } else if (base == 1163 || base == 1165 || base == 1166) {
         const QList<std::pair<QString, QString>> columns{
@@ -262,7 +264,7 @@ void TForm_Clr_CellarDocuments::pAddParamCellar(int base, const QVariantMap &b)
     if (base != 1165)
         fill(MyEdit_CodeFormal,
              b.value(transfer ? QStringLiteral("codecellar") : QStringLiteral("dcodeformal")),
-             [this] { pFindFormal(); });
+             [this, &b] { pFindFormal(b.value(QStringLiteral("rndformal")).toInt()); });
     fill(MyEdit_CodeProject, b.value(QStringLiteral("dcodeproject")), [this] { pFindProject(); });
     fill(MyEdit_CodeCostCenter, b.value(QStringLiteral("dcodecostcenter")), [this] { pFindCostCenter(); });
 }

@@ -3,10 +3,10 @@
 #include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 #include "chart/Unit_Acc_SelectFormal.h"
-#include "costing/Unit_Clr_Price.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "costing/Unit_Clr_Price.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -206,7 +206,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         if (fEditing() && vRNCellar == 0 && !MyEdit_CodeCellar->text().trimmed().isEmpty())
             pMsgError(fCellarRefusal(MyEdit_CodeCellar->text().trimmed()));
     });
-    connect(MyEdit_CodeFormal, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindFormal);
+    connect(MyEdit_CodeFormal, &QLineEdit::textEdited, this, [this] { pFindFormal(); });
     connect(MyEdit_CodeCostCenter, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindCostCenter);
     connect(MyEdit_CodeProject, &QLineEdit::textEdited, this, &TForm_Clr_CellarDocuments::pFindProject);
     BitBtn_SelectCellar = fPickerButton("BitBtn_SelectCellar", entry);
@@ -332,18 +332,18 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     MyEdit_RowGroupProject = nameBox("MyEdit_RowGroupProject", 150);
     Label_RowMoein = fLabel(QStringLiteral("معین :"), entry);
     MyEdit_RowNameMoein = nameBox("MyEdit_RowNameMoein", 150);
-    for (QWidget *w : std::initializer_list<QWidget *>{Label_RowFormal, MyEdit_RowNameFormal, MyEdit_RowGroupFormal,
-                                                       Label_RowCostCenter, MyEdit_RowNameCostCenter,
-                                                       MyEdit_RowGroupCostCenter, Label_RowProject,
-                                                       MyEdit_RowNameProject, MyEdit_RowGroupProject, Label_RowMoein,
-                                                       MyEdit_RowNameMoein})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Label_RowFormal, MyEdit_RowNameFormal, MyEdit_RowGroupFormal, Label_RowCostCenter,
+             MyEdit_RowNameCostCenter, MyEdit_RowGroupCostCenter, Label_RowProject, MyEdit_RowNameProject,
+             MyEdit_RowGroupProject, Label_RowMoein, MyEdit_RowNameMoein})
         rowNames->addWidget(w);
     rowNames->addStretch();
     auto *limits = new QHBoxLayout;
-    const std::pair<TMyEdit **, QString> limitBoxes[] = {{&MyEdit_MinBacklog, QStringLiteral("حداقل موجودي :")},
-                                                         {&MyEdit_MaxBacklog, QStringLiteral("حداکثر موجودي :")},
-                                                         {&MyEdit_AceOrdered, QStringLiteral("نقطه سفارش :")},
-                                                         {&MyEdit_AceNick, QStringLiteral("نقطه بحراني :")}};
+    const std::pair<TMyEdit **, QString> limitBoxes[] = {
+        {&MyEdit_MinBacklog, QStringLiteral("حداقل موجودي :")},
+        {&MyEdit_MaxBacklog, QStringLiteral("حداکثر موجودي :")},
+        {&MyEdit_AceOrdered, QStringLiteral("نقطه سفارش :")},
+        {&MyEdit_AceNick, QStringLiteral("نقطه بحراني :")}};
     for (const auto &[box, caption] : limitBoxes) {
         limits->addWidget(fLabel(caption, entry));
         *box = nameBox("", 90);
@@ -561,7 +561,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
         // A surplus or return is priced in the window its price type and the row's prices call for.
         if (QList<int>{1012, 1041, 1042, 1043, 1045}.contains(vIndexDocument)) {
             const int head = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
-            const int row = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
+            const int row =
+                ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
             try {
                 if (CellarDocumentsData::fPricedByHand(head, row)) {
                     TForm_Clr_Price form(this);
@@ -917,9 +918,9 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
                           QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal = 3"),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
-    filter.pAddItemDBGrid(QStringLiteral("c.RNEmployee"), QStringLiteral("راننده"),
-                          QStringLiteral("View_Acc_DefineEmployee"), QString(), QStringLiteral("RecNo,FullName"),
-                          QStringLiteral("ردیف,نام"), QStringLiteral("0,200"));
+    filter.pAddItemDBGrid(
+        QStringLiteral("c.RNEmployee"), QStringLiteral("راننده"), QStringLiteral("View_Acc_DefineEmployee"),
+        QString(), QStringLiteral("RecNo,FullName"), QStringLiteral("ردیف,نام"), QStringLiteral("0,200"));
     filter.pAddItemStr(QStringLiteral("c.ManifestNo"), QStringLiteral("شماره بارنامه"));
     filter.pAddItemStr(QStringLiteral("c.NameCompany"), QStringLiteral("(شرکت حمل کننده(متفرقه"));
     filter.pAddItemStr(QStringLiteral("c.NameEmployee"), QStringLiteral("(راننده(متفرقه"));
@@ -940,8 +941,8 @@ void TForm_Clr_CellarDocuments::AclFilterExecute()
     if (vSettings.Project)
         filter.pAddItemDBGrid(QStringLiteral("t.RNProject"), QStringLiteral("فعالیت"),
                               QStringLiteral("Tbl_Acc_DefineProject"), QString(),
-                              QStringLiteral("RecNo,CodeProject,NameProject"), QStringLiteral("ردیف,کد,عنوان"),
-                              QStringLiteral("0,80,200"));
+                              QStringLiteral("RecNo,CodeProject,NameProject"),
+                              QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
     if (fShowFormModal(filter) != QDialog::Accepted) return;
     vFilter = filter.fSQLTerm();
     try {
@@ -1013,7 +1014,8 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
         pMsgSqlError(error);
     }
     // The first row's base kind stands for the formula base of a stored document.
-    const int first = ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.valueAt(0, QStringLiteral("IndexAdvert")).toInt();
+    const int first =
+        ADO_Exportation.isEmpty() ? 0 : ADO_Exportation.valueAt(0, QStringLiteral("IndexAdvert")).toInt();
     vFormulaindex = first >= 1001 && first <= 1163 ? first : 0;
     pRefreshBaseColumn();
     pManageBottom();
@@ -1062,8 +1064,9 @@ void TForm_Clr_CellarDocuments::AclEditExecute()
     const int cellar = ADO_HeadDocument.value(QStringLiteral("RNCellar")).toInt();
     try {
         if (vIndexDocument != 1169 && cellar != 0 &&
-            fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = ?"),
-                        {cellar})) {
+            fSqlIsEmpty(
+                QStringLiteral("SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = ?"),
+                {cellar})) {
             pMsgError(QStringLiteral("کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
             return;
         }
@@ -1247,7 +1250,7 @@ void TForm_Clr_CellarDocuments::pFindCellar()
     ADO_Exportation.post();
 }
 
-void TForm_Clr_CellarDocuments::pFindFormal()
+void TForm_Clr_CellarDocuments::pFindFormal(int preferred)
 {
     vRNFormal = 0;
     MyEdit_NameFormal->clear();
@@ -1276,9 +1279,20 @@ void TForm_Clr_CellarDocuments::pFindFormal()
         sql += fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("f.RecNo"), values);
     }
     QSqlQuery q = fOpenQuery(sql, values);
-    if (!q.next()) return;
-    vRNFormal = q.value(0).toInt();
-    MyEdit_NameFormal->setText(q.value(1).toString());
+    QList<std::pair<int, QString>> found;
+    while (q.next())
+        found.append({q.value(0).toInt(), q.value(1).toString()});
+    for (const auto &[recNo, name] : found)
+        if (recNo == preferred) found = {{recNo, name}};
+    if (found.size() > 1) {
+        // A person and a company may share a code: never one of them without the user's choice.
+        if (fEditing() && isVisible())
+            QTimer::singleShot(0, this, [this, code] { pRunPicker([this, code] { pSelectFormal(code); }); });
+        return;
+    }
+    if (found.isEmpty()) return;
+    vRNFormal = found.first().first;
+    MyEdit_NameFormal->setText(found.first().second);
 }
 
 void TForm_Clr_CellarDocuments::pFindCostCenter()
@@ -1571,7 +1585,8 @@ bool TForm_Clr_CellarDocuments::eventFilter(QObject *watched, QEvent *event)
         pManageStock();
         return true;
     }
-    if (Memo_CarryHelp && watched == Memo_CarryHelp->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (Memo_CarryHelp && watched == Memo_CarryHelp->viewport() &&
+        event->type() == QEvent::MouseButtonDblClick) {
         Memo_CarryHelp->hide();
         return true;
     }
@@ -1638,13 +1653,16 @@ void TForm_Clr_CellarDocuments::pManageBottom()
     const bool inMain = ADO_Exportation.value(QStringLiteral("RNScruple")).toInt() ==
                         ADO_Exportation.value(QStringLiteral("PriScruple")).toInt();
     // The other unit's name beside its quantity.
-    Label_OtherUnit->setText(inMain ? QStringLiteral("واحـد سـنـجـش  فرعی:") : QStringLiteral("واحـد سـنـجـش اصلـي :"));
-    const int other = ADO_Exportation.value(inMain ? QStringLiteral("ForScruple") : QStringLiteral("PriScruple")).toInt();
+    Label_OtherUnit->setText(inMain ? QStringLiteral("واحـد سـنـجـش  فرعی:")
+                                    : QStringLiteral("واحـد سـنـجـش اصلـي :"));
+    const int other =
+        ADO_Exportation.value(inMain ? QStringLiteral("ForScruple") : QStringLiteral("PriScruple")).toInt();
     if (other != 0 && !vScrupleNames.contains(other)) {
         try {
-            vScrupleNames.insert(other, fSqlValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple "
-                                                                 "WHERE Company = ? AND RecNo = ?"),
-                                                  {Session.CompanyCode, other}));
+            vScrupleNames.insert(other,
+                                 fSqlValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple "
+                                                          "WHERE Company = ? AND RecNo = ?"),
+                                           {Session.CompanyCode, other}));
         } catch (const SqlError &) {
             // The name only: the quantity still shows.
         }
@@ -1682,23 +1700,27 @@ void TForm_Clr_CellarDocuments::pManageBottomNames()
     const bool moein = state > 1 || vSettings.RowMoein;
     Label_RowMoein->setVisible(moein);
     MyEdit_RowNameMoein->setVisible(moein);
-    for (TMyEdit *box : {MyEdit_RowGroupFormal, MyEdit_RowGroupCostCenter, MyEdit_RowGroupProject, MyEdit_RowNameMoein})
+    for (TMyEdit *box :
+         {MyEdit_RowGroupFormal, MyEdit_RowGroupCostCenter, MyEdit_RowGroupProject, MyEdit_RowNameMoein})
         box->clear();
     if (!row || !isVisible()) return;
     const QVariant groups[] = {ADO_Exportation.value(QStringLiteral("DRNGroupFormal")),
                                ADO_Exportation.value(QStringLiteral("DRNGroupCostFormal")),
                                ADO_Exportation.value(QStringLiteral("DRNGroupProjectFormal"))};
     const QString account = ADO_Exportation.asString(QStringLiteral("CodeMoein")).trimmed();
-    if (groups[0].isNull() && groups[1].isNull() && groups[2].isNull() && (account.isEmpty() || !moein)) return;
+    if (groups[0].isNull() && groups[1].isNull() && groups[2].isNull() && (account.isEmpty() || !moein))
+        return;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT (SELECT m.NameMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND m.CodeMoein = ? "
-                           "LIMIT 1), "
-                           "g.p FROM unnest(ARRAY[?, ?, ?]::integer[]) WITH ORDINALITY x(g, n) "
-                           "LEFT JOIN LATERAL (SELECT dbo.Fun_Acc_Router(?, r.Router) AS p FROM Tbl_Acc_DefineGroupFormal r "
-                           "WHERE r.Company = ? AND r.RecNo = x.g) g ON true ORDER BY x.n"),
-            {Session.CompanyCode, account, groups[0], groups[1], groups[2], Session.CompanyCode,
-             Session.CompanyCode});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT (SELECT m.NameMoein FROM Tbl_Acc_DefineMoein m WHERE m.Company "
+                                      "= ? AND m.CodeMoein = ? "
+                                      "LIMIT 1), "
+                                      "g.p FROM unnest(ARRAY[?, ?, ?]::integer[]) WITH ORDINALITY x(g, n) "
+                                      "LEFT JOIN LATERAL (SELECT dbo.Fun_Acc_Router(?, r.Router) AS p FROM "
+                                      "Tbl_Acc_DefineGroupFormal r "
+                                      "WHERE r.Company = ? AND r.RecNo = x.g) g ON true ORDER BY x.n"),
+                       {Session.CompanyCode, account, groups[0], groups[1], groups[2], Session.CompanyCode,
+                        Session.CompanyCode});
         TMyEdit *const paths[] = {MyEdit_RowGroupFormal, MyEdit_RowGroupCostCenter, MyEdit_RowGroupProject};
         for (int i = 0; i < 3 && q.next(); ++i) {
             if (i == 0 && moein) MyEdit_RowNameMoein->setText(q.value(0).toString());
@@ -1733,7 +1755,8 @@ void TForm_Clr_CellarDocuments::AclOkExecute()
     // The items' stock limits, once the document is stored; they only inform.
     if (vSavedNow && isVisible() && vIndexDocument >= 1001 && vIndexDocument <= 1160) {
         try {
-            for (const QString &warning : CellarDocumentsData::fStockWarnings(vRecNo, Session.FiscalYearStart))
+            for (const QString &warning :
+                 CellarDocumentsData::fStockWarnings(vRecNo, Session.FiscalYearStart))
                 pMsgError(warning);
         } catch (const SqlError &error) {
             pMsgSqlError(error);
@@ -2424,7 +2447,7 @@ void TForm_Clr_CellarDocuments::pSelectCellar()
     pFindCellar();
 }
 
-void TForm_Clr_CellarDocuments::pSelectFormal()
+void TForm_Clr_CellarDocuments::pSelectFormal(const QString &code)
 {
     // With rows entered on a base document the counterpart is the base's, except where the kind takes it
     // from the user.
@@ -2458,6 +2481,7 @@ void TForm_Clr_CellarDocuments::pSelectFormal()
     TForm_Acc_SelectFormal picker(this);
     SelectFormalFilter filter;
     filter.kinds = fFormalKinds(vSettings);
+    filter.codeFrom = filter.codeTo = code;
     picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), filter, false);
     if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
     vRNFormal = picker.vRNFormal.toInt();

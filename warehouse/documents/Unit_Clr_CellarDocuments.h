@@ -155,9 +155,9 @@ public:
     QAction *Acl_PostDocument;
     // The list of base documents ("اسناد مبنا"), while a warehouse kind is among the bases.
     QAction *AclListBase = nullptr;
-    // The formula base ("تجزيه کالا", and its menu's "جايگزيني فرمول" and "اضافه کردن فرمول", which act alike):
-    // a base kind of the kind's automatic documents, or the base kind of a shown document's first row; while no
-    // base is active, the reference column offers its rows.
+    // The formula base ("تجزيه کالا", and its menu's "جايگزيني فرمول" and "اضافه کردن فرمول", which act
+    // alike): a base kind of the kind's automatic documents, or the base kind of a shown document's first
+    // row; while no base is active, the reference column offers its rows.
     QAction *AclFormula = nullptr;
     void pFormula(bool replace);
     int vFormulaindex = 0;
@@ -223,7 +223,8 @@ public:
     void pShowList();
     // The header's pickers: the warehouse, the counterpart, the cost centre and the project.
     void pSelectCellar();
-    void pSelectFormal();
+    // The counterpart picker; a code given offers only the accounts of that code.
+    void pSelectFormal(const QString &code = QString());
     void pSelectCostCenter();
     void pSelectProject();
     // The barcode list beside the scanner box: each barcode marked runs as if it had been scanned.
@@ -402,7 +403,9 @@ private:
     void pFindCellar();
     QString fNotOfCellarKinds(const QString &subject) const;
     QString fCellarRefusal(const QString &code) const;
-    void pFindFormal();
+    // The counterpart the typed code names (preferred: the account a base row names, when that code is
+    // shared); a code that names several is not taken: the picker offers them.
+    void pFindFormal(int preferred = 0);
     void pFindCostCenter();
     void pFindProject();
     void pConvertRow();

@@ -33,10 +33,11 @@ const QString CellarListSql = QStringLiteral(
     "ck.RefKind"
     " WHERE ck.Company = c.Company AND ck.RefCellar = c.RecNo AND k.CodeKind = ?))");
 
-TMyEdit *fDigits(QWidget *parent, int length)
+// A code box of digits. It takes no length limit: a limit drops what is typed past it without a word, and
+// the save refuses a code of another length instead.
+TMyEdit *fDigits(QWidget *parent)
 {
     auto *edit = new TMyEdit(parent);
-    edit->setMaxLength(qMax(1, length));
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     return edit;
 }
@@ -58,6 +59,21 @@ QString fProposedCellarFormal()
     return QString::number(largest.toLongLong() + 1).rightJustified(fAccLenCellar(), u'0');
 }
 
+QString fProposedCellarCode(const QString &codeKind)
+{
+    const int length = ClrSession.ClrLenCellar;
+    if (codeKind.size() >= length) return codeKind;
+    // The kind's code leads, followed by the next number its warehouses have not taken.
+    const QString largest = fSqlValue(
+        QStringLiteral(
+            "SELECT max(substr(CodeCellar, ?)) FROM Tbl_Clr_DefineCellar WHERE Company = ? AND "
+            "length(CodeCellar) = ? AND left(CodeCellar, ?) = ? AND substr(CodeCellar, ?) ~ '^[0-9]+$'"),
+        {codeKind.size() + 1, Session.CompanyCode, length, codeKind.size(), codeKind, codeKind.size() + 1});
+    const QString next =
+        QString::number(largest.toLongLong() + 1).rightJustified(length - codeKind.size(), u'0');
+    return next.size() + codeKind.size() == length ? codeKind + next : codeKind;
+}
+
 TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     : TForm_Clr_List({"Form_Clr_DefineCellar", QStringLiteral("انبار"),
                       QStringLiteral("Tbl_Clr_DefineCellar"), 1023, 1024, 1025,
@@ -74,7 +90,7 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
         {Session.CompanyCode});
     while (kinds.next())
         ComboBox_Filter->addItem(kinds.value(1).toString(), kinds.value(0).toString());
-    MyEdit_CodeCellar = fDigits(this, ClrSession.ClrLenCellar);
+    MyEdit_CodeCellar = fDigits(this);
     MyEdit_NameCellar = new TMyEdit(this);
     MyEdit_NameCellar->setMaxLength(100);
     MyEdit_LatinName = new TMyEdit(this);
@@ -98,7 +114,7 @@ TForm_Clr_DefineCellar::TForm_Clr_DefineCellar(QWidget *parent)
     MyEdit_Address->setMaxLength(300);
     MyEdit_Des = new TMyEdit(this);
     MyEdit_Des->setMaxLength(500);
-    MyEdit_CodeFormal = fDigits(this, fAccLenCellar() > 0 ? fAccLenCellar() : 30);
+    MyEdit_CodeFormal = fDigits(this);
     CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
     CheckBox_IsAmani = new QCheckBox(QStringLiteral("امانی"), this);
     ListBox_Kinds = new QListWidget(this);
@@ -242,12 +258,14 @@ void TForm_Clr_DefineCellar::AclNewExecute()
     }
     TForm_Clr_List::AclNewExecute();
     if (!fEditing()) return;
-    MyEdit_CodeCellar->setText(kind);
+    // A whole code proposed and selected: what is typed replaces it, and is never added to the kind's digits.
+    MyEdit_CodeCellar->setText(fProposedCellarCode(kind));
     MyEdit_CodeFormal->setText(fProposedCellarFormal());
     for (int i = 0; i < ListBox_Kinds->count(); ++i)
         if (ListBox_Kinds->item(i)->text() == ComboBox_Filter->currentText())
             ListBox_Kinds->item(i)->setCheckState(Qt::Checked);
     fSetFocus(MyEdit_CodeCellar);
+    MyEdit_CodeCellar->selectAll();
 }
 
 bool TForm_Clr_DefineCellar::fErrorChange(bool show)
@@ -308,9 +326,13 @@ bool TForm_Clr_DefineCellar::fErrorInsert()
     QWidget *focus = MyEdit_CodeCellar;
     if (code.isEmpty()) {
         pMsgEnter(QStringLiteral("کد انبار"));
-    } else if (code.size() < ClrSession.ClrLenCellar) {
-        // The kind's code proposed as its first digits is there: the user must hear how long it must be.
-        pMsgDigitFormat(QStringLiteral("کد انبار ") + QString::number(ClrSession.ClrLenCellar));
+    } else if (ClrSession.ClrLenCellar > 0 && code.size() != ClrSession.ClrLenCellar &&
+               code !=
+                   fSqlValue(QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? "
+                                            "AND RecNo = ?"),
+                             {Session.CompanyCode, recNo})) {
+        // Told as the server tells it, the code left as typed.
+        pMsgError(QStringLiteral("کد انبار باید %1 رقم باشد.").arg(ClrSession.ClrLenCellar));
     } else if (name.isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان انبار"));
         focus = MyEdit_NameCellar;
@@ -343,7 +365,7 @@ bool TForm_Clr_DefineCellar::fErrorInsert()
     } else if (formal.isEmpty()) {
         pMsgEnter(QStringLiteral("کد تفضیلی"));
         focus = MyEdit_CodeFormal;
-    } else if (formal.size() < fAccLenCellar()) {
+    } else if (fAccLenCellar() > 0 && formal.size() != fAccLenCellar()) {
         pMsgDigitFormat(QStringLiteral("کد تفضیلی ") + QString::number(fAccLenCellar()));
         focus = MyEdit_CodeFormal;
     } else if (!fSqlIsEmpty(

@@ -1,9 +1,10 @@
--- The refusal of a voucher number while the year has no numbering base, naming the window that sets it and
--- the step inside it; the client's own refusal (pDocumentNumberSetup) says the same.
+-- The refusal of a voucher number while the year has no numbering base, naming the window that sets it, the
+-- system to choose there (vouchers are the accounting system's, whichever module posts them) and the steps
+-- inside it; the client's own refusal (pDocumentNumberSetup) says the same.
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_NumberingUnset()
 RETURNS text LANGUAGE sql IMMUTABLE AS $$
     SELECT 'نوع شماره گذاری سند مشخص نشده است.' || E'\n'
-        || 'در «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» با «جديد» و «انتخاب سيستم» سیستم اسناد را ثبت کنید و با «مبناي شماره گذاري» مبنای آن را برای سال مالی تعریف کنید.'
+        || 'در «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» با «جديد» و «انتخاب سيستم» سیستم اسناد (برای اسناد حسابداری، از هر سیستمی که صادر شوند، «حسابداري») را ثبت کنید، سند را به اسناد انتخابی بیفزایید و با «مبناي شماره گذاري» مبنای آن را برای سال مالی تعریف کنید.'
 $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Acc_NumberingUnset() TO tarvanel_user;
 

@@ -157,7 +157,7 @@ BEGIN
     -- The price of a sound row: rate and amount as the save works them out, then the costing's totals.
     UPDATE pg_temp.Tmp_Buy_InvoiceImport t
        SET PriceError = nullif(concat_ws(' ',
-               CASE WHEN t.Kind = 1 AND coalesce(t.StylePrice, 0) = 0 THEN 'روش قیمت گذاری کالا مشخص نشده' END,
+               CASE WHEN t.Kind = 1 AND coalesce(t.StylePrice, 0) = 0 THEN 'روش قیمت گذاری کالا مشخص نشده (در «انبار و حسابداري انبار» → «کالا» → «روشهاي قيمت گذاري» تعیین می شود)' END,
                CASE WHEN t.Kind = 1 AND coalesce(t.StylePrice, 0) = 0 THEN NULL
                     WHEN c.Rate <> 0 AND c.Amount <> 0
                          AND NOT (c.Amount = round(c.Rate * c.Qty, 0) OR c.Amount = round(c.Rate * c.Qty, 3)

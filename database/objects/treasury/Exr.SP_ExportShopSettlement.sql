@@ -21,6 +21,7 @@ DECLARE
     v_lines jsonb;
     v_ids integer[];
     v_doc record;
+    v_user integer;
 BEGIN
     SELECT c.Id, c.DocumentDate, d.RecNo_Customer, d.IssuantID, y.StartFiscalYear INTO s
       FROM Tbl_RecieveAndClearing c
@@ -48,9 +49,10 @@ BEGIN
     IF v_party.RecNo IS NULL OR v_party.StateFormal NOT IN (2, 3) THEN
         RETURN 'مشتری سند حساب تفصیلی شخص یا شرکت ندارد.';
     END IF;
-    SELECT a.RecNo, a.CodeCash INTO v_box
+    SELECT a.RecNo, a.CodeCash, a.NameCash INTO v_box
       FROM Sal.Tbl_Store_DefaultUserInfo u JOIN Tbl_Acc_DefineCash a ON a.Company = u.Company AND a.RecNo = u.RecNo_AccCash
      WHERE u.Company = p_company AND u.UserId = coalesce(nullif(p_user, 0), s.IssuantID);
+    v_user := coalesce(nullif(p_user, 0), s.IssuantID);
 
     FOREACH v_kind IN ARRAY ARRAY[201, 200, 207] LOOP
         SELECT array_agg(l.Id ORDER BY l.Row, l.Id),
@@ -72,7 +74,12 @@ BEGIN
            AND l.PayMethod_Index = ANY (CASE v_kind WHEN 201 THEN ARRAY[0] WHEN 200 THEN ARRAY[1, 3] ELSE ARRAY[2] END);
         CONTINUE WHEN v_ids IS NULL;
         IF v_kind IN (201, 207) AND v_box.RecNo IS NULL THEN
-            RETURN 'صندوق خزانه داری کاربر در تنظیمات پیش فرض فروشگاه مشخص نشده است.';
+            RETURN 'صندوق خزانه داری کاربر در تنظیمات پیش فرض فروشگاه مشخص نشده است: آن را در «فروش فروشگاهی» → «تنظیمات فروشگاهی» → «تنظیمات سیستم» → «تنظیمات پیش فرض کاربر در فرم فروشگاهی» تعیین کنید؛ صندوق ها در «خزانه داري» → «اطلاعات پایه» → «تعریف صندوق» تعریف می شوند.';
+        END IF;
+        -- The treasury's save refuses a box the user does not keep: told here with what mends it.
+        IF v_kind IN (201, 207) AND NOT coalesce(v_box.RecNo = ANY (Exr.Fun_CashierBoxes(p_company, v_user, s.DocumentDate)), true) THEN
+            RETURN format('کاربر در تاریخ %s صندوقدار صندوق «%s» نیست: شخص کاربر را در «خزانه داري» → «اطلاعات پایه» → «تعریف صندوق» → «صندوق دار» صندوقدار کنید؛ شخص هر کاربر «تفصيلي مرتبط» او در «تنظیمات سیستم» → «تعریف کاربران» است.',
+                          s.DocumentDate, v_box.NameCash);
         END IF;
         v_header := jsonb_strip_nulls(jsonb_build_object(
             'fiscalyear', s.StartFiscalYear, 'indexdocument', v_kind, 'documentdate', s.DocumentDate, 'indexkind', 0,

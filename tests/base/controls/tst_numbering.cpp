@@ -18,10 +18,11 @@
 namespace {
 const QString SaverSwitch = QStringLiteral("--saver");
 // The refusal names the window where numbering is set and the step inside it, as the server's does.
-const QString NoSettingsMessage =
-    QStringLiteral("نوع شماره گذاری سند مشخص نشده است.\nدر «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» "
-                   "با «جديد» و «انتخاب سيستم» سیستم اسناد را ثبت کنید و با «مبناي شماره گذاري» مبنای آن را "
-                   "برای سال مالی تعریف کنید.");
+const QString NoSettingsMessage = QStringLiteral(
+    "نوع شماره گذاری سند مشخص نشده است.\nدر «تنظيمات سيستم» > «مبناي شماره گذاري عطف اسناد» "
+    "با «جديد» و «انتخاب سيستم» سیستم اسناد (برای اسناد حسابداری، از هر سیستمی که صادر شوند، "
+    "«حسابداري») را ثبت کنید، سند را به اسناد انتخابی بیفزایید و با «مبناي شماره گذاري» مبنای آن "
+    "را برای سال مالی تعریف کنید.");
 const QString RangeMessage = QStringLiteral("شماره سند در محدوده تعریف شده نمی باشد.");
 const QString Caption = QStringLiteral("شماره سند");
 const QString Year = QStringLiteral("1402/01/01");

@@ -1050,6 +1050,30 @@ private Q_SLOTS:
                                            "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 990000")));
     }
 
+    // The posting's twins under the purchasing module: a clerk given them issues the invoice's voucher and
+    // takes it back; without them the server refuses both.
+    void purchasingPostingTwins()
+    {
+        const int recNo = fPriced();
+        pAs(Purchaser);
+        QVERIFY(fOutcome([&] { fBuildPosting({recNo}, {}, {}); })
+                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 2170), (1, ?, 2171), "
+                                    "(1, ?, 2172)"),
+                     {Purchaser, Purchaser, Purchaser}));
+        const auto revoke = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex IN (2170, 2171, 2172)"));
+        });
+        pAs(Purchaser);
+        int advert = 0;
+        QCOMPARE(fOutcome([&] { advert = fPost(recNo); }), QString());
+        QVERIFY(advert > 0);
+        QString message;
+        QCOMPARE(fTakeBackPosting(advert, &message), 7);
+        pRestoreInstallation();
+    }
+
     // Taking the confirmation back takes the system stock counts of its warehouse dated on or after the
     // invoice with it (their kinds' delete right is the user's), and leaves an earlier one and another
     // warehouse's.

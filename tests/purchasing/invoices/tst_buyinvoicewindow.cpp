@@ -649,6 +649,35 @@ private Q_SLOTS:
         window->AclUndo->trigger();
     }
 
+    // Two base rows chosen on the new invoice's first, empty row come in as two rows, each once.
+    void twoBaseRowsTakeTwoRows()
+    {
+        const auto window = open();
+        window->AclNew->trigger();
+        window->vBaseButtons->button(1002)->click();
+        const auto baseRow = [](int dRecNo, const QString &barcode) {
+            return QVariantMap{{QStringLiteral("drecno"), dRecNo},
+                               {QStringLiteral("documentno"), 5},
+                               {QStringLiteral("rnobject"), 3},
+                               {QStringLiteral("codeobject"), QStringLiteral("S1")},
+                               {QStringLiteral("nameobject"), QStringLiteral("پیچ")},
+                               {QStringLiteral("rnscruple"), 101},
+                               {QStringLiteral("barcode"), barcode},
+                               {QStringLiteral("debris"), QStringLiteral("2")},
+                               {QStringLiteral("pridebris"), QStringLiteral("2")}};
+        };
+        QCOMPARE(window->pAddBaseRows(
+                     1002, {baseRow(9001, QStringLiteral("111")), baseRow(9002, QStringLiteral("222"))}),
+                 2);
+        const DataSet &r = window->Rows->ADO_Exportation;
+        QStringList taken;
+        for (int row = 0; row < r.recordCount(); ++row)
+            taken << r.valueAt(row, QStringLiteral("RecNoAdvert")).toString();
+        QCOMPARE(taken, (QStringList{QStringLiteral("9001"), QStringLiteral("9002")}));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
     // Where the kind keeps the requester on the header, a base row of another counterpart is not taken and
     // the user is told which; a row of the header's requester is.
     void baseRowAgainstTheHeader()
@@ -667,9 +696,19 @@ private Q_SLOTS:
         QCOMPARE(window->Label_NameFormal->text(), QStringLiteral("فروشنده:"));
         window->AclNew->trigger();
         window->vBaseButtons->button(1002)->click();
+        // Enter on a code naming no account opens the picker, titled as the kind names the counterpart.
+        window->MyEdit_CodeFormal->setText(QStringLiteral("P0"));
+        Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P0"));
+        ScriptedResponder::clear();
+        Q_EMIT window->MyEdit_CodeFormal->returnPressed();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: انتخاب فروشنده")});
         window->MyEdit_CodeFormal->setText(QStringLiteral("P7"));
         Q_EMIT window->MyEdit_CodeFormal->textEdited(QStringLiteral("P7"));
         QCOMPARE(window->MyEdit_NameFormal->text(), QStringLiteral("فروشنده"));
+        // On a code that named its account Enter goes on, without the picker.
+        ScriptedResponder::clear();
+        Q_EMIT window->MyEdit_CodeFormal->returnPressed();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
         const auto baseRow = [](const QString &formal) {
             return QVariantMap{{QStringLiteral("drecno"), 9001},
                                {QStringLiteral("documentno"), 5},
@@ -684,9 +723,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         QCOMPARE(window->pAddBaseRows(1002, {baseRow(QStringLiteral("P9")), baseRow(QStringLiteral("P7"))}),
                  1);
-        QCOMPARE(fShownMessages(),
-                 QStringList{
-                     QStringLiteral("ردیف کالای S1 سند مبنای شماره 5 با درخواست کننده فاکتور یکسان نیست.")});
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "ردیف کالای S1 سند مبنای شماره 5 با فروشنده فاکتور یکسان نیست.")});
         const DataSet &r = window->Rows->ADO_Exportation;
         QCOMPARE(r.recordCount(), 1);
         QCOMPARE(r.value(QStringLiteral("RecNoAdvert")).toInt(), 9001);

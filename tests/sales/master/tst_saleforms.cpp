@@ -501,6 +501,14 @@ private Q_SLOTS:
         form.MyEdit_FormName->setText(QStringLiteral("فاکتور"));
         form.AclOk->trigger();
         QCOMPARE(fShownMessages().value(0), QStringLiteral("فرمت استاندارد کد 3 رقمي مي باشد."));
+        // A code typed past the length is kept as typed and refused, never cut to the length and saved.
+        ScriptedResponder::clear();
+        form.MyEdit_FormCode->clear();
+        QTest::keyClicks(form.MyEdit_FormCode, QStringLiteral("2001"));
+        QCOMPARE(form.MyEdit_FormCode->text(), QStringLiteral("2001"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فرمت استاندارد کد 3 رقمي مي باشد.")});
+        QVERIFY(form.AclOk->isEnabled());
         form.MyEdit_FormCode->setText(QStringLiteral("012"));
         form.ComboBox_IndexSpecial->setCurrentIndex(1);
         form.AclOk->trigger();

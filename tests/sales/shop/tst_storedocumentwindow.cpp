@@ -241,14 +241,44 @@ private Q_SLOTS:
                                 "Id_StoreCash, UserId) VALUES (?, 1, 7, 1, ?)"),
                  {Session.CompanyCode, Session.UserCode});
         });
+        {
+            TForm_Store_Document w;
+            showWindow(w);
+            auto *lacks = w.findChild<QLabel *>(QStringLiteral("Label_Lacks"));
+            QVERIFY(lacks->isVisible());
+            QVERIFY2(
+                lacks->text().contains(QStringLiteral("شما به هیچ صندوق فروشگاهی متصل نیستید: کاربر را در "
+                                                      "«فروش فروشگاهی» → «صندوق فروشگاهی و POS» → «تعریف "
+                                                      "صندوق فروشگاهی» به صندوق اضافه کنید.")),
+                qPrintable(lacks->text()));
+        }
+        // The user's default warehouse that is none of the shop's: the save would refuse the basket for
+        // want of a warehouse, so the window says so first, and where the shop's warehouses are added.
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar, "
+                                "Active) VALUES (?, 7001, '701', 'فروشگاه', 1)"),
+                 {Session.CompanyCode}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_Store_DefaultUserInfo (Company, UserId, RecNo_Cellar) "
+                                "VALUES (?, ?, 7001)"),
+                 {Session.CompanyCode, Session.UserCode}));
+        const auto unset = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Sal.Tbl_Store_DefaultUserInfo WHERE Company = ?"),
+                 {Session.CompanyCode});
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = 7001"),
+                 {Session.CompanyCode});
+        });
         TForm_Store_Document w;
         showWindow(w);
+        QTest::keyClick(&w, Qt::Key_F1);
         auto *lacks = w.findChild<QLabel *>(QStringLiteral("Label_Lacks"));
         QVERIFY(lacks->isVisible());
-        QVERIFY2(lacks->text().contains(QStringLiteral("شما به هیچ صندوق فروشگاهی متصل نیستید: کاربر را در "
-                                                       "«فروش فروشگاهی» → «صندوق فروشگاهی و POS» → «تعریف "
-                                                       "صندوق فروشگاهی» به صندوق اضافه کنید.")),
-                 qPrintable(lacks->text()));
+        QVERIFY2(
+            lacks->text().contains(QStringLiteral("انبار فروشگاهی نیست: انبار را در «فروش فروشگاهی» → "
+                                                  "«تنظیمات فروشگاهی» → «تنظیمات سیستم» → «تنظیمات کاربر در "
+                                                  "فرم فروشگاهی» با «افزودن انبار» اضافه کنید")),
+            qPrintable(lacks->text()));
+        QTest::keyClick(&w, Qt::Key_F4);
     }
 
     // A packed item's EAN-13 as long as the weighed layout (13 here) whose item part names no item is read

@@ -610,12 +610,29 @@ private Q_SLOTS:
         const QString exportSql = QStringLiteral("SELECT Sal.SP_ExportRecieveAndClearing(?, true, 1)");
         QString message;
         QCOMPARE(fUserMessage(exportSql, {id}, &message), QString());
-        QCOMPARE(message, QStringLiteral("صندوق خزانه داری کاربر در تنظیمات پیش فرض فروشگاه مشخص نشده است."));
+        // The refusal says where the box is chosen and where boxes are made (a fresh company has none).
+        QCOMPARE(message,
+                 QStringLiteral("صندوق خزانه داری کاربر در تنظیمات پیش فرض فروشگاه مشخص نشده است: آن "
+                                "را در «فروش فروشگاهی» → «تنظیمات فروشگاهی» → «تنظیمات سیستم» → "
+                                "«تنظیمات پیش فرض کاربر در فرم فروشگاهی» تعیین کنید؛ صندوق ها در "
+                                "«خزانه داري» → «اطلاعات پایه» → «تعریف صندوق» تعریف می شوند."));
         QCOMPARE(fValue(issued), before);
         QCOMPARE(fValue(linked, {id}), QStringLiteral("0"));
-        // With the box, confirmed and then exported: the treasury links the settled document's lines.
+        // With the box but no cashier of it that day, the treasury's refusal is told with what mends it, not
+        // raised as a database error; nothing is issued.
         QVERIFY(fRun(
             QStringLiteral("UPDATE Sal.Tbl_Store_DefaultUserInfo SET RecNo_AccCash = 901 WHERE UserId = 3")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Acc_DefineCashier SET StartDate = '1403/12/30' WHERE RefCash = 901")));
+        QCOMPARE(fUserMessage(exportSql, {id}, &message), QString());
+        QVERIFY2(message.contains(QStringLiteral("صندوقدار صندوق «")) &&
+                     message.contains(
+                         QStringLiteral("«خزانه داري» → «اطلاعات پایه» → «تعریف صندوق» → «صندوق دار»")),
+                 qPrintable(message));
+        QCOMPARE(fValue(issued), before);
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Acc_DefineCashier SET StartDate = '1403/01/01' WHERE RefCash = 901")));
+        // Confirmed and then exported: the treasury links the settled document's lines.
         ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
         QCOMPARE(status(doc), QStringLiteral("2 2 3"));
         QCOMPARE(fUserMessage(exportSql, {id}, &message), QString());

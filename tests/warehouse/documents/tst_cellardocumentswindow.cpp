@@ -292,6 +292,38 @@ private Q_SLOTS:
         QCOMPARE(chooser.height(), 50);
     }
 
+    // A counterpart code a person and a company share is never taken as one of them: the picker offers the
+    // accounts of that code, and the name stays empty until one is chosen.
+    void sharedCounterpartCode()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, "
+                                    "NameCompany) VALUES (1, 8, 'P7', 'بازرگانی')")));
+        const auto drop = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineCompany WHERE Company = 1 AND RecNo = 8"));
+        });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        form->show();
+        QStringList offered;
+        bool picked = false;
+        QTimer::singleShot(0, qApp, [&] {
+            onNextModal([&](QWidget *modal) {
+                auto *picker = qobject_cast<TForm_Acc_SelectFormal *>(modal);
+                QVERIFY(picker);
+                offered = fColumn(*picker->ADO_ListFormals, QStringLiteral("NameFormal"));
+                picked = true;
+                picker->reject();
+            });
+        });
+        pBeginDocument(form.get(), QStringLiteral("1403/02/01"));
+        QTRY_VERIFY(picked);
+        offered.sort();
+        QCOMPARE(offered, (QStringList{QStringLiteral("بازرگانی"), QStringLiteral("فروشنده")}));
+        QCOMPARE(form->MyEdit_NameFormal->text(), QString());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+    }
+
     // Typed and scanned rows make one receipt, saved with its rows by one call; a second scan of a
     // barcode adds to its row.
     void receiptByKeyboardAndScanner()

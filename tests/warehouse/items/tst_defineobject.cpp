@@ -448,14 +448,26 @@ private Q_SLOTS:
         form.ComboBox_Filter->setCurrentIndex(1);
         form.AclNew->trigger();
         QVERIFY(form.fEditing());
-        QCOMPARE(form.MyEdit_CodeCellar->text(), QStringLiteral("1"));
+        // A whole code is proposed, the kind's digit first, and selected: what is typed replaces it.
+        QCOMPARE(form.MyEdit_CodeCellar->text(), QStringLiteral("101"));
+        QCOMPARE(form.MyEdit_CodeCellar->selectedText(), QStringLiteral("101"));
         // The first warehouse's detail account is the kind's first, never a code of zeros.
         QCOMPARE(form.MyEdit_CodeFormal->text(), QStringLiteral("0001"));
         form.MyEdit_NameCellar->setText(QStringLiteral("انبار مرکزی"));
-        // Only the kind's digit proposed: the refusal says how many digits the code takes.
+        // A code typed too short or too long is refused as typed, never padded, cut or added to.
+        QTest::keyClicks(form.MyEdit_CodeCellar, QStringLiteral("01"));
+        QCOMPARE(form.MyEdit_CodeCellar->text(), QStringLiteral("01"));
         form.AclOk->trigger();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("فرمت استاندارد کد انبار 3 رقمي مي باشد.")});
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد انبار باید 3 رقم باشد.")});
         QVERIFY(form.fEditing());
+        ScriptedResponder::clear();
+        form.MyEdit_CodeCellar->setText(QStringLiteral("101"));
+        form.MyEdit_CodeCellar->end(false);
+        QTest::keyClicks(form.MyEdit_CodeCellar, QStringLiteral("0"));
+        QCOMPARE(form.MyEdit_CodeCellar->text(), QStringLiteral("1010"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد انبار باید 3 رقم باشد.")});
+        QCOMPARE(form.MyEdit_CodeCellar->text(), QStringLiteral("1010"));
         ScriptedResponder::clear();
         form.MyEdit_CodeCellar->setText(QStringLiteral("101"));
         // Another kind's code, while the company forbids repeated detail codes, is refused before the server.
@@ -482,6 +494,11 @@ private Q_SLOTS:
                      "p.Company = c.Company AND p.RNCellar = c.RecNo JOIN View_Acc_ListFormal l ON "
                      "l.Company = c.Company AND l.RecNo = c.RecNo AND l.StateFormal = 9")),
                  QStringLiteral("101:1:101:9"));
+        // The kind's next warehouse is proposed the next free code.
+        form.AclNew->trigger();
+        QCOMPARE(form.MyEdit_CodeCellar->text(), QStringLiteral("102"));
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
         form.ComboBox_Filter->setCurrentIndex(0);
         QCOMPARE(form.ADO_List->recordCount(), 1);
     }
