@@ -9,8 +9,9 @@
 -- refused: stock never goes below zero. Any refusal leaves nothing written.
 -- Refusals (TS001, Sal.SP_RaiseDocumentError): the process's confirmation right; a document not confirmed;
 -- nothing left to deliver (the notes issued before listed); a reserved document; a kind that does not take
--- the sale kind as its base; a row without warehouse; a warehouse the user may not enter documents of
--- (naming where its rights are given); a row with serials other than as many as its quantity
+-- the sale kind as its base; a row without warehouse; a note kind or a warehouse the user may not enter
+-- documents of (naming what is lacking and that the administrator gives it); a row with serials other
+-- than as many as its quantity
 -- (its serials and attribute set go to the note's row, checked there against the stock); a warehouse
 -- numbered by hand without a number (message "MyDocumentNo", SQLSTATE TS002: the window asks for one and
 -- calls again); what the warehouse's save refuses (year closed, stock count, opening document, pricing,
@@ -77,9 +78,15 @@ BEGIN
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Sal_DeliveryRows r WHERE r.RNCellar IS NULL) THEN
         PERFORM Sal.SP_RaiseDocumentError('انبار اسناد انبار مشحص نشده');
     END IF;
-    -- A sales clerk given the sales rights alone is told where a warehouse's rights are given, before the
-    -- warehouse's save refuses him the warehouse without naming it.
+    -- A sales clerk given the sales rights alone is told what he lacks and that the administrator gives it,
+    -- before the warehouse's save refuses him the note's kind or the warehouse without naming either.
     IF v_actor.UserID <> 0 THEN
+        SELECT r.InsertRight INTO v_row FROM Clr.Tbl_DocumentKindRights r WHERE r.IndexDocument = v_kind;
+        IF coalesce(v_row, 0) > 0 AND NOT Main.Fun_HasRight(v_row) THEN
+            PERFORM Sal.SP_RaiseDocumentError('حواله انبار این سند با دسترسی شما صادر نمی شود: اجازه ثبت سند انبار "'
+                || CASE v_kind WHEN 1044 THEN 'برگشت از تحویل فروش' ELSE 'حواله تحویل فروش کالا' END
+                || '" را ندارید. ' || Main.Fun_RightPlace(v_row) || ' از مدیر سیستم بخواهید آن را به شما بدهد.');
+        END IF;
         SELECT c.NameCellar INTO v_text
           FROM pg_temp.Tmp_Sal_DeliveryRows r
           JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = r.RNCellar
@@ -87,7 +94,8 @@ BEGIN
          ORDER BY r.Row LIMIT 1;
         IF FOUND THEN
             PERFORM Sal.SP_RaiseDocumentError('برای انبار "' || coalesce(v_text, '') || '" اجازه ثبت سند ندارید؛ '
-                || 'آن را در «انبار و حسابداري انبار» → «انبار» → «انبار» با «حقوق دسترسي» انبار به کاربر بدهید.');
+                || 'این اجازه در «انبار و حسابداري انبار» → «انبار» → «انبار» با «حقوق دسترسي» انبار داده می شود: '
+                || 'از مدیر سیستم بخواهید آن را به شما بدهد.');
         END IF;
     END IF;
     -- A warehouse numbered by hand takes the number the user types, as the warehouse's save reads it.
