@@ -853,6 +853,14 @@ void TForm_Sal_SaleDocuments::pRowSettings()
     settings.exceptColumn = vException;
     settings.defaultKind = intKindOfService;
     settings.firstForm = vPlace.firstForm;
+    if (vPlace.firstForm == 2 || vPlace.firstForm == 3) {
+        const QString form = vForm.text(QStringLiteral("FormName")).trimmed();
+        settings.basisRowsNote =
+            QStringLiteral("ردیف های «%1» از سند مبنای آن، «%2»، می آیند: آن را با «سند مبنا» بیاورید. "
+                           "برای وارد کردن ردیف ها بدون مبنا، «%1» را در «فروش» → «فرآيند فروش» → "
+                           "«معرفي فرآيند» → «عمليات فرآيند» با «انتقال به بالا» اول فرآیند بگذارید.")
+                .arg(form, vPlace.formName.trimmed());
+    }
     vRowsOnBasis = fOnBasis();
     settings.pricedEarlier = vRowsOnBasis ? vPlace.amountForms : 0;
     settings.modifyPrices = vModifyAmount;

@@ -578,6 +578,51 @@ private Q_SLOTS:
         QVERIFY(proforma->MyEdit_CellarCode->isReadOnly());
     }
 
+    // A form whose rows come only from its basis (the invoice after a warehouse form) takes no typed item:
+    // typing one says where the rows come from and where the form is put first, instead of the keys going
+    // nowhere; a first form says nothing.
+    void typedItemOnABasisFormIsTold()
+    {
+        const auto invoice = open(11, 2);
+        QCOMPARE(invoice->vPlace.firstForm, 3);
+        invoice->show();
+        invoice->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(invoice.get()));
+        invoice->AclNew->trigger();
+        ScriptedResponder::clear();
+        TMyDBGrid *grid = invoice->Rows->MyDBGrid_Exportation;
+        DataSet &rows = invoice->Rows->ADO_Exportation;
+        QVERIFY(!rows.isEmpty());
+        grid->setFocus();
+        grid->setCurrentIndex(rows.index(0, rows.fieldIndex(QStringLiteral("CodeObject"))));
+        QTest::keyClick(grid, Qt::Key_7);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     "ردیف های «فاکتور فروش» از سند مبنای آن، «حواله انبار»، می آیند: آن را با «سند مبنا» "
+                     "بیاورید. برای وارد کردن ردیف ها بدون مبنا، «فاکتور فروش» را در «فروش» → «فرآيند "
+                     "فروش» → «معرفي فرآيند» → «عمليات فرآيند» با «انتقال به بالا» اول فرآیند بگذارید.")});
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        invoice->AclUndo->trigger();
+
+        const auto proforma = open(10, 1);
+        proforma->show();
+        proforma->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(proforma.get()));
+        proforma->AclNew->trigger();
+        ScriptedResponder::clear();
+        TMyDBGrid *first = proforma->Rows->MyDBGrid_Exportation;
+        DataSet &typed = proforma->Rows->ADO_Exportation;
+        first->setFocus();
+        first->setCurrentIndex(typed.index(0, typed.fieldIndex(QStringLiteral("CodeObject"))));
+        QTest::keyClick(first, Qt::Key_7);
+        QCOMPARE(fShownMessages(), QStringList());
+        if (QApplication::focusWidget() != first)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        proforma->AclUndo->trigger();
+    }
+
     // Enter on a code that names one customer takes it and goes on, without the picker.
     void typedCodeTaken()
     {
