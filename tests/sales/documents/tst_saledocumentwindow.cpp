@@ -1231,8 +1231,14 @@ private Q_SLOTS:
         QVERIFY2(window->minimumSizeHint().height() <= 740,
                  qPrintable(QString::number(window->minimumSizeHint().height())));
         QVERIFY(window->frameGeometry().width() <= 1366);
-        for (const QToolBar *bar : window->findChildren<QToolBar *>())
-            QVERIFY2(bar->sizeHint().width() <= 1366, qPrintable(QString::number(bar->sizeHint().width())));
+        // Each line of tools shows all its buttons in the window: none is pushed behind the bar's overflow
+        // (the confirmation was, once the delivery's button stood on the header's line).
+        for (const QToolBar *bar : window->findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(bar->sizeHint().width() <= bar->width(), qPrintable(QStringLiteral("%1 %2 > %3")
+                                                                             .arg(bar->objectName())
+                                                                             .arg(bar->sizeHint().width())
+                                                                             .arg(bar->width())));
+        QVERIFY(window->findChild<QToolButton *>(QStringLiteral("ToolButton_Delivery"))->isVisible());
         window->close();
     }
 
