@@ -8,7 +8,7 @@
 -- lock (Clr.SP_CheckBaseTakes), and two documents taking the last unit queue on the stock row, the second
 -- refused: stock never goes below zero. Any refusal leaves nothing written.
 -- Refusals (TS001, Sal.SP_RaiseDocumentError): the process's confirmation right; a document not confirmed;
--- nothing left to deliver (the notes issued before listed); a reserved document; a kind that does not take
+-- nothing left to deliver (the notes issued before listed); a document holding reserved stock (Sal.Fun_ReservedRefusal); a kind that does not take
 -- the sale kind as its base; a row without warehouse; a note kind or a warehouse the user may not enter
 -- documents of (naming what is lacking and that the administrator gives it); a row with serials other
 -- than as many as its quantity
@@ -65,8 +65,9 @@ BEGIN
                                                                               'حواله :*'),
                                                    'حواله تحویل فروش صادر نشد!'));
     END IF;
-    IF coalesce(h.Reserve, 0) = 1 THEN
-        PERFORM Sal.SP_RaiseDocumentError('اين فاکتور رزور شده است! بايستي از حالت رزرو خارج شود');
+    v_text := Sal.Fun_ReservedRefusal(h.Company, h.RecNo);
+    IF v_text IS NOT NULL THEN
+        PERFORM Sal.SP_RaiseDocumentError(v_text);
     END IF;
     IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments s
                     WHERE s.Company = h.Company AND s.IndexKind = v_kind

@@ -327,7 +327,8 @@ private Q_SLOTS:
 
     // One note per warehouse the confirmed goods rows name, rows numbered in the note's order, each naming
     // its sale row, kind and number; the stock moves by the notes and the document is marked delivered.
-    // Rows not confirmed and service rows stay out.
+    // Rows not confirmed and service rows stay out. A reservation flag on a form that is not its process's
+    // reserving form reserves nothing and holds nothing back (the sale window set it on every invoice).
     void deliveryWritesOneNotePerWarehouse()
     {
         QVERIFY(fRunAsSteps(fInvoiceSql(700, 1,
@@ -335,7 +336,8 @@ private Q_SLOTS:
                                          {2, QStringLiteral("2"), 502},
                                          {2, QStringLiteral("4"), 500},
                                          {5, QStringLiteral("1"), 0, 2},
-                                         {1, QStringLiteral("1"), 0, 1, 1}})));
+                                         {1, QStringLiteral("1"), 0, 1, 1}},
+                                        1)));
         const QString messages = fDeliverCommitted(700);
         QVERIFY2(
             messages.contains(QStringLiteral("سند تحویل فروش انبار با شماره \"1 در انبار الف\" صادر شد.*")),
@@ -414,8 +416,12 @@ private Q_SLOTS:
             << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1") << Clerk
             << QStringLiteral("سند در وضعیت \"موقت\" می باشد؛ حواله فقط برای سند "
                               "تایید شده صادر می شود.");
-        QTest::newRow("reserved") << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET Reserve = 1") << Clerk
-                                  << QStringLiteral("اين فاکتور رزور شده است! بايستي از حالت رزرو خارج شود");
+        QTest::newRow("reserved")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET Reserve = 1; UPDATE Sal.Tbl_DefineProcess SET "
+                              "RefFormRsv = 20 WHERE Company = 1")
+            << Clerk
+            << QStringLiteral("اين فاکتور رزور شده است! بايستي از حالت رزرو خارج شود: با «برگشت از تایید» در "
+                              "«وضعیت سند»، «ويرايش» و برداشتن علامت «موجودي رزرو شود» و سپس «تاييد».");
         QTest::newRow("kind without the sale base")
             << QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE IndexKind = 1124")
             << Clerk
@@ -475,6 +481,7 @@ private Q_SLOTS:
             fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3"));
             fRun(QStringLiteral(
                 "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1125) ON CONFLICT DO NOTHING"));
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = NULL WHERE Company = 1"));
         });
         if (!setup.isEmpty()) QVERIFY(fRunAsSteps(setup));
         QCOMPARE(fConnectAs(user == Stranger ? 2 : 1, user, Password), QString());

@@ -623,6 +623,34 @@ private Q_SLOTS:
         proforma->AclUndo->trigger();
     }
 
+    // The reservation box shows, and a new document reserves, only on the process's reserving form: on any
+    // other form the flag reserved nothing and still held the invoice's delivery back.
+    void reservationOnlyOnTheReservingForm()
+    {
+        const auto invoice = open(11, 1);
+        invoice->show();
+        QVERIFY(!invoice->CheckBox_Reserve->isVisible());
+        invoice->AclNew->trigger();
+        QVERIFY(!invoice->CheckBox_Reserve->isChecked());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        invoice->AclUndo->trigger();
+        ScriptedResponder::clear();
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = 11 WHERE Company = 1 AND "
+                                    "RecNo = 1")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = NULL WHERE Company = 1"));
+        });
+        const auto reserving = open(11, 1);
+        reserving->show();
+        QVERIFY(reserving->CheckBox_Reserve->isVisible());
+        reserving->AclNew->trigger();
+        QVERIFY(reserving->CheckBox_Reserve->isChecked());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        reserving->AclUndo->trigger();
+        ScriptedResponder::clear();
+    }
+
     // Enter on a code that names one customer takes it and goes on, without the picker.
     void typedCodeTaken()
     {
