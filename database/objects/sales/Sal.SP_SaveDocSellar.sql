@@ -73,8 +73,11 @@ BEGIN
                     WHERE s.Company = h.Company AND s.IndexKind = v_kind
                       AND h.IndexDocument::text = ANY (string_to_array(replace(coalesce(s.IndexBase, ''), ' ', ''), ','))) THEN
         SELECT f.FormName INTO v_text FROM Sal.Tbl_DefineForm f WHERE f.Company = h.Company AND f.RecNo = h.RefForm;
+        -- A clerk who may not change the warehouse's document settings (right 1240) is told who does.
         PERFORM Sal.SP_RaiseDocumentError(Clr.Fun_BaseNotTaken(h.Company, v_kind, h.IndexDocument, v_text,
-                                                               'صدور حواله کالا'));
+                                                               'صدور حواله کالا')
+            || CASE WHEN v_actor.UserID <> 0 AND NOT Main.Fun_HasRight(1240)
+                    THEN ' این تنظیم را مدیر سیستم انجام می دهد: از او بخواهید.' ELSE '' END);
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Sal_DeliveryRows r WHERE r.RNCellar IS NULL) THEN
         PERFORM Sal.SP_RaiseDocumentError('انبار اسناد انبار مشحص نشده');

@@ -427,7 +427,8 @@ private Q_SLOTS:
             << Clerk
             << QStringLiteral("سند از نوع \"فاکتور\" نمی تواند مبنای صدور حواله کالا باشد؛ در «انبار و "
                               "حسابداري انبار» → «تنظيمات» → «تنظيمات اسناد»، در ردیف «حواله تحویل فروش "
-                              "کالا» کد 3001 را به ستون «سند مبنا» بیفزایید.");
+                              "کالا» کد 3001 را به ستون «سند مبنا» بیفزایید. این تنظیم را مدیر سیستم انجام "
+                              "می دهد: از او بخواهید.");
         QTest::newRow("numbered by hand")
             << QStringLiteral(
                    "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
