@@ -80,7 +80,12 @@ BEGIN
                     THEN ' این تنظیم را مدیر سیستم انجام می دهد: از او بخواهید.' ELSE '' END);
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Sal_DeliveryRows r WHERE r.RNCellar IS NULL) THEN
-        PERFORM Sal.SP_RaiseDocumentError('انبار اسناد انبار مشحص نشده');
+        SELECT f.FormName INTO v_text FROM Sal.Tbl_DefineForm f WHERE f.Company = h.Company AND f.RecNo = h.RefForm;
+        PERFORM Sal.SP_RaiseDocumentError('انبار اسناد انبار مشحص نشده: انبار سربرگ یا ردیف سند را وارد کنید. '
+            || 'اگر کادر انبار در پنجره نیست، در «فروش» → «فرآيند فروش» → «معرفي فرم فروش» → «تنظيمات» فرم "'
+            || coalesce(v_text, '') || '"، «نوع موجودی» را علامت بزنید'
+            || CASE WHEN v_actor.UserID <> 0 AND NOT Main.Fun_HasRight(3073)
+                    THEN ' (این تنظیم را مدیر سیستم انجام می دهد).' ELSE '.' END);
     END IF;
     -- A sales clerk given the sales rights alone is told what he lacks and that the administrator gives it,
     -- before the warehouse's save refuses him the note's kind or the warehouse without naming either.

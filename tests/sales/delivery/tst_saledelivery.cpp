@@ -441,6 +441,15 @@ private Q_SLOTS:
                    "Qty = 11, PriQty = 11, DIndexStatus = 2")
             << Clerk
             << QStringLiteral("موجودی کالای \"پیچ\" در انبار \"انبار الف\"\nبرابر منفی 1 عدد می شود!");
+        QTest::newRow("no warehouse named")
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_DetailDocument SET RNCellar = NULL; UPDATE Sal.Tbl_HeadDocument SET "
+                   "RefCellar = NULL")
+            << Clerk
+            << QStringLiteral("انبار اسناد انبار مشحص نشده: انبار سربرگ یا ردیف سند را وارد کنید. اگر کادر "
+                              "انبار در پنجره نیست، در «فروش» → «فرآيند فروش» → «معرفي فرم فروش» → «تنظيمات» "
+                              "فرم \"فاکتور\"، «نوع موجودی» را علامت بزنید (این تنظیم را مدیر سیستم انجام می "
+                              "دهد).");
         QTest::newRow("before the warehouse's opening")
             << QStringLiteral(
                    "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, RNCellar, "
