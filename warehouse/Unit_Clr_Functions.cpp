@@ -17,16 +17,19 @@ QString fUserCellarsCondition(const QString &right, QVariantList &values)
 
 QString fCellarsEmptyReason()
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ?), "
-                       "EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('Any', ?))"),
-        {Session.CompanyCode, Session.CompanyCode});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ?), "
+                                  "EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('Any', ?))"),
+                   {Session.CompanyCode, Session.CompanyCode});
     if (!q.next()) return {};
-    if (!q.value(0).toBool())
-        return QStringLiteral("انباری تعریف نشده است؛ انبار را در «انبار» تعریف کنید.");
+    if (!q.value(0).toBool()) return QStringLiteral("انباری تعریف نشده است؛ انبار را در «انبار» تعریف کنید.");
     if (!q.value(1).toBool())
+        // Said to users of every module (a sales clerk picking a sale's warehouse cannot open the warehouse
+        // window): what is lacking, where it is given, and by whom.
         return QStringLiteral(
-            "شما به هیچ انباری دسترسی ندارید؛ دسترسی را در «انبار» → «حقوق دسترسي» بدهید.");
+            "شما به هیچ انباری دسترسی ندارید؛ این دسترسی در «انبار و حسابداري انبار» → «انبار» "
+            "→ «انبار» با «حقوق دسترسي» داده می شود: از مدیر سیستم بخواهید آن را به شما "
+            "بدهد.");
     return {};
 }
 

@@ -34,24 +34,12 @@ std::optional<QSqlQuery> fCheckQuery(const QString &sql, const QVariantList &val
 QString fRightPlace(int stateIndex)
 {
     if (stateIndex <= 0) return {};
-    QString path;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "WITH RECURSIVE up(RecNo, acParent, acName, Depth) AS ("
-                " SELECT RecNo, acParent, acName, 0 FROM Main.Tbl_SystemActionForms WHERE RecNo = ?"
-                " UNION ALL SELECT s.RecNo, s.acParent, s.acName, up.Depth + 1"
-                " FROM Main.Tbl_SystemActionForms s JOIN up ON s.RecNo = up.acParent"
-                " WHERE up.RecNo > 0 AND up.Depth < 12)"
-                " SELECT string_agg('«' || btrim(acName) || '»', ' → ' ORDER BY Depth DESC) FROM up"),
-            {stateIndex});
-        if (q.next()) path = q.value(0).toString();
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Main.Fun_RightPlace(?)"), {stateIndex});
+        return q.next() ? q.value(0).toString() : QString();
     } catch (const SqlError &) {
         return {};
     }
-    if (path.isEmpty()) return {};
-    return QStringLiteral("این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» زیر %1 داده می شود.")
-        .arg(path);
 }
 } // namespace
 

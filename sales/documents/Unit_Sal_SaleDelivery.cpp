@@ -159,9 +159,9 @@ TSal_SaleDelivery::TSal_SaleDelivery(TForm_Sal_SaleDocuments *form) : QObject(fo
         if (!fShowDocCellar(vForm->ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt()))
             pMsgError(QStringLiteral("برای این سند حواله انبار صادر نشده است."));
     });
-    // One button on the header's toolbar, the delivery its default and the note in its menu, so that the
-    // bar still fits a small screen.
-    if (auto *toolBar = form->findChild<QToolBar *>()) {
+    // One button, the delivery its default and the note in its menu, on the second line of tools: on the
+    // header's line it pushed «وضعیت سند» (the confirmation the delivery needs) off a 1366-wide screen.
+    if (auto *toolBar = form->findChild<QToolBar *>(QStringLiteral("ToolBar_Rows"))) {
         auto *button = new QToolButton(toolBar);
         button->setObjectName(QStringLiteral("ToolButton_Delivery"));
         button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -169,7 +169,7 @@ TSal_SaleDelivery::TSal_SaleDelivery(TForm_Sal_SaleDocuments *form) : QObject(fo
         auto *menu = new QMenu(button);
         menu->addActions({AclExSell, AclShowDocCellar});
         button->setMenu(menu);
-        vButton = toolBar->insertWidget(form->AclExit, button);
+        vButton = toolBar->addWidget(button);
     }
     // Browse and edit mode move the standard actions; the current document moves the list.
     connect(form->AclNew, &QAction::changed, this, &TSal_SaleDelivery::pManageActions);

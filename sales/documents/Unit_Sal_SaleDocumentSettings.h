@@ -106,6 +106,8 @@ struct SaleProcessChain
     QString startFormName;
     bool startMultiUse = false;
     int startIndexKind = 0;
+    // The form whose documents reserve stock (0 none).
+    int refFormRsv = 0;
     QList<SaleProcessStep> steps;
 };
 

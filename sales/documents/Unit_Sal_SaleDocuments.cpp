@@ -121,6 +121,7 @@ const QString PriorFormSql = QStringLiteral(
     "SELECT s.RefForm, s.Priority, f.IndexKind, f.FormName, f.FormCode, f.MultiUse, f.Cellar, f.Treaty,"
     " f.Amount, f.ReceiptMethod, f.CostCenter, s.Conf, s.Cancel, s.Finish,"
     " p.ProcessCode, p.ProcessName, p.IsActive, p.IndexTypeProcess, p.RefStartForm, p.RefStartProcess,"
+    " p.RefFormRsv,"
     " t.FormName AS StartFormName, t.MultiUse AS StartMultiUse, t.IndexKind AS StartIndexKind,"
     " t.CostCenter AS StartCostCenter, t.Cellar AS StartCellar"
     " FROM Sal.Tbl_DefineProcess p"
@@ -705,6 +706,9 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
         list[LstSellerName]->Title().SetCaption(SalSession.SalTitleSeller);
         Label_Seller->setText(SalSession.SalTitleSeller + QStringLiteral(" :"));
 
+        // Only the process's reserving form reserves stock: elsewhere the box would reserve nothing and
+        // still hold the delivery back.
+        CheckBox_Reserve->setVisible(vProcess.refFormRsv != 0 && vProcess.refFormRsv == vRefForm);
         vSendDocCellar = fSendDocCellar(vProcess, vPlace.priority);
         vLayout = fSaleFormLayout(vForm, vPlace, fSaleFormsOfSpecial({1, 2, 3}), vSendDocCellar);
         pManageVisible();
@@ -750,6 +754,7 @@ void TForm_Sal_SaleDocuments::CADO_PriorForm()
         vProcess.startFormName = v("StartFormName").toString();
         vProcess.startMultiUse = v("StartMultiUse").toInt() == 1;
         vProcess.startIndexKind = v("StartIndexKind").toInt();
+        vProcess.refFormRsv = v("RefFormRsv").toInt();
         if (v("RefForm").isNull()) continue;
         SaleProcessStep step;
         step.form = v("RefForm").toInt();
@@ -853,6 +858,14 @@ void TForm_Sal_SaleDocuments::pRowSettings()
     settings.exceptColumn = vException;
     settings.defaultKind = intKindOfService;
     settings.firstForm = vPlace.firstForm;
+    if (vPlace.firstForm == 2 || vPlace.firstForm == 3) {
+        const QString form = vForm.text(QStringLiteral("FormName")).trimmed();
+        settings.basisRowsNote =
+            QStringLiteral("ردیف های «%1» از سند مبنای آن، «%2»، می آیند: آن را با «سند مبنا» بیاورید. "
+                           "برای وارد کردن ردیف ها بدون مبنا، «%1» را در «فروش» → «فرآيند فروش» → "
+                           "«معرفي فرآيند» → «عمليات فرآيند» با «انتقال به بالا» اول فرآیند بگذارید.")
+                .arg(form, vPlace.formName.trimmed());
+    }
     vRowsOnBasis = fOnBasis();
     settings.pricedEarlier = vRowsOnBasis ? vPlace.amountForms : 0;
     settings.modifyPrices = vModifyAmount;

@@ -358,11 +358,44 @@ void TForm_Sal_DefineCustomer::pSelectFormalExecute()
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), PickerTitle, QStringLiteral("CodeFormal"),
                   QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
                   fFreeFormalsTerm(false), QVariantList{vNew ? 0 : vRefFormal}, false);
+    const int before = fLastCustomer();
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty()) {
+        pShowCustomersMadeMeanwhile(before);
+        return;
+    }
     list.ADO_MultiList->setRecNo(chosen.first());
     pTakeFormal(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
+}
+
+int TForm_Sal_DefineCustomer::fLastCustomer()
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT coalesce(max(RecNo), 0) FROM Sal.Tbl_DefineCustomer WHERE "
+                                  "Company = ?"),
+                   {Session.CompanyCode});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+// A person made from the picker's «افزودن آيتم جديد به ليست» and ticked there as a customer is a customer
+// already, so the picker no longer offers him: the new entry gives way to him in the list, and the user is
+// told, instead of an empty list that says no one is left.
+void TForm_Sal_DefineCustomer::pShowCustomersMadeMeanwhile(int before)
+{
+    const int last = fLastCustomer();
+    if (last <= before) return;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT f.NameFormal FROM Sal.Tbl_DefineCustomer c JOIN "
+                                            "View_Acc_ListFormal f ON f.Company = c.Company AND f.RecNo = "
+                                            "c.RefFormal WHERE c.Company = ? AND c.RecNo = ?"),
+                             {Session.CompanyCode, last});
+    const QString name = q.next() ? q.value(0).toString().trimmed() : QString();
+    AclSearchExecute();
+    pReadList();
+    ADO_DefineCustomer->locate({QStringLiteral("RecNo")}, {last});
+    AclSearchExecute();
+    pMsgInfo(QStringLiteral("«%1» در «معرفي اشخاص» به عنوان مشتری معرفی شد و اکنون در فهرست مشتریان است.")
+                 .arg(name));
 }
 
 void TForm_Sal_DefineCustomer::pTakeFormal(int recNo)

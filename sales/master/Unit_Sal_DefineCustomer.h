@@ -68,6 +68,9 @@ public:
     // Reads the list again with the condition (empty: every customer), on the first screen.
     bool CADO_DefineCustomer(const FilterClause &filter = {});
     // The detail account chosen for the customer being entered: its code, names, kind and identifiers.
+    // The newest customer's key (0 none), and what a picker closed without a choice left made meanwhile.
+    int fLastCustomer();
+    void pShowCustomersMadeMeanwhile(int before);
     void pTakeFormal(int recNo);
     // Makes customers of the accounts in one transaction; the accounts passed over, each with its reason.
     // The list then stands on the last customer made. Throws SqlError when the whole run failed.

@@ -159,6 +159,21 @@ bool fCellEditable(const TradeRowSettings &s, const TradeRowState &row, int colu
     return fOpenColumns(s, row)[column];
 }
 
+bool fTypedItemColumn(int column)
+{
+    switch (column) {
+    case tcServiceName:
+    case tcCodeCellar:
+    case tcNameCellar:
+    case tcBarCode:
+    case tcCodeObject:
+    case tcNameObject:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool fPickOnlyColumn(int column)
 {
     switch (column) {

@@ -96,6 +96,9 @@ struct TradeRowSettings
     // The document's place in its chain of forms: 1 a first form, 2 built on an earlier sale form, 3 built
     // on a warehouse document, 4 the first form of a process that names a start form.
     int firstForm = 1;
+    // What an item typed into an empty row of a form whose rows come only from its basis tells the user
+    // (the cells take no typing there); empty: nothing.
+    QString basisRowsNote;
     // A first form whose rows may also come from basis documents it chooses itself (a purchase invoice on
     // its receipts or orders): the basis number column opens its picker on every row not used later.
     bool basisColumn = false;
@@ -170,6 +173,9 @@ std::array<bool, TradeColumnCount> fOpenColumns(const TradeRowSettings &settings
 // Whether the grid lets the user type into the column of the row at all: the column is open, the
 // document is being entered, and the row is temporary, not a gift, nor an item given elsewhere as one.
 bool fCellEditable(const TradeRowSettings &settings, const TradeRowState &row, int column, bool editing);
+
+// Columns a row's item is typed or scanned into (its kind, warehouse, barcode, code and name).
+bool fTypedItemColumn(int column);
 
 // Columns whose value only their picker gives (the kind, the unit, the currency, the row's sale method,
 // delivery site and receipt method): a typed text would name nothing, so the grid takes none.

@@ -1199,6 +1199,18 @@ bool TSal_TradeRows::eventFilter(QObject *watched, QEvent *event)
         panel->Panel_ScrupleAclOkExecute();
         return true;
     }
+    // An item typed into an empty row of a form whose rows come only from its basis: the cell takes no
+    // typing, so the user is told where the rows come from instead of the keys going nowhere.
+    if (watched == MyDBGrid_Exportation && fEditing() && !vSettings.basisRowsNote.isEmpty() &&
+        QApplication::focusWidget() == MyDBGrid_Exportation && !ADO_Exportation.isEmpty() &&
+        (key->key() == Qt::Key_F2 || (!key->text().trimmed().isEmpty() && key->text().at(0).isPrint()))) {
+        const int column = MyDBGrid_Exportation->SelectedIndex();
+        const TradeRowState row = fRowState();
+        if (!row.named && fTypedItemColumn(column) && !fCellEditable(vSettings, row, column, true)) {
+            pMsgInfo(vSettings.basisRowsNote);
+            return true;
+        }
+    }
     // Enter on a cell that is not being edited moves on as after an edit.
     if (watched == MyDBGrid_Exportation && enter && fEditing() &&
         QApplication::focusWidget() == MyDBGrid_Exportation) {

@@ -136,18 +136,19 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
                                      return CellarDocumentsData::fImportCarry(vIndexDocument, rows);
                                  });
         });
-    toolBar->addActions({AclFilter, AclListBase, AclFormula, AclWeight, AclImportFromExcel, AclImportCarryFromExcel,
-                         AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
+    toolBar->addActions({AclFilter, AclListBase, AclFormula, AclWeight, AclImportFromExcel,
+                         AclImportCarryFromExcel, AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
 }
 
 void TForm_Clr_CellarDocuments::pSetupPrice(int recNo)
 {
-    // The server fills the amounts only for a user who may see them; the columns show from confirmation on.
+    // The server fills the amounts only for a user who may see them, from confirmation on. The columns stay
+    // as the window laid them out, empty until then: a save or another document never hides them.
     CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_PriceStagingRows(?)"), {recNo});
-    const bool shown = vShowPrice && ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() > 1;
     TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
     for (int column : {int(colRate), int(colTot)})
-        if (column < columns.Count()) columns[column]->SetVisible(shown && vRowColumns.value(column).shown);
+        if (column < columns.Count())
+            columns[column]->SetVisible(vShowPrice && vRowColumns.value(column).shown);
 }
 
 void TForm_Clr_CellarDocuments::pSumPrice()
@@ -170,14 +171,17 @@ void TForm_Clr_CellarDocuments::pSumPrice()
         label->clear();
     // The price type: a confirmed surplus without base, and the returns.
     const int state = shown ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() : 0;
-    const int base = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("IndexBase")).toInt();
-    Panel_PriceHow->setVisible(shown && ((vIndexDocument == 1012 && state == 2 && (base == 0 || base == 1000)) ||
-                                         (vIndexDocument >= 1041 && vIndexDocument <= 1045)));
+    const int base =
+        ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("IndexBase")).toInt();
+    Panel_PriceHow->setVisible(shown &&
+                               ((vIndexDocument == 1012 && state == 2 && (base == 0 || base == 1000)) ||
+                                (vIndexDocument >= 1041 && vIndexDocument <= 1045)));
     pFitBottomPanel();
     if (Panel_PriceHow->isVisibleTo(Panel_Price)) {
         const QVariant method = ADO_HeadDocument.value(QStringLiteral("PriceMethod"));
-        const int type = !method.isNull() ? method.toInt()
-                                          : ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 1 ? 1 : 0;
+        const int type = !method.isNull()                                                   ? method.toInt()
+                         : ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 1 ? 1
+                                                                                            : 0;
         if (QAbstractButton *button = vPriceTypes->button(type)) button->setChecked(true);
         ToolButtonPriceHow->setEnabled(!fEditing() && state <= 2 &&
                                        QList<int>{1012, 1041, 1042, 1044}.contains(vIndexDocument));
@@ -370,11 +374,12 @@ void TForm_Clr_CellarDocuments::BitBtn1Click()
         pScreenCursor(Qt::WaitCursor);
         const auto restore = qScopeGuard([] { pScreenCursor(Qt::ArrowCursor); });
         try {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_UpdateingStartYearDocument(?, ?::integer[], ?, ?, ?, ?)"),
-                     {vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear,
-                      QString(u'{' + keys.join(u',') + u'}'), CheckBox_Formal->isChecked(),
-                      CheckBox_CostCenter->isChecked(), CheckBox_Project->isChecked(),
-                      RadioButton_Delete->isChecked() ? 1 : 0});
+            pExecSQL(
+                QStringLiteral("SELECT dbo.SP_Clr_UpdateingStartYearDocument(?, ?::integer[], ?, ?, ?, ?)"),
+                {vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear,
+                 QString(u'{' + keys.join(u',') + u'}'), CheckBox_Formal->isChecked(),
+                 CheckBox_CostCenter->isChecked(), CheckBox_Project->isChecked(),
+                 RadioButton_Delete->isChecked() ? 1 : 0});
             done = true;
         } catch (const SqlError &error) {
             pMsgSqlError(error);
@@ -545,7 +550,8 @@ void TForm_Clr_CellarDocuments::pConfPrint(int vIndex, int mode)
 
 void TForm_Clr_CellarDocuments::ToolButtonPriceHowClick()
 {
-    const int recNo = ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
+    const int recNo =
+        ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     const int type = vPriceTypes->checkedId();
     if (recNo == 0 || fEditing() || type < 0) return;
     static const QString names[] = {QStringLiteral("بصورت دستی"), QStringLiteral("بر اساس روش قیمت گذاری"),
@@ -595,12 +601,13 @@ void TForm_Clr_CellarDocuments::pFormula(bool)
     if (!fEditing() || fEditLocked()) return;
     const QAbstractButton *button = vBaseButtons->button(fBaseKind());
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("(SELECT DISTINCT t3.IndexKind, t3.NameKind, t1.Company FROM Tbl_Clr_DefineAutoDoc t1 "
-                                 "JOIN Tbl_Clr_SetupDocuments t2 ON t2.Company = t1.Company AND t2.IndexKind = "
-                                 "t1.RefAuto JOIN Tbl_Clr_SetupDocuments t3 ON t3.Company = t1.Company AND "
-                                 "t3.IndexKind = t1.RefBase WHERE t2.IndexKind = %1) AS MyTest")
-                      .arg(vIndexDocument),
-                  QStringLiteral("لیست ") + (button ? button->text() : QString()), QString(), false, 0, 0, false);
+    list.FormInit(
+        QStringLiteral("(SELECT DISTINCT t3.IndexKind, t3.NameKind, t1.Company FROM Tbl_Clr_DefineAutoDoc t1 "
+                       "JOIN Tbl_Clr_SetupDocuments t2 ON t2.Company = t1.Company AND t2.IndexKind = "
+                       "t1.RefAuto JOIN Tbl_Clr_SetupDocuments t3 ON t3.Company = t1.Company AND "
+                       "t3.IndexKind = t1.RefBase WHERE t2.IndexKind = %1) AS MyTest")
+            .arg(vIndexDocument),
+        QStringLiteral("لیست ") + (button ? button->text() : QString()), QString(), false, 0, 0, false);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("فرم مبنا"), QStringLiteral("490"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
@@ -624,6 +631,6 @@ void TForm_Clr_CellarDocuments::pRefreshBaseColumn()
     if (colAdvertNo >= columns.Count()) return;
     const QAbstractButton *button = vBaseButtons->button(fBaseKind());
     columns[colAdvertNo]->Title().SetCaption(fBaseKind() != 1000 && button ? button->text()
-                                             : vFormulaindex != 0        ? fDocumentKindName(vFormulaindex)
-                                                                         : QStringLiteral("شماره عطف"));
+                                             : vFormulaindex != 0          ? fDocumentKindName(vFormulaindex)
+                                                                  : QStringLiteral("شماره عطف"));
 }

@@ -215,6 +215,20 @@ TForm_Clr_SetupDocuments::~TForm_Clr_SetupDocuments()
     setDataSet(nullptr);
 }
 
+void TForm_Clr_SetupDocuments::closeEvent(QCloseEvent *event)
+{
+    if (vMayEdit && ADO_SetupDocuments->isOpen()) {
+        try {
+            ADO_SetupDocuments->checkBrowseMode();
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            event->ignore();
+            return;
+        }
+    }
+    TFormBase::closeEvent(event);
+}
+
 void TForm_Clr_SetupDocuments::CADO_SetupDocument()
 {
     const QVariant kind = ADO_SetupDocuments->isOpen() && !ADO_SetupDocuments->isEmpty()

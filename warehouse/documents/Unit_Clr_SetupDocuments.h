@@ -58,6 +58,11 @@ public:
     // The check list of the current cell's list column.
     void MyDBGrid_SetupDocumentsEditButtonClick();
 
+protected:
+    // What was typed into the grid is written before the window goes (it was dropped without a word); a
+    // refused row keeps the window open on it.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     bool vMayEdit = false;
 };

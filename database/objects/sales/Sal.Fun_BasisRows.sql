@@ -6,7 +6,7 @@
 -- For the session's user and company, who may enter or change documents of the form and view those of the
 -- basis form; no price for a user who may not see amounts.
 -- p_filter (keys in any case, each optional): Date, Customer or CostCenter (the party), Cellar (rows of that
--- warehouse and services), Seller and Treaty (null or 0: documents without one), Basis (one basis
+-- warehouse, a sale row that names none taking it, and services), Seller and Treaty (null or 0: documents without one), Basis (one basis
 -- document's RecNo), RecNo (the document being changed: its own rows are not counted as taken).
 DROP FUNCTION IF EXISTS Sal.Fun_BasisRows(integer, integer, jsonb, integer);
 CREATE OR REPLACE FUNCTION Sal.Fun_BasisRows(p_process integer, p_form integer, p_filter jsonb DEFAULT '{}',
@@ -83,7 +83,7 @@ BEGIN
            AND (v_party IS NULL OR (CASE WHEN v_cost THEN sh.RefCostCenter ELSE sh.RefCustomer END) = v_party)
            AND (NOT v_f ? 'seller' OR coalesce(sh.RefSeller, 0) = coalesce(nullif(v_f ->> 'seller', '')::integer, 0))
            AND (NOT v_f ? 'treaty' OR coalesce(sh.RefTreaty, 0) = coalesce(nullif(v_f ->> 'treaty', '')::integer, 0))
-           AND (v_cellar IS NULL OR s.KindOfService <> 1 OR coalesce(s.RNCellar, sh.RefCellar) = v_cellar)
+           AND (v_cellar IS NULL OR s.KindOfService <> 1 OR coalesce(s.RNCellar, sh.RefCellar, v_cellar) = v_cellar)
            AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_TempExportation t
                             WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID
                               AND t.SessionPid = pg_backend_pid() AND t.RecNoAdvert = s.DRecNo

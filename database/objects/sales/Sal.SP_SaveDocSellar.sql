@@ -8,9 +8,10 @@
 -- lock (Clr.SP_CheckBaseTakes), and two documents taking the last unit queue on the stock row, the second
 -- refused: stock never goes below zero. Any refusal leaves nothing written.
 -- Refusals (TS001, Sal.SP_RaiseDocumentError): the process's confirmation right; a document not confirmed;
--- nothing left to deliver (the notes issued before listed); a reserved document; a kind that does not take
--- the sale kind as its base; a row without warehouse; a warehouse the user may not enter documents of
--- (naming where its rights are given); a row with serials other than as many as its quantity
+-- nothing left to deliver (the notes issued before listed); a document holding reserved stock (Sal.Fun_ReservedRefusal); a kind that does not take
+-- the sale kind as its base; a row without warehouse; a note kind or a warehouse the user may not enter
+-- documents of (naming what is lacking and that the administrator gives it); a row with serials other
+-- than as many as its quantity
 -- (its serials and attribute set go to the note's row, checked there against the stock); a warehouse
 -- numbered by hand without a number (message "MyDocumentNo", SQLSTATE TS002: the window asks for one and
 -- calls again); what the warehouse's save refuses (year closed, stock count, opening document, pricing,
@@ -64,22 +65,37 @@ BEGIN
                                                                               'حواله :*'),
                                                    'حواله تحویل فروش صادر نشد!'));
     END IF;
-    IF coalesce(h.Reserve, 0) = 1 THEN
-        PERFORM Sal.SP_RaiseDocumentError('اين فاکتور رزور شده است! بايستي از حالت رزرو خارج شود');
+    v_text := Sal.Fun_ReservedRefusal(h.Company, h.RecNo);
+    IF v_text IS NOT NULL THEN
+        PERFORM Sal.SP_RaiseDocumentError(v_text);
     END IF;
     IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments s
                     WHERE s.Company = h.Company AND s.IndexKind = v_kind
                       AND h.IndexDocument::text = ANY (string_to_array(replace(coalesce(s.IndexBase, ''), ' ', ''), ','))) THEN
         SELECT f.FormName INTO v_text FROM Sal.Tbl_DefineForm f WHERE f.Company = h.Company AND f.RecNo = h.RefForm;
+        -- A clerk who may not change the warehouse's document settings (right 1240) is told who does.
         PERFORM Sal.SP_RaiseDocumentError(Clr.Fun_BaseNotTaken(h.Company, v_kind, h.IndexDocument, v_text,
-                                                               'صدور حواله کالا'));
+                                                               'صدور حواله کالا')
+            || CASE WHEN v_actor.UserID <> 0 AND NOT Main.Fun_HasRight(1240)
+                    THEN ' این تنظیم را مدیر سیستم انجام می دهد: از او بخواهید.' ELSE '' END);
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Sal_DeliveryRows r WHERE r.RNCellar IS NULL) THEN
-        PERFORM Sal.SP_RaiseDocumentError('انبار اسناد انبار مشحص نشده');
+        SELECT f.FormName INTO v_text FROM Sal.Tbl_DefineForm f WHERE f.Company = h.Company AND f.RecNo = h.RefForm;
+        PERFORM Sal.SP_RaiseDocumentError('انبار اسناد انبار مشحص نشده: انبار سربرگ یا ردیف سند را وارد کنید. '
+            || 'اگر کادر انبار در پنجره نیست، در «فروش» → «فرآيند فروش» → «معرفي فرم فروش» → «تنظيمات» فرم "'
+            || coalesce(v_text, '') || '"، «نوع موجودی» را علامت بزنید'
+            || CASE WHEN v_actor.UserID <> 0 AND NOT Main.Fun_HasRight(3073)
+                    THEN ' (این تنظیم را مدیر سیستم انجام می دهد).' ELSE '.' END);
     END IF;
-    -- A sales clerk given the sales rights alone is told where a warehouse's rights are given, before the
-    -- warehouse's save refuses him the warehouse without naming it.
+    -- A sales clerk given the sales rights alone is told what he lacks and that the administrator gives it,
+    -- before the warehouse's save refuses him the note's kind or the warehouse without naming either.
     IF v_actor.UserID <> 0 THEN
+        SELECT r.InsertRight INTO v_row FROM Clr.Tbl_DocumentKindRights r WHERE r.IndexDocument = v_kind;
+        IF coalesce(v_row, 0) > 0 AND NOT Main.Fun_HasRight(v_row) THEN
+            PERFORM Sal.SP_RaiseDocumentError('حواله انبار این سند با دسترسی شما صادر نمی شود: اجازه ثبت سند انبار "'
+                || CASE v_kind WHEN 1044 THEN 'برگشت از تحویل فروش' ELSE 'حواله تحویل فروش کالا' END
+                || '" را ندارید. ' || Main.Fun_RightPlace(v_row) || ' از مدیر سیستم بخواهید آن را به شما بدهد.');
+        END IF;
         SELECT c.NameCellar INTO v_text
           FROM pg_temp.Tmp_Sal_DeliveryRows r
           JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = r.RNCellar
@@ -87,7 +103,8 @@ BEGIN
          ORDER BY r.Row LIMIT 1;
         IF FOUND THEN
             PERFORM Sal.SP_RaiseDocumentError('برای انبار "' || coalesce(v_text, '') || '" اجازه ثبت سند ندارید؛ '
-                || 'آن را در «انبار و حسابداري انبار» → «انبار» → «انبار» با «حقوق دسترسي» انبار به کاربر بدهید.');
+                || 'این اجازه در «انبار و حسابداري انبار» → «انبار» → «انبار» با «حقوق دسترسي» انبار داده می شود: '
+                || 'از مدیر سیستم بخواهید آن را به شما بدهد.');
         END IF;
     END IF;
     -- A warehouse numbered by hand takes the number the user types, as the warehouse's save reads it.

@@ -46,8 +46,9 @@ BEGIN
     IF v_text IS NOT NULL THEN
         PERFORM Sal.SP_RaiseDocumentError(v_text);
     END IF;
-    IF coalesce(h.Reserve, 0) = 1 THEN
-        PERFORM Sal.SP_RaiseDocumentError('اين فاکتور رزور شده است! بايستي از حالت رزرو خارج شود');
+    v_text := Sal.Fun_ReservedRefusal(h.Company, h.RecNo);
+    IF v_text IS NOT NULL THEN
+        PERFORM Sal.SP_RaiseDocumentError(v_text);
     END IF;
     IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_SetupDocuments s
                     WHERE s.Company = h.Company AND s.IndexKind = 1085

@@ -267,8 +267,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(
             fInvoiceSql(700, 1, {{1, "4", 0}, {2, "3", 502}, {1, "2", 0, 1, 1}, {5, "1", 0, 2}}) +
-            QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON CONFLICT "
-                           "(Company) DO UPDATE SET SalDelivery = 1")));
+            QStringLiteral(
+                "INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON CONFLICT "
+                "(Company) DO UPDATE SET SalDelivery = 1")));
         pRegisterSalCellarBases();
         QVERIFY(fBaseSource(3001, 1124));
         QVERIFY(fBaseSource(3001, 1044));
@@ -277,7 +278,8 @@ private Q_SLOTS:
             if (!fConnectAs(company, user, Password).isEmpty()) return QStringLiteral("not connected");
             QSqlQuery q(QSqlDatabase::database(Connection::Main));
             if (!q.exec(QStringLiteral(
-                    "SELECT coalesce(string_agg(concat_ws(' ', DRecNo, DocumentNo, CodeObject, trim_scale(Debris), "
+                    "SELECT coalesce(string_agg(concat_ws(' ', DRecNo, DocumentNo, CodeObject, "
+                    "trim_scale(Debris), "
                     "DCodeFormal, RefWeight, trim_scale(FinalWeight)), ', ' ORDER BY DRecNo), '') FROM "
                     "Sal.Fun_DebrisSaleDocumentsInCellar(3001, 1124, 0, '1403/02/10', 500, 0)")) ||
                 !q.next())
@@ -296,7 +298,8 @@ private Q_SLOTS:
         // A ticket weighed out of it offers its weight until a warehouse row takes it.
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Clr.Tbl_HeadWeight (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, IndexBase, "
+            "INSERT INTO Clr.Tbl_HeadWeight (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, "
+            "IndexBase, "
             "RefFormal, IndexStatus) VALUES (1, 90, '1403/01/01', 1, '1403/02/06', 3, 7, 3);"
             "INSERT INTO Clr.Tbl_DetailWeight (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, "
             "AdvertNo, RNObject, FirstWeight, LastWeight, NetWeight, FinalWeight, PriWeight) VALUES "
@@ -305,11 +308,13 @@ private Q_SLOTS:
         const QString stranger = offered(Stranger, 2);
         // Nothing into a warehouse the user may not enter documents of.
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3 AND "
-                                    "RNCellar = 500")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3 AND "
+                                "RNCellar = 500")));
         const QString barred = offered(Clerk);
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
         QCOMPARE(barred, QString());
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 0 WHERE RefUser = 3")));
         const QString hidden = offered(Clerk);
@@ -322,7 +327,8 @@ private Q_SLOTS:
 
     // One note per warehouse the confirmed goods rows name, rows numbered in the note's order, each naming
     // its sale row, kind and number; the stock moves by the notes and the document is marked delivered.
-    // Rows not confirmed and service rows stay out.
+    // Rows not confirmed and service rows stay out. A reservation flag on a form that is not its process's
+    // reserving form reserves nothing and holds nothing back (the sale window set it on every invoice).
     void deliveryWritesOneNotePerWarehouse()
     {
         QVERIFY(fRunAsSteps(fInvoiceSql(700, 1,
@@ -330,7 +336,8 @@ private Q_SLOTS:
                                          {2, QStringLiteral("2"), 502},
                                          {2, QStringLiteral("4"), 500},
                                          {5, QStringLiteral("1"), 0, 2},
-                                         {1, QStringLiteral("1"), 0, 1, 1}})));
+                                         {1, QStringLiteral("1"), 0, 1, 1}},
+                                        1)));
         const QString messages = fDeliverCommitted(700);
         QVERIFY2(
             messages.contains(QStringLiteral("سند تحویل فروش انبار با شماره \"1 در انبار الف\" صادر شد.*")),
@@ -409,14 +416,19 @@ private Q_SLOTS:
             << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1") << Clerk
             << QStringLiteral("سند در وضعیت \"موقت\" می باشد؛ حواله فقط برای سند "
                               "تایید شده صادر می شود.");
-        QTest::newRow("reserved") << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET Reserve = 1") << Clerk
-                                  << QStringLiteral("اين فاکتور رزور شده است! بايستي از حالت رزرو خارج شود");
+        QTest::newRow("reserved")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET Reserve = 1; UPDATE Sal.Tbl_DefineProcess SET "
+                              "RefFormRsv = 20 WHERE Company = 1")
+            << Clerk
+            << QStringLiteral("اين فاکتور رزور شده است! بايستي از حالت رزرو خارج شود: با «برگشت از تایید» در "
+                              "«وضعیت سند»، «ويرايش» و برداشتن علامت «موجودي رزرو شود» و سپس «تاييد».");
         QTest::newRow("kind without the sale base")
             << QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000' WHERE IndexKind = 1124")
             << Clerk
             << QStringLiteral("سند از نوع \"فاکتور\" نمی تواند مبنای صدور حواله کالا باشد؛ در «انبار و "
                               "حسابداري انبار» → «تنظيمات» → «تنظيمات اسناد»، در ردیف «حواله تحویل فروش "
-                              "کالا» کد 3001 را به ستون «سند مبنا» بیفزایید.");
+                              "کالا» کد 3001 را به ستون «سند مبنا» بیفزایید. این تنظیم را مدیر سیستم انجام "
+                              "می دهد: از او بخواهید.");
         QTest::newRow("numbered by hand")
             << QStringLiteral(
                    "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, "
@@ -429,6 +441,15 @@ private Q_SLOTS:
                    "Qty = 11, PriQty = 11, DIndexStatus = 2")
             << Clerk
             << QStringLiteral("موجودی کالای \"پیچ\" در انبار \"انبار الف\"\nبرابر منفی 1 عدد می شود!");
+        QTest::newRow("no warehouse named")
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_DetailDocument SET RNCellar = NULL; UPDATE Sal.Tbl_HeadDocument SET "
+                   "RefCellar = NULL")
+            << Clerk
+            << QStringLiteral("انبار اسناد انبار مشحص نشده: انبار سربرگ یا ردیف سند را وارد کنید. اگر کادر "
+                              "انبار در پنجره نیست، در «فروش» → «فرآيند فروش» → «معرفي فرم فروش» → «تنظيمات» "
+                              "فرم \"فاکتور\"، «نوع موجودی» را علامت بزنید (این تنظیم را مدیر سیستم انجام می "
+                              "دهد).");
         QTest::newRow("before the warehouse's opening")
             << QStringLiteral(
                    "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, RNCellar, "
@@ -438,8 +459,19 @@ private Q_SLOTS:
         QTest::newRow("warehouse without the clerk's right")
             << QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3")
             << Clerk
-            << QStringLiteral("برای انبار \"انبار الف\" اجازه ثبت سند ندارید؛ آن را در «انبار و حسابداري "
-                              "انبار» → «انبار» → «انبار» با «حقوق دسترسي» انبار به کاربر بدهید.");
+            << QStringLiteral(
+                   "برای انبار \"انبار الف\" اجازه ثبت سند ندارید؛ این اجازه در «انبار و "
+                   "حسابداري انبار» → «انبار» → «انبار» با «حقوق دسترسي» انبار داده می شود: از مدیر "
+                   "سیستم بخواهید آن را به شما بدهد.");
+        // A sales clerk holding the sales rights alone: what he lacks, where it is given, and by whom.
+        QTest::newRow("note kind without the clerk's right")
+            << QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1125")
+            << Clerk
+            << QStringLiteral(
+                   "حواله انبار این سند با دسترسی شما صادر نمی شود: اجازه ثبت سند انبار \"حواله "
+                   "تحویل فروش کالا\" را ندارید. این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده "
+                   "دسترسي کاربران» زیر «انبار» → «اسناد انبار» → «حواله تحویل فروش کالا» → «اضافه» "
+                   "داده می شود. از مدیر سیستم بخواهید آن را به شما بدهد.");
         QTest::newRow("no confirmation right")
             << QString() << Viewer << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
         QTest::newRow("another company's document")
@@ -457,6 +489,9 @@ private Q_SLOTS:
         // The clerk's warehouse rights are not among what the next test's start puts back.
         auto rights = qScopeGuard([] {
             fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3"));
+            fRun(QStringLiteral(
+                "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1125) ON CONFLICT DO NOTHING"));
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = NULL WHERE Company = 1"));
         });
         if (!setup.isEmpty()) QVERIFY(fRunAsSteps(setup));
         QCOMPARE(fConnectAs(user == Stranger ? 2 : 1, user, Password), QString());

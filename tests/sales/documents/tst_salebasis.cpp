@@ -185,6 +185,19 @@ private Q_SLOTS:
             << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 1 WHERE DRecNo = 1001;")
             << 100 << "1403/02/05"
             << "1002:4";
+        // The warehouse chosen on the header: rows of another one stay out; a basis that names none (its
+        // form keeps no warehouse) takes the header's, instead of leaving the list empty.
+        QTest::newRow("the header's warehouse") << QString() << 100 << "1403/02/05@500"
+                                                << "1001:10,1002:4";
+        QTest::newRow("another warehouse") << QString() << 100 << "1403/02/05@501"
+                                           << "";
+        QTest::newRow("a basis without warehouse")
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1; UPDATE Sal.Tbl_DetailDocument SET "
+                   "DIndexStatus = 1; UPDATE Sal.Tbl_DetailDocument SET RNCellar = NULL, DIndexStatus = 2; "
+                   "UPDATE Sal.Tbl_HeadDocument SET RefCellar = NULL, IndexStatus = 2;")
+            << 100 << "1403/02/05@501"
+            << "1001:10,1002:4";
     }
 
     void offered()
@@ -197,7 +210,9 @@ private Q_SLOTS:
         QVERIFY(setup.isEmpty() || fRunAsSteps(setup));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         SaleBasisFilter filter;
-        filter.date = date;
+        // A date may carry the header's warehouse after an "@".
+        filter.date = date.section(u'@', 0, 0);
+        filter.cellar = date.section(u'@', 1).toInt();
         filter.party = customer;
         QCOMPARE(fOffered(filter), offered);
     }

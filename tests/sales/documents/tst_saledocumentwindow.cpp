@@ -578,6 +578,79 @@ private Q_SLOTS:
         QVERIFY(proforma->MyEdit_CellarCode->isReadOnly());
     }
 
+    // A form whose rows come only from its basis (the invoice after a warehouse form) takes no typed item:
+    // typing one says where the rows come from and where the form is put first, instead of the keys going
+    // nowhere; a first form says nothing.
+    void typedItemOnABasisFormIsTold()
+    {
+        const auto invoice = open(11, 2);
+        QCOMPARE(invoice->vPlace.firstForm, 3);
+        invoice->show();
+        invoice->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(invoice.get()));
+        invoice->AclNew->trigger();
+        ScriptedResponder::clear();
+        TMyDBGrid *grid = invoice->Rows->MyDBGrid_Exportation;
+        DataSet &rows = invoice->Rows->ADO_Exportation;
+        QVERIFY(!rows.isEmpty());
+        grid->setFocus();
+        grid->setCurrentIndex(rows.index(0, rows.fieldIndex(QStringLiteral("CodeObject"))));
+        QTest::keyClick(grid, Qt::Key_7);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     "ردیف های «فاکتور فروش» از سند مبنای آن، «حواله انبار»، می آیند: آن را با «سند مبنا» "
+                     "بیاورید. برای وارد کردن ردیف ها بدون مبنا، «فاکتور فروش» را در «فروش» → «فرآيند "
+                     "فروش» → «معرفي فرآيند» → «عمليات فرآيند» با «انتقال به بالا» اول فرآیند بگذارید.")});
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        invoice->AclUndo->trigger();
+
+        const auto proforma = open(10, 1);
+        proforma->show();
+        proforma->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(proforma.get()));
+        proforma->AclNew->trigger();
+        ScriptedResponder::clear();
+        TMyDBGrid *first = proforma->Rows->MyDBGrid_Exportation;
+        DataSet &typed = proforma->Rows->ADO_Exportation;
+        first->setFocus();
+        first->setCurrentIndex(typed.index(0, typed.fieldIndex(QStringLiteral("CodeObject"))));
+        QTest::keyClick(first, Qt::Key_7);
+        QCOMPARE(fShownMessages(), QStringList());
+        if (QApplication::focusWidget() != first)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        proforma->AclUndo->trigger();
+    }
+
+    // The reservation box shows, and a new document reserves, only on the process's reserving form: on any
+    // other form the flag reserved nothing and still held the invoice's delivery back.
+    void reservationOnlyOnTheReservingForm()
+    {
+        const auto invoice = open(11, 1);
+        invoice->show();
+        QVERIFY(!invoice->CheckBox_Reserve->isVisible());
+        invoice->AclNew->trigger();
+        QVERIFY(!invoice->CheckBox_Reserve->isChecked());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        invoice->AclUndo->trigger();
+        ScriptedResponder::clear();
+
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = 11 WHERE Company = 1 AND "
+                                    "RecNo = 1")));
+        const auto restore = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = NULL WHERE Company = 1"));
+        });
+        const auto reserving = open(11, 1);
+        reserving->show();
+        QVERIFY(reserving->CheckBox_Reserve->isVisible());
+        reserving->AclNew->trigger();
+        QVERIFY(reserving->CheckBox_Reserve->isChecked());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        reserving->AclUndo->trigger();
+        ScriptedResponder::clear();
+    }
+
     // Enter on a code that names one customer takes it and goes on, without the picker.
     void typedCodeTaken()
     {
@@ -1186,8 +1259,14 @@ private Q_SLOTS:
         QVERIFY2(window->minimumSizeHint().height() <= 740,
                  qPrintable(QString::number(window->minimumSizeHint().height())));
         QVERIFY(window->frameGeometry().width() <= 1366);
-        for (const QToolBar *bar : window->findChildren<QToolBar *>())
-            QVERIFY2(bar->sizeHint().width() <= 1366, qPrintable(QString::number(bar->sizeHint().width())));
+        // Each line of tools shows all its buttons in the window: none is pushed behind the bar's overflow
+        // (the confirmation was, once the delivery's button stood on the header's line).
+        for (const QToolBar *bar : window->findChildren<QToolBar *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(bar->sizeHint().width() <= bar->width(), qPrintable(QStringLiteral("%1 %2 > %3")
+                                                                             .arg(bar->objectName())
+                                                                             .arg(bar->sizeHint().width())
+                                                                             .arg(bar->width())));
+        QVERIFY(window->findChild<QToolButton *>(QStringLiteral("ToolButton_Delivery"))->isVisible());
         window->close();
     }
 

@@ -422,6 +422,45 @@ private Q_SLOTS:
         form.AclUndo->trigger();
     }
 
+    // A person made from the picker and ticked there as a customer is a customer once the picker closes:
+    // the window leaves its empty new entry, lists him, stands on him and says so (it listed no one and
+    // the picker said no person was left).
+    void customerMadeFromThePickerIsListed()
+    {
+        TForm_Sal_DefineCustomer form;
+        form.show();
+        QVERIFY(form.ADO_DefineCustomer->isEmpty());
+        form.AclNew->trigger();
+        pAnswerNextList([](TForm_MultiList &) {
+            // As the persons window opened from «افزودن آيتم جديد به ليست» does for a ticked customer.
+            customer(101, QStringLiteral("000101"));
+            ScriptedResponder::start();
+            return false;
+        });
+        // The picker itself is shown (the responder stands in for messages only); what follows it is asked
+        // of the responder again.
+        ScriptedResponder::stop();
+        form.AclSelectFormal->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("«علی رضایی» در «معرفي اشخاص» به عنوان مشتری معرفی شد و اکنون در "
+                                            "فهرست مشتریان است.")});
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(form.ADO_DefineCustomer->recordCount(), 1);
+        QCOMPARE(form.MyEdit_CustomerCode->text(), QStringLiteral("000101"));
+        // A picker closed with nothing new made says nothing and keeps the entry.
+        ScriptedResponder::clear();
+        form.AclNew->trigger();
+        pAnswerNextList([](TForm_MultiList &) {
+            ScriptedResponder::start();
+            return false;
+        });
+        ScriptedResponder::stop();
+        form.AclSelectFormal->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(form.AclOk->isEnabled());
+        form.AclUndo->trigger();
+    }
+
     // One-off buyer data stay with their document; a buyer without a city is stored without one, and an
     // empty name stores nothing.
     void oneOffBuyerWithoutCity()

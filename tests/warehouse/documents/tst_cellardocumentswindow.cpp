@@ -1589,6 +1589,47 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // The rate and amount columns of a user who may see prices stay after a save, though the saved document
+    // is not priced yet (they vanished when the window showed the stored document); without the right they
+    // never show.
+    void priceColumnsStayAfterASave_data()
+    {
+        QTest::addColumn<bool>("mayPrice");
+        QTest::newRow("may see prices") << true;
+        QTest::newRow("may not") << false;
+    }
+    void priceColumnsStayAfterASave()
+    {
+        QFETCH(bool, mayPrice);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1")));
+        if (mayPrice) QVERIFY(fGrantKeeper({1063}));
+        const auto revoke = qScopeGuard([this] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 1063"));
+            dm->CADO_DefineAccessUser();
+        });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        TDBGridColumns &columns = form->MyDBGrid_Exportation->Columns();
+        QCOMPARE(columns[colRate]->Visible(), mayPrice);
+        QCOMPARE(columns[colTot]->Visible(), mayPrice);
+        pBeginDocument(form.get(), QStringLiteral("1403/05/12"));
+        form->AclInsert->trigger();
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("CodeObject"),
+                  QStringLiteral("1001"));
+        pTypeCell(form->MyDBGrid_Exportation, form->ADO_Exportation, 0, QStringLiteral("Value"),
+                  QStringLiteral("3"));
+        form->AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form->AclOk->isEnabled());
+        QCOMPARE(columns[colRate]->Visible(), mayPrice);
+        QCOMPARE(columns[colTot]->Visible(), mayPrice);
+        form->AclNew->trigger();
+        QCOMPARE(columns[colRate]->Visible(), mayPrice);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
+    }
+
     // A cell still being typed is part of what is saved: closing the window and answering yes to its
     // question, or saving with F2, keeps the quantity on the screen (it was refused as missing).
     void cellBeingTypedIsSaved_data()

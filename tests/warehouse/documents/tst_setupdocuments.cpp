@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -115,6 +116,28 @@ private Q_SLOTS:
                      "SELECT concat_ws(':', PrDate, KindCellar, Cellar, StateFormal, DocumentSpecies)"
                      " FROM Tbl_Clr_SetupDocuments WHERE Company = 1 AND IndexKind = 1002")),
                  QStringLiteral("1:1,3:0:2,3:") + second);
+    }
+
+    // A base list typed into its cell is written when the window is closed on its row (it was dropped
+    // without a word, and the sale delivery went on refusing the invoice as no base of its note).
+    void typedCellKeptOnClosing()
+    {
+        QCOMPARE(fConnectAs(1, Manager, Password), QString());
+        pSetRightsLookup([](int, int, int right) { return right == 1239 || right == 1240; });
+        const QString before = fSetting(QStringLiteral("IndexBase"), 1124);
+        const auto restore = qScopeGuard([&before] {
+            pRestoreInstallation();
+            fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = ? WHERE Company = 1 AND "
+                                "IndexKind = 1124"),
+                 {before});
+        });
+        auto form = std::make_unique<TForm_Clr_SetupDocuments>();
+        form->show();
+        pGoTo(*form, 1124);
+        form->ADO_SetupDocuments->setValue(QStringLiteral("IndexBase"),
+                                           QString(before + QStringLiteral(",3001")));
+        form->close();
+        QCOMPARE(fSetting(QStringLiteral("IndexBase"), 1124), QString(before + QStringLiteral(",3001")));
     }
 
     // Without the right the grid is read-only and the denial is told; the server refuses the write

@@ -293,21 +293,24 @@ private Q_SLOTS:
                               "RNObject, RNScruple) VALUES (1, 71, 70, 2, 4, 101)")
             << QString() << false;
         QTest::newRow("goods a service purchase names")
-            << QStringLiteral("INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, "
-                              "DocumentDate, IssuantID, IndexState, DocumentNo) VALUES (70, 1, '1403/01/01', 1013, "
-                              "'1403/02/01', 1, 2, 1);"
-                              "INSERT INTO dbo.Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, RNObject, RNScruple) "
-                              "VALUES (71, 1, 70, 4, 101)")
+            << QStringLiteral(
+                   "INSERT INTO dbo.Tbl_Buy_HeadDocument (RecNo, Company, FiscalYear, IndexDocument, "
+                   "DocumentDate, IssuantID, IndexState, DocumentNo) VALUES (70, 1, '1403/01/01', 1013, "
+                   "'1403/02/01', 1, 2, 1);"
+                   "INSERT INTO dbo.Tbl_Buy_DetailBuy (DRecNo, Company, RefRecNo, RNObject, RNScruple) "
+                   "VALUES (71, 1, 70, 4, 101)")
             << QStringLiteral("این کالا در اسناد خرید دیگر سیستم استفاد شده است.") << true;
         QTest::newRow("shop sale type")
-            << QStringLiteral("INSERT INTO Sal.Tbl_SalType (Company, RecNo, NameSalType) VALUES (1, 70, 'ویژه');"
-                              "INSERT INTO Sal.Tbl_SalType_Objects (Company, RefRecNo, RNObject) VALUES (1, 70, 4)")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_SalType (Company, RecNo, NameSalType) VALUES (1, 70, 'ویژه');"
+                   "INSERT INTO Sal.Tbl_SalType_Objects (Company, RefRecNo, RNObject) VALUES (1, 70, 4)")
             << QStringLiteral("کالای انتخابی در انواع فروش فروشگاه استفاده شده است.") << false;
         QTest::newRow("shop basket")
-            << QStringLiteral("INSERT INTO Sal.Tbl_StoreSal_Basket (Company, RecNo, BasketName, RNCellar) VALUES "
-                              "(1, 70, 'سبد', 500);"
-                              "INSERT INTO Sal.Tbl_StoreSal_Basket_List (Company, RefRecNo, Radif, RNObject, "
-                              "RNScruple, Qty, Rate) VALUES (1, 70, 1, 4, 101, 1, 10)")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_StoreSal_Basket (Company, RecNo, BasketName, RNCellar) VALUES "
+                   "(1, 70, 'سبد', 500);"
+                   "INSERT INTO Sal.Tbl_StoreSal_Basket_List (Company, RefRecNo, Radif, RNObject, "
+                   "RNScruple, Qty, Rate) VALUES (1, 70, 1, 4, 101, 1, 10)")
             << QStringLiteral("کالای انتخابی در سبد کالای فروشگاه استفاده شده است.") << true;
         const QString report = QStringLiteral(
             "INSERT INTO Tbl_Por_DailyReport (Company, RecNo, ReportDate, ReportNo, FiscalYear, Status) VALUES"
@@ -342,9 +345,10 @@ private Q_SLOTS:
                   "DELETE FROM Tbl_Por_DailyReport WHERE RecNo = 70"})
                 QVERIFY(fRun(QString::fromLatin1(sql)));
         });
-        pExpectRefusal(fTriedAsUser(6, QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND "
-                                                      "RecNo = 4")),
-                       deleteRefusal);
+        pExpectRefusal(
+            fTriedAsUser(6, QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND "
+                                           "RecNo = 4")),
+            deleteRefusal);
         pExpectRefusal(fTriedAsUser(6, QStringLiteral("UPDATE Tbl_Clr_DefineObject SET RNScruple = 102 WHERE "
                                                       "Company = 1 AND RecNo = 4")),
                        unitKept ? QStringLiteral("واحد سنجش اصلی") : QString());
@@ -356,9 +360,10 @@ private Q_SLOTS:
     {
         const QRegularExpression probe(QStringLiteral(R"(\['(\w+)', '(\w+)', '(\w+)'(?:, '(\w+)')?)"));
         int probes = 0;
-        for (const QString name : {QStringLiteral("dbo.Fun_Clr_ObjectUse"), QStringLiteral("dbo.Fun_Clr_ScrupleInUse")}) {
-            QFile file(qEnvironmentVariable("TARVANEL_SOURCE_DIR") + QStringLiteral("/database/objects/warehouse/") +
-                       name + QStringLiteral(".sql"));
+        for (const QString name :
+             {QStringLiteral("dbo.Fun_Clr_ObjectUse"), QStringLiteral("dbo.Fun_Clr_ScrupleInUse")}) {
+            QFile file(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
+                       QStringLiteral("/database/objects/warehouse/") + name + QStringLiteral(".sql"));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString text = QString::fromUtf8(file.readAll());
             for (auto m = probe.globalMatch(text); m.hasNext();) {
@@ -570,16 +575,20 @@ private Q_SLOTS:
                    "UPDATE Tbl_Clr_DefineCellar SET CodeCellar = '109' WHERE Company = 1 AND RecNo = 503")
             << QString();
         // A warehouse whose places hold items or places keeps its code, title and active flag.
-        const QString cellar = QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET %1 WHERE Company = 1 AND RecNo = %2");
+        const QString cellar =
+            QStringLiteral("UPDATE Tbl_Clr_DefineCellar SET %1 WHERE Company = 1 AND RecNo = %2");
         QTest::newRow("code of a warehouse in use")
-            << cellar.arg(QStringLiteral("CodeCellar = '108'"), QStringLiteral("500")) << QStringLiteral("انبار انتخابی");
+            << cellar.arg(QStringLiteral("CodeCellar = '108'"), QStringLiteral("500"))
+            << QStringLiteral("انبار انتخابی");
         QTest::newRow("title of a warehouse in use")
             << cellar.arg(QStringLiteral("NameCellar = 'انبار نو'"), QStringLiteral("500"))
             << QStringLiteral("انبار انتخابی");
         QTest::newRow("active flag of a warehouse in use")
-            << cellar.arg(QStringLiteral("Active = 0"), QStringLiteral("500")) << QStringLiteral("انبار انتخابی");
+            << cellar.arg(QStringLiteral("Active = 0"), QStringLiteral("500"))
+            << QStringLiteral("انبار انتخابی");
         QTest::newRow("other columns of a warehouse in use")
-            << cellar.arg(QStringLiteral("NameCellar = NameCellar, Tel = '021'"), QStringLiteral("500")) << QString();
+            << cellar.arg(QStringLiteral("NameCellar = NameCellar, Tel = '021'"), QStringLiteral("500"))
+            << QString();
         QTest::newRow("title of a warehouse not in use")
             << cellar.arg(QStringLiteral("NameCellar = 'انبار نو'"), QStringLiteral("503")) << QString();
         const QString root = QStringLiteral(
@@ -657,34 +666,39 @@ private Q_SLOTS:
             << false << "";
         QTest::newRow("item deleted") << "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 4"
                                       << true << "حذف کالا تنها در شرکت اصلی";
-        QTest::newRow("new barcode") << barcode.arg(QString(), QString()) << true << "ایجاد بارکد تنها در شرکت اصلی";
+        QTest::newRow("new barcode") << barcode.arg(QString(), QString()) << true
+                                     << "ایجاد بارکد تنها در شرکت اصلی";
         QTest::newRow("received barcode") << barcode.arg(received, sender) << true << "";
-        QTest::newRow("barcode deleted") << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 1"
-                                         << true << "حذف بارکد تنها در شرکت اصلی";
-        QTest::newRow("new warehouse") << cellar.arg(QString(), QString()) << true << "ایجاد انبار تنها در شرکت اصلی";
+        QTest::newRow("barcode deleted")
+            << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 1" << true
+            << "حذف بارکد تنها در شرکت اصلی";
+        QTest::newRow("new warehouse")
+            << cellar.arg(QString(), QString()) << true << "ایجاد انبار تنها در شرکت اصلی";
         QTest::newRow("received warehouse") << cellar.arg(received, sender) << true << "";
         QTest::newRow("warehouse edited")
             << "UPDATE Tbl_Clr_DefineCellar SET Tel = '021' WHERE Company = 1 AND RecNo = 503" << false << "";
-        QTest::newRow("warehouse deleted") << "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 503"
-                                           << true << "حذف انبار تنها در شرکت اصلی";
+        QTest::newRow("warehouse deleted")
+            << "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 503" << true
+            << "حذف انبار تنها در شرکت اصلی";
         QTest::newRow("new unit")
-            << "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (700, 1, 'بشکه')" << true
-            << "ایجاد واحد سنجش تنها در شرکت اصلی";
-        QTest::newRow("received unit")
-            << "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple, RefMaster) VALUES (700, 1, 'بشکه', "
-               "77)"
-            << true << "";
-        QTest::newRow("unit deleted") << "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 99" << true
-                                      << "حذف واحد سنجش تنها در شرکت اصلی";
-        QTest::newRow("new inventory kind")
-            << "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind) VALUES (5, 1, '5', 'تازه')"
-            << true << "ایجاد نوع موجودی تنها در شرکت اصلی";
+            << "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (700, 1, 'بشکه')"
+            << true << "ایجاد واحد سنجش تنها در شرکت اصلی";
+        QTest::newRow("received unit") << "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple, "
+                                          "RefMaster) VALUES (700, 1, 'بشکه', "
+                                          "77)"
+                                       << true << "";
+        QTest::newRow("unit deleted") << "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 99"
+                                      << true << "حذف واحد سنجش تنها در شرکت اصلی";
+        QTest::newRow("new inventory kind") << "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, "
+                                               "CodeKind, NameKind) VALUES (5, 1, '5', 'تازه')"
+                                            << true << "ایجاد نوع موجودی تنها در شرکت اصلی";
         QTest::newRow("inventory kind deleted")
             << "DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 3" << true
             << "حذف نوع موجودی تنها در شرکت اصلی";
         // Nor does the user make its company the primary one.
         QTest::newRow("company made primary")
-            << "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1" << true << "permission denied";
+            << "UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1" << true
+            << "permission denied";
     }
     void primaryCompanyOnly()
     {
@@ -693,8 +707,9 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 0 WHERE CompanyID = 1")));
         if (branch)
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster) VALUES (1, "
-                                        "1, 0)")));
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster) VALUES (1, "
+                                    "1, 0)")));
         const auto restore = qScopeGuard([] {
             pRestoreInstallation();
             fRun(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET IsPrimary = 1 WHERE CompanyID = 1;"
@@ -743,13 +758,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal"); // a part of the server's message; empty: let through
         const QString group = QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) SELECT 903, "
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup) SELECT "
+            "903, "
             "1, RecNo, '%1', 'تازه' FROM Tbl_Clr_DefineGroupObject WHERE Company = 1 AND CodeGroup = '%2'");
-        const QString place = QStringLiteral(
-            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical) "
-            "VALUES (5009, 1, 5001, 500, '%1', 'تازه')");
-        QTest::newRow("group of its siblings' length") << group.arg(QStringLiteral("103"), QStringLiteral("1"))
-                                                       << "";
+        const QString place = QStringLiteral("INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, "
+                                             "RNCellar, CodePhysical, NamePhysical) "
+                                             "VALUES (5009, 1, 5001, 500, '%1', 'تازه')");
+        QTest::newRow("group of its siblings' length")
+            << group.arg(QStringLiteral("103"), QStringLiteral("1")) << "";
         QTest::newRow("group longer than its siblings")
             << group.arg(QStringLiteral("1003"), QStringLiteral("1")) << "فرمت استاندارد کد گروه 2";
         QTest::newRow("group shorter than its siblings")
@@ -767,14 +783,19 @@ private Q_SLOTS:
         QTest::newRow("place of two digits") << place.arg(QStringLiteral("1010101")) << "";
         QTest::newRow("place of three digits")
             << place.arg(QStringLiteral("10101100")) << "فرمت استاندارد کد محل فیزیکی 2";
-        QTest::newRow("place of one digit") << place.arg(QStringLiteral("101011")) << "فرمت استاندارد کد محل فیزیکی 2";
-        QTest::newRow("place of letters") << place.arg(QStringLiteral("101010A")) << "فرمت استاندارد کد محل فیزیکی 2";
+        QTest::newRow("place of one digit")
+            << place.arg(QStringLiteral("101011")) << "فرمت استاندارد کد محل فیزیکی 2";
+        QTest::newRow("place of letters")
+            << place.arg(QStringLiteral("101010A")) << "فرمت استاندارد کد محل فیزیکی 2";
         QTest::newRow("place under another code") << place.arg(QStringLiteral("1020101")) << "کد شاخه بالاتر";
         // Items join groups of their kind and places whose warehouse holds it (item 63 is of kind 4).
-        const QString member = QStringLiteral("INSERT INTO %1 (RecNo, Company, RNObject, %2) VALUES (60, 1, %3)");
+        const QString member =
+            QStringLiteral("INSERT INTO %1 (RecNo, Company, RNObject, %2) VALUES (60, 1, %3)");
         const QString groups = QStringLiteral("Tbl_Clr_GroupObject"), inGroup = QStringLiteral("RNGroup");
-        const QString places = QStringLiteral("Tbl_Clr_PhysicalPlaceObject"), inPlace = QStringLiteral("RNPhysical");
-        QTest::newRow("item in a group of its kind") << member.arg(groups, inGroup, QStringLiteral("4, 902")) << "";
+        const QString places = QStringLiteral("Tbl_Clr_PhysicalPlaceObject"),
+                      inPlace = QStringLiteral("RNPhysical");
+        QTest::newRow("item in a group of its kind")
+            << member.arg(groups, inGroup, QStringLiteral("4, 902")) << "";
         QTest::newRow("item in a group of another kind")
             << member.arg(groups, inGroup, QStringLiteral("63, 902")) << "از نوع موجودی این گروه نیست";
         QTest::newRow("item in a place of a warehouse of its kind")
@@ -782,15 +803,17 @@ private Q_SLOTS:
         QTest::newRow("item in a place of a warehouse of another kind")
             << member.arg(places, inPlace, QStringLiteral("63, 5001")) << "کالای این نوع را نمی پذیرد";
         QTest::newRow("place's item changed for another kind's")
-            << QStringLiteral("UPDATE Tbl_Clr_PhysicalPlaceObject SET RNObject = 63 WHERE Company = 1 AND RecNo = 1")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_PhysicalPlaceObject SET RNObject = 63 WHERE Company = 1 AND RecNo = 1")
             << "کالای این نوع را نمی پذیرد";
     }
     void treeCodes()
     {
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
-                                    "RNScruple) VALUES (63, 1, '4000063', 'پرچ', 101) ON CONFLICT DO NOTHING")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
+                                "RNScruple) VALUES (63, 1, '4000063', 'پرچ', 101) ON CONFLICT DO NOTHING")));
         const auto drop = qScopeGuard([] {
             pRestoreInstallation();
             fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 63"));
@@ -834,7 +857,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("a user with warehouses") << 1 << 3 << "";
         QTest::newRow("a user without rights")
-            << 1 << 2 << "شما به هیچ انباری دسترسی ندارید؛ دسترسی را در «انبار» → «حقوق دسترسي» بدهید.";
+            << 1 << 2
+            << "شما به هیچ انباری دسترسی ندارید؛ این دسترسی در «انبار و حسابداري انبار» → «انبار» → «انبار» "
+               "با "
+               "«حقوق دسترسي» داده می شود: از مدیر سیستم بخواهید آن را به شما بدهد.";
         QTest::newRow("a company without warehouses")
             << 2 << 4 << "انباری تعریف نشده است؛ انبار را در «انبار» تعریف کنید.";
     }
@@ -990,9 +1016,11 @@ private Q_SLOTS:
         QTest::newRow("one of two kinds taken off")
             << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo = 31;") << false;
         QTest::newRow("every kind taken off")
-            << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RefCellar = 510;") << true;
+            << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RefCellar = 510;")
+            << true;
         QTest::newRow("the kinds moved to another warehouse")
-            << QStringLiteral("UPDATE Tbl_Clr_CellarKind SET RefCellar = 501 WHERE Company = 1 AND RefCellar = 510;")
+            << QStringLiteral(
+                   "UPDATE Tbl_Clr_CellarKind SET RefCellar = 501 WHERE Company = 1 AND RefCellar = 510;")
             << true;
         QTest::newRow("warehouse deleted with its kinds")
             << QStringLiteral("DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RefCellar = 510;"
@@ -1004,11 +1032,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, sql);
         QFETCH(bool, refused);
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal) VALUES (510, 1, "
-            "'110', 'انبار د', '010');"
-            "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (31, 1, 510, 1), (32, 1, "
-            "510, 3)")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, "
+                                    "NameCellar, CodeFormal) VALUES (510, 1, "
+                                    "'110', 'انبار د', '010');"
+                                    "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) "
+                                    "VALUES (31, 1, 510, 1), (32, 1, "
+                                    "510, 3)")));
         const auto drop = qScopeGuard([] {
             pRestoreInstallation();
             fRun(QStringLiteral(
