@@ -267,8 +267,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(
             fInvoiceSql(700, 1, {{1, "4", 0}, {2, "3", 502}, {1, "2", 0, 1, 1}, {5, "1", 0, 2}}) +
-            QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON CONFLICT "
-                           "(Company) DO UPDATE SET SalDelivery = 1")));
+            QStringLiteral(
+                "INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON CONFLICT "
+                "(Company) DO UPDATE SET SalDelivery = 1")));
         pRegisterSalCellarBases();
         QVERIFY(fBaseSource(3001, 1124));
         QVERIFY(fBaseSource(3001, 1044));
@@ -277,7 +278,8 @@ private Q_SLOTS:
             if (!fConnectAs(company, user, Password).isEmpty()) return QStringLiteral("not connected");
             QSqlQuery q(QSqlDatabase::database(Connection::Main));
             if (!q.exec(QStringLiteral(
-                    "SELECT coalesce(string_agg(concat_ws(' ', DRecNo, DocumentNo, CodeObject, trim_scale(Debris), "
+                    "SELECT coalesce(string_agg(concat_ws(' ', DRecNo, DocumentNo, CodeObject, "
+                    "trim_scale(Debris), "
                     "DCodeFormal, RefWeight, trim_scale(FinalWeight)), ', ' ORDER BY DRecNo), '') FROM "
                     "Sal.Fun_DebrisSaleDocumentsInCellar(3001, 1124, 0, '1403/02/10', 500, 0)")) ||
                 !q.next())
@@ -296,7 +298,8 @@ private Q_SLOTS:
         // A ticket weighed out of it offers its weight until a warehouse row takes it.
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Clr.Tbl_HeadWeight (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, IndexBase, "
+            "INSERT INTO Clr.Tbl_HeadWeight (Company, RecNo, FiscalYear, DocumentNo, DocumentDate, "
+            "IndexBase, "
             "RefFormal, IndexStatus) VALUES (1, 90, '1403/01/01', 1, '1403/02/06', 3, 7, 3);"
             "INSERT INTO Clr.Tbl_DetailWeight (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, "
             "AdvertNo, RNObject, FirstWeight, LastWeight, NetWeight, FinalWeight, PriWeight) VALUES "
@@ -305,11 +308,13 @@ private Q_SLOTS:
         const QString stranger = offered(Stranger, 2);
         // Nothing into a warehouse the user may not enter documents of.
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3 AND "
-                                    "RNCellar = 500")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 0 WHERE UserID = 3 AND "
+                                "RNCellar = 500")));
         const QString barred = offered(Clerk);
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3")));
         QCOMPARE(barred, QString());
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 0 WHERE RefUser = 3")));
         const QString hidden = offered(Clerk);
@@ -698,6 +703,21 @@ private Q_SLOTS:
                      "SELECT string_agg(concat(DIndexStatus, ' ', trim_scale(PriQty)), ',' ORDER BY "
                      "DRecNo) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 700")),
                  QStringLiteral("2 3,2 4"));
+    }
+
+    // A delivery mark that was never set is not cleared: a document whose note the warehouse confirmed
+    // keeps its free columns free (its settlement status here), and its status still does not go back.
+    void unsetMarkLeavesDocumentFree()
+    {
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}})));
+        fDeliverCommitted(700);
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexSell = NULL WHERE RecNo = 700")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE RecNoAdvert = 7001")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RecieptStatusIndex = 2 WHERE RecNo = 700")));
+        QVERIFY(!fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 700")));
     }
 
     // The warehouse's own save names no sale document: a delivery note is the sale's alone.
