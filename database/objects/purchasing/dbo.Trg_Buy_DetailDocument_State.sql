@@ -115,10 +115,19 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Buy_DetailDocument_State() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_Buy_DetailDocument_State BEFORE INSERT OR UPDATE OR DELETE ON dbo.Tbl_Buy_DetailDocument
+CREATE OR REPLACE TRIGGER Trg_Buy_DetailDocument_State BEFORE INSERT OR DELETE ON dbo.Tbl_Buy_DetailDocument
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_DetailDocument_State();
+-- The posting's write-back of states on thousands of rows does not call the function, which would only
+-- find each row's key as it was.
+CREATE OR REPLACE TRIGGER Trg_Buy_DetailDocument_StateUpdate BEFORE UPDATE ON dbo.Tbl_Buy_DetailDocument
+    FOR EACH ROW
+    WHEN (NOT ((OLD.Company, OLD.DRecNo, OLD.RefRecNo) IS NOT DISTINCT FROM (NEW.Company, NEW.DRecNo, NEW.RefRecNo)
+               AND Main.Fun_RuleSwitchedOff('Buy.PostingWriteBack')))
+    EXECUTE FUNCTION dbo.Trg_Buy_DetailDocument_State();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_DetailDocument_State IS
     'Holds service purchase rows of held documents, posted rows and rows a later document took or pricing changed, for every writer. Trigger function of Trg_Buy_DetailDocument_State.';
 COMMENT ON TRIGGER Trg_Buy_DetailDocument_State ON dbo.Tbl_Buy_DetailDocument IS
     'Held service purchase rows change only as their state allows (dbo.Trg_Buy_DetailDocument_State).';
+COMMENT ON TRIGGER Trg_Buy_DetailDocument_StateUpdate ON dbo.Tbl_Buy_DetailDocument IS
+    'An update of a held service purchase row changes only what its state allows; the posting''s write-back only keeps the row''s key (dbo.Trg_Buy_DetailDocument_State).';

@@ -69,10 +69,21 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Buy_DetailPrice_Chain() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_Buy_DetailPrice_Chain BEFORE INSERT OR UPDATE OR DELETE ON dbo.Tbl_Buy_DetailPrice
+CREATE OR REPLACE TRIGGER Trg_Buy_DetailPrice_Chain BEFORE INSERT OR DELETE ON dbo.Tbl_Buy_DetailPrice
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_DetailPrice_Chain();
+-- The posting's write-back of the reference on thousands of price rows does not call the function, which
+-- would only find the row, its amounts and Tot as they were.
+CREATE OR REPLACE TRIGGER Trg_Buy_DetailPrice_ChainUpdate BEFORE UPDATE ON dbo.Tbl_Buy_DetailPrice
+    FOR EACH ROW
+    WHEN (NOT ((OLD.Company, OLD.RefRecNo, OLD.RecNo, OLD.SumTot, OLD.SumTotValuta, OLD.Tot, OLD.TotValuta)
+               IS NOT DISTINCT FROM (NEW.Company, NEW.RefRecNo, NEW.RecNo, NEW.SumTot, NEW.SumTotValuta, NEW.Tot,
+                                     NEW.TotValuta)
+               AND Main.Fun_RuleSwitchedOff('Buy.PostingWriteBack')))
+    EXECUTE FUNCTION dbo.Trg_Buy_DetailPrice_Chain();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_DetailPrice_Chain IS
     'Works out Tot of a service purchase price row against the row''s other price rows and holds posted price rows, for every writer. Trigger function of Trg_Buy_DetailPrice_Chain.';
 COMMENT ON TRIGGER Trg_Buy_DetailPrice_Chain ON dbo.Tbl_Buy_DetailPrice IS
     'Tot is the change a price row brings to its row; posted price rows change only by posting (dbo.Trg_Buy_DetailPrice_Chain).';
+COMMENT ON TRIGGER Trg_Buy_DetailPrice_ChainUpdate ON dbo.Tbl_Buy_DetailPrice IS
+    'An update keeps Tot the change the price row brings to its row and holds posted price rows; the posting''s write-back only keeps the row''s key and amounts (dbo.Trg_Buy_DetailPrice_Chain).';

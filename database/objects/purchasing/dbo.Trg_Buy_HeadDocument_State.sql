@@ -109,10 +109,19 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Buy_HeadDocument_State() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_Buy_HeadDocument_State BEFORE INSERT OR UPDATE OR DELETE ON dbo.Tbl_Buy_HeadDocument
+CREATE OR REPLACE TRIGGER Trg_Buy_HeadDocument_State BEFORE INSERT OR DELETE ON dbo.Tbl_Buy_HeadDocument
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_HeadDocument_State();
+-- The posting's write-back of states on thousands of documents does not call the function, which would
+-- only find each document's key as it was.
+CREATE OR REPLACE TRIGGER Trg_Buy_HeadDocument_StateUpdate BEFORE UPDATE ON dbo.Tbl_Buy_HeadDocument
+    FOR EACH ROW
+    WHEN (NOT ((OLD.Company, OLD.RecNo) IS NOT DISTINCT FROM (NEW.Company, NEW.RecNo)
+               AND Main.Fun_RuleSwitchedOff('Buy.PostingWriteBack')))
+    EXECUTE FUNCTION dbo.Trg_Buy_HeadDocument_State();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_HeadDocument_State IS
     'Holds service purchase document headers by their state for every writer. Trigger function of Trg_Buy_HeadDocument_State.';
 COMMENT ON TRIGGER Trg_Buy_HeadDocument_State ON dbo.Tbl_Buy_HeadDocument IS
     'A service purchase document is stored at 2 or 3, edited up to 3, deleted at 1, never edited or deleted when System (dbo.Trg_Buy_HeadDocument_State).';
+COMMENT ON TRIGGER Trg_Buy_HeadDocument_StateUpdate ON dbo.Tbl_Buy_HeadDocument IS
+    'An update of a service purchase document changes only what its state allows; the posting''s write-back only keeps its key (dbo.Trg_Buy_HeadDocument_State).';

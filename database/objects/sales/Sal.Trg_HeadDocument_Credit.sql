@@ -51,10 +51,20 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_HeadDocument_Credit() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_HeadDocument_Credit AFTER INSERT OR UPDATE OR DELETE ON Sal.Tbl_HeadDocument
+CREATE OR REPLACE TRIGGER Trg_HeadDocument_Credit AFTER INSERT OR DELETE ON Sal.Tbl_HeadDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_HeadDocument_Credit();
+-- An update fires it only when what a balance is computed from changes: the posting's reference, the
+-- numbers and the marks other modules write on thousands of headers at once do not.
+CREATE OR REPLACE TRIGGER Trg_HeadDocument_CreditUpdate AFTER UPDATE ON Sal.Tbl_HeadDocument
+    FOR EACH ROW
+    WHEN ((OLD.Company, OLD.RecNo, OLD.RefCustomer, OLD.RefForm, OLD.IndexStatus, OLD.SumTot, OLD.RecieptStatusIndex)
+          IS DISTINCT FROM
+          (NEW.Company, NEW.RecNo, NEW.RefCustomer, NEW.RefForm, NEW.IndexStatus, NEW.SumTot, NEW.RecieptStatusIndex))
+    EXECUTE FUNCTION Sal.Trg_HeadDocument_Credit();
 
 COMMENT ON FUNCTION Sal.Trg_HeadDocument_Credit IS
     'Keeps the customers'' open balances by delta as sale document headers change. Trigger function of Trg_HeadDocument_Credit.';
 COMMENT ON TRIGGER Trg_HeadDocument_Credit ON Sal.Tbl_HeadDocument IS
     'Confirmed, unsettled sale invoices and returns change their customer''s kept open balance (Sal.Trg_HeadDocument_Credit).';
+COMMENT ON TRIGGER Trg_HeadDocument_CreditUpdate ON Sal.Tbl_HeadDocument IS
+    'A header whose customer, form, status, total or settlement changes moves its customer''s kept open balance (Sal.Trg_HeadDocument_Credit).';

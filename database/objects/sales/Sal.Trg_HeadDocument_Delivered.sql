@@ -8,10 +8,11 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_note record;
 BEGIN
+    -- A mark never set (NULL) is not cleared: such a header's other columns stay free.
     IF TG_OP = 'UPDATE'
        AND NOT (coalesce(OLD.IndexStatus, 0) >= 2 AND coalesce(NEW.IndexStatus, 0) < 2)
-       AND NOT (OLD.IndexSell = 3 AND NEW.IndexSell IS DISTINCT FROM 3)
-       AND NOT (OLD.IndexDeliveryStatus = 2 AND NEW.IndexDeliveryStatus IS DISTINCT FROM 2)
+       AND NOT (coalesce(OLD.IndexSell, 0) = 3 AND NEW.IndexSell IS DISTINCT FROM 3)
+       AND NOT (coalesce(OLD.IndexDeliveryStatus, 0) = 2 AND NEW.IndexDeliveryStatus IS DISTINCT FROM 2)
        AND OLD.Company IS NOT DISTINCT FROM NEW.Company AND OLD.RecNo IS NOT DISTINCT FROM NEW.RecNo THEN
         RETURN NEW;
     END IF;
@@ -34,10 +35,20 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_HeadDocument_Delivered() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_HeadDocument_Delivered BEFORE UPDATE OR DELETE ON Sal.Tbl_HeadDocument
+CREATE OR REPLACE TRIGGER Trg_HeadDocument_Delivered BEFORE DELETE ON Sal.Tbl_HeadDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_HeadDocument_Delivered();
+-- An update fires it only when it would undo a delivery (the function's own first test).
+CREATE OR REPLACE TRIGGER Trg_HeadDocument_DeliveredUpdate BEFORE UPDATE ON Sal.Tbl_HeadDocument
+    FOR EACH ROW
+    WHEN ((NOT (coalesce(OLD.IndexStatus, 0) >= 2 AND coalesce(NEW.IndexStatus, 0) < 2)
+           AND NOT (coalesce(OLD.IndexSell, 0) = 3 AND NEW.IndexSell IS DISTINCT FROM 3)
+           AND NOT (coalesce(OLD.IndexDeliveryStatus, 0) = 2 AND NEW.IndexDeliveryStatus IS DISTINCT FROM 2)
+           AND OLD.Company IS NOT DISTINCT FROM NEW.Company AND OLD.RecNo IS NOT DISTINCT FROM NEW.RecNo) IS NOT TRUE)
+    EXECUTE FUNCTION Sal.Trg_HeadDocument_Delivered();
 
 COMMENT ON FUNCTION Sal.Trg_HeadDocument_Delivered IS
     'Holds a sale document whose delivery note is confirmed in the warehouse: no going back below confirmed, no clearing of its delivery marks, no delete. Trigger function of Trg_HeadDocument_Delivered.';
 COMMENT ON TRIGGER Trg_HeadDocument_Delivered ON Sal.Tbl_HeadDocument IS
     'A sale document whose delivery is confirmed in the warehouse is not un-delivered (Sal.Trg_HeadDocument_Delivered).';
+COMMENT ON TRIGGER Trg_HeadDocument_DeliveredUpdate ON Sal.Tbl_HeadDocument IS
+    'An update that would take a sale document below confirmed or clear its delivery marks is refused while its delivery is confirmed in the warehouse (Sal.Trg_HeadDocument_Delivered).';

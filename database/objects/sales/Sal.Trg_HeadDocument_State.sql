@@ -21,6 +21,7 @@ DECLARE
                                     'detectnumber', 'numberseries', 'dayno', 'serialno', 'modifyuser',
                                     'modifydate', 'taxid', 'refmaster'];
     v_posted boolean;
+    v_only Sal.Tbl_HeadDocument;
 BEGIN
     IF TG_OP = 'INSERT' THEN
         IF coalesce(NEW.AdvertNo, 0) <> 0 AND NOT Main.Fun_RuleSwitchedOff('Sal.Posting') THEN
@@ -65,7 +66,12 @@ BEGIN
         END IF;
         -- A posted one is held by the posting's rule above; the rest is changed only inside the return
         -- from confirmation, the one step that opens a document again.
-        IF NOT v_posted AND (to_jsonb(OLD) - v_kept) IS DISTINCT FROM (to_jsonb(NEW) - v_kept)
+        -- The posting's write of the reference alone is told first by comparing the rows as records,
+        -- without building two documents of the row.
+        v_only := NEW;
+        v_only.AdvertNo := OLD.AdvertNo;
+        IF NOT v_posted AND v_only IS DISTINCT FROM OLD
+           AND (to_jsonb(OLD) - v_kept) IS DISTINCT FROM (to_jsonb(NEW) - v_kept)
            AND NOT Main.Fun_RuleSwitchedOff('Sal.CancelConfirm') THEN
             RAISE EXCEPTION '%', 'سند در وضعیت "' || Sal.Fun_StatusName(OLD.IndexStatus) || '" می باشد و قابل تغییر نیست.'
                 USING ERRCODE = 'check_violation', DETAIL = format('document %s', OLD.RecNo);

@@ -36,10 +36,19 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_HeadDocument_Treaty() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_HeadDocument_Treaty BEFORE INSERT OR UPDATE ON Sal.Tbl_HeadDocument
+CREATE OR REPLACE TRIGGER Trg_HeadDocument_Treaty BEFORE INSERT ON Sal.Tbl_HeadDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_HeadDocument_Treaty();
+-- An update fires it only when the contract, its number, the customer, the project or the company changes:
+-- otherwise the function leaves the row as it is.
+CREATE OR REPLACE TRIGGER Trg_HeadDocument_TreatyUpdate BEFORE UPDATE ON Sal.Tbl_HeadDocument
+    FOR EACH ROW
+    WHEN ((OLD.RefTreaty, OLD.TreatyNo, OLD.RefCustomer, OLD.RefProject, OLD.Company)
+          IS DISTINCT FROM (NEW.RefTreaty, NEW.TreatyNo, NEW.RefCustomer, NEW.RefProject, NEW.Company))
+    EXECUTE FUNCTION Sal.Trg_HeadDocument_Treaty();
 
 COMMENT ON FUNCTION Sal.Trg_HeadDocument_Treaty IS
     'Holds a sale document''s contract to an active contract of its customer with lines. Trigger function of Trg_HeadDocument_Treaty.';
 COMMENT ON TRIGGER Trg_HeadDocument_Treaty ON Sal.Tbl_HeadDocument IS
     'A sale document names only an active contract, with lines, of its own customer and project (Sal.Trg_HeadDocument_Treaty).';
+COMMENT ON TRIGGER Trg_HeadDocument_TreatyUpdate ON Sal.Tbl_HeadDocument IS
+    'A sale document that takes another contract, customer or project names only an active contract, with lines, of them, and keeps the contract''s number (Sal.Trg_HeadDocument_Treaty).';

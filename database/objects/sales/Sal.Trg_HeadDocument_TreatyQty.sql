@@ -14,7 +14,13 @@ REVOKE ALL ON FUNCTION Sal.Trg_HeadDocument_TreatyQty() FROM PUBLIC;
 
 DROP TRIGGER IF EXISTS Trg_HeadDocument_TreatyQty ON Sal.Tbl_HeadDocument;
 CREATE CONSTRAINT TRIGGER Trg_HeadDocument_TreatyQty AFTER UPDATE ON Sal.Tbl_HeadDocument
-    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION Sal.Trg_HeadDocument_TreatyQty();
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW
+    -- The function's own test, so that an update that does not move a document against a contract queues
+    -- nothing for the commit.
+    WHEN (NEW.RefTreaty IS NOT NULL
+          AND (OLD.RefTreaty, OLD.RefForm, OLD.RefProcess, coalesce(OLD.IndexStatus, 0) = 3)
+              IS DISTINCT FROM (NEW.RefTreaty, NEW.RefForm, NEW.RefProcess, coalesce(NEW.IndexStatus, 0) = 3))
+    EXECUTE FUNCTION Sal.Trg_HeadDocument_TreatyQty();
 
 COMMENT ON FUNCTION Sal.Trg_HeadDocument_TreatyQty IS
     'Holds a sale document that comes to count against a contract within its quantities. Trigger function of Trg_HeadDocument_TreatyQty.';

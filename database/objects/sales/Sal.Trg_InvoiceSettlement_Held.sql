@@ -57,8 +57,19 @@ END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_InvoiceSettlement_Held() FROM PUBLIC;
 
 DROP TRIGGER IF EXISTS Trg_InvoiceSettlement_Held ON Sal.Tbl_HeadDocument;
-CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE UPDATE OR DELETE ON Sal.Tbl_HeadDocument
+CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE DELETE ON Sal.Tbl_HeadDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
+-- A header's update fires it only when a held column changes (the function's v_head).
+CREATE OR REPLACE TRIGGER Trg_InvoiceSettlement_HeldUpdate BEFORE UPDATE ON Sal.Tbl_HeadDocument
+    FOR EACH ROW
+    WHEN ((OLD.Company, OLD.RecNo, OLD.RefCustomer, OLD.IndexDocument, OLD.RefForm, OLD.RefProcess, OLD.FiscalYear,
+           OLD.SumAmount, OLD.SumAdd, OLD.SumDeduct, OLD.SumTot, OLD.PreAmount, OLD.Precent, OLD.PreAmountTot,
+           OLD.IsPreTot)
+          IS DISTINCT FROM
+          (NEW.Company, NEW.RecNo, NEW.RefCustomer, NEW.IndexDocument, NEW.RefForm, NEW.RefProcess, NEW.FiscalYear,
+           NEW.SumAmount, NEW.SumAdd, NEW.SumDeduct, NEW.SumTot, NEW.PreAmount, NEW.Precent, NEW.PreAmountTot,
+           NEW.IsPreTot))
+    EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
 DROP TRIGGER IF EXISTS Trg_InvoiceSettlement_Held ON Sal.Tbl_DetailDocument;
 CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE UPDATE OR DELETE ON Sal.Tbl_DetailDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
@@ -73,6 +84,8 @@ CREATE OR REPLACE TRIGGER Trg_InvoiceSettlement_HeldInsert AFTER INSERT ON Sal.T
 COMMENT ON FUNCTION Sal.Trg_InvoiceSettlement_Held IS
     'Holds a sale document settled at issue, its rows and factor rows. Trigger function of Trg_InvoiceSettlement_Held.';
 COMMENT ON TRIGGER Trg_InvoiceSettlement_Held ON Sal.Tbl_HeadDocument IS
+    'A document settled at issue is not deleted (Sal.Trg_InvoiceSettlement_Held).';
+COMMENT ON TRIGGER Trg_InvoiceSettlement_HeldUpdate ON Sal.Tbl_HeadDocument IS
     'A document settled at issue keeps its party and amounts (Sal.Trg_InvoiceSettlement_Held).';
 COMMENT ON TRIGGER Trg_InvoiceSettlement_Held ON Sal.Tbl_DetailDocument IS
     'The rows of a document settled at issue keep item, quantities and prices (Sal.Trg_InvoiceSettlement_Held).';

@@ -30,10 +30,24 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE TRIGGER Trg_Sal_HeadDocument_NumberSeries
-    BEFORE INSERT OR UPDATE ON Sal.Tbl_HeadDocument
+    BEFORE INSERT ON Sal.Tbl_HeadDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_Sal_HeadDocument_NumberSeries();
+-- An update fires it only when the series is unset or written, what it depends on changes or the number
+-- changes: otherwise the function does nothing.
+CREATE OR REPLACE TRIGGER Trg_Sal_HeadDocument_NumberSeriesUpdate
+    BEFORE UPDATE ON Sal.Tbl_HeadDocument
+    FOR EACH ROW
+    WHEN (OLD.NumberSeries IS NULL
+          OR (OLD.NumberSeries, OLD.DocumentNo, OLD.Company, OLD.RefForm, OLD.RefProcess, OLD.RefSaleCenter,
+              OLD.RefSaleMethod, OLD.FiscalYear)
+             IS DISTINCT FROM
+             (NEW.NumberSeries, NEW.DocumentNo, NEW.Company, NEW.RefForm, NEW.RefProcess, NEW.RefSaleCenter,
+              NEW.RefSaleMethod, NEW.FiscalYear))
+    EXECUTE FUNCTION Sal.Trg_Sal_HeadDocument_NumberSeries();
 
 COMMENT ON FUNCTION Sal.Trg_Sal_HeadDocument_NumberSeries IS
     'Puts each sale document in its numbering series and its number within the series'' range. Trigger function of Trg_Sal_HeadDocument_NumberSeries.';
 COMMENT ON TRIGGER Trg_Sal_HeadDocument_NumberSeries ON Sal.Tbl_HeadDocument IS
     'Sets the numbering series of a sale document and keeps its number in range (Sal.Trg_Sal_HeadDocument_NumberSeries).';
+COMMENT ON TRIGGER Trg_Sal_HeadDocument_NumberSeriesUpdate ON Sal.Tbl_HeadDocument IS
+    'Sets the numbering series again, and keeps the number in range, when a sale document''s number or what its series depends on changes (Sal.Trg_Sal_HeadDocument_NumberSeries).';

@@ -460,6 +460,21 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(who + "price row removed"))
                 << asUser << "DELETE FROM Tbl_Buy_DetailPrice WHERE RecNo = 101";
         }
+        // The write-back's own switch lets the reference and states through, not a price row's amount or
+        // a row's or document's key.
+        const QString writeBack = QStringLiteral("SELECT Main.SP_SwitchRule('Buy.PostingWriteBack', true);");
+        QTest::newRow("installation, write-back: price row amount")
+            << false
+            << writeBack + "UPDATE Tbl_Buy_DetailPrice SET SumTot = 1, AdvertNo = 7 WHERE RecNo = 101";
+        QTest::newRow("installation, write-back: price row to another row")
+            << false << writeBack + "UPDATE Tbl_Buy_DetailPrice SET RefRecNo = 12 WHERE RecNo = 101";
+        QTest::newRow("installation, write-back: row to another document")
+            << false
+            << writeBack +
+                   "UPDATE Tbl_Buy_DetailDocument SET RefRecNo = 2, DIndexState = 3 WHERE DRecNo = 11";
+        QTest::newRow("installation, write-back: document's key")
+            << false
+            << writeBack + "UPDATE Tbl_Buy_HeadDocument SET RecNo = 9, IndexState = 3 WHERE RecNo = 1";
         QTest::newRow("user: the switch written as a row")
             << true
             << "INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), txid_current(), "

@@ -364,6 +364,45 @@ private Q_SLOTS:
         QVERIFY(!fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET AdvertNo = NULL WHERE RecNo = 1")));
     }
 
+    // The header's rules pass the posting's write-back by the reference alone: under the posting's own
+    // switch, the installation's statement that writes anything else of a confirmed document with it is
+    // refused, and a written series goes back to the form's; the customer's balance stays.
+    void writeBackCarriesOnlyTheReference_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("the reference alone") << QStringLiteral("AdvertNo = 5") << true;
+        QTest::newRow("with a description") << QStringLiteral("AdvertNo = 5, FullDes = 'x'") << false;
+        QTest::newRow("with the total") << QStringLiteral("AdvertNo = 5, SumTot = 1") << false;
+        QTest::newRow("with a contract number") << QStringLiteral("AdvertNo = 5, TreatyNo = 'T-1'") << false;
+        QTest::newRow("with the customer") << QStringLiteral("AdvertNo = 5, RefCustomer = 2") << false;
+        QTest::newRow("with a series") << QStringLiteral("AdvertNo = 5, NumberSeries = 'x'") << true;
+    }
+
+    void writeBackCarriesOnlyTheReference()
+    {
+        QFETCH(QString, set);
+        QFETCH(bool, passes);
+        QVERIFY(fRunAsSteps(fDocumentsSql(1, 1, 1, 20)));
+        const QString header = QStringLiteral(
+            "SELECT (to_jsonb(h) - 'advertno')::text FROM Sal.Tbl_HeadDocument h WHERE RecNo = 1");
+        const QString balance = QStringLiteral(
+            "SELECT string_agg(concat(RefCustomer, ':', Amount), ' ' ORDER BY RefCustomer) FROM "
+            "Sal.Tbl_CustomerBalance WHERE Company = 1");
+        const QString before = fValue(header);
+        const QString owed = fValue(balance);
+        QCOMPARE(
+            fRun(QStringLiteral("SELECT Main.SP_SwitchRule('Sal.Posting', true); UPDATE Sal.Tbl_HeadDocument "
+                                "SET %1 WHERE RecNo = 1")
+                     .arg(set)),
+            passes);
+        QCOMPARE(fValue(header), before);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT coalesce(AdvertNo, 0) FROM Sal.Tbl_HeadDocument WHERE RecNo = 1")),
+            passes ? QStringLiteral("5") : QStringLiteral("0"));
+        QCOMPARE(fValue(balance), owed);
+    }
+
     // Templates are token lists of fixed texts and the builder's fields: a line from one row renders its
     // form's template, a text with "+" and an apostrophe stays as typed, other lines take their kind's
     // fixed text; a field outside the list, an SQL text in place of a list and a save without the right are

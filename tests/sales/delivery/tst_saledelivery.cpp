@@ -735,6 +735,21 @@ private Q_SLOTS:
                  QStringLiteral("2 3,2 4"));
     }
 
+    // A delivery mark that was never set is not cleared: a document whose note the warehouse confirmed
+    // keeps its free columns free (its settlement status here), and its status still does not go back.
+    void unsetMarkLeavesDocumentFree()
+    {
+        QVERIFY(fRunAsSteps(fInvoiceSql(700, 1, {{1, QStringLiteral("3"), 0}})));
+        fDeliverCommitted(700);
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexSell = NULL WHERE RecNo = 700")));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 2 WHERE RecNoAdvert = 7001")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RecieptStatusIndex = 2 WHERE RecNo = 700")));
+        QVERIFY(!fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 1 WHERE RecNo = 700")));
+    }
+
     // The warehouse's own save names no sale document: a delivery note is the sale's alone.
     void warehouseSaveNamesNoSale()
     {
