@@ -50,6 +50,8 @@
 namespace {
 // The service purchase request, a base of its own.
 constexpr int RequestBase = 1171;
+// The production order: its confirmed service rows are a base.
+constexpr int ProductionOrderBase = 4001;
 
 bool fServiceKind(int kind)
 {
@@ -69,10 +71,11 @@ bool fSaleFormBase(int base)
 }
 
 // The base kinds this window takes rows from: none, the confirmed service purchase requests, the service
-// lines of warehouse documents, the service rows of sale documents.
+// lines of warehouse documents, the service rows of sale documents and of production orders.
 bool fServiceBase(int base)
 {
-    return base == 1000 || base == RequestBase || fWarehouseBase(base) || fSaleFormBase(base);
+    return base == 1000 || base == RequestBase || base == ProductionOrderBase || fWarehouseBase(base) ||
+           fSaleFormBase(base);
 }
 
 // The user's buffer rows under the names of the trade rows: the quantity typed without its separators,
@@ -676,6 +679,16 @@ void TForm_Buy_BuyDocuments::pBaseRows()
                                                                    {"DNameCostCenter", "نام مرکز هزینه"},
                                                                    {"DNameProject", "نام کد فعالیت"}});
         if (fSaleFormBase(base)) columns.prepend({QStringLiteral("ProcessName"), QStringLiteral("فرآیند")});
+        // An order has no party, cost centre or activity; its list carries the order's title instead.
+        if (base == ProductionOrderBase)
+            columns = fPickColumns({{"DocumentDate", "تاریخ تایید"},
+                                    {"DocumentNo", "شماره دستور ساخت"},
+                                    {"ProcessName", "عنوان دستور ساخت"},
+                                    {"CodeObject", "کد خدمت"},
+                                    {"NameObject", "عنوان خدمت"},
+                                    {"NameScruple", "واحد سنجش"},
+                                    {"Value", "مقدار تایید شده"},
+                                    {"Debris", "مانده"}});
         // The header's supplier, cost centre and activity where shown narrow the rows (the server's).
         const auto headerKey = [](const QWidget *field, int key) { return field->isVisible() ? key : 0; };
         const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
