@@ -19,6 +19,8 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_SelectObjectService.h"
+#include "master/Unit_Sal_CustomerAddress.h"
+#include "master/Unit_Sal_OtherAddress.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_SelectDocuments.h"
@@ -248,6 +250,8 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     AclSelectOrderBuy =
         fAddAction("AclSelectOrderBuy", QStringLiteral("مبنای خرید"), [this] { AclSelectOrderBuyExecute(); });
+    AclBuyerInfo =
+        fAddAction("AclBuyerInfo", QStringLiteral("اطلاعات خریدار"), [this] { AclBuyerInfoExecute(); });
     // The print menu under the print and design buttons.
     PopupMenu_Print = new QMenu(this);
     PopupMenu_Print->setObjectName(QStringLiteral("PopupMenu_Print"));
@@ -296,8 +300,8 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
                           AclLast,         Acl_Ok_value,   Acl_CancelConfirm, AclFilter,
                           AclPrintPreview, AclPrintDesign, AclExportTo};
     ToolBar_Main = pLayOutBars(main + vCompanions + QList<QAction *>{AclExit},
-                               {AclSelectOrderBuy, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel,
-                                Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
+                               {AclSelectOrderBuy, AclBuyerInfo, Rows->AclInsert, Rows->AclRelocation,
+                                Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     pFinishWindow(ServiceBufferSql, ServiceExtraFields, {GroupBox_Operation},
                   QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"));
 }
@@ -645,6 +649,7 @@ void TForm_Buy_BuyDocuments::pManageLockState()
     AclPrintDesign->setEnabled(browse && vManaged);
     AclExportTo->setEnabled(vManaged);
     AclSelectOrderBuy->setEnabled(!browse || (RadioButton_Settle->isChecked() && fShown()));
+    AclBuyerInfo->setVisible(fSaleFormBase(fBaseKind()));
     GroupBox_Operation->setEnabled(!browse);
     Registry::fCallHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
                         {QVariant::fromValue<QObject *>(this)});
@@ -781,6 +786,48 @@ void TForm_Buy_BuyDocuments::AclSelectOrderBuyExecute()
         return;
     }
     if (!browse) pPickContract();
+}
+
+void TForm_Buy_BuyDocuments::AclBuyerInfoExecute()
+{
+    // The buyer of the current row's sale base document; the server finds it only for a reader of that
+    // document holding the sale documents' edit right.
+    const DataSet &rows = Rows->ADO_Exportation;
+    if (rows.isEmpty() || vRNFormal <= 0) return;
+    const int index = rows.value(QStringLiteral("IndexAdvert")).toInt();
+    const int baseRow = rows.value(QStringLiteral("RecNoAdvert")).toInt();
+    if (!fSaleFormBase(index) || baseRow <= 0) return;
+    if (fAccessDenied(QStringLiteral("اطلاعات خریدار"), 3183)) return;
+    QVariantMap buyer;
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT * FROM dbo.Fun_Buy_SaleBaseBuyer(?, ?)"), {index, baseRow});
+        if (q.next())
+            for (const char *field :
+                 {"document", "refcustomer", "customercode", "customername", "indexkind", "refaddress"})
+                buyer.insert(QLatin1String(field), q.value(QLatin1String(field)));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (buyer.isEmpty()) {
+        pMsgInfo(QStringLiteral("سند فروش مبنای ردیف پیدا نشد."));
+        return;
+    }
+    if (buyer.value(QStringLiteral("indexkind")).toInt() == 1) {
+        TForm_Sal_CustomerAddress window(this);
+        window.ManageForm(buyer.value(QStringLiteral("refcustomer")).toString(),
+                          buyer.value(QStringLiteral("customercode")).toString(),
+                          buyer.value(QStringLiteral("customername")).toString(), true);
+        if (!window.CADO_BaseInfo()) return;
+        window.vRefAddress = buyer.value(QStringLiteral("refaddress")).toInt();
+        fShowFormModal(window);
+        return;
+    }
+    TForm_Sal_OtherAddress window(this);
+    window.pManageForm(buyer.value(QStringLiteral("document")).toInt(), false);
+    window.pFetchAddress();
+    fShowFormModal(window);
 }
 
 void TForm_Buy_BuyDocuments::Acl_CancelConfirmExecute()

@@ -851,6 +851,22 @@ private Q_SLOTS:
         QCOMPARE(fValueAs(1, Buyer, Password, list.arg(1013)),
                  QStringLiteral("9601 S1 5, 9611 S1 5, 9621 S2 3"));
         QCOMPARE(fValueAs(1, Buyer, Password, list.arg(1014)), QStringLiteral("9601 S1 5, 9621 S2 3"));
+        // A row's buyer data: the sale document and its customer, only with the sale documents' edit right
+        // and only of a document the user reads (a hidden process's is not found).
+        const QString buyer = QStringLiteral(
+            "SELECT coalesce(string_agg(Document || ' ' || coalesce(RefAddress, 0), ', '), '-') FROM "
+            "dbo.Fun_Buy_SaleBaseBuyer(3005, %1)");
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9601)), QStringLiteral("-"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3183)").arg(Buyer)));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9601)), QStringLiteral("960 0"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 0 WHERE RecNo = 60")));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9601)), QStringLiteral("-"));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9621)), QStringLiteral("962 0"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 1 WHERE RecNo = 60;"
+                           "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = %1 AND StateIndex = 3183")
+                .arg(Buyer)));
     }
 
     // The controller's refusals stop the save before anything is written, with their codes: the supplier,
