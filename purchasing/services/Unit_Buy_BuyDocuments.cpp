@@ -752,7 +752,8 @@ int TForm_Buy_BuyDocuments::pAddBaseRows(int base, const QList<QVariantMap> &cho
                                      {"DCodeProject", "codeproject"},
                                      {"NameProject", "nameproject"},
                                      {"RNBarCode", "rnbarcode"},
-                                     {"BarCode", "barcode"}});
+                                     {"BarCode", "barcode"},
+                                     {"SerialObject", "serialobject"}});
         // Services have one unit.
         const QVariant debris = b.value(QStringLiteral("debris"));
         row.insert(QStringLiteral("PriScruple"), b.value(QStringLiteral("rnscruple")));

@@ -149,6 +149,11 @@ BEGIN
        AND o.DRecNo = ANY (ARRAY(SELECT l.RecNoAdvert FROM pg_temp.Tmp_Clr_Lines l
                                   WHERE l.IndexAdvert = 4001 AND l.RecNoAdvert > 0))
      ORDER BY o.DRecNo FOR UPDATE OF o;
+    -- A row taking a sale row carries that row's attribute values, whatever the caller sent.
+    UPDATE pg_temp.Tmp_Clr_Lines l SET SerialObject = d.SerialObject
+      FROM Sal.Tbl_DetailDocument d
+     WHERE l.IndexAdvert BETWEEN 3000 AND 3999 AND l.RecNoAdvert > 0 AND d.Company = v_company
+       AND d.DRecNo = l.RecNoAdvert AND l.SerialObject IS DISTINCT FROM d.SerialObject;
     SELECT * INTO v_bad FROM dbo.Fun_Buy_FirstRowError(v_company, v_kind, v_recno, h.DocumentDate);
     IF v_bad.Line IS NOT NULL THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text,

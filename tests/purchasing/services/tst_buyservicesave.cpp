@@ -740,6 +740,7 @@ private Q_SLOTS:
                 "RNObject, "
                 "RNScruple, Qty, PriQty, DIndexStatus) VALUES (1, %1 + 4, %1, 1, 2, 1, 101, 10, 10, 2),"
                 " (1, %1 + 5, %1, 2, 2, 1, 101, 10, 10, 1), (1, %1 + 6, %1 + 6, 1, 2, 1, 101, 10, 10, 2);"
+                "UPDATE Sal.Tbl_DetailDocument SET SerialObject = 'قرمز' WHERE DRecNo = %1 + 4;"
                 "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo IN (%1, %1 + 6);"
                 // A production order's service rows: confirmed, requested only, confirmed later.
                 "INSERT INTO Tbl_Por_HeadRequest (Company, RecNo, RequestNo, RequestDate, FiscalYear, "
@@ -760,7 +761,10 @@ private Q_SLOTS:
         header.insert(QStringLiteral("IndexBase"), base);
         const int first = k + (base == 1002 ? 1 : base == 4001 ? 7 : 4);
         pAs(Buyer);
-        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(first, "4")}); }), QString());
+        // A row taking a sale row carries that row's attribute values, whatever was sent.
+        QVariantMap taking = based(first, "4");
+        taking.insert(QStringLiteral("SerialObject"), QStringLiteral("آبی"));
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{taking}); }), QString());
         QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(k + row, second)}); }), refusal);
         // What the window offers of the base kind, with what is left, to a user who reads its documents.
         if (base != 3001)
@@ -775,6 +779,10 @@ private Q_SLOTS:
                                   .arg(base == 4001 ? QStringLiteral("40, 50") : QStringLiteral("0, 0"))),
                      refusal.isEmpty() && row + k == first ? QString() : QStringLiteral("%1 6").arg(first));
         pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(SerialObject, '-') FROM Tbl_Buy_DetailDocument "
+                                       "WHERE RecNoAdvert = %1 ORDER BY DRecNo LIMIT 1")
+                            .arg(first)),
+                 base == 3001 ? QStringLiteral("قرمز") : QStringLiteral("آبی"));
         // A direct writer taking more than is left is refused too.
         const QString direct =
             QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 11 WHERE RecNoAdvert = %1").arg(first);
