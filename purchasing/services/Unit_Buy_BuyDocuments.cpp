@@ -19,6 +19,8 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_SelectObjectService.h"
+#include "master/Unit_Sal_CustomerAddress.h"
+#include "master/Unit_Sal_OtherAddress.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_SelectDocuments.h"
@@ -50,6 +52,8 @@
 namespace {
 // The service purchase request, a base of its own.
 constexpr int RequestBase = 1171;
+// The production order: its confirmed service rows are a base.
+constexpr int ProductionOrderBase = 4001;
 
 bool fServiceKind(int kind)
 {
@@ -69,10 +73,11 @@ bool fSaleFormBase(int base)
 }
 
 // The base kinds this window takes rows from: none, the confirmed service purchase requests, the service
-// lines of warehouse documents, the service rows of sale documents.
+// lines of warehouse documents, the service rows of sale documents and of production orders.
 bool fServiceBase(int base)
 {
-    return base == 1000 || base == RequestBase || fWarehouseBase(base) || fSaleFormBase(base);
+    return base == 1000 || base == RequestBase || base == ProductionOrderBase || fWarehouseBase(base) ||
+           fSaleFormBase(base);
 }
 
 // The user's buffer rows under the names of the trade rows: the quantity typed without its separators,
@@ -245,6 +250,8 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
         fAddAction("AclExportTo", QStringLiteral("ارسال به اکسل"), [this] { AclExportToExecute(); });
     AclSelectOrderBuy =
         fAddAction("AclSelectOrderBuy", QStringLiteral("مبنای خرید"), [this] { AclSelectOrderBuyExecute(); });
+    AclBuyerInfo =
+        fAddAction("AclBuyerInfo", QStringLiteral("اطلاعات خریدار"), [this] { AclBuyerInfoExecute(); });
     // The print menu under the print and design buttons.
     PopupMenu_Print = new QMenu(this);
     PopupMenu_Print->setObjectName(QStringLiteral("PopupMenu_Print"));
@@ -293,8 +300,8 @@ TForm_Buy_BuyDocuments::TForm_Buy_BuyDocuments(QWidget *parent)
                           AclLast,         Acl_Ok_value,   Acl_CancelConfirm, AclFilter,
                           AclPrintPreview, AclPrintDesign, AclExportTo};
     ToolBar_Main = pLayOutBars(main + vCompanions + QList<QAction *>{AclExit},
-                               {AclSelectOrderBuy, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel,
-                                Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
+                               {AclSelectOrderBuy, AclBuyerInfo, Rows->AclInsert, Rows->AclRelocation,
+                                Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     pFinishWindow(ServiceBufferSql, ServiceExtraFields, {GroupBox_Operation},
                   QStringLiteral("TForm_Buy_BuyDocuments.pAttachCompanions"));
 }
@@ -642,6 +649,7 @@ void TForm_Buy_BuyDocuments::pManageLockState()
     AclPrintDesign->setEnabled(browse && vManaged);
     AclExportTo->setEnabled(vManaged);
     AclSelectOrderBuy->setEnabled(!browse || (RadioButton_Settle->isChecked() && fShown()));
+    AclBuyerInfo->setVisible(fSaleFormBase(fBaseKind()));
     GroupBox_Operation->setEnabled(!browse);
     Registry::fCallHook(QStringLiteral("TForm_Buy_BuyDocuments.pManageCompanions"),
                         {QVariant::fromValue<QObject *>(this)});
@@ -676,6 +684,16 @@ void TForm_Buy_BuyDocuments::pBaseRows()
                                                                    {"DNameCostCenter", "نام مرکز هزینه"},
                                                                    {"DNameProject", "نام کد فعالیت"}});
         if (fSaleFormBase(base)) columns.prepend({QStringLiteral("ProcessName"), QStringLiteral("فرآیند")});
+        // An order has no party, cost centre or activity; its list carries the order's title instead.
+        if (base == ProductionOrderBase)
+            columns = fPickColumns({{"DocumentDate", "تاریخ تایید"},
+                                    {"DocumentNo", "شماره دستور ساخت"},
+                                    {"ProcessName", "عنوان دستور ساخت"},
+                                    {"CodeObject", "کد خدمت"},
+                                    {"NameObject", "عنوان خدمت"},
+                                    {"NameScruple", "واحد سنجش"},
+                                    {"Value", "مقدار تایید شده"},
+                                    {"Debris", "مانده"}});
         // The header's supplier, cost centre and activity where shown narrow the rows (the server's).
         const auto headerKey = [](const QWidget *field, int key) { return field->isVisible() ? key : 0; };
         const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
@@ -734,7 +752,8 @@ int TForm_Buy_BuyDocuments::pAddBaseRows(int base, const QList<QVariantMap> &cho
                                      {"DCodeProject", "codeproject"},
                                      {"NameProject", "nameproject"},
                                      {"RNBarCode", "rnbarcode"},
-                                     {"BarCode", "barcode"}});
+                                     {"BarCode", "barcode"},
+                                     {"SerialObject", "serialobject"}});
         // Services have one unit.
         const QVariant debris = b.value(QStringLiteral("debris"));
         row.insert(QStringLiteral("PriScruple"), b.value(QStringLiteral("rnscruple")));
@@ -768,6 +787,48 @@ void TForm_Buy_BuyDocuments::AclSelectOrderBuyExecute()
         return;
     }
     if (!browse) pPickContract();
+}
+
+void TForm_Buy_BuyDocuments::AclBuyerInfoExecute()
+{
+    // The buyer of the current row's sale base document; the server finds it only for a reader of that
+    // document holding the sale documents' edit right.
+    const DataSet &rows = Rows->ADO_Exportation;
+    if (rows.isEmpty() || vRNFormal <= 0) return;
+    const int index = rows.value(QStringLiteral("IndexAdvert")).toInt();
+    const int baseRow = rows.value(QStringLiteral("RecNoAdvert")).toInt();
+    if (!fSaleFormBase(index) || baseRow <= 0) return;
+    if (fAccessDenied(QStringLiteral("اطلاعات خریدار"), 3183)) return;
+    QVariantMap buyer;
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT * FROM dbo.Fun_Buy_SaleBaseBuyer(?, ?)"), {index, baseRow});
+        if (q.next())
+            for (const char *field :
+                 {"document", "refcustomer", "customercode", "customername", "indexkind", "refaddress"})
+                buyer.insert(QLatin1String(field), q.value(QLatin1String(field)));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (buyer.isEmpty()) {
+        pMsgInfo(QStringLiteral("سند فروش مبنای ردیف پیدا نشد."));
+        return;
+    }
+    if (buyer.value(QStringLiteral("indexkind")).toInt() == 1) {
+        TForm_Sal_CustomerAddress window(this);
+        window.ManageForm(buyer.value(QStringLiteral("refcustomer")).toString(),
+                          buyer.value(QStringLiteral("customercode")).toString(),
+                          buyer.value(QStringLiteral("customername")).toString(), true);
+        if (!window.CADO_BaseInfo()) return;
+        window.vRefAddress = buyer.value(QStringLiteral("refaddress")).toInt();
+        fShowFormModal(window);
+        return;
+    }
+    TForm_Sal_OtherAddress window(this);
+    window.pManageForm(buyer.value(QStringLiteral("document")).toInt(), false);
+    window.pFetchAddress();
+    fShowFormModal(window);
 }
 
 void TForm_Buy_BuyDocuments::Acl_CancelConfirmExecute()

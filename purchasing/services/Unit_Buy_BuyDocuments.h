@@ -57,6 +57,9 @@ public:
 
     // The purchase basis: order registration or contract, and its picker.
     void AclSelectOrderBuyExecute();
+    // The buyer of the current row's sale base document, in the customer's address window or, for a
+    // miscellaneous customer, the document's one-off buyer window; both only shown.
+    void AclBuyerInfoExecute();
 
     // Its cancellation (right 2107) of a confirmed document shown.
     void Acl_CancelConfirmExecute();
@@ -92,6 +95,7 @@ public:
     QAction *AclPrintDesign;
     QAction *AclExportTo;
     QAction *AclSelectOrderBuy;
+    QAction *AclBuyerInfo;
     QMenu *PopupMenu_Print;
     QToolBar *ToolBar_Main;
     // The companion windows' actions, hidden until their windows come.

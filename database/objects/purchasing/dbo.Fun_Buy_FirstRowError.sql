@@ -8,8 +8,8 @@
 -- - a stored row that a later document took, or whose amount pricing changed, keeps all but its party, cost
 --   centre and activity, its invoice amount (the amount sent, or the rate times the quantity) too (120);
 -- - a row taken from a base row (dbo.Fun_Buy_BaseRow): a service purchase request row (122), a warehouse
---   document's service line or a sale document's service row (119), of the same service, that may be taken,
---   dated (a request by its confirmation) on or before the document's date, with enough left for the rows
+--   document's service line, a sale document's or a production order's service row (119), of the same service, that may be taken,
+--   dated (a request or order row by its confirmation) on or before the document's date, with enough left for the rows
 --   that take it here and in every other document, checked where the rows take more than the stored rows
 --   did. The save locks the base rows first.
 CREATE OR REPLACE FUNCTION dbo.Fun_Buy_FirstRowError(p_company integer, p_kind integer, p_recno integer,
@@ -73,9 +73,11 @@ BEGIN
                CASE WHEN NOT b.Found OR NOT b.Open OR b.RNService IS DISTINCT FROM t.RNObject OR t.OtherService
                         THEN CASE b.Family WHEN 'request' THEN 'ردیف درخواست خرید خدمات تایید شده نیست.'
                                            WHEN 'sale' THEN 'ردیف سند فروش مبنا در وضعیت تایید نمی باشد.'
+                                           WHEN 'production' THEN 'ردیف دستور ساخت تایید شده نیست.'
                                            ELSE 'ردیف سند مبنا یافت نشد.' END
                     WHEN coalesce(b.BaseDate, '') COLLATE "C" > p_date COLLATE "C"
                         THEN CASE b.Family WHEN 'request' THEN 'ردیف درخواست خرید خدمات تایید شده نیست.'
+                                           WHEN 'production' THEN 'تاریخ تایید دستور ساخت بعد از تاریخ سند است.'
                                            ELSE 'تاریخ سند مبنا بعد از تاریخ سند است.' END
                     WHEN b.Family = 'request' THEN 'مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.'
                     ELSE 'مقدار خدمت "' || coalesce(s.ServiceName, '') || '" بیشتر از مانده سند مبنا ('

@@ -126,7 +126,7 @@ BEGIN
     IF NOT v_prices THEN
         UPDATE pg_temp.Tmp_Buy_ServiceLines SET Rate = NULL, Amount = NULL, Tax = NULL, Bad = false;
     END IF;
-    -- Base rows taken (requests, warehouse service lines, sale service rows): locked in key order before
+    -- Base rows taken (requests, warehouse service lines, sale and production order service rows): locked in key order before
     -- their open quantity is counted, as the rows' trigger locks them.
     PERFORM 1 FROM Tbl_Buy_DetailOrderBuy o
      WHERE o.Company = v_company
@@ -144,6 +144,16 @@ BEGIN
        AND o.DRecNo = ANY (ARRAY(SELECT l.RecNoAdvert FROM pg_temp.Tmp_Clr_Lines l
                                   WHERE l.IndexAdvert BETWEEN 3000 AND 3999 AND l.RecNoAdvert > 0))
      ORDER BY o.DRecNo FOR UPDATE OF o;
+    PERFORM 1 FROM Tbl_Por_DetailRequest o
+     WHERE o.Company = v_company
+       AND o.DRecNo = ANY (ARRAY(SELECT l.RecNoAdvert FROM pg_temp.Tmp_Clr_Lines l
+                                  WHERE l.IndexAdvert = 4001 AND l.RecNoAdvert > 0))
+     ORDER BY o.DRecNo FOR UPDATE OF o;
+    -- A row taking a sale row carries that row's attribute values, whatever the caller sent.
+    UPDATE pg_temp.Tmp_Clr_Lines l SET SerialObject = d.SerialObject
+      FROM Sal.Tbl_DetailDocument d
+     WHERE l.IndexAdvert BETWEEN 3000 AND 3999 AND l.RecNoAdvert > 0 AND d.Company = v_company
+       AND d.DRecNo = l.RecNoAdvert AND l.SerialObject IS DISTINCT FROM d.SerialObject;
     SELECT * INTO v_bad FROM dbo.Fun_Buy_FirstRowError(v_company, v_kind, v_recno, h.DocumentDate);
     IF v_bad.Line IS NOT NULL THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text,

@@ -1,7 +1,7 @@
 -- What service purchase rows take of their base rows holds for every writer, the installation role's direct
 -- statements too: a row that takes more of a base row, or takes another one, names a base row of its own
 -- service that may be taken (dbo.Fun_Buy_BaseRow: a confirmed request row, a warehouse document's service
--- line, a confirmed sale service row), and all rows together never take more than it gives. The base row is
+-- line, a confirmed sale service row, a confirmed production order service row), and all rows together never take more than it gives. The base row is
 -- locked before the rows are counted, so two writers taking the same row at once take turns and the second
 -- counts what the first left (the save locks them first, in key order). Other bases (a return's service
 -- purchase row) are not counted here.
@@ -21,11 +21,15 @@ BEGIN
        AND coalesce(NEW.Value, 0) <= coalesce(OLD.Value, 0) AND NEW.RNService IS NOT DISTINCT FROM OLD.RNService THEN
         RETURN NULL;
     END IF;
-    IF NOT (NEW.IndexAdvert = 1171 OR Clr.Fun_WarehouseBase(NEW.IndexAdvert) OR NEW.IndexAdvert BETWEEN 3000 AND 3999) THEN
+    IF NOT (NEW.IndexAdvert IN (1171, 4001) OR Clr.Fun_WarehouseBase(NEW.IndexAdvert)
+            OR NEW.IndexAdvert BETWEEN 3000 AND 3999) THEN
         RETURN NULL;
     END IF;
     CASE WHEN NEW.IndexAdvert = 1171 THEN
         PERFORM 1 FROM Tbl_Buy_DetailOrderBuy d WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RecNoAdvert
+            FOR UPDATE;
+    WHEN NEW.IndexAdvert = 4001 THEN
+        PERFORM 1 FROM Tbl_Por_DetailRequest d WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RecNoAdvert
             FOR UPDATE;
     WHEN NEW.IndexAdvert BETWEEN 3000 AND 3999 THEN
         PERFORM 1 FROM Sal.Tbl_DetailDocument d WHERE d.Company = NEW.Company AND d.DRecNo = NEW.RecNoAdvert
@@ -41,12 +45,14 @@ BEGIN
     IF NOT v_base.Found OR NOT v_base.Open OR v_base.RNService IS DISTINCT FROM NEW.RNService THEN
         RAISE EXCEPTION '%', CASE v_base.Family WHEN 'request' THEN 'ردیف درخواست خرید خدمات تایید شده نیست.'
                                                 WHEN 'sale' THEN 'ردیف سند فروش مبنا در وضعیت تایید نمی باشد.'
+                                                WHEN 'production' THEN 'ردیف دستور ساخت تایید شده نیست.'
                                                 ELSE 'ردیف سند مبنا یافت نشد.' END
             USING ERRCODE = 'check_violation', DETAIL = format('base %s row %s', NEW.IndexAdvert, NEW.RecNoAdvert);
     END IF;
     v_taken := dbo.Fun_Buy_BaseDrawn(NEW.Company, NEW.IndexAdvert, NEW.RecNoAdvert, 0);
     IF v_taken > v_base.Qty THEN
         RAISE EXCEPTION '%', CASE v_base.Family WHEN 'request' THEN 'مقدار ردیف از مانده درخواست خرید خدمات بیشتر است.'
+                                                WHEN 'production' THEN 'مقدار ردیف از مانده دستور ساخت بیشتر است.'
                                                 ELSE 'مقدار ردیف از مانده سند مبنا بیشتر است.' END
             USING ERRCODE = 'check_violation', DETAIL = format('base %s row %s', NEW.IndexAdvert, NEW.RecNoAdvert);
     END IF;
@@ -59,6 +65,6 @@ CREATE OR REPLACE TRIGGER Trg_Buy_DetailDocument_BaseTake
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Buy_DetailDocument_BaseTake();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_DetailDocument_BaseTake IS
-    'Bounds what service purchase rows take of a base row (request, warehouse service line, sale service row) by what it gives, under its lock. Trigger function of Trg_Buy_DetailDocument_BaseTake.';
+    'Bounds what service purchase rows take of a base row (request, warehouse service line, sale or production order service row) by what it gives, under its lock. Trigger function of Trg_Buy_DetailDocument_BaseTake.';
 COMMENT ON TRIGGER Trg_Buy_DetailDocument_BaseTake ON dbo.Tbl_Buy_DetailDocument IS
     'Rows take at most what a base row that may be taken gives (dbo.Trg_Buy_DetailDocument_BaseTake).';

@@ -676,11 +676,12 @@ private Q_SLOTS:
                  QString());
     }
 
-    // Rows taken from a warehouse document's service line (past confirmation) or a sale document's confirmed
-    // service row consume what it gives, across documents, counted by the save under the base row's lock:
-    // 4 of 10 leave 6; 7 more are refused, 6 pass. A base not open, dated after the document, or of another
-    // service is refused. The base side keeps what was taken, whoever writes: not given less, not deleted,
-    // another service refused; its other columns change. A direct writer taking too much is refused too.
+    // Rows taken from a warehouse document's service line (past confirmation), a sale document's confirmed
+    // service row or a production order's confirmed service row (its confirmed quantity) consume what it
+    // gives, across documents, counted by the save under the base row's lock: 4 of 10 leave 6; 7 more are
+    // refused, 6 pass. A base not open, dated after the document, or of another service is refused. The base
+    // side keeps what was taken, whoever writes: not given less, not deleted, another service refused; its
+    // other columns change. A direct writer taking too much is refused too.
     void serviceBases_data()
     {
         QTest::addColumn<int>("base");
@@ -701,6 +702,13 @@ private Q_SLOTS:
         QTest::newRow("sale, row not confirmed") << 3001 << 5 << "1"
                                                  << "0/1:ردیف سند فروش مبنا در وضعیت تایید نمی باشد.";
         QTest::newRow("sale, dated later") << 3001 << 6 << "1" << later;
+        QTest::newRow("order, too much") << 4001 << 7 << "7" << over;
+        QTest::newRow("order, the rest") << 4001 << 7 << "6"
+                                         << "";
+        QTest::newRow("order, row not confirmed") << 4001 << 8 << "1"
+                                                  << "0/1:ردیف دستور ساخت تایید شده نیست.";
+        QTest::newRow("order, confirmed later") << 4001 << 9 << "1"
+                                                << "0/1:تاریخ تایید دستور ساخت بعد از تاریخ سند است.";
     }
     void serviceBases()
     {
@@ -732,7 +740,16 @@ private Q_SLOTS:
                 "RNObject, "
                 "RNScruple, Qty, PriQty, DIndexStatus) VALUES (1, %1 + 4, %1, 1, 2, 1, 101, 10, 10, 2),"
                 " (1, %1 + 5, %1, 2, 2, 1, 101, 10, 10, 1), (1, %1 + 6, %1 + 6, 1, 2, 1, 101, 10, 10, 2);"
-                "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo IN (%1, %1 + 6)")
+                "UPDATE Sal.Tbl_DetailDocument SET SerialObject = 'قرمز' WHERE DRecNo = %1 + 4;"
+                "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo IN (%1, %1 + 6);"
+                // A production order's service rows: confirmed, requested only, confirmed later.
+                "INSERT INTO Tbl_Por_HeadRequest (Company, RecNo, RequestNo, RequestDate, FiscalYear, "
+                "RequestTitle) VALUES (1, %1, %1, '1403/01/10', '1403/01/01', 'ساخت');"
+                "INSERT INTO Tbl_Por_DetailRequest (Company, DRecNo, RefRecNo, KindOfService, CodeObject, "
+                "RNObject, RNScruple, RequestValue, ConfirmedValue, ConfirmedDate, Status) VALUES"
+                " (1, %1 + 7, %1, 2, 'S1', 1, 101, 10, 10, '1403/01/20', 3),"
+                " (1, %1 + 8, %1, 2, 'S1', 1, 101, 10, 0, NULL, 1),"
+                " (1, %1 + 9, %1, 2, 'S1', 1, 101, 10, 10, '1403/03/20', 3)")
                 .arg(k)));
         auto based = [base](int baseRow, const QString &value) {
             QVariantMap line = fLine(Painting, value, "100");
@@ -742,48 +759,70 @@ private Q_SLOTS:
         };
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("IndexBase"), base);
-        const int first = k + (base == 1002 ? 1 : 4);
+        const int first = k + (base == 1002 ? 1 : base == 4001 ? 7 : 4);
         pAs(Buyer);
-        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(first, "4")}); }), QString());
+        // A row taking a sale row carries that row's attribute values, whatever was sent.
+        QVariantMap taking = based(first, "4");
+        taking.insert(QStringLiteral("SerialObject"), QStringLiteral("آبی"));
+        QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{taking}); }), QString());
         QCOMPARE(fRefusal([&] { BuyDocumentsData::fSave(header, Lines{based(k + row, second)}); }), refusal);
         // What the window offers of the base kind, with what is left, to a user who reads its documents.
-        if (base == 1002)
-            QCOMPARE(fValueAs(1, Keeper, Password,
+        if (base != 3001)
+            QCOMPARE(fValueAs(1, base == 1002 ? Keeper : Buyer, Password,
                               QStringLiteral(
                                   "SELECT string_agg(DRecNo || ' ' || trim_scale(Debris), ', ' ORDER BY "
-                                  "DRecNo) FROM dbo.Fun_Buy_BaseOpenRows(1002, 1014, 0, '1403/02/01', 0, "
-                                  "0, 0) WHERE DRecNo > %1")
-                                  .arg(k)),
+                                  "DRecNo) FROM dbo.Fun_Buy_BaseOpenRows(%2, 1014, 0, '1403/02/01', 0, "
+                                  "%3) WHERE DRecNo > %1")
+                                  .arg(k)
+                                  .arg(base)
+                                  // An order has no cost centre or activity to narrow it by.
+                                  .arg(base == 4001 ? QStringLiteral("40, 50") : QStringLiteral("0, 0"))),
                      refusal.isEmpty() && row + k == first ? QString() : QStringLiteral("%1 6").arg(first));
         pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(SerialObject, '-') FROM Tbl_Buy_DetailDocument "
+                                       "WHERE RecNoAdvert = %1 ORDER BY DRecNo LIMIT 1")
+                            .arg(first)),
+                 base == 3001 ? QStringLiteral("قرمز") : QStringLiteral("آبی"));
         // A direct writer taking more than is left is refused too.
         const QString direct =
             QStringLiteral("UPDATE Tbl_Buy_DetailDocument SET Value = 11 WHERE RecNoAdvert = %1").arg(first);
-        QCOMPARE(fInstallationMessage(direct), QStringLiteral("مقدار ردیف از مانده سند مبنا بیشتر است."));
+        QCOMPARE(fInstallationMessage(direct),
+                 base == 4001 ? QStringLiteral("مقدار ردیف از مانده دستور ساخت بیشتر است.")
+                              : QStringLiteral("مقدار ردیف از مانده سند مبنا بیشتر است."));
         // A user's role writes no service purchase row of its own.
         QVERIFY(fValueAs(1, Buyer, Password, direct).startsWith(u'!'));
         // The base, past confirmation, is held by its own module's rules; taken back (its rules aside here),
         // by what service purchases took of it.
-        const QString kept = QStringLiteral("از ردیف 1 به مقدار %1 در اسناد خرید خدمات برداشته شده است؛ ")
-                                 .arg(refusal.isEmpty() && row + k == first ? 10 : 4);
         const bool warehouse = base == 1002;
-        const QString table =
-            warehouse ? QStringLiteral("Tbl_Clr_DetailDocument") : QStringLiteral("Sal.Tbl_DetailDocument");
-        const QString quantity = warehouse ? QStringLiteral("PriValue") : QStringLiteral("PriQty");
+        const bool order = base == 4001;
+        const QString kept = QStringLiteral("از ردیف %2 به مقدار %1 در اسناد خرید خدمات برداشته شده است؛ ")
+                                 .arg(refusal.isEmpty() && row + k == first ? 10 : 4)
+                                 .arg(order ? QStringLiteral("دستور ساخت") : QStringLiteral("1"));
+        const QString table = warehouse ? QStringLiteral("Tbl_Clr_DetailDocument")
+                              : order   ? QStringLiteral("Tbl_Por_DetailRequest")
+                                        : QStringLiteral("Sal.Tbl_DetailDocument");
+        const QString quantity = warehouse ? QStringLiteral("PriValue")
+                                 : order   ? QStringLiteral("ConfirmedValue")
+                                           : QStringLiteral("PriQty");
         const QString service = warehouse ? QStringLiteral("RNService") : QStringLiteral("RNObject");
+        QStringList changes{quantity + QStringLiteral(" = 3"), service + QStringLiteral(" = 2")};
+        // An order row gives nothing once taken back to requested.
+        if (order) changes << QStringLiteral("Status = 1, ConfirmedValue = 0, ConfirmedDate = NULL");
         const QString where = QStringLiteral(" WHERE DRecNo = ") + QString::number(first);
         QVERIFY(fRun(QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER; ALTER TABLE %1 ENABLE TRIGGER "
                                     "Trg_Buy_ServiceBaseGives; ALTER TABLE %1 ENABLE TRIGGER "
                                     "Trg_Buy_ServiceBaseGivesDelete")
                          .arg(table)));
-        for (const QString &set : {quantity + QStringLiteral(" = 3"), service + QStringLiteral(" = 2")})
+        for (const QString &set : changes)
             QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set +
                                           where),
                      kept + QStringLiteral("این تغییر در آن ممکن نیست."));
         QCOMPARE(fInstallationMessage(QStringLiteral("DELETE FROM ") + table + where),
                  kept + QStringLiteral("ردیف قابل حذف نیست."));
-        QCOMPARE(fInstallationMessage(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Des = 'x', ") +
-                                      quantity + QStringLiteral(" = 12") + where),
+        QCOMPARE(fInstallationMessage(
+                     QStringLiteral("UPDATE ") + table +
+                     (order ? QStringLiteral(" SET MethodsCode = 1, ") : QStringLiteral(" SET Des = 'x', ")) +
+                     quantity + QStringLiteral(" = 12") + where),
                  QString());
         QVERIFY(fRun(QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(table)));
     }
@@ -820,6 +859,22 @@ private Q_SLOTS:
         QCOMPARE(fValueAs(1, Buyer, Password, list.arg(1013)),
                  QStringLiteral("9601 S1 5, 9611 S1 5, 9621 S2 3"));
         QCOMPARE(fValueAs(1, Buyer, Password, list.arg(1014)), QStringLiteral("9601 S1 5, 9621 S2 3"));
+        // A row's buyer data: the sale document and its customer, only with the sale documents' edit right
+        // and only of a document the user reads (a hidden process's is not found).
+        const QString buyer = QStringLiteral(
+            "SELECT coalesce(string_agg(Document || ' ' || coalesce(RefAddress, 0), ', '), '-') FROM "
+            "dbo.Fun_Buy_SaleBaseBuyer(3005, %1)");
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9601)), QStringLiteral("-"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3183)").arg(Buyer)));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9601)), QStringLiteral("960 0"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 0 WHERE RecNo = 60")));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9601)), QStringLiteral("-"));
+        QCOMPARE(fValueAs(1, Buyer, Password, buyer.arg(9621)), QStringLiteral("962 0"));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Sal.Tbl_ProcessAccess SET IsView = 1 WHERE RecNo = 60;"
+                           "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = %1 AND StateIndex = 3183")
+                .arg(Buyer)));
     }
 
     // The controller's refusals stop the save before anything is written, with their codes: the supplier,
@@ -1032,8 +1087,8 @@ private Q_SLOTS:
                  QStringLiteral("0/0:به علت صدور سند حسابداری امکان تغییر معین ها وجود ندارد."));
     }
 
-    // Two users saving at once: the second waits for the first and then counts what it left (a request row or
-    // a warehouse service line alike). Of a request
+    // Two users saving at once: the second waits for the first and then counts what it left (a request row, a
+    // warehouse service line or a production order's service row alike). Of a request
     // row's 10 both take 6: the second is refused; two new documents get two numbers.
     void twoSessions_data()
     {
@@ -1046,6 +1101,10 @@ private Q_SLOTS:
             << "1";
         QTest::newRow("last of a warehouse service line")
             << R"({"rnobject": 1, "rnscruple": 101, "value": "6", "recnoadvert": 20001, "indexadvert": 1002})"
+            << "مقدار خدمت \"نقاشی\" بیشتر از مانده سند مبنا (4) است."
+            << "1";
+        QTest::newRow("last of a production order row")
+            << R"({"rnobject": 1, "rnscruple": 101, "value": "6", "recnoadvert": 20007, "indexadvert": 4001})"
             << "مقدار خدمت \"نقاشی\" بیشتر از مانده سند مبنا (4) است."
             << "1";
         QTest::newRow("numbers") << R"({"rnobject": 1, "rnscruple": 101, "value": "6"})"
@@ -1075,7 +1134,19 @@ private Q_SLOTS:
             "NOT "
             "EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument WHERE DRecNo = 20001);"
             "UPDATE Tbl_Clr_HeadDocument SET IndexState = 2 WHERE RecNo = 20000 AND IndexState = 1;"
-            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 3 WHERE RecNo = 20000 AND IndexState = 2")));
+            "UPDATE Tbl_Clr_HeadDocument SET IndexState = 3 WHERE RecNo = 20000 AND IndexState = 2;"
+            // A production order's confirmed service row of 10, kept between the cases as well.
+            "INSERT INTO Tbl_Por_HeadRequest (Company, RecNo, RequestNo, RequestDate, FiscalYear, "
+            "RequestTitle)"
+            " SELECT 1, 20000, '20000', '1403/01/10', '1403/01/01', 'ساخت' WHERE NOT EXISTS (SELECT 1 FROM "
+            "Tbl_Por_HeadRequest WHERE RecNo = 20000);"
+            "INSERT INTO Tbl_Por_DetailRequest (Company, DRecNo, RefRecNo, KindOfService, CodeObject, "
+            "RNObject,"
+            " RNScruple, RequestValue, ConfirmedValue, ConfirmedDate, Status) SELECT 1, 20007, 20000, 2, "
+            "'S1', "
+            "1, 101, 10, 10, '1403/01/20', 3 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Por_DetailRequest WHERE "
+            "DRecNo "
+            "= 20007)")));
         const QString save = QStringLiteral("SELECT * FROM dbo.SP_Buy_SaveDocument('{\"recno\": 0, "
                                             "\"indexdocument\": 1014, \"fiscalyear\": "
                                             "\"1403/01/01\", \"documentdate\": \"1403/02/01\", \"rnformal\": "
