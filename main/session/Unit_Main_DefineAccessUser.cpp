@@ -138,6 +138,9 @@ TForm_Main_DefineAccessUser::TForm_Main_DefineAccessUser(QWidget *parent) : TFor
     layout->addWidget(toolBar);
     layout->addLayout(choice);
     layout->addWidget(WWLDBTreeView1);
+    // Tall enough for a module's tree to be read a screenful at a time (its own hint showed seven nodes),
+    // inside a 1366x768 screen.
+    resize(820, 600);
     pLockTree(true);
 }
 

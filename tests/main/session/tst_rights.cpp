@@ -468,7 +468,8 @@ private Q_SLOTS:
 
         form->pToggle(form->fNode(95000)); // browse mode: nothing flips
         QVERIFY(!form->fGranted(95000));
-        form->resize(600, 500);
+        // It opens tall enough to read a module's tree, inside the screen.
+        QVERIFY(form->height() >= 560 && form->height() <= 768 && form->width() <= 1366);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->WWLDBTreeView1->expandAll();
