@@ -13,8 +13,11 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
+
 #include "shell/Unit_Main.h"
 #include "shell/Unit_Main_MenuFrame.h"
+#include <QMouseEvent>
+#include <QStyleOptionViewItem>
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +25,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -97,8 +102,10 @@ TForm_Main_DefineAccessUser::TForm_Main_DefineAccessUser(QWidget *parent) : TFor
     WWLDBTreeView1->setCursor(Qt::PointingHandCursor);
     WWLDBTreeView1->setToolTip(QStringLiteral("باز نمودن کل درخت"));
     WWLDBTreeView1->installEventFilter(this);
-    connect(WWLDBTreeView1, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *node) { pToggle(node); });
+    WWLDBTreeView1->viewport()->installEventFilter(this);
+    connect(WWLDBTreeView1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *node) {
+        if (!vDoubleOnTick) pToggle(node);
+    });
 
     const auto action = [this](const QString &caption, void (TForm_Main_DefineAccessUser::*execute)()) {
         auto *a = new QAction(caption, this);
@@ -131,6 +138,9 @@ TForm_Main_DefineAccessUser::TForm_Main_DefineAccessUser(QWidget *parent) : TFor
     layout->addWidget(toolBar);
     layout->addLayout(choice);
     layout->addWidget(WWLDBTreeView1);
+    // Tall enough for a module's tree to be read a screenful at a time (its own hint showed seven nodes),
+    // inside a 1366x768 screen.
+    resize(820, 600);
     pLockTree(true);
 }
 
@@ -153,6 +163,11 @@ void TForm_Main_DefineAccessUser::pLockTree(bool browse)
     AclNoSelectAll->setEnabled(!browse);
     AclEdit->setEnabled(browse && fUserId() > 0);
     ComboBox_System->setEnabled(browse);
+    // While editing one click on a node's tick box flips it, as a tick box does; the node alone has no
+    // tristate, so its parent and children keep their marks.
+    for (QTreeWidgetItemIterator it(WWLDBTreeView1); *it; ++it)
+        (*it)->setFlags(browse ? (*it)->flags() & ~Qt::ItemIsUserCheckable
+                               : (*it)->flags() | Qt::ItemIsUserCheckable);
     for (QAction *a : {AclNew, AclDelete, AclFirst, AclBack, AclNext, AclLast, AclPrinting})
         a->setEnabled(false);
 }
@@ -211,7 +226,7 @@ void TForm_Main_DefineAccessUser::ComboBox_SystemClick()
             auto *node = new QTreeWidgetItem({q.value(2).toString()});
             const int recNo = q.value(0).toInt();
             node->setData(0, RecNoRole, recNo);
-            node->setFlags(node->flags() & ~Qt::ItemIsUserCheckable); // marks change only through pToggle
+            node->setFlags(node->flags() & ~Qt::ItemIsUserCheckable); // tickable only while editing
             node->setCheckState(0, q.value(3).toBool() ? Qt::Checked : Qt::Unchecked);
             if (q.value(3).toBool()) vHeld.insert(recNo);
             nodes.insert(recNo, node);
@@ -251,8 +266,25 @@ void TForm_Main_DefineAccessUser::pToggle(QTreeWidgetItem *node)
     node->setCheckState(0, node->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
+QRect TForm_Main_DefineAccessUser::fTickRect(QTreeWidgetItem *node) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(WWLDBTreeView1);
+    option.rect = WWLDBTreeView1->visualItemRect(node);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = node->text(0);
+    return WWLDBTreeView1->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option,
+                                                   WWLDBTreeView1);
+}
+
 bool TForm_Main_DefineAccessUser::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonDblClick && WWLDBTreeView1 &&
+        watched == WWLDBTreeView1->viewport()) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        QTreeWidgetItem *node = WWLDBTreeView1->itemAt(at);
+        vDoubleOnTick = node && fTickRect(node).contains(at);
+    }
     if (watched == WWLDBTreeView1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {

@@ -24,7 +24,7 @@ public:
     QComboBox *ComboBox_System; // item data: the module number
     QLabel *Label_UserID;
     TMyEdit *MyEdit_UserName;
-    QTreeWidget *WWLDBTreeView1;
+    QTreeWidget *WWLDBTreeView1 = nullptr;
     QAction *AclSelectUser;
     QAction *AclSelectAll;
     QAction *AclNoSelectAll;
@@ -50,6 +50,8 @@ public:
     QTreeWidgetItem *fNode(int recNo) const;
     bool fGranted(int recNo) const;
     void pToggle(QTreeWidgetItem *node);
+    // Where a node's tick box stands in the tree's viewport.
+    QRect fTickRect(QTreeWidgetItem *node) const;
 
     void AclEditExecute() override;
     void AclOkExecute() override;
@@ -63,5 +65,6 @@ private:
     void pSetAll(bool granted);
     QString fModuleCaption() const;
 
-    QSet<int> vHeld; // the rights the chosen user holds in the shown module, as read
+    bool vDoubleOnTick = false; // the last double click fell on a tick box, which took it as two clicks
+    QSet<int> vHeld;            // the rights the chosen user holds in the shown module, as read
 };

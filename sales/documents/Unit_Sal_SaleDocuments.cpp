@@ -997,6 +997,14 @@ void TForm_Sal_SaleDocuments::pManageLockState()
     const QString issuer = QString::number(vIssuantID);
     AclNew->setEnabled(browse && active && !vOneDocument);
     AclEdit->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Edit"), SaleSystem));
+    // A greyed «ويرايش» on a stored document that is no longer temporary says why and how it is changed.
+    const bool pastTemporary = browse && !empty && vTag == 1 && !shown;
+    AclEdit->setToolTip(pastTemporary
+                            ? QStringLiteral("این سند «%1» است و فقط سند موقت ویرایش می شود؛ برای ویرایش، "
+                                             "ابتدا آن را از «وضعيت سند» (برای سند تایید شده «برگشت از "
+                                             "تاييد») به موقت برگردانید.")
+                                  .arg(StaticText_State->text())
+                            : QString());
     AclDelete->setEnabled(active && shown && fGroupUserAccess(issuer, QStringLiteral("Delete"), SaleSystem));
     TabSheet_Head->setEnabled(browse);
     if (Status) Status->pManageState();

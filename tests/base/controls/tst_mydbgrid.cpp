@@ -339,6 +339,12 @@ private Q_SLOTS:
         QCOMPARE(serverColumn(active), QStringList{"1"});
         key(Qt::Key_Space);
         QCOMPARE(serverColumn(active), QStringList{"0"});
+        // One click ticks a cell of another row and column than the current one.
+        const QString second = QStringLiteral("SELECT Active FROM dbo.Tbl_GridItem WHERE Code = 2");
+        const QString before = serverColumn(second).value(0);
+        clickCell(0, Name);
+        clickCell(1, Active);
+        QCOMPARE(serverColumn(second), QStringList{before == QLatin1String("1") ? "0" : "1"});
 
         grid->SetReadOnly(true);
         clickCell(0, Active);

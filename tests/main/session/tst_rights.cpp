@@ -355,6 +355,19 @@ class tst_Rights : public QObject
         return form;
     }
 
+    // One click of the mouse on a node's tick box.
+    static void clickTick(TForm_Main_DefineAccessUser *form, int recNo, bool twice = false)
+    {
+        QTreeWidgetItem *node = form->fNode(recNo);
+        form->WWLDBTreeView1->scrollToItem(node);
+        const QPoint at = form->fTickRect(node).center();
+        QWidget *viewport = form->WWLDBTreeView1->viewport();
+        if (twice)
+            QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    }
+
     // The built-in administrator of a fresh installation, made as the first start makes it, is the
     // session's user; vCompany is its company.
     int vCompany = 1;
@@ -455,8 +468,30 @@ private Q_SLOTS:
 
         form->pToggle(form->fNode(95000)); // browse mode: nothing flips
         QVERIFY(!form->fGranted(95000));
+        // It opens tall enough to read a module's tree, inside the screen.
+        QVERIFY(form->height() >= 560 && form->height() <= 768 && form->width() <= 1366);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->WWLDBTreeView1->expandAll();
+        clickTick(form.get(), 95000); // nor by the mouse
+        QVERIFY(!form->fGranted(95000));
         form->AclEdit->trigger();
         QVERIFY(!form->ComboBox_System->isEnabled());
+        // One click on a tick box that is not the current node flips it, and it alone.
+        form->WWLDBTreeView1->setCurrentItem(form->fNode(95002));
+        clickTick(form.get(), 95010);
+        QVERIFY(form->fGranted(95010));
+        QVERIFY(!form->fGranted(95000));
+        QVERIFY(form->fGranted(95002));
+        clickTick(form.get(), 95010, true); // a double click is two clicks
+        QVERIFY(form->fGranted(95010));
+        clickTick(form.get(), 95010);
+        QVERIFY(!form->fGranted(95010));
+        // A double click on the node's title still flips it.
+        QTest::mouseDClick(form->WWLDBTreeView1->viewport(), Qt::LeftButton, {},
+                           form->WWLDBTreeView1->visualItemRect(form->fNode(95010)).center());
+        QVERIFY(form->fGranted(95010));
+        clickTick(form.get(), 95010);
         form->pToggle(form->fNode(95001));
         form->pToggle(form->fNode(95002));
         QVERIFY(!form->fGranted(95000)); // the parent keeps its mark

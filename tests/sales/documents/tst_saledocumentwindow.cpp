@@ -699,10 +699,14 @@ private Q_SLOTS:
         QCOMPARE(window->StaticText_State->text(), QStringLiteral("موقت"));
         QCOMPARE(window->MyEdit_NetPrice->text(), QStringLiteral("1,500"));
         QVERIFY(window->AclEdit->isEnabled());
+        QCOMPARE(window->AclEdit->toolTip(), QStringLiteral("ويرايش"));
         QVERIFY(window->AclDelete->isEnabled());
         QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {101}));
         QCOMPARE(window->StaticText_State->text(), QStringLiteral("تایید"));
         QVERIFY(!window->AclEdit->isEnabled());
+        // Greyed, it says why and how the document is made changeable again.
+        QVERIFY(window->AclEdit->toolTip().contains(QStringLiteral("«تایید»")));
+        QVERIFY(window->AclEdit->toolTip().contains(QStringLiteral("«برگشت از تاييد»")));
         QVERIFY(!window->AclDelete->isEnabled());
         QVERIFY(window->AclNew->isEnabled());
         // The navigation goes over the list, each document shown as it is reached.
