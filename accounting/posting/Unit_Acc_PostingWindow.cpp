@@ -340,7 +340,7 @@ QString TForm_Acc_Posting::fErrorValue() const
 
 void TForm_Acc_Posting::AclAccountingExecute()
 {
-    if (!BitBtn_Accounting->isEnabled() || fAccessDenied(QStringLiteral("ذخیره"), vModule.Rights.Issue))
+    if (!BitBtn_Accounting->isEnabled() || fPostingDenied(QStringLiteral("ذخیره"), vModule.Rights.Issue))
         return;
     if (const QString error = fErrorValue(); !error.isEmpty()) {
         pMsgError(error);
