@@ -12,6 +12,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "shop/Unit_Store_CashBox.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -654,36 +655,11 @@ void TfmCustomerFind::AclClearExecute()
 void TfmCustomerFind::AclNewExecute()
 {
     if (fVerbDenied(Verb::New)) return;
-    TForm_MultiList list(this);
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("UserName"), QStringLiteral("نام کاربر"), QStringLiteral("150"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("نام شخص"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    try {
-        list.FormInit(
-            QStringLiteral("(SELECT T1.UserID, T1.Company, T1.UserName, T1.Active, T2.NameFormal"
-                           " FROM Tbl_Main_DefineUser T1 LEFT JOIN View_Acc_ListFormal T2"
-                           " ON T1.RNPersona = T2.RecNo AND T1.Company = T2.Company"
-                           " WHERE T1.Company = %1) Tbl_Test")
-                .arg(Session.CompanyCode),
-            QStringLiteral("ليست کاربران"),
-            QStringLiteral(
-                " AND Active = 1 AND UserID NOT IN (SELECT UserId FROM Sal.Tbl_Store_DefaultUserInfo"
-                " WHERE Company = %1)")
-                .arg(Session.CompanyCode),
-            false, 120, 0, false);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    list.ConfigForm(400);
-    if (fShowFormModal(list) != QDialog::Accepted) return;
-    const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return;
-    list.ADO_MultiList->setRecNo(chosen.first());
-    pNewDefaults(list.ADO_MultiList->value(QStringLiteral("UserID")).toInt(),
-                 list.ADO_MultiList->asString(QStringLiteral("UserName")));
+    const auto [userId, userName] = fPickShopUser(
+        this, QStringLiteral(
+                  " AND UserID NOT IN (SELECT UserId FROM Sal.Tbl_Store_DefaultUserInfo WHERE Company = %1)")
+                  .arg(Session.CompanyCode));
+    if (userId != 0) pNewDefaults(userId, userName);
 }
 
 void TfmCustomerFind::pNewDefaults(int userId, const QString &userName)

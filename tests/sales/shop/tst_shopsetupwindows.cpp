@@ -1,10 +1,12 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "ShopSetupTestData.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/NavBar.h"
 #include "data/DataSet.h"
@@ -21,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -147,6 +150,35 @@ private Q_SLOTS:
         QVERIFY(!other.AclDelete->isEnabled());
         QVERIFY(!other.AclAddUser->isEnabled());
         Session.CompanyIsPrimary = true;
+    }
+
+    // The shop's user list opens over its owner's middle, wide enough for its two columns (it opened at the
+    // screen's left edge, squeezed), and gives the chosen user.
+    void userPickerOverItsOwner()
+    {
+        TForm_Store_CashBox window;
+        window.move(300, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QRect placed;
+        int columns = 0;
+        QString user;
+        pAnswerNextList([&](TForm_MultiList &list) {
+            placed = list.frameGeometry();
+            columns = list.MyDBGrid_ListMulti->horizontalHeader()->length();
+            user = list.ADO_MultiList->asString(QStringLiteral("UserName"));
+            return true;
+        });
+        // The list itself is shown (the responder stands in for messages only).
+        ScriptedResponder::stop();
+        const auto [userId, userName] = fPickShopUser(&window, QString());
+        ScriptedResponder::start();
+        QVERIFY(userId > 0);
+        QCOMPARE(userName, user);
+        QVERIFY2(qAbs(placed.center().x() - window.frameGeometry().center().x()) < 40,
+                 qPrintable(QStringLiteral("%1 %2").arg(placed.x()).arg(window.x())));
+        QVERIFY2(placed.width() >= columns,
+                 qPrintable(QStringLiteral("%1 < %2").arg(placed.width()).arg(columns)));
     }
 
     // A terminal is saved with its account and shown with it; one a settlement line names is not edited.
