@@ -11,6 +11,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "shop/Unit_Store_CashBox.h"
 
@@ -262,7 +263,7 @@ QWidget *TfmCustomerFind::fMarksTab()
     ADO_Cellars->setSql(
         QStringLiteral("SELECT T1.Company, T1.RecNo, T1.CodeCellar, T1.NameCellar,"
                        " CASE WHEN T2.RecNo IS NOT NULL THEN 'انبار فروشگاهی' ELSE '' END AS Title"
-                       " FROM Tbl_Clr_DefineCellar T1 LEFT JOIN Sal.Tbl_Store_DefaultInfo T2"
+                       " FROM Tbl_Clr_DefineCellar T1 JOIN Sal.Tbl_Store_DefaultInfo T2"
                        " ON T2.Company = T1.Company AND T2.RefCellar = T1.RecNo AND T2.IndexTypeProccess = 2"
                        " WHERE T1.Company = ? ORDER BY T1.CodeCellar"),
         {Session.CompanyCode});
@@ -523,24 +524,56 @@ void TfmCustomerFind::pSetMark(int kind, bool on)
 {
     DataSet *list = kind == 1 ? ADO_Processes : ADO_Cellars;
     if (!list->isOpen()) return;
-    if (list->isEmpty()) {
+    QList<int> recNos;
+    if (kind == 2 && on) {
+        // The shop's warehouses are listed once added: the addition picks among the company's others.
+        recNos = fPickCellars();
+    } else if (!list->isEmpty()) {
+        recNos = {list->value(QStringLiteral("RecNo")).toInt()};
+    } else if (on) {
         // A fresh company's cashier was sent here to tick one: the list says where its rows are made.
-        if (on)
-            pMsgError(kind == 1
-                          ? QStringLiteral("فرایند فروشی تعریف نشده است؛ فرایندها در «فروش فروشگاهی» → "
-                                           "«تنظیمات فروشگاهی» → «فرایند های فروش» تعریف می شوند.")
-                          : QStringLiteral("انباری تعریف نشده است؛ انبارها در «انبار و حسابداري انبار» → "
-                                           "«انبار» → «انبار» تعریف می شوند."));
-        return;
+        pMsgError(QStringLiteral("فرایند فروشی تعریف نشده است؛ فرایندها در «فروش فروشگاهی» → "
+                                 "«تنظیمات فروشگاهی» → «فرایند های فروش» تعریف می شوند."));
     }
-    const int recNo = list->value(QStringLiteral("RecNo")).toInt();
+    if (recNos.isEmpty()) return;
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SetMark(?, ?, ?, ?)"),
-                     {Session.CompanyCode, kind, recNo, on});
+            for (int recNo : recNos)
+                pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SetMark(?, ?, ?, ?)"),
+                         {Session.CompanyCode, kind, recNo, on});
         }))
         return;
     CADO_Marks();
     pListChoices();
+}
+
+QList<int> TfmCustomerFind::fPickCellars()
+{
+    QList<int> recNos;
+    try {
+        if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ?"),
+                        {Session.CompanyCode})) {
+            pMsgError(QStringLiteral("انباری تعریف نشده است؛ انبارها در «انبار و حسابداري انبار» → "
+                                     "«انبار» → «انبار» تعریف می شوند."));
+            return {};
+        }
+        const QString others = QStringLiteral(
+            "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = ?"
+            " AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_Store_DefaultInfo d WHERE d.Company = c.Company"
+            " AND d.RefCellar = c.RecNo AND d.IndexTypeProccess = 2) ORDER BY c.CodeCellar");
+        if (fSqlIsEmpty(others, {Session.CompanyCode})) {
+            pMsgError(QStringLiteral("همه انبارهای شرکت انبار فروشگاهی هستند."));
+            return {};
+        }
+        for (const QVariantMap &row :
+             RqstPickers::fPickQueryRows(this, others, {Session.CompanyCode}, QStringLiteral("لیست انبارها"),
+                                         {{QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
+                                          {QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار")}},
+                                         420))
+            recNos << row.value(QStringLiteral("recno")).toInt();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    return recNos;
 }
 
 void TfmCustomerFind::pListChoices()

@@ -236,6 +236,39 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
     }
 
+    // The shop's warehouses are listed once added: the addition picks among the others, and says so when
+    // every warehouse is the shop's already.
+    void cellarsListedOnceAdded()
+    {
+        TfmCustomerFind window;
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_DefaultInfo"
+                                                     " WHERE IndexTypeProccess = 2"));
+        QCOMPARE(QString::number(window.ADO_Cellars->recordCount()), before);
+        const int all = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineCellar WHERE Company = ?"),
+                               {Session.CompanyCode})
+                            .toInt();
+        QVERIFY(all > window.ADO_Cellars->recordCount());
+        int offered = 0;
+        for (int n = window.ADO_Cellars->recordCount(); n < all; ++n) {
+            pAnswerNextList([&](TForm_MultiList &list) {
+                offered = list.ADO_MultiList->recordCount();
+                return true;
+            });
+            ScriptedResponder::stop();
+            window.pSetMark(2, true);
+            ScriptedResponder::start();
+            QCOMPARE(offered, all - n);
+            QCOMPARE(window.ADO_Cellars->recordCount(), n + 1);
+            QCOMPARE(window.ADO_Cellars->asString(QStringLiteral("Title")), QStringLiteral("انبار فروشگاهی"));
+        }
+        ScriptedResponder::clear();
+        window.pSetMark(2, true);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("همه انبارهای شرکت انبار فروشگاهی هستند.")});
+        window.pSetMark(2, false);
+        QCOMPARE(window.ADO_Cellars->recordCount(), all - 1);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_Store_DefaultInfo WHERE IndexTypeProccess = 2")));
+    }
+
     void settingsWindow()
     {
         TfmCustomerFind window;
