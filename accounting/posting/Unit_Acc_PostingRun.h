@@ -66,6 +66,9 @@ struct PostingModule
     QList<PostingField> Columns;
     // Group fields (detail-account groups) whose routes the footer names beside the accounts.
     QList<PostingField> RouteNames;
+    // The staged columns that hold the key of a line's detail account, one per kind (empty: none): the footer
+    // names the account by its key, as two kinds may share a code.
+    QStringList FormalKeys;
     // One issue attempt per window: after a refusal too it offers neither issue nor refresh.
     bool OneAttempt = false;
 };
