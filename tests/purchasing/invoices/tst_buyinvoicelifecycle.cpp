@@ -1083,6 +1083,11 @@ private Q_SLOTS:
         int advert = 0;
         QCOMPARE(fOutcome([&] { advert = fPost(recNo); }), QString());
         QVERIFY(advert > 0);
+        // the ledger's own deletion, called directly, still asks the warehouse's right itself
+        const QString direct =
+            fUserMessage(QStringLiteral("SELECT * FROM Acc.SP_DeleteDocumentAccounting(1, ?, ?, ?, 5)"),
+                         {Purchaser, advert, Year});
+        QVERIFY2(direct.contains(QStringLiteral("مجوز")), qPrintable(direct));
         QString message;
         QCOMPARE(fTakeBackPosting(advert, &message), 7);
         // a receipt slipped into the built run's list is refused by the send
