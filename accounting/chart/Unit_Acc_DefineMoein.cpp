@@ -369,8 +369,14 @@ bool TForm_Acc_DefineMoein::fErrorInsert()
         pMsgEnter(QStringLiteral("کد کل"));
         return true;
     }
-    if (own.size() < ownLength) {
-        pMsgDigitFormat(QStringLiteral("کد معين ") + QString::number(Session.AccLenMoein));
+    if (own.size() != ownLength) {
+        // The box holds the Moein's own digits; a whole code typed under another Kol is named as such
+        // (telling its length would name the length typed).
+        const QString whole = own.size() == Session.AccLenMoein ? fMoeinCodeError(own, kol) : QString();
+        if (!whole.isEmpty())
+            pMsgError(whole);
+        else
+            pMsgDigitFormat(QStringLiteral("کد معين ") + QString::number(ownLength));
         fSetFocus(MyEdit_CodeMoein);
         return true;
     }

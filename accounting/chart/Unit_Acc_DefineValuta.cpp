@@ -110,7 +110,8 @@ TForm_Acc_DefineValuta::TForm_Acc_DefineValuta(QWidget *parent) : TFormBase(pare
     vFields.bindText(MyEdit_Country, QStringLiteral("Country"));
     vFields.bindText(MyEdit_Alpha, QStringLiteral("Alpha"));
     vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
-    vFields.bindSwitch(CheckBox_DefaultValue, QStringLiteral("DefaultValue"), true);
+    // a new currency is not the default unless ticked: the save would take the default from another
+    vFields.bindSwitch(CheckBox_DefaultValue, QStringLiteral("DefaultValue"), false);
     vFields.bindSwitch(CheckBox_ValutaDecimal, QStringLiteral("ValutaDecimal"), false);
     addEditControls(vFields.fControls() << ComboBox_TTMS);
     addBrowseControls({MyDBGrid_DefineValuta});

@@ -137,11 +137,23 @@ void pShowPostedVoucher(int advertNo, QWidget *parent)
     form.exec();
 }
 
+bool fPostingDenied(const QString &actionText, int right)
+{
+    try {
+        if (fSqlValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Main.Tbl_RightTwins t WHERE t.RightNo = ? "
+                                     "AND t.DocumentKind IS NOT NULL AND Main.Fun_HasRight(t.Twin))::int"),
+                      {right}) == QLatin1String("1"))
+            return false;
+    } catch (const SqlError &) {
+    }
+    return fAccessDenied(actionText, right);
+}
+
 bool fTakeBackPostedVouchers(int right, const QList<int> &documents, const QList<int> &advertNos,
                              const std::function<int(int)> &firstVoucher,
                              const std::function<int(int, QString *)> &takeBack)
 {
-    if (fAccessDenied(QStringLiteral("حذف"), right) || fMsgDelete() != mrYes) return false;
+    if (fPostingDenied(QStringLiteral("حذف"), right) || fMsgDelete() != mrYes) return false;
     bool any = false;
     for (qsizetype i = 0; i < documents.size(); ++i) {
         int advert = advertNos.value(i);

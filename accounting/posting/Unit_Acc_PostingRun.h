@@ -66,6 +66,9 @@ struct PostingModule
     QList<PostingField> Columns;
     // Group fields (detail-account groups) whose routes the footer names beside the accounts.
     QList<PostingField> RouteNames;
+    // The staged columns that hold the key of a line's detail account, one per kind (empty: none): the footer
+    // names the account by its key, as two kinds may share a code.
+    QStringList FormalKeys;
     // One issue attempt per window: after a refusal too it offers neither issue nor refresh.
     bool OneAttempt = false;
 };
@@ -109,6 +112,9 @@ void pShowPostedVoucher(int advertNo, QWidget *parent);
 // The rows of a module's document list an issue takes: every marked row when more than one is, else the
 // current row (none in an empty list).
 QList<int> fMarkedRows(const QAbstractItemView *grid, const DataSet *list);
+// Refuses, with the standard message, a user holding neither the posting right nor a twin of it bound to a
+// document kind (a purchasing clerk's for purchase invoices): the server then checks each document's kind.
+bool fPostingDenied(const QString &actionText, int right);
 // Takes back the voucher of each document (the one given, else its first), with the right, the standard
 // question and messages; one document's refusal does not stop the others. True when any was taken back.
 bool fTakeBackPostedVouchers(int right, const QList<int> &documents, const QList<int> &advertNos,

@@ -98,6 +98,9 @@ TForm_Acc_Posting::TForm_Acc_Posting(const PostingModule &module, QWidget *paren
     fields << QStringLiteral("DesError") << QStringLiteral("RNCostCenter") << QStringLiteral("RNProject");
     for (const PostingField &route : vModule.RouteNames)
         fields << route.Field;
+    fields << QStringLiteral("ARRAY[%1]::integer[]::text AS FormalKeys")
+                  .arg(vModule.FormalKeys.isEmpty() ? QStringLiteral("NULL")
+                                                    : vModule.FormalKeys.join(QStringLiteral(", ")));
     ADO_Lines = new DataSet(this);
     ADO_Lines->setSql(QStringLiteral("SELECT %1 FROM %2 WHERE Company = ? AND UserID = ? ORDER BY AutoNumber")
                           .arg(fields.join(QStringLiteral(", ")), vModule.StagingTable),
@@ -263,13 +266,14 @@ void TForm_Acc_Posting::pShowCurrent()
                 "(SELECT NameTotal FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = left(?, ?)), "
                 "(SELECT NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?), "
                 "(SELECT NameFormal FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ? AND "
-                "StateFormal NOT IN (4, 5) ORDER BY StateFormal, RecNo LIMIT 1), "
+                "StateFormal NOT IN (4, 5) ORDER BY RecNo <> ALL (?::integer[]), StateFormal, RecNo "
+                "LIMIT 1), "
                 "(SELECT NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ? AND RecNo = ?), "
                 "(SELECT NameProject FROM Tbl_Acc_DefineProject WHERE Company = ? AND RecNo = ?)"),
             {Session.CompanyCode, moein, Session.AccLenGroup, Session.CompanyCode, moein, Session.AccLenTotal,
              Session.CompanyCode, moein, Session.CompanyCode, value(QStringLiteral("CodeFormal")).toString(),
-             Session.CompanyCode, value(QStringLiteral("RNCostCenter")), Session.CompanyCode,
-             value(QStringLiteral("RNProject"))});
+             value(QStringLiteral("FormalKeys")), Session.CompanyCode, value(QStringLiteral("RNCostCenter")),
+             Session.CompanyCode, value(QStringLiteral("RNProject"))});
         if (q.next())
             for (int i = 0; i < 6; ++i)
                 names[i] = q.value(i).toString();
@@ -340,7 +344,7 @@ QString TForm_Acc_Posting::fErrorValue() const
 
 void TForm_Acc_Posting::AclAccountingExecute()
 {
-    if (!BitBtn_Accounting->isEnabled() || fAccessDenied(QStringLiteral("ذخیره"), vModule.Rights.Issue))
+    if (!BitBtn_Accounting->isEnabled() || fPostingDenied(QStringLiteral("ذخیره"), vModule.Rights.Issue))
         return;
     if (const QString error = fErrorValue(); !error.isEmpty()) {
         pMsgError(error);

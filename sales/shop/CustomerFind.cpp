@@ -11,7 +11,9 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_DefaultUserInfo.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "shop/Unit_Store_CashBox.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -261,7 +263,7 @@ QWidget *TfmCustomerFind::fMarksTab()
     ADO_Cellars->setSql(
         QStringLiteral("SELECT T1.Company, T1.RecNo, T1.CodeCellar, T1.NameCellar,"
                        " CASE WHEN T2.RecNo IS NOT NULL THEN 'انبار فروشگاهی' ELSE '' END AS Title"
-                       " FROM Tbl_Clr_DefineCellar T1 LEFT JOIN Sal.Tbl_Store_DefaultInfo T2"
+                       " FROM Tbl_Clr_DefineCellar T1 JOIN Sal.Tbl_Store_DefaultInfo T2"
                        " ON T2.Company = T1.Company AND T2.RefCellar = T1.RecNo AND T2.IndexTypeProccess = 2"
                        " WHERE T1.Company = ? ORDER BY T1.CodeCellar"),
         {Session.CompanyCode});
@@ -522,24 +524,56 @@ void TfmCustomerFind::pSetMark(int kind, bool on)
 {
     DataSet *list = kind == 1 ? ADO_Processes : ADO_Cellars;
     if (!list->isOpen()) return;
-    if (list->isEmpty()) {
+    QList<int> recNos;
+    if (kind == 2 && on) {
+        // The shop's warehouses are listed once added: the addition picks among the company's others.
+        recNos = fPickCellars();
+    } else if (!list->isEmpty()) {
+        recNos = {list->value(QStringLiteral("RecNo")).toInt()};
+    } else if (on) {
         // A fresh company's cashier was sent here to tick one: the list says where its rows are made.
-        if (on)
-            pMsgError(kind == 1
-                          ? QStringLiteral("فرایند فروشی تعریف نشده است؛ فرایندها در «فروش فروشگاهی» → "
-                                           "«تنظیمات فروشگاهی» → «فرایند های فروش» تعریف می شوند.")
-                          : QStringLiteral("انباری تعریف نشده است؛ انبارها در «انبار و حسابداري انبار» → "
-                                           "«انبار» → «انبار» تعریف می شوند."));
-        return;
+        pMsgError(QStringLiteral("فرایند فروشی تعریف نشده است؛ فرایندها در «فروش فروشگاهی» → "
+                                 "«تنظیمات فروشگاهی» → «فرایند های فروش» تعریف می شوند."));
     }
-    const int recNo = list->value(QStringLiteral("RecNo")).toInt();
+    if (recNos.isEmpty()) return;
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SetMark(?, ?, ?, ?)"),
-                     {Session.CompanyCode, kind, recNo, on});
+            for (int recNo : recNos)
+                pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SetMark(?, ?, ?, ?)"),
+                         {Session.CompanyCode, kind, recNo, on});
         }))
         return;
     CADO_Marks();
     pListChoices();
+}
+
+QList<int> TfmCustomerFind::fPickCellars()
+{
+    QList<int> recNos;
+    try {
+        if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ?"),
+                        {Session.CompanyCode})) {
+            pMsgError(QStringLiteral("انباری تعریف نشده است؛ انبارها در «انبار و حسابداري انبار» → "
+                                     "«انبار» → «انبار» تعریف می شوند."));
+            return {};
+        }
+        const QString others = QStringLiteral(
+            "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = ?"
+            " AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_Store_DefaultInfo d WHERE d.Company = c.Company"
+            " AND d.RefCellar = c.RecNo AND d.IndexTypeProccess = 2) ORDER BY c.CodeCellar");
+        if (fSqlIsEmpty(others, {Session.CompanyCode})) {
+            pMsgError(QStringLiteral("همه انبارهای شرکت انبار فروشگاهی هستند."));
+            return {};
+        }
+        for (const QVariantMap &row :
+             RqstPickers::fPickQueryRows(this, others, {Session.CompanyCode}, QStringLiteral("لیست انبارها"),
+                                         {{QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
+                                          {QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار")}},
+                                         420))
+            recNos << row.value(QStringLiteral("recno")).toInt();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    return recNos;
 }
 
 void TfmCustomerFind::pListChoices()
@@ -654,36 +688,11 @@ void TfmCustomerFind::AclClearExecute()
 void TfmCustomerFind::AclNewExecute()
 {
     if (fVerbDenied(Verb::New)) return;
-    TForm_MultiList list(this);
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("UserName"), QStringLiteral("نام کاربر"), QStringLiteral("150"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("نام شخص"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    try {
-        list.FormInit(
-            QStringLiteral("(SELECT T1.UserID, T1.Company, T1.UserName, T1.Active, T2.NameFormal"
-                           " FROM Tbl_Main_DefineUser T1 LEFT JOIN View_Acc_ListFormal T2"
-                           " ON T1.RNPersona = T2.RecNo AND T1.Company = T2.Company"
-                           " WHERE T1.Company = %1) Tbl_Test")
-                .arg(Session.CompanyCode),
-            QStringLiteral("ليست کاربران"),
-            QStringLiteral(
-                " AND Active = 1 AND UserID NOT IN (SELECT UserId FROM Sal.Tbl_Store_DefaultUserInfo"
-                " WHERE Company = %1)")
-                .arg(Session.CompanyCode),
-            false, 120, 0, false);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    list.ConfigForm(400);
-    if (fShowFormModal(list) != QDialog::Accepted) return;
-    const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return;
-    list.ADO_MultiList->setRecNo(chosen.first());
-    pNewDefaults(list.ADO_MultiList->value(QStringLiteral("UserID")).toInt(),
-                 list.ADO_MultiList->asString(QStringLiteral("UserName")));
+    const auto [userId, userName] = fPickShopUser(
+        this, QStringLiteral(
+                  " AND UserID NOT IN (SELECT UserId FROM Sal.Tbl_Store_DefaultUserInfo WHERE Company = %1)")
+                  .arg(Session.CompanyCode));
+    if (userId != 0) pNewDefaults(userId, userName);
 }
 
 void TfmCustomerFind::pNewDefaults(int userId, const QString &userName)

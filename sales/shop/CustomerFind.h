@@ -81,8 +81,11 @@ public:
     void AclEditSettingExecute();
     void AclSaveSettingExecute();
     void AclUndoSettingExecute();
-    // Marks (on) or unmarks the current process (kind 1) or warehouse (kind 2) and reads its list again.
+    // Marks (on) or unmarks the current process (kind 1) or warehouse (kind 2; the marked are listed, an
+    // addition picks others) and reads its list again.
     void pSetMark(int kind, bool on);
+    // The company's warehouses not yet the shop's, several chosen (none when there are none, said why).
+    QList<int> fPickCellars();
     void CADO_Marks();
     // A new defaults row for the user (after the user was picked).
     void pNewDefaults(int userId, const QString &userName);

@@ -232,35 +232,42 @@ QVariantList TForm_Store_CashBox::fSavedKey() const
 void TForm_Store_CashBox::AclAddUserExecute()
 {
     if (!AclAddUser->isEnabled()) return;
-    TForm_MultiList list(this);
+    pAddUser(fPickShopUser(
+                 this, QStringLiteral(" AND UserID NOT IN (SELECT UserId FROM Sal.Tbl_Store_DefaultInfo"
+                                      " WHERE IndexTypeProccess = 7 AND Company = %1 AND Id_StoreCash = %2)")
+                           .arg(Session.CompanyCode)
+                           .arg(fBoxId()))
+                 .first);
+}
+
+std::pair<int, QString> fPickShopUser(QWidget *owner, const QString &leaveOut)
+{
+    TForm_MultiList list(owner);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("UserName"), QStringLiteral("نام کاربر"), QStringLiteral("150"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
     list.ColumnAdd(QStringLiteral("NameFormal"), QStringLiteral("نام شخص"), QStringLiteral("200"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     try {
-        list.FormInit(
-            QStringLiteral("(SELECT T1.UserID, T1.Company, T1.UserName, T1.Active, T2.NameFormal"
-                           " FROM Tbl_Main_DefineUser T1 LEFT JOIN View_Acc_ListFormal T2"
-                           " ON T1.RNPersona = T2.RecNo AND T1.Company = T2.Company"
-                           " WHERE T1.Company = %1) Tbl_Test")
-                .arg(Session.CompanyCode),
-            QStringLiteral("ليست کاربران"),
-            QStringLiteral(" AND Active = 1 AND UserID NOT IN (SELECT UserId FROM Sal.Tbl_Store_DefaultInfo"
-                           " WHERE IndexTypeProccess = 7 AND Company = %1 AND Id_StoreCash = %2)")
-                .arg(Session.CompanyCode)
-                .arg(fBoxId()),
-            false, 120, 0, false);
+        // (no position: the list places itself over its owner)
+        list.FormInit(QStringLiteral("(SELECT T1.UserID, T1.Company, T1.UserName, T1.Active, T2.NameFormal"
+                                     " FROM Tbl_Main_DefineUser T1 LEFT JOIN View_Acc_ListFormal T2"
+                                     " ON T1.RNPersona = T2.RecNo AND T1.Company = T2.Company"
+                                     " WHERE T1.Company = %1) Tbl_Test")
+                          .arg(Session.CompanyCode),
+                      QStringLiteral("ليست کاربران"), QStringLiteral(" AND Active = 1") + leaveOut, false, 0,
+                      0, false);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
-        return;
+        return {0, QString()};
     }
-    list.ConfigForm(400);
-    if (fShowFormModal(list) != QDialog::Accepted) return;
+    list.ConfigForm(520);
+    if (fShowFormModal(list) != QDialog::Accepted) return {0, QString()};
     const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty()) return {0, QString()};
     list.ADO_MultiList->setRecNo(chosen.first());
-    pAddUser(list.ADO_MultiList->value(QStringLiteral("UserID")).toInt());
+    return {list.ADO_MultiList->value(QStringLiteral("UserID")).toInt(),
+            list.ADO_MultiList->asString(QStringLiteral("UserName"))};
 }
 
 void TForm_Store_CashBox::pAddUser(int userId)

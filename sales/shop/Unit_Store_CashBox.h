@@ -7,6 +7,8 @@
 
 #include "forms/FormBase.h"
 
+#include <utility>
+
 class DataSet;
 class QCheckBox;
 class QToolBar;
@@ -59,3 +61,8 @@ private:
     void pUserActions();
     int vSavedId = 0;
 };
+
+// The shop's pick of one active user of the company, less those the condition (" AND ..." on UserID) leaves
+// out, over the owner's middle and wide enough for both columns: its UserID and UserName, {0, ""} when none
+// was chosen.
+std::pair<int, QString> fPickShopUser(QWidget *owner, const QString &leaveOut);

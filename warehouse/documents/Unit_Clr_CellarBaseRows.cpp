@@ -59,6 +59,17 @@ IClrDocumentBases *fBaseSource(int BaseKind, int DocumentKind)
     return nullptr;
 }
 
+QString TForm_Clr_CellarDocuments::fNoOpenRowsReason(int base, bool formal) const
+{
+    if (vRNCellar == 0)
+        return QStringLiteral("انبار سند انتخاب نشده است: ردیف های مبنا از انبار سند می آیند.");
+    return QStringLiteral(
+               "ردیفی از «%1» با مانده، در انبار این سند و تا تاریخ %2%3 نیست: ردیف های انبار دیگر، "
+               "پس از این تاریخ یا تمام برداشته شده نمی آیند.")
+        .arg(fDocumentKindName(base), MyEdit_DocumentDate->text(),
+             formal ? QStringLiteral(" برای طرف مقابل «%1»").arg(MyEdit_NameFormal->text()) : QString());
+}
+
 bool fBaseOffered(int BaseKind, int DocumentKind)
 {
     return BaseKind == 1000 || fWarehouseBase(BaseKind) || BaseKind == 1163 || BaseKind == 1165 ||
@@ -113,7 +124,7 @@ void TForm_Clr_CellarDocuments::pBaseRows()
             {Session.CompanyCode, base, vIndexDocument,
              ADO_HeadDocument.isEmpty() || !fEditing() ? 0 : vLockedRecNo, Session.FiscalYearStart,
              MyEdit_DocumentDate->text(), vRNCellar, headerFormal ? vRNFormal : 0},
-            title, columns, width() - 20);
+            title, columns, width() - 20, fNoOpenRowsReason(base, headerFormal));
     } else if (base == 1163 || base == 1165 || base == 1166) {
         const QList<std::pair<QString, QString>> columns{
             {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},

@@ -357,6 +357,9 @@ private:
     // Rows taken from the open rows of the active base: warehouse documents, goods requests, purchase
     // requests or orders, or a registered base family's rows.
     void pBaseRows();
+    // What an empty list of a warehouse base kind's open rows is limited by (this document's warehouse and
+    // date, and its counterpart when formal), for the list to say.
+    QString fNoOpenRowsReason(int base, bool formal) const;
     // The chosen base rows as rows of the document: the first in the current row, the others appended;
     // then the header's empty fields from the last one and the serials of rows that need them.
     void pAddBaseRows(int base, const QList<QVariantMap> &chosen);

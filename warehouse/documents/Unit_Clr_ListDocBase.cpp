@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -54,6 +55,11 @@ TForm_Clr_ListDocBase::TForm_Clr_ListDocBase(TForm_Clr_CellarDocuments *owner) :
                                        {QStringLiteral("NameFormal"), QStringLiteral("طرف مقابل")}},
                                       this);
     layout->addWidget(MyDBGrid_HeadDocument, 1);
+    Label_EmptyReason = new QLabel(this);
+    Label_EmptyReason->setObjectName(QStringLiteral("Label_EmptyReason"));
+    Label_EmptyReason->setWordWrap(true);
+    Label_EmptyReason->hide();
+    layout->addWidget(Label_EmptyReason);
     MyDBGrid_DetailDocument = fListGrid(&ADO_DetailDocument,
                                         {{QStringLiteral("BarCode"), QStringLiteral("بارکد")},
                                          {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
@@ -132,6 +138,9 @@ void TForm_Clr_ListDocBase::CADO_HeadDocument()
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    const bool empty = ADO_HeadDocument.isOpen() && ADO_HeadDocument.isEmpty();
+    Label_EmptyReason->setText(empty ? vOwner->fNoOpenRowsReason(fBaseKind(), formal) : QString());
+    Label_EmptyReason->setVisible(empty);
     CADO_DetailDocument();
 }
 

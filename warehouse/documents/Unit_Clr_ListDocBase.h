@@ -13,6 +13,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class TForm_Clr_CellarDocuments;
 class TMyDBGrid;
 
@@ -38,6 +39,8 @@ public:
     DataSet ADO_HeadDocument;
     DataSet ADO_DetailDocument;
     TMyDBGrid *MyDBGrid_HeadDocument;
+    // Why no document is listed, when none is.
+    QLabel *Label_EmptyReason;
     TMyDBGrid *MyDBGrid_DetailDocument;
     QAction *AclOk;
     QAction *AclExit;

@@ -18,7 +18,11 @@ const PostingModule &fClrPostingModule()
         .Columns = fStandardPostingColumns(),
         .RouteNames = {{QStringLiteral("DRNGroupFormal"), QStringLiteral("گروه تفضیلی:")},
                        {QStringLiteral("DRNGroupCostFormal"), QStringLiteral("گروه مرکز مسئولیت:")},
-                       {QStringLiteral("DRNGroupProjectFormal"), QStringLiteral("گروه فعالیت:")}}};
+                       {QStringLiteral("DRNGroupProjectFormal"), QStringLiteral("گروه فعالیت:")}},
+        .FormalKeys = {QStringLiteral("RNOther"), QStringLiteral("RNPersona"), QStringLiteral("RNCompany"),
+                       QStringLiteral("RNCredibility"), QStringLiteral("RNAccountBank"),
+                       QStringLiteral("RNFCellar"), QStringLiteral("RNAsset"), QStringLiteral("RNCash"),
+                       QStringLiteral("RNSaleGroupObject"), QStringLiteral("RNSaleGroupCustomer")}};
     return module;
 }
 

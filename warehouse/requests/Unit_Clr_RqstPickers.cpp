@@ -149,17 +149,18 @@ QStringList fPickCodes(QWidget *owner, const QString &form, const QString &table
 
 QStringList fPickItems(QWidget *owner, bool byName)
 {
-    return fPickCodes(owner, QStringLiteral("Clr_DefineObject"), QStringLiteral("Tbl_Clr_DefineObject"),
-                      QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"), QStringLiteral("NameObject"),
-                      {{QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90")}},
-                      600, byName);
+    return fPickCodes(
+        owner, QStringLiteral("Clr_DefineObject"), QStringLiteral("Tbl_Clr_DefineObject"),
+        QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"), QStringLiteral("NameObject"),
+        {{QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90")}}, 600,
+        byName);
 }
 
 QStringList fPickServices(QWidget *owner, bool byName)
 {
     return fPickCodes(owner, QStringLiteral("Sal_DefineService"), QStringLiteral("Sal.Tbl_DefineService"),
-                      QStringLiteral("لیست خدمات"), QStringLiteral("ServiceCode"), QStringLiteral("ServiceName"),
-                      {}, 450, byName);
+                      QStringLiteral("لیست خدمات"), QStringLiteral("ServiceCode"),
+                      QStringLiteral("ServiceName"), {}, 450, byName);
 }
 
 QStringList fPickBarcodes(QWidget *owner)
@@ -198,10 +199,11 @@ bool fFillItem(DataSet &rows, const QString &code)
 bool fFillService(DataSet &rows, const QString &code)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, s.NameScruple, v.RNScruple, "
-                       "0, 0, 0 FROM Sal.Tbl_DefineService v LEFT JOIN Tbl_Clr_DefineScruple s "
-                       "ON s.Company = v.Company AND s.RecNo = v.RNScruple "
-                       "WHERE v.Company = ? AND v.ServiceCode = ? AND v.Active = 1"),
+        QStringLiteral(
+            "SELECT v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, s.NameScruple, v.RNScruple, "
+            "0, 0, 0 FROM Sal.Tbl_DefineService v LEFT JOIN Tbl_Clr_DefineScruple s "
+            "ON s.Company = v.Company AND s.RecNo = v.RNScruple "
+            "WHERE v.Company = ? AND v.ServiceCode = ? AND v.Active = 1"),
         {Session.CompanyCode, code});
     if (!q.next()) return false;
     pPutItem(rows, &q);
@@ -236,14 +238,15 @@ QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QStr
 
 QList<QVariantMap> fPickQueryRows(QWidget *owner, const QString &query, const QVariantList &values,
                                   const QString &title, const QList<std::pair<QString, QString>> &columns,
-                                  int width)
+                                  int width, const QString &emptyReason)
 {
     TForm_MultiList list(owner);
+    if (!emptyReason.isEmpty()) list.pSetEmptyReason(emptyReason);
     list.ColumnClear();
     for (const auto &[field, caption] : columns)
         list.ColumnAdd(field, caption, QStringLiteral("90"), QStringLiteral("Char"), QStringLiteral("edNone"),
                        QStringLiteral("100"));
-    list.FormInit(query, title, QString(), values, true, 0, 10, false, true);
+    list.FormInit(query, title, QString(), values, true, 0, 0, false, true);
     list.ConfigForm(std::max(600, width));
     QList<QVariantMap> chosen;
     if (list.exec() != QDialog::Accepted) return chosen;

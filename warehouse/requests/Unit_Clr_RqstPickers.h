@@ -56,10 +56,10 @@ QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QStr
                                  const QString &title, const QList<std::pair<QString, QString>> &columns,
                                  int width);
 // The rows of a query (bound values), several chosen in a list of the columns given (field, caption):
-// each chosen row with all its fields (names in lower case).
+// each chosen row with all its fields (names in lower case). An empty list says emptyReason.
 QList<QVariantMap> fPickQueryRows(QWidget *owner, const QString &query, const QVariantList &values,
                                   const QString &title, const QList<std::pair<QString, QString>> &columns,
-                                  int width);
+                                  int width, const QString &emptyReason = {});
 // The export of a request window (right 30): on its list page the list, titled "لیست " and the window's
 // caption; on its document page the rows, titled with the document's own title.
 void pExport(QWidget *owner, const QTabWidget *pages, DataSet *list, TMyDBGrid *listGrid, DataSet *rows,

@@ -35,7 +35,7 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM Acc.Tbl_PostingModules m WHERE m.BuildID = p_buildid) THEN
         RAISE EXCEPTION 'سیستم ارسال کننده سند تعریف نشده است' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    IF NOT Main.Fun_IsInstallationRole() AND NOT EXISTS (
+    IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_RuleSwitchedOff('Acc.KindRightChecked') AND NOT EXISTS (
            SELECT 1 FROM Acc.Tbl_PostingModules m WHERE m.BuildID = p_buildid AND Main.Fun_HasRight(m.RightNo)) THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;

@@ -80,7 +80,10 @@ BEGIN
             IF p_issuantid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
                 RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
             END IF;
-            PERFORM Acc.Fun_RequireLedgerRight(p_company, v_right);
+            -- (a module's posting that checked its right per document kind, a twin bound to a kind,
+            -- says so by its switch)
+            PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN Main.Fun_RuleSwitchedOff('Acc.KindRightChecked')
+                                                               THEN NULL ELSE v_right END);
         END IF;
     END IF;
 

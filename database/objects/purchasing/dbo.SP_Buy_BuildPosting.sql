@@ -22,7 +22,11 @@ DECLARE
     v_bad record;
     v_built record;
 BEGIN
-    PERFORM Clr.SP_RequireRight(1282);
+    -- purchasing's documents: the right, or its twin for purchase invoices (which is purchasing's own)
+    IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasKindRight(1282, 1169) THEN
+        RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege',
+            DETAIL = 'right 1282';
+    END IF;
     IF coalesce(cardinality(p_documents), 0) = 0 THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;

@@ -25,7 +25,11 @@ DECLARE
     v_voucher record;
     v_stale constant text := 'اسناد خرید خدمات پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.';
 BEGIN
-    PERFORM Clr.SP_RequireRight(1282);
+    -- purchasing's documents: the right, or its twin for purchase invoices (which is purchasing's own)
+    IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasKindRight(1282, 1169) THEN
+        RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege',
+            DETAIL = 'right 1282';
+    END IF;
     SELECT array_agg(l.RecNo ORDER BY l.RecNo) INTO v_heads FROM Tbl_Buy_TempAccountingDocument l
      WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID;
     IF v_heads IS NULL THEN
@@ -74,6 +78,8 @@ BEGIN
     END IF;
     PERFORM Acc.SP_RequireStagedLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID);
 
+    -- the right was checked above, its twin for purchase invoices included
+    PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', true);
     SELECT * INTO v_voucher FROM Acc.SP_SendAndSaveDocument(
         v_actor.Company, v_years[1], p_documentdate, v_actor.UserID, 118, 0, p_sort, coalesce(p_arm, 0), p_des,
         p_selected,
@@ -83,6 +89,7 @@ BEGIN
              SELECT jsonb_build_object('RecNo', l.RecNo, 'Kind', 2) FROM Tbl_Buy_TempAccountingDocument l
               WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.Deductions) x),
         Acc.Fun_StagedVoucherLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID)) v;
+    PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', false);
 
     PERFORM Main.SP_SwitchRule('Buy.Posting', true);
     PERFORM Main.SP_SwitchRule('Buy.PostingWriteBack', true);

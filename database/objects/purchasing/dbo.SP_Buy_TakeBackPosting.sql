@@ -18,7 +18,11 @@ DECLARE
     v_rows integer[];
     v_result record;
 BEGIN
-    PERFORM Clr.SP_RequireRight(1283);
+    -- purchasing's documents: the right, or its twin for purchase invoices (which is purchasing's own)
+    IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasKindRight(1283, 1169) THEN
+        RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege',
+            DETAIL = 'right 1283';
+    END IF;
     SELECT array_agg(DISTINCT h.RecNo), array_agg(DISTINCT d.DRecNo) INTO v_heads, v_rows
       FROM Tbl_Buy_DetailPrice p
       JOIN Tbl_Buy_DetailDocument d ON d.Company = p.Company AND d.DRecNo = p.RefRecNo
@@ -36,7 +40,9 @@ BEGIN
     PERFORM 1 FROM Tbl_Buy_HeadDocument h
      WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads) ORDER BY h.RecNo FOR UPDATE;
 
+    PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', true);
     SELECT * INTO v_result FROM Acc.SP_TakeBackVoucher(v_actor.Company, v_actor.UserID, p_advertno, p_fiscalyear, 4) t;
+    PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', false);
     IF v_result.Code <> 7 THEN
         RETURN QUERY SELECT v_result.Code, v_result.Message;
         RETURN;

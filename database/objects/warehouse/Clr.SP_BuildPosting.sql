@@ -1,7 +1,7 @@
 -- Builds the voucher lines of a posting run for the session user and holds the documents' stock-card rows
 -- against other runs (Clr.Tbl_TempAccountingCardex), in one transaction: documents in selection order
 -- (p_documents, at most 2000), or the stock-card rows p_cardex of one document (price rows). Needs right
--- 1282; every document must be the company's, of a kind the user may read, priced (state 3 or 4), a
+-- 1282 for every document's kind (Clr.SP_RequireKindRight); every document must be the company's, of a kind the user may read, priced (state 3 or 4), a
 -- receipt, issue or purchase invoice (1167 to 1169; purchasing may refuse one, Clr.SP_RequirePurchasingPosting),
 -- and neither the opening (1001) nor the closing (1160) of a period: the stock they carry reaches the ledger
 -- through its own opening and closing vouchers, so a warehouse voucher of them would count it twice. A row
@@ -24,7 +24,7 @@ DECLARE
     v_repair integer;
 BEGIN
     SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
-    PERFORM Clr.SP_RequireRight(1282);
+    PERFORM Clr.SP_RequireKindRight(1282, v_actor.Company, NULL);
     IF coalesce(cardinality(p_documents), 0) = 0 THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -59,6 +59,8 @@ BEGIN
             USING ERRCODE = 'check_violation';
     END IF;
 
+    -- a twin bound to a kind (purchase invoices) posts that kind alone: one other document refuses the run
+    PERFORM Clr.SP_RequireKindRight(1282, v_actor.Company, p_documents);
     PERFORM Clr.SP_RequirePurchasingPosting(v_actor.Company, p_documents);
 
     PERFORM Acc.SP_ReleaseHolds('Clr.Tbl_TempAccountingCardex', v_actor.Company, v_actor.UserID);

@@ -2,7 +2,7 @@
 -- appended) as one voucher of code 112 through Acc.SP_SendAndSaveDocument and writes its reference back,
 -- in the caller's transaction: the stock-card rows met by the build take the reference, their document rows
 -- go to posted (5, or 4 while a row keeps an unposted value) with the reference, the documents follow their
--- rows. Needs right 1282 and, for every listed document, the document's kind. Under the lock of the
+-- rows. Needs right 1282 for every listed document's kind (Clr.SP_RequireKindRight) and, for every listed document, the document's kind. Under the lock of the
 -- documents' headers the build must still be true: every stock-card row of the run held by this user with
 -- the value it had, none posted since, no unposted row added; otherwise the run must be built again. No line
 -- may carry an error (the first is named), and purchasing must not refuse it (Clr.SP_RequirePurchasingPosting).
@@ -23,7 +23,7 @@ DECLARE
     v_stale constant text := 'اسناد انبار پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.';
 BEGIN
     SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
-    PERFORM Clr.SP_RequireRight(1282);
+    PERFORM Clr.SP_RequireKindRight(1282, v_actor.Company, NULL);
 
     SELECT array_agg(l.RecNo ORDER BY l.RecNo) INTO v_heads FROM Clr.Tbl_TempListRecNo l
      WHERE l.Company = v_actor.Company AND l.UserID = v_actor.UserID AND l.RecNo IS NOT NULL;
@@ -31,6 +31,7 @@ BEGIN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     PERFORM Clr.SP_LockPostedDocuments(v_actor.Company, v_heads);
+    PERFORM Clr.SP_RequireKindRight(1282, v_actor.Company, v_heads);
     PERFORM Clr.SP_RequirePurchasingPosting(v_actor.Company, v_heads);
     -- The run's hold, copied with figures of its own: the shared table's statistics lag the runs, and a
     -- plan made on them walks the hold once per row.
@@ -91,12 +92,15 @@ BEGIN
     END IF;
     PERFORM Acc.SP_RequireStagedLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID);
 
+    -- the right was checked above for each document's kind
+    PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', true);
     SELECT * INTO v_voucher FROM Acc.SP_SendAndSaveDocument(
         v_actor.Company, p_fiscalyear, p_documentdate, v_actor.UserID, 112, 0, p_sort, coalesce(p_arm, 0), p_des,
         p_selected,
         (SELECT jsonb_agg(jsonb_build_object('RecNo', k.RecNo, 'Kind', 1)) FROM pg_temp.Tmp_Clr_SendHolds k
           WHERE k.Met),
         Acc.Fun_StagedVoucherLines('Tbl_Clr_TempAccounting', v_actor.Company, v_actor.UserID)) v;
+    PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', false);
 
     -- A voucher of purchase invoices alone is of the purchases' species.
     IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_heads)

@@ -2,8 +2,8 @@
 -- posting interface's deletion (its module's mark 5), and on its success (code 7) the stock-card rows of the
 -- fiscal year's documents that carry the reference lose it, their document rows return to priced (3,
 -- reference emptied) or, where another voucher still holds a row's value, to 4, and those documents (only
--- they) follow their rows: 3 when no row is above 3, else 4. Needs right 1283 and the kind of each of the
--- voucher's documents, and purchasing must not refuse it (Clr.SP_RequirePurchasingPosting); the documents
+-- they) follow their rows: 3 when no row is above 3, else 4. Needs right 1283 for the kind of each of the
+-- voucher's documents (Clr.SP_RequireKindRight), and purchasing must not refuse it (Clr.SP_RequirePurchasingPosting); the documents
 -- are locked while this runs. Result: the deletion's code and message
 -- (null for 7); any other code leaves everything as it was.
 DROP FUNCTION IF EXISTS Clr.SP_TakeBackPosting(integer, varchar, integer);
@@ -18,7 +18,7 @@ DECLARE
     v_result record;
 BEGIN
     SELECT * INTO v_actor FROM Clr.Fun_PostingActor(p_company);
-    PERFORM Clr.SP_RequireRight(1283);
+    PERFORM Clr.SP_RequireKindRight(1283, v_actor.Company, NULL);
     SELECT array_agg(DISTINCT h.RecNo), array_agg(DISTINCT d.DRecNo) INTO v_heads, v_rows
       FROM Tbl_Clr_CardexObject c
       JOIN Tbl_Clr_DetailDocument d ON d.Company = c.Company AND d.DRecNo = c.RefDRecNo
@@ -29,10 +29,14 @@ BEGIN
         RETURN;
     END IF;
     PERFORM Clr.SP_LockPostedDocuments(v_actor.Company, v_heads);
+    PERFORM Clr.SP_RequireKindRight(1283, v_actor.Company, v_heads);
     PERFORM Clr.SP_RequirePurchasingPosting(v_actor.Company, v_heads);
 
+    -- the right was checked above for each document's kind
+    PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', true);
     SELECT * INTO v_result FROM Acc.SP_DeleteDocumentAccounting(v_actor.Company, v_actor.UserID, p_advertno,
                                                                 p_fiscalyear, 5) r;
+    PERFORM Main.SP_SwitchRule('Acc.KindRightChecked', false);
     IF v_result.DAdvertNo IS DISTINCT FROM 7 THEN
         RETURN QUERY SELECT v_result.DAdvertNo, Acc.Fun_TakeBackRefusal(v_result.DAdvertNo, v_result.Message, p_advertno);
         RETURN;

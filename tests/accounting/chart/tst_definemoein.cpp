@@ -215,23 +215,37 @@ private Q_SLOTS:
 
     // The whole Moein code typed in the box of its own digits keeps the digits after the Kol's code,
     // where the box's length cut «1101» to «11».
+    // The save's refusal names what is wrong with what was typed, never the length just typed; a right
+    // code is saved.
     void wholeCodeTyped_data()
     {
+        const QString saved = QStringLiteral("اطلاعات ثبت شد.");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("own");
-        QTest::newRow("whole code") << QStringLiteral("1102") << QStringLiteral("02");
-        QTest::newRow("own digits") << QStringLiteral("02") << QStringLiteral("02");
-        QTest::newRow("another Kol's code") << QStringLiteral("1302") << QStringLiteral("1302");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("whole code") << QStringLiteral("1102") << QStringLiteral("02") << saved;
+        QTest::newRow("own digits") << QStringLiteral("02") << QStringLiteral("02") << saved;
+        QTest::newRow("another Kol's code")
+            << QStringLiteral("1302") << QStringLiteral("1302") << QStringLiteral("کد کل باید \"11\" باشد.");
+        QTest::newRow("short") << QStringLiteral("2") << QStringLiteral("2")
+                               << QStringLiteral("فرمت استاندارد کد معين 2 رقمي مي باشد.");
+        QTest::newRow("three") << QStringLiteral("302") << QStringLiteral("302")
+                               << QStringLiteral("فرمت استاندارد کد معين 2 رقمي مي باشد.");
     }
     void wholeCodeTyped()
     {
         QFETCH(QString, typed);
         QFETCH(QString, own);
+        QFETCH(QString, refusal);
         TForm_Acc_DefineMoein form;
         form.pManagerForm(QStringLiteral("11"), QStringLiteral("صندوق"), 10);
         form.AclNewExecute();
         QTest::keyClicks(form.MyEdit_CodeMoein, typed);
         QCOMPARE(form.MyEdit_CodeMoein->text(), own);
+        form.MyEdit_NameMoein->setText(QStringLiteral("صندوق ارزی"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().value(0), refusal);
     }
 
     // A kinds change of a Moein that temporary vouchers of the year use is saved only after Yes; without

@@ -142,7 +142,8 @@ private Q_SLOTS:
     }
 
     // A currency defined freely takes a number after the standard ones (never one of theirs), or after the
-    // largest free one; New proposes the code after the largest (zeros only when the company has none).
+    // largest free one; New proposes the code after the largest (zeros only when the company has none), not
+    // ticked as the default.
     void numbering_data()
     {
         QTest::addColumn<QString>("existing");
@@ -165,6 +166,7 @@ private Q_SLOTS:
         TForm_Acc_DefineValuta form;
         form.AclNew->trigger();
         QCOMPARE(form.MyEdit_CodeFormal->text(), proposed);
+        QVERIFY(!form.CheckBox_DefaultValue->isChecked());
         form.MyEdit_CodeFormal->setText(QStringLiteral("050"));
         form.MyEdit_NameValuta->setText(QStringLiteral("دینار"));
         form.AclOk->trigger();

@@ -45,12 +45,12 @@ struct Scan
 
 // Functions whose argument at that position is a right (0 none, -1 always shown).
 const std::pair<const char *, int> RightArguments[] = {
-    {"fAccessDenied", 1}, {"fHolds", 0},           {"fDenied", 0},          {"fModalItem", 2},
-    {"fSingleItem", 2},   {"fFreshItem", 2},       {"fClassDialogItem", 2}, {"fActionItem", 2},
-    {"fCallItem", 2},     {"addGroup", 2},         {"addLink", 2},          {"fGroup", 2},
-    {"fLockedItem", 2},   {"fVoucherFormItem", 2}, {"fKindChooserItem", 2}, {"fDocumentFormItem", 2},
-    {"pSetRight", 1},     {"fChartGroup", 1},      {"fChartGroup", 2},      {"fPostingRights", 0},
-    {"fPostingRights", 1}};
+    {"fAccessDenied", 1},  {"fHolds", 0},           {"fDenied", 0},          {"fModalItem", 2},
+    {"fSingleItem", 2},    {"fFreshItem", 2},       {"fClassDialogItem", 2}, {"fActionItem", 2},
+    {"fCallItem", 2},      {"addGroup", 2},         {"addLink", 2},          {"fGroup", 2},
+    {"fLockedItem", 2},    {"fVoucherFormItem", 2}, {"fKindChooserItem", 2}, {"fDocumentFormItem", 2},
+    {"pSetRight", 1},      {"fChartGroup", 1},      {"fChartGroup", 2},      {"fPostingRights", 0},
+    {"fPostingRights", 1}, {"fPostingDenied", 1}};
 
 // Arguments that hand on a right read elsewhere: a function's own parameter (its calls are read), a menu
 // entry's tag (read where the entry is made; group tags come from the modules' menus, which base/ and
@@ -86,7 +86,8 @@ const Forwarded ForwardedRights[] = {
     {"accounting/chart/Unit_Acc_DetailKindForm.cpp", "fAccessDenied", "vTexts.rightActive"},
     // The shared posting checks the rights each module configures (fPostingRights, read where it is called).
     {"accounting/posting/Unit_Acc_PostingRun.cpp", "fAccessDenied", "right"},
-    {"accounting/posting/Unit_Acc_PostingWindow.cpp", "fAccessDenied", "vModule.Rights.Issue"},
+    {"accounting/posting/Unit_Acc_PostingRun.cpp", "fPostingDenied", "right"},
+    {"accounting/posting/Unit_Acc_PostingWindow.cpp", "fPostingDenied", "vModule.Rights.Issue"},
     // The species window takes its rights from its ledger's book (451 to 453 in both the ledgers').
     {"accounting/vouchers/Unit_Acc_DefineDocumentSpecies.cpp", "pSetRight", "vBook.RightNew"},
     {"accounting/vouchers/Unit_Acc_DefineDocumentSpecies.cpp", "pSetRight", "vBook.RightEdit"},

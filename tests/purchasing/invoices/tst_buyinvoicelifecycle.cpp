@@ -1051,26 +1051,70 @@ private Q_SLOTS:
     }
 
     // The posting's twins under the purchasing module: a clerk given them issues the invoice's voucher and
-    // takes it back; without them the server refuses both.
+    // takes it back; without them the server refuses both. They hold for purchase invoices alone: a
+    // warehouse receipt he reads is refused, with the invoice in one run and alone, while the warehouse's
+    // own right posts both.
     void purchasingPostingTwins()
     {
         const int recNo = fPriced();
-        pAs(Purchaser);
-        QVERIFY(fOutcome([&] { fBuildPosting({recNo}, {}, {}); })
-                    .contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 2170), (1, ?, 2171), "
-                                    "(1, ?, 2172)"),
-                     {Purchaser, Purchaser, Purchaser}));
+        pReceipt(recNo, 3);
+        const auto receipt = qScopeGuard([] {
+            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = 990000;"
+                                       "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = 990000"));
+        });
+        const QString denied = QStringLiteral("کاربر اجازه اين عمل را ندارد");
+        pAs(Purchaser);
+        QVERIFY(fOutcome([&] { fBuildPosting({recNo}, {}, {}); }).contains(denied));
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 2170), (1, ?, 2171), "
+                                "(1, ?, 2172)"),
+                 {Purchaser, Purchaser, Purchaser}));
         const auto revoke = qScopeGuard([] {
-            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex IN (2170, 2171, 2172)"));
+            fRun(QStringLiteral(
+                "DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex IN (2170, 2171, 2172)"));
         });
         pAs(Purchaser);
+        for (const QList<int> &run : {QList<int>{recNo, 990000}, QList<int>{990000}}) {
+            const QString refused = fOutcome([&] { fBuildPosting(run, {}, {}); });
+            QVERIFY2(refused.contains(denied), qPrintable(refused));
+        }
         int advert = 0;
         QCOMPARE(fOutcome([&] { advert = fPost(recNo); }), QString());
         QVERIFY(advert > 0);
+        // the ledger's own deletion, called directly, still asks the warehouse's right itself
+        const QString direct =
+            fUserMessage(QStringLiteral("SELECT * FROM Acc.SP_DeleteDocumentAccounting(1, ?, ?, ?, 5)"),
+                         {Purchaser, advert, Year});
+        QVERIFY2(direct.contains(QStringLiteral("مجوز")), qPrintable(direct));
         QString message;
         QCOMPARE(fTakeBackPosting(advert, &message), 7);
+        // a receipt slipped into the built run's list is refused by the send
+        QCOMPARE(fOutcome([&] { fBuildPosting({recNo}, {}, {}); }), QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Clr.Tbl_TempListRecNo (Company, UserID, RecNo, Detail) "
+                                    "VALUES (1, ?, 990000, 0)"),
+                     {Purchaser}));
+        pAs(Purchaser);
+        const QString sent = fOutcome(
+            [&] { fSendPosting(QStringLiteral("1403/02/20"), QStringLiteral("خرید"), 0, true, true); });
+        QVERIFY2(sent.contains(denied), qPrintable(sent));
+        pReleasePosting();
+        // the warehouse's accountant, reading receipts too
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 1059)"), {Second}));
+        const auto unread = qScopeGuard([] {
+            fRun(QStringLiteral(
+                     "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = 1059"),
+                 {Second});
+        });
+        pAs(Second);
+        QCOMPARE(fOutcome([&] { fBuildPosting({recNo, 990000}, {}, {}); }), QString());
+        QCOMPARE(fOutcome([&] {
+                     fSendPosting(QStringLiteral("1403/02/20"), QStringLiteral("خرید"), 0, true, true);
+                 }),
+                 QString());
         pRestoreInstallation();
     }
 

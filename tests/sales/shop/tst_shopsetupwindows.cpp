@@ -1,10 +1,12 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "ShopSetupTestData.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/NavBar.h"
 #include "data/DataSet.h"
@@ -21,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -149,6 +152,35 @@ private Q_SLOTS:
         Session.CompanyIsPrimary = true;
     }
 
+    // The shop's user list opens over its owner's middle, wide enough for its two columns (it opened at the
+    // screen's left edge, squeezed), and gives the chosen user.
+    void userPickerOverItsOwner()
+    {
+        TForm_Store_CashBox window;
+        window.move(300, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QRect placed;
+        int columns = 0;
+        QString user;
+        pAnswerNextList([&](TForm_MultiList &list) {
+            placed = list.frameGeometry();
+            columns = list.MyDBGrid_ListMulti->horizontalHeader()->length();
+            user = list.ADO_MultiList->asString(QStringLiteral("UserName"));
+            return true;
+        });
+        // The list itself is shown (the responder stands in for messages only).
+        ScriptedResponder::stop();
+        const auto [userId, userName] = fPickShopUser(&window, QString());
+        ScriptedResponder::start();
+        QVERIFY(userId > 0);
+        QCOMPARE(userName, user);
+        QVERIFY2(qAbs(placed.center().x() - window.frameGeometry().center().x()) < 40,
+                 qPrintable(QStringLiteral("%1 %2").arg(placed.x()).arg(window.x())));
+        QVERIFY2(placed.width() >= columns,
+                 qPrintable(QStringLiteral("%1 < %2").arg(placed.width()).arg(columns)));
+    }
+
     // A terminal is saved with its account and shown with it; one a settlement line names is not edited.
     void terminalWindow()
     {
@@ -202,6 +234,39 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         window.pSetMark(1, false);
         QCOMPARE(fShownMessages(), QStringList());
+    }
+
+    // The shop's warehouses are listed once added: the addition picks among the others, and says so when
+    // every warehouse is the shop's already.
+    void cellarsListedOnceAdded()
+    {
+        TfmCustomerFind window;
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_Store_DefaultInfo"
+                                                     " WHERE IndexTypeProccess = 2"));
+        QCOMPARE(QString::number(window.ADO_Cellars->recordCount()), before);
+        const int all = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DefineCellar WHERE Company = ?"),
+                               {Session.CompanyCode})
+                            .toInt();
+        QVERIFY(all > window.ADO_Cellars->recordCount());
+        int offered = 0;
+        for (int n = window.ADO_Cellars->recordCount(); n < all; ++n) {
+            pAnswerNextList([&](TForm_MultiList &list) {
+                offered = list.ADO_MultiList->recordCount();
+                return true;
+            });
+            ScriptedResponder::stop();
+            window.pSetMark(2, true);
+            ScriptedResponder::start();
+            QCOMPARE(offered, all - n);
+            QCOMPARE(window.ADO_Cellars->recordCount(), n + 1);
+            QCOMPARE(window.ADO_Cellars->asString(QStringLiteral("Title")), QStringLiteral("انبار فروشگاهی"));
+        }
+        ScriptedResponder::clear();
+        window.pSetMark(2, true);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("همه انبارهای شرکت انبار فروشگاهی هستند.")});
+        window.pSetMark(2, false);
+        QCOMPARE(window.ADO_Cellars->recordCount(), all - 1);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_Store_DefaultInfo WHERE IndexTypeProccess = 2")));
     }
 
     void settingsWindow()

@@ -1364,6 +1364,25 @@ private Q_SLOTS:
         QCOMPARE(fQuantityFromText(form->ADO_Exportation.asString(QStringLiteral("Value"))).toString(),
                  QStringLiteral("5"));
         form->AclUndo->trigger();
+        // Dated before every receipt, both lists say what limits them instead of standing empty.
+        pBeginFromBase(form.get(), 1002, QStringLiteral("1403/09/01"));
+        form->Form_ListDocBase->pManagerForm();
+        QVERIFY(form->Form_ListDocBase->ADO_HeadDocument.isEmpty());
+        const QString why = form->Form_ListDocBase->Label_EmptyReason->text();
+        QVERIFY2(why.contains(QStringLiteral("تا تاریخ 1403/09/01")), qPrintable(why));
+        QVERIFY(form->Form_ListDocBase->Label_EmptyReason->isVisibleTo(form->Form_ListDocBase));
+        form->AclInsert->trigger();
+        form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
+        QString shown;
+        onNextModal([&shown](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            shown = list->fShownEmptyReason();
+            list->AclExit->trigger();
+        });
+        form->AclShowList->trigger();
+        QCOMPARE(shown, why);
+        form->AclUndo->trigger();
         form.reset();
         ScriptedResponder::clear();
 

@@ -240,6 +240,27 @@ private Q_SLOTS:
         QVERIFY(form.CADO_Accounting->locate({QStringLiteral("CodeMoein")}, {QStringLiteral("8101")}));
         const QStringList names = fTexts(form.Label_Names);
         QCOMPARE(names.value(2), QStringLiteral("مصرف"));
+        // A warehouse's detail account is named as the warehouse, not as a company of the same code.
+        const QString cellar =
+            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar ORDER BY RecNo LIMIT 1"));
+        QVERIFY(fRun(QStringLiteral(
+                         "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) "
+                         "SELECT 1, 990, CodeFormal, 'شرکت همنام' FROM Tbl_Clr_DefineCellar WHERE RecNo = ?"),
+                     {cellar}));
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Clr_TempAccounting SET RNFCellar = ?, CodeFormal = (SELECT CodeFormal "
+                           "FROM Tbl_Clr_DefineCellar WHERE RecNo = ?) WHERE CodeMoein = '8101'"),
+            {cellar, cellar}));
+        const auto namesake =
+            qScopeGuard([] { fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineCompany WHERE RecNo = 990")); });
+        form.AclCompleteDesExecute();
+        QVERIFY(form.CADO_Accounting->locate({QStringLiteral("CodeMoein")}, {QStringLiteral("8101")}));
+        form.AclCompleteDesExecute();
+        QCOMPARE(
+            fTexts(form.Label_Names).value(3),
+            fValue(QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE RecNo = ?"), {cellar}));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_TempAccounting SET RNFCellar = NULL, CodeFormal = NULL "
+                                    "WHERE CodeMoein = '8101'")));
         form.CADO_Accounting->first();
         pPick(QStringLiteral("DesName"), QStringLiteral("انبار"));
         form.BitBtn_Des->click();
