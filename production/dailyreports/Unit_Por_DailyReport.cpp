@@ -479,6 +479,16 @@ void TForm_Por_DailyReport::pChooseProjectProducts()
         750));
 }
 
+// The production warehouse is stored only when the documents are issued: one chosen before that stays
+// chosen when the same report is shown again after its save, confirmation or confirmed quantities.
+void TForm_Por_DailyReport::pShowAgain(int id)
+{
+    const QVariant chosen = Combo_CellarPro->currentData();
+    pManageForm(id);
+    if (Combo_CellarPro->currentData().toInt() == 0 && chosen.toInt() != 0)
+        Combo_CellarPro->setCurrentIndex(qMax(0, Combo_CellarPro->findData(chosen)));
+}
+
 void TForm_Por_DailyReport::pManageForm(int id)
 {
     if (id == 0) {
@@ -964,7 +974,7 @@ bool TForm_Por_DailyReport::fSave()
                   fJson(vStops)},
                  &saved))
         return false;
-    pManageForm(saved.toInt());
+    pShowAgain(saved.toInt());
     pRefreshList();
     pBalloonStatus(1);
     return true;
@@ -1004,7 +1014,7 @@ bool TForm_Por_DailyReport::fConfirm(bool confirm)
     if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_ReportStep(?, ?, ?)"),
                  {Session.CompanyCode, vRecNo, confirm ? QStringLiteral("Confirm") : QStringLiteral("Undo")}))
         return false;
-    pManageForm(vRecNo);
+    pShowAgain(vRecNo);
     return true;
 }
 
@@ -1020,7 +1030,7 @@ bool TForm_Por_DailyReport::fConfirmQuantities()
                   all ? QVariant() : QVariant(p.value(QStringLiteral("DRecNo")).toInt()),
                   all ? QVariant() : QVariant(Edit_ConfirmedCount->text().trimmed())}))
         return false;
-    pManageForm(vRecNo);
+    pShowAgain(vRecNo);
     return true;
 }
 

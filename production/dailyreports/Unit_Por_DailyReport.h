@@ -83,6 +83,7 @@ public:
     int fActivityMinutes() const;
     void pSumTime();
     void pNew();
+    void pShowAgain(int id);
     bool fSave();
     bool fDelete();
     bool fConfirm(bool confirm);

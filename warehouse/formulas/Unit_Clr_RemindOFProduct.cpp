@@ -232,7 +232,15 @@ void TForm_Clr_RemindOFProduct::pConfirm()
     for (int line : lines)
         if (line < vMaterials.size() && vMaterials.at(line).value(QStringLiteral("debris")).toDouble() > 0)
             vChosen << vMaterials.at(line);
-    if (vChosen.isEmpty()) return;
+    // Said, not passed over: an empty list would leave the user pressing a button that does nothing.
+    if (vChosen.isEmpty()) {
+        pMsgInfo(MyDBGrid_Head->rowCount() == 0
+                     ? (vRequest ? QStringLiteral("دستور ساخت تایید شده ای با مانده برای صدور نیست؛ دستور "
+                                                  "ساخت در «دستور ساخت» سیستم تولید تایید می شود.")
+                                 : QStringLiteral("سندی با مانده برای صدور نیست."))
+                     : QStringLiteral("کالایی با مانده برای صدور انتخاب نشده است."));
+        return;
+    }
     accept();
 }
 

@@ -145,7 +145,8 @@ private Q_SLOTS:
     }
 
     // Entered, saved, confirmed and issued; the report then shows as confirmed with its receipt number, and
-    // the stock card holds the receipt's and the rows.
+    // the stock card holds the receipt's and the rows. The production warehouse chosen at entry,
+    // stored only when the documents are issued, stays chosen through the save and the confirmation.
     void aShiftsReportReachesTheStockCard()
     {
         TForm_Por_DailyReport form;
@@ -154,6 +155,7 @@ private Q_SLOTS:
         pChoose(form.Combo_Station, 4);
         pChoose(form.Combo_Shift, 1);
         pChoose(form.Combo_CellarUse, 500);
+        pChoose(form.Combo_CellarPro, 502);
         QVERIFY(form.Label_Times->text().contains(QStringLiteral("480")));
         form.pAddProduct();
         QCOMPARE(form.Grid_Products->rowCount(), 1);
@@ -172,7 +174,7 @@ private Q_SLOTS:
         // A confirmed report keeps its rows in the window too.
         form.pAddProduct();
         QCOMPARE(form.Grid_Products->rowCount(), 1);
-        pChoose(form.Combo_CellarPro, 502);
+        QCOMPARE(form.Combo_CellarPro->currentData().toInt(), 502);
         QVERIFY2(form.fWarehouseDocuments(), qPrintable(fShownMessages().join(u'|')));
         QVERIFY(fShownMessages().last().contains(QStringLiteral("سند رسید محصول انبار با شماره")));
         // The stock card, as the administrator reads it.

@@ -1,3 +1,4 @@
+#include "FormMessages.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
@@ -9,6 +10,7 @@
 #include "formulas/Unit_Clr_RemindOFProduct.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -355,6 +357,23 @@ private Q_SLOTS:
         });
         fChooseProductionOrderRows(nullptr, 1005, Cellar, QStringLiteral("1403/02/02"));
         QCOMPARE(offered, 0);
+        // Nor are the materials, and confirming the empty window says why instead of doing nothing.
+        ScriptedResponder::start();
+        int orders = -1;
+        onNextModal([&orders](QWidget *modal) {
+            if (auto *form = qobject_cast<TForm_Clr_RemindOFProduct *>(modal)) {
+                orders = form->MyDBGrid_Head->rowCount();
+                form->Button_Confirm->click();
+            }
+            if (auto *dialog = qobject_cast<QDialog *>(modal)) dialog->reject();
+        });
+        const bool none =
+            fChooseProductionOrderRows(nullptr, 1121, Cellar, QStringLiteral("1403/02/02")).isEmpty();
+        const QStringList told = fShownMessages();
+        ScriptedResponder::stop();
+        QVERIFY(none);
+        QCOMPARE(orders, 0);
+        QVERIFY2(told.join(u'|').contains(QStringLiteral("«دستور ساخت»")), qPrintable(told.join(u'|')));
     }
 
     // A production formula's base: the materials a product receipt's row needs by its item's tree, less
