@@ -337,6 +337,49 @@ private Q_SLOTS:
         QCOMPARE(fInvoice(), QStringLiteral("1:0"));
         QVERIFY(form.MyEdit_DocumentNo->text().isEmpty());
     }
+
+    // A cheque row refused for its bank is saved by the second «تاييد» once its bank is typed, whether the
+    // typed cell was left before the click or not.
+    void chequeSavedAfterARefusal_data()
+    {
+        QTest::addColumn<bool>("leftTheCell");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("cell left") << true << "123";
+        QTest::newRow("cell still open") << false << "124";
+    }
+    void chequeSavedAfterARefusal()
+    {
+        QFETCH(bool, leftTheCell);
+        QFETCH(QString, serial);
+        TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        form.AclNew->trigger();
+        form.pSetCustomerCode(QStringLiteral("100"));
+        DataSet &rows = *form.ADO_RecieveInfo;
+        rows.setValue(QStringLiteral("Serial"), serial);
+        rows.setValue(QStringLiteral("Series"), QStringLiteral("A"));
+        rows.setValue(QStringLiteral("Num"), QStringLiteral("250"));
+        rows.post();
+        QCoreApplication::processEvents();
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("عنوان بانک را وارد کنید.")});
+        QCOMPARE(rows.recordCount(), 1);
+        ScriptedResponder::clear();
+        rows.setValue(QStringLiteral("NameBank"), QStringLiteral("ملت"));
+        if (leftTheCell) {
+            rows.post();
+            QCoreApplication::processEvents();
+        }
+        form.AclOk->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("اطلاعات ثبت شد.")});
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(r.IndexKind || ':' || r.RefBank || ':' || r.Serial || "
+                                       "':' || round(r.Num), ' ') FROM Sal.Tbl_RecieveInfo r JOIN "
+                                       "Sal.Tbl_HeadRecieveInfo h ON h.Company = r.Company AND h.RecNo = "
+                                       "r.RefRecNo WHERE h.RecNo = ?"),
+                        {form.vRecNo}),
+                 QStringLiteral("1:1:%1:250").arg(serial));
+    }
 };
 
 QTEST_MAIN(tst_SaleReceiptWindow)
