@@ -22,6 +22,8 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -558,7 +560,22 @@ bool TForm_Sal_ReceiptAndRefined::fErrorInsert()
         return true;
     }
     ADO_RecieveInfo->checkBrowseMode();
+    // A typed cell just written is weighed now, before the save's transaction: weighed during its refusal
+    // message it would be rolled back under rows that still show it.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     return false;
+}
+
+void TForm_Sal_ReceiptAndRefined::AclOkExecute()
+{
+    TFormBase::AclOkExecute();
+    // A refused save rolled back whatever reached the rows in its transaction: show them as the server
+    // has them, so that the next edit finds its row.
+    if (fEditing()) {
+        pReopenRows();
+        pSumTitle();
+        pApplyMode();
+    }
 }
 
 void TForm_Sal_ReceiptAndRefined::pSave()

@@ -98,6 +98,7 @@ protected:
     void AclNewExecute() override;
     void AclEditExecute() override;
     void AclUndoExecute() override;
+    void AclOkExecute() override;
     bool fErrorInsert() override;
     bool fInUse() override;
     void pSave() override;

@@ -337,6 +337,88 @@ private Q_SLOTS:
         QCOMPARE(fInvoice(), QStringLiteral("1:0"));
         QVERIFY(form.MyEdit_DocumentNo->text().isEmpty());
     }
+
+    // A cheque row refused is saved by the second «تاييد» once mended, whether the typed cells were left
+    // before the clicks or not. A bank name typed before the first click is weighed before the save: the
+    // refusal's message runs the events pending while the save's transaction is open, and the rows must
+    // not keep what its rollback undid (here the bank a prefix found, since typed over), or the next edit
+    // misses its row.
+    void chequeSavedAfterARefusal_data()
+    {
+        QTest::addColumn<bool>("leftTheCell");
+        QTest::addColumn<bool>("shownMessage");
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("cells left") << true << false << ""
+                                    << "123";
+        QTest::newRow("cells still open") << false << false << ""
+                                          << "124";
+        QTest::newRow("bank prefix, message shown") << false << true << "مل"
+                                                    << "125";
+    }
+    void chequeSavedAfterARefusal()
+    {
+        QFETCH(bool, leftTheCell);
+        QFETCH(bool, shownMessage);
+        QFETCH(QString, bank);
+        QFETCH(QString, serial);
+        TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        form.AclNew->trigger();
+        form.pSetCustomerCode(QStringLiteral("100"));
+        DataSet &rows = *form.ADO_RecieveInfo;
+        // As the grid writes a typed cell.
+        const auto type = [&rows](const char *field, const QString &text) {
+            rows.setData(rows.index(rows.recNo() - 1, rows.fieldIndex(QLatin1String(field))), text);
+        };
+        type("Serial", serial);
+        type("Num", QStringLiteral("250"));
+        // Refused for its bank, or, its bank typed last, for its series.
+        if (bank.isEmpty())
+            type("Series", QStringLiteral("A"));
+        else
+            type("NameBank", bank);
+        if (leftTheCell) {
+            rows.post();
+            QCoreApplication::processEvents();
+        }
+        QTimer closer;
+        if (shownMessage) {
+            // The real message box, closed as soon as it is up.
+            ScriptedResponder::stop();
+            connect(&closer, &QTimer::timeout, [] {
+                if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) box->reject();
+            });
+            closer.start(20);
+        }
+        form.AclOk->trigger();
+        closer.stop();
+        if (shownMessage)
+            ScriptedResponder::start();
+        else
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList{QStringLiteral("عنوان بانک را وارد کنید.")});
+        QVERIFY(form.AclOk->isEnabled());
+        QCOMPARE(rows.recordCount(), 1);
+        QCoreApplication::processEvents();
+        ScriptedResponder::clear();
+        type("NameBank", QStringLiteral("ملی"));
+        type("Series", QStringLiteral("A"));
+        if (leftTheCell || shownMessage) {
+            rows.post();
+            QCoreApplication::processEvents();
+        }
+        form.AclOk->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("اطلاعات ثبت شد.")});
+        QVERIFY(!form.AclOk->isEnabled());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(r.IndexKind || ':' || r.RefBank || ':' || r.Serial || "
+                                  "':' || round(r.Num) || ':' || round(r.Num * r.Rate), ' ') FROM "
+                                  "Sal.Tbl_RecieveInfo r JOIN Sal.Tbl_HeadRecieveInfo h ON h.Company = "
+                                  "r.Company AND h.RecNo = r.RefRecNo WHERE h.RecNo = ?"),
+                   {form.vRecNo}),
+            QStringLiteral("1:2:%1:250:250").arg(serial));
+    }
 };
 
 QTEST_MAIN(tst_SaleReceiptWindow)
