@@ -853,8 +853,8 @@ void TForm_Sal_Clause::AclShowListExecute()
 {
     if (!fEditing()) return;
     if (MyDBGrid_Left->hasFocus() || vRelation == 1) {
-        const int column = MyDBGrid_Left->currentIndex().column();
-        const QString field = column >= 0 ? MyDBGrid_Left->Columns().Items(column)->FieldName() : QString();
+        // The view's column is the model's, not an index of the grid's columns.
+        const QString field = MyDBGrid_Left->SelectedField();
         if (vIndex != 0 || ADO_Tiers->isEmpty()) return;
         if (field.compare(QLatin1String("CellarCode"), Qt::CaseInsensitive) == 0)
             pPickCellar();
@@ -866,8 +866,7 @@ void TForm_Sal_Clause::AclShowListExecute()
         return;
     }
     if (ADO_Items->isEmpty()) return;
-    const int column = MyDBGrid_Right->currentIndex().column();
-    if (column >= 0 && MyDBGrid_Right->Columns().Items(column)->FieldName() == QLatin1String("ScrupleName"))
+    if (MyDBGrid_Right->SelectedField() == QLatin1String("ScrupleName"))
         pPickUnit(ADO_Items, ADO_Items->value(QStringLiteral("RefRecNo")).toInt(),
                   ADO_Items->value(QStringLiteral("KindOfService")).toInt());
     else

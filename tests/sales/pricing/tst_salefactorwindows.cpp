@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -339,6 +340,17 @@ private Q_SLOTS:
         form.ADO_Items->setValue(QStringLiteral("Code"), QStringLiteral("1000001"));
         form.ADO_Items->post();
         form.pLookupItem();
+        // The list on any cell of the items, hidden fields' too (a view column is not a grid column's index).
+        for (int column = 0; column < form.MyDBGrid_Right->model()->columnCount(); ++column) {
+            form.MyDBGrid_Right->setCurrentIndex(form.MyDBGrid_Right->model()->index(0, column));
+            QTimer::singleShot(0, this, [] {
+                if (auto *list = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    list->done(QDialog::Rejected);
+            });
+            form.AclShowList->trigger();
+        }
+        QCOMPARE(form.ADO_Items->value(QStringLiteral("Code")).toString(), QStringLiteral("1000001"));
+        ScriptedResponder::clear();
         // The warehouse first: a new warehouse clears the gift.
         form.ADO_Tiers->setValue(QStringLiteral("CellarCode"), QStringLiteral("01"));
         form.ADO_Tiers->post();
