@@ -273,12 +273,7 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         Qt::ALT | Qt::Key_Delete);
     AclShowList = fAddAction(
         "AclShowList", QStringLiteral("لیست"),
-        [this] {
-            const int column = MyDBGrid_RecieveInfo->currentIndex().column();
-            if (column >= 0 && column < fReceiptRowColumns().size())
-                pChooseFromList(fReceiptRowColumns()[column].field);
-        },
-        Qt::Key_F7);
+        [this] { pChooseFromList(MyDBGrid_RecieveInfo->SelectedField()); }, Qt::Key_F7);
     MyDBGrid_RecieveInfo = new TMyDBGrid(this);
     MyDBGrid_RecieveInfo->SetDataSource(ADO_RecieveInfo);
     for (const ReceiptRowColumn &c : fReceiptRowColumns()) {
@@ -289,11 +284,8 @@ TForm_Sal_ReceiptAndRefined::TForm_Sal_ReceiptAndRefined(QWidget *parent) : TFor
         column->SetWidth(c.field == QLatin1String("Kind") || c.field == QLatin1String("ArmName") ? 120 : 82);
         if (c.list) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
     }
-    connect(MyDBGrid_RecieveInfo, &TMyDBGrid::OnEditButtonClick, this, [this] {
-        const int column = MyDBGrid_RecieveInfo->currentIndex().column();
-        if (column >= 0 && column < fReceiptRowColumns().size())
-            pChooseFromList(fReceiptRowColumns()[column].field);
-    });
+    connect(MyDBGrid_RecieveInfo, &TMyDBGrid::OnEditButtonClick, this,
+            [this] { pChooseFromList(MyDBGrid_RecieveInfo->SelectedField()); });
     // A typed cell is weighed as soon as its row is written: an amount, rate or rial amount, and the first
     // bank, bank account or currency that starts with what was typed.
     connect(ADO_RecieveInfo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &index) {
@@ -692,6 +684,15 @@ bool TForm_Sal_ReceiptAndRefined::fSetKind(int kind)
     return true;
 }
 
+namespace {
+// A name typed in a grid cell keeps the Persian ye and kaf, while the names saved through the edit boxes
+// have the Arabic ones: both are compared with the Arabic letters.
+QString fFoldedLetters(const QString &column)
+{
+    return QStringLiteral("translate(%1, '\u06CC\u0649\u06A9', '\u064A\u064A\u0643')").arg(column);
+}
+} // namespace
+
 void TForm_Sal_ReceiptAndRefined::pManageData(const QString &field)
 {
     if (ADO_RecieveInfo->isEmpty()) return;
@@ -707,8 +708,10 @@ void TForm_Sal_ReceiptAndRefined::pManageData(const QString &field)
             QStringLiteral(
                 "UPDATE Sal.Tbl_TempRecieveInfo t SET (RefBank, NameBank) = (SELECT b.RecNo, b.NameBank "
                 "FROM Tbl_Acc_DefineBank b WHERE b.Company = t.Company AND coalesce(t.NameBank, '') <> '' "
-                "AND left(b.NameBank, length(t.NameBank)) = t.NameBank ORDER BY b.NameBank, b.RecNo LIMIT 1) "
-                "WHERE AutoNumber = ?"),
+                "AND left(%1, length(t.NameBank)) = %2 ORDER BY b.NameBank, b.RecNo LIMIT 1) "
+                "WHERE AutoNumber = ?")
+                .arg(fFoldedLetters(QStringLiteral("b.NameBank")),
+                     fFoldedLetters(QStringLiteral("t.NameBank"))),
             {row});
     else if (is("RefAccount"))
         pExecSQL(
@@ -727,8 +730,10 @@ void TForm_Sal_ReceiptAndRefined::pManageData(const QString &field)
                 "UPDATE Sal.Tbl_TempRecieveInfo t SET (CodeValuta, NameValuta, Rate) = (SELECT "
                 "v.CodeValuta, v.NameValuta, CASE WHEN v.RecNo = dbo.Fun_Acc_BaseValuta(t.Company) THEN 1 "
                 "ELSE t.Rate END FROM Tbl_Acc_DefineValuta v WHERE v.Company = t.Company AND v.Active = 1 "
-                "AND coalesce(t.NameValuta, '') <> '' AND left(v.NameValuta, length(t.NameValuta)) = "
-                "t.NameValuta ORDER BY v.NameValuta, v.RecNo LIMIT 1) WHERE AutoNumber = ?"),
+                "AND coalesce(t.NameValuta, '') <> '' AND left(%1, length(t.NameValuta)) = "
+                "%2 ORDER BY v.NameValuta, v.RecNo LIMIT 1) WHERE AutoNumber = ?")
+                .arg(fFoldedLetters(QStringLiteral("v.NameValuta")),
+                     fFoldedLetters(QStringLiteral("t.NameValuta"))),
             {row});
     // Rials are the amount at its rate; typed rials give the amount, never through a rate of zero.
     if (is("Rial"))

@@ -70,7 +70,7 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) VALUES (%1, 1, '1', "
                 "'صندوق یک');"
                 "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (%1, 1, 'ملت'), (%1, 2, "
-                "'ملی');"
+                "'ملی'), (%1, 3, 'كشاورزي');"
                 "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
                 " (%1, 902, 'یورو', 3, '902') ON CONFLICT DO NOTHING;"
                 "UPDATE Tbl_Main_DefineUser SET RNPersona = 500 WHERE Company = %1 AND UserID = %2;"
@@ -212,6 +212,11 @@ private Q_SLOTS:
             {QStringLiteral("NameBank"), QStringLiteral("ملی"), QStringLiteral("ملی"),
              QStringLiteral("RefBank")},
             {QStringLiteral("NameBank"), QStringLiteral("سپه"), QString(), QStringLiteral("RefBank")},
+            // Typed Persian letters find a name saved with the Arabic ones, and the other way round.
+            {QStringLiteral("NameBank"), QStringLiteral("کشاورزی"), QStringLiteral("كشاورزي"),
+             QStringLiteral("RefBank")},
+            {QStringLiteral("NameValuta"), QStringLiteral("يو"), QStringLiteral("یورو"),
+             QStringLiteral("CodeValuta")},
             {QStringLiteral("NameValuta"), QStringLiteral("یو"), QStringLiteral("یورو"),
              QStringLiteral("CodeValuta")}};
         for (const auto &[field, text, found, key] : typed) {
@@ -220,6 +225,29 @@ private Q_SLOTS:
             form.pManageData(field);
             QCOMPARE(rows.value(field).toString(), found);
             QCOMPARE(rows.value(key).isNull(), found.isEmpty());
+        }
+        form.AclUndo->trigger();
+    }
+
+    // «لیست» opens the list of the current cell's column: a cash box the user is a cashier of, a bank.
+    void chosenFromTheList()
+    {
+        TForm_Sal_ReceiptAndRefined form(session.mainWindow.get());
+        form.AclNew->trigger();
+        form.pSetCustomerCode(QStringLiteral("100"));
+        DataSet &rows = *form.ADO_RecieveInfo;
+        const QList<std::tuple<int, QString, QString>> chosen{
+            {3, QStringLiteral("NameCash"), QStringLiteral("RefCash")},
+            {1, QStringLiteral("NameBank"), QStringLiteral("RefBank")}};
+        for (const auto &[kind, field, key] : chosen) {
+            QVERIFY(form.fSetKind(kind));
+            form.MyDBGrid_RecieveInfo->setCurrentIndex(rows.index(0, rows.fieldIndex(field)));
+            int offered = 0;
+            pPickNext({0}, &offered);
+            form.AclShowList->trigger();
+            QVERIFY(offered > 0);
+            QVERIFY(!rows.value(field).toString().isEmpty());
+            QVERIFY(!rows.value(key).isNull());
         }
         form.AclUndo->trigger();
     }
