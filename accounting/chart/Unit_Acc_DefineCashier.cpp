@@ -88,6 +88,8 @@ void TForm_Acc_DefineCashier::pSetCash(int refCash, const QString &nameCash, con
     vRefCash = refCash;
     vDateOpen = dateOpen.trimmed();
     StatusBar->showMessage(QStringLiteral("نام صندوق : ") + nameCash);
+    // The window serves every box in turn: an open data set would keep the rows of the box before.
+    ADO_DefineCashier->close();
     ADO_DefineCashier->setSql(QStringLiteral("SELECT c.*, p.CodePersona AS vCodePersona, "
                                              "concat_ws(' ', p.NamePersona, p.FamilyPersona) AS NamePersona "
                                              "FROM Tbl_Acc_DefineCashier c LEFT JOIN Tbl_Acc_DefinePersona p "

@@ -183,9 +183,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("rial at home") << "801" << "801/0/1";
-        QTest::newRow("dollar at home") << "802" << "802/0/1";
-        QTest::newRow("no home currency") << "0" << "";
+        QTest::newRow("rial at home") << "801"
+                                      << "801/0/1";
+        QTest::newRow("dollar at home") << "802"
+                                        << "802/0/1";
+        QTest::newRow("no home currency") << "0"
+                                          << "";
     }
 
     void newBoxKeepsHomeCurrency()
@@ -198,8 +201,9 @@ private Q_SLOTS:
         TForm_Acc_DefineCash form;
         addCash(form, QStringLiteral("0001"), QStringLiteral("صندوق مرکزی"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineCash")), QStringLiteral("1"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(format('%s/%s/%s', RefValuta, Num::numeric(19,0), Active),"
-                                       " ' ') FROM Tbl_Acc_StockCash")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(format('%s/%s/%s', RefValuta, Num::numeric(19,0), Active),"
+                     " ' ') FROM Tbl_Acc_StockCash")),
                  kept);
         // Saved again, the box keeps its one row.
         form.AclEdit->trigger();
@@ -338,6 +342,39 @@ private Q_SLOTS:
         QCOMPARE(QString::number(Session.CashierNo),
                  fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineCashier WHERE RefCash = 10")));
         pSessionPersona(QString(), QString());
+    }
+
+    // The administrator's own role: boxes added through the window, a cashier through «صندوق دار»; the
+    // box windows, made once for the chart window, show the rows of the box chosen each time they open.
+    void windowsOfEachBox()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineValuta SET DefaultValue = "
+                                    "CASE WHEN RecNo = 801 THEN 1 ELSE 0 END")));
+        pAddUser(1, QStringLiteral("مدیر"), Password);
+        QCOMPARE(fConnectAs(1, 1, Password), QString());
+        TForm_Acc_DefineCash form;
+        addCash(form, QStringLiteral("0001"), QStringLiteral("صندوق مرکزی"));
+        const int first = form.vRecNo;
+        form.AclCashier->trigger();
+        addCashier(*form.Form_Acc_DefineCashier, 50, QStringLiteral("1403/01/01"), QString());
+        addCash(form, QStringLiteral("0002"), QStringLiteral("صندوق دوم"));
+        const int second = form.vRecNo;
+        QVERIFY(second != first);
+        const auto shown = [&](int box) {
+            QVERIFY(form.ADO_DefineCash->locate({QStringLiteral("RecNo")}, {box}));
+            QCOMPARE(form.vRecNo, box);
+            form.AclStockPrimary->trigger();
+            form.AclCashier->trigger();
+            const DataSet *stock = form.Form_Acc_StockCash->ADO_StockCash;
+            QCOMPARE(stock->recordCount(), 1);
+            QCOMPARE(stock->value(QStringLiteral("RefCash")).toInt(), box);
+            QCOMPARE(form.Form_Acc_StockCash->MyEdit_NameValuta->text(), QStringLiteral("ريال"));
+            QCOMPARE(form.Form_Acc_DefineCashier->ADO_DefineCashier->recordCount(), box == first ? 1 : 0);
+        };
+        for (int box : {first, second, first}) {
+            shown(box);
+            if (QTest::currentTestFailed()) return;
+        }
     }
 
     // The opening amount moves the balance by its change only, so the treasury's movements stay; a balance
