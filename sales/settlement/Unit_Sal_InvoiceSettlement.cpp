@@ -132,7 +132,7 @@ bool TForm_Sal_InvoiceSettlement::fSettle(InvoiceSettlementData::ExportType kind
         transaction.commit();
     } catch (const SqlError &error) {
         QGuiApplication::restoreOverrideCursor();
-        pMsgSqlError(error);
+        pMsgServerRefusal(error);
         return false;
     }
     QGuiApplication::restoreOverrideCursor();

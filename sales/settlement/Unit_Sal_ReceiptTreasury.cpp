@@ -153,7 +153,11 @@ void TSal_ReceiptTreasury::pReload()
 void TSal_ReceiptTreasury::AdvGBtn_OkClick()
 {
     if (vWindow->fEditing() || !Session.ModuleFlags.ShowExchange) return;
-    if (fAccessDenied(QStringLiteral("صدور"), 3230, 0, true, QStringLiteral("[Sal].[Tbl_HeadRecieveInfo]")))
+    // The rights kept since the log-in are asked only when the server says the right is not held now, so
+    // that one given while the program runs counts at once; the server holds the right again.
+    const bool heldNow = fSqlValue(QStringLiteral("SELECT Main.Fun_HasRight(3230)")) == QLatin1String("true");
+    if (fAccessDenied(QStringLiteral("صدور"), 3230, 0, true, QStringLiteral("[Sal].[Tbl_HeadRecieveInfo]"),
+                      !heldNow))
         return;
     const bool list = vWindow->PageControl->currentIndex() == 1;
     const QList<int> chosen = fChosen(list);
@@ -173,7 +177,13 @@ void TSal_ReceiptTreasury::AdvGBtn_OkClick()
             ReceiptTreasury::fExport({vWindow->vRecNo}, chosen);
         transaction.commit();
     } catch (const SqlError &error) {
-        pMsgError(QStringLiteral("ستد خزانه داری صادر نشد: ") + error.text);
+        // The server's own refusal (a right missing names it and where it is given) follows what did not
+        // happen; any other failure is an SQL error.
+        const QString refusal = fServerRefusalText(error);
+        if (refusal.isEmpty())
+            pMsgSqlError(error);
+        else
+            pMsgError(QStringLiteral("سند خزانه داری صادر نشد: ") + refusal);
         return;
     }
     pReload();

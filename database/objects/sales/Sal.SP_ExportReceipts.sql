@@ -5,7 +5,8 @@
 -- this side then names the document on each row (RefExchange) and marks a receipt whose money rows are all
 -- sent complete (IndexStatus 2), under the treasury link's switch ('Sal.ReceiptTreasury'); the receipt is
 -- then held for every writer (Sal.Trg_RecieveInfo_Held) until the treasury deletes its documents.
--- Held by the server: the session's own company and user and right 3230; the receipts locked in key order,
+-- Held by the server: the session's own company and user and right 3230 (read as it is now, the refusal
+-- naming where it is given); the receipts locked in key order,
 -- so that two sessions sending the same row at once send it once (the treasury's unique index of its bases
 -- holds the same); a chosen row that is sent already, or of a kind that is no money, is refused.
 -- Result: the number of treasury documents written.
@@ -22,7 +23,8 @@ DECLARE
     v_count integer;
 BEGIN
     IF NOT Main.Fun_IsInstallationRole() AND NOT Main.Fun_HasRight(3230) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+        RAISE EXCEPTION '%', 'شما مجوز دسترسی به این قسمت را ندارید. ' || Main.Fun_RightPlace(3230)
+            || ' از مدیر سیستم بخواهید آن را به شما بدهد.' USING ERRCODE = 'insufficient_privilege';
     END IF;
     IF v_export IS NULL THEN
         RAISE EXCEPTION 'سیستم خزانه داری نصب نشده است.' USING ERRCODE = 'feature_not_supported';

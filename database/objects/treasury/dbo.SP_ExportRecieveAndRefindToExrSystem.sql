@@ -6,7 +6,9 @@
 -- row's box (else the box of the user's cashier on the date) with its bank, series, serial and due date.
 -- Each line is based on its row (AdvertIndex 3999, AdvertRecNo the row, AdvertNo the receipt's number),
 -- once across the company's treasury (the unique index of its bases), with the row's amount, currency and
--- rate. The caller (Sal.SP_ExportReceipts) holds the receipts' locks and asked the sales side's right.
+-- rate. The caller (Sal.SP_ExportReceipts) holds the receipts' locks and asked the sales side's right; a
+-- user lacking the new right of a kind the rows need is told every one missing first
+-- (Exr.SP_RequireKindRights).
 -- Result: each row with the treasury document made of it.
 DROP FUNCTION IF EXISTS dbo.SP_ExportRecieveAndRefindToExrSystem(integer, integer[]);
 CREATE FUNCTION dbo.SP_ExportRecieveAndRefindToExrSystem(p_company integer, p_rows integer[])
@@ -17,6 +19,8 @@ DECLARE
     v_actor record := Clr.Fun_Actor(p_company);
     v_company integer := v_actor.Company;
     v_base integer := dbo.Fun_Acc_BaseValuta(v_company);
+    -- The treasury kind of each receipt row kind: a cheque (1), a bank advice (2), cash (3).
+    v_kind_of constant integer[] := ARRAY[207, 200, 201];
     r record;
     v_kind integer;
     v_box integer;
@@ -25,6 +29,10 @@ DECLARE
     v_line jsonb;
     v_doc record;
 BEGIN
+    -- Every right the rows' kinds need is named at once, before anything is written.
+    PERFORM Exr.SP_RequireKindRights(v_company, ARRAY(
+        SELECT DISTINCT v_kind_of[i.IndexKind] FROM Sal.Tbl_RecieveInfo i
+         WHERE i.Company = v_company AND i.RecNo = ANY (p_rows)));
     FOR r IN
         SELECT i.RecNo, i.IndexKind, i.Date, i.Serial, i.Series, i.RefBank, i.RNAccountBank, i.RefCash, i.Num, i.Rate,
                i.Des, h.DocumentNo, h.DocumentDate, h.FiscalYear, f.RecNo AS Party, f.StateFormal,
@@ -37,7 +45,7 @@ BEGIN
           LEFT JOIN View_Acc_ListFormal f ON f.Company = c.Company AND f.RecNo = c.RefFormal AND f.StateFormal IN (2, 3)
          ORDER BY x.n
     LOOP
-        v_kind := CASE r.IndexKind WHEN 1 THEN 207 WHEN 2 THEN 200 WHEN 3 THEN 201 END;
+        v_kind := v_kind_of[r.IndexKind];
         IF v_kind IS NULL THEN
             RAISE EXCEPTION '%', 'ردیف از نوعی است که به خزانه داری ارسال نمی شود.' USING ERRCODE = 'check_violation';
         END IF;

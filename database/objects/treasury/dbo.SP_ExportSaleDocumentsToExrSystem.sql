@@ -5,7 +5,8 @@
 -- (200) into p_account_bank, a card reader's active account, p_serial its receipt number. One line, based on
 -- the invoice (AdvertIndex 3998, AdvertRecNo its key, AdvertNo its number), with the amount in currency and
 -- in rials as the caller worked them from the rate, paid by the invoice's customer. The caller
--- (Sal.SP_SettleInvoice) holds the invoice's lock and asked the sales side's rights and bounds.
+-- (Sal.SP_SettleInvoice) holds the invoice's lock and asked the sales side's rights and bounds; a user
+-- without the kind's new right is told where it is given (Exr.SP_RequireKindRights).
 -- Result: the treasury document, its line and its number.
 DROP FUNCTION IF EXISTS dbo.SP_ExportSaleDocumentsToExrSystem(integer, integer, integer, numeric, numeric, numeric,
                                                               integer, integer, text);
@@ -31,6 +32,7 @@ BEGIN
     IF v_kind IS NULL THEN
         RAISE EXCEPTION 'نحوه تسویه نامعتبر است.' USING ERRCODE = 'invalid_parameter_value';
     END IF;
+    PERFORM Exr.SP_RequireKindRights(v_company, ARRAY[v_kind]);
     SELECT d.RecNo, d.DocumentNo, d.DocumentDate, d.FiscalYear, d.RefCustomer INTO s
       FROM Sal.Tbl_HeadDocument d WHERE d.Company = v_company AND d.RecNo = p_recno;
     IF NOT FOUND THEN

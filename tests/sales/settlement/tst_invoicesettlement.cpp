@@ -169,11 +169,14 @@ private Q_SLOTS:
         QTest::newRow("return") << Clerk << fDocumentSql(90, 801, "1", 0, 2) << int(Cash) << 0 << "100"
                                 << "سند برگشت از فروش قابل تسویه نیست.";
         QTest::newRow("no process right") << Viewer << doc << int(Cash) << 0 << "100" << right;
-        QTest::newRow("no treasury right") << Clerk
-                                           << doc + "DELETE FROM Tbl_Main_DefineAccessUser WHERE "
-                                                    "Company = 1 AND UserID = 3 AND StateIndex = 215;"
-                                           << int(Cash) << 0 << "100"
-                                           << "";
+        QTest::newRow("no treasury right")
+            << Clerk
+            << doc + "DELETE FROM Tbl_Main_DefineAccessUser WHERE "
+                     "Company = 1 AND UserID = 3 AND StateIndex = 215;"
+            << int(Cash) << 0 << "100"
+            << QStringLiteral("اجازه ثبت «دريافت وجه نقد» در خزانه داری را ندارید. ") +
+                   fValue(QStringLiteral("SELECT Main.Fun_RightPlace(215)")) +
+                   QStringLiteral(" از مدیر سیستم بخواهید آن را به شما بدهد.");
         QTest::newRow("no cashier") << Second << doc << int(Cash) << 0 << "100"
                                     << "صندوق خزانه داری وارد نشده است!";
         QTest::newRow("account hidden") << Second << doc << int(Bank) << 701 << "100"

@@ -75,6 +75,13 @@ class tst_ReceiptTreasury : public QObject
 {
     Q_OBJECT
 
+    static bool fHeld(int user, int company, int right)
+    {
+        return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
+                                     "Company = ? AND StateIndex = ?"),
+                      {user, company, right}) == QLatin1String("1");
+    }
+
     void asUser(int user, int company = 1)
     {
         QCOMPARE(fConnectAs(company, user, Password), QString());
@@ -89,13 +96,6 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.ModuleFlags.ShowExchange = true;
-        // The window's own checks read the user's rights as the server holds them.
-        pSetRightsLookup([](int user, int company, int right) {
-            return fValue(
-                       QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND "
-                                      "Company = ? AND StateIndex = ?"),
-                       {user, company, right}) == QLatin1String("1");
-        });
         QVERIFY(fRun(Fixture));
         pAddUsers();
     }
@@ -107,6 +107,8 @@ private Q_SLOTS:
     }
     void init()
     {
+        // The window's own checks read the user's rights as the server holds them.
+        pSetRightsLookup([](int user, int company, int right) { return fHeld(user, company, right); });
         pRestoreInstallation();
         Session.CompanyCode = 1;
         ScriptedResponder::clear();
@@ -183,7 +185,10 @@ private Q_SLOTS:
         QTest::newRow("another company's")
             << Stranger << QList<int>{500} << QList<int>{} << "دریافت مورد نظر یافت نشد";
         QTest::newRow("without right 3230")
-            << Viewer << QList<int>{500} << QList<int>{5001} << "شما مجوز دسترسی به این قسمت را ندارید";
+            << Viewer << QList<int>{500} << QList<int>{5001}
+            << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید. ") +
+                   fValue(QStringLiteral("SELECT Main.Fun_RightPlace(3230)")) +
+                   QStringLiteral(" از مدیر سیستم بخواهید آن را به شما بدهد.");
         // The treasury's own rights: no cashier of the box, no use of the bank account.
         QTest::newRow("not the box's cashier") << Second << QList<int>{500} << QList<int>{5001} << "";
         QTest::newRow("bank account hidden") << Second << QList<int>{500} << QList<int>{5002} << "";
@@ -210,6 +215,53 @@ private Q_SLOTS:
             QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 6, 3230)")));
         QCOMPARE(rows(), QStringLiteral("5001:: 5002:: 5003:: 5004:: 5011::"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument")), QStringLiteral("0"));
+    }
+
+    void missingTreasuryRights_data()
+    {
+        QTest::addColumn<QList<int>>("lacking");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<QList<int>>("named");
+        QTest::newRow("cash and cheque")
+            << QList<int>{215, 259} << QList<int>{5001, 5003} << QList<int>{215, 259};
+        QTest::newRow("the cheque's only") << QList<int>{259} << QList<int>{5001, 5003} << QList<int>{259};
+        QTest::newRow("the bank advice's") << QList<int>{226, 259} << QList<int>{5002} << QList<int>{226};
+        QTest::newRow("a right the rows do not need") << QList<int>{259} << QList<int>{5001} << QList<int>{};
+    }
+    // A clerk without the treasury's new right of a kind the rows need is told, before anything is
+    // written, every one missing and where the administrator gives it; given them by another session,
+    // the same session sends at once (the server reads the rights as they are).
+    void missingTreasuryRights()
+    {
+        QFETCH(QList<int>, lacking);
+        QFETCH(QList<int>, chosen);
+        QFETCH(QList<int>, named);
+        for (int right : lacking)
+            QVERIFY(
+                fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = ? "
+                                    "AND StateIndex = ?"),
+                     {Clerk, right}));
+        asUser(Clerk);
+        const QString refused = exported({500}, chosen);
+        if (named.isEmpty()) {
+            QCOMPARE(refused, QString::number(chosen.size()));
+        } else {
+            for (int right : {215, 226, 259}) {
+                const QString place = fValue(QStringLiteral("SELECT Main.Fun_RightPlace(?)"), {right});
+                QVERIFY(!place.isEmpty());
+                QVERIFY2(refused.contains(place) == named.contains(right), qPrintable(refused));
+            }
+            QVERIFY2(refused.startsWith(QStringLiteral("اجازه ثبت «")) &&
+                         refused.endsWith(named.size() > 1
+                                              ? QStringLiteral("از مدیر سیستم بخواهید آنها را به شما بدهد.")
+                                              : QStringLiteral("از مدیر سیستم بخواهید آن را به شما بدهد.")),
+                     qPrintable(refused));
+            QCOMPARE(rows(), QStringLiteral("5001:: 5002:: 5003:: 5004:: 5011::"));
+        }
+        for (int right : lacking)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
+                         {Clerk, right}));
+        if (!named.isEmpty()) QCOMPARE(exported({500}, chosen), QString::number(chosen.size()));
     }
 
     // Two clerks send the same row at once: the second waits for the first and is refused.
@@ -275,6 +327,74 @@ private Q_SLOTS:
         form.PageControl->setCurrentIndex(0);
         form.Treasury->AdvGBtn_Ok->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ردیفی انتخاب نشده")});
+    }
+
+    void sendRightChangedWhileOpen_data()
+    {
+        QTest::addColumn<bool>("givenLater");
+        QTest::newRow("given after the log-in") << true;
+        QTest::newRow("taken after the log-in") << false;
+    }
+    // The rights the program keeps from the log-in do not decide the send: given since, it sends at once;
+    // taken since, the server refuses and names where the right is given.
+    void sendRightChangedWhileOpen()
+    {
+        QFETCH(bool, givenLater);
+        const QString take = QStringLiteral(
+            "DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = 3 AND StateIndex = 3230");
+        const QString give = QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 3230)");
+        if (givenLater) QVERIFY(fRun(take));
+        const bool atLogIn = fHeld(Clerk, 1, 3230);
+        pSetRightsLookup([atLogIn](int user, int company, int right) {
+            return right == 3230 ? atLogIn : fHeld(user, company, right);
+        });
+        QVERIFY(fRun(givenLater ? give : take));
+        asUser(Clerk);
+        TForm_Sal_ReceiptAndRefined form;
+        form.PageControl->setCurrentIndex(1);
+        form.MyDBGrid_ListHead->selectAll();
+        form.Treasury->AdvGBtn_Ok->trigger();
+        if (givenLater) {
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد خزانه داری صادر شد")});
+            QCOMPARE(states(), QStringLiteral("2 2"));
+        } else {
+            QCOMPARE(fShownMessages(),
+                     QStringList{
+                         QStringLiteral("سند خزانه داری صادر نشد: شما مجوز دسترسی به این قسمت را ندارید. ") +
+                         fValue(QStringLiteral("SELECT Main.Fun_RightPlace(3230)")) +
+                         QStringLiteral(" از مدیر سیستم بخواهید آن را به شما بدهد.")});
+            QCOMPARE(states(), QStringLiteral("1 1"));
+            QVERIFY(fRun(give));
+        }
+    }
+
+    // The window tells a clerk without the cash and cheque rights which are missing and where they are
+    // given, no server detail; once the administrator gives them, the window open all along sends.
+    void windowWithoutTreasuryRights()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = ? "
+                                    "AND StateIndex IN (215, 259)"),
+                     {Clerk}));
+        asUser(Clerk);
+        TForm_Sal_ReceiptAndRefined form;
+        form.PageControl->setCurrentIndex(1);
+        form.MyDBGrid_ListHead->selectAll();
+        form.Treasury->AdvGBtn_Ok->trigger();
+        const QStringList shown = fShownMessages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("سند خزانه داری صادر نشد: اجازه ثبت «")),
+                 qPrintable(shown.first()));
+        for (int right : {215, 259})
+            QVERIFY(shown.first().contains(fValue(QStringLiteral("SELECT Main.Fun_RightPlace(?)"), {right})));
+        QVERIFY(!shown.first().contains(QStringLiteral("right")));
+        QCOMPARE(states(), QStringLiteral("1 1"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, 215), (1, ?, 259)"),
+                     {Clerk, Clerk}));
+        ScriptedResponder::clear();
+        form.MyDBGrid_ListHead->selectAll();
+        form.Treasury->AdvGBtn_Ok->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("اسناد خزانه داری صادر شد")});
+        QCOMPARE(states(), QStringLiteral("2 2"));
     }
 };
 
