@@ -6,6 +6,7 @@
 #include "chart/Unit_Acc_DefineCash.h"
 #include "chart/Unit_Acc_DefineCashier.h"
 #include "chart/Unit_Acc_StockCash.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -370,6 +371,9 @@ private Q_SLOTS:
             QCOMPARE(stock->value(QStringLiteral("RefCash")).toInt(), box);
             QCOMPARE(form.Form_Acc_StockCash->MyEdit_NameValuta->text(), QStringLiteral("ريال"));
             QCOMPARE(form.Form_Acc_DefineCashier->ADO_DefineCashier->recordCount(), box == first ? 1 : 0);
+            QCOMPARE(form.Form_Acc_StockCash->MyDBGrid_ListStock->model()->rowCount(), 1);
+            QCOMPARE(form.Form_Acc_DefineCashier->MyDBGrid_ListCashier->model()->rowCount(),
+                     box == first ? 1 : 0);
         };
         for (int box : {first, second, first}) {
             shown(box);
