@@ -17,6 +17,8 @@
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -455,6 +457,32 @@ private Q_SLOTS:
             });
         QCOMPARE(errors, std::vector<QString>(2));
         QCOMPARE(stock(20), QStringLiteral("1000/2000"));
+    }
+
+    // «نام بانک و شعبه» lists the accounts of the branch chosen, each time the branch or the check changes.
+    void accountsOfBranch()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineBank (Company, RecNo, NameBank) VALUES (1, 1, 'ملت'); "
+            "INSERT INTO Tbl_Acc_DefineArm (Company, RecNo, RefBank, CodeArm, NameArm) "
+            "VALUES (1, 2, 1, '101', 'مرکزی'), (1, 3, 1, '102', 'شمال'); "
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount, "
+            "RefArm) VALUES (1, 900, '0005', '100-200', 2), (1, 901, '0006', '100-201', 3), "
+            "(1, 902, '0007', '100-202', 3)")));
+        TForm_Acc_DefineAccountBank form;
+        const auto listed = [&] {
+            QStringList codes;
+            for (int row = 0; row < form.ADO_DefineAccountBank->recordCount(); ++row)
+                codes << form.ADO_DefineAccountBank->valueAt(row, QStringLiteral("CodeAccount")).toString();
+            return codes.join(u' ');
+        };
+        form.CheckBox_BankArm->setChecked(true);
+        form.DBLookupComboBox_ListBank->setCurrentIndex(form.DBLookupComboBox_ListBank->findData(3));
+        QCOMPARE(listed(), QStringLiteral("0006 0007"));
+        form.DBLookupComboBox_ListBank->setCurrentIndex(form.DBLookupComboBox_ListBank->findData(2));
+        QCOMPARE(listed(), QStringLiteral("0005"));
+        form.CheckBox_BankArm->setChecked(false);
+        QCOMPARE(listed(), QStringLiteral("0005 0006 0007"));
     }
 
     // A bank account's proposed code, and a balance that a lower opening amount would take below zero.
