@@ -690,6 +690,28 @@ private Q_SLOTS:
         pRemoveConnection(far);
     }
 
+    // The server holds the rule the log-in keeps: a user's role ends its own sessions only, not another
+    // user's nor the installation's, whatever it says of its computer.
+    void usersEndOnlyTheirOwnSessions()
+    {
+        addUser(5, QStringLiteral("علی"), Password);
+        addUser(6, QStringLiteral("رضا"), Password);
+        const QString program = QStringLiteral("Tarvanel@") + thisComputer();
+        connectElsewhere(roleName(1, 5), Password, program);
+        const QString other = QStringLiteral("Other");
+        connectElsewhere(roleName(1, 6), Password, program, other);
+        for (const QString &connection : {other, TestDatabase::Installation}) {
+            const QString pid = value(QStringLiteral("SELECT pg_backend_pid()"), {}, connection);
+            // Refused by the server (its words differ between versions).
+            QVERIFY(value(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid.toInt()}, OtherSession)
+                        .startsWith(u'<'));
+            QCOMPARE(
+                value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pid.toInt()}),
+                QStringLiteral("1"));
+        }
+        pRemoveConnection(other);
+    }
+
     // After the log-in every connection that acts for the user runs under the user's role and names this
     // computer; new keys of the tables the user writes, which need more than the user's rights, still come
     // through the server's own function, while the counters stay closed to the role. The server connection
