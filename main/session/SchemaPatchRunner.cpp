@@ -276,22 +276,30 @@ bool SchemaPatchRunner::fWatchHistory()
     });
 }
 
-// No JIT for the program's database, whatever the server's configuration: its statements are short, and a
-// plan costed past jit_above_cost is compiled anew on every call, which costs far more than running it. The
-// database's owner sets it on the database (sessions opened later take it), and on this session for the
-// patches it runs now.
+// The database's owner sets them on the database (sessions opened later take them), and jit on this
+// session too for the patches it runs now.
+// - No JIT, whatever the server's configuration: the program's statements are short, and a plan costed past
+//   jit_above_cost is compiled anew on every call, which costs far more than running it.
+// - A session whose program is gone ends soon: the server looks for its client every ten seconds while a
+//   statement runs or waits on a lock (a killed program's busy session otherwise runs on to the end of its
+//   statement), and TCP keepalives find a computer that crashed or lost the network in about two minutes
+//   instead of the system's two hours. Until then such a session holds its user's one session and its locks.
 bool SchemaPatchRunner::fSetDatabaseSettings()
 {
-    const bool set =
-        !column(m_db, QStringLiteral("SELECT 1 FROM pg_db_role_setting s JOIN pg_database d ON "
-                                     "d.oid = s.setdatabase WHERE d.datname = current_database() "
-                                     "AND s.setrole = 0 AND 'jit=off' = ANY (s.setconfig)"))
-             .isEmpty();
+    const QString database = column(m_db, QStringLiteral("SELECT current_database()")).value(0);
     QString error = exec(m_db, QStringLiteral("SET jit = off"));
-    if (error.isEmpty() && !set) {
-        const QStringList name = column(m_db, QStringLiteral("SELECT current_database()"));
-        error =
-            exec(m_db, QStringLiteral("ALTER DATABASE %1 SET jit = off").arg(fQuotedIdent(name.value(0))));
+    for (const auto &[name, value] : DatabaseSettings) {
+        if (!error.isEmpty()) break;
+        const QString setting = QLatin1String(name) + u'=' + QLatin1String(value);
+        if (!column(m_db,
+                    QStringLiteral("SELECT 1 FROM pg_db_role_setting s JOIN pg_database d ON d.oid = "
+                                   "s.setdatabase WHERE d.datname = current_database() AND s.setrole = 0 "
+                                   "AND '%1' = ANY (s.setconfig)")
+                        .arg(setting))
+                 .isEmpty())
+            continue;
+        error = exec(m_db, QStringLiteral("ALTER DATABASE %1 SET %2 = '%3'")
+                               .arg(fQuotedIdent(database), QLatin1String(name), QLatin1String(value)));
     }
     if (error.isEmpty()) return true;
     fRecordFailure(QStringLiteral("ALTER DATABASE"), error);

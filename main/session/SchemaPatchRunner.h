@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 // One step of an upgrade set: an SQL text run as one batch. The name is the one a failure is listed under.
 struct PatchStep
@@ -73,6 +74,13 @@ public:
     // The oldest level the runner takes up, and the level of a database fresh from the base.
     static constexpr int BaseLevel = 1515;
     static constexpr qint64 LockKey = 0x7461727661; // the same constant in every client
+    // What the runner sets on the program's database (fSetDatabaseSettings says why).
+    static constexpr std::pair<const char *, const char *> DatabaseSettings[] = {
+        {"jit", "off"},
+        {"client_connection_check_interval", "10s"},
+        {"tcp_keepalives_idle", "60"},
+        {"tcp_keepalives_interval", "10"},
+        {"tcp_keepalives_count", "6"}};
 
     SchemaPatchRunner(QSqlDatabase db, QList<PatchSet> sets, Hooks hooks = {});
 

@@ -835,19 +835,60 @@ void TForm_Main_LogIn::pModuleMenu()
         if (QAction *action = vMainWindow->fModuleAction(QLatin1String(name))) action->setVisible(visible);
 }
 
+// What a program on this computer calls itself on the server: another log-in of the same user shows it.
+static QString fProgramName()
+{
+    QString host, address, error;
+    fLocalHost(host, address, error);
+    return QStringLiteral("Tarvanel@") + host;
+}
+
 // One session per user: another program already working under the user's role refuses this log-in. Asked
 // on our own connection of the password check, which is not counted: the server shows a role the computer
-// of its own other sessions only.
+// of its own other sessions only. A program of this same computer (its name and, as the server sees it,
+// its address are this one's) is most often one that was killed or crashed while its connections were
+// busy, which the server has not seen end yet: the user may end them and go on. They are the role's own,
+// which the role may end; another computer's are never ended.
 bool TForm_Main_LogIn::fAlreadyConnected(const QString &userName)
 {
-    QSqlQuery other = fOpenQuery(
-        QStringLiteral("SELECT COALESCE(substring(application_name FROM '@(.*)$'), host(client_addr), '') "
-                       "FROM pg_stat_activity WHERE usename = session_user AND datname = current_database() "
-                       "AND pid <> pg_backend_pid() LIMIT 1"),
-        {}, QSqlDatabase::database(LogInConnection, false));
-    if (!other.next()) return false;
-    pMsgError(QStringLiteral("کاربر ") + u'"' + userName + u'"' + QStringLiteral(" از طریق کامپیوتر ") +
-              u'"' + other.value(0).toString().trimmed() + u'"' + QStringLiteral(" مشغول به کار است."));
+    const QSqlDatabase db = QSqlDatabase::database(LogInConnection, false);
+    fOpenQuery(QStringLiteral("SELECT set_config('application_name', ?, false)"), {fProgramName()}, db);
+    const QString others =
+        QStringLiteral(" FROM pg_stat_activity WHERE usename = session_user AND pid <> pg_backend_pid()");
+    const QString here = QStringLiteral("application_name = current_setting('application_name') AND "
+                                        "client_addr IS NOT DISTINCT FROM inet_client_addr()");
+    // Another computer's session first: that one refuses.
+    const auto other = [&] {
+        return fOpenQuery(QStringLiteral("SELECT COALESCE(substring(application_name FROM '@(.*)$'), "
+                                         "host(client_addr), ''), ") +
+                              here + others +
+                              QStringLiteral(" AND datname = current_database() ORDER BY 2, pid LIMIT 1"),
+                          {}, db);
+    };
+    const auto busy = [&](const QSqlQuery &session) -> QString {
+        return QStringLiteral("کاربر ") + u'"' + userName + u'"' + QStringLiteral(" از طریق کامپیوتر ") +
+               u'"' + session.value(0).toString().trimmed() + u'"' + QStringLiteral(" مشغول به کار است.");
+    };
+    QSqlQuery found = other();
+    if (!found.next()) return false;
+    if (!found.value(1).toBool()) {
+        pMsgError(busy(found));
+        return true;
+    }
+    if (fMsgYesNo(busy(found) +
+                      QStringLiteral("\nاین همین کامپیوتر است: اگر برنامه قبلی بسته شده یا از کار افتاده "
+                                     "است، ارتباط آن قطع شود و ورود ادامه یابد؟"),
+                  MsgDlgBtn::No) != mrYes)
+        return true;
+    // The program's sessions on every database of the server, each given a moment to end.
+    fOpenQuery(QStringLiteral("SELECT count(pg_terminate_backend(pid, 5000))") + others +
+                   QStringLiteral(" AND ") + here,
+               {}, db);
+    found = other();
+    if (!found.next()) return false;
+    // Still there, or one of another computer came meanwhile.
+    pMsgError(found.value(1).toBool() ? QStringLiteral("ارتباط قبلی کاربر قطع نشد؛ لطفا دوباره تلاش کنید.")
+                                      : busy(found));
     return true;
 }
 
@@ -858,9 +899,7 @@ bool TForm_Main_LogIn::fAlreadyConnected(const QString &userName)
 // left under the installation's role.
 bool TForm_Main_LogIn::fReconnect(const QString &password)
 {
-    QString host, address, error;
-    fLocalHost(host, address, error);
-    const QString programName = QStringLiteral("Tarvanel@") + host;
+    const QString programName = fProgramName();
     // The session's own queries were prepared on the connections about to be reopened: freed there, not
     // on the new ones, where their statements do not exist.
     Session.SharedQuery.reset();
@@ -869,11 +908,18 @@ bool TForm_Main_LogIn::fReconnect(const QString &password)
         ConnectionTarget target = installation;
         target.UserName = Session.UserSqlLogin;
         target.Password = password;
-        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        QSqlDatabase db = QSqlDatabase::database(name, false);
         if (fOpenConnection(name, target).isEmpty() &&
             fOpenQuery(QStringLiteral("SELECT set_config('application_name', ?, false)"), {programName}, db)
-                .next())
+                .next()) {
+            // A connection opened later as its copy (a long calculation's) names this computer too.
+            QString quoted = programName;
+            quoted.replace(u'\\', QLatin1String("\\\\")).replace(u'\'', QLatin1String("\\'"));
+            db.setConnectOptions(
+                db.connectOptions().replace(QLatin1String("application_name=Tarvanel"),
+                                            QStringLiteral("application_name='%1'").arg(quoted)));
             continue;
+        }
         QSqlDatabase::database(name, false).close();
         if (name == Connection::Main || name == Connection::Tunnel) return false;
         if (name == Connection::AttachLog)

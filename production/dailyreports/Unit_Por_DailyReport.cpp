@@ -182,9 +182,12 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
         head->addWidget(Combo_CellarService, 2, 3);
         head->addWidget(Label_Times, 3, 4, 1, 2);
     }
-    // Alone on its line in a project report, the production warehouse takes the wide columns.
-    head->addWidget(label(QStringLiteral("انبار تولید:")), 2, fProject() ? 0 : 4);
-    head->addWidget(Combo_CellarPro, 2, fProject() ? 1 : 5);
+    // A project report's production warehouse takes the shift's place, which leaves its rows more room.
+    head->addWidget(label(QStringLiteral("انبار تولید:")), fProject() ? 1 : 2, 4);
+    head->addWidget(Combo_CellarPro, fProject() ? 1 : 2, 5);
+    if (fProject())
+        for (int column : {1, 3, 5})
+            head->setColumnStretch(column, 1);
     // A project report is based on no production order.
     if (fProject())
         Combo_Base->hide();
@@ -192,8 +195,8 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
         head->addWidget(label(QStringLiteral(" نوع سند مبنا ")), 0, 6);
         head->addWidget(Combo_Base, 0, 7);
     }
-    head->addWidget(label(QStringLiteral("شرح گزارش")), 3, 0);
-    head->addWidget(Edit_Description, 3, 1, 1, 3);
+    head->addWidget(label(QStringLiteral("شرح گزارش")), fProject() ? 2 : 3, 0);
+    head->addWidget(Edit_Description, fProject() ? 2 : 3, 1, 1, fProject() ? 5 : 3);
 
     Grid_Products = fGrid(entry, {QStringLiteral("نام محصول"), QStringLiteral("روش ساخت"),
                                   QStringLiteral("مقدار تولیدی"), QStringLiteral("مقدار تاييد شده"),
@@ -259,8 +262,9 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
             layout->addWidget(grid);
             return layout;
         }
-        auto *line = new QHBoxLayout;
-        line->addWidget(combo, 1);
+        // Without a picker (a project report's products come from a list) the buttons join the title's line.
+        auto *line = combo->isHidden() ? heading : new QHBoxLayout;
+        if (line != heading) line->addWidget(combo, 1);
         line->addWidget(button(QStringLiteral("درج"), add));
         line->addWidget(button(QStringLiteral("حذف"), [this, grid] {
             if (!fEditable() || grid->currentRow() < 0) return;
@@ -294,7 +298,7 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
             }
             pShowRows();
         }));
-        layout->addLayout(line);
+        if (line != heading) layout->addLayout(line);
         layout->addWidget(grid);
         return layout;
     };
@@ -328,6 +332,17 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     rows->addLayout(box(QStringLiteral("پرسنل"), Grid_Personel, Combo_Personel, [this] { pAddPersonel(); },
                         {Edit_PersonelBarcode}),
                     1, 1);
+    // A project report's products are what it is about: their grid takes the room, and shows several rows;
+    // the activities below hold one row for each, and their people a few.
+    if (fProject()) {
+        const auto rowsHigh = [](QTableWidget *grid, int rows) {
+            return grid->horizontalHeader()->sizeHint().height() +
+                   rows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth();
+        };
+        Grid_Products->setMinimumHeight(rowsHigh(Grid_Products, 5));
+        for (QTableWidget *grid : {Grid_Activities, Grid_Personel})
+            grid->setMaximumHeight(rowsHigh(grid, 3));
+    }
     auto *activitiesPage = new QWidget(entry);
     activitiesPage->setLayout(rows);
     auto *stopsPage = new QWidget(entry);
@@ -355,9 +370,15 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     Check_ConfirmAll = new QCheckBox(QStringLiteral("تایید مقادیر تولیدی"), entry);
     auto *actions = new QHBoxLayout;
     actions->addWidget(button(QStringLiteral("جديد"), [this] { pNew(); }));
-    actions->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
+    // The save reads as every window's save; the confirmation is named apart, as the other documents name
+    // theirs, so that the two do not read as one word.
+    QPushButton *save = button(QStringLiteral("تاييد"), [this] { fSave(); });
+    save->setObjectName(QStringLiteral("Button_Save"));
+    actions->addWidget(save);
     actions->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
-    actions->addWidget(button(QStringLiteral("تایید"), [this] { fConfirm(true); }));
+    QPushButton *confirm = button(QStringLiteral("تایید گزارش"), [this] { fConfirm(true); });
+    confirm->setObjectName(QStringLiteral("Button_Confirm"));
+    actions->addWidget(confirm);
     actions->addWidget(button(QStringLiteral("برگشت تایید"), [this] { fConfirm(false); }));
     actions->addWidget(new QLabel(QStringLiteral("تعداد تاییدی :"), entry));
     actions->addWidget(Edit_ConfirmedCount);

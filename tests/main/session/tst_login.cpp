@@ -36,6 +36,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QThread>
+#include <libpq-fe.h>
 #include <sodium.h>
 
 namespace {
@@ -132,15 +133,25 @@ void addCompany(int id, const QString &name, const QStringList &modules)
     QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_System (%1) VALUES (%2)").arg(columns, values), {id}));
 }
 
-// The user's role connected from another computer.
-void connectElsewhere(const QString &role, const QString &password)
+// The user's role connected from another computer, or as a program of the named one.
+void connectElsewhere(const QString &role, const QString &password,
+                      const QString &program = QStringLiteral("Tarvanel@computer-2"),
+                      const QString &connection = OtherSession)
 {
     ConnectionTarget t = TestDatabase::fInstallationTarget();
     t.UserName = role;
     t.Password = password;
-    QCOMPARE(fOpenConnection(OtherSession, t), QString());
-    QSqlQuery q(QSqlDatabase::database(OtherSession, false));
-    QVERIFY(q.exec(QStringLiteral("SET application_name = 'Tarvanel@computer-2'")));
+    QCOMPARE(fOpenConnection(connection, t), QString());
+    QSqlQuery q(QSqlDatabase::database(connection, false));
+    QVERIFY(q.exec(QStringLiteral("SELECT set_config('application_name', '%1', false)").arg(program)));
+}
+
+// What a program of this computer calls itself on the server.
+QString thisComputer()
+{
+    QString host, address, error;
+    fLocalHost(host, address, error);
+    return host;
 }
 
 QString sha256Hex(const QString &text)
@@ -618,9 +629,93 @@ private Q_SLOTS:
         QCOMPARE(mainWindow->Tag, 1);
     }
 
-    // After the log-in every connection that acts for the user runs under the user's role; new keys of the
-    // tables the user writes, which need more than the user's rights, still come through the server's own
-    // function, while the counters stay closed to the role. The server connection stays the installation's.
+    // A program of this same computer under the user's role (most often one killed while its session was
+    // busy, which the server has not seen end yet): the user is asked; on yes its sessions end, even one
+    // running a statement, and the log-in goes on; on no they stay and the log-in stops. With one of
+    // another computer too, the log-in is refused as before and nothing is ended. Another role's session
+    // of this computer is neither counted nor ended.
+    void sameComputer_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("elsewhere");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("ended") << false << false << QStringLiteral("Yes") << true;
+        QTest::newRow("busy, ended") << true << false << QStringLiteral("Yes") << true;
+        QTest::newRow("kept") << false << false << QStringLiteral("No") << false;
+        QTest::newRow("another computer too") << false << true << QStringLiteral("Yes") << false;
+    }
+
+    void sameComputer()
+    {
+        QFETCH(bool, busy);
+        QFETCH(bool, elsewhere);
+        QFETCH(QString, answer);
+        QFETCH(bool, loggedIn);
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addUser(5, QStringLiteral("علی"), Password);
+        addUser(6, QStringLiteral("رضا"), Password);
+        const QString program = QStringLiteral("Tarvanel@") + thisComputer();
+        connectElsewhere(roleName(1, 5), Password, program);
+        const QString bystander = QStringLiteral("Bystander");
+        connectElsewhere(roleName(1, 6), Password, program, bystander);
+        const QString far = QStringLiteral("Far");
+        if (elsewhere) connectElsewhere(roleName(1, 5), Password, QStringLiteral("Tarvanel@computer-2"), far);
+        const QString otherPid = value(QStringLiteral("SELECT pg_backend_pid()"), {}, OtherSession);
+        const QString bystanderPid = value(QStringLiteral("SELECT pg_backend_pid()"), {}, bystander);
+        if (busy)
+            QVERIFY(PQsendQuery(pgConnection(QSqlDatabase::database(OtherSession, false)),
+                                "SELECT pg_sleep(60)"));
+        shownForm();
+        form->MyEdit_UserName->setText(QStringLiteral("علی"));
+        form->MyEdit_PassWord->setText(Password);
+        selectModule(1);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(answer);
+        form->AclOkExecute();
+        const QString busyHere =
+            QStringLiteral("MessageDlg: کاربر \"علی\" از طریق کامپیوتر \"") + thisComputer() +
+            QStringLiteral("\" مشغول به کار است.\nاین همین کامپیوتر است: اگر برنامه قبلی "
+                           "بسته شده یا از کار افتاده است، ارتباط آن قطع شود و ورود "
+                           "ادامه یابد؟");
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{elsewhere ? QStringLiteral("MessageDlg: کاربر \"علی\" از طریق کامپیوتر "
+                                                        "\"computer-2\" مشغول به کار است.")
+                                       : busyHere});
+        QCOMPARE(mainWindow->Tag, loggedIn ? 1 : 0);
+        const QString alive = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?");
+        QCOMPARE(value(alive, {otherPid}), loggedIn ? QStringLiteral("0") : QStringLiteral("1"));
+        QCOMPARE(value(alive, {bystanderPid}), QStringLiteral("1"));
+        pRemoveConnection(bystander);
+        pRemoveConnection(far);
+    }
+
+    // The server holds the rule the log-in keeps: a user's role ends its own sessions only, not another
+    // user's nor the installation's, whatever it says of its computer.
+    void usersEndOnlyTheirOwnSessions()
+    {
+        addUser(5, QStringLiteral("علی"), Password);
+        addUser(6, QStringLiteral("رضا"), Password);
+        const QString program = QStringLiteral("Tarvanel@") + thisComputer();
+        connectElsewhere(roleName(1, 5), Password, program);
+        const QString other = QStringLiteral("Other");
+        connectElsewhere(roleName(1, 6), Password, program, other);
+        for (const QString &connection : {other, TestDatabase::Installation}) {
+            const QString pid = value(QStringLiteral("SELECT pg_backend_pid()"), {}, connection);
+            // Refused by the server (its words differ between versions).
+            QVERIFY(value(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid.toInt()}, OtherSession)
+                        .startsWith(u'<'));
+            QCOMPARE(
+                value(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pid.toInt()}),
+                QStringLiteral("1"));
+        }
+        pRemoveConnection(other);
+    }
+
+    // After the log-in every connection that acts for the user runs under the user's role and names this
+    // computer; new keys of the tables the user writes, which need more than the user's rights, still come
+    // through the server's own function, while the counters stay closed to the role. The server connection
+    // stays the installation's.
     void everyConnectionActsAsTheUser()
     {
         addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
@@ -631,6 +726,18 @@ private Q_SLOTS:
             QCOMPARE(value(QStringLiteral("SELECT current_user"), {}, name), roleName(1, 5));
         QCOMPARE(value(QStringLiteral("SELECT current_user"), {}, Connection::Master),
                  TestDatabase::InstallationRole);
+        // Each names this computer, and so does a copy opened later (a long calculation's).
+        const QString program = QStringLiteral("Tarvanel@") + thisComputer();
+        for (const QString &name : UserConnections)
+            QCOMPARE(value(QStringLiteral("SELECT current_setting('application_name')"), {}, name), program);
+        {
+            QSqlDatabase copy = QSqlDatabase::cloneDatabase(Connection::Main, QStringLiteral("Copy"));
+            QVERIFY(copy.open());
+            QCOMPARE(value(QStringLiteral("SELECT current_setting('application_name')"), {},
+                           QStringLiteral("Copy")),
+                     program);
+        }
+        pRemoveConnection(QStringLiteral("Copy"));
         const int key = fGeneratePK(QStringLiteral("Acc"), QStringLiteral("Tbl_AttachFileDocument"));
         QCOMPARE(fGeneratePK(QStringLiteral("Acc"), QStringLiteral("Tbl_AttachFileDocument")), key + 1);
         // Not for a table only the installation writes.

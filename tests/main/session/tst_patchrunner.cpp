@@ -534,8 +534,9 @@ private Q_SLOTS:
         QCOMPARE(schemaDump(TestDatabase::fName()), schema);
     }
 
-    // A database installed before the runner set it (or whose setting was dropped) runs without JIT again
-    // after the next run, at its level or upgraded from an older one, whatever the server's configuration.
+    // A database installed before the runner set them (or whose settings were dropped) runs without JIT
+    // again after the next run, at its level or upgraded from an older one, whatever the server's
+    // configuration; and there a session whose program was killed, or whose computer went away, ends soon.
     void upgradedDatabaseRunsWithoutJit_data()
     {
         QTest::addColumn<int>("level");
@@ -549,21 +550,30 @@ private Q_SLOTS:
         const QString setting =
             QStringLiteral(
                 "SELECT count(*) FROM pg_db_role_setting s JOIN pg_database d ON d.oid = s.setdatabase "
-                "WHERE d.datname = '%1' AND s.setrole = 0 AND 'jit=off' = ANY (s.setconfig)")
+                "CROSS JOIN unnest(s.setconfig) c WHERE d.datname = '%1' AND s.setrole = 0 AND c IN "
+                "('jit=off', 'client_connection_check_interval=10s', 'tcp_keepalives_idle=60', "
+                "'tcp_keepalives_interval=10', 'tcp_keepalives_count=6')")
                 .arg(TestDatabase::fName());
         QCOMPARE(TestDatabase::fAsSuperuser(
-                     QStringLiteral("ALTER DATABASE %1 RESET jit").arg(TestDatabase::fName())),
+                     QStringLiteral("ALTER DATABASE %1 RESET ALL").arg(TestDatabase::fName())),
                  QString());
         QCOMPARE(TestDatabase::fAsSuperuser(setting), QStringLiteral("0"));
         if (level != SchemaPatchRunner::Level) QVERIFY(setLevel(level));
         QCOMPARE(runPatches().outcome, SchemaPatchRunner::Outcome::Done);
-        QCOMPARE(TestDatabase::fAsSuperuser(setting), QStringLiteral("1"));
+        QCOMPARE(TestDatabase::fAsSuperuser(setting), QStringLiteral("5"));
+        // A second run adds nothing.
+        QCOMPARE(runPatches().outcome, SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(TestDatabase::fAsSuperuser(setting), QStringLiteral("5"));
         {
             QSqlQuery q(openRunnerConnection(RunnerConnection, targetOf(TestDatabase::fName())));
-            QVERIFY(q.exec(QStringLiteral("SELECT setting, source FROM pg_settings WHERE name = 'jit'")));
+            QVERIFY(q.exec(QStringLiteral("SELECT name, setting, source FROM pg_settings WHERE name IN "
+                                          "('jit', 'client_connection_check_interval') ORDER BY name")));
             QVERIFY(q.next());
-            QCOMPARE(q.value(0).toString(), QStringLiteral("off"));
-            QCOMPARE(q.value(1).toString(), QStringLiteral("database"));
+            QCOMPARE(q.value(1).toString(), QStringLiteral("10000"));
+            QCOMPARE(q.value(2).toString(), QStringLiteral("database"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(1).toString(), QStringLiteral("off"));
+            QCOMPARE(q.value(2).toString(), QStringLiteral("database"));
         }
         pRemoveConnection(RunnerConnection);
     }

@@ -13,9 +13,11 @@
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_MenuFrame.h"
+#include "text/Unit_Keyboard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -114,6 +116,36 @@ private Q_SLOTS:
                     target = item.target;
         QCOMPARE(target, QStringLiteral("TForm_Por_DailyReport"));
         QVERIFY(Registry::fHasForm(target));
+    }
+
+    // In both kinds the save and the confirmation read apart: the save as every window's, the confirmation
+    // named. No two of the window's buttons read as one word written in two letter forms.
+    void saveAndConfirmReadApart_data()
+    {
+        QTest::addColumn<bool>("project");
+        QTest::newRow("daily") << false;
+        QTest::newRow("project") << true;
+    }
+
+    void saveAndConfirmReadApart()
+    {
+        QFETCH(bool, project);
+        const std::unique_ptr<TForm_Por_DailyReport> form =
+            project ? std::make_unique<TForm_Por_DailyReportProject>()
+                    : std::make_unique<TForm_Por_DailyReport>();
+        const auto caption = [&](const char *name) {
+            const auto *button = form->findChild<QPushButton *>(QLatin1String(name));
+            return button ? button->text() : QString();
+        };
+        QCOMPARE(caption("Button_Save"), QStringLiteral("تاييد"));
+        QCOMPARE(caption("Button_Confirm"), QStringLiteral("تایید گزارش"));
+        QHash<QString, QString> read;
+        for (const QPushButton *button : form->findChildren<QPushButton *>()) {
+            if (button->window() != form.get()) continue; // the serials' own dialog
+            const QString text = button->text();
+            const QString &seen = *read.insert(fNormalizePersian(text), text);
+            QVERIFY2(seen == text, qPrintable(seen + QStringLiteral(" / ") + text));
+        }
     }
 
     // What is typed for one product stays with it when the rows move to another, and goes to the server

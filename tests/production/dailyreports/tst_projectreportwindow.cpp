@@ -16,9 +16,12 @@
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -117,9 +120,13 @@ private Q_SLOTS:
     }
 
     // No shift, times or consumption; the products' grid without a method, the activities shown only; the
-    // window fits a 1366x768 screen.
+    // window fits a 1366x768 screen, and there its products' grid shows several rows.
     void layoutOfAProjectReport()
     {
+        // In the program's own font.
+        const QFont font = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(font); });
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
         TForm_Por_DailyReportProject form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -131,6 +138,11 @@ private Q_SLOTS:
         QVERIFY(form.Grid_Products->isColumnHidden(1));
         QVERIFY(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768);
         QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 736);
+        const int rowHeight = form.Grid_Products->verticalHeader()->defaultSectionSize();
+        QVERIFY2(form.Grid_Products->viewport()->height() >= 5 * rowHeight,
+                 qPrintable(QStringLiteral("%1 of rows %2 high")
+                                .arg(form.Grid_Products->viewport()->height())
+                                .arg(rowHeight)));
     }
 
     // A product of the station whose standard activities are projects 12 and 15 comes with one activity row
