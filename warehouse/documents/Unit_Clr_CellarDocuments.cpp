@@ -1546,6 +1546,8 @@ void TForm_Clr_CellarDocuments::pManageData(bool jump)
                field.compare(QLatin1String("CodeCostCenter"), Qt::CaseInsensitive) == 0 ||
                field.compare(QLatin1String("CodeProject"), Qt::CaseInsensitive) == 0) {
         pFillDetailRow(field);
+    } else if (field.compare(QLatin1String("AdvertNo"), Qt::CaseInsensitive) == 0) {
+        if (pBaseNumberTyped()) jump = false;
     } else if (field.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
         pConvertRow();
         try {

@@ -465,11 +465,11 @@ private Q_SLOTS:
                    "سیستم بخواهید آن را به شما بدهد.");
         // A sales clerk holding the sales rights alone: what he lacks, where it is given, and by whom, with
         // the warehouse menu's rights that reach the note's window.
-        const QString noteRight = QStringLiteral(
-            "حواله انبار این سند با دسترسی شما صادر نمی شود: اجازه ثبت سند انبار \"حواله "
-            "تحویل فروش کالا\" را ندارید. این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده "
-            "دسترسي کاربران» زیر «انبار» → «اسناد انبار» → «حواله تحویل فروش کالا» → «اضافه» "
-            "داده می شود.");
+        const QString noteRight =
+            QStringLiteral("حواله انبار این سند با دسترسی شما صادر نمی شود: اجازه ثبت سند انبار \"حواله "
+                           "تحویل فروش کالا\" را ندارید. این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده "
+                           "دسترسي کاربران» زیر «انبار» → «اسناد انبار» → «حواله تحویل فروش کالا» → «اضافه» "
+                           "داده می شود.");
         QTest::newRow("note kind without the clerk's right")
             << QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1125")
             << Clerk
