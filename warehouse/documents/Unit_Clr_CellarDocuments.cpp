@@ -2114,6 +2114,9 @@ void TForm_Clr_CellarDocuments::pShowList()
     default:
         break;
     }
+    // The row's cells as the list left it: a row given its item takes its quantity at once, where a
+    // read-only cell would drop what is typed into it.
+    pManageGrid();
 }
 
 void TForm_Clr_CellarDocuments::pAppendRow()

@@ -1506,32 +1506,73 @@ private Q_SLOTS:
         form->AclUndo->trigger();
         ScriptedResponder::clear();
     }
-    // A quantity typed over what is open of the base row is kept as typed and refused at the save with
-    // what is open; the server refuses it for a writer past the window as well (tst_cellarbases).
+    // A quantity typed over what is open of the base row is kept as typed, in both units, and refused at
+    // the save with what is open: a receipt's row, and a production order's material as its chooser gives
+    // it (with what is open in both units); the server refuses it for every writer (tst_cellarbases,
+    // tst_orderbases).
+    void quantityOverTheBaseIsRefused_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("receipt row") << 1002
+                                     << QStringLiteral(
+                                            "مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (10) است.");
+        QTest::newRow("production order material")
+            << 4001 << QStringLiteral("دستور ساخت مبنا در وضعیت تایید نمی باشد.");
+    }
     void quantityOverTheBaseIsRefused()
     {
+        QFETCH(int, base);
+        QFETCH(QString, refusal);
         QVERIFY(fGrantKeeper({1069, 1070, 1071}));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; "
                                     "DELETE FROM Clr.Tbl_Stock;")));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002', "
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002,4001', "
                                     "KindCellar = '1' WHERE Company = 1 AND IndexKind = 1081")));
         const int receipt =
             fSaveDocument(1002, QStringLiteral("1403/10/01"), {fPlacedLine(1, QStringLiteral("10"))});
         QVERIFY(receipt > 0);
+        const QString number =
+            fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {receipt});
+        // A production module's chooser, giving a material with 10 open.
+        struct ProductionOrders : IClrDocumentBases
+        {
+            bool fServes(int BaseKind, int) override { return BaseKind == 4001; }
+            QList<QVariantMap> fChooseRows(QWidget *, const ClrBaseRequest &) override
+            {
+                return {{{QStringLiteral("drecno"), 77},
+                         {QStringLiteral("documentno"), 5},
+                         {QStringLiteral("codeobject"), QStringLiteral("1001")},
+                         {QStringLiteral("rnscruple"), 101},
+                         {QStringLiteral("namescruple"), QStringLiteral("عدد")},
+                         {QStringLiteral("debris"), QStringLiteral("10")},
+                         {QStringLiteral("pridebris"), QStringLiteral("10")},
+                         {QStringLiteral("fordebris"), QStringLiteral("0")}}};
+            }
+        } orders;
+        Registry::pRegisterService<IClrDocumentBases>(&orders);
+        const auto unregister =
+            qScopeGuard([&orders] { Registry::pUnregisterService<IClrDocumentBases>(&orders); });
         auto form = openKind(1081);
         QVERIFY(form);
-        pBeginFromBase(form.get(), 1002, QStringLiteral("1403/10/05"));
+        pBeginFromBase(form.get(), base, QStringLiteral("1403/10/05"));
         form->AclInsert->trigger();
         DataSet &rows = form->ADO_Exportation;
-        pTypeCell(
-            form->MyDBGrid_Exportation, rows, 0, QStringLiteral("AdvertNo"),
-            fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {receipt}));
-        QCOMPARE(rows.value(QStringLiteral("RecNoAdvert")).toInt(), fFirstRow(receipt));
+        if (base == 1002) {
+            pTypeCell(form->MyDBGrid_Exportation, rows, 0, QStringLiteral("AdvertNo"), number);
+        } else {
+            form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
+            form->AclShowList->trigger();
+        }
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(rows.value(QStringLiteral("RecNoAdvert")).toInt() != 0);
+        QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("PriValue"))).toString(),
+                 QStringLiteral("10"));
         pTypeCell(form->MyDBGrid_Exportation, rows, 0, QStringLiteral("Value"), QStringLiteral("12"));
-        QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("Value"))).toString(), QStringLiteral("12"));
+        for (const char *field : {"Value", "PriValue"})
+            QCOMPARE(fQuantityFromText(rows.asString(QLatin1String(field))).toString(), QStringLiteral("12"));
         form->AclOk->trigger();
-        QCOMPARE(fShownMessages().join(u'|'),
-                 QStringLiteral("مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (10) است."));
+        QCOMPARE(fShownMessages().join(u'|'), refusal);
         QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("Value"))).toString(), QStringLiteral("12"));
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1081")),
