@@ -13,6 +13,7 @@
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,6 +126,16 @@ private Q_SLOTS:
                               chosen.first().value(QStringLiteral("pridebris")).toString()})
                      .join(u' '),
                  QStringLiteral("7001 1 1001 3.000"));
+        // The invoice's number typed in the note's base column: its open row without the list, or none.
+        for (const QString &number : {QStringLiteral("1"), QStringLiteral("9")}) {
+            const RqstPickers::TypedDocumentNo typed(number);
+            const QList<QVariantMap> rows = source->fChooseRows(
+                session.mainWindow.get(), {3002, 1124, 0, 500, 0, 0, 0, QStringLiteral("1403/02/10"),
+                                           QStringLiteral("لیست فاکتور فروش")});
+            QCOMPARE(typed.fFound(), number == QLatin1String("1"));
+            QCOMPARE(rows.size(), typed.fFound() ? 1 : 0);
+            if (!rows.isEmpty()) QCOMPARE(rows.first().value(QStringLiteral("drecno")).toInt(), 7001);
+        }
     }
 
     // The pro-forma is not the last form: it offers no delivery. The invoice's delivery issues its note,
