@@ -219,6 +219,8 @@ void TForm_Clr_CellarDocuments::pAddBaseRows(int base, const QList<QVariantMap> 
     pAddParamCellar(base, chosen.last());
     if (chosen.size() > 1) pGetSerialObject(0, {}, {}, 1);
     ADO_Exportation.setRecNo(first);
+    // The row's cells as its item and base now allow, before its quantity is typed.
+    pManageGrid();
     MyDBGrid_Exportation->SetSelectedIndex(colValue);
     MyDBGrid_Exportation->setFocus();
 }

@@ -2127,16 +2127,19 @@ private Q_SLOTS:
     void quantityOverTheBaseIsRefused_data()
     {
         QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("receipt row") << 1002
-                                     << QStringLiteral(
-                                            "مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (10) است.");
+        const QString over = QStringLiteral("مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (10) است.");
+        QTest::newRow("receipt row, its number typed") << 1002 << QStringLiteral("typed") << over;
+        QTest::newRow("receipt row from the list") << 1002 << QStringLiteral("list") << over;
+        QTest::newRow("whole receipt from the documents' list") << 1002 << QStringLiteral("whole") << over;
         QTest::newRow("production order material")
-            << 4001 << QStringLiteral("دستور ساخت مبنا در وضعیت تایید نمی باشد.");
+            << 4001 << QStringLiteral("list") << QStringLiteral("دستور ساخت مبنا در وضعیت تایید نمی باشد.");
     }
     void quantityOverTheBaseIsRefused()
     {
         QFETCH(int, base);
+        QFETCH(QString, way);
         QFETCH(QString, refusal);
         QVERIFY(fGrantKeeper({1069, 1070, 1071}));
         QVERIFY(fRunAsSteps(
@@ -2173,9 +2176,13 @@ private Q_SLOTS:
         pBeginFromBase(form.get(), base, QStringLiteral("1403/10/05"));
         form->AclInsert->trigger();
         DataSet &rows = form->ADO_Exportation;
-        if (base == 1002) {
+        if (way == QLatin1String("typed")) {
             pTypeCell(form->MyDBGrid_Exportation, rows, 0, QStringLiteral("AdvertNo"), number);
+        } else if (way == QLatin1String("whole")) {
+            form->Form_ListDocBase->pManagerForm();
+            form->Form_ListDocBase->AclOkExecute();
         } else {
+            if (base == 1002) pPick(QStringLiteral("DocumentNo"), {number});
             form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
             form->AclShowList->trigger();
         }
