@@ -436,6 +436,13 @@ QVariant DataSet::value(const QString &name) const
     return m_pos < 0 ? QVariant() : m_rows[currentSource()][f];
 }
 
+QVariant DataSet::oldValue(const QString &name) const
+{
+    const int f = field(name);
+    if (m_state == State::Edit && f < m_original.size()) return m_original[f];
+    return value(name);
+}
+
 QVariant DataSet::valueAt(int row, const QString &name) const
 {
     const int f = field(name);

@@ -145,6 +145,8 @@ public:
     FieldKind fieldKind(int field) const { return m_fields.at(field).kind; }
     // The current row's value; null without a current row.
     QVariant value(const QString &field) const;
+    // The current row's field as it was before the edit in progress (its value when none is).
+    QVariant oldValue(const QString &field) const;
     // The value in a shown row, counted from 0 as the model's rows.
     QVariant valueAt(int row, const QString &field) const;
     QString asString(const QString &field) const;

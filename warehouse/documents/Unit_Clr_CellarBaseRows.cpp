@@ -15,6 +15,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "text/Money.h"
+#include "text/Unit_Keyboard.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAbstractButton>
@@ -153,6 +154,58 @@ void TForm_Clr_CellarDocuments::pBaseRows()
     pAddBaseRows(base, chosen);
 }
 
+// The number of a base document typed instead of chosen with F7 brings the rows the list offers of it, as
+// choosing them there does; a number the list does not offer is refused and the cell keeps what it held.
+// Without a base the column is the row's own reference number, kept as typed.
+bool TForm_Clr_CellarDocuments::pBaseNumberTyped()
+{
+    const int base = fRowsBaseKind();
+    if (base == 1000) return false;
+    const QString field = QStringLiteral("AdvertNo");
+    const QVariant before = ADO_Exportation.oldValue(field);
+    const QString number = fLatinDigits(ADO_Exportation.asString(field)).trimmed();
+    if (number == before.toString().trimmed()) return false;
+    {
+        const QScopedValueRollback<bool> completing(vCompleting, true);
+        ADO_Exportation.edit();
+        ADO_Exportation.setValue(field, before);
+        ADO_Exportation.post();
+    }
+    const QAbstractButton *button = vBaseButtons->button(base);
+    const QString kind = button ? button->text() : fDocumentKindName(base);
+    if (number.isEmpty()) {
+        pMsgError(QStringLiteral("شماره «%1» ردیف از سند مبنای آن است و پاک نمی شود؛ برای برداشتن مبنا "
+                                 "ردیف را حذف کنید.")
+                      .arg(kind));
+        return true;
+    }
+    bool numeric = false;
+    number.toLongLong(&numeric);
+    if (!numeric) {
+        pMsgError(QStringLiteral("«%1» شماره سند «%2» نیست: شماره سند را با رقم بنویسید یا با F7 از لیست "
+                                 "انتخاب کنید.")
+                      .arg(number, kind));
+        return true;
+    }
+    if (!fBaseOffered(base, vIndexDocument)) {
+        pMsgError(QStringLiteral("ردیف های «%1» در این برنامه به این سند داده نمی شوند.").arg(kind));
+        return true;
+    }
+    const RqstPickers::TypedDocumentNo typed(number);
+    try {
+        pBaseRows();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return true;
+    }
+    if (typed.fConsulted() && !typed.fFound())
+        pMsgError(QStringLiteral("سند «%1» با شماره %2 در لیست مبنای این سند (F7) نیست: شماره نیست، یا "
+                                 "ردیفی با مانده در انبار این سند و تا تاریخ آن ندارد. شماره را اصلاح کنید "
+                                 "یا با F7 از لیست انتخاب کنید.")
+                      .arg(kind, number));
+    return true;
+}
+
 void TForm_Clr_CellarDocuments::pAddBaseRows(int base, const QList<QVariantMap> &chosen)
 {
     if (chosen.isEmpty()) return;
@@ -166,6 +219,8 @@ void TForm_Clr_CellarDocuments::pAddBaseRows(int base, const QList<QVariantMap> 
     pAddParamCellar(base, chosen.last());
     if (chosen.size() > 1) pGetSerialObject(0, {}, {}, 1);
     ADO_Exportation.setRecNo(first);
+    // The row's cells as its item and base now allow, before its quantity is typed.
+    pManageGrid();
     MyDBGrid_Exportation->SetSelectedIndex(colValue);
     MyDBGrid_Exportation->setFocus();
 }

@@ -1546,6 +1546,8 @@ void TForm_Clr_CellarDocuments::pManageData(bool jump)
                field.compare(QLatin1String("CodeCostCenter"), Qt::CaseInsensitive) == 0 ||
                field.compare(QLatin1String("CodeProject"), Qt::CaseInsensitive) == 0) {
         pFillDetailRow(field);
+    } else if (field.compare(QLatin1String("AdvertNo"), Qt::CaseInsensitive) == 0) {
+        if (pBaseNumberTyped()) jump = false;
     } else if (field.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
         pConvertRow();
         try {
@@ -2112,6 +2114,9 @@ void TForm_Clr_CellarDocuments::pShowList()
     default:
         break;
     }
+    // The row's cells as the list left it: a row given its item takes its quantity at once, where a
+    // read-only cell would drop what is typed into it.
+    pManageGrid();
 }
 
 void TForm_Clr_CellarDocuments::pAppendRow()

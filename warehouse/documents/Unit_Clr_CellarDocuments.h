@@ -357,6 +357,8 @@ private:
     // Rows taken from the open rows of the active base: warehouse documents, goods requests, purchase
     // requests or orders, or a registered base family's rows.
     void pBaseRows();
+    // A base document's number typed into the base column; whether it was taken as one.
+    bool pBaseNumberTyped();
     // What an empty list of a warehouse base kind's open rows is limited by (this document's warehouse and
     // date, and its counterpart when formal), for the list to say.
     QString fNoOpenRowsReason(int base, bool formal) const;

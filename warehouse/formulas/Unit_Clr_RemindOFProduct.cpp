@@ -258,11 +258,32 @@ QList<QVariantMap> fChooseProductionOrderRows(QWidget *owner, int documentKind, 
     return fChooseMaterials(owner, cellar, documentKind, documentDate, true);
 }
 
+QList<int> TForm_Clr_RemindOFProduct::fOrdersNumbered(const QString &number) const
+{
+    QList<int> lines;
+    for (int line = 0; line < vOrders.size(); ++line)
+        if (vOrders.at(line).value(QStringLiteral("documentno")).toString() == number) lines << line;
+    return lines;
+}
+
 QList<QVariantMap> fChooseMaterials(QWidget *owner, int cellar, int index, const QString &documentDate,
                                     bool request)
 {
     TForm_Clr_RemindOFProduct form(owner);
     form.pFormNanage(QString::number(cellar), QString::number(index), documentDate, request);
+    // A number typed for the base: the one order of it listed gives its open materials, as choosing it
+    // and confirming does; several of that number are left to the window.
+    if (RqstPickers::TypedDocumentNo *typed = RqstPickers::TypedDocumentNo::fCurrent()) {
+        typed->vConsulted = true;
+        const QList<int> lines = form.fOrdersNumbered(typed->vNumber);
+        typed->vFound = !lines.isEmpty();
+        if (lines.isEmpty()) return {};
+        if (lines.size() == 1) {
+            form.pReadMaterials(lines.first());
+            form.pConfirm();
+            return form.vChosen;
+        }
+    }
     if (form.exec() != QDialog::Accepted) return {};
     return form.vChosen;
 }

@@ -41,6 +41,8 @@ public:
     // namescruple, debris, methodscode); the window closes with them. Only while the filter shows the rows
     // with a remainder.
     void pConfirm();
+    // The lines of the orders (or documents) listed that carry the number.
+    QList<int> fOrdersNumbered(const QString &number) const;
     QList<QVariantMap> vChosen;
 
 private:

@@ -11,6 +11,8 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MultiList.h"
 
+#include <QScopeGuard>
+#include <QSet>
 #include <QTabWidget>
 #include <array>
 
@@ -236,10 +238,69 @@ QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QStr
                           {base, taker, date}, title, columns, width);
 }
 
+namespace {
+TypedDocumentNo *&typedDocumentNo()
+{
+    static TypedDocumentNo *current = nullptr;
+    return current;
+}
+
+// The document a base row belongs to: its header's key where the list has one, else its kind and date.
+QString fDocumentOf(const QVariantMap &row)
+{
+    for (const char *key : {"recno", "refrecno"})
+        if (row.contains(QLatin1String(key))) return row.value(QLatin1String(key)).toString();
+    return row.value(QStringLiteral("indexdocument")).toString() + u'/' +
+           row.value(QStringLiteral("documentdate")).toString();
+}
+} // namespace
+
+TypedDocumentNo::TypedDocumentNo(const QString &number) : vNumber(number), vOuter(typedDocumentNo())
+{
+    typedDocumentNo() = this;
+}
+
+TypedDocumentNo::~TypedDocumentNo()
+{
+    typedDocumentNo() = vOuter;
+}
+
+TypedDocumentNo *TypedDocumentNo::fCurrent()
+{
+    return typedDocumentNo();
+}
+
 QList<QVariantMap> fPickQueryRows(QWidget *owner, const QString &query, const QVariantList &values,
                                   const QString &title, const QList<std::pair<QString, QString>> &columns,
                                   int width, const QString &emptyReason)
 {
+    if (TypedDocumentNo *typed = typedDocumentNo()) {
+        // The list's own rows, of the number typed.
+        typed->vConsulted = true;
+        const QString narrowed =
+            QStringLiteral("SELECT * FROM (%1) typed WHERE typed.DocumentNo::text = ?").arg(query);
+        QVariantList bound = values;
+        bound << typed->vNumber;
+        DataSet rows;
+        rows.setSql(narrowed, bound);
+        rows.open();
+        rows.fetchAll();
+        QList<QVariantMap> found;
+        QSet<QString> documents;
+        const QStringList fields = rows.fieldNames();
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            QVariantMap line;
+            for (const QString &field : fields)
+                line.insert(field.toLower(), rows.valueAt(row, field));
+            documents.insert(fDocumentOf(line));
+            found << line;
+        }
+        typed->vFound = !found.isEmpty();
+        typedDocumentNo() = typed->vOuter;
+        const auto restore = qScopeGuard([typed] { typedDocumentNo() = typed; });
+        if (documents.size() <= 1) return found;
+        return fPickQueryRows(owner, narrowed, bound, title, columns, width, emptyReason);
+    }
     TForm_MultiList list(owner);
     if (!emptyReason.isEmpty()) list.pSetEmptyReason(emptyReason);
     list.ColumnClear();

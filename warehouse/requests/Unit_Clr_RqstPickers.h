@@ -55,6 +55,27 @@ bool fFillBarcode(DataSet &rows, const QString &barcode);
 QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QString &date,
                                  const QString &title, const QList<std::pair<QString, QString>> &columns,
                                  int width);
+// A base document's number typed instead of chosen: while one lives, fPickQueryRows gives, without
+// showing its list, the rows the list would offer of the documents numbered so (its DocumentNo), when they
+// are of one document; several documents of that number are offered alone in the list; none found gives
+// no rows. Whether a list was asked at all and whether it held the number, for the caller's refusal.
+class TypedDocumentNo
+{
+public:
+    explicit TypedDocumentNo(const QString &number);
+    ~TypedDocumentNo();
+    TypedDocumentNo(const TypedDocumentNo &) = delete;
+    TypedDocumentNo &operator=(const TypedDocumentNo &) = delete;
+    // The one in force, null when none.
+    static TypedDocumentNo *fCurrent();
+    bool fConsulted() const { return vConsulted; }
+    bool fFound() const { return vFound; }
+    const QString vNumber;
+    TypedDocumentNo *const vOuter;
+    // Set by the list asked.
+    bool vConsulted = false;
+    bool vFound = false;
+};
 // The rows of a query (bound values), several chosen in a list of the columns given (field, caption):
 // each chosen row with all its fields (names in lower case). An empty list says emptyReason.
 QList<QVariantMap> fPickQueryRows(QWidget *owner, const QString &query, const QVariantList &values,

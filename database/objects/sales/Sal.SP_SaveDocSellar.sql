@@ -10,8 +10,9 @@
 -- Refusals (TS001, Sal.SP_RaiseDocumentError): the process's confirmation right; a document not confirmed;
 -- nothing left to deliver (the notes issued before listed); a document holding reserved stock (Sal.Fun_ReservedRefusal); a kind that does not take
 -- the sale kind as its base; a row without warehouse; a note kind or a warehouse the user may not enter
--- documents of (naming what is lacking and that the administrator gives it); a row with serials other
--- than as many as its quantity
+-- documents of (naming what is lacking, with the warehouse menu rights that reach the note,
+-- Clr.Fun_RightsLacking, and that the administrator gives it); a row with serials other than as many as
+-- its quantity
 -- (its serials and attribute set go to the note's row, checked there against the stock); a warehouse
 -- numbered by hand without a number (message "MyDocumentNo", SQLSTATE TS002: the window asks for one and
 -- calls again); what the warehouse's save refuses (year closed, stock count, opening document, pricing,
@@ -94,7 +95,12 @@ BEGIN
         IF coalesce(v_row, 0) > 0 AND NOT Main.Fun_HasRight(v_row) THEN
             PERFORM Sal.SP_RaiseDocumentError('حواله انبار این سند با دسترسی شما صادر نمی شود: اجازه ثبت سند انبار "'
                 || CASE v_kind WHEN 1044 THEN 'برگشت از تحویل فروش' ELSE 'حواله تحویل فروش کالا' END
-                || '" را ندارید. ' || Main.Fun_RightPlace(v_row) || ' از مدیر سیستم بخواهید آن را به شما بدهد.');
+                || '" را ندارید. ' || Main.Fun_RightPlace(v_row)
+                -- The note's window is reached through the warehouse menu's sale documents (1261).
+                || coalesce(' برای باز کردن حواله در منوی انبار این دسترسی ها را هم ندارید: '
+                            || nullif(Clr.Fun_RightsLacking(ARRAY[(SELECT r.ViewRight FROM Clr.Tbl_DocumentKindRights r
+                                                                    WHERE r.IndexDocument = v_kind), 1261]), ''), '')
+                || ' از مدیر سیستم بخواهید آن را به شما بدهد.');
         END IF;
         SELECT c.NameCellar INTO v_text
           FROM pg_temp.Tmp_Sal_DeliveryRows r

@@ -8,6 +8,7 @@
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "forms/Unit_MultiList.h"
 #include "formulas/Unit_Clr_RemindOFProduct.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -374,6 +375,37 @@ private Q_SLOTS:
         QVERIFY(none);
         QCOMPARE(orders, 0);
         QVERIFY2(told.join(u'|').contains(QStringLiteral("«دستور ساخت»")), qPrintable(told.join(u'|')));
+    }
+
+    // An order's number typed for the base gives its open materials (or products) without a window, as
+    // choosing it does; a number no open order has gives none and says so to the caller.
+    void typedOrderNumber_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("materials of the order") << 1121 << true << QStringLiteral("1002:8");
+        QTest::newRow("product of the order") << 1005 << true << QStringLiteral("1001:4");
+        QTest::newRow("no such order") << 1121 << false << QString();
+    }
+    void typedOrderNumber()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, known);
+        QFETCH(QString, rows);
+        const QString number =
+            known ? fValue(QStringLiteral("SELECT RequestNo FROM Tbl_Por_HeadRequest WHERE RecNo = ?"),
+                           {vOrder})
+                  : QStringLiteral("9999");
+        const RqstPickers::TypedDocumentNo typed(number);
+        QStringList given;
+        for (const QVariantMap &row :
+             fChooseProductionOrderRows(nullptr, kind, Cellar, QStringLiteral("1403/02/06")))
+            given << row.value(QStringLiteral("codeobject")).toString() + u':' +
+                         row.value(QStringLiteral("debris")).toString();
+        QVERIFY(typed.fConsulted());
+        QCOMPARE(typed.fFound(), known);
+        QCOMPARE(given.join(u','), rows);
     }
 
     // A production formula's base: the materials a product receipt's row needs by its item's tree, less

@@ -463,15 +463,27 @@ private Q_SLOTS:
                    "برای انبار \"انبار الف\" اجازه ثبت سند ندارید؛ این اجازه در «انبار و "
                    "حسابداري انبار» → «انبار» → «انبار» با «حقوق دسترسي» انبار داده می شود: از مدیر "
                    "سیستم بخواهید آن را به شما بدهد.");
-        // A sales clerk holding the sales rights alone: what he lacks, where it is given, and by whom.
+        // A sales clerk holding the sales rights alone: what he lacks, where it is given, and by whom, with
+        // the warehouse menu's rights that reach the note's window.
+        const QString noteRight =
+            QStringLiteral("حواله انبار این سند با دسترسی شما صادر نمی شود: اجازه ثبت سند انبار \"حواله "
+                           "تحویل فروش کالا\" را ندارید. این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده "
+                           "دسترسي کاربران» زیر «انبار» → «اسناد انبار» → «حواله تحویل فروش کالا» → «اضافه» "
+                           "داده می شود.");
         QTest::newRow("note kind without the clerk's right")
             << QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1125")
             << Clerk
-            << QStringLiteral(
-                   "حواله انبار این سند با دسترسی شما صادر نمی شود: اجازه ثبت سند انبار \"حواله "
-                   "تحویل فروش کالا\" را ندارید. این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده "
-                   "دسترسي کاربران» زیر «انبار» → «اسناد انبار» → «حواله تحویل فروش کالا» → «اضافه» "
-                   "داده می شود. از مدیر سیستم بخواهید آن را به شما بدهد.");
+            << noteRight +
+                   QStringLiteral(
+                       " برای باز کردن حواله در منوی انبار این دسترسی ها را هم ندارید: «اسناد انبار»: این "
+                       "دسترسی در «تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» زیر «انبار» → «اسناد "
+                       "انبار» داده می شود. «اسناد فروش»: این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده "
+                       "دسترسي کاربران» زیر «انبار» → «اسناد انبار» → «اسناد فروش» داده می شود. از مدیر "
+                       "سیستم بخواهید آن را به شما بدهد.");
+        QTest::newRow("note kind alone without the clerk's right")
+            << QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex = 1125; "
+                              "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1053), (1, 3, 1261)")
+            << Clerk << noteRight + QStringLiteral(" از مدیر سیستم بخواهید آن را به شما بدهد.");
         QTest::newRow("no confirmation right")
             << QString() << Viewer << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
         QTest::newRow("another company's document")
@@ -490,7 +502,8 @@ private Q_SLOTS:
         auto rights = qScopeGuard([] {
             fRun(QStringLiteral("UPDATE Tbl_Clr_PermissionCellar SET InsertDocument = 1 WHERE UserID = 3"));
             fRun(QStringLiteral(
-                "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1125) ON CONFLICT DO NOTHING"));
+                "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1125) ON CONFLICT DO NOTHING; DELETE "
+                "FROM Tbl_Main_DefineAccessUser WHERE UserID = 3 AND StateIndex IN (1053, 1261)"));
             fRun(QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = NULL WHERE Company = 1"));
         });
         if (!setup.isEmpty()) QVERIFY(fRunAsSteps(setup));

@@ -4,18 +4,24 @@
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
+#include "documents/Unit_Clr_TableDocuments.h"
 #include "documents/Unit_Sal_SaleDelivery.h"
 #include "documents/Unit_Sal_SaleDeliveryData.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +131,61 @@ private Q_SLOTS:
                               chosen.first().value(QStringLiteral("pridebris")).toString()})
                      .join(u' '),
                  QStringLiteral("7001 1 1001 3.000"));
+        // The invoice's number typed in the note's base column: its open row without the list, or none.
+        for (const QString &number : {QStringLiteral("1"), QStringLiteral("9")}) {
+            const RqstPickers::TypedDocumentNo typed(number);
+            const QList<QVariantMap> rows = source->fChooseRows(
+                session.mainWindow.get(), {3002, 1124, 0, 500, 0, 0, 0, QStringLiteral("1403/02/10"),
+                                           QStringLiteral("لیست فاکتور فروش")});
+            QCOMPARE(typed.fFound(), number == QLatin1String("1"));
+            QCOMPARE(rows.size(), typed.fFound() ? 1 : 0);
+            if (!rows.isEmpty()) QCOMPARE(rows.first().value(QStringLiteral("drecno")).toInt(), 7001);
+        }
+    }
+
+    // The sale delivery note's window: the invoice's number typed in a row's base column brings its open
+    // row, as choosing it in the list does; a number no open invoice has is refused, the cell kept.
+    void invoiceNumberTypedInTheNote()
+    {
+        TForm_Clr_CellarDocuments form(session.mainWindow.get());
+        TForm_Clr_TableDocuments::pPermissionOperation(1124, &form);
+        QVERIFY(form.pManageForm(1124));
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.AclNew->trigger();
+        QVERIFY(form.vBaseButtons->button(3002));
+        form.vBaseButtons->button(3002)->click();
+        form.MyEdit_DocumentDate->clear();
+        QTest::keyClicks(form.MyEdit_DocumentDate, QStringLiteral("1403/02/10"));
+        QTest::keyClicks(form.MyEdit_CodeCellar, QStringLiteral("101"));
+        form.AclInsert->trigger();
+        DataSet &rows = form.ADO_Exportation;
+        const auto type = [&](const QString &number) {
+            form.MyDBGrid_Exportation->setFocus();
+            form.MyDBGrid_Exportation->setCurrentIndex(
+                rows.index(0, rows.fieldIndex(QStringLiteral("AdvertNo"))));
+            for (const QChar c : number)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::sendPostedEvents();
+        };
+        type(QStringLiteral("9"));
+        const QStringList refused = ScriptedResponder::shownTexts();
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().contains(QStringLiteral("با شماره 9 در لیست مبنای این سند (F7) نیست")),
+                 qPrintable(refused.first()));
+        QCOMPARE(rows.value(QStringLiteral("RecNoAdvert")).toInt(), 0);
+        QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), QString());
+        ScriptedResponder::clear();
+        type(QStringLiteral("1"));
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        QCOMPARE(rows.value(QStringLiteral("RecNoAdvert")).toInt(), 7001);
+        QCOMPARE(rows.value(QStringLiteral("IndexAdvert")).toInt(), 3002);
+        QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("1001"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
     }
 
     // The pro-forma is not the last form: it offers no delivery. The invoice's delivery issues its note,

@@ -2033,6 +2033,175 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عملیات بروزرسانی با موفقیت انجام شد")});
         ScriptedResponder::clear();
     }
+    // A base document's number typed into a row's base column: the number of a document the list offers
+    // brings its open rows as choosing them there does; a number the list does not offer is refused and
+    // the cell keeps what it held; without a base the column is the row's own reference, kept as typed.
+    void typedBaseNumber_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("overBase");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("an open receipt's number") << 1002 << QStringLiteral("open") << false << QString();
+        QTest::newRow("a number no receipt has")
+            << 1002 << QStringLiteral("9999") << false << QStringLiteral("در لیست مبنای این سند (F7) نیست");
+        QTest::newRow("a receipt taken whole")
+            << 1002 << QStringLiteral("taken") << false << QStringLiteral("در لیست مبنای این سند (F7) نیست");
+        QTest::newRow("over a base row's number")
+            << 1002 << QStringLiteral("9999") << true << QStringLiteral("در لیست مبنای این سند (F7) نیست");
+        QTest::newRow("no base: the row's reference") << 1000 << QStringLiteral("77") << false << QString();
+    }
+    void typedBaseNumber()
+    {
+        QFETCH(int, base);
+        QFETCH(QString, typed);
+        QFETCH(bool, overBase);
+        QFETCH(QString, refusal);
+        QVERIFY(fGrantKeeper({1069, 1070, 1071}));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; "
+                           "DELETE FROM Clr.Tbl_Stock;")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002', "
+                                    "KindCellar = '1' WHERE Company = 1 AND IndexKind = 1081")));
+        const QVariantMap received = fPlacedLine(1, QStringLiteral("10"));
+        const int open = fSaveDocument(1002, QStringLiteral("1403/10/01"), {received});
+        const int taken = fSaveDocument(1002, QStringLiteral("1403/10/01"), {received});
+        QVariantMap whole = received;
+        whole.insert(QStringLiteral("RecNoAdvert"), fFirstRow(taken));
+        whole.insert(QStringLiteral("IndexAdvert"), 1002);
+        QVERIFY(fSaveDocument(1081, QStringLiteral("1403/10/02"), {whole}) > 0);
+        const auto numberOf = [](int recNo) {
+            return fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                          {recNo});
+        };
+        const QString number = typed == QLatin1String("open")    ? numberOf(open)
+                               : typed == QLatin1String("taken") ? numberOf(taken)
+                                                                 : typed;
+
+        auto form = openKind(1081);
+        QVERIFY(form);
+        pBeginFromBase(form.get(), base, QStringLiteral("1403/10/05"));
+        form->AclInsert->trigger();
+        DataSet &rows = form->ADO_Exportation;
+        if (overBase) {
+            pTypeCell(form->MyDBGrid_Exportation, rows, 0, QStringLiteral("AdvertNo"), numberOf(open));
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(rows.value(QStringLiteral("RecNoAdvert")).toInt(), fFirstRow(open));
+        }
+        const QString before = rows.asString(QStringLiteral("AdvertNo"));
+        const int link = rows.value(QStringLiteral("RecNoAdvert")).toInt();
+        pTypeCell(form->MyDBGrid_Exportation, rows, 0, QStringLiteral("AdvertNo"), number);
+        const QStringList shown = fShownMessages();
+        if (!refusal.isEmpty()) {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown.first().contains(refusal) && shown.first().contains(number),
+                     qPrintable(shown.first()));
+            QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), before);
+            QCOMPARE(rows.value(QStringLiteral("RecNoAdvert")).toInt(), link);
+        } else if (base == 1000) {
+            QCOMPARE(shown, QStringList());
+            QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), number);
+            QCOMPARE(rows.value(QStringLiteral("RecNoAdvert")).toInt(), 0);
+        } else {
+            QCOMPARE(shown, QStringList());
+            QCOMPARE(rows.asString(QStringLiteral("AdvertNo")), number);
+            QCOMPARE(rows.value(QStringLiteral("RecNoAdvert")).toInt(), fFirstRow(open));
+            QCOMPARE(rows.value(QStringLiteral("IndexAdvert")).toInt(), 1002);
+            QCOMPARE(rows.asString(QStringLiteral("CodeObject")), QStringLiteral("1001"));
+            QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("Value"))).toString(),
+                     QStringLiteral("10"));
+            form->AclOk->trigger();
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(fValue(QStringLiteral(
+                                "SELECT sum(PriValue) FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ?"),
+                            {fFirstRow(open)}),
+                     QStringLiteral("10.0000"));
+        }
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
+    }
+    // A quantity typed over what is open of the base row is kept as typed, in both units, and refused at
+    // the save with what is open: a receipt's row, and a production order's material as its chooser gives
+    // it (with what is open in both units); the server refuses it for every writer (tst_cellarbases,
+    // tst_orderbases).
+    void quantityOverTheBaseIsRefused_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("refusal");
+        const QString over = QStringLiteral("مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (10) است.");
+        QTest::newRow("receipt row, its number typed") << 1002 << QStringLiteral("typed") << over;
+        QTest::newRow("receipt row from the list") << 1002 << QStringLiteral("list") << over;
+        QTest::newRow("whole receipt from the documents' list") << 1002 << QStringLiteral("whole") << over;
+        QTest::newRow("production order material")
+            << 4001 << QStringLiteral("list") << QStringLiteral("دستور ساخت مبنا در وضعیت تایید نمی باشد.");
+    }
+    void quantityOverTheBaseIsRefused()
+    {
+        QFETCH(int, base);
+        QFETCH(QString, way);
+        QFETCH(QString, refusal);
+        QVERIFY(fGrantKeeper({1069, 1070, 1071}));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument; "
+                           "DELETE FROM Clr.Tbl_Stock;")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002,4001', "
+                                    "KindCellar = '1' WHERE Company = 1 AND IndexKind = 1081")));
+        const int receipt =
+            fSaveDocument(1002, QStringLiteral("1403/10/01"), {fPlacedLine(1, QStringLiteral("10"))});
+        QVERIFY(receipt > 0);
+        const QString number =
+            fValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {receipt});
+        // A production module's chooser, giving a material with 10 open.
+        struct ProductionOrders : IClrDocumentBases
+        {
+            bool fServes(int BaseKind, int) override { return BaseKind == 4001; }
+            QList<QVariantMap> fChooseRows(QWidget *, const ClrBaseRequest &) override
+            {
+                return {{{QStringLiteral("drecno"), 77},
+                         {QStringLiteral("documentno"), 5},
+                         {QStringLiteral("codeobject"), QStringLiteral("1001")},
+                         {QStringLiteral("rnscruple"), 101},
+                         {QStringLiteral("namescruple"), QStringLiteral("عدد")},
+                         {QStringLiteral("debris"), QStringLiteral("10")},
+                         {QStringLiteral("pridebris"), QStringLiteral("10")},
+                         {QStringLiteral("fordebris"), QStringLiteral("0")}}};
+            }
+        } orders;
+        Registry::pRegisterService<IClrDocumentBases>(&orders);
+        const auto unregister =
+            qScopeGuard([&orders] { Registry::pUnregisterService<IClrDocumentBases>(&orders); });
+        auto form = openKind(1081);
+        QVERIFY(form);
+        pBeginFromBase(form.get(), base, QStringLiteral("1403/10/05"));
+        form->AclInsert->trigger();
+        DataSet &rows = form->ADO_Exportation;
+        if (way == QLatin1String("typed")) {
+            pTypeCell(form->MyDBGrid_Exportation, rows, 0, QStringLiteral("AdvertNo"), number);
+        } else if (way == QLatin1String("whole")) {
+            form->Form_ListDocBase->pManagerForm();
+            form->Form_ListDocBase->AclOkExecute();
+        } else {
+            if (base == 1002) pPick(QStringLiteral("DocumentNo"), {number});
+            form->MyDBGrid_Exportation->SetSelectedIndex(colAdvertNo);
+            form->AclShowList->trigger();
+        }
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(rows.value(QStringLiteral("RecNoAdvert")).toInt() != 0);
+        QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("PriValue"))).toString(),
+                 QStringLiteral("10"));
+        pTypeCell(form->MyDBGrid_Exportation, rows, 0, QStringLiteral("Value"), QStringLiteral("12"));
+        for (const char *field : {"Value", "PriValue"})
+            QCOMPARE(fQuantityFromText(rows.asString(QLatin1String(field))).toString(), QStringLiteral("12"));
+        form->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), refusal);
+        QCOMPARE(fQuantityFromText(rows.asString(QStringLiteral("Value"))).toString(), QStringLiteral("12"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument WHERE IndexDocument = 1081")),
+            QStringLiteral("0"));
+        form->AclUndo->trigger();
+        ScriptedResponder::clear();
+    }
 };
 
 QTEST_MAIN(tst_CellarDocumentsWindow)
