@@ -59,6 +59,48 @@ class tst_SaleFactorWindows : public QObject
         form.ADO_Tiers->post();
     }
 
+    // What the conditions window shows of its factor: the visible columns of its items and tiers, the
+    // items' box, the kind choices, the value word; and the name a typed goods code finds.
+    static QString fClauseLayout(TForm_Sal_Clause &clause, const QString &code)
+    {
+        QStringList parts;
+        for (TMyDBGrid *grid : {clause.MyDBGrid_Right, clause.MyDBGrid_Left}) {
+            QStringList captions;
+            for (int i = 0; i < grid->Columns().Count(); ++i)
+                if (grid->Columns().Items(i)->Visible())
+                    captions << grid->Columns().Items(i)->Title().Caption();
+            parts << captions.join(u',');
+        }
+        for (const char *name : {"GroupBox_Items", "Panel_Customer"})
+            parts << QString::number(clause.findChild<QWidget *>(QLatin1String(name))->isVisibleTo(&clause));
+        for (const char *name : {"AclKindOfService", "AclGiftKind"})
+            parts << QString::number(clause.findChild<QAction *>(QLatin1String(name))->isVisible());
+        parts << clause.AclAmount->text();
+        if (!code.isEmpty()) {
+            clause.AclNew->trigger();
+            clause.ADO_Items->setValue(QStringLiteral("Code"), code);
+            clause.ADO_Items->post();
+            clause.pLookupItem();
+            parts << clause.ADO_Items->value(QStringLiteral("Name")).toString();
+            clause.AclUndo->trigger();
+        }
+        return parts.join(u'|');
+    }
+
+    // The conditions window of the current factor, laid out and read as the factor window opens it.
+    static QString fOpenedClause(TForm_Sal_DefineBelong &form, const QString &code)
+    {
+        QString layout;
+        QTimer::singleShot(0, &form, [&] {
+            auto *clause = qobject_cast<TForm_Sal_Clause *>(QApplication::activeModalWidget());
+            if (!clause) return;
+            layout = clause->windowTitle() + u'|' + fClauseLayout(*clause, code);
+            clause->done(QDialog::Rejected);
+        });
+        form.AclClause->trigger();
+        return layout;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -93,6 +135,67 @@ private Q_SLOTS:
     {
         dm.reset();
         ScriptedResponder::stop();
+    }
+
+    // The conditions window opened right after a new factor is saved is laid out as it is for that factor
+    // in a window opened afresh: by the factor's group (quantity or rial, its district) and its choices.
+    void clauseAfterNewFactor_data()
+    {
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<int>("district");
+        QTest::addColumn<int>("relation");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("gift on goods") << 1 << 1 << 2 << 1 << QStringLiteral("1000001")
+                                       << QStringLiteral("گروه کالا,کد کالا,عنوان کالا,واحد سنجش|از مبلغ,"
+                                                         "تا مبلغ,هر,کد انبار,کد کالا,عنوان کالا,واحد "
+                                                         "سنجش,مقدار|1|0|0|1|مقدار :|پیچ");
+        QTest::newRow("percent on goods and services")
+            << 2 << 4 << 2 << 2 << QString()
+            << QStringLiteral("گروه کالا/خدمات,کد کالا/خدمات,عنوان کالا/خدمات,واحد سنجش|از مبلغ,تا "
+                              "مبلغ,هر,درصد|1|0|1|0|درصد :");
+        QTest::newRow("amount on a customer's goods")
+            << 2 << 1 << 4 << 1 << QStringLiteral("1000002")
+            << QStringLiteral("گروه کالا,کد کالا,عنوان کالا,واحد سنجش|از مبلغ,تا مبلغ,هر,مبلغ|1|1|0|0|"
+                              "مبلغ :|مهره");
+        QTest::newRow("independent amount")
+            << 2 << 2 << 1 << 1 << QString()
+            << QStringLiteral("کد نحوه فروش,عنوان نحوه فروش|از مبلغ,تا مبلغ,هر,مبلغ|0|0|0|0|مبلغ :");
+    }
+
+    void clauseAfterNewFactor()
+    {
+        QFETCH(int, effect);
+        QFETCH(int, district);
+        QFETCH(int, relation);
+        QFETCH(int, value);
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, "
+                                    "GroupName, IndexEffectType, IndexDistrictSale) VALUES (1, 1, '1', "
+                                    "'عوامل', %1, %2); SELECT dbo.ManageDuplicatePK(1, 'Sal', "
+                                    "'Tbl_DefineBelong')")
+                         .arg(effect)
+                         .arg(district)));
+        TForm_Sal_DefineBelong form;
+        pFits(form);
+        form.ComboBox_Filter->setCurrentIndex(1);
+        form.AclNew->trigger();
+        form.MyEdit_Code->setText(QStringLiteral("01"));
+        form.MyEdit_Name->setText(QStringLiteral("عامل نو"));
+        form.MyEdit_CalOrdering->setText(QStringLiteral("1"));
+        form.RadioGroup_Relation->setCurrentIndex(relation - 1);
+        form.RadioGroup_Value->setCurrentIndex(value - 1);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.fEditing());
+        const QString saved = fOpenedClause(form, code);
+        QCOMPARE(saved, QStringLiteral("تعيين شرط(عامل نو)|") + shown);
+        QCOMPARE(fShownMessages(), QStringList());
+        TForm_Sal_DefineBelong afresh;
+        afresh.show();
+        QCOMPARE(fOpenedClause(afresh, code), saved);
     }
 
     // A group is made with its presets; one that factors belong to opens but changes nothing, and stays.
@@ -178,8 +281,10 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(fFactors(), QStringLiteral("101:تخفیف کالا:22"));
 
-        // The same own code under the other group is another factor; a quantity factor only adds.
+        // The same own code under the other group is another factor; a quantity factor only adds. The
+        // filter lists only its group's factors.
         form.ComboBox_Filter->setCurrentIndex(2);
+        QCOMPARE(form.ADO_List->recordCount(), 0);
         form.AclNew->trigger();
         form.RadioGroup_BelongType->setCurrentIndex(1);
         QCOMPARE(form.RadioGroup_BelongType->currentIndex(), 0);
