@@ -101,6 +101,33 @@ class tst_SaleFactorWindows : public QObject
         return layout;
     }
 
+    // Types a cell of the grid's current row as its editor writes it, and leaves the cell (with Enter).
+    static void pType(TMyDBGrid &grid, const QString &field, const QString &text, bool enter = false)
+    {
+        DataSet *rows = grid.DataSource();
+        grid.setCurrentIndex(rows->index(rows->recNo() - 1, rows->fieldIndex(field)));
+        QVERIFY(grid.model()->setData(grid.currentIndex(), text));
+        Q_EMIT grid.itemDelegate()->closeEditor(nullptr, enter ? QAbstractItemDelegate::SubmitModelCache
+                                                               : QAbstractItemDelegate::NoHint);
+    }
+
+    // Enter on a cell of the grid's current row, its editor opened and closed untouched.
+    static void pEnter(TMyDBGrid &grid, const QString &field)
+    {
+        DataSet *rows = grid.DataSource();
+        grid.setCurrentIndex(rows->index(rows->recNo() - 1, rows->fieldIndex(field)));
+        Q_EMIT grid.itemDelegate()->closeEditor(nullptr, QAbstractItemDelegate::SubmitModelCache);
+    }
+
+    // The saved tiers of the goods discount, by item.
+    static QString fSavedTiers()
+    {
+        return fValue(QStringLiteral(
+            "SELECT string_agg(i.RefObject || ':' || t.Low::int || '-' || t.High::int || 'x' ||"
+            " t.EachBelong::int || '=' || t.Amount::int, ' ' ORDER BY i.RefObject, t.Low) FROM"
+            " Sal.Tbl_DetailClause i JOIN Sal.Tbl_DetailStepwise t ON t.RefDRecNo = i.DRecNo"));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -389,14 +416,13 @@ private Q_SLOTS:
         discount.pLookupItem();
         QCOMPARE(discount.ADO_Items->value(QStringLiteral("Name")).toString(), QStringLiteral("پیچ"));
         pTier(discount, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("500"));
-        // Enter past the value, the last column, starts the next tier.
-        discount.MyDBGrid_Left->setCurrentIndex(
-            discount.ADO_Tiers->index(0, discount.ADO_Tiers->fieldIndex(QStringLiteral("Amount"))));
-        Q_EMIT discount.MyDBGrid_Left->itemDelegate()->closeEditor(nullptr,
-                                                                   QAbstractItemDelegate::SubmitModelCache);
+        // Enter past the value, the last column, starts the next tier, which takes the next low once typed.
+        pEnter(*discount.MyDBGrid_Left, QStringLiteral("Amount"));
         QCOMPARE(discount.ADO_Tiers->recordCount(), 2);
+        pType(*discount.MyDBGrid_Left, QStringLiteral("High"), QStringLiteral("20"));
         QCOMPARE(discount.ADO_Tiers->value(QStringLiteral("Low")).toString(), QStringLiteral("11"));
-        pTier(discount, QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("700"));
+        pType(*discount.MyDBGrid_Left, QStringLiteral("Low"), QStringLiteral("10"));
+        pType(*discount.MyDBGrid_Left, QStringLiteral("Amount"), QStringLiteral("700"));
         discount.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("بازه ورودی تداخل دارد.")});
         ScriptedResponder::clear();
@@ -423,6 +449,110 @@ private Q_SLOTS:
                                   " h.RecNo = i.RefRecNo WHERE h.RefBelong = 2")),
             QStringLiteral("0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailStepwise")), QStringLiteral("2"));
+    }
+
+    // Enter on a tier's last cell moves on to a new row that stays only once typed in: left untouched
+    // (Enter through its cells too) the save drops it; typed in, it takes the next low and "each" 1. On a
+    // row above the last, Enter goes on to the next row.
+    void enterPastTheLastTier_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("enters");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("untouched") << QStringList() << 0 << QStringLiteral("1:1-10x1=500");
+        QTest::newRow("entered through") << QStringList() << 4 << QStringLiteral("1:1-10x1=500");
+        QTest::newRow("typed in") << QStringList{QStringLiteral("High=20"), QStringLiteral("Amount=700")} << 0
+                                  << QStringLiteral("1:1-10x1=500 1:11-20x1=700");
+        QTest::newRow("typed, entered on")
+            << QStringList{QStringLiteral("Amount=700"), QStringLiteral("High=20")} << 2
+            << QStringLiteral("1:1-10x1=500 1:11-20x1=700");
+    }
+
+    void enterPastTheLastTier()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(int, enters);
+        QFETCH(QString, saved);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 1)")));
+        TForm_Sal_Clause form;
+        form.pManagerForm(2, 1, 2, 0, QStringLiteral("تخفیف کالا"));
+        pFits(form);
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        pType(*form.MyDBGrid_Right, QStringLiteral("Code"), QStringLiteral("1000001"));
+        TMyDBGrid &tiers = *form.MyDBGrid_Left;
+        pType(tiers, QStringLiteral("Low"), QStringLiteral("1"));
+        pType(tiers, QStringLiteral("High"), QStringLiteral("10"));
+        pType(tiers, QStringLiteral("Amount"), QStringLiteral("500"), true);
+        QCOMPARE(form.ADO_Tiers->recordCount(), 2);
+        QCOMPARE(form.ADO_Tiers->recNo(), 2);
+        QCOMPARE(tiers.SelectedField(), QStringLiteral("Low"));
+        for (const QString &cell : typed)
+            pType(tiers, cell.section(u'=', 0, 0), cell.section(u'=', 1));
+        for (int i = 0; i < enters; ++i)
+            pEnter(tiers, tiers.SelectedField());
+        // Enter on the first row's last cell goes on to the second row.
+        form.ADO_Tiers->first();
+        pEnter(tiers, QStringLiteral("Amount"));
+        QCOMPARE(form.ADO_Tiers->recNo(), 2);
+        QCOMPARE(tiers.SelectedField(), QStringLiteral("Low"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.fEditing());
+        QCOMPARE(fSavedTiers(), saved);
+    }
+
+    // Enter past a found item's code moves on to a new item row: untouched the save drops it; a code typed
+    // in it makes an item with its first tier to fill.
+    void enterPastTheLastItem()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 1)")));
+        TForm_Sal_Clause form;
+        form.pManagerForm(2, 1, 2, 0, QStringLiteral("تخفیف کالا"));
+        pFits(form);
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        TMyDBGrid &items = *form.MyDBGrid_Right;
+        pType(items, QStringLiteral("Code"), QStringLiteral("1000001"), true);
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        QCOMPARE(form.ADO_Tiers->recordCount(), 0);
+        // A code not found keeps the cursor on the new row.
+        pEnter(items, QStringLiteral("Code"));
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        form.ADO_Items->first();
+        pTier(form, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("500"));
+        form.ADO_Items->last();
+        pEnter(items, QStringLiteral("Code"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fSavedTiers(), QStringLiteral("1:1-10x1=500"));
+
+        form.AclEdit->trigger();
+        form.ADO_Items->last();
+        pEnter(items, QStringLiteral("Code"));
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        pType(items, QStringLiteral("Code"), QStringLiteral("1000002"));
+        QCOMPARE(form.ADO_Items->value(QStringLiteral("Name")).toString(), QStringLiteral("مهره"));
+        QCOMPARE(form.ADO_Tiers->recordCount(), 1);
+        pType(*form.MyDBGrid_Left, QStringLiteral("Low"), QStringLiteral("1"));
+        pType(*form.MyDBGrid_Left, QStringLiteral("High"), QStringLiteral("5"));
+        pType(*form.MyDBGrid_Left, QStringLiteral("Amount"), QStringLiteral("100"));
+        // Back on the first item its own tier shows.
+        form.ADO_Items->first();
+        QCOMPARE(form.ADO_Tiers->value(QStringLiteral("Amount")).toDouble(), 500.0);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fSavedTiers(), QStringLiteral("1:1-10x1=500 2:1-5x1=100"));
     }
 
     // A gift: the condition's goods item, and per tier the warehouse and the free item typed by their codes;
