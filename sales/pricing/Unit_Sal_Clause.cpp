@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "pricing/Unit_Sal_FactorEvaluation.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
@@ -378,13 +379,17 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
             pApplyLayout();
             return;
         }
-        // A base with several tiers, or with a gift named, stays as it is.
-        const bool named =
-            ADO_Tiers->recordCount() == 1 && !ADO_Tiers->valueAt(0, QStringLiteral("RefRecNo")).isNull();
-        if (ADO_Tiers->recordCount() > 1 || named) {
+        // A base with several tiers, or with a gift named, stays as it is, and the user is told why (the
+        // grid's new row not typed in is no tier).
+        const int tiers = ADO_Tiers->recordCount() -
+                          (ADO_Tiers->state() == DataSet::State::Insert && !ADO_Tiers->isModified() ? 1 : 0);
+        const bool named = tiers == 1 && !ADO_Tiers->valueAt(0, QStringLiteral("RefRecNo")).isNull();
+        if (tiers > 1 || named) {
             vBusy = true;
             ComboBox_TypeBase->setCurrentIndex(1 - index);
             vBusy = false;
+            pMsgError(
+                QStringLiteral("نوع مبنا تغییر نمی کند: ردیف جاری بیش از یک بازه یا کالای رایگان دارد."));
             return;
         }
         MyEdit_BulkLow->setText(QStringLiteral("1"));
@@ -393,6 +398,15 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
         pApplyLayout();
     });
     connect(ComboBox_GiftKind, &QComboBox::currentIndexChanged, this, [this] { pApplyLayout(); });
+    // The customer typed by its code shows its name, none when the code is not found.
+    connect(MyEdit_CustomerCode, &QLineEdit::editingFinished, this, [this] {
+        if (!fEditing() || vRelation != 4) return;
+        try {
+            Label_CustomerName->setText(fFind(3, 0, MyEdit_CustomerCode->text().trimmed()).name);
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    });
     resize(1180, 680);
 }
 
@@ -1234,6 +1248,12 @@ bool TForm_Sal_Clause::fErrorInsert()
         fSetFocus(MyEdit_CustomerCode);
         return true;
     }
+    // A code that names no customer is not saved as "no customer".
+    if (vRelation == 4 && !fFind(3, 0, MyEdit_CustomerCode->text().trimmed()).ref.isValid()) {
+        pMsgInvalid(QStringLiteral("کد مشتری"));
+        fSetFocus(MyEdit_CustomerCode);
+        return true;
+    }
     if (!MyEdit_StartDate->CheckDate()) {
         pMsgEnter(QStringLiteral("تاریخ شروع"));
         fSetFocus(MyEdit_StartDate);
@@ -1256,11 +1276,8 @@ void TForm_Sal_Clause::pSave()
 {
     QVariant customer = fNull();
     if (vRelation == 4) {
-        const QString recNo =
-            fSqlValue(QStringLiteral(
-                          "SELECT RecNo FROM Sal.View_DefineCustomer WHERE Company = ? AND CustomerCode = ?"),
-                      {Session.CompanyCode, MyEdit_CustomerCode->text().trimmed()});
-        if (!recNo.isEmpty()) customer = recNo.toInt();
+        const Found found = fFind(3, 0, MyEdit_CustomerCode->text().trimmed());
+        if (found.ref.isValid()) customer = found.ref;
     }
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveClause(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb)"),

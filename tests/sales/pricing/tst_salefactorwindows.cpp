@@ -36,7 +36,8 @@ class tst_SaleFactorWindows : public QObject
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::qWait(20);
-        QVERIFY2(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768,
+        // The screen keeps room for the window's title bar, which the offscreen frame leaves out.
+        QVERIFY2(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768 - 32,
                  qPrintable(QStringLiteral("%1x%2")
                                 .arg(form.frameGeometry().width())
                                 .arg(form.frameGeometry().height())));
@@ -553,6 +554,52 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(fSavedTiers(), QStringLiteral("1:1-10x1=500 2:1-5x1=100"));
+    }
+
+    // A customer's goods discount: the typed customer code shows its name, and one that names no customer
+    // is refused, not saved as none; the base of tiers already laid out stays, and the user is told why.
+    void customerAndBase()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany, Caption) VALUES"
+            " (1, 13, '13', 'پخش البرز', 'سهامی خاص') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 22,"
+            " '000022', 13) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف مشتری', 1, 2, 4, 1)")));
+        TForm_Sal_Clause form;
+        form.pManagerForm(2, 1, 4, 0, QStringLiteral("تخفیف مشتری"));
+        pFits(form);
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        pType(*form.MyDBGrid_Right, QStringLiteral("Code"), QStringLiteral("1000001"));
+        pTier(form, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("500"));
+        form.AclLAddExecute();
+        pTier(form, QStringLiteral("11"), QStringLiteral("20"), QStringLiteral("700"));
+        form.ComboBox_TypeBase->setCurrentIndex(1);
+        QCOMPARE(form.ComboBox_TypeBase->currentIndex(), 0);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     "نوع مبنا تغییر نمی کند: ردیف جاری بیش از یک بازه یا کالای رایگان دارد.")});
+        ScriptedResponder::clear();
+
+        form.MyEdit_CustomerCode->setText(QStringLiteral("000099"));
+        Q_EMIT form.MyEdit_CustomerCode->editingFinished();
+        QCOMPARE(form.Label_CustomerName->text(), QString());
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد مشتری نامعتبر مي باشد.")});
+        QVERIFY(form.fEditing());
+        ScriptedResponder::clear();
+        form.MyEdit_CustomerCode->setText(QStringLiteral("000022"));
+        Q_EMIT form.MyEdit_CustomerCode->editingFinished();
+        QCOMPARE(form.Label_CustomerName->text(), QStringLiteral("پخش البرز"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT HRefCustomer FROM Sal.Tbl_HeadClause WHERE RefBelong = 2")),
+                 QStringLiteral("22"));
     }
 
     // A gift: the condition's goods item, and per tier the warehouse and the free item typed by their codes;
