@@ -120,6 +120,28 @@ class tst_SaleFactorWindows : public QObject
         Q_EMIT grid.itemDelegate()->closeEditor(nullptr, QAbstractItemDelegate::SubmitModelCache);
     }
 
+    // A new condition of an amount discount on goods, its dates typed.
+    static void pNewDiscount(TForm_Sal_Clause &form)
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 1)")));
+        pNewCondition(form, 2, 1, 2, QStringLiteral("تخفیف کالا"));
+    }
+
+    // A new condition of the factor (on goods), dated 1403.
+    static void pNewCondition(TForm_Sal_Clause &form, int belong, int valueKind, int relation,
+                              const QString &title)
+    {
+        form.pManagerForm(belong, valueKind, relation, 0, title);
+        pFits(form);
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+    }
+
     // The saved tiers of the goods discount, by item.
     static QString fSavedTiers()
     {
@@ -474,17 +496,9 @@ private Q_SLOTS:
         QFETCH(QStringList, typed);
         QFETCH(int, enters);
         QFETCH(QString, saved);
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
-            "VALUES (1, 1, '1', 'کسورات', 1);"
-            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
-            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 1)")));
         TForm_Sal_Clause form;
-        form.pManagerForm(2, 1, 2, 0, QStringLiteral("تخفیف کالا"));
-        pFits(form);
-        form.AclNew->trigger();
-        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        pNewDiscount(form);
+        if (QTest::currentTestFailed()) return;
         pType(*form.MyDBGrid_Right, QStringLiteral("Code"), QStringLiteral("1000001"));
         TMyDBGrid &tiers = *form.MyDBGrid_Left;
         pType(tiers, QStringLiteral("Low"), QStringLiteral("1"));
@@ -512,17 +526,9 @@ private Q_SLOTS:
     // in it makes an item with its first tier to fill.
     void enterPastTheLastItem()
     {
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
-            "VALUES (1, 1, '1', 'کسورات', 1);"
-            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
-            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 1)")));
         TForm_Sal_Clause form;
-        form.pManagerForm(2, 1, 2, 0, QStringLiteral("تخفیف کالا"));
-        pFits(form);
-        form.AclNew->trigger();
-        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        pNewDiscount(form);
+        if (QTest::currentTestFailed()) return;
         TMyDBGrid &items = *form.MyDBGrid_Right;
         pType(items, QStringLiteral("Code"), QStringLiteral("1000001"), true);
         QCOMPARE(form.ADO_Items->recordCount(), 2);
@@ -570,11 +576,7 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
             " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف مشتری', 1, 2, 4, 1)")));
         TForm_Sal_Clause form;
-        form.pManagerForm(2, 1, 4, 0, QStringLiteral("تخفیف مشتری"));
-        pFits(form);
-        form.AclNew->trigger();
-        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        pNewCondition(form, 2, 1, 4, QStringLiteral("تخفیف مشتری"));
         pType(*form.MyDBGrid_Right, QStringLiteral("Code"), QStringLiteral("1000001"));
         pTier(form, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("500"));
         form.AclLAddExecute();
@@ -614,11 +616,7 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
             " IndexCalType, IndexRelation) VALUES (1, 3, 2, '201', 'اشانتیون', 1, 2, 2)")));
         TForm_Sal_Clause form;
-        form.pManagerForm(3, 0, 2, 0, QStringLiteral("اشانتیون"));
-        pFits(form);
-        form.AclNew->trigger();
-        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        pNewCondition(form, 3, 0, 2, QStringLiteral("اشانتیون"));
         form.ADO_Items->setValue(QStringLiteral("Code"), QStringLiteral("1000001"));
         form.ADO_Items->post();
         form.pLookupItem();
