@@ -604,6 +604,41 @@ private Q_SLOTS:
                  QStringLiteral("22"));
     }
 
+    // The same by the keys, as the administrator typed it: a code and Enter, then a tier cell by cell with
+    // Enter after each; the rows Enter leaves at the end of both grids are not saved.
+    void enterByTheKeys()
+    {
+        TForm_Sal_Clause form;
+        pNewDiscount(form);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // Each key to the widget that has the focus: the first opens the cell's editor.
+        const auto type = [](const QString &keys) {
+            for (const QChar key : keys)
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        TMyDBGrid &items = *form.MyDBGrid_Right;
+        items.setFocus();
+        items.setCurrentIndex(form.ADO_Items->index(0, form.ADO_Items->fieldIndex(QStringLiteral("Code"))));
+        type(QStringLiteral("1000001"));
+        QCOMPARE(form.ADO_Items->valueAt(0, QStringLiteral("Name")).toString(), QStringLiteral("پیچ"));
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        form.ADO_Items->first();
+        TMyDBGrid &tiers = *form.MyDBGrid_Left;
+        tiers.setFocus();
+        tiers.setCurrentIndex(form.ADO_Tiers->index(0, form.ADO_Tiers->fieldIndex(QStringLiteral("Low"))));
+        for (const QString &cell : {QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("1")})
+            type(cell);
+        QCOMPARE(tiers.SelectedField(), QStringLiteral("Amount"));
+        type(QStringLiteral("500"));
+        QCOMPARE(form.ADO_Tiers->recordCount(), 2);
+        QCOMPARE(tiers.SelectedField(), QStringLiteral("Low"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fSavedTiers(), QStringLiteral("1:1-10x1=500"));
+    }
+
     // A gift: the condition's goods item, and per tier the warehouse and the free item typed by their codes;
     // the free quantity is kept in the item's main unit too.
     void gifts()
