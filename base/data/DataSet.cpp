@@ -341,10 +341,16 @@ void DataSet::leaveRow()
 {
     requireOpen();
     if (m_state != State::Edit && m_state != State::Insert) return;
-    if (std::find(m_assigned.begin(), m_assigned.end(), true) != m_assigned.end())
+    if (isModified())
         post();
     else
         cancel();
+}
+
+bool DataSet::isModified() const
+{
+    return (m_state == State::Edit || m_state == State::Insert) &&
+           std::find(m_assigned.begin(), m_assigned.end(), true) != m_assigned.end();
 }
 
 void DataSet::checkBrowseMode()

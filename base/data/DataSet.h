@@ -177,6 +177,8 @@ public:
     void cancel();
     // Posts a pending edit, or drops one with nothing assigned, as leaving the row does.
     void checkBrowseMode();
+    // A pending edit or new row with something assigned: what leaving the row posts rather than drops.
+    bool isModified() const;
     // A new row after the last one, or before the current one.
     void append();
     void insert();

@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "pricing/Unit_Sal_FactorEvaluation.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
@@ -378,13 +379,17 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
             pApplyLayout();
             return;
         }
-        // A base with several tiers, or with a gift named, stays as it is.
-        const bool named =
-            ADO_Tiers->recordCount() == 1 && !ADO_Tiers->valueAt(0, QStringLiteral("RefRecNo")).isNull();
-        if (ADO_Tiers->recordCount() > 1 || named) {
+        // A base with several tiers, or with a gift named, stays as it is, and the user is told why (the
+        // grid's new row not typed in is no tier).
+        const int tiers = ADO_Tiers->recordCount() -
+                          (ADO_Tiers->state() == DataSet::State::Insert && !ADO_Tiers->isModified() ? 1 : 0);
+        const bool named = tiers == 1 && !ADO_Tiers->valueAt(0, QStringLiteral("RefRecNo")).isNull();
+        if (tiers > 1 || named) {
             vBusy = true;
             ComboBox_TypeBase->setCurrentIndex(1 - index);
             vBusy = false;
+            pMsgError(
+                QStringLiteral("نوع مبنا تغییر نمی کند: ردیف جاری بیش از یک بازه یا کالای رایگان دارد."));
             return;
         }
         MyEdit_BulkLow->setText(QStringLiteral("1"));
@@ -393,6 +398,15 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
         pApplyLayout();
     });
     connect(ComboBox_GiftKind, &QComboBox::currentIndexChanged, this, [this] { pApplyLayout(); });
+    // The customer typed by its code shows its name, none when the code is not found.
+    connect(MyEdit_CustomerCode, &QLineEdit::editingFinished, this, [this] {
+        if (!fEditing() || vRelation != 4) return;
+        try {
+            Label_CustomerName->setText(fFind(3, 0, MyEdit_CustomerCode->text().trimmed()).name);
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    });
     resize(1180, 680);
 }
 
@@ -645,11 +659,7 @@ void TForm_Sal_Clause::AclRAddExecute()
     pKeepTiers();
     vBusy = true;
     ADO_Items->append();
-    ADO_Items->setValue(QStringLiteral("AutoNumber"), ++vNextAuto);
-    if (vRelation == 2 || vRelation == 4) {
-        const int kind = fKind();
-        if (kind > 0) ADO_Items->setValue(QStringLiteral("KindOfService"), kind);
-    }
+    fNumberItem();
     ADO_Items->post();
     vBusy = false;
     pShowTiers();
@@ -682,21 +692,29 @@ void TForm_Sal_Clause::AclRDelExecute()
 
 void TForm_Sal_Clause::AclLAddExecute()
 {
-    if (!fEditing() || ADO_Items->isEmpty()) return;
-    ADO_Tiers->checkBrowseMode();
+    // An item row not typed in yet has no tiers of its own.
+    if (!fEditing() || ADO_Items->isEmpty() || fCurrentAuto() == 0) return;
+    ADO_Tiers->append();
+    pProposeTier();
+    ADO_Tiers->post();
+    fSetFocus(MyDBGrid_Left);
+}
+
+void TForm_Sal_Clause::pProposeTier()
+{
     // The next tier starts after the highest one.
+    const int current = ADO_Tiers->recNo() - 1;
     std::optional<Decimal> highest;
     for (int row = 0; row < ADO_Tiers->recordCount(); ++row)
-        if (const auto high = Decimal::fromText(fPlain(ADO_Tiers->valueAt(row, QStringLiteral("High")))))
-            if (!highest || *high > *highest) highest = high;
-    ADO_Tiers->append();
-    if (highest) {
+        if (row != current)
+            if (const auto high = Decimal::fromText(fPlain(ADO_Tiers->valueAt(row, QStringLiteral("High")))))
+                if (!highest || *high > *highest) highest = high;
+    if (highest && fPlain(ADO_Tiers->value(QStringLiteral("Low"))).isEmpty()) {
         const Money low = Exact(*highest).truncated().convert(0) + *Money::fromText(QStringLiteral("1"));
         ADO_Tiers->setValue(QStringLiteral("Low"), low.toString());
     }
-    ADO_Tiers->setValue(QStringLiteral("EachBelong"), QStringLiteral("1"));
-    ADO_Tiers->post();
-    fSetFocus(MyDBGrid_Left);
+    if (fPlain(ADO_Tiers->value(QStringLiteral("EachBelong"))).isEmpty())
+        ADO_Tiers->setValue(QStringLiteral("EachBelong"), QStringLiteral("1"));
 }
 
 void TForm_Sal_Clause::pGiveTier(int item)
@@ -725,17 +743,24 @@ void TForm_Sal_Clause::pEnterNext(TMyDBGrid *grid)
         (field == QLatin1String("CellarCode") && rows->value(QStringLiteral("RefCellar")).isNull()) ||
         (field == QLatin1String("ScrupleName") && rows->value(QStringLiteral("RefScruple")).isNull()))
         return;
-    for (int i = current->Index() + 1; i < grid->Columns().Count(); ++i) {
-        const TColumn *next = grid->Columns().Items(i);
-        if (!next->Visible() || next->ReadOnly()) continue;
+    const auto typable = [grid](int from) {
+        for (int i = from; i < grid->Columns().Count(); ++i)
+            if (grid->Columns().Items(i)->Visible() && !grid->Columns().Items(i)->ReadOnly())
+                return grid->Columns().Items(i);
+        return static_cast<TColumn *>(nullptr);
+    };
+    if (const TColumn *next = typable(current->Index() + 1)) {
         grid->setCurrentIndex(rows->index(at.row(), rows->fieldIndex(next->FieldName())));
         return;
     }
-    // Past the last column a new row starts.
-    if (grid == MyDBGrid_Right)
-        AclRAddExecute();
+    // Past the last column the next row; past the last row the data set's new row, as the grid's Down key
+    // gives it: it stays once something is typed in it, and leaving it untouched drops it.
+    if (at.row() + 1 < rows->recordCount())
+        rows->next();
     else
-        AclLAddExecute();
+        rows->append();
+    if (const TColumn *first = typable(0))
+        grid->setCurrentIndex(rows->index(rows->recNo() - 1, rows->fieldIndex(first->FieldName())));
 }
 
 void TForm_Sal_Clause::AclChangeGridExecute()
@@ -760,10 +785,28 @@ void TForm_Sal_Clause::pSetItemRow(const QVariant &ref, int kind, const QString 
     }
 }
 
+bool TForm_Sal_Clause::fNumberItem()
+{
+    if (!ADO_Items->value(QStringLiteral("AutoNumber")).isNull()) return false;
+    ADO_Items->setValue(QStringLiteral("AutoNumber"), ++vNextAuto);
+    if ((vRelation == 2 || vRelation == 4) && fKind() > 0)
+        ADO_Items->setValue(QStringLiteral("KindOfService"), fKind());
+    return true;
+}
+
 void TForm_Sal_Clause::pLookupItem()
 {
     if (vBusy || !fEditing() || ADO_Items->isEmpty()) return;
+    // The grid's new row, untouched, stays as it is (leaving it drops it); typed in, it becomes an item
+    // as an added one is, with its first tier to fill.
+    const bool inserting = ADO_Items->state() == DataSet::State::Insert;
+    if (inserting && !ADO_Items->isModified()) return;
+    const bool added = fNumberItem();
     ADO_Items->checkBrowseMode();
+    if (added) {
+        pGiveTier(fCurrentAuto());
+        pShowTiers();
+    }
     const QString code = ADO_Items->value(QStringLiteral("Code")).toString().trimmed();
     if (code == ADO_Items->value(QStringLiteral("FoundCode")).toString()) return;
     int kind = ADO_Items->value(QStringLiteral("KindOfService")).toInt();
@@ -783,6 +826,12 @@ void TForm_Sal_Clause::pLookupItem()
 void TForm_Sal_Clause::pLookupTier()
 {
     if (vBusy || !fEditing() || ADO_Tiers->isEmpty()) return;
+    // The grid's new row, untouched, stays as it is (leaving it drops it); typed in, it takes the
+    // proposals an added tier has.
+    if (ADO_Tiers->state() == DataSet::State::Insert) {
+        if (!ADO_Tiers->isModified()) return;
+        pProposeTier();
+    }
     ADO_Tiers->checkBrowseMode();
     vBusy = true;
     const bool goods = ComboBox_GiftKind->currentIndex() == 0;
@@ -901,10 +950,8 @@ void TForm_Sal_Clause::pPickItems()
     vBusy = true;
     for (int recNo : chosen) {
         list.ADO_MultiList->setRecNo(recNo);
-        if (!first) {
-            ADO_Items->append();
-            ADO_Items->setValue(QStringLiteral("AutoNumber"), ++vNextAuto);
-        }
+        if (!first) ADO_Items->append();
+        fNumberItem();
         pSetItemRow(list.ADO_MultiList->value(QStringLiteral("RecNo")), kind,
                     list.ADO_MultiList->value(QStringLiteral("Code")).toString(),
                     list.ADO_MultiList->value(QStringLiteral("Name")).toString());
@@ -984,10 +1031,9 @@ void TForm_Sal_Clause::pAddGroupMembers(int group)
     while (members.next()) {
         if (named.contains(members.value(0).toInt())) continue;
         // An empty row takes the first member.
-        if (ADO_Items->isEmpty() || !ADO_Items->value(QStringLiteral("Name")).toString().isEmpty()) {
+        if (ADO_Items->isEmpty() || !ADO_Items->value(QStringLiteral("Name")).toString().isEmpty())
             ADO_Items->append();
-            ADO_Items->setValue(QStringLiteral("AutoNumber"), ++vNextAuto);
-        }
+        fNumberItem();
         pSetItemRow(members.value(0), kind, members.value(1).toString(), members.value(2).toString());
         ADO_Items->setValue(QStringLiteral("GroupName"), members.value(3));
         ADO_Items->post();
@@ -1202,6 +1248,12 @@ bool TForm_Sal_Clause::fErrorInsert()
         fSetFocus(MyEdit_CustomerCode);
         return true;
     }
+    // A code that names no customer is not saved as "no customer".
+    if (vRelation == 4 && !fFind(3, 0, MyEdit_CustomerCode->text().trimmed()).ref.isValid()) {
+        pMsgInvalid(QStringLiteral("کد مشتری"));
+        fSetFocus(MyEdit_CustomerCode);
+        return true;
+    }
     if (!MyEdit_StartDate->CheckDate()) {
         pMsgEnter(QStringLiteral("تاریخ شروع"));
         fSetFocus(MyEdit_StartDate);
@@ -1224,11 +1276,8 @@ void TForm_Sal_Clause::pSave()
 {
     QVariant customer = fNull();
     if (vRelation == 4) {
-        const QString recNo =
-            fSqlValue(QStringLiteral(
-                          "SELECT RecNo FROM Sal.View_DefineCustomer WHERE Company = ? AND CustomerCode = ?"),
-                      {Session.CompanyCode, MyEdit_CustomerCode->text().trimmed()});
-        if (!recNo.isEmpty()) customer = recNo.toInt();
+        const Found found = fFind(3, 0, MyEdit_CustomerCode->text().trimmed());
+        if (found.ref.isValid()) customer = found.ref;
     }
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveClause(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb)"),

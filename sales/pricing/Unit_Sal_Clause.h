@@ -79,7 +79,8 @@ public:
     void AclSelectGroupExecute();
     void pAddGroupMembers(int group);
     void pGiveTier(int item);
-    // Enter in a grid: the next column the user may type in, or a new row past the last.
+    // Enter in a grid: the next column the user may type in, past the last the next row, past the last
+    // row the grid's new row, which stays only once something is typed in it.
     void pEnterNext(TMyDBGrid *grid);
     // The bulk values: into every tier of every item.
     void AclLowExecute();
@@ -124,10 +125,14 @@ private:
     void pSetItemRow(const QVariant &ref, int kind, const QString &code, const QString &name);
     // The tier's range and value in the free item's main and secondary unit.
     void pConvertTier();
+    // A new tier's proposals, where it has none: its low past the highest of the other tiers, "each" 1.
+    void pProposeTier();
     void pApplyLayout();
     // The kind the lists offer: the district's, or the chosen one; 0 when the choice is still open.
     int fKind() const;
     int fCurrentAuto() const;
+    // The current item row numbered (with its kind) when it is not yet, as a new row; true then.
+    bool fNumberItem();
     bool fErrorTier();
 
     int vRefBelong = 0;

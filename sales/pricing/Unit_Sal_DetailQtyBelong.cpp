@@ -204,6 +204,12 @@ bool TForm_Sal_DetailQtyBelong::fTypedChoices(int belong, QList<SaleFactorChoice
         QStandardItem *rate = ADO_Exportation->item(r, ColRateGift);
         const std::optional<Money> typedQty = fTypedGiftValue(qty->text());
         const std::optional<Money> typedRate = fTypedGiftValue(rate->text());
+        // An emptied quantity is not read as 0, which would drop the gift without a word.
+        if (qty->text().trimmed().isEmpty()) {
+            pMsgEnter(QStringLiteral("مقدار"));
+            MyDBGrid_Exportation->setCurrentIndex(qty->index());
+            return false;
+        }
         if (!typedQty || typedQty->isNegative()) {
             pMsgInvalid(QStringLiteral("مقدار"));
             MyDBGrid_Exportation->setCurrentIndex(qty->index());

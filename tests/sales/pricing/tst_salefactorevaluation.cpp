@@ -848,6 +848,12 @@ private Q_SLOTS:
             form.Label_Price->text(),
             QStringLiteral("قیمت اشانتیون‌های بدون قیمت را وارد کنید."));
         form.AclEdit->trigger();
+        // An emptied quantity is asked for, not taken as 0 (which drops the gift).
+        form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColGiftQty)->setText(QString());
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("لطفا مقدار را وارد کنيد.")});
+        QVERIFY(form.fEditing());
+        ScriptedResponder::clear();
         form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColGiftQty)->setText(QStringLiteral("2"));
         form.ADO_Exportation->item(0, TForm_Sal_DetailQtyBelong::ColRateGift)->setText(QStringLiteral("450"));
         form.AclOk->trigger();

@@ -36,7 +36,8 @@ class tst_SaleFactorWindows : public QObject
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::qWait(20);
-        QVERIFY2(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768,
+        // The screen keeps room for the window's title bar, which the offscreen frame leaves out.
+        QVERIFY2(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768 - 32,
                  qPrintable(QStringLiteral("%1x%2")
                                 .arg(form.frameGeometry().width())
                                 .arg(form.frameGeometry().height())));
@@ -57,6 +58,97 @@ class tst_SaleFactorWindows : public QObject
         form.ADO_Tiers->setValue(QStringLiteral("High"), high);
         form.ADO_Tiers->setValue(QStringLiteral("Amount"), amount);
         form.ADO_Tiers->post();
+    }
+
+    // What the conditions window shows of its factor: the visible columns of its items and tiers, the
+    // items' box, the kind choices, the value word; and the name a typed goods code finds.
+    static QString fClauseLayout(TForm_Sal_Clause &clause, const QString &code)
+    {
+        QStringList parts;
+        for (TMyDBGrid *grid : {clause.MyDBGrid_Right, clause.MyDBGrid_Left}) {
+            QStringList captions;
+            for (int i = 0; i < grid->Columns().Count(); ++i)
+                if (grid->Columns().Items(i)->Visible())
+                    captions << grid->Columns().Items(i)->Title().Caption();
+            parts << captions.join(u',');
+        }
+        for (const char *name : {"GroupBox_Items", "Panel_Customer"})
+            parts << QString::number(clause.findChild<QWidget *>(QLatin1String(name))->isVisibleTo(&clause));
+        for (const char *name : {"AclKindOfService", "AclGiftKind"})
+            parts << QString::number(clause.findChild<QAction *>(QLatin1String(name))->isVisible());
+        parts << clause.AclAmount->text();
+        if (!code.isEmpty()) {
+            clause.AclNew->trigger();
+            clause.ADO_Items->setValue(QStringLiteral("Code"), code);
+            clause.ADO_Items->post();
+            clause.pLookupItem();
+            parts << clause.ADO_Items->value(QStringLiteral("Name")).toString();
+            clause.AclUndo->trigger();
+        }
+        return parts.join(u'|');
+    }
+
+    // The conditions window of the current factor, laid out and read as the factor window opens it.
+    static QString fOpenedClause(TForm_Sal_DefineBelong &form, const QString &code)
+    {
+        QString layout;
+        QTimer::singleShot(0, &form, [&] {
+            auto *clause = qobject_cast<TForm_Sal_Clause *>(QApplication::activeModalWidget());
+            if (!clause) return;
+            layout = clause->windowTitle() + u'|' + fClauseLayout(*clause, code);
+            clause->done(QDialog::Rejected);
+        });
+        form.AclClause->trigger();
+        return layout;
+    }
+
+    // Types a cell of the grid's current row as its editor writes it, and leaves the cell (with Enter).
+    static void pType(TMyDBGrid &grid, const QString &field, const QString &text, bool enter = false)
+    {
+        DataSet *rows = grid.DataSource();
+        grid.setCurrentIndex(rows->index(rows->recNo() - 1, rows->fieldIndex(field)));
+        QVERIFY(grid.model()->setData(grid.currentIndex(), text));
+        Q_EMIT grid.itemDelegate()->closeEditor(nullptr, enter ? QAbstractItemDelegate::SubmitModelCache
+                                                               : QAbstractItemDelegate::NoHint);
+    }
+
+    // Enter on a cell of the grid's current row, its editor opened and closed untouched.
+    static void pEnter(TMyDBGrid &grid, const QString &field)
+    {
+        DataSet *rows = grid.DataSource();
+        grid.setCurrentIndex(rows->index(rows->recNo() - 1, rows->fieldIndex(field)));
+        Q_EMIT grid.itemDelegate()->closeEditor(nullptr, QAbstractItemDelegate::SubmitModelCache);
+    }
+
+    // A new condition of an amount discount on goods, its dates typed.
+    static void pNewDiscount(TForm_Sal_Clause &form)
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 1)")));
+        pNewCondition(form, 2, 1, 2, QStringLiteral("تخفیف کالا"));
+    }
+
+    // A new condition of the factor (on goods), dated 1403.
+    static void pNewCondition(TForm_Sal_Clause &form, int belong, int valueKind, int relation,
+                              const QString &title)
+    {
+        form.pManagerForm(belong, valueKind, relation, 0, title);
+        pFits(form);
+        form.AclNew->trigger();
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+    }
+
+    // The saved tiers of the goods discount, by item.
+    static QString fSavedTiers()
+    {
+        return fValue(QStringLiteral(
+            "SELECT string_agg(i.RefObject || ':' || t.Low::int || '-' || t.High::int || 'x' ||"
+            " t.EachBelong::int || '=' || t.Amount::int, ' ' ORDER BY i.RefObject, t.Low) FROM"
+            " Sal.Tbl_DetailClause i JOIN Sal.Tbl_DetailStepwise t ON t.RefDRecNo = i.DRecNo"));
     }
 
 private Q_SLOTS:
@@ -93,6 +185,67 @@ private Q_SLOTS:
     {
         dm.reset();
         ScriptedResponder::stop();
+    }
+
+    // The conditions window opened right after a new factor is saved is laid out as it is for that factor
+    // in a window opened afresh: by the factor's group (quantity or rial, its district) and its choices.
+    void clauseAfterNewFactor_data()
+    {
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<int>("district");
+        QTest::addColumn<int>("relation");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("gift on goods") << 1 << 1 << 2 << 1 << QStringLiteral("1000001")
+                                       << QStringLiteral("گروه کالا,کد کالا,عنوان کالا,واحد سنجش|از مبلغ,"
+                                                         "تا مبلغ,هر,کد انبار,کد کالا,عنوان کالا,واحد "
+                                                         "سنجش,مقدار|1|0|0|1|مقدار :|پیچ");
+        QTest::newRow("percent on goods and services")
+            << 2 << 4 << 2 << 2 << QString()
+            << QStringLiteral("گروه کالا/خدمات,کد کالا/خدمات,عنوان کالا/خدمات,واحد سنجش|از مبلغ,تا "
+                              "مبلغ,هر,درصد|1|0|1|0|درصد :");
+        QTest::newRow("amount on a customer's goods")
+            << 2 << 1 << 4 << 1 << QStringLiteral("1000002")
+            << QStringLiteral("گروه کالا,کد کالا,عنوان کالا,واحد سنجش|از مبلغ,تا مبلغ,هر,مبلغ|1|1|0|0|"
+                              "مبلغ :|مهره");
+        QTest::newRow("independent amount")
+            << 2 << 2 << 1 << 1 << QString()
+            << QStringLiteral("کد نحوه فروش,عنوان نحوه فروش|از مبلغ,تا مبلغ,هر,مبلغ|0|0|0|0|مبلغ :");
+    }
+
+    void clauseAfterNewFactor()
+    {
+        QFETCH(int, effect);
+        QFETCH(int, district);
+        QFETCH(int, relation);
+        QFETCH(int, value);
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, "
+                                    "GroupName, IndexEffectType, IndexDistrictSale) VALUES (1, 1, '1', "
+                                    "'عوامل', %1, %2); SELECT dbo.ManageDuplicatePK(1, 'Sal', "
+                                    "'Tbl_DefineBelong')")
+                         .arg(effect)
+                         .arg(district)));
+        TForm_Sal_DefineBelong form;
+        pFits(form);
+        form.ComboBox_Filter->setCurrentIndex(1);
+        form.AclNew->trigger();
+        form.MyEdit_Code->setText(QStringLiteral("01"));
+        form.MyEdit_Name->setText(QStringLiteral("عامل نو"));
+        form.MyEdit_CalOrdering->setText(QStringLiteral("1"));
+        form.RadioGroup_Relation->setCurrentIndex(relation - 1);
+        form.RadioGroup_Value->setCurrentIndex(value - 1);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.fEditing());
+        const QString saved = fOpenedClause(form, code);
+        QCOMPARE(saved, QStringLiteral("تعيين شرط(عامل نو)|") + shown);
+        QCOMPARE(fShownMessages(), QStringList());
+        TForm_Sal_DefineBelong afresh;
+        afresh.show();
+        QCOMPARE(fOpenedClause(afresh, code), saved);
     }
 
     // A group is made with its presets; one that factors belong to opens but changes nothing, and stays.
@@ -178,8 +331,10 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(fFactors(), QStringLiteral("101:تخفیف کالا:22"));
 
-        // The same own code under the other group is another factor; a quantity factor only adds.
+        // The same own code under the other group is another factor; a quantity factor only adds. The
+        // filter lists only its group's factors.
         form.ComboBox_Filter->setCurrentIndex(2);
+        QCOMPARE(form.ADO_List->recordCount(), 0);
         form.AclNew->trigger();
         form.RadioGroup_BelongType->setCurrentIndex(1);
         QCOMPARE(form.RadioGroup_BelongType->currentIndex(), 0);
@@ -284,14 +439,13 @@ private Q_SLOTS:
         discount.pLookupItem();
         QCOMPARE(discount.ADO_Items->value(QStringLiteral("Name")).toString(), QStringLiteral("پیچ"));
         pTier(discount, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("500"));
-        // Enter past the value, the last column, starts the next tier.
-        discount.MyDBGrid_Left->setCurrentIndex(
-            discount.ADO_Tiers->index(0, discount.ADO_Tiers->fieldIndex(QStringLiteral("Amount"))));
-        Q_EMIT discount.MyDBGrid_Left->itemDelegate()->closeEditor(nullptr,
-                                                                   QAbstractItemDelegate::SubmitModelCache);
+        // Enter past the value, the last column, starts the next tier, which takes the next low once typed.
+        pEnter(*discount.MyDBGrid_Left, QStringLiteral("Amount"));
         QCOMPARE(discount.ADO_Tiers->recordCount(), 2);
+        pType(*discount.MyDBGrid_Left, QStringLiteral("High"), QStringLiteral("20"));
         QCOMPARE(discount.ADO_Tiers->value(QStringLiteral("Low")).toString(), QStringLiteral("11"));
-        pTier(discount, QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("700"));
+        pType(*discount.MyDBGrid_Left, QStringLiteral("Low"), QStringLiteral("10"));
+        pType(*discount.MyDBGrid_Left, QStringLiteral("Amount"), QStringLiteral("700"));
         discount.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("بازه ورودی تداخل دارد.")});
         ScriptedResponder::clear();
@@ -320,6 +474,171 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailStepwise")), QStringLiteral("2"));
     }
 
+    // Enter on a tier's last cell moves on to a new row that stays only once typed in: left untouched
+    // (Enter through its cells too) the save drops it; typed in, it takes the next low and "each" 1. On a
+    // row above the last, Enter goes on to the next row.
+    void enterPastTheLastTier_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("enters");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("untouched") << QStringList() << 0 << QStringLiteral("1:1-10x1=500");
+        QTest::newRow("entered through") << QStringList() << 4 << QStringLiteral("1:1-10x1=500");
+        QTest::newRow("typed in") << QStringList{QStringLiteral("High=20"), QStringLiteral("Amount=700")} << 0
+                                  << QStringLiteral("1:1-10x1=500 1:11-20x1=700");
+        QTest::newRow("typed, entered on")
+            << QStringList{QStringLiteral("Amount=700"), QStringLiteral("High=20")} << 2
+            << QStringLiteral("1:1-10x1=500 1:11-20x1=700");
+    }
+
+    void enterPastTheLastTier()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(int, enters);
+        QFETCH(QString, saved);
+        TForm_Sal_Clause form;
+        pNewDiscount(form);
+        if (QTest::currentTestFailed()) return;
+        pType(*form.MyDBGrid_Right, QStringLiteral("Code"), QStringLiteral("1000001"));
+        TMyDBGrid &tiers = *form.MyDBGrid_Left;
+        pType(tiers, QStringLiteral("Low"), QStringLiteral("1"));
+        pType(tiers, QStringLiteral("High"), QStringLiteral("10"));
+        pType(tiers, QStringLiteral("Amount"), QStringLiteral("500"), true);
+        QCOMPARE(form.ADO_Tiers->recordCount(), 2);
+        QCOMPARE(form.ADO_Tiers->recNo(), 2);
+        QCOMPARE(tiers.SelectedField(), QStringLiteral("Low"));
+        for (const QString &cell : typed)
+            pType(tiers, cell.section(u'=', 0, 0), cell.section(u'=', 1));
+        for (int i = 0; i < enters; ++i)
+            pEnter(tiers, tiers.SelectedField());
+        // Enter on the first row's last cell goes on to the second row.
+        form.ADO_Tiers->first();
+        pEnter(tiers, QStringLiteral("Amount"));
+        QCOMPARE(form.ADO_Tiers->recNo(), 2);
+        QCOMPARE(tiers.SelectedField(), QStringLiteral("Low"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.fEditing());
+        QCOMPARE(fSavedTiers(), saved);
+    }
+
+    // Enter past a found item's code moves on to a new item row: untouched the save drops it; a code typed
+    // in it makes an item with its first tier to fill.
+    void enterPastTheLastItem()
+    {
+        TForm_Sal_Clause form;
+        pNewDiscount(form);
+        if (QTest::currentTestFailed()) return;
+        TMyDBGrid &items = *form.MyDBGrid_Right;
+        pType(items, QStringLiteral("Code"), QStringLiteral("1000001"), true);
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        QCOMPARE(form.ADO_Tiers->recordCount(), 0);
+        // A code not found keeps the cursor on the new row.
+        pEnter(items, QStringLiteral("Code"));
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        form.ADO_Items->first();
+        pTier(form, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("500"));
+        form.ADO_Items->last();
+        pEnter(items, QStringLiteral("Code"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fSavedTiers(), QStringLiteral("1:1-10x1=500"));
+
+        form.AclEdit->trigger();
+        form.ADO_Items->last();
+        pEnter(items, QStringLiteral("Code"));
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        pType(items, QStringLiteral("Code"), QStringLiteral("1000002"));
+        QCOMPARE(form.ADO_Items->value(QStringLiteral("Name")).toString(), QStringLiteral("مهره"));
+        QCOMPARE(form.ADO_Tiers->recordCount(), 1);
+        pType(*form.MyDBGrid_Left, QStringLiteral("Low"), QStringLiteral("1"));
+        pType(*form.MyDBGrid_Left, QStringLiteral("High"), QStringLiteral("5"));
+        pType(*form.MyDBGrid_Left, QStringLiteral("Amount"), QStringLiteral("100"));
+        // Back on the first item its own tier shows.
+        form.ADO_Items->first();
+        QCOMPARE(form.ADO_Tiers->value(QStringLiteral("Amount")).toDouble(), 500.0);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fSavedTiers(), QStringLiteral("1:1-10x1=500 2:1-5x1=100"));
+    }
+
+    // A customer's goods discount: the typed customer code shows its name, and one that names no customer
+    // is refused, not saved as none; the base of tiers already laid out stays, and the user is told why.
+    void customerAndBase()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany, Caption) VALUES"
+            " (1, 13, '13', 'پخش البرز', 'سهامی خاص') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 22,"
+            " '000022', 13) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف مشتری', 1, 2, 4, 1)")));
+        TForm_Sal_Clause form;
+        pNewCondition(form, 2, 1, 4, QStringLiteral("تخفیف مشتری"));
+        pType(*form.MyDBGrid_Right, QStringLiteral("Code"), QStringLiteral("1000001"));
+        pTier(form, QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("500"));
+        form.AclLAddExecute();
+        pTier(form, QStringLiteral("11"), QStringLiteral("20"), QStringLiteral("700"));
+        form.ComboBox_TypeBase->setCurrentIndex(1);
+        QCOMPARE(form.ComboBox_TypeBase->currentIndex(), 0);
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral(
+                     "نوع مبنا تغییر نمی کند: ردیف جاری بیش از یک بازه یا کالای رایگان دارد.")});
+        ScriptedResponder::clear();
+
+        form.MyEdit_CustomerCode->setText(QStringLiteral("000099"));
+        Q_EMIT form.MyEdit_CustomerCode->editingFinished();
+        QCOMPARE(form.Label_CustomerName->text(), QString());
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("کد مشتری نامعتبر مي باشد.")});
+        QVERIFY(form.fEditing());
+        ScriptedResponder::clear();
+        form.MyEdit_CustomerCode->setText(QStringLiteral("000022"));
+        Q_EMIT form.MyEdit_CustomerCode->editingFinished();
+        QCOMPARE(form.Label_CustomerName->text(), QStringLiteral("پخش البرز"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT HRefCustomer FROM Sal.Tbl_HeadClause WHERE RefBelong = 2")),
+                 QStringLiteral("22"));
+    }
+
+    // The same by the keys, as the administrator typed it: a code and Enter, then a tier cell by cell with
+    // Enter after each; the rows Enter leaves at the end of both grids are not saved.
+    void enterByTheKeys()
+    {
+        TForm_Sal_Clause form;
+        pNewDiscount(form);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // Each key to the widget that has the focus: the first opens the cell's editor.
+        const auto type = [](const QString &keys) {
+            for (const QChar key : keys)
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        TMyDBGrid &items = *form.MyDBGrid_Right;
+        items.setFocus();
+        items.setCurrentIndex(form.ADO_Items->index(0, form.ADO_Items->fieldIndex(QStringLiteral("Code"))));
+        type(QStringLiteral("1000001"));
+        QCOMPARE(form.ADO_Items->valueAt(0, QStringLiteral("Name")).toString(), QStringLiteral("پیچ"));
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        form.ADO_Items->first();
+        TMyDBGrid &tiers = *form.MyDBGrid_Left;
+        tiers.setFocus();
+        tiers.setCurrentIndex(form.ADO_Tiers->index(0, form.ADO_Tiers->fieldIndex(QStringLiteral("Low"))));
+        for (const QString &cell : {QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("1")})
+            type(cell);
+        QCOMPARE(tiers.SelectedField(), QStringLiteral("Amount"));
+        type(QStringLiteral("500"));
+        QCOMPARE(form.ADO_Tiers->recordCount(), 2);
+        QCOMPARE(tiers.SelectedField(), QStringLiteral("Low"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fSavedTiers(), QStringLiteral("1:1-10x1=500"));
+    }
+
     // A gift: the condition's goods item, and per tier the warehouse and the free item typed by their codes;
     // the free quantity is kept in the item's main unit too.
     void gifts()
@@ -332,11 +651,7 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
             " IndexCalType, IndexRelation) VALUES (1, 3, 2, '201', 'اشانتیون', 1, 2, 2)")));
         TForm_Sal_Clause form;
-        form.pManagerForm(3, 0, 2, 0, QStringLiteral("اشانتیون"));
-        pFits(form);
-        form.AclNew->trigger();
-        form.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
-        form.MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        pNewCondition(form, 3, 0, 2, QStringLiteral("اشانتیون"));
         form.ADO_Items->setValue(QStringLiteral("Code"), QStringLiteral("1000001"));
         form.ADO_Items->post();
         form.pLookupItem();
