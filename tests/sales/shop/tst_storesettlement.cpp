@@ -94,6 +94,23 @@ class tst_StoreSettlement : public QObject
 
     // The cashier's treasury: a rial currency, its person as the cashier of the treasury box 901, the
     // treasury rights, and the box as its shop default.
+    // The cashier's settlement of doc: 600 by card and the rest by a cheque of bank 40, both settled.
+    int cardAndCheque(int doc, const QString &serial)
+    {
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
+                                       {QStringLiteral("POS_Id"), 1},
+                                       {QStringLiteral("Amount"), 600},
+                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)},
+                                       {QStringLiteral("RecNoBank"), 40},
+                                       {QStringLiteral("Serial"), serial},
+                                       {QStringLiteral("Status_Index"), 1}});
+        return id;
+    }
+
     void treasury()
     {
         QVERIFY(fRun(QStringLiteral(
@@ -597,17 +614,7 @@ private Q_SLOTS:
         const QString before = fValue(issued);
         const int doc = document(1000);
         asUser(Cashier);
-        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
-        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
-                                       {QStringLiteral("POS_Id"), 1},
-                                       {QStringLiteral("Amount"), 600},
-                                       {QStringLiteral("Status_Index"), 1}});
-        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)},
-                                       {QStringLiteral("RecNoBank"), 40},
-                                       {QStringLiteral("Serial"), QStringLiteral("778899")},
-                                       {QStringLiteral("Status_Index"), 1}});
+        const int id = cardAndCheque(doc, QStringLiteral("778899"));
         const QString exportSql = QStringLiteral("SELECT Sal.SP_ExportRecieveAndClearing(?, true, 1)");
         QString message;
         QCOMPARE(fUserMessage(exportSql, {id}, &message), QString());
@@ -671,17 +678,7 @@ private Q_SLOTS:
         const QString before = fValue(issued);
         const int doc = document(1000);
         asUser(Cashier);
-        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
-        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
-                                       {QStringLiteral("POS_Id"), 1},
-                                       {QStringLiteral("Amount"), 600},
-                                       {QStringLiteral("Status_Index"), 1}});
-        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)},
-                                       {QStringLiteral("RecNoBank"), 40},
-                                       {QStringLiteral("Serial"), QString::number(660000 + id)},
-                                       {QStringLiteral("Status_Index"), 1}});
+        const int id = cardAndCheque(doc, QString::number(660000 + doc));
         ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
         QVERIFY(TreasuryKindRights::fTake(Cashier, lacking));
         const QString exportSql = QStringLiteral("SELECT Sal.SP_ExportRecieveAndClearing(?, true, 1)");
