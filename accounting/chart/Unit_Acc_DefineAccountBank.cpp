@@ -241,8 +241,6 @@ TForm_Acc_DefineAccountBank::~TForm_Acc_DefineAccountBank()
 void TForm_Acc_DefineAccountBank::pReadBranch()
 {
     const int refArm = CheckBox_BankArm->isChecked() ? DBLookupComboBox_ListBank->currentData().toInt() : 0;
-    // An open data set would keep the rows of the branch before.
-    ADO_DefineAccountBank->close();
     ADO_DefineAccountBank->setSql(
         QStringLiteral(
             "SELECT t.*, v.NameValuta, (?::text[])[t.TypeAccount + 1] AS Account, "

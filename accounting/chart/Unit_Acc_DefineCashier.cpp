@@ -88,7 +88,7 @@ void TForm_Acc_DefineCashier::pSetCash(int refCash, const QString &nameCash, con
     vRefCash = refCash;
     vDateOpen = dateOpen.trimmed();
     StatusBar->showMessage(QStringLiteral("نام صندوق : ") + nameCash);
-    // The window serves every box in turn: an open data set would keep the rows of the box before.
+    // Read afresh each time the window is shown, also for the box shown before (others change its rows).
     ADO_DefineCashier->close();
     ADO_DefineCashier->setSql(QStringLiteral("SELECT c.*, p.CodePersona AS vCodePersona, "
                                              "concat_ws(' ', p.NamePersona, p.FamilyPersona) AS NamePersona "

@@ -113,7 +113,7 @@ void TForm_Acc_StockCash::pSetCash(int refCash, const QString &nameCash)
 {
     vRefCash = refCash;
     StatusBar->showMessage(QStringLiteral("نام صندوق : ") + nameCash);
-    // The window serves every box in turn: an open data set would keep the rows of the box before.
+    // Read afresh each time the window is shown, also for the box shown before (others change its rows).
     ADO_StockCash->close();
     ADO_StockCash->setSql(
         // The balance shown and printed is the treasury's kept one.

@@ -282,7 +282,13 @@ std::vector<DataSet::Field> DataSet::fieldsOf(const QSqlQuery &query)
 
 void DataSet::open()
 {
-    if (isOpen()) return;
+    if (isOpen()) {
+        if (m_sql == m_openSql && queryValues() == m_openValues) return;
+        checkBrowseMode();
+        close();
+    }
+    m_openSql = m_sql;
+    m_openValues = queryValues();
     if (m_mode != FetchMode::Whole && choosePaging()) {
         openPaged();
         return;
@@ -1148,7 +1154,7 @@ QString DataSet::pageSql(const QString &extra, int limit, QVariantList &values) 
     }
     if (!m_paging->last.isEmpty()) terms << afterTerm(m_paging->last, values);
     if (!extra.isEmpty()) terms << extra;
-    return QLatin1String("SELECT * FROM (") + m_sql + QLatin1String("\n) q") +
+    return QLatin1String("SELECT * FROM (") + m_openSql + QLatin1String("\n) q") +
            (terms.isEmpty() ? QString() : QLatin1String(" WHERE ") + terms.join(QLatin1String(" AND "))) +
            QLatin1String(" ORDER BY ") + orderBy() +
            (limit > 0 ? QLatin1String(" LIMIT ") + QString::number(limit) : QString());
@@ -1173,7 +1179,7 @@ QString DataSet::rowKey(const QVariantList &row) const
 // Up to `limit` rows (all when 0) after the last row read that meet `extra`; notes whether the end came.
 std::vector<QVariantList> DataSet::queryRows(const QString &extra, const QVariantList &extraValues, int limit)
 {
-    QVariantList values = queryValues();
+    QVariantList values = m_openValues; // pages continue the rows read, whatever was set since
     const QString sql = pageSql(extra, limit > 0 ? limit + 1 : 0, values);
     values << extraValues;
     QSqlQuery q = fOpenQuery(sql, values, database());

@@ -87,7 +87,8 @@ public:
     // when its cell is left (a data set whose every write reaches the server and reads its rows again).
     virtual bool fTakesEachKey() const { return true; }
 
-    // The query, with "?" placeholders for values; takes effect at the next open().
+    // The query, with "?" placeholders for values; takes effect at the next open(), also on an open data
+    // set (see open()).
     void setSql(const QString &sql, const QVariantList &values = {});
     QString sql() const { return m_sql; }
 
@@ -119,6 +120,10 @@ public:
     // Reads on until at least `rows` rows are read or none are left.
     void fetchUpTo(int rows);
 
+    // On an open data set nothing happens while the query and its values are those its rows were read
+    // by; when another query or other values were set since (one window serving one key after another),
+    // the current row is left as moving leaves it (a pending edit is posted) and the rows are read again,
+    // without the sort, as after close().
     void open();
     // Forgets the rows and the sort; a pending edit is dropped.
     void close();
@@ -298,6 +303,9 @@ private:
     QString m_connection;
     QString m_sql;
     QVariantList m_values;
+    // The query and values the open data set's rows were read by.
+    QString m_openSql;
+    QVariantList m_openValues;
     State m_state = State::Inactive;
     std::vector<Field> m_fields;
     QHash<QString, int> m_fieldByName; // lower-case names

@@ -75,6 +75,12 @@ bool fAccessDenied(const QString &actionText, int stateIndex, int recNo, bool se
     return true;
 }
 
+bool fHoldsRightNow(int stateIndex)
+{
+    return fSqlValue(QStringLiteral("SELECT Main.Fun_HasRight(?) OR Main.Fun_IsInstallationRole()"),
+                     {stateIndex}) == QLatin1String("true");
+}
+
 bool fRightsCovered(int userId)
 {
     auto q = fCheckQuery(

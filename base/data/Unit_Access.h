@@ -20,6 +20,10 @@ void pSetRightsLookup(RightsLookup lookup);
 // be read.
 bool fAccessDenied(const QString &actionText, int stateIndex, int recNo = 0, bool serverCheck = false,
                    const QString &tableName = {}, bool localCheck = true);
+// Whether the session's user holds the right as the server holds it now (a right given or taken since the
+// log-in counts at once), as the server's checks read it: the installation role holds every right. Silent;
+// false when it cannot be read.
+bool fHoldsRightNow(int stateIndex);
 // The rights every report window checks before printing its report or exporting it to Excel.
 namespace ReportRight {
 constexpr int Excel = 30;

@@ -39,12 +39,6 @@ void pFillLookup(QComboBox *box, const QString &sql)
 }
 } // namespace
 
-bool fBuyHoldsRight(int right)
-{
-    return fSqlValue(QStringLiteral("SELECT Main.Fun_HasRight(?) OR Main.Fun_IsInstallationRole()"),
-                     {right}) == QLatin1String("true");
-}
-
 TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Buy_DefineTreaty"));
@@ -102,7 +96,7 @@ TForm_Buy_DefineTreaty::TForm_Buy_DefineTreaty(QWidget *parent) : TFormBase(pare
         vFields.bindSwitch(new QCheckBox(QStringLiteral("عمومی"), this), QStringLiteral("IsGeneral"));
 
     AclDetailTreaty = fAddAction("AclDetailTreaty", QStringLiteral("جزئيات قرارداد"), [this] {
-        if (ADO_DefineTreaty->isEmpty() || !fBuyHoldsRight(3190)) return;
+        if (ADO_DefineTreaty->isEmpty() || !fHoldsRightNow(3190)) return;
         TForm_Buy_DetailTreaty details(this);
         details.pSetTreaty(ADO_DefineTreaty->value(QStringLiteral("RecNo")).toInt(), MyEdit_TreatyNo->text(),
                            QStringLiteral("قرارداد %1 با %2")
@@ -156,7 +150,7 @@ void TForm_Buy_DefineTreaty::AclFetchExecute()
 {
     TFormBase::AclFetchExecute();
     Memo_Subject->setPlainText(ADO_DefineTreaty->value(QStringLiteral("Subject")).toString());
-    AclDetailTreaty->setEnabled(fBuyHoldsRight(3190));
+    AclDetailTreaty->setEnabled(fHoldsRightNow(3190));
 }
 
 void TForm_Buy_DefineTreaty::AclClearExecute()

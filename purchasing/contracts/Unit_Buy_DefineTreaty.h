@@ -47,8 +47,5 @@ private:
     int vSavedRecNo = 0;
 };
 
-// Whether the session's user holds the right (silently, for what a window only enables).
-bool fBuyHoldsRight(int right);
-
 // Registers the contract windows under the purchasing menu's class names.
 void pRegisterBuyContractForms();

@@ -155,9 +155,8 @@ void TSal_ReceiptTreasury::AdvGBtn_OkClick()
     if (vWindow->fEditing() || !Session.ModuleFlags.ShowExchange) return;
     // The rights kept since the log-in are asked only when the server says the right is not held now, so
     // that one given while the program runs counts at once; the server holds the right again.
-    const bool heldNow = fSqlValue(QStringLiteral("SELECT Main.Fun_HasRight(3230)")) == QLatin1String("true");
     if (fAccessDenied(QStringLiteral("صدور"), 3230, 0, true, QStringLiteral("[Sal].[Tbl_HeadRecieveInfo]"),
-                      !heldNow))
+                      !fHoldsRightNow(3230)))
         return;
     const bool list = vWindow->PageControl->currentIndex() == 1;
     const QList<int> chosen = fChosen(list);

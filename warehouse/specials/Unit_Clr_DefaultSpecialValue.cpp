@@ -72,9 +72,10 @@ void TForm_Clr_DefaultSpecialValue::showEvent(QShowEvent *event)
         setWindowTitle(QStringLiteral("لیست مقادیر پیشفرض ویژگی: \"%1\" ").arg(q.value(2).toString()));
     }
     MyEdit_CodeSpecial->setMaxLength(vCodeLenght > 0 ? vCodeLenght : 200);
-    MyDBGrid_List->setColumnHidden(0, !vCoding);
     ADO_List->setSql(ADO_List->sql(), {Session.CompanyCode, vRNSpecial, vRNGroup});
     ADO_List->open();
+    // After the read: the grid lays its columns out again for the rows read.
+    MyDBGrid_List->setColumnHidden(0, !vCoding);
     vSpecialValue.clear();
     TForm_Clr_List::showEvent(event);
 }

@@ -6,13 +6,17 @@
 -- bank account, cheques (2) a cheque receipt (207) into the same box. Each line then names the treasury line,
 -- document, number and kind it produced ('Sal.StoreExport'). The return invoices' credit (method 4) is no
 -- money and issues nothing. The caller (Sal.SP_ExportRecieveAndClearing) has taken the settlement's lock and
--- asked its right. Result: empty when done; a text holding "{کد1}" when lines that are not settled were left
--- out and p_accept is false (nothing is issued then); any other text is an error.
+-- asked its right; a user lacking the new right of a kind the lines need is told every one missing and where
+-- it is given before anything is written (Exr.SP_RequireKindRights). Result: empty when done; a text holding
+-- "{کد1}" when lines that are not settled were left out and p_accept is false (nothing is issued then); any
+-- other text is an error.
 CREATE OR REPLACE FUNCTION Exr.SP_ExportShopSettlement(p_company integer, p_user integer, p_settlement integer,
                                                        p_accept boolean)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_base integer := dbo.Fun_Acc_BaseValuta(p_company);
+    -- The treasury kind of each payment method: cash (0), a card payment (1), a cheque (2), a deposit (3).
+    v_kind_of constant integer[] := ARRAY[201, 200, 207, 200];
     s record;
     v_party record;
     v_box record;
@@ -36,6 +40,14 @@ BEGIN
                       AND l.Status_Index = 1 AND l.Amount > 0 AND l.ExrDocumentNo = 0 AND l.AdvertExrDRecNo IS NULL) THEN
         RETURN 'ردیفی برای صدور سند خزانه داری وجود ندارد.';
     END IF;
+    BEGIN
+        PERFORM Exr.SP_RequireKindRights(p_company, ARRAY(
+            SELECT DISTINCT v_kind_of[l.PayMethod_Index + 1] FROM Tbl_RecieveAndClearingDetails l
+             WHERE l.Company = p_company AND l.Id_Head = p_settlement AND l.PayMethod_Index < 4
+               AND l.Status_Index = 1 AND l.Amount > 0 AND l.ExrDocumentNo = 0 AND l.AdvertExrDRecNo IS NULL));
+    EXCEPTION WHEN insufficient_privilege THEN
+        RETURN SQLERRM;
+    END;
     IF NOT coalesce(p_accept, false)
        AND EXISTS (SELECT 1 FROM Tbl_RecieveAndClearingDetails l
                     WHERE l.Company = p_company AND l.Id_Head = p_settlement AND l.PayMethod_Index < 4
@@ -71,7 +83,7 @@ BEGIN
           FROM Tbl_RecieveAndClearingDetails l
          WHERE l.Company = p_company AND l.Id_Head = p_settlement AND l.Status_Index = 1 AND l.Amount > 0
            AND l.ExrDocumentNo = 0 AND l.AdvertExrDRecNo IS NULL
-           AND l.PayMethod_Index = ANY (CASE v_kind WHEN 201 THEN ARRAY[0] WHEN 200 THEN ARRAY[1, 3] ELSE ARRAY[2] END);
+           AND l.PayMethod_Index < 4 AND v_kind_of[l.PayMethod_Index + 1] = v_kind;
         CONTINUE WHEN v_ids IS NULL;
         IF v_kind IN (201, 207) AND v_box.RecNo IS NULL THEN
             RETURN 'صندوق خزانه داری کاربر در تنظیمات پیش فرض فروشگاه مشخص نشده است: آن را در «فروش فروشگاهی» → «تنظیمات فروشگاهی» → «تنظیمات سیستم» → «تنظیمات پیش فرض کاربر در فرم فروشگاهی» تعیین کنید؛ صندوق ها در «خزانه داري» → «اطلاعات پایه» → «تعریف صندوق» تعریف می شوند.';

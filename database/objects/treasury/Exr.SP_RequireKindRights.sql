@@ -35,4 +35,4 @@ END $$;
 REVOKE ALL ON FUNCTION Exr.SP_RequireKindRights(integer, integer[]) FROM PUBLIC;
 
 COMMENT ON FUNCTION Exr.SP_RequireKindRights IS
-    'Refuses the session user an export into treasury kinds whose new rights it lacks, naming each and where it is given. Called by dbo.SP_ExportRecieveAndRefindToExrSystem and dbo.SP_ExportSaleDocumentsToExrSystem.';
+    'Refuses the session user an export into treasury kinds whose new rights it lacks, naming each and where it is given. Called by dbo.SP_ExportRecieveAndRefindToExrSystem, dbo.SP_ExportSaleDocumentsToExrSystem and Exr.SP_ExportShopSettlement.';

@@ -512,6 +512,38 @@ private Q_SLOTS:
         QCOMPARE(fSqlValue(QStringLiteral("SELECT Main.Fun_HasRight(6)::int")), QStringLiteral("0"));
     }
 
+    // The right held now is the server's: given or taken after the log-in, it counts at once for the user's
+    // own role, whatever the rights read at the log-in say; the installation role holds every right.
+    void rightHeldNowIsTheServers()
+    {
+        QVERIFY(fHoldsRightNow(6));
+        const QString role = addUserWithRole(26, QStringLiteral("$argon2id$x"));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 26, 7)")));
+        Session.UserCode = 26;
+        QVERIFY(dm->CADO_DefineAccessUser());
+        const ConnectionTarget owner = fConnectionTarget(Connection::Main);
+        ConnectionTarget user = owner;
+        user.UserName = role;
+        user.Password = Password;
+        QCOMPARE(fOpenConnection(Connection::Main, user), QString());
+        const auto asInstallation = [](const QString &sql) {
+            QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
+            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        };
+        const bool before = fHoldsRightNow(6);
+        asInstallation(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 26, 6)"));
+        const bool given = fHoldsRightNow(6);
+        asInstallation(
+            QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 26 AND StateIndex = 7"));
+        const bool taken = fHoldsRightNow(7);
+        QCOMPARE(fOpenConnection(Connection::Main, owner), QString());
+        pCreateQuery(Session.SharedQuery);
+        QVERIFY(!before);
+        QVERIFY(given);
+        QVERIFY(!taken);
+        QVERIFY(fAccessDenied({}, 6) && !fAccessDenied({}, 7)); // the log-in's rights until the refresh
+    }
+
     // The users list works under a user's own role: it reads no column the role may not see.
     void usersListUnderAUserRole()
     {

@@ -395,6 +395,64 @@ private Q_SLOTS:
         QCOMPARE(ds.recNo(), 1);
     }
 
+    // One window serves one key after another on the data set it opened once: open() after another
+    // query or other values reads that query's rows; after the same query it leaves the rows, the sort
+    // and a pending edit alone.
+    void openAfterAnotherQuery_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("whole") << int(DataSet::FetchMode::Whole);
+        QTest::newRow("on demand") << int(DataSet::FetchMode::OnDemand);
+    }
+    void openAfterAnotherQuery()
+    {
+        QFETCH(int, mode);
+        const QString byGroup = QStringLiteral("SELECT Code, Name, Grp FROM Tbl_DsRow WHERE Grp = ?");
+        const auto codes = [](const DataSet &ds) {
+            QList<int> seen;
+            for (int row = 0; row < ds.recordCount(); ++row)
+                seen << ds.valueAt(row, QStringLiteral("Code")).toInt();
+            return seen;
+        };
+        DataSet ds;
+        ds.setFetchMode(DataSet::FetchMode(mode));
+        ds.setSql(byGroup, {1});
+        ds.open();
+        ds.setSort(QStringLiteral("Code DESC"));
+        QCOMPARE(codes(ds), QList<int>({10, 7, 4, 1}));
+        const QVariant edited = ds.value(QStringLiteral("Code"));
+        ds.setValue(QStringLiteral("Name"), QStringLiteral("edited"));
+        execElsewhere(QStringLiteral("INSERT INTO Tbl_DsRow VALUES (13, 'n13', 130, 1)"));
+
+        ds.setSql(byGroup, {1});
+        ds.open();
+        QCOMPARE(ds.state(), DataSet::State::Edit);
+        QCOMPARE(ds.sort(), QStringLiteral("Code DESC"));
+        QCOMPARE(codes(ds), QList<int>({10, 7, 4, 1}));
+
+        // Another key: the edit of the key before is posted, not lost.
+        ds.setSql(byGroup, {2});
+        ds.open();
+        QCOMPARE(ds.state(), DataSet::State::Browse);
+        QCOMPARE(ds.sort(), QString());
+        QList<int> two = codes(ds);
+        std::sort(two.begin(), two.end());
+        QCOMPARE(two, QList<int>({2, 5, 8}));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Name FROM Tbl_DsRow WHERE Code = ?"), {edited}),
+                 QStringLiteral("edited"));
+
+        // Another text, as the first key again.
+        ds.setSql(byGroup + QStringLiteral(" AND Code > ?"), {1, 1});
+        ds.open();
+        two = codes(ds);
+        std::sort(two.begin(), two.end());
+        QCOMPARE(two, QList<int>({4, 7, 10, 13}));
+        ds.setSql(QStringLiteral("SELECT Code, Qty FROM Tbl_DsRow WHERE Code = ?"), {3});
+        ds.open();
+        QCOMPARE(ds.fieldNames(), QStringList({"code", "qty"}));
+        QCOMPARE(codes(ds), QList<int>({3}));
+    }
+
     void recordsetPropertiesAsText()
     {
         DataSet ds;

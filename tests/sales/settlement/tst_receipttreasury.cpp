@@ -1,6 +1,7 @@
 #include "FormMessages.h"
 #include "SettlementTestData.h"
 #include "TestDatabase.h"
+#include "TreasuryKindRights.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -236,31 +237,16 @@ private Q_SLOTS:
         QFETCH(QList<int>, lacking);
         QFETCH(QList<int>, chosen);
         QFETCH(QList<int>, named);
-        for (int right : lacking)
-            QVERIFY(
-                fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = ? "
-                                    "AND StateIndex = ?"),
-                     {Clerk, right}));
+        QVERIFY(TreasuryKindRights::fTake(Clerk, lacking));
         asUser(Clerk);
         const QString refused = exported({500}, chosen);
         if (named.isEmpty()) {
             QCOMPARE(refused, QString::number(chosen.size()));
         } else {
-            for (int right : {215, 226, 259}) {
-                const QString place = fValue(QStringLiteral("SELECT Main.Fun_RightPlace(?)"), {right});
-                QVERIFY(!place.isEmpty());
-                QVERIFY2(refused.contains(place) == named.contains(right), qPrintable(refused));
-            }
-            QVERIFY2(refused.startsWith(QStringLiteral("اجازه ثبت «")) &&
-                         refused.endsWith(named.size() > 1
-                                              ? QStringLiteral("از مدیر سیستم بخواهید آنها را به شما بدهد.")
-                                              : QStringLiteral("از مدیر سیستم بخواهید آن را به شما بدهد.")),
-                     qPrintable(refused));
+            QCOMPARE(TreasuryKindRights::fRefusalFault(refused, named), QString());
             QCOMPARE(rows(), QStringLiteral("5001:: 5002:: 5003:: 5004:: 5011::"));
         }
-        for (int right : lacking)
-            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, ?, ?)"),
-                         {Clerk, right}));
+        QVERIFY(TreasuryKindRights::fGive(Clerk, lacking));
         if (!named.isEmpty()) QCOMPARE(exported({500}, chosen), QString::number(chosen.size()));
     }
 

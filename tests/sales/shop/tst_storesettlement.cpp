@@ -1,5 +1,6 @@
 #include "StoreTestData.h"
 #include "TestDatabase.h"
+#include "TreasuryKindRights.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
@@ -93,6 +94,23 @@ class tst_StoreSettlement : public QObject
 
     // The cashier's treasury: a rial currency, its person as the cashier of the treasury box 901, the
     // treasury rights, and the box as its shop default.
+    // The cashier's settlement of doc: 600 by card and the rest by a cheque of bank 40, both settled.
+    int cardAndCheque(int doc, const QString &serial)
+    {
+        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
+                                       {QStringLiteral("POS_Id"), 1},
+                                       {QStringLiteral("Amount"), 600},
+                                       {QStringLiteral("Status_Index"), 1}});
+        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
+        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)},
+                                       {QStringLiteral("RecNoBank"), 40},
+                                       {QStringLiteral("Serial"), serial},
+                                       {QStringLiteral("Status_Index"), 1}});
+        return id;
+    }
+
     void treasury()
     {
         QVERIFY(fRun(QStringLiteral(
@@ -596,17 +614,7 @@ private Q_SLOTS:
         const QString before = fValue(issued);
         const int doc = document(1000);
         asUser(Cashier);
-        const int id = ShopSettlementData::fRun(ShopSettlementData::Open, doc, 2);
-        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 1);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 1)},
-                                       {QStringLiteral("POS_Id"), 1},
-                                       {QStringLiteral("Amount"), 600},
-                                       {QStringLiteral("Status_Index"), 1}});
-        ShopSettlementData::fRun(ShopSettlementData::NewLine, doc, 2);
-        ShopSettlementData::pSaveLine({{QStringLiteral("Id"), lineId(id, 2)},
-                                       {QStringLiteral("RecNoBank"), 40},
-                                       {QStringLiteral("Serial"), QStringLiteral("778899")},
-                                       {QStringLiteral("Status_Index"), 1}});
+        const int id = cardAndCheque(doc, QStringLiteral("778899"));
         const QString exportSql = QStringLiteral("SELECT Sal.SP_ExportRecieveAndClearing(?, true, 1)");
         QString message;
         QCOMPARE(fUserMessage(exportSql, {id}, &message), QString());
@@ -646,6 +654,47 @@ private Q_SLOTS:
                      .arg(id)));
         QCOMPARE(fValue(linked, {id}), QStringLiteral("1"));
         QCOMPARE(status(doc) + u' ' + lines(id), QStringLiteral("2 2 3 1:600:1 2:400:1"));
+    }
+
+    void exportMissingTreasuryRights_data()
+    {
+        using namespace TreasuryKindRights;
+        QTest::addColumn<QList<int>>("lacking");
+        QTest::addColumn<QList<int>>("named");
+        QTest::newRow("the card's and the cheque's")
+            << QList<int>{BankAdvice, ChequeReceipt} << QList<int>{BankAdvice, ChequeReceipt};
+        QTest::newRow("the cheque's only") << QList<int>{ChequeReceipt} << QList<int>{ChequeReceipt};
+        QTest::newRow("a right the lines do not need") << QList<int>{CashReceipt} << QList<int>{};
+    }
+    // A cashier without the treasury's new right of a kind the settled lines need is told, before anything
+    // is written, every one missing and where the administrator gives it, as the export's own answer (the
+    // window shows it); given them meanwhile, the same session exports at once.
+    void exportMissingTreasuryRights()
+    {
+        QFETCH(QList<int>, lacking);
+        QFETCH(QList<int>, named);
+        treasury();
+        const QString issued = QStringLiteral("SELECT count(*) FROM Tbl_Exr_HeadDocument");
+        const QString before = fValue(issued);
+        const int doc = document(1000);
+        asUser(Cashier);
+        const int id = cardAndCheque(doc, QString::number(660000 + doc));
+        ShopSettlementData::fRun(ShopSettlementData::Confirm, doc, 2);
+        QVERIFY(TreasuryKindRights::fTake(Cashier, lacking));
+        const QString exportSql = QStringLiteral("SELECT Sal.SP_ExportRecieveAndClearing(?, true, 1)");
+        QString message;
+        QCOMPARE(fUserMessage(exportSql, {id}, &message), QString());
+        if (!named.isEmpty()) {
+            QCOMPARE(TreasuryKindRights::fRefusalFault(message, named), QString());
+            QCOMPARE(fValue(issued), before);
+            QCOMPARE(lines(id), QStringLiteral("1:600:1 2:400:1"));
+            QVERIFY(TreasuryKindRights::fGive(Cashier, lacking));
+            QCOMPARE(fUserMessage(exportSql, {id}, &message), QString());
+        }
+        QCOMPARE(message, QString());
+        QCOMPARE(fValue(issued).toInt(), before.toInt() + 2);
+        QVERIFY(TreasuryKindRights::fGive(Cashier, lacking));
+        pRestoreInstallation();
     }
 
     // The rights of the settlement's actions and the cashier's own boxes, on the server.

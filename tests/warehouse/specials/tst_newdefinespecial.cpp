@@ -242,6 +242,15 @@ private Q_SLOTS:
         const QString current = form.MyEdit_SpecialValue->text();
         QTest::keyClick(form.MyDBGrid_List, Qt::Key_Return);
         QCOMPARE(form.vSpecialValue, current);
+        // Shown for the special, a window lists its values saved (not the none of the key it opened with).
+        TForm_Clr_DefaultSpecialValue again;
+        again.pManage(2, 10);
+        again.show();
+        QCOMPARE(
+            QString::number(again.ADO_List->recordCount()),
+            fValue(QStringLiteral(
+                "SELECT count(*) FROM Clr.Tbl_DefaultValueSpecial WHERE RNSpecial = 2 AND RNGroup = 10")));
+        QVERIFY(again.ADO_List->recordCount() > 0);
     }
 
     // Tokens as the buttons give them: digits gather into one number, operators carry their spaces; the
