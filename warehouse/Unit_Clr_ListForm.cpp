@@ -52,8 +52,14 @@ TForm_Clr_List::~TForm_Clr_List()
     setDataSet(nullptr);
 }
 
+// Read again, not only opened: after a save the rows show what the server derived for them (captions,
+// a group's columns), which an open list kept under the same query would not.
 void TForm_Clr_List::pOpenList(const QString &sql, const QVariantList &values)
 {
+    if (ADO_List->isOpen()) {
+        ADO_List->checkBrowseMode();
+        ADO_List->close();
+    }
     ADO_List->setSql(sql, values);
     ADO_List->setUniqueTable(vSpec.table);
     ADO_List->open();

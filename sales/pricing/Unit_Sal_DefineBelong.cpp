@@ -196,8 +196,6 @@ void TForm_Sal_DefineGroupBelong::AclPrintingExecute()
 
 void TForm_Sal_DefineGroupBelong::pReadList()
 {
-    // Read again, not only opened: a saved row shows its captions.
-    ADO_List->close();
     pOpenList(
         QStringLiteral("SELECT g.*, %1 AS OperationType, %2 AS EffectType, %3 AS SaleType"
                        " FROM Sal.Tbl_DefineGroupBelong g WHERE g.Company = ? ORDER BY g.GroupCode")
@@ -487,9 +485,8 @@ void TForm_Sal_DefineBelong::pReadList()
 {
     const int position = ComboBox_Filter->currentIndex();
     const int group = position > 0 ? vGroups.value(position - 1).recNo : 0;
-    // Read again, not only opened: the filter's group is shown, and a saved factor has its group's columns
-    // (the conditions window is laid out by them).
-    ADO_List->close();
+    // A saved factor has its group's columns (the conditions window is laid out by them): pOpenList reads
+    // the list again.
     pOpenList(
         QStringLiteral("SELECT b.*, g.GroupName, g.GroupCode, g.IndexEffectType, g.IndexDistrictSale,"
                        " %1 AS BelongType, %2 AS Relation FROM Sal.Tbl_DefineBelong b"
