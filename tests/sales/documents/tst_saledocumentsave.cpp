@@ -1039,7 +1039,17 @@ private Q_SLOTS:
         QTest::newRow("basis form of another party")
             << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET CostCenter = 1 WHERE RecNo = 20")
             << fHeader({{QStringLiteral("RefForm"), 21}}) << TwoLines
-            << QStringLiteral("فرم \"فاکتور\" و \"برگشت\" در مشتري و مرکز مسئوليت تفاوت دارند.|0||");
+            << QStringLiteral("فرم \"فاکتور\" و \"برگشت\" در مشتري و مرکز مسئوليت تفاوت دارند.\n"
+                              "در «فرآيند فروش» > «معرفي فرم فروش» > «تنظيمات» > «جزئيات بالاي فرم» «انتخاب "
+                              "مرکز هزينه» دو فرم را يکسان کنيد.|0||");
+        // A return after an invoice naming a warehouse names one too, and the refusal says where it is set.
+        QTest::newRow("basis form with a warehouse")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Cellar = 0 WHERE RecNo = 21")
+            << fHeader({{QStringLiteral("RefForm"), 21}}) << TwoLines
+            << QStringLiteral(
+                   "در فرم \"فاکتور\" انبار فعال مي باشد.\nفرم \"برگشت\" که پس از آن در فرآيند مي آيد "
+                   "نيز انبار مي خواهد: در «فرآيند فروش» > «معرفي فرم فروش» فرم \"برگشت\" را برگزينيد و "
+                   "در «تنظيمات» > «جزئيات بالاي فرم» «نوع موجودی» را تيک بزنيد.|0||");
         QTest::newRow("another document's row")
             << QString() << fHeader() << QList<QVariantMap>{with(line, "DRecNo", 1001)}
             << QStringLiteral("ردیف در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.|1||");

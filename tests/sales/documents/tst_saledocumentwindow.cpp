@@ -757,6 +757,49 @@ private Q_SLOTS:
         QVERIFY(!window->AclOk->isEnabled());
     }
 
+    // A form that does not fit the form before it in the chain is refused with where the forms are made to
+    // agree: a return after an invoice that names a warehouse (the clerk met it opening the return).
+    void processErrorSaysWhere_data()
+    {
+        QTest::addColumn<bool>("basisCellar");
+        QTest::addColumn<bool>("formCellar");
+        QTest::addColumn<bool>("formCostCenter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both with a warehouse") << true << true << false << QString();
+        QTest::newRow("the return without")
+            << true << false << false
+            << QStringLiteral("در فرم فاکتور انبار فعال مي باشد.\nفرم برگشت که پس از آن در "
+                              "فرآيند مي آيد نيز انبار مي خواهد: در «فرآيند فروش» > «معرفي فرم "
+                              "فروش» فرم برگشت را برگزينيد و در «تنظيمات» > «جزئيات بالاي "
+                              "فرم» «نوع موجودی» را تيک بزنيد.");
+        QTest::newRow("the return by cost centre")
+            << true << true << true
+            << QStringLiteral(
+                   "فرم فاکتور و برگشت در مشتري و مرکز مسئوليت تفاوت دارند.\nدر «فرآيند فروش» > "
+                   "«معرفي فرم فروش» > «تنظيمات» > «جزئيات بالاي فرم» «انتخاب مرکز هزينه» دو فرم را "
+                   "يکسان کنيد.");
+    }
+    void processErrorSaysWhere()
+    {
+        QFETCH(bool, basisCellar);
+        QFETCH(bool, formCellar);
+        QFETCH(bool, formCostCenter);
+        QFETCH(QString, message);
+        SaleProcessChain chain;
+        SaleProcessStep invoice;
+        invoice.form = 6;
+        invoice.formName = QStringLiteral("فاکتور");
+        invoice.cellar = basisCellar;
+        SaleProcessStep back;
+        back.form = 7;
+        back.formName = QStringLiteral("برگشت");
+        back.cellar = formCellar;
+        back.costCenter = formCostCenter;
+        chain.steps = {invoice, back};
+        QCOMPARE(fProcessError(chain, 6), QString());
+        QCOMPARE(fProcessError(chain, 7), message);
+    }
+
     // A form is not opened in a process where its basis form has the other kind of party; the process
     // window then shows the message and no window. An accepted form opens the sale document window.
     void openFromProcessWindow()
@@ -772,7 +815,9 @@ private Q_SLOTS:
         chooser->ListView_Documents->setCurrentRow(1);
         chooser->ListView_DocumentsDblClick();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
-                                       "فرم پیش فاکتور و فاکتور مرکز در مشتري و مرکز مسئوليت تفاوت دارند.")});
+                                       "فرم پیش فاکتور و فاکتور مرکز در مشتري و مرکز مسئوليت تفاوت دارند.\n"
+                                       "در «فرآيند فروش» > «معرفي فرم فروش» > «تنظيمات» > «جزئيات بالاي فرم» "
+                                       "«انتخاب مرکز هزينه» دو فرم را يکسان کنيد.")});
         QVERIFY(!TForm_Sal_TableDocuments::fSaleWindow());
 
         ScriptedResponder::clear();
