@@ -1345,6 +1345,7 @@ void TForm_Sal_SaleDocuments::AclOkExecute()
     // saves again with it accepted.
     vAccept.clear();
     vGiftRates.clear();
+    vRowsChecked = false;
     for (;;) {
         vQuestion.clear();
         TDocumentFormBase::AclOkExecute();
@@ -1357,6 +1358,7 @@ void TForm_Sal_SaleDocuments::AclOkExecute()
     vAccept.clear();
     vGiftRates.clear();
     vQuestion.clear();
+    vRowsChecked = false;
     if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     pManageLockState();
     if (editing && !fEditing() && vRecNo > 0 && !vCostCenter) SaleOtherAddress::pAfterSave(this, vRecNo);
@@ -1445,7 +1447,9 @@ void TForm_Sal_SaleDocuments::pFindSupplier()
 
 bool TForm_Sal_SaleDocuments::fErrorInsert()
 {
-    return Rows->fErrorAllRow();
+    if (vRowsChecked) return false;
+    vRowsChecked = !Rows->fErrorAllRow();
+    return !vRowsChecked;
 }
 
 void TForm_Sal_SaleDocuments::pSave()

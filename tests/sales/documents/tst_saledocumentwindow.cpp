@@ -1100,8 +1100,19 @@ private Q_SLOTS:
 
     // A mandatory quantity factor whose gift nothing prices: the save asks the gift's price as the
     // quantity factors window does and saves with it; cancelled, the refusal is told and nothing stored.
+    // A row without a price asks its question once in each save, not again after the gift's price.
+    void giftPriceAskedOnSave_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("priced row") << QStringLiteral("900");
+        QTest::newRow("row without a price") << QString();
+    }
     void giftPriceAskedOnSave()
     {
+        QFETCH(QString, rate);
+        const QStringList zero =
+            rate.isEmpty() ? QStringList{QStringLiteral("مبلغ وارد نشده است آيا مايل به ادامه هستيد؟")}
+                           : QStringList();
         QVERIFY(fRun(
             SwitchesOff +
             QStringLiteral(
@@ -1151,21 +1162,24 @@ private Q_SLOTS:
         const auto window = open(15, 6);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        typeServiceDocument(*window, QStringLiteral("71"), QStringLiteral("1403/04/21"),
-                            QStringLiteral("900"));
+        typeServiceDocument(*window, QStringLiteral("71"), QStringLiteral("1403/04/21"), rate);
         ScriptedResponder::clear();
+        if (!zero.isEmpty()) ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
         window->AclOk->trigger();
-        QCOMPARE(fShownMessages(),
-                 (QStringList{QStringLiteral("لطفا قیمت بازدید را وارد کنید:"),
-                              QStringLiteral("قیمت اشانتیون «بازدید» مشخص نیست؛ قیمت آن را وارد کنید.")}));
+        const QStringList cancelled =
+            zero + QStringList{QStringLiteral("لطفا قیمت بازدید را وارد کنید:"),
+                               QStringLiteral("قیمت اشانتیون «بازدید» مشخص نیست؛ قیمت آن را وارد کنید.")};
+        QCOMPARE(fShownMessages(), cancelled);
         QVERIFY(window->AclOk->isEnabled());
         ScriptedResponder::clear();
+        if (!zero.isEmpty()) ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         ScriptedResponder::queueAnswer(QStringLiteral("1,250"));
         window->AclOk->trigger();
-        QCOMPARE(ScriptedResponder::shown().value(0).caption,
+        QCOMPARE(ScriptedResponder::shown().value(zero.size()).caption,
                  QStringLiteral("قیمت محصولات فاقد اعلامیه قیمت"));
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا قیمت بازدید را وارد کنید:")});
+        const QStringList priced = zero + QStringList{QStringLiteral("لطفا قیمت بازدید را وارد کنید:")};
+        QCOMPARE(fShownMessages(), priced);
         QVERIFY(!window->AclOk->isEnabled());
         QCOMPARE(fValue(gift.arg(71)), QStringLiteral("8 1 1250"));
         window->close();
