@@ -445,6 +445,55 @@ private Q_SLOTS:
         window->close();
     }
 
+    // With no basis document to take, the basis action says what narrows the list instead of showing it
+    // empty; a return form standing in a sale process also says that delivered rows are not open there
+    // and where a return process is made (the clerk's return found an empty list).
+    void emptyBasisSaysWhy_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("message");
+        const QString none = QStringLiteral("هيچ «%1» با رديف باز تا تاريخ 1403/02/01 نيست.");
+        QTest::newRow("invoice") << 11 << none.arg(QStringLiteral("پیش فاکتور"));
+        QTest::newRow("return in a sale process")
+            << 14
+            << none.arg(QStringLiteral("فاکتور فروش")) +
+                   QStringLiteral(
+                       "\nبرگشت از فروش در فرآيند فروش «فروش آزمون» تنها رديف هاي تحويل نشده «فاکتور "
+                       "فروش» را برمي گرداند؛ براي برگشت کالاي تحويل شده در «فرآيند فروش» > «معرفي "
+                       "فرآيند» فرآيندي از نوع «برگشت از فروش» با فرم شروع «فاکتور فروش» بسازيد و "
+                       "برگشت را در آن ثبت کنيد.");
+    }
+    void emptyBasisSaysWhy()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, message);
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) VALUES"
+            " (1, 7, '007', 'فروش آزمون', 1);"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf, Cancel, "
+            "Finish)"
+            " VALUES (1, 20, 7, 10, 1, 1, 0, 0), (1, 21, 7, 11, 2, 1, 0, 0), (1, 22, 7, 14, 3, 1, 0, 0)")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(
+                QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefProcess = 7;"
+                               "DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND RecNo = 7")));
+        });
+        const auto window = open(form, 7);
+        window->AclNew->trigger();
+        window->MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        ScriptedResponder::clear();
+        bool listed = false;
+        pAnswerNextList([&listed](TForm_MultiList &) {
+            listed = true;
+            return false;
+        });
+        window->AclSelectForm->trigger();
+        QVERIFY(!listed);
+        QCOMPARE(fShownMessages(), QStringList{message});
+        QVERIFY(window->AclOk->isEnabled());
+        window->AclUndo->trigger();
+    }
+
     // A row is priced from the declarations when its service is entered; a price typed over the same open
     // declaration row stays while the date box is left unchanged, and a new date prices the rows again.
     void pricesFollowTheDate()
