@@ -1447,6 +1447,22 @@ void TForm_Sal_SaleDocuments::pFindSupplier()
 
 bool TForm_Sal_SaleDocuments::fErrorInsert()
 {
+    // A code typed in a header box that names nothing is refused here: the save would drop it unsaid.
+    const std::pair<TMyEdit *, int> codes[] = {
+        {MyEdit_CustomerCode, vRNCustomer}, {MyEdit_SellerCode, vRNSeller}, {MyEdit_CellarCode, vRNCellar}};
+    const QLabel *labels[] = {Label_CustomerName, Label_Seller, Label_Cellar};
+    for (int i = 0; i < 3; ++i) {
+        const QString code = codes[i].first->text().trimmed();
+        if (code.isEmpty() || codes[i].second != 0 || codes[i].first->isHidden()) continue;
+        QString caption = labels[i]->text().trimmed();
+        if (caption.endsWith(u':')) caption.chop(1);
+        pMsgError(
+            QStringLiteral("%1 با کد «%2» يافت نشد؛ کد را درست کنيد يا پاک کنيد (دو بار کليک روي آن فهرست را "
+                           "باز مي کند).")
+                .arg(caption.trimmed(), code));
+        fSetFocus(codes[i].first);
+        return true;
+    }
     if (vRowsChecked) return false;
     vRowsChecked = !Rows->fErrorAllRow();
     return !vRowsChecked;

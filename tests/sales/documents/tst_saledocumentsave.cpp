@@ -90,7 +90,7 @@ const QString Clear = QStringLiteral(
     "DELETE FROM Clr.Tbl_DetailWeight; DELETE FROM Clr.Tbl_HeadWeight;"
     "DELETE FROM Sal.Tbl_ReceiptAndRefined; DELETE FROM Tbl_Exr_HeadDocument;"
     "UPDATE Sal.Tbl_DefineProcess SET IsActive = 1; UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1;"
-    "UPDATE Sal.Tbl_DefineForm SET CostCenter = 0;"
+    "UPDATE Sal.Tbl_DefineForm SET CostCenter = 0; UPDATE Sal.Tbl_DefineForm SET Cellar = 1 WHERE RecNo = 21;"
     "UPDATE Sal.Tbl_DocumentNo SET Date = 1, Automatic = 1; UPDATE Sal.Tbl_DefineBelong SET IsActive = 0"
     " WHERE RecNo = 21; UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 1 WHERE IndexStatus = 2;"
     "DELETE FROM Sal.Tbl_HeadSalePrice; DELETE FROM Clr.Tbl_DetailTempSpecial;");

@@ -1234,6 +1234,44 @@ private Q_SLOTS:
         window->close();
     }
 
+    // A seller code typed that names no seller is refused by the save, not dropped unsaid (the clerk typed a
+    // warehouse's code into the seller's box); cleared, the document saves.
+    void unknownHeaderCodeRefused()
+    {
+        const auto undo = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo IN (SELECT RecNo FROM"
+                " Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo = 73);"
+                "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo = 73")));
+        });
+        const auto window = open(15, 6);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        typeServiceDocument(*window, QStringLiteral("73"), QStringLiteral("1403/04/21"),
+                            QStringLiteral("900"));
+        window->MyEdit_SellerCode->setFocus();
+        QTest::keyClicks(window->MyEdit_SellerCode, QStringLiteral("701"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QString seller = window->Label_Seller->text().trimmed();
+        seller.chop(1);
+        QCOMPARE(fShownMessages(),
+                 QStringList{seller.trimmed() +
+                             QStringLiteral(" با کد «701» يافت نشد؛ کد را درست کنيد يا پاک کنيد (دو بار "
+                                            "کليک روي آن فهرست را باز مي کند).")});
+        QVERIFY(window->fEditing());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = "
+                                  "15 AND DocumentNo = 73")),
+            QStringLiteral("0"));
+        window->MyEdit_SellerCode->selectAll();
+        QTest::keyClick(window->MyEdit_SellerCode, Qt::Key_Backspace);
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QVERIFY(!window->fEditing());
+    }
+
     // A temporary document is edited; leaving the edit asks first (cancel stays, no leaves without saving);
     // an inactive customer keeps the document from being edited.
     void editAndLeave()
