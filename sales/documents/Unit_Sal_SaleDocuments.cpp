@@ -835,6 +835,9 @@ void TForm_Sal_SaleDocuments::pManageVisible()
             w->setVisible(shown);
     }
     AclSelectForm->setVisible(vLayout.has(QStringLiteral("SelectForm")));
+    // The basis number's box is captioned with the basis form's name.
+    Label_Form->setText((vPlace.formName.isEmpty() ? QStringLiteral("عنوان فرم") : vPlace.formName) +
+                        QStringLiteral(" :"));
     AclCustomerTurnover->setVisible(vLayout.has(QStringLiteral("CustomerAccount")) && vShowAmounts);
     vHeader.pFlow();
 

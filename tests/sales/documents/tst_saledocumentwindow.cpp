@@ -424,6 +424,7 @@ private Q_SLOTS:
         QCOMPARE(offered, QStringList{QStringLiteral("P 12")});
         QCOMPARE(window->MyEdit_CustomerCode->text(), QStringLiteral("000007"));
         QCOMPARE(window->MyEdit_Form->text(), QStringLiteral("P 12"));
+        QCOMPARE(window->Label_Form->text(), QStringLiteral("پیش فاکتور :"));
         QCOMPARE(window->DBLookupCombo_SaleCenter->currentData().toInt(), 1);
         // The basis's centre and method, and its prices, are kept.
         QVERIFY(!window->DBLookupCombo_SaleCenter->isEnabled());
