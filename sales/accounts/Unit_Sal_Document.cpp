@@ -182,7 +182,9 @@ void TForm_Sal_Document::CADO_HeadDocument()
         QStringLiteral(
             "SELECT T1.RecNo, T1.RefProcess, T1.RefForm, T1.IndexDocument, T1.FinalNo, T1.DocumentDate, "
             "T2.CustomerCode, F.NameFormal AS CustomerName, T4.GroupName, T5.FormalCode, T5.SaleCenterName, "
-            "T6.ProcessName, T7.FormName, T8.MethodName AS SaleMethodName, T9.CodeMoein, T9.NameMoein, "
+            "T6.ProcessName, concat_ws(' ', T7.FormName, P.FinalNo) AS FormName, T8.MethodName AS "
+            "SaleMethodName, "
+            "T9.CodeMoein, T9.NameMoein, "
             "T1.AdvertNo, T10.DocumentNo, T1.DateDetection, T1.NoDetection, A.SumAmount, A.SumAdd, "
             "A.SumDeduct, A.SumTot "
             "FROM Sal.Tbl_HeadDocument T1 "
@@ -195,8 +197,9 @@ void TForm_Sal_Document::CADO_HeadDocument()
             "LEFT JOIN Sal.View_DefineSaleCenter T5 ON T5.Company = T1.Company AND T5.RecNo = "
             "T1.RefSaleCenter "
             "LEFT JOIN Sal.Tbl_DefineProcess T6 ON T6.Company = T1.Company AND T6.RecNo = T1.RefProcess "
-            "LEFT JOIN Sal.Tbl_DefineForm T7 ON T7.Company = T1.Company AND T7.IndexKind = T1.RefPriorIndex "
-            "AND T7.RecNo = T1.RefPriorForm "
+            // The basis document (RefPriorForm names a sale document) by its form and number.
+            "LEFT JOIN Sal.Tbl_HeadDocument P ON P.Company = T1.Company AND P.RecNo = T1.RefPriorForm "
+            "LEFT JOIN Sal.Tbl_DefineForm T7 ON T7.Company = P.Company AND T7.RecNo = P.RefForm "
             "LEFT JOIN Sal.Tbl_DefineSaleMethod T8 ON T8.Company = T1.Company AND T8.RecNo = "
             "T1.RefSaleMethod "
             "LEFT JOIN Tbl_Acc_DefineMoein T9 ON T9.Company = T4.Company AND T9.RecNo = T4.RefMoein2 "

@@ -163,6 +163,11 @@ public:
             return;
         }
         SaleBasisFilter filter = fFilter(w, false);
+        if (fSqlIsEmpty(SaleBasis::fDocumentsSql(),
+                        SaleBasis::fRowsValues(w->vRefProcess, w->vRefForm, filter))) {
+            pMsgInfo(fNoBasisText(w));
+            return;
+        }
         TForm_MultiList list(w);
         pColumns(list, w, false);
         list.FormInit(SaleBasis::fDocumentsSql(), QStringLiteral("ليست ") + w->vPlace.formName, QString(),
@@ -183,6 +188,24 @@ public:
         while (q.next())
             rows << q.value(0).toInt();
         if (!rows.isEmpty()) pTake(w, rows, filter);
+    }
+
+    // Why the basis list would be empty: what narrows it, and for a return form standing in a sale process,
+    // that delivered rows are not open there and where a return process is made.
+    static QString fNoBasisText(const TForm_Sal_SaleDocuments *w)
+    {
+        const QString party = w->MyEdit_CustomerName->text().trimmed();
+        QString text = QStringLiteral("هيچ «%1» با رديف باز%2 تا تاريخ %3 نيست.")
+                           .arg(w->vPlace.formName,
+                                party.isEmpty() ? QString() : QStringLiteral(" براي «%1»").arg(party),
+                                w->MyEdit_DocumentDate->text().trimmed());
+        if (w->vForm.text(QStringLiteral("IndexSpecial")).toInt() == 3 && w->vProcess.typeProcess != 2)
+            text += QStringLiteral(
+                        "\nبرگشت از فروش در فرآيند فروش «%1» تنها رديف هاي تحويل نشده «%2» را برمي گرداند؛ "
+                        "براي برگشت کالاي تحويل شده در «فرآيند فروش» > «معرفي فرآيند» فرآيندي از نوع "
+                        "«برگشت از فروش» با فرم شروع «%2» بسازيد و برگشت را در آن ثبت کنيد.")
+                        .arg(w->vProcess.name, w->vPlace.formName);
+        return text;
     }
 
     // A sale basis gives the new header its party, seller, contract, centre, method, site, receipt method,

@@ -197,11 +197,19 @@ QString fProcessError(const SaleProcessChain &process, int form)
         if (steps[i].form != form) continue;
         const SaleProcessStep &basis = steps[i - 1];
         const SaleProcessStep &step = steps[i];
+        // Each refusal says where the forms' settings are made to agree (the server's save says the same).
         if (basis.costCenter != step.costCenter)
-            return QStringLiteral("فرم %1 و %2 در مشتري و مرکز مسئوليت تفاوت دارند.")
+            return QStringLiteral("فرم %1 و %2 در مشتري و مرکز مسئوليت تفاوت دارند.\n"
+                                  "در «فرآيند فروش» > «معرفي فرم فروش» > «تنظيمات» > «جزئيات بالاي فرم» "
+                                  "«انتخاب مرکز هزينه» دو فرم را يکسان کنيد.")
                 .arg(basis.formName, step.formName);
         if (basis.cellar && !step.cellar)
-            return QStringLiteral("در فرم %1 انبار فعال مي باشد.").arg(basis.formName);
+            return QStringLiteral(
+                       "در فرم %1 انبار فعال مي باشد.\n"
+                       "فرم %2 که پس از آن در فرآيند مي آيد نيز انبار مي خواهد: در «فرآيند فروش» > "
+                       "«معرفي فرم فروش» فرم %2 را برگزينيد و در «تنظيمات» > «جزئيات بالاي فرم» "
+                       "«نوع موجودی» را تيک بزنيد.")
+                .arg(basis.formName, step.formName);
         return {};
     }
     return {};

@@ -835,6 +835,9 @@ void TForm_Sal_SaleDocuments::pManageVisible()
             w->setVisible(shown);
     }
     AclSelectForm->setVisible(vLayout.has(QStringLiteral("SelectForm")));
+    // The basis number's box is captioned with the basis form's name.
+    Label_Form->setText((vPlace.formName.isEmpty() ? QStringLiteral("عنوان فرم") : vPlace.formName) +
+                        QStringLiteral(" :"));
     AclCustomerTurnover->setVisible(vLayout.has(QStringLiteral("CustomerAccount")) && vShowAmounts);
     vHeader.pFlow();
 
@@ -1345,6 +1348,7 @@ void TForm_Sal_SaleDocuments::AclOkExecute()
     // saves again with it accepted.
     vAccept.clear();
     vGiftRates.clear();
+    vRowsChecked = false;
     for (;;) {
         vQuestion.clear();
         TDocumentFormBase::AclOkExecute();
@@ -1357,6 +1361,7 @@ void TForm_Sal_SaleDocuments::AclOkExecute()
     vAccept.clear();
     vGiftRates.clear();
     vQuestion.clear();
+    vRowsChecked = false;
     if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     pManageLockState();
     if (editing && !fEditing() && vRecNo > 0 && !vCostCenter) SaleOtherAddress::pAfterSave(this, vRecNo);
@@ -1445,7 +1450,25 @@ void TForm_Sal_SaleDocuments::pFindSupplier()
 
 bool TForm_Sal_SaleDocuments::fErrorInsert()
 {
-    return Rows->fErrorAllRow();
+    // A code typed in a header box that names nothing is refused here: the save would drop it unsaid.
+    const std::pair<TMyEdit *, int> codes[] = {
+        {MyEdit_CustomerCode, vRNCustomer}, {MyEdit_SellerCode, vRNSeller}, {MyEdit_CellarCode, vRNCellar}};
+    const QLabel *labels[] = {Label_CustomerName, Label_Seller, Label_Cellar};
+    for (int i = 0; i < 3; ++i) {
+        const QString code = codes[i].first->text().trimmed();
+        if (code.isEmpty() || codes[i].second != 0 || codes[i].first->isHidden()) continue;
+        QString caption = labels[i]->text().trimmed();
+        if (caption.endsWith(u':')) caption.chop(1);
+        pMsgError(
+            QStringLiteral("%1 با کد «%2» يافت نشد؛ کد را درست کنيد يا پاک کنيد (دو بار کليک روي آن فهرست را "
+                           "باز مي کند).")
+                .arg(caption.trimmed(), code));
+        fSetFocus(codes[i].first);
+        return true;
+    }
+    if (vRowsChecked) return false;
+    vRowsChecked = !Rows->fErrorAllRow();
+    return !vRowsChecked;
 }
 
 void TForm_Sal_SaleDocuments::pSave()

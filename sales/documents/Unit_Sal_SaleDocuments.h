@@ -291,6 +291,9 @@ private:
     QStringList vAccept;
     QString vQuestion;
     QString vQuestionText;
+    // Within one save the rows' own checks, once passed (their price questions answered), are not run again
+    // when the save goes round once more with a gift's price or an accepted question.
+    bool vRowsChecked = false;
     // The prices the user typed in this save for gifts nothing priced (belong, row, gift, rate).
     QVariantList vGiftRates;
 };

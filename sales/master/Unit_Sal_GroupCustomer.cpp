@@ -266,7 +266,8 @@ void TForm_Sal_GroupCustomer::pLockMoein(bool browse)
 void TForm_Sal_GroupCustomer::AclMoeinEditExecute()
 {
     if (vRecNo == 0 || fAccessDenied(QStringLiteral("ويرايش"), 3132)) return;
-    if (fIssued(vRecNo, 0, true)) return;
+    // The accounts are what the invoices' vouchers take: an invoice not yet posted leaves them free.
+    if (fIssued(vRecNo, 0, true, true)) return;
     pLockMoein(false);
     fSetFocus(MyEdit_Moein[0]);
 }

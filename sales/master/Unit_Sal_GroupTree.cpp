@@ -248,11 +248,12 @@ bool TForm_Sal_GroupTree::fHasMembers(int group, bool show) const
     return any;
 }
 
-bool TForm_Sal_GroupTree::fIssued(int group, int member, bool show) const
+bool TForm_Sal_GroupTree::fIssued(int group, int member, bool show, bool postedOnly) const
 {
-    const QString message = fSqlValue(QStringLiteral("SELECT Sal.Fun_GroupIssued(?, ?, ?, ?)"),
-                                      {vSpec.kind, Session.CompanyCode, group,
-                                       member ? QVariant(member) : QVariant(QMetaType(QMetaType::Int))});
+    const QString message =
+        fSqlValue(QStringLiteral("SELECT Sal.Fun_GroupIssued(?, ?, ?, ?, false, ?)"),
+                  {vSpec.kind, Session.CompanyCode, group,
+                   member ? QVariant(member) : QVariant(QMetaType(QMetaType::Int)), postedOnly});
     if (!message.isEmpty() && show) pMsgError(message);
     return !message.isEmpty();
 }

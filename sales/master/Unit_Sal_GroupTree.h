@@ -123,7 +123,8 @@ protected:
     bool fHasChildren(int group, bool show) const;
     bool fHasMembers(int group, bool show) const;
     // The server's reason why the group (or one member of it) may not change, shown; true when refused.
-    bool fIssued(int group, int member, bool show) const;
+    // postedOnly: only documents posted to accounting hold (a group's ledger accounts).
+    bool fIssued(int group, int member, bool show, bool postedOnly = false) const;
     // An empty tree gets its root (of that grouping, 0 for a tree without).
     void pEnsureRoot(int tree = 0);
 

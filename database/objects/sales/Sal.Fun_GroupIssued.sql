@@ -6,9 +6,12 @@
 -- triggers) the group's row, and the member's rows, are locked first (FOR UPDATE, which waits for the
 -- writers of sale documents that hold them FOR KEY SHARE: Sal.Trg_HeadDocument_MasterLock), so a document
 -- being issued at the same moment is seen here, or waits for the change: the check and the change are one
--- step.
+-- step. With p_posted_only only documents posted to accounting count: a group's ledger accounts are what its
+-- invoices' vouchers take, so they change until the first voucher, and an unposted invoice's voucher then
+-- takes the new ones.
 CREATE OR REPLACE FUNCTION Sal.Fun_GroupIssued(p_kind text, p_company integer, p_group integer,
-                                               p_member integer DEFAULT NULL, p_lock boolean DEFAULT false)
+                                               p_member integer DEFAULT NULL, p_lock boolean DEFAULT false,
+                                               p_posted_only boolean DEFAULT false)
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_posted boolean;
@@ -36,7 +39,7 @@ BEGIN
           JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
           LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
          WHERE m.Company = p_company AND m.RefGroup = p_group AND (p_member IS NULL OR m.RefObject = p_member)
-           AND (coalesce(h.AdvertNo, 0) <> 0 OR coalesce(f.IndexSpecial, 1) > 1);
+           AND (coalesce(h.AdvertNo, 0) <> 0 OR (NOT p_posted_only AND coalesce(f.IndexSpecial, 1) > 1));
     ELSIF p_kind = 'Customer' THEN
         SELECT bool_or(coalesce(h.AdvertNo, 0) <> 0) INTO v_posted
           FROM Sal.Tbl_GroupCustomerDetail m
@@ -44,7 +47,7 @@ BEGIN
             ON h.Company = m.Company AND h.RefCustomer = m.RefCustomer AND h.RefGroupCustomer = m.RefGroup
           LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
          WHERE m.Company = p_company AND m.RefGroup = p_group AND (p_member IS NULL OR m.RefCustomer = p_member)
-           AND (coalesce(h.AdvertNo, 0) <> 0 OR coalesce(f.IndexSpecial, 1) > 1);
+           AND (coalesce(h.AdvertNo, 0) <> 0 OR (NOT p_posted_only AND coalesce(f.IndexSpecial, 1) > 1));
     ELSIF p_kind = 'Service' THEN
         SELECT bool_or(coalesce(h.AdvertNo, 0) <> 0) INTO v_posted
           FROM Sal.Tbl_GroupServiceDetail m
@@ -53,15 +56,15 @@ BEGIN
           JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
           LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = h.Company AND f.RecNo = h.RefForm
          WHERE m.Company = p_company AND m.RefGroup = p_group AND (p_member IS NULL OR m.RefService = p_member)
-           AND (coalesce(h.AdvertNo, 0) <> 0 OR coalesce(f.IndexSpecial, 1) > 1);
+           AND (coalesce(h.AdvertNo, 0) <> 0 OR (NOT p_posted_only AND coalesce(f.IndexSpecial, 1) > 1));
     ELSE
         RAISE EXCEPTION 'unknown group tree %', p_kind USING ERRCODE = 'invalid_parameter_value';
     END IF;
     RETURN CASE WHEN v_posted THEN 'به دلیل صدور سند حسابداری امکان تغییر وجود ندارد.'
                 WHEN NOT v_posted THEN 'به دلیل صدور فاکتور فروش امکان تغییر وجود ندارد.' END;
 END $$;
-REVOKE ALL ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) TO tarvanel_user;
+REVOKE ALL ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean, boolean) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean, boolean) TO tarvanel_user;
 
-COMMENT ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean) IS
+COMMENT ON FUNCTION Sal.Fun_GroupIssued(text, integer, integer, integer, boolean, boolean) IS
     'The message that keeps a sales group or member used on an issued invoice, null when none. Called by the group tree rules triggers, Sal.SP_CopyGroupMoein and the group windows.';

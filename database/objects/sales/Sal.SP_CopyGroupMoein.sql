@@ -1,5 +1,5 @@
 -- Copies a customer group's five accounts to every group below it in the same grouping, found by its path
--- of keys; groups whose members are on an issued invoice keep theirs. One statement, under the caller's
+-- of keys; groups whose members are on a document posted to accounting keep theirs. One statement, under the caller's
 -- rights and rules (the accounts' right on each group). Returns how many groups changed.
 CREATE OR REPLACE FUNCTION Sal.SP_CopyGroupMoein(p_company integer, p_group integer)
 RETURNS integer LANGUAGE plpgsql SET search_path = Sal, dbo, Main, pg_temp AS $$
@@ -18,7 +18,7 @@ BEGIN
        AND left(g.Router, length(v_source.Router)) = v_source.Router
        AND (g.RefMoein1, g.RefMoein2, g.RefMoein3, g.RefMoein4, g.RefMoein5) IS DISTINCT FROM
            (v_source.RefMoein1, v_source.RefMoein2, v_source.RefMoein3, v_source.RefMoein4, v_source.RefMoein5)
-       AND Sal.Fun_GroupIssued('Customer', g.Company, g.RecNo) IS NULL;
+       AND Sal.Fun_GroupIssued('Customer', g.Company, g.RecNo, NULL, false, true) IS NULL;
     GET DIAGNOSTICS v_count = ROW_COUNT;
     RETURN v_count;
 END $$;

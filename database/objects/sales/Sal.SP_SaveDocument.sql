@@ -109,9 +109,14 @@ BEGIN
      ORDER BY s.Priority DESC LIMIT 1;
     IF FOUND AND v_bad.CostCenter IS DISTINCT FROM v_form.CostCenter THEN
         PERFORM Sal.SP_RaiseDocumentError('فرم "' || coalesce(v_bad.FormName, '') || '" و "' || coalesce(v_form.FormName, '')
-                                          || '" در مشتري و مرکز مسئوليت تفاوت دارند.');
+                                          || '" در مشتري و مرکز مسئوليت تفاوت دارند.' || E'\n'
+                                          || 'در «فرآيند فروش» > «معرفي فرم فروش» > «تنظيمات» > «جزئيات بالاي فرم» '
+                                          || '«انتخاب مرکز هزينه» دو فرم را يکسان کنيد.');
     ELSIF FOUND AND v_bad.Cellar = 1 AND v_form.Cellar = 0 THEN
-        PERFORM Sal.SP_RaiseDocumentError('در فرم "' || coalesce(v_bad.FormName, '') || '" انبار فعال مي باشد.');
+        PERFORM Sal.SP_RaiseDocumentError('در فرم "' || coalesce(v_bad.FormName, '') || '" انبار فعال مي باشد.' || E'\n'
+                                          || 'فرم "' || coalesce(v_form.FormName, '') || '" که پس از آن در فرآيند مي آيد نيز انبار مي خواهد: '
+                                          || 'در «فرآيند فروش» > «معرفي فرم فروش» فرم "' || coalesce(v_form.FormName, '')
+                                          || '" را برگزينيد و در «تنظيمات» > «جزئيات بالاي فرم» «نوع موجودی» را تيک بزنيد.');
     END IF;
     IF NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, CASE WHEN v_new THEN 'insert' ELSE 'edit' END)
        OR (NOT v_new AND NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_HasSaleRight(3183)) THEN

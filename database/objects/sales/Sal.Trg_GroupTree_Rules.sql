@@ -3,7 +3,8 @@
 -- its own tree that has no members (the parent is locked, so a member added at the same moment waits), its
 -- code begins with the parent's and its path is the parent's followed by its own key: the path always comes
 -- from the tree. A group keeps its key, parent and tree; what it holds changes only while no member is on an
--- issued invoice (its detail-account code aside, which the sales accounting writes); it goes only without
+-- issued invoice (its detail-account code aside, which the sales accounting writes; its accounts only while none
+-- is posted); it goes only without
 -- sub-groups, members or a detail-account code. The customer groupings ask their rights here.
 CREATE OR REPLACE FUNCTION Sal.Trg_GroupTree_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
@@ -22,6 +23,8 @@ DECLARE
     v_router text;
     v_message text;
     v_any boolean;
+    v_accounts text[] := ARRAY['codeformal', 'registrykey', 'refmoein1', 'refmoein2', 'refmoein3', 'refmoein4',
+                               'refmoein5'];
 BEGIN
     IF TG_OP <> 'INSERT' THEN
         v_old := to_jsonb(OLD);
@@ -75,7 +78,9 @@ BEGIN
         END IF;
         NEW.Router := OLD.Router;
         IF (to_jsonb(NEW) - ARRAY['codeformal', 'registrykey']) IS DISTINCT FROM (v_old - ARRAY['codeformal', 'registrykey']) THEN
-            v_message := Sal.Fun_GroupIssued(v_kind, OLD.Company, OLD.RecNo, NULL, true);
+            -- The accounts alone are held by posted documents only: the voucher of an invoice takes them.
+            v_message := Sal.Fun_GroupIssued(v_kind, OLD.Company, OLD.RecNo, NULL, true,
+                (to_jsonb(NEW) - v_accounts) = (v_old - v_accounts));
             IF v_message IS NOT NULL THEN
                 RAISE EXCEPTION '%', v_message USING ERRCODE = 'check_violation';
             END IF;

@@ -58,9 +58,17 @@ private Q_SLOTS:
     // Issue from the window, then the list in both states and the take-back of the voucher.
     void issueListTakeBack()
     {
+        // Document 2 built on document 1: its basis shows as that document's form and number.
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RefPriorForm = 1 WHERE RecNo = 2")));
         TForm_Sal_Document list(session.mainWindow.get());
         list.pManagerForm(true);
         QCOMPARE(listed(list), QStringLiteral("F1,F2,F3"));
+        QVERIFY(list.ADO_HeadDocument->locate({QStringLiteral("FinalNo")}, {QStringLiteral("F2")}));
+        QCOMPARE(list.ADO_HeadDocument->asString(QStringLiteral("FormName")),
+                 fValue(QStringLiteral(
+                     "SELECT f.FormName || ' F1' FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DefineForm f"
+                     " ON f.Company = h.Company AND f.RecNo = h.RefForm WHERE h.RecNo = 1")));
         QVERIFY(list.BitBtn_Accounting->isEnabled());
         QVERIFY(!list.BitBtn_Delete->isEnabled());
         QVERIFY(list.width() <= 1366 && list.height() <= 768);

@@ -90,7 +90,7 @@ const QString Clear = QStringLiteral(
     "DELETE FROM Clr.Tbl_DetailWeight; DELETE FROM Clr.Tbl_HeadWeight;"
     "DELETE FROM Sal.Tbl_ReceiptAndRefined; DELETE FROM Tbl_Exr_HeadDocument;"
     "UPDATE Sal.Tbl_DefineProcess SET IsActive = 1; UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1;"
-    "UPDATE Sal.Tbl_DefineForm SET CostCenter = 0;"
+    "UPDATE Sal.Tbl_DefineForm SET CostCenter = 0; UPDATE Sal.Tbl_DefineForm SET Cellar = 1 WHERE RecNo = 21;"
     "UPDATE Sal.Tbl_DocumentNo SET Date = 1, Automatic = 1; UPDATE Sal.Tbl_DefineBelong SET IsActive = 0"
     " WHERE RecNo = 21; UPDATE Sal.Tbl_HeadSalePrice SET IndexStatus = 1 WHERE IndexStatus = 2;"
     "DELETE FROM Sal.Tbl_HeadSalePrice; DELETE FROM Clr.Tbl_DetailTempSpecial;");
@@ -1039,7 +1039,17 @@ private Q_SLOTS:
         QTest::newRow("basis form of another party")
             << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET CostCenter = 1 WHERE RecNo = 20")
             << fHeader({{QStringLiteral("RefForm"), 21}}) << TwoLines
-            << QStringLiteral("فرم \"فاکتور\" و \"برگشت\" در مشتري و مرکز مسئوليت تفاوت دارند.|0||");
+            << QStringLiteral("فرم \"فاکتور\" و \"برگشت\" در مشتري و مرکز مسئوليت تفاوت دارند.\n"
+                              "در «فرآيند فروش» > «معرفي فرم فروش» > «تنظيمات» > «جزئيات بالاي فرم» «انتخاب "
+                              "مرکز هزينه» دو فرم را يکسان کنيد.|0||");
+        // A return after an invoice naming a warehouse names one too, and the refusal says where it is set.
+        QTest::newRow("basis form with a warehouse")
+            << QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Cellar = 0 WHERE RecNo = 21")
+            << fHeader({{QStringLiteral("RefForm"), 21}}) << TwoLines
+            << QStringLiteral(
+                   "در فرم \"فاکتور\" انبار فعال مي باشد.\nفرم \"برگشت\" که پس از آن در فرآيند مي آيد "
+                   "نيز انبار مي خواهد: در «فرآيند فروش» > «معرفي فرم فروش» فرم \"برگشت\" را برگزينيد و "
+                   "در «تنظيمات» > «جزئيات بالاي فرم» «نوع موجودی» را تيک بزنيد.|0||");
         QTest::newRow("another document's row")
             << QString() << fHeader() << QList<QVariantMap>{with(line, "DRecNo", 1001)}
             << QStringLiteral("ردیف در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.|1||");

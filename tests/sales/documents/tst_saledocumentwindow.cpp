@@ -424,6 +424,7 @@ private Q_SLOTS:
         QCOMPARE(offered, QStringList{QStringLiteral("P 12")});
         QCOMPARE(window->MyEdit_CustomerCode->text(), QStringLiteral("000007"));
         QCOMPARE(window->MyEdit_Form->text(), QStringLiteral("P 12"));
+        QCOMPARE(window->Label_Form->text(), QStringLiteral("پیش فاکتور :"));
         QCOMPARE(window->DBLookupCombo_SaleCenter->currentData().toInt(), 1);
         // The basis's centre and method, and its prices, are kept.
         QVERIFY(!window->DBLookupCombo_SaleCenter->isEnabled());
@@ -443,6 +444,55 @@ private Q_SLOTS:
                      " WHERE h.Company = 1 AND h.RefPriorForm = 400")),
                  QStringLiteral("400,7,4001,3001,5,2000"));
         window->close();
+    }
+
+    // With no basis document to take, the basis action says what narrows the list instead of showing it
+    // empty; a return form standing in a sale process also says that delivered rows are not open there
+    // and where a return process is made (the clerk's return found an empty list).
+    void emptyBasisSaysWhy_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("message");
+        const QString none = QStringLiteral("هيچ «%1» با رديف باز تا تاريخ 1403/02/01 نيست.");
+        QTest::newRow("invoice") << 11 << none.arg(QStringLiteral("پیش فاکتور"));
+        QTest::newRow("return in a sale process")
+            << 14
+            << none.arg(QStringLiteral("فاکتور فروش")) +
+                   QStringLiteral(
+                       "\nبرگشت از فروش در فرآيند فروش «فروش آزمون» تنها رديف هاي تحويل نشده «فاکتور "
+                       "فروش» را برمي گرداند؛ براي برگشت کالاي تحويل شده در «فرآيند فروش» > «معرفي "
+                       "فرآيند» فرآيندي از نوع «برگشت از فروش» با فرم شروع «فاکتور فروش» بسازيد و "
+                       "برگشت را در آن ثبت کنيد.");
+    }
+    void emptyBasisSaysWhy()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, message);
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) VALUES"
+            " (1, 7, '007', 'فروش آزمون', 1);"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf, Cancel, "
+            "Finish)"
+            " VALUES (1, 20, 7, 10, 1, 1, 0, 0), (1, 21, 7, 11, 2, 1, 0, 0), (1, 22, 7, 14, 3, 1, 0, 0)")));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(
+                QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefProcess = 7;"
+                               "DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND RecNo = 7")));
+        });
+        const auto window = open(form, 7);
+        window->AclNew->trigger();
+        window->MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        ScriptedResponder::clear();
+        bool listed = false;
+        pAnswerNextList([&listed](TForm_MultiList &) {
+            listed = true;
+            return false;
+        });
+        window->AclSelectForm->trigger();
+        QVERIFY(!listed);
+        QCOMPARE(fShownMessages(), QStringList{message});
+        QVERIFY(window->AclOk->isEnabled());
+        window->AclUndo->trigger();
     }
 
     // A row is priced from the declarations when its service is entered; a price typed over the same open
@@ -757,6 +807,49 @@ private Q_SLOTS:
         QVERIFY(!window->AclOk->isEnabled());
     }
 
+    // A form that does not fit the form before it in the chain is refused with where the forms are made to
+    // agree: a return after an invoice that names a warehouse (the clerk met it opening the return).
+    void processErrorSaysWhere_data()
+    {
+        QTest::addColumn<bool>("basisCellar");
+        QTest::addColumn<bool>("formCellar");
+        QTest::addColumn<bool>("formCostCenter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("both with a warehouse") << true << true << false << QString();
+        QTest::newRow("the return without")
+            << true << false << false
+            << QStringLiteral("در فرم فاکتور انبار فعال مي باشد.\nفرم برگشت که پس از آن در "
+                              "فرآيند مي آيد نيز انبار مي خواهد: در «فرآيند فروش» > «معرفي فرم "
+                              "فروش» فرم برگشت را برگزينيد و در «تنظيمات» > «جزئيات بالاي "
+                              "فرم» «نوع موجودی» را تيک بزنيد.");
+        QTest::newRow("the return by cost centre")
+            << true << true << true
+            << QStringLiteral(
+                   "فرم فاکتور و برگشت در مشتري و مرکز مسئوليت تفاوت دارند.\nدر «فرآيند فروش» > "
+                   "«معرفي فرم فروش» > «تنظيمات» > «جزئيات بالاي فرم» «انتخاب مرکز هزينه» دو فرم را "
+                   "يکسان کنيد.");
+    }
+    void processErrorSaysWhere()
+    {
+        QFETCH(bool, basisCellar);
+        QFETCH(bool, formCellar);
+        QFETCH(bool, formCostCenter);
+        QFETCH(QString, message);
+        SaleProcessChain chain;
+        SaleProcessStep invoice;
+        invoice.form = 6;
+        invoice.formName = QStringLiteral("فاکتور");
+        invoice.cellar = basisCellar;
+        SaleProcessStep back;
+        back.form = 7;
+        back.formName = QStringLiteral("برگشت");
+        back.cellar = formCellar;
+        back.costCenter = formCostCenter;
+        chain.steps = {invoice, back};
+        QCOMPARE(fProcessError(chain, 6), QString());
+        QCOMPARE(fProcessError(chain, 7), message);
+    }
+
     // A form is not opened in a process where its basis form has the other kind of party; the process
     // window then shows the message and no window. An accepted form opens the sale document window.
     void openFromProcessWindow()
@@ -772,7 +865,9 @@ private Q_SLOTS:
         chooser->ListView_Documents->setCurrentRow(1);
         chooser->ListView_DocumentsDblClick();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
-                                       "فرم پیش فاکتور و فاکتور مرکز در مشتري و مرکز مسئوليت تفاوت دارند.")});
+                                       "فرم پیش فاکتور و فاکتور مرکز در مشتري و مرکز مسئوليت تفاوت دارند.\n"
+                                       "در «فرآيند فروش» > «معرفي فرم فروش» > «تنظيمات» > «جزئيات بالاي فرم» "
+                                       "«انتخاب مرکز هزينه» دو فرم را يکسان کنيد.")});
         QVERIFY(!TForm_Sal_TableDocuments::fSaleWindow());
 
         ScriptedResponder::clear();
@@ -1055,8 +1150,19 @@ private Q_SLOTS:
 
     // A mandatory quantity factor whose gift nothing prices: the save asks the gift's price as the
     // quantity factors window does and saves with it; cancelled, the refusal is told and nothing stored.
+    // A row without a price asks its question once in each save, not again after the gift's price.
+    void giftPriceAskedOnSave_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("priced row") << QStringLiteral("900");
+        QTest::newRow("row without a price") << QString();
+    }
     void giftPriceAskedOnSave()
     {
+        QFETCH(QString, rate);
+        const QStringList zero =
+            rate.isEmpty() ? QStringList{QStringLiteral("مبلغ وارد نشده است آيا مايل به ادامه هستيد؟")}
+                           : QStringList();
         QVERIFY(fRun(
             SwitchesOff +
             QStringLiteral(
@@ -1106,24 +1212,65 @@ private Q_SLOTS:
         const auto window = open(15, 6);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        typeServiceDocument(*window, QStringLiteral("71"), QStringLiteral("1403/04/21"),
-                            QStringLiteral("900"));
+        typeServiceDocument(*window, QStringLiteral("71"), QStringLiteral("1403/04/21"), rate);
         ScriptedResponder::clear();
+        if (!zero.isEmpty()) ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
         window->AclOk->trigger();
-        QCOMPARE(fShownMessages(),
-                 (QStringList{QStringLiteral("لطفا قیمت بازدید را وارد کنید:"),
-                              QStringLiteral("قیمت اشانتیون «بازدید» مشخص نیست؛ قیمت آن را وارد کنید.")}));
+        const QStringList cancelled =
+            zero + QStringList{QStringLiteral("لطفا قیمت بازدید را وارد کنید:"),
+                               QStringLiteral("قیمت اشانتیون «بازدید» مشخص نیست؛ قیمت آن را وارد کنید.")};
+        QCOMPARE(fShownMessages(), cancelled);
         QVERIFY(window->AclOk->isEnabled());
         ScriptedResponder::clear();
+        if (!zero.isEmpty()) ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         ScriptedResponder::queueAnswer(QStringLiteral("1,250"));
         window->AclOk->trigger();
-        QCOMPARE(ScriptedResponder::shown().value(0).caption,
+        QCOMPARE(ScriptedResponder::shown().value(zero.size()).caption,
                  QStringLiteral("قیمت محصولات فاقد اعلامیه قیمت"));
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا قیمت بازدید را وارد کنید:")});
+        const QStringList priced = zero + QStringList{QStringLiteral("لطفا قیمت بازدید را وارد کنید:")};
+        QCOMPARE(fShownMessages(), priced);
         QVERIFY(!window->AclOk->isEnabled());
         QCOMPARE(fValue(gift.arg(71)), QStringLiteral("8 1 1250"));
         window->close();
+    }
+
+    // A seller code typed that names no seller is refused by the save, not dropped unsaid (the clerk typed a
+    // warehouse's code into the seller's box); cleared, the document saves.
+    void unknownHeaderCodeRefused()
+    {
+        const auto undo = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo IN (SELECT RecNo FROM"
+                " Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo = 73);"
+                "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo = 73")));
+        });
+        const auto window = open(15, 6);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        typeServiceDocument(*window, QStringLiteral("73"), QStringLiteral("1403/04/21"),
+                            QStringLiteral("900"));
+        window->MyEdit_SellerCode->setFocus();
+        QTest::keyClicks(window->MyEdit_SellerCode, QStringLiteral("701"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QString seller = window->Label_Seller->text().trimmed();
+        seller.chop(1);
+        QCOMPARE(fShownMessages(),
+                 QStringList{seller.trimmed() +
+                             QStringLiteral(" با کد «701» يافت نشد؛ کد را درست کنيد يا پاک کنيد (دو بار "
+                                            "کليک روي آن فهرست را باز مي کند).")});
+        QVERIFY(window->fEditing());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = "
+                                  "15 AND DocumentNo = 73")),
+            QStringLiteral("0"));
+        window->MyEdit_SellerCode->selectAll();
+        QTest::keyClick(window->MyEdit_SellerCode, Qt::Key_Backspace);
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QVERIFY(!window->fEditing());
     }
 
     // A temporary document is edited; leaving the edit asks first (cancel stays, no leaves without saving);

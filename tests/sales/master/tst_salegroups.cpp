@@ -379,6 +379,45 @@ private Q_SLOTS:
         QCOMPARE(outcome, message);
     }
 
+    // A customer group's accounts are what its invoices' vouchers take: an invoice not yet posted leaves them
+    // free (its voucher was refused for want of them), its name stays; once posted, they are held too.
+    void accountsFreeUntilPosted()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_GroupCustomer (Company, RecNo, IndexKind, RNChild, GroupCode, GroupName) "
+            "VALUES (1, 25, 1, 20, '03', 'صادرات');"
+            "INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, RefCustomer) VALUES (1, 5, "
+            "25, 11);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, RefForm, RefProcess, "
+            "RefCustomer, RefGroupCustomer, IndexStatus) VALUES (1, 500, '1403/01/01', 5, 12, 1, 11, 25, "
+            "1)")));
+        QCOMPARE(fConnectAs(1, Manager, Password), QString());
+        const QString accounts =
+            QStringLiteral("UPDATE Sal.Tbl_GroupCustomer SET RefMoein2 = 5 WHERE Company = 1 AND RecNo = 25");
+        QCOMPARE(fUserStatement(accounts), QStringLiteral("rows 1"));
+        QCOMPARE(fUserStatement(QStringLiteral(
+                     "UPDATE Sal.Tbl_GroupCustomer SET GroupName = 'دیگر' WHERE Company = 1 AND RecNo = 25")),
+                 QStringLiteral("به دلیل صدور فاکتور فروش امکان تغییر وجود ندارد."));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT Sal.Fun_GroupIssued('Customer', 1, 25, NULL, false, true) IS NULL")),
+                 QStringLiteral("true"));
+        // Copied down from the root, the invoiced group takes them; the posted group 21 keeps its own.
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Sal.Tbl_GroupCustomer SET RefMoein2 = 6 WHERE Company = 1 AND RecNo = 20")));
+        QString copied;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_CopyGroupMoein(1, 20)"), {}, &copied), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RecNo || ':' || coalesce(RefMoein2, 0), ' ' ORDER BY "
+                     "RecNo) FROM Sal.Tbl_GroupCustomer WHERE Company = 1 AND RecNo IN (21, 25)")),
+                 QStringLiteral("21:0 25:6"));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, "
+                           "RefForm, RefProcess, RefCustomer, RefGroupCustomer, IndexStatus, AdvertNo) "
+                           "VALUES (1, 501, '1403/01/01', 6, 11, 1, 11, 25, 2, 58)")));
+        QCOMPARE(fUserStatement(accounts),
+                 QStringLiteral("به دلیل صدور سند حسابداری امکان تغییر وجود ندارد."));
+    }
+
     // An item taken off its group while an invoice that sells it is being saved: the removal waits for the
     // invoice and is then refused.
     void issuedAtTheSameMoment()

@@ -317,6 +317,29 @@ private Q_SLOTS:
                      "SELECT string_agg(GroupCode || '=' || concat_ws('/', RefMoein1, RefMoein2, "
                      "RefMoein3), ' ' ORDER BY IndexKind, GroupCode) FROM Sal.Tbl_GroupCustomer")),
                  QStringLiteral("=41/42 01=41/42 = 01="));
+        // Customer 7 invoiced in the wholesale group, not posted: its accounts still change (the voucher
+        // refused for want of them sends the clerk here); once posted they are held.
+        QVERIFY(fRunAsSteps(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, "
+                                           "DocumentNo, RefForm, RefProcess, "
+                                           "RefCustomer, RefGroupCustomer, IndexStatus) VALUES (1, 200, "
+                                           "'1403/01/01', 2, 12, 1, 7, %1, 1)")
+                                .arg(wholesale)));
+        QVERIFY(ledger.fSelectNode(wholesale));
+        ledger.AclMoeinEdit->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!ledger.MyEdit_Moein[0]->isReadOnly());
+        ledger.MyEdit_Moein[0]->setText(QStringLiteral("1102"));
+        ledger.AclMoeinOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT RefMoein1 FROM Sal.Tbl_GroupCustomer WHERE RecNo = %1")
+                            .arg(wholesale)),
+                 QStringLiteral("42"));
+        QVERIFY(
+            fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET AdvertNo = 9 WHERE RecNo = 200")));
+        ledger.AclMoeinEdit->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("به دلیل صدور سند حسابداری امکان تغییر وجود ندارد.")});
+        QVERIFY(ledger.MyEdit_Moein[0]->isReadOnly());
     }
 };
 
