@@ -153,13 +153,16 @@ public:
     static void pSelectSalForm(TForm_Sal_SaleDocuments *w)
     {
         if (!w->fEditing()) return;
-        // A basis that keeps no warehouse takes the header's.
-        bool basisCellar = false;
-        for (const SaleProcessStep &step : w->vProcess.steps)
-            if (step.form == w->vPlace.basisForm) basisCellar = step.cellar;
-        if (w->vForm.on(QStringLiteral("Cellar")) && w->vRNCellar == 0 && !basisCellar &&
+        // A basis form that keeps a warehouse gives the header its document's (the start form of another
+        // process as much as an earlier form of this one); one that keeps none takes the header's.
+        if (w->vForm.on(QStringLiteral("Cellar")) && w->vRNCellar == 0 && !w->vPlace.basisCellar &&
             w->vPlace.priorDocument >= 3000 && w->vPlace.priorDocument <= 3499) {
-            pMsgError(QStringLiteral("انبار مورد نظر را انتخاب کنيد."));
+            pMsgError(
+                QStringLiteral("انبار مورد نظر را انتخاب کنيد.\n"
+                               "فرم «%1» که مبناي اين سند است انبار ندارد: انبار را در سربرگ همين سند "
+                               "برگزينيد، يا در «فرآيند فروش» > «معرفي فرم فروش» فرم «%1» را برگزينيد و "
+                               "در «تنظيمات» > «جزئيات بالاي فرم» «نوع موجودی» را تيک بزنيد.")
+                    .arg(w->vPlace.formName));
             return;
         }
         SaleBasisFilter filter = fFilter(w, false);

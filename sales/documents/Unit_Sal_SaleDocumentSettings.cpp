@@ -93,6 +93,7 @@ SaleFormPlace fPlaceForm(const SaleProcessChain &process, int form)
         place.basisOwnProcess = true;
         place.basisProcess = process.recNo;
         place.basisForm = basis.form;
+        place.basisCellar = basis.cellar;
         place.multiUse = basis.multiUse;
         place.priorDocument = basis.indexKind;
         if (!fIsSaleIndex(basis.indexKind)) place.firstForm = 3;
@@ -100,6 +101,7 @@ SaleFormPlace fPlaceForm(const SaleProcessChain &process, int form)
         place.formName = process.startFormName;
         place.basisProcess = process.refStartProcess < 1 ? 0 : process.refStartProcess;
         place.basisForm = process.refStartForm;
+        place.basisCellar = process.startCellar;
         place.firstForm = 4;
         place.multiUse = process.startMultiUse;
         place.priorDocument = process.startIndexKind;

@@ -105,6 +105,7 @@ struct SaleProcessChain
     int refStartProcess = 0;
     QString startFormName;
     bool startMultiUse = false;
+    bool startCellar = false;
     int startIndexKind = 0;
     // The form whose documents reserve stock (0 none).
     int refFormRsv = 0;
@@ -128,6 +129,8 @@ struct SaleFormPlace
     QString formName;
     bool multiUse = false;
     int basisForm = 0;
+    // The basis form keeps a warehouse on its header: the new header takes the basis document's.
+    bool basisCellar = false;
     int basisProcess = 0;
     bool basisOwnProcess = false;
     bool activeProcess = false;

@@ -753,6 +753,7 @@ void TForm_Sal_SaleDocuments::CADO_PriorForm()
         vProcess.refStartProcess = v("RefStartProcess").toInt();
         vProcess.startFormName = v("StartFormName").toString();
         vProcess.startMultiUse = v("StartMultiUse").toInt() == 1;
+        vProcess.startCellar = v("StartCellar").toInt() == 1;
         vProcess.startIndexKind = v("StartIndexKind").toInt();
         vProcess.refFormRsv = v("RefFormRsv").toInt();
         if (v("RefForm").isNull()) continue;

@@ -313,12 +313,16 @@ BEGIN
         END IF;
     END IF;
     PERFORM Sal.SP_CheckHeaderLinks(v_company, h.RefProject, h.RNPersona_Supplier, h.RNCompany_Supplier);
+    -- The basis document's kind is the basis's, not the writer's.
+    h.RefPriorIndex := NULL;
     IF h.RefPriorForm IS NOT NULL THEN
-        SELECT b.RecNo, b.DocumentDate, b.RecieptStatusIndex INTO v_bad FROM Sal.Tbl_HeadDocument b
+        SELECT b.RecNo, b.DocumentDate, b.RecieptStatusIndex, b.IndexDocument INTO v_bad
+          FROM Sal.Tbl_HeadDocument b
          WHERE b.Company = v_company AND b.RecNo = h.RefPriorForm FOR KEY SHARE;
         IF NOT FOUND THEN
             PERFORM Sal.SP_RaiseDocumentError('سند مبنا یافت نشد.', 0, 'RefPriorForm');
         END IF;
+        h.RefPriorIndex := v_bad.IndexDocument;
         IF v_new THEN
             h.RecieptStatusIndex := v_bad.RecieptStatusIndex;
         END IF;

@@ -495,6 +495,108 @@ private Q_SLOTS:
         window->AclUndo->trigger();
     }
 
+    // A return in a return process (4) made on an invoice of the sale process it starts from (form 11 of
+    // process 1): when the invoice form keeps a warehouse the return takes the invoice's, as a basis in the
+    // same process gives it, and is saved with it and with the basis's kind; when the invoice form keeps
+    // none, the return asks for its own warehouse and says why and where a form's warehouse is set.
+    void returnOnAnotherProcessInvoice_data()
+    {
+        QTest::addColumn<bool>("invoiceCellar");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the invoice form keeps a warehouse") << true << QString();
+        QTest::newRow("the invoice form keeps none")
+            << false
+            << QStringLiteral("انبار مورد نظر را انتخاب کنيد.\n"
+                              "فرم «فاکتور فروش» که مبناي اين سند است انبار ندارد: انبار را در سربرگ همين "
+                              "سند برگزينيد، يا در «فرآيند فروش» > «معرفي فرم فروش» فرم «فاکتور فروش» را "
+                              "برگزينيد و در «تنظيمات» > «جزئيات بالاي فرم» «نوع موجودی» را تيک بزنيد.");
+    }
+    void returnOnAnotherProcessInvoice()
+    {
+        QFETCH(bool, invoiceCellar);
+        QFETCH(QString, message);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "UPDATE Sal.Tbl_DefineProcess SET IndexTypeProcess = 2 WHERE Company = 1 AND RecNo = 4;"
+                "UPDATE Sal.Tbl_DefineForm SET Cellar = %3, MultiUse = 1 WHERE Company = 1 AND RecNo = 11;"
+                "INSERT INTO Tbl_Clr_DefineCellarKind (RecNo, Company, CodeKind, NameKind, IsAllCellar,"
+                " IsAsset) VALUES (15, 1, '15', 'کالای برگشتی', 0, 0);"
+                "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, Active) VALUES"
+                " (510, 1, '510', 'انبار برگشت', 1);"
+                "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (15, 1, 510, 15);"
+                "INSERT INTO Sal.Tbl_DetailForm (Company, DRecNo, RefRecNo, RefCellarKind) VALUES (1, 15, 14,"
+                " 15);"
+                "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument,"
+                " InsertDocument, Active) VALUES (65, 1, 510, %2, 1, 1, 1);"
+                "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, Automatic, Date,"
+                " MinNo, MaxNo) VALUES (1, 15, 14, '1403/01/01', 1, 1, 1, 500);"
+                "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple,"
+                " KindService, Active) VALUES (1, 9, 'SV9', 'نصب', 101, 0, 1);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar,"
+                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID)"
+                " VALUES (1, 410, '%1', 41, 'F 41', 3002, '1403/02/01', 11, 1, 7, 21, %4, 1, 1, 1, 1, 2,"
+                " %2);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 4101, 410, 1, 2, 9, 101, 5, 5, "
+                "2000, 2)")
+                .arg(Session.FiscalYearStart)
+                .arg(vAdministrator)
+                .arg(invoiceCellar ? 1 : 0)
+                .arg(invoiceCellar ? QStringLiteral("510") : QStringLiteral("NULL"))));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND (RecNo = 410 OR RefPriorForm = 410);"
+                "DELETE FROM Sal.Tbl_DefineService WHERE Company = 1 AND RecNo = 9;"
+                "DELETE FROM Sal.Tbl_DocumentNo WHERE Company = 1 AND RecNo = 15;"
+                "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = 1 AND RecNo = 65;"
+                // A form keeping a warehouse keeps a kind: the return's goes while it keeps none.
+                "UPDATE Sal.Tbl_DefineForm SET Cellar = 0 WHERE Company = 1 AND RecNo = 14;"
+                "DELETE FROM Sal.Tbl_DetailForm WHERE Company = 1 AND DRecNo = 15;"
+                "DELETE FROM Tbl_Clr_CellarKind WHERE Company = 1 AND RecNo = 15;"
+                "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 510;"
+                "DELETE FROM Tbl_Clr_DefineCellarKind WHERE Company = 1 AND RecNo = 15;"
+                "UPDATE Sal.Tbl_DefineForm SET Cellar = 1 WHERE Company = 1 AND RecNo IN (11, 14);"
+                "UPDATE Sal.Tbl_DefineProcess SET IndexTypeProcess = 1 WHERE Company = 1 AND RecNo = 4")));
+        });
+        const auto window = open(14, 4);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->AclNew->trigger();
+        QVERIFY(window->AclOk->isEnabled());
+        window->MyEdit_DocumentDate->setText(QStringLiteral("1403/02/05"));
+        QCOMPARE(window->MyEdit_CellarCode->text(), QString());
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("BasisNo"));
+            return true;
+        });
+        ScriptedResponder::clear();
+        window->AclSelectForm->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), message);
+        if (!message.isEmpty()) {
+            QVERIFY(offered.isEmpty());
+            window->AclUndo->trigger();
+            return;
+        }
+        QCOMPARE(offered, QStringList{QStringLiteral("F 41")});
+        QCOMPARE(window->MyEdit_Form->text(), QStringLiteral("F 41"));
+        QCOMPARE(window->MyEdit_CustomerCode->text(), QStringLiteral("000007"));
+        QCOMPARE(window->MyEdit_CellarCode->text(), QStringLiteral("510"));
+        QCOMPARE(window->MyEdit_CellarName->text(), QStringLiteral("انبار برگشت"));
+        QCOMPARE(window->Rows->ADO_Exportation.recordCount(), 1);
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws(',', h.RefPriorForm, h.RefPriorIndex, h.RefCellar, h.RefCustomer,"
+                     " d.RecNoAdvert, d.IndexAdvert, trim_scale(d.Qty)) FROM Sal.Tbl_HeadDocument h"
+                     " JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo"
+                     " WHERE h.Company = 1 AND h.RefPriorForm = 410")),
+                 QStringLiteral("410,3002,510,7,4101,3002,5"));
+        window->close();
+    }
+
     // A row is priced from the declarations when its service is entered; a price typed over the same open
     // declaration row stays while the date box is left unchanged, and a new date prices the rows again.
     void pricesFollowTheDate()
