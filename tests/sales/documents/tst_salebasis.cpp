@@ -434,6 +434,138 @@ private Q_SLOTS:
                  QStringLiteral("مقدار ردیف 1 بیشتر از مانده ردیف مبنا (1) است.|Qty"));
     }
 
+    // A return on an invoice of another process (4 sold, 1 returned before) returns no more than was sold
+    // less what was returned before, for every writer: the clerk's save, two clerks at once, the
+    // installation's direct insert; a void return gives its quantity back.
+    void returnsHeld_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("returned");
+        const QString past = QStringLiteral("مقدار ردیف 1 بیشتر از مانده ردیف مبنا (3) است.|Qty");
+        QTest::newRow("the rest") << QString() << "save"
+                                  << "3"
+                                  << "saved"
+                                  << "4";
+        QTest::newRow("past the rest") << QString() << "save"
+                                       << "3.5" << past << "1";
+        QTest::newRow("past the sale") << QString() << "save"
+                                       << "5" << past << "1";
+        QTest::newRow("the earlier return void")
+            << QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DIndexStatus = 3 WHERE DRecNo = 3001;")
+            << "save"
+            << "4"
+            << "saved"
+            << "4";
+        QTest::newRow("two clerks, 2 each")
+            << QString() << "two"
+            << "2" << QStringLiteral("مقدار ردیف 1 بیشتر از مانده ردیف مبنا (1) است.") << "3";
+        QTest::newRow("direct insert")
+            << QString() << "direct"
+            << "4" << QStringLiteral("مقدار ردیف 2 بیشتر از مانده ردیف مبنا است.") << "1";
+    }
+    void returnsHeld()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, how);
+        QFETCH(QString, qty);
+        QFETCH(QString, outcome);
+        QFETCH(QString, returned);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            TookFour.arg(2) +
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView,"
+                " IsInsert, IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 8, 2, 21, 5, 1, 1, 1, 1, 1, "
+                "1,"
+                " 1) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar,"
+                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID,"
+                " RefPriorForm) VALUES (1, 300, '1403/01/01', 1, 'B 1', 3002, '1403/02/03', 21, 2, 100, 2,"
+                " 500, 1, 1, 1, 1, 1, 3, 200);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus, RecNoAdvert, IndexAdvert) VALUES"
+                " (1, 3001, 300, 1, 1, 1, 101, 500, 1, 1, 333.5, 1, 2001, 3001);") +
+            setup));
+        QVariantMap header = fHeader({{QStringLiteral("RefForm"), 21},
+                                      {QStringLiteral("RefProcess"), 2},
+                                      {QStringLiteral("RefPriorForm"), 200}});
+        const QList<QVariantMap> lines{fTaken(1, 1, qty, 2001, 3001)};
+        if (how == u"save") {
+            QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+            QCOMPARE(fSaveOutcome(header, lines), outcome);
+        } else if (how == u"two") {
+            header.insert(QStringLiteral("Company"), 1);
+            const QString save =
+                QStringLiteral("SELECT Sal.SP_SaveDocument(%1::jsonb, %2::jsonb)")
+                    .arg(fQuoted(SaleDocumentsData::fJson(header)), fQuoted(SaleDocumentsData::fJson(lines)));
+            const QString second = fSecondOfTwoSessions(save, save, Clerk, Second, Password);
+            QVERIFY2(second.contains(outcome), qPrintable(second));
+        } else {
+            // The clerk may not write rows at all; the installation's own insert is held by the trigger.
+            const QString insert =
+                QStringLiteral(
+                    "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService,"
+                    " RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus, RecNoAdvert,"
+                    " IndexAdvert) VALUES (1, 3002, 300, 2, 1, 1, 101, 500, %1, %1, 333.5, 1, 2001,"
+                    " 3001)")
+                    .arg(qty);
+            QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+            QVERIFY(!fUserMessage(insert).isEmpty());
+            pRestoreInstallation();
+            QVERIFY(fUserMessage(insert).contains(outcome));
+        }
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(d.Qty)) FROM Sal.Tbl_DetailDocument d"
+                                       " WHERE d.RecNoAdvert = 2001 AND coalesce(d.DIndexStatus, 1) <> 3"
+                                       " AND d.RefRecNo <> 200")),
+                 returned);
+    }
+
+    // The header's basis kind (RefPriorIndex) is the kind of the basis document it names, whatever the
+    // writer sends; a header without a basis names no kind.
+    void basisKindIsTheBasis_data()
+    {
+        QTest::addColumn<QVariantMap>("header");
+        QTest::addColumn<int>("basisRow");
+        QTest::addColumn<int>("basisKind");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("an invoice on the pro-forma")
+            << fHeader({{QStringLiteral("RefPriorIndex"), 3001}}) << 1001 << 3003 << "100 3003";
+        QTest::newRow("a return on the invoice") << fHeader({{QStringLiteral("RefForm"), 21},
+                                                             {QStringLiteral("RefProcess"), 2},
+                                                             {QStringLiteral("RefPriorForm"), 200},
+                                                             {QStringLiteral("RefPriorIndex"), 9999}})
+                                                 << 2001 << 3001 << "200 3001";
+        QTest::newRow("no basis") << fHeader({{QStringLiteral("RefForm"), 22},
+                                              {QStringLiteral("RefPriorForm"), QVariant()},
+                                              {QStringLiteral("RefPriorIndex"), 3003}})
+                                  << 0 << 0 << " ";
+    }
+    void basisKindIsTheBasis()
+    {
+        QFETCH(QVariantMap, header);
+        QFETCH(int, basisRow);
+        QFETCH(int, basisKind);
+        QFETCH(QString, stored);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(TookFour.arg(2)));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QVariantMap line = fTaken(1, 1, QStringLiteral("1"), basisRow, basisKind);
+        if (basisRow == 0) {
+            line.remove(QStringLiteral("RecNoAdvert"));
+            line.remove(QStringLiteral("IndexAdvert"));
+        }
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(header, QList<QVariantMap>{line});
+        QCOMPARE(fValue(QStringLiteral("SELECT concat(RefPriorForm, ' ', RefPriorIndex) FROM"
+                                       " Sal.Tbl_HeadDocument WHERE RecNo = ?"),
+                        {saved.RecNo}),
+                 stored);
+    }
+
     // A sale form after a warehouse form takes the warehouse rows: offered at what is open, into the buffer,
     // saved with the link, and then no longer open.
     void warehouseBasis()
