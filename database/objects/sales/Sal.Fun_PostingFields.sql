@@ -22,10 +22,12 @@ BEGIN
       LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer
       LEFT JOIN Tbl_Acc_DefinePersona pp ON pp.Company = c.Company AND pp.RecNo = c.RefFormal
       LEFT JOIN Tbl_Acc_DefineCompany pc ON pc.Company = c.Company AND pc.RecNo = c.RefFormal AND pp.RecNo IS NULL
-      LEFT JOIN Sal.Tbl_DefineForm pf ON pf.Company = h.Company AND pf.RecNo = h.RefPriorForm
       LEFT JOIN Sal.Tbl_DetailDocument bd ON bd.Company = h.Company AND bd.DRecNo = d.RecNoAdvert
                                          AND d.IndexAdvert BETWEEN 3000 AND 3499
       LEFT JOIN Sal.Tbl_HeadDocument b ON b.Company = bd.Company AND b.RecNo = bd.RefRecNo
+      -- RefPriorForm names the header's basis document; its form is the basis kind's name.
+      LEFT JOIN Sal.Tbl_HeadDocument ph ON ph.Company = h.Company AND ph.RecNo = h.RefPriorForm
+      LEFT JOIN Sal.Tbl_DefineForm pf ON pf.Company = h.Company AND pf.RecNo = coalesce(b.RefForm, ph.RefForm)
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = h.Company AND o.RecNo = d.RNObject AND d.KindOfService = 1
       LEFT JOIN Sal.Tbl_DefineService s ON s.Company = h.Company AND s.RecNo = d.RNObject AND d.KindOfService = 2
       LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = h.Company AND u.RecNo = d.RNScruple

@@ -452,6 +452,29 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
+    // The basis fields of a line's description: the basis number is its row's basis document's, the basis
+    // kind the form of that document or, for the document's own line, of the header's basis document.
+    void basisFields()
+    {
+        QVERIFY(fRunAsSteps(
+            fDocumentsSql(1, 1, 1, 20, 1) +
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo,"
+                " IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, "
+                "IndexStatus,"
+                " IssuantID, RefPriorForm) VALUES (1, 2, '1403/01/01', 2, 'B2', 3002, '1403/02/03', 21, 1, "
+                "101,"
+                " 2, 1, 1, 1);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, PriQty, Rate, DIndexStatus, RecNoAdvert, IndexAdvert) VALUES (1, 21, 2, 1, "
+                "1,"
+                " 3, 101, 1, 1, 2000, 1, 11, 3001);")));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', Fields ->> 'AdvertNo', Fields ->> 'AdvertName'), '|'"
+                     " ORDER BY Key) FROM Sal.Fun_PostingFields(1, '{1,2,3}', '{2,2,1}', '{NULL,21,NULL}')")),
+                 QStringLiteral("/فاکتور|F1/فاکتور|/"));
+    }
+
     // A currency invoice posts in currency mode only: rial amounts beside the currency's, on the currency
     // accounts, with the currency and its rate; its rows are no rial rows to post.
     void currencyInvoice()
