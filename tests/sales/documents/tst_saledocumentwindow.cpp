@@ -83,6 +83,29 @@ class tst_SaleDocumentWindow : public QObject
         return window;
     }
 
+    // The window opened on a new document of `form` in `process`.
+    std::unique_ptr<TForm_Sal_SaleDocuments> openNew(int form, int process)
+    {
+        auto window = open(form, process);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) return {};
+        window->AclNew->trigger();
+        return window->AclOk->isEnabled() ? std::move(window) : nullptr;
+    }
+
+    // The basis action with the first basis document of its list chosen: the list's basis numbers.
+    static QStringList pickFirstBasis(TForm_Sal_SaleDocuments &window)
+    {
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("BasisNo"));
+            return true;
+        });
+        ScriptedResponder::clear();
+        window.AclSelectForm->trigger();
+        return offered;
+    }
+
     // A new document typed into the window: its number and date, customer 000007, sale centre, method and
     // site 1, the first receipt method, and one row of service SV1, quantity 1, at `rate` when one is given.
     static void typeServiceDocument(TForm_Sal_SaleDocuments &window, const QString &number,
@@ -403,23 +426,14 @@ private Q_SLOTS:
                 "DELETE FROM Sal.Tbl_DefineService WHERE Company = 1 AND RecNo = 8;"
                 "UPDATE Sal.Tbl_DefineForm SET Cellar = 1 WHERE Company = 1 AND RecNo IN (10, 11)")));
         });
-        const auto window = open(11, 1);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->AclNew->trigger();
-        QVERIFY(window->AclOk->isEnabled());
+        const auto window = openNew(11, 1);
+        QVERIFY(window);
         // Until a basis is named the invoice is priced as one typed from nothing: its centre and method
         // are the user's, its rows priced from the declarations.
         QVERIFY(window->DBLookupCombo_SaleCenter->isEnabled());
         QVERIFY(window->DBLookupCombo_SaleMethod->isEnabled());
         QCOMPARE(window->Rows->fSettings().pricedEarlier, 0);
-        QStringList offered;
-        pAnswerNextList([&offered](TForm_MultiList &list) {
-            offered = fListColumn(list, QStringLiteral("BasisNo"));
-            return true;
-        });
-        ScriptedResponder::clear();
-        window->AclSelectForm->trigger();
+        const QStringList offered = pickFirstBasis(*window);
         QCOMPARE(fShownMessages().join(u'|'), QString());
         QCOMPARE(offered, QStringList{QStringLiteral("P 12")});
         QCOMPARE(window->MyEdit_CustomerCode->text(), QStringLiteral("000007"));
@@ -559,20 +573,11 @@ private Q_SLOTS:
                 "UPDATE Sal.Tbl_DefineForm SET Cellar = 1 WHERE Company = 1 AND RecNo IN (11, 14);"
                 "UPDATE Sal.Tbl_DefineProcess SET IndexTypeProcess = 1 WHERE Company = 1 AND RecNo = 4")));
         });
-        const auto window = open(14, 4);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        window->AclNew->trigger();
-        QVERIFY(window->AclOk->isEnabled());
+        const auto window = openNew(14, 4);
+        QVERIFY(window);
         window->MyEdit_DocumentDate->setText(QStringLiteral("1403/02/05"));
         QCOMPARE(window->MyEdit_CellarCode->text(), QString());
-        QStringList offered;
-        pAnswerNextList([&offered](TForm_MultiList &list) {
-            offered = fListColumn(list, QStringLiteral("BasisNo"));
-            return true;
-        });
-        ScriptedResponder::clear();
-        window->AclSelectForm->trigger();
+        const QStringList offered = pickFirstBasis(*window);
         QCOMPARE(fShownMessages().join(u'|'), message);
         if (!message.isEmpty()) {
             QVERIFY(offered.isEmpty());
