@@ -1,5 +1,6 @@
 #include "data/Unit_Access.h"
 
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
@@ -15,6 +16,18 @@ RightsLookup &rightsLookup()
 {
     static RightsLookup lookup;
     return lookup;
+}
+
+RightsRefresh &rightsRefresh()
+{
+    static RightsRefresh refresh;
+    return refresh;
+}
+
+bool fKeptRight(int stateIndex)
+{
+    const RightsLookup &lookup = rightsLookup();
+    return lookup && lookup(Session.UserCode, Session.CompanyCode, stateIndex);
 }
 
 // Runs a check's query; a failure is told with the standard SQL-error message and reaches the caller as
@@ -43,9 +56,18 @@ QString fRightPlace(int stateIndex)
 }
 } // namespace
 
-void pSetRightsLookup(RightsLookup lookup)
+void pSetRightsLookup(RightsLookup lookup, RightsRefresh refresh)
 {
     rightsLookup() = std::move(lookup);
+    rightsRefresh() = std::move(refresh);
+}
+
+bool fTakeUpChangedRights()
+{
+    const RightsRefresh &refresh = rightsRefresh();
+    if (!refresh || !refresh()) return false;
+    Registry::fCallHook(QStringLiteral("TForm_Main.pRightsTakenUp"));
+    return true;
 }
 
 bool fAccessDenied(const QString &actionText, int stateIndex, int recNo, bool serverCheck,
@@ -68,10 +90,11 @@ bool fAccessDenied(const QString &actionText, int stateIndex, int recNo, bool se
             return true;
         }
     }
-    if (!localCheck) return false;
-    const RightsLookup &lookup = rightsLookup();
-    if (lookup && lookup(Session.UserCode, Session.CompanyCode, stateIndex)) return false;
-    if (!actionText.isEmpty()) pMsgNoPermission(actionText, fRightPlace(stateIndex));
+    if (!localCheck || fKeptRight(stateIndex)) return false;
+    if (actionText.isEmpty()) return true;
+    // A right given since the kept rights were read counts; one still missing is told with where it is given.
+    if (fTakeUpChangedRights() && fKeptRight(stateIndex)) return false;
+    pMsgNoPermission(actionText, fRightPlace(stateIndex));
     return true;
 }
 

@@ -8,16 +8,23 @@
 #include <functional>
 
 // Whether a user holds a right in a company. The central data module registers its rights lookup here
-// when it is created; with none registered no right is held.
+// when it is created; with none registered no right is held. Its refresh reads the kept rights again when
+// the server's stamp of the session user's rights moved since they were read, and tells whether it did.
 using RightsLookup = std::function<bool(int userId, int company, int stateIndex)>;
-void pSetRightsLookup(RightsLookup lookup);
+using RightsRefresh = std::function<bool()>;
+void pSetRightsLookup(RightsLookup lookup, RightsRefresh refresh = {});
+// Takes up rights given or taken away since the kept rights were read (by another session, after the
+// log-in): when they changed they are read again and the menus are filtered again (the hook
+// "TForm_Main.pRightsTakenUp"); true then. One small read when nothing changed; silent.
+bool fTakeUpChangedRights();
 
 // True when the action is NOT allowed. With localCheck the session's user must hold the right stateIndex
-// in the session's company; a refusal is told with the no-permission message for actionText unless it is
-// empty. serverCheck asks first for the replication server check (Rep.Fun_ServerCheckAccess, for recNo
-// of tableName written "[schema].[table]") while replication is enabled: a record of another server, or
-// a company whose servers name none as this one, refuses with its message, and so does a check that cannot
-// be read.
+// in the session's company by the kept rights; before a refusal is told the kept rights are brought up to
+// date (fTakeUpChangedRights) and asked again. A refusal is told with the no-permission message for
+// actionText unless it is empty. serverCheck asks first for the replication server check
+// (Rep.Fun_ServerCheckAccess, for recNo of tableName written "[schema].[table]") while replication is
+// enabled: a record of another server, or a company whose servers name none as this one, refuses with its
+// message, and so does a check that cannot be read.
 bool fAccessDenied(const QString &actionText, int stateIndex, int recNo = 0, bool serverCheck = false,
                    const QString &tableName = {}, bool localCheck = true);
 // Whether the session's user holds the right as the server holds it now (a right given or taken since the

@@ -52,7 +52,8 @@ QString fStaticValueSql(int vIndex = 0)
 TDM_Main::TDM_Main() : ADO_ControlUsers(nullptr, Connection::AttachLog)
 {
     current = this;
-    pSetRightsLookup([this](int user, int company, int right) { return fHasRight(user, company, right); });
+    pSetRightsLookup([this](int user, int company, int right) { return fHasRight(user, company, right); },
+                     [this] { return fReadChangedRights(); });
     pSetLogCompanySource([this] { return fLogCompany(); });
     pWatchUserInput();
 }
@@ -269,6 +270,9 @@ bool TDM_Main::CADO_DefineAccessUser()
 {
     m_rights.clear();
     m_rightsCompany = -1;
+    // Read first: a change committed in between makes the next comparison read the rights once more.
+    m_rightsStamp = fRightsStamp();
+    m_rightsUser = Session.UserCode;
     if (!fReopen(ADO_DefineAccessUser,
                  QStringLiteral("SELECT * FROM Tbl_Main_DefineAccessUser WHERE Company = ? "
                                 "ORDER BY UserID, StateIndex"),
@@ -294,6 +298,27 @@ bool TDM_Main::CADO_DefineAccessUser()
 bool TDM_Main::fHasRight(int userId, int company, int stateIndex) const
 {
     return company == m_rightsCompany && m_rights.contains({userId, stateIndex});
+}
+
+std::optional<qint64> TDM_Main::fRightsStamp() const
+{
+    try {
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT COALESCE((SELECT Stamp FROM Main.Tbl_RightsStamp "
+                                                "WHERE Company = ? AND UserID = ?), 0)"),
+                                 {Session.CompanyCode, Session.UserCode});
+        if (q.next()) return q.value(0).toLongLong();
+    } catch (const SqlError &) {
+    }
+    return std::nullopt;
+}
+
+bool TDM_Main::fReadChangedRights()
+{
+    const std::optional<qint64> stamp = fRightsStamp();
+    if (!stamp) return false;
+    if (m_rightsCompany == Session.CompanyCode && m_rightsUser == Session.UserCode && m_rightsStamp == stamp)
+        return false;
+    return CADO_DefineAccessUser();
 }
 
 bool TDM_Main::CADO_Systemlanguage()

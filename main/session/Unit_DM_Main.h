@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 class TDM_Access;
 struct ConnectionRow;
@@ -75,6 +76,10 @@ public:
 
     // Whether the user held the right at the last CADO_DefineAccessUser of the company.
     bool fHasRight(int userId, int company, int stateIndex) const;
+    // Reads the rights again (CADO_DefineAccessUser) when the server's stamp of the session user's rights
+    // (Main.Tbl_RightsStamp) is not the one read with them; true when it did. A stamp that cannot be read
+    // leaves the kept rights as they are.
+    bool fReadChangedRights();
 
     DataSet ADO_DefineUser;
     DataSet ADO_SystemOptions;
@@ -104,8 +109,12 @@ private:
     bool fMaintainConnectionTable();
     int fLogCompany() const;
 
+    std::optional<qint64> fRightsStamp() const;
+
     int m_rightsCompany = -1;
-    QSet<QPair<int, int>> m_rights; // (user, right) of m_rightsCompany
+    int m_rightsUser = -1;
+    std::optional<qint64> m_rightsStamp; // of m_rightsUser in m_rightsCompany, read before the rights
+    QSet<QPair<int, int>> m_rights;      // (user, right) of m_rightsCompany
 };
 
 // The data module of the running program.

@@ -3,6 +3,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_ControlUsers.h"
@@ -356,6 +357,8 @@ void TForm_Main_DefineAccessUser::AclOkExecute()
                   QStringLiteral(" دسترسی کاربر ") + MyEdit_UserName->text() + QStringLiteral(" درسیستم ") +
                       fModuleCaption() + QStringLiteral(" ویرایش شد"));
     DM_Main().CADO_DefineAccessUser();
+    // One's own rights changed show in one's own menus at once.
+    if (userId == Session.UserCode) Registry::fCallHook(QStringLiteral("TForm_Main.pRightsTakenUp"));
     ComboBox_SystemClick();
     pBalloonStatus(1);
 }

@@ -792,13 +792,25 @@ void TForm_Main::pModuleClick(int entryIndex)
     const QString frameClass = QLatin1String(module.frameClass);
     TFrame_Menu *frame = fFrame(frameClass);
     DM_Main().CADO_DefineAccessUser();
-    const bool shop = frameClass == QLatin1String("TFrame_Store_Main");
-    TForm_Main_Main::PermissionNavBar(frame->NavBar, shop);
-    if (frameClass == QLatin1String("TFrame_Clr_Main"))
-        for (const char *item : {"NavBar_Item_FormulObject", "NavBar_Item_AutoDocument"})
-            if (auto *hidden = frame->NavBar->findChild<TNavBarItem *>(QLatin1String(item))) hidden->hide();
+    pFilterFrame(frame);
     ControlSystem(frame, fModuleAction(QLatin1String(module.entry)), frame->NavBar);
     if (frameClass == QLatin1String("TFrame_Acc_Main")) pLocalizeFrame(frame);
+}
+
+void TForm_Main::pFilterFrame(TFrame_Menu *frame) const
+{
+    if (!frame) return;
+    TForm_Main_Main::PermissionNavBar(frame->NavBar,
+                                      frame->objectName() == QLatin1String("Frame_Store_Main"));
+    if (frame->objectName() == QLatin1String("Frame_Clr_Main"))
+        for (const char *item : {"NavBar_Item_FormulObject", "NavBar_Item_AutoDocument"})
+            if (auto *hidden = frame->NavBar->findChild<TNavBarItem *>(QLatin1String(item))) hidden->hide();
+}
+
+void TForm_Main::pFilterMenus() const
+{
+    TForm_Main_Main::PermissionMenu();
+    pFilterFrame(fShownFrame());
 }
 
 void TForm_Main::ControlSystem(TFrame_Menu *frame, QAction *entry, TNavBar *navBar)
@@ -818,6 +830,7 @@ void TForm_Main::ControlSystem(TFrame_Menu *frame, QAction *entry, TNavBar *navB
 void TForm_Main::pAdministrationClick(int entryIndex)
 {
     const AdministrationEntry &entry = AdministrationEntries[entryIndex];
+    fTakeUpChangedRights();
     if (entry.right != 0 && fAccessDenied(QStringLiteral("تغییر"), entry.right)) return;
     // Leaving any of them, the password change among them, returns to the program: a changed password
     // takes effect at the next log-in, the session already open goes on.

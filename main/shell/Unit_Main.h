@@ -67,6 +67,11 @@ public:
 
     // Shows the frame alone and names the module in the caption; refused while a voucher form is open.
     void ControlSystem(TFrame_Menu *frame, QAction *entry, TNavBar *navBar);
+    // Filters the frame's bar by the kept rights as a switch to its module does.
+    void pFilterFrame(TFrame_Menu *frame) const;
+    // The administration menu and the shown module's bar filtered again, after the kept rights were read
+    // again ("TForm_Main.pRightsTakenUp").
+    void pFilterMenus() const;
 
     // Keyboard mode of the navigation bar (Scroll Lock): Up, Down and the digits 1 to 9 move between the
     // groups of the active bar and run its items.

@@ -75,6 +75,10 @@ void TForm_Main_Main::pRegister()
         PermissionMenu();
         return QVariant();
     });
+    Registry::pRegisterHook(QStringLiteral("TForm_Main.pRightsTakenUp"), [](const QVariantList &) {
+        if (TForm_Main *mainWindow = Form_Main()) mainWindow->pFilterMenus();
+        return QVariant();
+    });
     // The log-in filters the payroll bar by name.
     Registry::pRegisterHook(
         QStringLiteral("TForm_Main_Main.PermissionNavBar"), [](const QVariantList &arguments) {

@@ -4,6 +4,7 @@
 #include "controls/NavBar.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_WindowPlaces.h"
 #include "shell/Unit_Main.h"
@@ -249,6 +250,9 @@ bool fMenuItemAvailable(const MenuItem &item)
 
 void pOpenMenuItem(const MenuItem &item, QWidget *owner)
 {
+    // Rights changed since they were read are taken up here; an item whose right was taken away opens no
+    // more.
+    if (fTakeUpChangedRights() && item.tag != -1 && fAccessDenied(QStringLiteral("مشاهده"), item.tag)) return;
     if (item.guard && !item.guard()) return;
     const QString designName = fDesignName(item.target);
     const QString voucherMode = Session.VoucherFormMode;

@@ -73,6 +73,7 @@ const Forwarded ForwardedRights[] = {
     {"main/shell/Unit_Main_Main.cpp", "fHolds", "item->Tag"},
     {"main/shell/Unit_Main_MenuFrame.cpp", "addGroup", "groupItems.tag"},
     {"main/shell/Unit_Main_MenuFrame.cpp", "addLink", "item.tag"},
+    {"main/shell/Unit_Main_MenuFrame.cpp", "fAccessDenied", "item.tag"},
     {"main/shell/Unit_Main_MenuFrame.cpp", "fCallItem", "tag"},
     {"main/shell/Unit_Main.cpp", "fAccessDenied", "entry.right", "AdministrationEntries", 2},
     {"accounting/chart/Unit_Acc_SelectFormal.cpp", "fAccessDenied", "add->right", "AddForms", 2},
@@ -568,6 +569,57 @@ private Q_SLOTS:
         QVERIFY(fLastSqlError().contains(QLatin1String("permission denied")));
         QVERIFY(!fExecSQL(QStringLiteral("SELECT Main.SP_CopyRights(1, 20, 21)")));
         QVERIFY(!fExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 20, 11)")));
+        QCOMPARE(rightsOf(20), QStringLiteral("6"));
+    }
+
+    // Under the user's own role the kept rights follow rights given and taken away by another session after
+    // the log-in: a refusal about to be told reads them again first, and so does the next opening from the
+    // menus; a refusal that stands names where the right is given. The stamp that tells of a change is the server's alone, and the server still refuses
+    // what the user lacks.
+    void keptRightsTakenUp()
+    {
+        pAddUser(20, QStringLiteral("صندوقدار"), Password, {6});
+        Session.UserCode = 20;
+        QCOMPARE(fConnectAs(1, 20, Password), QString());
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QVERIFY(!fTakeUpChangedRights());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 20, 95001)")));
+        QVERIFY(fAccessDenied({}, 95001)); // a silent check asks the kept rights alone
+        QVERIFY(!fAccessDenied(QStringLiteral("ايجاد"), 95001));
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        QVERIFY(!fTakeUpChangedRights());
+
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 20 AND StateIndex = 95001")));
+        // A right taken away goes at the next opening from the menus, which asks this.
+        QVERIFY(fTakeUpChangedRights());
+        QVERIFY(fAccessDenied(QStringLiteral("ايجاد"), 95001));
+        QStringList shown;
+        for (const ShownDialog &d : ScriptedResponder::shown())
+            shown << d.text + QStringLiteral(" | ") + d.detail;
+        QCOMPARE(shown,
+                 QStringList{QStringLiteral("کاربر اجازه ايجاد اطلاعات را ندارد. | این دسترسی در «تنظیمات "
+                                            "سیستم» → «تنظيم محدوده دسترسي کاربران» زیر «تسهیلات» → "
+                                            "«وام» → «اضافه» داده می شود.")});
+        QVERIFY(fAccessDenied({}, 95001));
+
+        const QString stamp = fValue(
+            QStringLiteral("SELECT Stamp FROM Main.Tbl_RightsStamp WHERE Company = 1 AND UserID = 20"));
+        QVERIFY(!stamp.isEmpty());
+        for (const char *attempt :
+             {"UPDATE Main.Tbl_RightsStamp SET Stamp = 0",
+              "INSERT INTO Main.Tbl_RightsStamp VALUES (1, 21, 1)", "DELETE FROM Main.Tbl_RightsStamp",
+              "TRUNCATE Main.Tbl_RightsStamp", "SELECT Main.Trg_RightsStamp()",
+              "ALTER TABLE Tbl_Main_DefineAccessUser DISABLE TRIGGER Trg_RightsStamp_Insert",
+              "INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 20, 95001)",
+              "SELECT Main.SP_ChangeRights(1, 20, '{95001}', '{}')"})
+            QVERIFY2(!fUserMessage(QLatin1String(attempt)).isEmpty(), attempt);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT Stamp FROM Main.Tbl_RightsStamp WHERE Company = 1 AND UserID = 20")),
+                 stamp);
+        QString held;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT Main.Fun_HasRight(95001)"), {}, &held), QString());
+        QCOMPARE(held, QStringLiteral("false"));
         QCOMPARE(rightsOf(20), QStringLiteral("6"));
     }
 

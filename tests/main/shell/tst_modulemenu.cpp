@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "controls/NavBar.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -173,6 +174,7 @@ private Q_SLOTS:
         dm.reset();
         // The main window closes the main connection; the next case opens it again.
         TestDatabase::pReconnectInstallation();
+        UserRoles::pDropRoles();
         ScriptedResponder::stop();
     }
 
@@ -254,6 +256,40 @@ private Q_SLOTS:
         QCOMPARE(shownNames(shop).size(), 9); // nothing hidden
         QCOMPARE(shownNames(shop, true), (QStringList{"G500", "I_always", "GAll", "NavBar_Item_FormulObject",
                                                       "I_call", "NavBar_Item_AutoDocument"}));
+    }
+
+    // Under the user's own role, a right given or taken away by another session after the log-in is taken
+    // up by the next opening from the menus, with no new log-in and no switch: the bar is filtered again,
+    // and the item of a right taken away opens nothing and says so.
+    void rightsTakenUpByTheNextOpening()
+    {
+        const QString password = QStringLiteral("Pass 1234!");
+        UserRoles::pAddUser(6, QStringLiteral("صندوقدار"), password);
+        Session.UserCode = 6;
+        QCOMPARE(UserRoles::fConnectAs(1, 6, password), QString());
+        open(QStringLiteral("PopupMenu_Accountancy"));
+        TNavBar *menu = bar(QStringLiteral("TFrame_Acc_Main"));
+        const auto click = [&](const char *name) {
+            menu->findChild<TNavBarItem *>(QLatin1String(name))->click();
+        };
+        QVERIFY(!shownNames(menu).contains(QStringLiteral("I502")));
+
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 6, 502)")));
+        click("I_call");
+        QCOMPARE(calls, QStringList{QStringLiteral("Test.pCall:7")});
+        QVERIFY(shownNames(menu).contains(QStringLiteral("I502")));
+        ScriptedResponder::clear();
+        click("I502");
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فرم آزمایشی")});
+
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = 6")));
+        ScriptedResponder::clear();
+        formsMade = 0;
+        click("I502"); // shown until this opening
+        QCOMPARE(formsMade, 0);
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("کاربر اجازه مشاهده اطلاعات را ندارد.")});
+        QVERIFY(!shownNames(menu).contains(QStringLiteral("I502")));
     }
 
     // The caption names the company and the module; a switch while a voucher form is open changes nothing.
