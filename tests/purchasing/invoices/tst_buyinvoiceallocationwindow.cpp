@@ -61,7 +61,7 @@ class tst_BuyInvoiceAllocationWindow : public QObject
     AdministratorSession session;
     int vRecNo = 0;
 
-    std::unique_ptr<TForm_Buy_BuyDailyDocuments> open()
+    std::unique_ptr<TForm_Buy_BuyDailyDocuments> open(int recNo = 0)
     {
         auto window = std::make_unique<TForm_Buy_BuyDailyDocuments>(session.mainWindow.get());
         window->pManageForm(1169);
@@ -69,7 +69,7 @@ class tst_BuyInvoiceAllocationWindow : public QObject
         window->activateWindow();
         [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
         window->vTag = 1;
-        window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {vRecNo});
+        window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo ? recNo : vRecNo});
         window->AclSearchExecute();
         return window;
     }
@@ -322,6 +322,44 @@ private Q_SLOTS:
         form.AclDelete->trigger();
         QCOMPARE(fTold(), QString());
         QCOMPARE(fStored(), QStringLiteral("1000 0 0 0 0 1000, 2000 0 0 0 0 2000, 3000 0 0 0 0 3000"));
+    }
+
+    // A temporary invoice (before its count confirmation) offers «تسهيم» too, and its press says which step
+    // opens the spreads instead of a greyed item that says nothing; no spread is written.
+    void spreadBeforeConfirmationTold()
+    {
+        const QList<QVariantMap> lines{{{QStringLiteral("RNObject"), 3},
+                                        {QStringLiteral("RNScruple"), 101},
+                                        {QStringLiteral("Value"), QStringLiteral("1")},
+                                        {QStringLiteral("TotRepair"), QStringLiteral("500")},
+                                        {QStringLiteral("DRecNo"), 0}}};
+        const int temporary =
+            BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
+                                          {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/02")},
+                                          {QStringLiteral("RNCellar"), 500},
+                                          {QStringLiteral("RNFormal"), 7},
+                                          {QStringLiteral("IndexBase"), 1000},
+                                          {QStringLiteral("IndexState"), 1}},
+                                         lines)
+                .RecNo;
+        QVERIFY(temporary > 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                        {temporary}),
+                 QStringLiteral("1"));
+        const auto window = open(temporary);
+        QCOMPARE(window->vRecNo, temporary);
+        QAction *spread = window->findChild<QAction *>(QStringLiteral("AclCostCarry"));
+        QVERIFY(spread && spread->isEnabled());
+        ScriptedResponder::clear();
+        spread->trigger();
+        QVERIFY2(fTold().contains(QStringLiteral("«تایید تعدادی»")), qPrintable(fTold()));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT count(*) FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_DetailPrice p"
+                            " ON p.RefRecNo = d.DRecNo WHERE d.RefRecNo = ? AND coalesce(p.CostCarryGeneric,"
+                            " 0) <> 0"),
+                        {temporary}),
+                 QStringLiteral("0"));
     }
 
     void deductionsThroughTheWindow()
