@@ -42,6 +42,28 @@ QString fTold()
     return told.join(u'|');
 }
 
+// A temporary invoice of warehouse 500 and supplier 7 on the date, its rows of items 3 and up with 1, 2,
+// ... units at 1000 a unit each; its key.
+int fSaveTemporaryInvoice(const QString &date, int rows)
+{
+    QList<QVariantMap> lines;
+    for (int item = 3; item < 3 + rows; ++item)
+        lines << QVariantMap{{QStringLiteral("RNObject"), item},
+                             {QStringLiteral("RNScruple"), 101},
+                             {QStringLiteral("Value"), QString::number(item - 2)},
+                             {QStringLiteral("TotRepair"), QString::number((item - 2) * 1000)},
+                             {QStringLiteral("DRecNo"), 0}};
+    return BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
+                                         {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                         {QStringLiteral("DocumentDate"), date},
+                                         {QStringLiteral("RNCellar"), 500},
+                                         {QStringLiteral("RNFormal"), 7},
+                                         {QStringLiteral("IndexBase"), 1000},
+                                         {QStringLiteral("IndexState"), 1}},
+                                        lines)
+        .RecNo;
+}
+
 void pTypeInto(TMyEdit *edit, const QString &text)
 {
     edit->setText(text);
@@ -156,22 +178,7 @@ private Q_SLOTS:
                                 "ViewDocument, InsertDocument, Show_Pricing) VALUES (1, 1, 500, %1, 1, 1, 1)")
                      .arg(Session.UserCode)));
         // A confirmed invoice of three rows of 1, 2 and 3 units at 1000, 2000 and 3000, priced.
-        QList<QVariantMap> lines;
-        for (int item : {3, 4, 5})
-            lines << QVariantMap{{QStringLiteral("RNObject"), item},
-                                 {QStringLiteral("RNScruple"), 101},
-                                 {QStringLiteral("Value"), QString::number(item - 2)},
-                                 {QStringLiteral("TotRepair"), QString::number((item - 2) * 1000)},
-                                 {QStringLiteral("DRecNo"), 0}};
-        vRecNo = BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
-                                               {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-                                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                                               {QStringLiteral("RNCellar"), 500},
-                                               {QStringLiteral("RNFormal"), 7},
-                                               {QStringLiteral("IndexBase"), 1000},
-                                               {QStringLiteral("IndexState"), 1}},
-                                              lines)
-                     .RecNo;
+        vRecNo = fSaveTemporaryInvoice(QStringLiteral("1403/02/01"), 3);
         QVERIFY(vRecNo > 0);
         QVERIFY(BuyDailyDocumentsData::fConfirm(vRecNo, 1) >= 2);
         QVERIFY(fRunAsSteps(
@@ -328,21 +335,7 @@ private Q_SLOTS:
     // opens the spreads instead of a greyed item that says nothing; no spread is written.
     void spreadBeforeConfirmationTold()
     {
-        const QList<QVariantMap> lines{{{QStringLiteral("RNObject"), 3},
-                                        {QStringLiteral("RNScruple"), 101},
-                                        {QStringLiteral("Value"), QStringLiteral("1")},
-                                        {QStringLiteral("TotRepair"), QStringLiteral("500")},
-                                        {QStringLiteral("DRecNo"), 0}}};
-        const int temporary =
-            BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
-                                          {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-                                          {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/02")},
-                                          {QStringLiteral("RNCellar"), 500},
-                                          {QStringLiteral("RNFormal"), 7},
-                                          {QStringLiteral("IndexBase"), 1000},
-                                          {QStringLiteral("IndexState"), 1}},
-                                         lines)
-                .RecNo;
+        const int temporary = fSaveTemporaryInvoice(QStringLiteral("1403/02/02"), 1);
         QVERIFY(temporary > 0);
         QCOMPARE(fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
                         {temporary}),
