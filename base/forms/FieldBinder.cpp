@@ -53,32 +53,42 @@ QWidget *FieldBinder::fControl(const QString &column) const
     return nullptr;
 }
 
+// A value into one control: a text shows as given, a null number empty, a list its entry.
+void FieldBinder::pShow(const Binding &b, const QVariant &value, const QString &text)
+{
+    switch (b.kind) {
+    case Kind::Text:
+        static_cast<QLineEdit *>(b.control)->setText(text);
+        break;
+    case Kind::Number:
+        static_cast<QLineEdit *>(b.control)->setText(value.isNull() ? QString()
+                                                                    : QString::number(value.toInt()));
+        break;
+    case Kind::Switch:
+        static_cast<QCheckBox *>(b.control)->setChecked(value.toInt() == 1);
+        break;
+    case Kind::List: {
+        auto *box = static_cast<QComboBox *>(b.control);
+        const int index = value.isNull() ? -1 : value.toInt() - b.offset;
+        box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+        break;
+    }
+    case Kind::Lookup:
+        pSetLookupKey(static_cast<QComboBox *>(b.control), value.isNull() ? QVariant(0) : value);
+        break;
+    }
+}
+
 void FieldBinder::pFill(const DataSet &row) const
 {
-    for (const Binding &b : vBindings) {
-        const QVariant value = row.value(b.column);
-        switch (b.kind) {
-        case Kind::Text:
-            static_cast<QLineEdit *>(b.control)->setText(fShownText(b, row));
-            break;
-        case Kind::Number:
-            static_cast<QLineEdit *>(b.control)->setText(value.isNull() ? QString()
-                                                                        : QString::number(value.toInt()));
-            break;
-        case Kind::Switch:
-            static_cast<QCheckBox *>(b.control)->setChecked(value.toInt() == 1);
-            break;
-        case Kind::List: {
-            auto *box = static_cast<QComboBox *>(b.control);
-            const int index = value.isNull() ? -1 : value.toInt() - b.offset;
-            box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
-            break;
-        }
-        case Kind::Lookup:
-            pSetLookupKey(static_cast<QComboBox *>(b.control), value.isNull() ? QVariant(0) : value);
-            break;
-        }
-    }
+    for (const Binding &b : vBindings)
+        pShow(b, row.value(b.column), b.kind == Kind::Text ? fShownText(b, row) : QString());
+}
+
+void FieldBinder::pSet(const QString &column, const QVariant &value) const
+{
+    for (const Binding &b : vBindings)
+        if (b.column.compare(column, Qt::CaseInsensitive) == 0) pShow(b, value, value.toString());
 }
 
 void FieldBinder::pClear() const

@@ -42,6 +42,8 @@ public:
     void pClear() const;
     // The value a control holds, as it is stored.
     QVariant fValue(const QString &column) const;
+    // A stored value into the control bound to the column (none bound: nothing happens).
+    void pSet(const QString &column, const QVariant &value) const;
     // Writes the values that differ from the row's into it (the data set goes to edit or insert mode).
     void pPost(DataSet &row) const;
     // True when a control holds a value other than the row's.
@@ -62,6 +64,7 @@ private:
         int offset = 0;
     };
     QVariant fRead(const Binding &b) const;
+    static void pShow(const Binding &b, const QVariant &value, const QString &text);
     static QString fShownText(const Binding &b, const DataSet &row);
     bool fDiffers(const Binding &b, const DataSet &row) const;
 

@@ -226,6 +226,9 @@ void TFormBase::AclNewExecute()
     if (fVerbDenied(Verb::New)) return;
     vNew = true;
     AclClearExecute();
+    const QVariantMap preset = property(NewRowValuesProperty).toMap();
+    for (auto it = preset.cbegin(); it != preset.cend(); ++it)
+        vFields.pSet(it.key(), it.value());
     pLock(false);
     pFocusFirst(vEditControls);
 }

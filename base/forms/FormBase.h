@@ -42,6 +42,10 @@ class QKeySequence;
 // Any action may throw SqlError (shown with the standard SQL message) or ActionAborted (the user has been
 // told already); a failed save or delete is never reported as done.
 
+// The property a list sets on the window its «افزودن آیتم جدید به لیست» opens: a QVariantMap of column
+// values a new row there starts with, so the item made is one the list offers.
+inline constexpr char NewRowValuesProperty[] = "NewRowValues";
+
 class TFormBase : public QDialog
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "forms/Unit_MultiList.h"
 
+#include "forms/FormBase.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridParts.h"
 #include "controls/MyDisplayPosition.h"
@@ -466,6 +468,11 @@ void TForm_MultiList::pPopupForm(const QString &NameForms, int addRight)
     }
 }
 
+void TForm_MultiList::pNewRowValue(const QString &column, const QVariant &value)
+{
+    vNewRowValues.insert(column, value);
+}
+
 // Showing, activation, closing
 
 void TForm_MultiList::showEvent(QShowEvent *event)
@@ -580,6 +587,7 @@ void TForm_MultiList::AclAddExecute()
         // list is read again when it becomes active after it.
         const RegisteredForm made = Registry::fCreateForm(name, parentWidget());
         if (!made.form) return;
+        if (!vNewRowValues.isEmpty()) made.form->setProperty(NewRowValuesProperty, vNewRowValues);
         if (!made.form->isVisible()) made.form->setWindowModality(Qt::ApplicationModal);
         made.form->show();
         made.form->raise();
@@ -598,6 +606,7 @@ void TForm_MultiList::pLoadForm(QString &vName, int &vCount)
     if (fOffered(vName) && vCount >= 1 && vCount <= int(FormName.size())) {
         const RegisteredForm made = Registry::fCreateForm(vName, this);
         if (made.form) {
+            if (!vNewRowValues.isEmpty()) made.form->setProperty(NewRowValuesProperty, vNewRowValues);
             delete FormName[vCount - 1].data();
             FormName[vCount - 1] = made.form;
             FormCaption[vCount - 1] = made.caption;

@@ -75,6 +75,9 @@ public:
     // Offers the add-item button for the definition form of that name; with addRight, only to a user who
     // holds that right, which the form's save of a new row asks.
     void pPopupForm(const QString &NameForms, int addRight = 0);
+    // A column value a new row of the window «افزودن آیتم جدید به لیست» opens starts with (a list of
+    // revenue centres opens the cost centres on that type, so the centre made there is listed).
+    void pNewRowValue(const QString &column, const QVariant &value);
     // How an empty list's reason tells where the missing row is made: by the user through the add-item
     // button when he holds addRight, else by a user who holds it.
     static QString fWhereMade(const QString &where, int addRight);
@@ -133,6 +136,7 @@ public:
     int vSelectIndex = 0;
     QString MyTableName;
     QString vFormName;
+    QVariantMap vNewRowValues;
     int vAddRight = 0;
     int vCount = 1;
     // Slot k (1 to 5) is entry k - 1.

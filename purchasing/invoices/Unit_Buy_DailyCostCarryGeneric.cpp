@@ -265,20 +265,38 @@ void TForm_Buy_DailyCostCarryGeneric::AclDeleteExecute()
 }
 
 namespace {
-// A stored invoice shown on the invoice page, while browsing, at a state its spreads change in.
-bool fSpreadable(TForm_Buy_BuyDailyDocuments *window)
+// A stored invoice with rows shown on the invoice page while browsing: its state, else -1.
+int fSpreadState(TForm_Buy_BuyDailyDocuments *window)
 {
     if (window->fEditing() || window->vTag != 1 || window->vRecNo == 0 || window->ADO_HeadDocument.isEmpty())
-        return false;
-    const int state = window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
+        return -1;
     const DataSet &rows = window->Rows->ADO_Exportation;
-    return state >= 2 && state <= 4 && rows.isOpen() && !rows.isEmpty();
+    if (!rows.isOpen() || rows.isEmpty()) return -1;
+    return window->ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
 }
 
-// Opens a spread window modally over the invoice; the invoice shown again as the window left it.
+// Why an invoice at this state takes no spread, and the step that makes it take one; empty at 2 to 4.
+QString fSpreadStateRefusal(int state)
+{
+    if (state < 2)
+        return QStringLiteral("تسهیم و کسورات پس از «تایید تعدادی» فاکتور ثبت می شوند؛ ابتدا فاکتور را "
+                              "«تایید تعدادی» کنید.");
+    if (state > 4)
+        return QStringLiteral("سند حسابداری این فاکتور صادر شده است؛ تسهیم و کسورات پس از «حذف سند حسابداری» "
+                              "آن تغییر می کنند.");
+    return {};
+}
+
+// Opens a spread window modally over the invoice; the invoice shown again as the window left it. An
+// invoice before its count confirmation or after its voucher is told which step opens its spreads.
 template <typename Form> void pOpenSpread(TForm_Buy_BuyDailyDocuments *window)
 {
-    if (!fSpreadable(window)) return;
+    const int state = fSpreadState(window);
+    if (state < 0) return;
+    if (const QString refusal = fSpreadStateRefusal(state); !refusal.isEmpty()) {
+        pMsgError(refusal);
+        return;
+    }
     if (fAccessDenied(QStringLiteral("قیمت گذاری"), 2150, window->vRecNo)) return;
     const int recNo = window->vRecNo;
     bool modified = false;
@@ -305,10 +323,11 @@ void pAttachSpreads(TForm_Buy_BuyDailyDocuments *window)
     if (QToolBar *bar = window->findChild<QToolBar *>())
         TradeWidgets::fMenuButton(bar, QStringLiteral("تسهیم و کسورات"), {spread, deductions},
                                   "ToolButton_CostCarryGeneric");
+    // Offered on every stored invoice shown: one at a state that takes none says which step opens them.
     const auto manage = [window, spread, deductions] {
-        spread->setEnabled(fSpreadable(window));
+        spread->setEnabled(fSpreadState(window) >= 0);
         // Deductions are the contract's: an invoice under none withholds none.
-        deductions->setEnabled(fSpreadable(window) && window->vRNTreaty != 0);
+        deductions->setEnabled(fSpreadState(window) >= 0 && window->vRNTreaty != 0);
     };
     QObject::connect(&window->ADO_HeadDocument, &DataSet::currentChanged, spread, manage);
     QObject::connect(&window->Rows->ADO_Exportation, &DataSet::currentChanged, spread, manage);

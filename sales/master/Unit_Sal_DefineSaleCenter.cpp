@@ -200,6 +200,8 @@ void TForm_Sal_DefineSaleCenter::AclSelectFormalExecute()
     if (!fEditing() || vLockBox) return;
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Acc_DefineCostCenter"), 421);
+    // A centre added from here is a revenue centre, which this list offers.
+    list.pNewRowValue(QStringLiteral("IndexTypeTask"), 1);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("70"),
                    QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));

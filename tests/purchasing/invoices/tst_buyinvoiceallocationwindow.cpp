@@ -42,6 +42,28 @@ QString fTold()
     return told.join(u'|');
 }
 
+// A temporary invoice of warehouse 500 and supplier 7 on the date, its rows of items 3 and up with 1, 2,
+// ... units at 1000 a unit each; its key.
+int fSaveTemporaryInvoice(const QString &date, int rows)
+{
+    QList<QVariantMap> lines;
+    for (int item = 3; item < 3 + rows; ++item)
+        lines << QVariantMap{{QStringLiteral("RNObject"), item},
+                             {QStringLiteral("RNScruple"), 101},
+                             {QStringLiteral("Value"), QString::number(item - 2)},
+                             {QStringLiteral("TotRepair"), QString::number((item - 2) * 1000)},
+                             {QStringLiteral("DRecNo"), 0}};
+    return BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
+                                         {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                                         {QStringLiteral("DocumentDate"), date},
+                                         {QStringLiteral("RNCellar"), 500},
+                                         {QStringLiteral("RNFormal"), 7},
+                                         {QStringLiteral("IndexBase"), 1000},
+                                         {QStringLiteral("IndexState"), 1}},
+                                        lines)
+        .RecNo;
+}
+
 void pTypeInto(TMyEdit *edit, const QString &text)
 {
     edit->setText(text);
@@ -61,7 +83,7 @@ class tst_BuyInvoiceAllocationWindow : public QObject
     AdministratorSession session;
     int vRecNo = 0;
 
-    std::unique_ptr<TForm_Buy_BuyDailyDocuments> open()
+    std::unique_ptr<TForm_Buy_BuyDailyDocuments> open(int recNo = 0)
     {
         auto window = std::make_unique<TForm_Buy_BuyDailyDocuments>(session.mainWindow.get());
         window->pManageForm(1169);
@@ -69,7 +91,7 @@ class tst_BuyInvoiceAllocationWindow : public QObject
         window->activateWindow();
         [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
         window->vTag = 1;
-        window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {vRecNo});
+        window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo ? recNo : vRecNo});
         window->AclSearchExecute();
         return window;
     }
@@ -156,22 +178,7 @@ private Q_SLOTS:
                                 "ViewDocument, InsertDocument, Show_Pricing) VALUES (1, 1, 500, %1, 1, 1, 1)")
                      .arg(Session.UserCode)));
         // A confirmed invoice of three rows of 1, 2 and 3 units at 1000, 2000 and 3000, priced.
-        QList<QVariantMap> lines;
-        for (int item : {3, 4, 5})
-            lines << QVariantMap{{QStringLiteral("RNObject"), item},
-                                 {QStringLiteral("RNScruple"), 101},
-                                 {QStringLiteral("Value"), QString::number(item - 2)},
-                                 {QStringLiteral("TotRepair"), QString::number((item - 2) * 1000)},
-                                 {QStringLiteral("DRecNo"), 0}};
-        vRecNo = BuyDailyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
-                                               {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-                                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/02/01")},
-                                               {QStringLiteral("RNCellar"), 500},
-                                               {QStringLiteral("RNFormal"), 7},
-                                               {QStringLiteral("IndexBase"), 1000},
-                                               {QStringLiteral("IndexState"), 1}},
-                                              lines)
-                     .RecNo;
+        vRecNo = fSaveTemporaryInvoice(QStringLiteral("1403/02/01"), 3);
         QVERIFY(vRecNo > 0);
         QVERIFY(BuyDailyDocumentsData::fConfirm(vRecNo, 1) >= 2);
         QVERIFY(fRunAsSteps(
@@ -322,6 +329,30 @@ private Q_SLOTS:
         form.AclDelete->trigger();
         QCOMPARE(fTold(), QString());
         QCOMPARE(fStored(), QStringLiteral("1000 0 0 0 0 1000, 2000 0 0 0 0 2000, 3000 0 0 0 0 3000"));
+    }
+
+    // A temporary invoice (before its count confirmation) offers «تسهيم» too, and its press says which step
+    // opens the spreads instead of a greyed item that says nothing; no spread is written.
+    void spreadBeforeConfirmationTold()
+    {
+        const int temporary = fSaveTemporaryInvoice(QStringLiteral("1403/02/02"), 1);
+        QVERIFY(temporary > 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
+                        {temporary}),
+                 QStringLiteral("1"));
+        const auto window = open(temporary);
+        QCOMPARE(window->vRecNo, temporary);
+        QAction *spread = window->findChild<QAction *>(QStringLiteral("AclCostCarry"));
+        QVERIFY(spread && spread->isEnabled());
+        ScriptedResponder::clear();
+        spread->trigger();
+        QVERIFY2(fTold().contains(QStringLiteral("«تایید تعدادی»")), qPrintable(fTold()));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT count(*) FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_DetailPrice p"
+                            " ON p.RefRecNo = d.DRecNo WHERE d.RefRecNo = ? AND coalesce(p.CostCarryGeneric,"
+                            " 0) <> 0"),
+                        {temporary}),
+                 QStringLiteral("0"));
     }
 
     void deductionsThroughTheWindow()

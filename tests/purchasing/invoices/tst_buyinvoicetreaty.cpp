@@ -370,7 +370,11 @@ private Q_SLOTS:
                 QStringLiteral("81"));
             QAction *deductions = window->findChild<QAction *>(QStringLiteral("AclDeductionsTreaty"));
             QVERIFY(deductions);
-            QVERIFY(!deductions->isEnabled());
+            // Before its count confirmation the deductions are offered and say which step opens them.
+            QVERIFY(deductions->isEnabled());
+            ScriptedResponder::clear();
+            deductions->trigger();
+            QVERIFY2(fTold().contains(QStringLiteral("«تایید تعدادی»")), qPrintable(fTold()));
             window->close();
         }
 

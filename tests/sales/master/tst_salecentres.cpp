@@ -4,9 +4,12 @@
 #include "TwoSessions.h"
 #include "Unit_DM_Sale.h"
 #include "UserRoles.h"
+#include "chart/Unit_Acc_DefineCostCenter.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
+#include "forms/FormBase.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "master/Unit_Sal_CodeNames.h"
@@ -106,6 +109,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestDatabase::pCreate();
+        // The cost centres' window, which the revenue-centre picker's add-item button opens.
+        Registry::pRegisterFormClass<TForm_Acc_DefineCostCenter>("Acc_DefineCostCenter");
         Session.CompanyCode = 1;
         Session.UserCode = 1;
         Session.CompanyIsPrimary = true;
@@ -613,13 +618,34 @@ private Q_SLOTS:
         window.AclNew->trigger();
         QString reason;
         bool offered = false;
+        int newType = -2;
         pAnswerNextList([&](TForm_MultiList &list) {
             reason = list.fShownEmptyReason();
             offered = list.AclAdd->isVisible();
+            if (offered) {
+                // The cost centres opened from here (modally) start a new centre as a revenue centre, which
+                // the list offers (it started as a cost centre, which the list leaves out).
+                QTimer::singleShot(0, [&] {
+                    for (QWidget *top : QApplication::topLevelWidgets())
+                        if (auto *form = qobject_cast<TFormBase *>(top);
+                            form && form->isVisible() &&
+                            form->objectName() == QLatin1String("Form_Acc_DefineCostCenter")) {
+                            form->AclNew->trigger();
+                            if (auto *type =
+                                    form->findChild<QComboBox *>(QStringLiteral("ComboBox_TypeTask")))
+                                newType = type->currentIndex();
+                            form->AclUndo->trigger();
+                        }
+                    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != &list)
+                        modal->close();
+                });
+                list.AclAdd->trigger();
+            }
             return false;
         });
         window.AclSelectFormal->trigger();
         QCOMPARE(offered, mayAdd);
+        QCOMPARE(newType, mayAdd ? 1 : -2);
         const QString where = QStringLiteral("«حسابداري» → «سرفصل حسابها» → «مراکز مسئوليت»");
         QCOMPARE(reason,
                  QStringLiteral("مرکز درآمدی نیست که مرکز فروش دیگری نباشد؛ مرکز فروش بر یک مرکز "
