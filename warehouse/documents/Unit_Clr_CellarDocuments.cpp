@@ -483,7 +483,9 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     Splitter_Rows->addWidget(bottomScroll);
     Splitter_Rows->setStretchFactor(0, 1);
     Splitter_Rows->setStretchFactor(1, 0);
+    // Narrow margins, so that on a 1366x768 screen the bottom panel shows whole under eight rows.
     auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->setContentsMargins(4, 4, 4, 4);
     entryLayout->addLayout(header);
     entryLayout->addWidget(Memo_CarryHelp);
     entryLayout->addWidget(Splitter_Rows, 1);
@@ -627,6 +629,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                          AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack, AclNext, AclLast,
                          AclExit});
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
     layout->addWidget(toolBar);
     auto *tools = new QToolBar(this);
     pAddDocumentTools(tools);
@@ -724,6 +728,8 @@ void TForm_Clr_CellarDocuments::showEvent(QShowEvent *event)
     if (vSplitterSet) return;
     vSplitterSet = true;
     // The bottom panel starts at two lines' height at most; the splitter gives it more when dragged.
+    // Measured once the layout has placed the splitter.
+    layout()->activate();
     const int total = Splitter_Rows->height();
     const int lines = 2 * (fontMetrics().height() + 16);
     const int panel = std::min(Panel_Bottom->sizeHint().height(), lines);
