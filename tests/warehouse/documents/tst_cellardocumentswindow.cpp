@@ -1080,7 +1080,8 @@ private Q_SLOTS:
 
     // The bottom panel shows the row's item's stock limits as soon as the item is typed.
     // On a 1366x768 screen (less a title bar), in the program's own font, the sale delivery and its
-    // return open with the bottom panel whole under eight rows: no line of it is cut off or scrolled away.
+    // return open with the bottom panel whole under eight rows: no line of it is cut off or scrolled away;
+    // the base kinds name the settings window that sets them.
     void bottomPanelShowsWhole_data()
     {
         QTest::addColumn<int>("kind");
@@ -1105,6 +1106,11 @@ private Q_SLOTS:
         const TMyDBGrid *grid = form->MyDBGrid_Exportation;
         const int rows = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
         QVERIFY2(rows >= 8, qPrintable(QString::number(rows)));
+        // The base kinds say where they are set, a base missing from them (a sale form) being added there.
+        QVERIFY(form->Label_BaseKinds->isVisible());
+        QVERIFY(form->Label_BaseKinds->text().contains(QStringLiteral("«تنظيمات اسناد»")));
+        QVERIFY(form->RadioGroup_Base->rect().contains(QRect(
+            form->Label_BaseKinds->mapTo(form->RadioGroup_Base, QPoint()), form->Label_BaseKinds->size())));
         const QWidget *panel = form->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Bottom"))->viewport();
         QVERIFY(form->rect().contains(QRect(panel->mapTo(form.get(), QPoint()), panel->size())));
         for (const QWidget *w : form->Panel_Bottom->findChildren<QWidget *>()) {
