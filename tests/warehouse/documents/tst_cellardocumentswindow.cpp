@@ -1770,6 +1770,9 @@ private Q_SLOTS:
     // total amount is its rows', as its invoice total is.
     void confirmationKeepsTheWindowOnScreen()
     {
+        const QFont before = QApplication::font();
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(before); });
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063) ON CONFLICT DO "
                                 "NOTHING; UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1")));
