@@ -222,10 +222,19 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     connect(BitBtn_SelectProject, &QToolButton::clicked, this,
             [this] { pRunPicker([this] { pSelectProject(); }); });
 
-    RadioGroup_Base = new QGroupBox(entry);
+    RadioGroup_Base = new QGroupBox(QStringLiteral(" نوع سند مبنا "), entry);
     vBaseButtons = new QButtonGroup(this);
     connect(vBaseButtons, &QButtonGroup::idClicked, this, [this](int kind) { pBaseClicked(kind); });
-    new QHBoxLayout(RadioGroup_Base);
+    auto *baseKinds = new QVBoxLayout(RadioGroup_Base);
+    vBaseButtonRow = new QHBoxLayout;
+    baseKinds->addLayout(vBaseButtonRow);
+    // The kinds offered are the kind's settings: a base missing here (a sale form) is added there.
+    Label_BaseKinds = fLabel(QStringLiteral("انواع مبنا: «تنظيمات اسناد»"), RadioGroup_Base);
+    Label_BaseKinds->setObjectName(QStringLiteral("Label_BaseKinds"));
+    Label_BaseKinds->setWordWrap(true);
+    RadioGroup_Base->setToolTip(QStringLiteral(
+        "انواع سند مبنای هر نوع سند در پنجره «تنظيمات اسناد انبار»، ستون «سند مبنا» تعیین می شوند."));
+    baseKinds->addWidget(Label_BaseKinds);
 
     // The header on few lines, so that the rows get the height: number, date and description; warehouse
     // and counterpart; cost centre and project; the scanner; the base kinds beside them.
@@ -483,7 +492,9 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     Splitter_Rows->addWidget(bottomScroll);
     Splitter_Rows->setStretchFactor(0, 1);
     Splitter_Rows->setStretchFactor(1, 0);
+    // Narrow margins, so that on a 1366x768 screen the bottom panel shows whole under eight rows.
     auto *entryLayout = new QVBoxLayout(entry);
+    entryLayout->setContentsMargins(4, 4, 4, 4);
     entryLayout->addLayout(header);
     entryLayout->addWidget(Memo_CarryHelp);
     entryLayout->addWidget(Splitter_Rows, 1);
@@ -627,6 +638,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
                          AclInsert, AclRelocation, AclDel, AclCopyRow, AclFirst, AclBack, AclNext, AclLast,
                          AclExit});
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(2);
     layout->addWidget(toolBar);
     auto *tools = new QToolBar(this);
     pAddDocumentTools(tools);
@@ -724,6 +737,8 @@ void TForm_Clr_CellarDocuments::showEvent(QShowEvent *event)
     if (vSplitterSet) return;
     vSplitterSet = true;
     // The bottom panel starts at two lines' height at most; the splitter gives it more when dragged.
+    // Measured once the layout has placed the splitter.
+    layout()->activate();
     const int total = Splitter_Rows->height();
     const int lines = 2 * (fontMetrics().height() + 16);
     const int panel = std::min(Panel_Bottom->sizeHint().height(), lines);
@@ -861,12 +876,12 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
         auto *button = new QRadioButton(base == 1000 ? QStringLiteral("بدون مبنا") : fDocumentKindName(base),
                                         RadioGroup_Base);
         vBaseButtons->addButton(button, base);
-        RadioGroup_Base->layout()->addWidget(button);
+        vBaseButtonRow->addWidget(button);
     }
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
     RadioGroup_Base->setVisible(!bases.isEmpty());
     AclListBase->setVisible(!Form_ListDocBase->fErrorRadioGroup());
-    RadioGroup_Base->setFixedWidth(std::max(150, 150 * int(bases.size())));
+    RadioGroup_Base->setFixedWidth(std::max(300, 150 * int(bases.size())));
 }
 
 void TForm_Clr_CellarDocuments::pSetHeadListSql()

@@ -20,6 +20,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QRadioButton;
 class QShowEvent;
 class QSplitter;
@@ -93,6 +94,7 @@ public:
     TMyEdit *MyEdit_NameProject;
     TMyEdit *MyEdit_Des;
     QGroupBox *RadioGroup_Base;
+    QLabel *Label_BaseKinds; // where the kind's base kinds are set
     QGroupBox *Panel_StartYear;
     QRadioButton *RadioButton_Transfer;
     QRadioButton *RadioButton_Delete;
@@ -101,6 +103,7 @@ public:
     QCheckBox *CheckBox_Project;
     QPushButton *BitBtn1;
     QButtonGroup *vBaseButtons;
+    QHBoxLayout *vBaseButtonRow;
     TClr_BarcodeBox *Edit_Barcode;
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_ListHead;

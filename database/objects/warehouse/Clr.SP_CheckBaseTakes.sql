@@ -1,6 +1,7 @@
 -- Holds the open quantity of the rows a document's rows take as their base, inside the document's save:
 -- goods request rows (1163), purchase request lines (1165), order lines (1166) and the rows of warehouse
--- documents (what rows based on them or drawing on them took, of any state and year) and, for a sale
+-- documents (what rows based on them or drawing on them took, of any state and year; an inspection's once it
+-- has its confirmation date) and, for a sale
 -- delivery or its return (1124, 1044), the goods rows of sale documents (kinds 3000-3999: a row confirmed on a
 -- confirmed document gives its main-unit quantity less what warehouse rows took of it) and, for a purchase
 -- invoice (1169) or a warehouse document other than a product receipt, the goods a service purchase row of
@@ -170,9 +171,12 @@ BEGIN
                  AND r.DRecNo = t.RecNoAdvert
                  AND h.IndexDocument = t.IndexAdvert AND coalesce(r.KindOfService, 1) = 1
               UNION ALL
-              -- A warehouse document's row: any state; an inspection by its confirmation date.
-              SELECT true, r.RNObject, 2, CASE WHEN t.IndexAdvert = 1162 THEN r.ConfDate::text
-                                               ELSE h.DocumentDate::text END,
+              -- A warehouse document's row: any state; an inspection from its confirmation date on, and
+              -- not before it has one (the list offers it no sooner).
+              SELECT true, r.RNObject,
+                     CASE WHEN t.IndexAdvert = 1162 AND coalesce(nullif(trim(r.ConfDate::text), '/  /'), '') = ''
+                          THEN 1 ELSE 2 END,
+                     CASE WHEN t.IndexAdvert = 1162 THEN r.ConfDate::text ELSE h.DocumentDate::text END,
                      r.RNScruple = o.RNScruple, r.PriValue, r.ForValue, false
                 FROM Tbl_Clr_DetailDocument r
                 JOIN Tbl_Clr_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
@@ -234,7 +238,7 @@ BEGIN
                 WHEN k.OtherItem AND NOT (k.Warehouse AND v_converts) THEN 'OtherItem'
                 WHEN p_kind NOT IN (1165, 1166) AND coalesce(k.ConfDate, '') COLLATE "C" > p_date COLLATE "C" THEN 'Later'
                 ELSE 'Over' END AS Reason,
-           coalesce(o.NameObject, sv.ServiceName) AS NameObject,
+           coalesce(o.NameObject, sv.ServiceName) AS NameObject, coalesce(k.Found, false) AS Found,
            round(CASE WHEN k.InMain THEN k.BasePri - u.OtherPri ELSE k.BaseFor - u.OtherFor END, 3) AS Open
       INTO v_bad
       FROM taken k
@@ -254,7 +258,9 @@ BEGIN
         RAISE EXCEPTION USING ERRCODE = 'TL001', DETAIL = v_bad.Line::text, HINT = '119',
             MESSAGE = CASE v_bad.Reason
                 WHEN 'NoSource' THEN 'سند مبنای این ردیف در این سیستم ثبت نمی شود.'
-                WHEN 'NotOpen' THEN CASE WHEN Clr.Fun_WarehouseBase(v_bad.IndexAdvert) THEN 'ردیف سند مبنا یافت نشد.'
+                WHEN 'NotOpen' THEN CASE WHEN v_bad.IndexAdvert = 1162 AND v_bad.Found
+                                             THEN 'ردیف سند کنترل و بازرسی مبنا تایید نشده است.'
+                                         WHEN Clr.Fun_WarehouseBase(v_bad.IndexAdvert) THEN 'ردیف سند مبنا یافت نشد.'
                                          WHEN v_bad.IndexAdvert BETWEEN 3000 AND 3999
                                              THEN 'ردیف سند فروش مبنا در وضعیت تایید نمی باشد.'
                                          WHEN v_bad.IndexAdvert = 1013

@@ -281,9 +281,10 @@ private Q_SLOTS:
         const QString refused = QStringLiteral("19/0:تاریخ سند از تاریخ اسناد مبنا کوچکتر است.");
         QTest::newRow("entered before") << QStringLiteral("1403/02/05") << QString() << refused;
         QTest::newRow("entered on its day") << QStringLiteral("1403/02/10") << QString() << QString();
-        QTest::newRow("moved before") << QStringLiteral("1403/02/12") << QStringLiteral("1403/02/09") << refused;
-        QTest::newRow("moved on its day") << QStringLiteral("1403/02/12") << QStringLiteral("1403/02/10")
-                                          << QString();
+        QTest::newRow("moved before")
+            << QStringLiteral("1403/02/12") << QStringLiteral("1403/02/09") << refused;
+        QTest::newRow("moved on its day")
+            << QStringLiteral("1403/02/12") << QStringLiteral("1403/02/10") << QString();
     }
     void notBeforeItsOrder()
     {
@@ -319,8 +320,9 @@ private Q_SLOTS:
         QVERIFY(!fExecSQL(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET DocumentDate = '1403/02/01' "
                                          "WHERE RecNo = ?"),
                           {recNo}));
-        QCOMPARE(fValue(QStringLiteral("SELECT DocumentDate FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
-                 refusal.isEmpty() ? movedTo : firstDate);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT DocumentDate FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo}),
+            refusal.isEmpty() ? movedTo : firstDate);
     }
 
     // Two keepers copy the same base at once, 6 of 10 each: the second waits for the first's lock on the
@@ -337,6 +339,43 @@ private Q_SLOTS:
                                   "AND IndexAdvert = 1002"),
                    {vBaseRow}),
             QStringLiteral("6.0000"));
+    }
+
+    // An inspection is a base from its confirmation date on, as the list offers it: a row taking one of
+    // an inspection row without that date is refused, whoever writes; with the date it is taken.
+    void inspectionBaseNeedsItsConfirmationDate_data()
+    {
+        QTest::addColumn<QString>("confDate");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("not confirmed")
+            << QString() << QStringLiteral("0/1:ردیف سند کنترل و بازرسی مبنا تایید نشده است.");
+        QTest::newRow("empty mask") << QStringLiteral("    /  /  ")
+                                    << QStringLiteral("0/1:ردیف سند کنترل و بازرسی مبنا تایید نشده است.");
+        QTest::newRow("after the document")
+            << QStringLiteral("1403/02/09")
+            << QStringLiteral("0/1:تاریخ تایید سند مبنا بعد از تاریخ سند است.");
+        QTest::newRow("confirmed") << QStringLiteral("1403/02/03") << QString();
+    }
+    void inspectionBaseNeedsItsConfirmationDate()
+    {
+        QFETCH(QString, confDate);
+        QFETCH(QString, refusal);
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexDocument = 1162 WHERE RecNo = ?;"),
+            {vBaseRecNo}));
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexDocument = 1162, "
+                                           "ConfDate = nullif(?, '') WHERE DRecNo = ?"),
+                            {confDate, vBaseRow}));
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(
+                         fHeader(1002, QStringLiteral("1403/02/05")),
+                         QList<QVariantMap>{fLine(QStringLiteral("1"), vBaseRow, 1162)});
+                 }),
+                 refusal);
+        // Nor by the keeper's own statement.
+        QCOMPARE(fExecSQL(fSaveStatement(fHeader(1002, QStringLiteral("1403/02/05")),
+                                         {fLine(QStringLiteral("1"), vBaseRow, 1162)})),
+                 refusal.isEmpty());
     }
 
     // A keeper's own statements cannot take more either: a direct row insert is not granted, and
@@ -694,7 +733,8 @@ private Q_SLOTS:
         QTest::newRow("its code") << false << false << QStringLiteral("101") << QStringLiteral("101");
         QTest::newRow("unknown code") << false << false << QStringLiteral("999") << refused;
         QTest::newRow("kept in places, not listed") << true << false << QString() << refused;
-        QTest::newRow("kept in places, listed") << true << true << QStringLiteral("101") << QStringLiteral("101");
+        QTest::newRow("kept in places, listed")
+            << true << true << QStringLiteral("101") << QStringLiteral("101");
     }
     void workbookPlaces()
     {
@@ -714,14 +754,16 @@ private Q_SLOTS:
             QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, "
                                         "RNPhysical) SELECT 1, 1, 1, RecNo FROM Tbl_Clr_PhysicalPlace WHERE "
                                         "Company = 1 AND RNCellar = 500 AND RNChild = 0")));
-        const QList<QVariantMap> refused = fImported(
-            1002, {{QStringLiteral("NoDetection"), QStringLiteral("11")}, {QStringLiteral("CodePhysical"), code}});
+        const QList<QVariantMap> refused =
+            fImported(1002, {{QStringLiteral("NoDetection"), QStringLiteral("11")},
+                             {QStringLiteral("CodePhysical"), code}});
         if (outcome.startsWith(u'1')) {
             QCOMPARE(refused, QList<QVariantMap>());
-            QCOMPARE(fValue(QStringLiteral("SELECT p.CodePhysical FROM Tbl_Clr_DetailDocument d JOIN "
-                                           "Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
-                                           "JOIN Tbl_Clr_PhysicalPlace p ON p.Company = d.Company AND p.RecNo = "
-                                           "d.RNPhysical WHERE h.NoDetection IS NULL AND h.DocumentDate = '1403/02/10'")),
+            QCOMPARE(fValue(QStringLiteral(
+                         "SELECT p.CodePhysical FROM Tbl_Clr_DetailDocument d JOIN "
+                         "Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo "
+                         "JOIN Tbl_Clr_PhysicalPlace p ON p.Company = d.Company AND p.RecNo = "
+                         "d.RNPhysical WHERE h.NoDetection IS NULL AND h.DocumentDate = '1403/02/10'")),
                      outcome);
         } else {
             QCOMPARE(refused.size(), 1);

@@ -1079,6 +1079,55 @@ private Q_SLOTS:
     }
 
     // The bottom panel shows the row's item's stock limits as soon as the item is typed.
+    // On a 1366x768 screen (less a title bar), in the program's own font, the sale delivery and its
+    // return open with the bottom panel whole under eight rows: no line of it is cut off or scrolled away;
+    // the base kinds name the settings window that sets them.
+    void bottomPanelShowsWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("sale delivery") << 1124;
+        QTest::newRow("return of a sale delivery") << 1044;
+        QTest::newRow("purchase receipt") << 1002;
+    }
+    void bottomPanelShowsWhole()
+    {
+        QFETCH(int, kind);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
+        auto form = std::make_unique<TForm_Clr_CellarDocuments>();
+        TForm_Clr_TableDocuments::pPermissionOperation(kind, form.get());
+        QVERIFY(form->pManageForm(kind));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::processEvents();
+        QVERIFY2(form->width() <= 1366 && form->height() <= 768 - 32,
+                 qPrintable(QStringLiteral("%1x%2").arg(form->width()).arg(form->height())));
+        const TMyDBGrid *grid = form->MyDBGrid_Exportation;
+        const int rows = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize();
+        QVERIFY2(rows >= 8, qPrintable(QString::number(rows)));
+        // The base kinds say where they are set, a base missing from them (a sale form) being added there.
+        QVERIFY(form->Label_BaseKinds->isVisible());
+        QVERIFY(form->Label_BaseKinds->text().contains(QStringLiteral("«تنظيمات اسناد»")));
+        QVERIFY(form->RadioGroup_Base->rect().contains(QRect(
+            form->Label_BaseKinds->mapTo(form->RadioGroup_Base, QPoint()), form->Label_BaseKinds->size())));
+        const QWidget *panel = form->findChild<QScrollArea *>(QStringLiteral("ScrollBox_Bottom"))->viewport();
+        QVERIFY(form->rect().contains(QRect(panel->mapTo(form.get(), QPoint()), panel->size())));
+        for (const QWidget *w : form->Panel_Bottom->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(form.get())) continue;
+            const QRect place(w->mapTo(panel, QPoint()), w->size());
+            QVERIFY2(panel->rect().contains(place),
+                     qPrintable(QStringLiteral("%1 %2 at %3,%4 %5x%6 of %7x%8")
+                                    .arg(QLatin1String(w->metaObject()->className()), w->objectName())
+                                    .arg(place.x())
+                                    .arg(place.y())
+                                    .arg(place.width())
+                                    .arg(place.height())
+                                    .arg(panel->width())
+                                    .arg(panel->height())));
+        }
+    }
+
     void bottomPanelShowsTheLimits()
     {
         QVERIFY(fRun(QStringLiteral(
@@ -1721,6 +1770,9 @@ private Q_SLOTS:
     // total amount is its rows', as its invoice total is.
     void confirmationKeepsTheWindowOnScreen()
     {
+        const QFont before = QApplication::font();
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(before); });
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 3, 1063) ON CONFLICT DO "
                                 "NOTHING; UPDATE Tbl_Clr_PermissionCellar SET Show_Pricing = 1")));
