@@ -871,28 +871,42 @@ private Q_SLOTS:
             QStringLiteral("2 2 250"));
     }
 
-    // Without the process's right of the step, each step is refused through its function; a user of another
-    // company reaches none of company 1's documents.
+    // Without the process's right of the step, each step is refused through its function, naming the user,
+    // the form, the process and the window that gives the right; without the edit right of the catalogue the
+    // refusal says where that is given. A user of another company reaches none of company 1's documents and
+    // learns no name of its processes.
     void processRightRefused()
     {
         const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
         const QVariantMap edit =
             fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}});
         const QString denied = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        const auto refused = [&](const QString &right) -> QString {
+            return denied + QStringLiteral(": کاربر \"بیننده\" اجازه %1 اطلاعات را در فرم \"فاکتور\" فرآيند "
+                                           "\"فروش\" ندارد؛ دسترسی را در «فروش» → «فرآيند فروش» → «معرفي "
+                                           "فرآيند» → «دسترسي کاربران» بدهید.")
+                                .arg(right);
+        };
+        const QString editPlace = fValue(QStringLiteral("SELECT Main.Fun_RightPlace(3183)"));
+        QVERIFY(editPlace.contains(QStringLiteral("«تنظيم محدوده دسترسي کاربران»")));
         QCOMPARE(fConnectAs(1, Viewer, Password), QString());
-        QCOMPARE(fRefusal([] { SaleDocumentsData::fSave(fHeader(), TwoLines); }), denied);
-        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSave(edit, TwoLines); }), denied);
-        QCOMPARE(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }), denied);
-        QCOMPARE(SaleDocumentsData::fDeleteRefusal(saved.RecNo), denied);
+        QCOMPARE(fRefusal([] { SaleDocumentsData::fSave(fHeader(), TwoLines); }),
+                 refused(QStringLiteral("ايجاد")));
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSave(edit, TwoLines); }),
+                 refused(QStringLiteral("ويرايش")));
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }),
+                 refused(QStringLiteral("حذف")));
+        QCOMPARE(SaleDocumentsData::fDeleteRefusal(saved.RecNo), refused(QStringLiteral("حذف")));
         QCOMPARE(
             fRefusal([&] { SaleDocumentsData::fCopy(saved.RecNo, QStringLiteral("1403/02/05"), 100, 2); }),
-            denied);
+            refused(QStringLiteral("ايجاد")));
         // The edit right 3183 besides the process's.
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = %1 "
                                     "AND StateIndex = 3183")
                          .arg(Second)));
         QCOMPARE(fConnectAs(1, Second, Password), QString());
-        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSave(edit, TwoLines); }), denied);
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSave(edit, TwoLines); }),
+                 denied + QStringLiteral(". ") + editPlace);
         QCOMPARE(fRefusal([] { SaleDocumentsData::fSave(fHeader(), TwoLines); }), QStringLiteral("done"));
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3183)").arg(Second)));
@@ -900,6 +914,9 @@ private Q_SLOTS:
         Session.CompanyCode = 2;
         QVERIFY(SaleDocumentsData::fLoad(saved.RecNo).isEmpty());
         QVERIFY(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }) != QLatin1String("done"));
+        QCOMPARE(fValueAs(2, Stranger, Password,
+                          QStringLiteral("SELECT Sal.Fun_ProcessRightRefusal(1, 20, 'insert')")),
+                 denied);
         Session.CompanyCode = 1;
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = 1")),
                  QStringLiteral("2"));
