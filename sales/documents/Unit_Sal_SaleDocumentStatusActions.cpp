@@ -134,21 +134,21 @@ bool TSal_SaleDocumentStatusActions::fAllowed(SaleStatusStep step)
 {
     switch (step) {
     case SaleStatusStep::Confirm:
-        return !vWindow->fAccessDeniedProcess(QStringLiteral("دسترسی"), QStringLiteral("confirm")) &&
+        return !vWindow->fAccessDeniedProcess(QStringLiteral("confirm")) &&
                !fAccessDenied(QStringLiteral("تاييد اسناد"), fSaleRight(3184));
     case SaleStatusStep::CancelConfirm:
-        return !vWindow->fAccessDeniedProcess(QStringLiteral("دسترسی"), QStringLiteral("unconfirm"));
+        return !vWindow->fAccessDeniedProcess(QStringLiteral("unconfirm"));
     case SaleStatusStep::Void:
-        return !vWindow->fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) &&
+        return !vWindow->fAccessDeniedProcess(QStringLiteral("edit")) &&
                !fAccessDenied(QStringLiteral("ابطال اسناد"), fSaleRight(3183));
     case SaleStatusStep::Resume:
-        return !vWindow->fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) &&
+        return !vWindow->fAccessDeniedProcess(QStringLiteral("edit")) &&
                !fAccessDenied(QStringLiteral("برگشت از ابطال اسناد"), fSaleRight(3113));
     case SaleStatusStep::Close:
-        return !vWindow->fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) &&
+        return !vWindow->fAccessDeniedProcess(QStringLiteral("edit")) &&
                !fAccessDenied(QStringLiteral("اختتام اسناد"), fSaleRight(3183));
     case SaleStatusStep::Reopen:
-        return !vWindow->fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) &&
+        return !vWindow->fAccessDeniedProcess(QStringLiteral("edit")) &&
                !fAccessDenied(QStringLiteral("برگشت از اختتام اسناد"), fSaleRight(3113));
     }
     return false;

@@ -945,15 +945,13 @@ bool TForm_Sal_SaleDocuments::fDisableProcess(bool show)
     return true;
 }
 
-bool TForm_Sal_SaleDocuments::fAccessDeniedProcess(const QString &word, const QString &right)
+bool TForm_Sal_SaleDocuments::fAccessDeniedProcess(const QString &right)
 {
-    const bool held = fSqlValue(QStringLiteral("SELECT Sal.Fun_ProcessRight(?, ?, ?)"),
-                                {vRefProcess, vRefForm, right}) == QLatin1String("true");
-    if (!held)
-        pMsgError(QStringLiteral("کاربر اجازه %1 اطلاعات را در این فرم و فرآیند ندارد؛ دسترسی را در «فروش» → "
-                                 "«فرآيند فروش» → «معرفي فرآيند» → «دسترسي کاربران» بدهید.")
-                      .arg(word));
-    return !held;
+    // The server's own refusal: it names the user, the form, the process and where the right is given.
+    const QString refusal = fSqlValue(QStringLiteral("SELECT Sal.Fun_ProcessRightRefusal(?, ?, ?)"),
+                                      {vRefProcess, vRefForm, right});
+    if (!refusal.isEmpty()) pMsgError(refusal);
+    return !refusal.isEmpty();
 }
 
 bool TForm_Sal_SaleDocuments::fErrorChange()
@@ -1286,7 +1284,7 @@ void TForm_Sal_SaleDocuments::pFindCellar()
 
 void TForm_Sal_SaleDocuments::AclNewExecute()
 {
-    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ايجاد"), QStringLiteral("insert")) ||
+    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("insert")) ||
         fAccessDenied(QStringLiteral("ايجاد"), NewDocumentServerRight, 0, true, {}, false))
         return;
     vTag = 0;
@@ -1310,7 +1308,7 @@ void TForm_Sal_SaleDocuments::AclEditExecute()
     if (ADO_HeadDocument.isEmpty() || vTag != 1) return;
     // A stored document is changed with the process's edit right and the sale documents' edit right, as the
     // save asks them.
-    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("ويرايش"), QStringLiteral("edit")) ||
+    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("edit")) ||
         fAccessDenied(QStringLiteral("ويرايش"), EditDocumentRight,
                       ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), true, HeadTable, false) ||
         fAccessDenied(QStringLiteral("ويرايش"), fSaleRight(EditDocumentRight)) || fErrorChange())
@@ -1330,8 +1328,7 @@ void TForm_Sal_SaleDocuments::AclEditExecute()
 void TForm_Sal_SaleDocuments::AclDeleteExecute()
 {
     if (ADO_HeadDocument.isEmpty() || vTag != 1) return;
-    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("حذف"), QStringLiteral("delete")))
-        return;
+    if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("delete"))) return;
     const int recNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
     const int status = ADO_HeadDocument.value(QStringLiteral("IndexStatus")).toInt();
     if (TradeDocument::fRefused([recNo] { return SaleDocumentsData::fDeleteRefusal(recNo); })) return;

@@ -250,8 +250,8 @@ private:
     void pOpenLists();
     // The process is inactive (the message shown).
     bool fDisableProcess(bool show);
-    // The user lacks the process right of the form (the no-permission message with word shown).
-    bool fAccessDeniedProcess(const QString &word, const QString &right);
+    // The user lacks the process right of the form (the server's refusal shown).
+    bool fAccessDeniedProcess(const QString &right);
     // The shown document may not be changed: its party or seller is inactive.
     bool fErrorChange();
     void pFindCustomer();

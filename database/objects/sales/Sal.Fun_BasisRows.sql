@@ -33,9 +33,7 @@ DECLARE
     v_except integer := coalesce(nullif(v_f ->> 'recno', '')::integer, 0);
     v_amounts boolean := Sal.Fun_ShowsSaleAmounts();
 BEGIN
-    IF NOT (Sal.Fun_ProcessRight(p_process, p_form, 'insert') OR Sal.Fun_ProcessRight(p_process, p_form, 'edit')) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Sal.SP_RequireProcessRight(p_process, p_form, 'insert', 'edit');
     SELECT * INTO v_process FROM Sal.Tbl_DefineProcess p WHERE p.Company = v_actor.Company AND p.RecNo = p_process;
     SELECT s.Priority INTO v_priority FROM Sal.Tbl_ProcessForm s
      WHERE s.Company = v_actor.Company AND s.RefProcess = p_process AND s.RefForm = p_form;

@@ -18,7 +18,7 @@ BEGIN
         RETURN 'فرآينده "' || coalesce(p.ProcessName, '') || '" غير فعال شده است.';
     END IF;
     IF NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'delete') THEN
-        RETURN 'شما مجوز دسترسی به این قسمت را ندارید';
+        RETURN Sal.Fun_ProcessRightRefusal(h.RefProcess, h.RefForm, 'delete');
     END IF;
     IF coalesce(h.AdvertNo, 0) <> 0 THEN
         RETURN 'به دلیل صدور سند حسابداری، سند قابل حذف نیست.';

@@ -17,9 +17,7 @@ DECLARE
     v_added integer;
     v_cell record;
 BEGIN
-    IF NOT (Sal.Fun_ProcessRight(p_process, p_form, 'insert') OR Sal.Fun_ProcessRight(p_process, p_form, 'edit')) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Sal.SP_RequireProcessRight(p_process, p_form, 'insert', 'edit');
     IF cardinality(p_rows) IS DISTINCT FROM cardinality(p_services) THEN
         RAISE EXCEPTION 'rows and services differ in number' USING ERRCODE = 'invalid_parameter_value';
     END IF;

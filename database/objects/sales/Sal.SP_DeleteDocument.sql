@@ -20,7 +20,7 @@ BEGIN
         PERFORM Sal.SP_RaiseDocumentError('وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد');
     END IF;
     v_refusal := Sal.Fun_DeleteRefusal(p_recno, h.Company);
-    IF v_refusal = 'شما مجوز دسترسی به این قسمت را ندارید' THEN
+    IF v_refusal = Sal.Fun_ProcessRightRefusal(h.RefProcess, h.RefForm, 'delete') THEN
         RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'insufficient_privilege';
     ELSIF v_refusal IS NOT NULL THEN
         PERFORM Sal.SP_RaiseDocumentError(v_refusal);

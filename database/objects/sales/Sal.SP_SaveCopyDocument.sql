@@ -33,9 +33,10 @@ BEGIN
     IF coalesce(p.IsActive, 1) = 0 THEN
         PERFORM Sal.SP_RaiseDocumentError('فرآيند انتخابي غير فعال مي باشد.');
     END IF;
-    IF NOT Sal.Fun_ProcessRight(s.RefProcess, s.RefForm, 'insert')
-       OR (NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_HasSaleRight(3186)) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+    PERFORM Sal.SP_RequireProcessRight(s.RefProcess, s.RefForm, 'insert');
+    IF NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_HasSaleRight(3186) THEN
+        RAISE EXCEPTION '%', 'شما مجوز دسترسی به این قسمت را ندارید. ' || Main.Fun_RightPlace(3186)
+            USING ERRCODE = 'insufficient_privilege';
     END IF;
 
     r := Sal.Fun_NumberingRow(s.Company, s.RefForm, p_fiscal_year);

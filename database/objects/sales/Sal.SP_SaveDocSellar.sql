@@ -40,9 +40,7 @@ BEGIN
     -- The process row is held meanwhile: its steps cannot change under the delivery.
     SELECT CASE WHEN p.IndexTypeProcess = 1 THEN 1124 ELSE 1044 END INTO v_kind
       FROM Sal.Tbl_DefineProcess p WHERE p.Company = h.Company AND p.RecNo = h.RefProcess FOR SHARE;
-    IF NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'confirm') THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Sal.SP_RequireProcessRight(h.RefProcess, h.RefForm, 'confirm');
     IF h.IndexStatus IS DISTINCT FROM 2 THEN
         PERFORM Sal.SP_RaiseDocumentError('سند در وضعیت "' || Sal.Fun_StatusName(h.IndexStatus)
                                           || '" می باشد؛ حواله فقط برای سند تایید شده صادر می شود.');

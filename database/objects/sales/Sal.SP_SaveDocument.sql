@@ -118,9 +118,10 @@ BEGIN
                                           || 'در «فرآيند فروش» > «معرفي فرم فروش» فرم "' || coalesce(v_form.FormName, '')
                                           || '" را برگزينيد و در «تنظيمات» > «جزئيات بالاي فرم» «نوع موجودی» را تيک بزنيد.');
     END IF;
-    IF NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, CASE WHEN v_new THEN 'insert' ELSE 'edit' END)
-       OR (NOT v_new AND NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_HasSaleRight(3183)) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+    PERFORM Sal.SP_RequireProcessRight(h.RefProcess, h.RefForm, CASE WHEN v_new THEN 'insert' ELSE 'edit' END);
+    IF NOT v_new AND NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_HasSaleRight(3183) THEN
+        RAISE EXCEPTION '%', 'شما مجوز دسترسی به این قسمت را ندارید. ' || Main.Fun_RightPlace(3183)
+            USING ERRCODE = 'insufficient_privilege';
     END IF;
     -- In a company of several servers: a new document only on a server the company names, a stored one
     -- only on the server whose document it is (a change here would not reach the others).

@@ -75,9 +75,10 @@ BEGIN
         RAISE EXCEPTION 'rows must be an array' USING ERRCODE = 'invalid_parameter_value';
     END IF;
     SELECT * INTO f FROM Sal.Tbl_DefineForm x WHERE x.Company = v_company AND x.RecNo = p_form;
-    IF NOT FOUND OR NOT Sal.Fun_ProcessRight(p_process, p_form, 'insert') THEN
+    IF NOT FOUND THEN
         RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
     END IF;
+    PERFORM Sal.SP_RequireProcessRight(p_process, p_form, 'insert');
     SELECT y.StartFiscalYear, y.EndFiscalYear INTO v_year FROM Tbl_Main_DefineFiscalYear y
      WHERE y.Company = v_company AND y.StartFiscalYear = p_fiscal_year;
     n := Sal.Fun_NumberingRow(v_company, p_form, p_fiscal_year);

@@ -28,9 +28,7 @@ BEGIN
         PERFORM Sal.SP_RaiseDocumentError('رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.');
     END IF;
     PERFORM 1 FROM Sal.Tbl_DefineProcess p WHERE p.Company = h.Company AND p.RecNo = h.RefProcess FOR SHARE;
-    IF NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'confirm') THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Sal.SP_RequireProcessRight(h.RefProcess, h.RefForm, 'confirm');
     IF p_type_send NOT IN (1, 2) THEN
         RAISE EXCEPTION 'invalid send type %', p_type_send USING ERRCODE = 'invalid_parameter_value';
     END IF;

@@ -40,9 +40,10 @@ BEGIN
     -- Rights: a row's step asks what the document's asks.
     v_process_right := CASE p_step WHEN 1 THEN 'confirm' WHEN 2 THEN 'unconfirm' ELSE 'edit' END;
     v_right := CASE p_step WHEN 1 THEN 3184 WHEN 3 THEN 3183 WHEN 5 THEN 3183 WHEN 4 THEN 3113 WHEN 6 THEN 3113 END;
-    IF NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, v_process_right)
-       OR (v_right IS NOT NULL AND NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_HasSaleRight(v_right)) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+    PERFORM Sal.SP_RequireProcessRight(h.RefProcess, h.RefForm, v_process_right);
+    IF v_right IS NOT NULL AND NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_HasSaleRight(v_right) THEN
+        RAISE EXCEPTION '%', 'شما مجوز دسترسی به این قسمت را ندارید. ' || Main.Fun_RightPlace(v_right)
+            USING ERRCODE = 'insufficient_privilege';
     END IF;
     IF p_loaded_status IS NOT NULL AND p_loaded_status IS DISTINCT FROM h.IndexStatus THEN
         PERFORM Sal.SP_RaiseDocumentError('وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد');

@@ -15,9 +15,7 @@ DECLARE
     v_table regclass := to_regclass('dbo.tbl_tax_invoice');
     v_count integer;
 BEGIN
-    IF NOT Sal.Fun_ProcessRight(p_process, p_form, 'edit') THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Sal.SP_RequireProcessRight(p_process, p_form, 'edit');
     IF v_table IS NULL THEN
         RETURN NULL;
     END IF;

@@ -38,9 +38,7 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
-    IF NOT (Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'insert') OR Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'edit')) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Sal.SP_RequireProcessRight(h.RefProcess, h.RefForm, 'insert', 'edit');
     IF EXISTS (SELECT 1 FROM Sal.Tbl_InvoiceSettlement s WHERE s.Company = v_company AND s.RefSalDoc = p_recno) THEN
         RAISE EXCEPTION 'این فاکتور قبلا تسویه شده است.' USING ERRCODE = 'unique_violation';
     END IF;

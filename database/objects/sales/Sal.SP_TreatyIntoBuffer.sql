@@ -14,9 +14,7 @@ DECLARE
     v_row integer;
     v_count integer;
 BEGIN
-    IF NOT (Sal.Fun_ProcessRight(p_process, p_form, 'insert') OR Sal.Fun_ProcessRight(p_process, p_form, 'edit')) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Sal.SP_RequireProcessRight(p_process, p_form, 'insert', 'edit');
     IF NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineTreaty t
                     WHERE t.Company = v_actor.Company AND t.RecNo = p_treaty AND t.IsActive = 1
                       AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailTreaty d

@@ -21,10 +21,7 @@ BEGIN
     IF NOT FOUND THEN
         PERFORM Sal.SP_RaiseDocumentError('رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.');
     END IF;
-    IF NOT Main.Fun_IsInstallationRole() AND NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'delete')
-       AND NOT Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'unconfirm') THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
-    END IF;
+    PERFORM Sal.SP_RequireProcessRight(h.RefProcess, h.RefForm, 'delete', 'unconfirm');
 
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Sal_DeliveryTargets (RecNo integer, DRecNo integer) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Sal_DeliveryTargets');

@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "SaleWindowSession.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -550,6 +551,57 @@ private Q_SLOTS:
         QVERIFY(
             fUserMessage(QStringLiteral("SELECT * FROM Sal.Fun_HeaderPicks('Tbl_Clr_DefineCellar', 1, 11)"))
                 .contains(QStringLiteral("unknown picker")));
+    }
+
+    // A chooser with nothing active to offer says where its rows are defined; the company's one sale method
+    // is made inactive for its case.
+    void emptyPickersSayWhere_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("inactive");
+        QTest::addColumn<QString>("reason");
+        using K = SaleHeaderPicks::Kind;
+        QTest::newRow("sale centres")
+            << int(K::SaleCenter) << QString()
+            << QStringLiteral(
+                   "مرکز فروش فعالی تعریف نشده است؛ مراکز فروش را در «فروش» → «مراکز و نحوه فروش» → "
+                   "«مراکز فروش» تعریف کنید.");
+        QTest::newRow("sale methods")
+            << int(K::SaleMethod) << QStringLiteral("Sal.Tbl_DefineSaleMethod")
+            << QStringLiteral("نحوه فروش فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و نحوه فروش» → «نحوه "
+                              "فروش» تعریف کنید.");
+        QTest::newRow("delivery sites")
+            << int(K::DeliverySite) << QString()
+            << QStringLiteral("مکان تحویل فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و نحوه فروش» → "
+                              "«مکانهاي تحويل» تعریف کنید.");
+    }
+    void emptyPickersSayWhere()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, inactive);
+        QFETCH(QString, reason);
+        if (!inactive.isEmpty())
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE %1 SET IsActive = 0 WHERE Company = 1 AND RecNo = 1").arg(inactive)));
+        actAsClerk(false);
+        const auto restore = qScopeGuard([this, inactive] {
+            actAsAdministrator();
+            if (!inactive.isEmpty())
+                fRun(QStringLiteral("UPDATE %1 SET IsActive = 1 WHERE Company = 1 AND RecNo = 1")
+                         .arg(inactive));
+        });
+        int rows = -1;
+        QString shown;
+        pAnswerNextList([&](TForm_MultiList &list) {
+            rows = list.ADO_MultiList->recordCount();
+            shown = list.fShownEmptyReason();
+            return false;
+        });
+        QVERIFY(!SaleHeaderPicks::fPick(session.mainWindow.get(), SaleHeaderPicks::Kind(kind), 1, 11, 7,
+                                        QStringLiteral("انتخاب"))
+                     .has_value());
+        QCOMPARE(rows, 0);
+        QCOMPARE(shown, reason);
     }
 
     // The window's own lists come from the pickers: a warehouse code the clerk may not use finds nothing.

@@ -214,6 +214,17 @@ const QString StoredRows = QStringLiteral(
     "trim_scale(d.Rate), trim_scale(d.CurRate)), ', ' ORDER BY d.Row), ' | ', trim_scale(min(h.SumAmount))) "
     "FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = "
     "d.RefRecNo WHERE d.RefRecNo = %1");
+
+// The viewer's refusal for a missing process right on form 20 of process 1: the user, the right, the
+// form, the process and the window that gives it.
+QString fViewerRefused(const QString &right)
+{
+    return QStringLiteral(
+               "شما مجوز دسترسی به این قسمت را ندارید: کاربر \"بیننده\" اجازه %1 اطلاعات را در فرم "
+               "\"فاکتور\" فرآيند \"فروش\" ندارد؛ دسترسی را در «فروش» → «فرآيند فروش» → «معرفي "
+               "فرآيند» → «دسترسي کاربران» بدهید.")
+        .arg(right);
+}
 } // namespace
 
 // The save, load, delete and copy of sale documents through their server functions: rights, the process's
@@ -657,8 +668,8 @@ private Q_SLOTS:
             << QStringLiteral("<ردیف انتخابی برای عامل «تخفیف ویژه» در سند نیست.>");
         QTest::newRow("total below zero") << QString() << Clerk << 1 << QStringLiteral("1000000")
                                           << QStringLiteral("مبلغ سند منفی می شود.");
-        QTest::newRow("no edit right") << QString() << Viewer << 0 << QString()
-                                       << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QTest::newRow("no edit right")
+            << QString() << Viewer << 0 << QString() << fViewerRefused(QStringLiteral("ويرايش"));
         QTest::newRow("another company")
             << QString() << Stranger << 0 << QString()
             << QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.");
@@ -871,28 +882,36 @@ private Q_SLOTS:
             QStringLiteral("2 2 250"));
     }
 
-    // Without the process's right of the step, each step is refused through its function; a user of another
-    // company reaches none of company 1's documents.
+    // Without the process's right of the step, each step is refused through its function, naming the user,
+    // the form, the process and the window that gives the right; without the edit right of the catalogue the
+    // refusal says where that is given. A user of another company reaches none of company 1's documents and
+    // learns no name of its processes.
     void processRightRefused()
     {
         const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
         const QVariantMap edit =
             fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}});
         const QString denied = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        const QString editPlace = fValue(QStringLiteral("SELECT Main.Fun_RightPlace(3183)"));
+        QVERIFY(editPlace.contains(QStringLiteral("«تنظيم محدوده دسترسي کاربران»")));
         QCOMPARE(fConnectAs(1, Viewer, Password), QString());
-        QCOMPARE(fRefusal([] { SaleDocumentsData::fSave(fHeader(), TwoLines); }), denied);
-        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSave(edit, TwoLines); }), denied);
-        QCOMPARE(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }), denied);
-        QCOMPARE(SaleDocumentsData::fDeleteRefusal(saved.RecNo), denied);
+        QCOMPARE(fRefusal([] { SaleDocumentsData::fSave(fHeader(), TwoLines); }),
+                 fViewerRefused(QStringLiteral("ايجاد")));
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSave(edit, TwoLines); }),
+                 fViewerRefused(QStringLiteral("ويرايش")));
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }),
+                 fViewerRefused(QStringLiteral("حذف")));
+        QCOMPARE(SaleDocumentsData::fDeleteRefusal(saved.RecNo), fViewerRefused(QStringLiteral("حذف")));
         QCOMPARE(
             fRefusal([&] { SaleDocumentsData::fCopy(saved.RecNo, QStringLiteral("1403/02/05"), 100, 2); }),
-            denied);
+            fViewerRefused(QStringLiteral("ايجاد")));
         // The edit right 3183 besides the process's.
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = %1 "
                                     "AND StateIndex = 3183")
                          .arg(Second)));
         QCOMPARE(fConnectAs(1, Second, Password), QString());
-        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSave(edit, TwoLines); }), denied);
+        QCOMPARE(fRefusal([&] { SaleDocumentsData::fSave(edit, TwoLines); }),
+                 denied + QStringLiteral(". ") + editPlace);
         QCOMPARE(fRefusal([] { SaleDocumentsData::fSave(fHeader(), TwoLines); }), QStringLiteral("done"));
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, %1, 3183)").arg(Second)));
@@ -900,6 +919,9 @@ private Q_SLOTS:
         Session.CompanyCode = 2;
         QVERIFY(SaleDocumentsData::fLoad(saved.RecNo).isEmpty());
         QVERIFY(fRefusal([&] { SaleDocumentsData::pDelete(saved.RecNo, 1); }) != QLatin1String("done"));
+        QCOMPARE(fValueAs(2, Stranger, Password,
+                          QStringLiteral("SELECT Sal.Fun_ProcessRightRefusal(1, 20, 'insert')")),
+                 denied);
         Session.CompanyCode = 1;
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = 1")),
                  QStringLiteral("2"));

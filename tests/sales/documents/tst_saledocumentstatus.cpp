@@ -153,6 +153,21 @@ QString fDeliverySql(int recNo, int state, int qty = 1)
 }
 
 const QString NotInStatus = QStringLiteral("سند بايستي در وضعيت تاييد باشد.");
+
+// The refusal the connected user gets for a missing right: a process right of form 20 (the server's
+// refusal naming user, form and process, its wording held by tst_SaleDocumentSave) or a catalogue right
+// by number, with where it is given.
+QString fRefusalFor(const QString &missing)
+{
+    bool number = false;
+    const int right = missing.toInt(&number);
+    if (number)
+        return QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید. ") +
+               fValue(QStringLiteral("SELECT Main.Fun_RightPlace(?)"), {right});
+    QString refusal;
+    fUserMessage(QStringLiteral("SELECT Sal.Fun_ProcessRightRefusal(1, 20, ?)"), {missing}, &refusal);
+    return refusal.contains(QStringLiteral("«دسترسي کاربران»")) ? refusal : QStringLiteral("<none>");
+}
 } // namespace
 
 // The status steps of sale documents and rows on the server: which moves each step takes and refuses, its
@@ -268,9 +283,11 @@ private Q_SLOTS:
     }
 
     // The steps ask the process permission of the form and the step's right, for a row as for the whole
-    // document; a user's own settings do not stand for them.
+    // document; a user's own settings do not stand for them. The refusal is the process's (naming the
+    // user, form and process) or says where the missing right of the catalogue is given.
     void rights_data()
     {
+        QTest::addColumn<QString>("missing");
         QTest::addColumn<int>("user");
         QTest::addColumn<QList<int>>("rights");
         QTest::addColumn<int>("status");
@@ -278,22 +295,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("row");
         const int confirm = int(SaleStatusStep::Confirm);
         QTest::newRow("no confirm permission")
-            << Viewer << QList<int>{3183, 3184, 3113} << 1 << confirm << false;
+            << QStringLiteral("confirm") << Viewer << QList<int>{3183, 3184, 3113} << 1 << confirm << false;
         QTest::newRow("no confirm permission, a row")
-            << Viewer << QList<int>{3183, 3184, 3113} << 2 << int(SaleStatusStep::CancelConfirm) << true;
-        QTest::newRow("no confirm right") << Clerk << QList<int>{3183, 3113} << 1 << confirm << false;
-        QTest::newRow("no void right")
-            << Clerk << QList<int>{3184, 3113} << 2 << int(SaleStatusStep::Void) << false;
-        QTest::newRow("no void right, a row")
-            << Clerk << QList<int>{3184, 3113} << 2 << int(SaleStatusStep::Void) << true;
-        QTest::newRow("no resume right")
-            << Clerk << QList<int>{3183, 3184} << 3 << int(SaleStatusStep::Resume) << false;
-        QTest::newRow("no reopen right, a row")
-            << Clerk << QList<int>{3183, 3184} << 4 << int(SaleStatusStep::Reopen) << true;
+            << QStringLiteral("unconfirm") << Viewer << QList<int>{3183, 3184, 3113} << 2
+            << int(SaleStatusStep::CancelConfirm) << true;
+        QTest::newRow("no confirm right")
+            << QStringLiteral("3184") << Clerk << QList<int>{3183, 3113} << 1 << confirm << false;
+        QTest::newRow("no void right") << QStringLiteral("3183") << Clerk << QList<int>{3184, 3113} << 2
+                                       << int(SaleStatusStep::Void) << false;
+        QTest::newRow("no void right, a row") << QStringLiteral("3183") << Clerk << QList<int>{3184, 3113}
+                                              << 2 << int(SaleStatusStep::Void) << true;
+        QTest::newRow("no resume right") << QStringLiteral("3113") << Clerk << QList<int>{3183, 3184} << 3
+                                         << int(SaleStatusStep::Resume) << false;
+        QTest::newRow("no reopen right, a row") << QStringLiteral("3113") << Clerk << QList<int>{3183, 3184}
+                                                << 4 << int(SaleStatusStep::Reopen) << true;
     }
 
     void rights()
     {
+        QFETCH(QString, missing);
         QFETCH(int, user);
         QFETCH(QList<int>, rights);
         QFETCH(int, status);
@@ -323,13 +343,13 @@ private Q_SLOTS:
         });
         const QString before = fStatuses(90);
         QCOMPARE(fConnectAs(1, user, Password), QString());
+        const QString refusal = fRefusalFor(missing);
         for (const QString &setting :
              {QString(),
               QStringLiteral("SELECT set_config('tarvanel.rules_off', 'Sal.CancelConfirm,Sal.ResumeVoid,"
                              "Sal.ReturnClose', false)")}) {
             if (!setting.isEmpty()) QCOMPARE(fUserMessage(setting), QString());
-            QCOMPARE(fStep(90, SaleStatusStep(step), row ? 901 : 0),
-                     QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+            QCOMPARE(fStep(90, SaleStatusStep(step), row ? 901 : 0), refusal);
             QCOMPARE(fStatuses(90), before);
         }
     }
@@ -376,8 +396,7 @@ private Q_SLOTS:
         });
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         const QString result = fStep(90, SaleStatusStep(step));
-        QCOMPARE(result,
-                 done ? QStringLiteral("done") : QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+        QCOMPARE(result, done ? QStringLiteral("done") : fRefusalFor(QStringLiteral("3184")));
     }
 
     // Another company's clerk finds none of company 1's documents, whichever company the call names.

@@ -356,7 +356,12 @@ private Q_SLOTS:
     void rights()
     {
         QCOMPARE(fConnectAs(1, Viewer, Password), QString());
-        QCOMPARE(fOutcome(Good), QStringLiteral("<شما مجوز دسترسی به این قسمت را ندارید>"));
+        // The process's refusal, naming the user, form and process (its wording held by
+        // tst_SaleDocumentSave).
+        QString refusal;
+        fUserMessage(QStringLiteral("SELECT Sal.Fun_ProcessRightRefusal(1, 20, 'insert')"), {}, &refusal);
+        QVERIFY(refusal.contains(QStringLiteral("«دسترسي کاربران»")));
+        QCOMPARE(fOutcome(Good), u'<' + refusal + u'>');
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fOutcome(Good), QStringLiteral("<شما مجوز دسترسی به این قسمت را ندارید>"));
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());

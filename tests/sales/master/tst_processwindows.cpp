@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -247,6 +248,27 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND IndexKind IN (1044, "
                                 "1122, 1124, 1130); DELETE FROM Tbl_Clr_SetupDocuments WHERE Company = 1")));
+    }
+
+    // Until the company has a sale form of its own the window says where one is defined: its warehouse
+    // forms alone make no sale document.
+    void noSaleFormSaid()
+    {
+        const auto shown = [this] {
+            TForm_Sal_DefineProcess editor(session.mainWindow.get());
+            return editor.Label_NoSaleForm->isVisibleTo(&editor) ? editor.Label_NoSaleForm->text()
+                                                                 : QString();
+        };
+        QCOMPARE(shown(), QString());
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Company = 9 WHERE Company = 1 AND RecNo IN "
+                                "(10, 11, 12)")));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Company = 1 WHERE Company = 9")); });
+        QCOMPARE(shown(),
+                 QStringLiteral("فرم فروشی (پیش فاکتور، فاکتور، برگشت) تعریف نشده است و فرمهای انبار به "
+                                "تنهایی سند فروش نمی سازند؛ فرم را در «فروش» → «فرآيند فروش» → «معرفي "
+                                "فرم فروش» تعریف کنید."));
     }
 
     // A process named by a sale document opens for edit with its code, titles, type, start and chain locked,

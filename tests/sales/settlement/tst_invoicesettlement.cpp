@@ -68,6 +68,16 @@ QString sales(int recNo)
                       " WHERE h.Company = 1 AND h.RecNo = ?"),
                   {recNo});
 }
+
+// The connected user's refusal for lacking every one of the process rights on form 20 of process 1: the
+// server's text naming user, form and process (its wording is held by tst_SaleDocumentSave).
+const QString ProcessRefusal = QStringLiteral("<the process's refusal>");
+QString fProcessRefusal(const QString &rights)
+{
+    QString refusal;
+    fUserMessage(QStringLiteral("SELECT Sal.Fun_ProcessRightRefusal(1, 20, %1)").arg(rights), {}, &refusal);
+    return refusal.contains(QStringLiteral("«دسترسي کاربران»")) ? refusal : QStringLiteral("<none>");
+}
 } // namespace
 
 // Settling a sale invoice as it is issued: the treasury's own document of cash or of a card reader's
@@ -152,7 +162,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("message");
         const QString doc = fDocumentSql(90);
-        const QString right = QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
         QTest::newRow("zero") << Clerk << doc << int(Cash) << 0 << "0"
                               << "مبلغ تسویه باید بیشتر از صفر باشد.";
         QTest::newRow("above the total") << Clerk << doc << int(Cash) << 0 << "1001"
@@ -168,7 +177,7 @@ private Q_SLOTS:
                               << "سند ابطال شده قابل تسویه نیست.";
         QTest::newRow("return") << Clerk << fDocumentSql(90, 801, "1", 0, 2) << int(Cash) << 0 << "100"
                                 << "سند برگشت از فروش قابل تسویه نیست.";
-        QTest::newRow("no process right") << Viewer << doc << int(Cash) << 0 << "100" << right;
+        QTest::newRow("no process right") << Viewer << doc << int(Cash) << 0 << "100" << ProcessRefusal;
         QTest::newRow("no treasury right")
             << Clerk
             << doc + "DELETE FROM Tbl_Main_DefineAccessUser WHERE "
@@ -204,6 +213,7 @@ private Q_SLOTS:
             QCOMPARE(settle(90, QStringLiteral("100"), Cash), QStringLiteral("done"));
         }
         asUser(user, user == Stranger ? 2 : 1);
+        if (message == ProcessRefusal) message = fProcessRefusal(QStringLiteral("'insert', 'edit'"));
         const QString outcome = settle(90, amount, InvoiceSettlementData::ExportType(kind), account);
         if (message.isEmpty())
             QVERIFY2(outcome != QLatin1String("done"), qPrintable(outcome));
@@ -370,7 +380,7 @@ private Q_SLOTS:
     {
         asUser(Viewer);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT Sal.SP_SetTaxNumbers(1, 20, '1403/01/01')")),
-                 QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+                 fProcessRefusal(QStringLiteral("'edit'")));
         asUser(Clerk);
         QString answer = QStringLiteral("?");
         QCOMPARE(fUserMessage(QStringLiteral(
