@@ -294,10 +294,11 @@ void TForm_Sal_DefineForm::AclSetupFormExecute()
         const QString row = fSqlValue(QStringLiteral("SELECT NameKind FROM Tbl_Clr_SetupDocuments"
                                                      " WHERE Company = ? AND IndexKind = ?"),
                                       {Session.CompanyCode, kind});
-        pMsgError(QStringLiteral("«%1» فرم پیش فرض یک نوع سند انبار است و ساختاری برای تنظیم در این پنجره"
-                                 " ندارد؛ تنظیمات آن در «انبار و حسابداري انبار» → «تنظيمات» → «تنظيمات"
-                                 " اسناد»، در ردیف «%2» انجام می شود.")
-                      .arg(list.asString(QStringLiteral("FormName")), row.isEmpty() ? QString::number(kind) : row));
+        pMsgError(
+            QStringLiteral("«%1» فرم پیش فرض یک نوع سند انبار است و ساختاری برای تنظیم در این پنجره"
+                           " ندارد؛ تنظیمات آن در «انبار و حسابداري انبار» → «تنظيمات» → «تنظيمات"
+                           " اسناد»، در ردیف «%2» انجام می شود.")
+                .arg(list.asString(QStringLiteral("FormName")), row.isEmpty() ? QString::number(kind) : row));
         return;
     }
     // Reading the list again moves to its first row: the shown form is taken before.
