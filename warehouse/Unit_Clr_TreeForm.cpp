@@ -433,6 +433,14 @@ void TForm_Clr_Tree::pConfMemberList(TForm_MultiList &list) const
     list.FormInit(QStringLiteral("Tbl_Clr_DefineObject o"), QStringLiteral("لیست کالاها"),
                   QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("NameObject"),
                   QStringLiteral("عنوان کالا"), condition, values, true);
+    if (!list.ADO_MultiList->isEmpty()) return;
+    // An empty list says where items are made: the company may have none, or none this node may take.
+    const bool none =
+        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? LIMIT 1"),
+                    {Session.CompanyCode});
+    const QString why = none ? QStringLiteral("کالایی تعریف نشده است؛") : fNoMemberReason();
+    list.pSetEmptyReason(why +
+                         QStringLiteral(" کالا در «انبار و حسابداري انبار» → «کالا» → «کالا» تعریف می شود."));
 }
 
 void TForm_Clr_Tree::AclAddExecute()

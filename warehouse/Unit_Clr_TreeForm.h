@@ -78,6 +78,8 @@ protected:
     virtual void pOpenTree() = 0;
     // The condition on items that may be listed on the node (" AND ..." over the item table o), with values.
     virtual QString fMemberCondition(int node, QVariantList &values) const = 0;
+    // Why the company's items may all be kept off the node's pick list, for the line an empty list shows.
+    virtual QString fNoMemberReason() const = 0;
     // The segment length of a new child: that of the node's first child, else the tree's own default.
     virtual int fSegmentLength(int node, bool &free) const;
     // The new node's columns beyond code, title, parent and path (a place's warehouse).

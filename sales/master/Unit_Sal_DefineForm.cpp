@@ -289,7 +289,18 @@ void TForm_Sal_DefineForm::AclSetupFormExecute()
     DataSet &list = DM_Sale().ADO_DefineForm;
     if (list.isEmpty()) return;
     const int kind = list.value(QStringLiteral("IndexKind")).toInt();
-    if (kind < 3000 || kind > 3499) return;
+    if (kind < 3000 || kind > 3499) {
+        // A warehouse kind's form has no sale structure: its settings are the warehouse documents' own.
+        const QString row = fSqlValue(QStringLiteral("SELECT NameKind FROM Tbl_Clr_SetupDocuments"
+                                                     " WHERE Company = ? AND IndexKind = ?"),
+                                      {Session.CompanyCode, kind});
+        pMsgError(
+            QStringLiteral("«%1» فرم پیش فرض یک نوع سند انبار است و ساختاری برای تنظیم در این پنجره"
+                           " ندارد؛ تنظیمات آن در «انبار و حسابداري انبار» → «تنظيمات» → «تنظيمات"
+                           " اسناد»، در ردیف «%2» انجام می شود.")
+                .arg(list.asString(QStringLiteral("FormName")), row.isEmpty() ? QString::number(kind) : row));
+        return;
+    }
     // Reading the list again moves to its first row: the shown form is taken before.
     const int recNo = vRecNo;
     TForm_Sal_SetupForm setup(this);

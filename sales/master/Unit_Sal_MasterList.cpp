@@ -37,6 +37,8 @@ TForm_Sal_MasterList::TForm_Sal_MasterList(const SalListSpec &spec, QWidget *par
                                   this);
     Label_CodeFormat->setObjectName(QStringLiteral("Label_CodeFormat"));
     Label_CodeFormat->setStyleSheet(QStringLiteral("color: maroon;"));
+    // Wrapped rather than cut where the row is narrower than the line.
+    Label_CodeFormat->setWordWrap(true);
     Label_CodeFormat->hide();
     connect(MyEdit_Code, &QLineEdit::textChanged, this, [this](const QString &text) {
         const int length = text.trimmed().length();

@@ -210,6 +210,12 @@ QString TForm_Clr_GroupObject::fMemberCondition(int node, QVariantList &values) 
         " Tbl_Clr_GroupObject x WHERE x.Company = ?)");
 }
 
+QString TForm_Clr_GroupObject::fNoMemberReason() const
+{
+    return QStringLiteral("کالایی از نوع این گروه نیست که در گروهی نباشد؛ کد کالای هر گروه با کد نوع آن"
+                          " آغاز می شود و هر کالا تنها در یک گروه می آید.");
+}
+
 void TForm_Clr_GroupObject::AclNewExecute()
 {
     if (vRecNo != 0 &&

@@ -32,6 +32,7 @@ public:
 protected:
     void pOpenTree() override;
     QString fMemberCondition(int node, QVariantList &values) const override;
+    QString fNoMemberReason() const override;
     void AclNewExecute() override;
     void AclSearchExecute() override;
     void pNodeColumns(QStringList &columns, QVariantList &values) const override;

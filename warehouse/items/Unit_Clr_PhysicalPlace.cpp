@@ -88,6 +88,11 @@ QString TForm_Clr_PhysicalPlace::fMemberCondition(int node, QVariantList &values
                           " WHERE y.Company = ? AND y.RNPhysical = ?)");
 }
 
+QString TForm_Clr_PhysicalPlace::fNoMemberReason() const
+{
+    return QStringLiteral("کالایی از انواع موجودی انبار این محل نیست که در این محل نیامده باشد.");
+}
+
 void TForm_Clr_PhysicalPlace::AclSearchExecute()
 {
     TForm_Clr_Tree::AclSearchExecute();

@@ -25,6 +25,7 @@ public:
 protected:
     void pOpenTree() override;
     QString fMemberCondition(int node, QVariantList &values) const override;
+    QString fNoMemberReason() const override;
     int fSegmentLength(int node, bool &free) const override;
     void pNewNodeColumns(int parent, QStringList &columns, QVariantList &values) const override;
     bool fMayEditTree() override;

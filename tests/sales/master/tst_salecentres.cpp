@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -654,6 +655,44 @@ private Q_SLOTS:
                              : QStringLiteral("آن را کاربری که دسترسی ایجاد آن را دارد در %1 تعریف می کند."))
                          .arg(where));
         window.AclUndo->trigger();
+    }
+
+    // The line telling a code's length is read whole in the program's own font, in either mode and at the
+    // window's narrowest.
+    void codeLengthToldWhole_data()
+    {
+        QTest::addColumn<bool>("multiServer");
+        QTest::addColumn<bool>("narrowest");
+        QTest::newRow("one server") << false << false;
+        QTest::newRow("servers") << true << false;
+        QTest::newRow("narrowest") << false << true;
+    }
+    void codeLengthToldWhole()
+    {
+        QFETCH(bool, multiServer);
+        QFETCH(bool, narrowest);
+        const auto restoreMode =
+            qScopeGuard([was = Session.MultiServerMode] { Session.MultiServerMode = was; });
+        Session.MultiServerMode = multiServer;
+        const QFont before = QApplication::font();
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(before); });
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
+        TForm_Sal_DefineSaleCenter window;
+        window.show();
+        window.AclNew->trigger();
+        QTest::keyClicks(window.MyEdit_Code, QStringLiteral("2"));
+        if (narrowest) window.resize(window.minimumSizeHint().width(), window.height());
+        QApplication::processEvents();
+        const QLabel *told = window.Label_CodeFormat;
+        QVERIFY(told->isVisible());
+        const QRect room = told->contentsRect();
+        const QRect needed = told->fontMetrics().boundingRect(room, Qt::TextWordWrap, told->text());
+        QVERIFY2(room.width() >= needed.width() && room.height() >= needed.height(),
+                 qPrintable(QStringLiteral("%1x%2 < %3x%4")
+                                .arg(room.width())
+                                .arg(room.height())
+                                .arg(needed.width())
+                                .arg(needed.height())));
     }
 
     // The centre window over the chart's revenue centres: a new centre takes one no other centre is, its

@@ -545,9 +545,20 @@ private Q_SLOTS:
         QVERIFY(DM_Sale().ADO_DefineForm.locate({QStringLiteral("IndexKind")}, {1124}));
         form.AclEdit->trigger();
         QVERIFY(!form.AclOk->isEnabled());
-        // The structure of a default form is not offered: nothing opens.
+        // A default form has no sale structure: nothing opens, and the user is told where its warehouse
+        // kind's settings are made.
+        ScriptedResponder::clear();
         form.AclSetupForm->trigger();
         QVERIFY(!QApplication::activeModalWidget());
+        const QString row =
+            fValue(QStringLiteral("SELECT coalesce(max(NameKind), '1124') FROM Tbl_Clr_SetupDocuments WHERE "
+                                  "Company = 1 AND IndexKind = 1124"));
+        QCOMPARE(
+            fShownMessages(),
+            QStringList{QStringLiteral("«%1» فرم پیش فرض یک نوع سند انبار است و ساختاری برای تنظیم در این"
+                                       " پنجره ندارد؛ تنظیمات آن در «انبار و حسابداري انبار» → «تنظيمات» →"
+                                       " «تنظيمات اسناد»، در ردیف «%2» انجام می شود.")
+                            .arg(DM_Sale().ADO_DefineForm.asString(QStringLiteral("FormName")), row)});
     }
 
     // A user's role writes the tables only as its rights allow and sees its own company's rows only; the

@@ -10,12 +10,14 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "items/Unit_Clr_GroupObject.h"
 #include "items/Unit_Clr_PhysicalPlace.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -263,6 +265,34 @@ private Q_SLOTS:
     {
         GroupProbe groups;
         QCOMPARE(groups.fOffered(904), QStringLiteral("1000004"));
+    }
+
+    // An empty pick list says where items are made: none in the company, or none of the group's kind that
+    // is in no group yet.
+    void emptyPickListSaysWhy()
+    {
+        const QString where =
+            QStringLiteral("کالا در «انبار و حسابداري انبار» → «کالا» → «کالا» تعریف می شود.");
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_GroupObject (RecNo, Company, RNObject, RNGroup) VALUES (90, 1, 4, 905)")));
+        const auto takeOff =
+            qScopeGuard([] { fRun(QStringLiteral("DELETE FROM Tbl_Clr_GroupObject WHERE RecNo = 90")); });
+        TForm_Clr_GroupObject groups;
+        QVERIFY(groups.fSelectNode(904));
+        {
+            TForm_MultiList list;
+            groups.pConfMemberList(list);
+            QCOMPARE(list.fShownEmptyReason(),
+                     QStringLiteral("کالایی از نوع این گروه نیست که در گروهی نباشد؛ کد کالای هر گروه با کد"
+                                    " نوع آن آغاز می شود و هر کالا تنها در یک گروه می آید. ") +
+                         where);
+        }
+        // The list read for a company that has no items.
+        const auto back = qScopeGuard([] { Session.CompanyCode = 1; });
+        Session.CompanyCode = 2;
+        TForm_MultiList list;
+        groups.pConfMemberList(list);
+        QCOMPARE(list.fShownEmptyReason(), QStringLiteral("کالایی تعریف نشده است؛ ") + where);
     }
 
     // Titles are searched, next and back going round the matches; a new group takes the single-row switch,
