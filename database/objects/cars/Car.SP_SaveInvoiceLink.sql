@@ -15,9 +15,8 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION '%', 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.' USING ERRCODE = 'TS003';
     END IF;
-    IF NOT Main.Fun_IsInstallationRole() AND NOT (Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'insert')
-                                                 OR Sal.Fun_ProcessRight(h.RefProcess, h.RefForm, 'edit')) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به این قسمت را ندارید' USING ERRCODE = 'insufficient_privilege';
+    IF NOT Main.Fun_IsInstallationRole() THEN
+        PERFORM Sal.SP_RequireProcessRight(h.RefProcess, h.RefForm, 'insert', 'edit');
     END IF;
     IF coalesce(h.IndexStatus, 1) <> 1 THEN
         RAISE EXCEPTION '%', 'سند در وضعیت موقت نمی باشد.' USING ERRCODE = 'TS003';
