@@ -221,6 +221,7 @@ bool TForm_Acc_Posting::fLoadLines(const std::function<PostingTotals()> &build)
     BitBtn_Accounting->setEnabled(true);
     // The line's actions follow the send's state, which the list's opening sees.
     pOpenList();
+    pChooseFirstError();
     Label_SumDebtor->setText(fFormatNumber(totals.Debtor));
     Label_SumCreditor->setText(fFormatNumber(totals.Creditor));
     return true;
@@ -244,6 +245,19 @@ void TForm_Acc_Posting::pOpenList()
     ADO_Lines->open();
     if (current.isValid()) ADO_Lines->locate({QStringLiteral("AutoNumber")}, {current});
     pShowCurrent();
+}
+
+void TForm_Acc_Posting::pChooseFirstError()
+{
+    // A refused run shows its errors at once: the first line in error is chosen unless one already is.
+    if (!ADO_Lines->isOpen() || ADO_Lines->isEmpty() ||
+        ADO_Lines->value(QStringLiteral("Error")).toString() == QLatin1String("*"))
+        return;
+    for (int row = 0; row < ADO_Lines->rowCount(); ++row)
+        if (ADO_Lines->valueAt(row, QStringLiteral("Error")).toString() == QLatin1String("*")) {
+            ADO_Lines->setRecNo(row + 1);
+            return;
+        }
 }
 
 void TForm_Acc_Posting::pShowCurrent()
@@ -348,6 +362,7 @@ void TForm_Acc_Posting::AclAccountingExecute()
         return;
     if (const QString error = fErrorValue(); !error.isEmpty()) {
         pMsgError(error);
+        pChooseFirstError();
         MyEdit_DocumentDate->setFocus();
         return;
     }

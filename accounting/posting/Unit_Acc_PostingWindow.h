@@ -89,6 +89,7 @@ protected:
 private:
     void pOpenList();
     void pShowCurrent();
+    void pChooseFirstError();
     void pSetCompleteDes(const QString &text);
     // The first error of the voucher date or lines, or empty.
     QString fErrorValue() const;

@@ -28,21 +28,6 @@
 
 namespace {
 
-const QStringList RoleNames{QStringLiteral("معين موجودي"),
-                            QStringLiteral("معين خريد برآوردي"),
-                            QStringLiteral("معين پيش پرداخت خريد"),
-                            QStringLiteral("معين واسط  بهای سفارش و خرید"),
-                            QStringLiteral("معين کالاي در جريان ساخت"),
-                            QStringLiteral("معين قيمت تمام شده کالاي فروش رفته"),
-                            QStringLiteral("معين بستانکار خريد داخلي(اشخاص)"),
-                            QStringLiteral("معين بستانکار خريد داخلي(شرکتها)"),
-                            QStringLiteral("معين بستانکار خريد خارجي"),
-                            QStringLiteral("معين اضافات انبار گرداني"),
-                            QStringLiteral("معين کسورات انبار گرداني"),
-                            QStringLiteral("معين انحراف نرخ خريد(استاندارد)"),
-                            QStringLiteral("معين انحراف نرخ مصرف(استاندارد)"),
-                            QStringLiteral("معين هزینه خرید کالا")};
-
 // Reopens a data set keeping the current row by its key.
 void pReopen(DataSet *dataSet, const QString &key)
 {
@@ -399,17 +384,17 @@ void TForm_Clr_CellarKindMoein::pLoadGroups()
 
 void TForm_Clr_CellarKindMoein::pLoadGroup()
 {
-    // The group row's fourteen roles as rows (none when the group has no row of the type).
-    const QString roles =
-        QStringLiteral("{\"") + RoleNames.join(QStringLiteral("\",\"")) + QStringLiteral("\"}");
+    // The group row's fourteen roles as rows (none when the group has no row of the type), labelled as the
+    // posting's refusals name them.
     ADO_Roles->setSql(
         QStringLiteral(
-            "SELECT r.n AS Role, r.NameRole, m.CodeMoein, m.NameMoein FROM unnest(?::text[]) WITH "
+            "SELECT r.n AS Role, r.NameRole, m.CodeMoein, m.NameMoein FROM "
+            "unnest(Clr.Fun_KindMapRoleNames()) WITH "
             "ORDINALITY AS r(NameRole, n) LEFT JOIN Tbl_Clr_CellarKindMoein k ON k.Company = ? AND "
             "k.KindOfService = 1 AND k.RNGroup = ? AND k.RNCostCenter IS NULL AND k.RNProject IS NULL AND "
             "coalesce(k.IndexTypeCostCenter, 3) = ? LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = ? AND "
             "m.RecNo = Clr.Fun_KindMoeinColumn(k, r.n::integer) ORDER BY r.n"),
-        QVariantList{roles, Session.CompanyCode, fGroup(), fType(), Session.CompanyCode});
+        QVariantList{Session.CompanyCode, fGroup(), fType(), Session.CompanyCode});
     pReopen(ADO_Roles, QStringLiteral("Role"));
     for (const bool project : {false, true}) {
         DataSet *dataSet = project ? ADO_Level3 : ADO_Level2;

@@ -78,7 +78,8 @@ BEGIN
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN '*' END,
            CASE WHEN coalesce(l.Moein, 0) <= 0 THEN
                format('سند %s ردیف %s: %s یافت نشد', r.DocumentNo, r.Row, l.Missing)
-               || Clr.Fun_PostingAccountWhere(p_company, l.Missing, 'purchase', r.Service) END,
+               || Clr.Fun_PostingAccountWhere(p_company, l.Missing, 'purchase', r.Service, r.Kind,
+                                            r.HeadFormalKind) END,
            CASE WHEN l.Groups THEN r.GroupFormal END, CASE WHEN l.Groups THEN r.GroupProject END,
            CASE WHEN l.Groups THEN r.GroupCost END, r.NameState, NULL, r.DocumentNo
       FROM (SELECT r.*, a.StockMoein, a.Estimated, a.Prepaid, a.Interim

@@ -419,6 +419,64 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A row without its own account names the role its kind takes it from, as the map window labels that
+    // row (the map's column or the fixed account's title), in the menu of the module the line belongs to.
+    void missingRowAccountNamesItsRole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("where");
+        const QString warehouseMap =
+            QStringLiteral("«انبار و حسابداري انبار» → «حسابداري انبار» → «معين براساس انواع موجودي»");
+        const QString purchaseMap =
+            QStringLiteral("«تدارکات و خرید» → «حسابداري خرید» → «معین گذاری فاکتور خرید کالا»");
+        QTest::newRow("warehouse receipt")
+            << 1002 << warehouseMap + QStringLiteral(" در ردیف «معين کالاي در جريان ساخت»");
+        QTest::newRow("warehouse foreign receipt")
+            << 1003 << warehouseMap + QStringLiteral(" در ردیف «معين بستانکار خريد خارجي»");
+        QTest::newRow("purchase invoice")
+            << 1167 << purchaseMap + QStringLiteral(" در ردیف «معين کالاي در جريان ساخت»");
+        QTest::newRow("foreign purchase invoice")
+            << 1168 << purchaseMap + QStringLiteral(" در ردیف «معين بستانکار خريد خارجي»");
+        QTest::newRow("fixed account")
+            << 1008
+            << QStringLiteral("«انبار و حسابداري انبار» → «حسابداري انبار» → «معين هاي ثابت انبار» در ردیف "
+                              "«اضافات»");
+    }
+    void missingRowAccountNamesItsRole()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, where);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineFixMoein (Company, RecNo, NameFix, RNMoein) "
+                                    "VALUES (1, 1, 'اضافات', NULL)")));
+        // The poster sees the kind for this case only.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT "
+                           "1, ?, k.ViewRight FROM Clr.Tbl_DocumentKindRights k WHERE k.IndexDocument = ? "
+                           "AND k.IndexDocument <> 1002"),
+            {Poster, kind}));
+        const QString added = fValue(QStringLiteral("SELECT ViewRight FROM Clr.Tbl_DocumentKindRights WHERE "
+                                                    "IndexDocument = ?"),
+                                     {kind});
+        auto restore = qScopeGuard([kind, added] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_DefineFixMoein WHERE RecNo = 1"));
+            if (kind != 1002)
+                fRun(QStringLiteral(
+                         "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = ?"),
+                     {Poster, added.toInt()});
+        });
+        pDocument(5, kind, {{1, QStringLiteral("100")}}, 0);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        const QString built = fBuild(QStringLiteral("'{5}'"));
+        QVERIFY2(!built.startsWith(QStringLiteral("error")), qPrintable(built));
+        const QString errors = fValue(QStringLiteral(
+            "SELECT string_agg(DesError, ' | ') FROM Tbl_Clr_TempAccounting WHERE Error = '*'"));
+        QVERIFY2(
+            errors.contains(QStringLiteral("سند 5 ردیف 1: معین ردیف یافت نشد؛ آن را در ردیف سند وارد کنید "
+                                           "یا ")),
+            qPrintable(errors));
+        QVERIFY2(errors.contains(where + QStringLiteral(" تعیین کنید.")), qPrintable(errors));
+    }
+
     // A sale remittance saved without its rows' accounts posts its cost of sales on the account its kind's
     // map gives, mapped as the kinds' window maps it (the window's row for any cost-centre type, beside the
     // group's row that holds the stock account); the automatic assignment gives the rows the same account,

@@ -154,6 +154,54 @@ private Q_SLOTS:
         QCOMPARE(fStates(), QStringLiteral("1:3"));
     }
 
+    // A run with a line in error shows its errors at once, on the first line in error, both when the lines
+    // are built and when the voucher is refused over them; the grid's current row is that line.
+    void errorsShownAtOnce_data()
+    {
+        QTest::addColumn<bool>("send");
+        QTest::newRow("built") << false;
+        QTest::newRow("send refused") << true;
+    }
+    void errorsShownAtOnce()
+    {
+        QFETCH(bool, send);
+        // A receipt's row without its own account: its line comes after the stock line.
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT 1, "
+                           "?, ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1002"),
+            {Poster}));
+        auto restore = qScopeGuard([] {
+            fRun(QStringLiteral(
+                     "DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex = (SELECT "
+                     "ViewRight FROM Clr.Tbl_DocumentKindRights WHERE IndexDocument = 1002)"),
+                 {Poster});
+        });
+        pDocument(5, 1002, {{1, QStringLiteral("100")}, {2, QStringLiteral("40")}}, 0);
+        TForm_Clr_Accounting form;
+        form.pConfigue({5}, QStringLiteral("1403/02/10"));
+        QVERIFY(form.pBuild());
+        const auto errorShown = [&form] {
+            QCOMPARE(form.ADO_Lines->value(QStringLiteral("Error")).toString(), QStringLiteral("*"));
+            QVERIFY2(form.Label_Des->text().startsWith(QStringLiteral("لیست خطاها : سند 5 ردیف ")),
+                     qPrintable(form.Label_Des->text()));
+            QCOMPARE(form.MyDBGrid_ListDetail->currentIndex().row(), form.ADO_Lines->recNo() - 1);
+        };
+        errorShown();
+        if (send) {
+            // A line without error chosen before the send.
+            form.ADO_Lines->first();
+            while (form.ADO_Lines->value(QStringLiteral("Error")).toString() == QStringLiteral("*"))
+                form.ADO_Lines->next();
+            QVERIFY(!form.ADO_Lines->eof());
+            QVERIFY(form.Label_Des->text().isEmpty());
+            form.AclAccountingExecute();
+            QVERIFY(ScriptedResponder::shownTexts().contains(
+                QStringLiteral("امکان صدور سند به دلیل خطا وجود ندارد.")));
+            errorShown();
+        }
+        QCOMPARE(fStates(), QStringLiteral("1:3,5:3"));
+    }
+
     // A template made in the window is a list of texts and fields: a text that names a field stays text,
     // the field takes the row's value in the lines the run builds; without the right the table refuses it.
     void templatesRendered()
