@@ -109,6 +109,21 @@ class tst_CellarBases : public QObject
                                    QList<QVariantMap>{fBaseLine(value, object, unit)});
     }
 
+    // A purchase invoice (kind 1169) of all 10 of the base receipt, as the installation writes it.
+    void pInvoiceTheBase()
+    {
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                "DocumentDate, DayNo, IndexDocument, IndexBase, RNCellar, RNFormal, IndexState) VALUES "
+                "(1, 9201, 1, '1403/01/01', '1403/02/02', 1, 1169, 1002, 500, 7, 1);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                "RNScruple, Value, PriValue, DIndexDocument, DRNCellar, DDocumentDate, DFiscalYear, "
+                "DIndexState, RecNoAdvert, IndexAdvert) VALUES (1, 9201, 9201, 1, 1, 101, 10, 10, "
+                "1169, 500, '1403/02/02', '1403/01/01', 1, %1, 1002)")
+                .arg(vBaseRow)));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -362,16 +377,7 @@ private Q_SLOTS:
         QFETCH(QStringList, returns);
         QFETCH(QString, refusal);
         pRestoreInstallation();
-        QVERIFY(fRunAsSteps(
-            QStringLiteral(
-                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
-                "DocumentDate, DayNo, IndexDocument, IndexBase, RNCellar, RNFormal, IndexState) VALUES "
-                "(1, 9201, 1, '1403/01/01', '1403/02/02', 1, 1169, 1002, 500, 7, 1);"
-                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
-                "RNScruple, Value, PriValue, DIndexDocument, DRNCellar, DDocumentDate, DFiscalYear, "
-                "DIndexState, RecNoAdvert, IndexAdvert) VALUES (1, 9201, 9201, 1, 1, 101, 10, 10, "
-                "1169, 500, '1403/02/02', '1403/01/01', 1, %1, 1002)")
-                .arg(vBaseRow)));
+        pInvoiceTheBase();
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         const auto offered = [&](int taker) {
             return fSqlValue(QStringLiteral("SELECT Debris FROM Clr.Fun_DebrisDocument(1002, ?, 0, ?, "
@@ -396,6 +402,23 @@ private Q_SLOTS:
         QVERIFY(fRefusal([&] {
                     fSaveBase(QStringLiteral("9.5"), 1);
                 }).contains(QStringLiteral("به مقدار 10 در اسناد بعدی")));
+    }
+
+    // Returns still compete for the invoiced receipt's 10 between them: two keepers returning 6 of it at
+    // once, the second waits for the first's lock on the receipt row and is refused.
+    void twoSessionsReturnAnInvoicedReceipt()
+    {
+        pRestoreInstallation();
+        pInvoiceTheBase();
+        const QString save = fSaveStatement(fHeader(1081, QStringLiteral("1403/02/05")),
+                                            {fLine(QStringLiteral("6"), vBaseRow, 1002)});
+        const QString second = fSecondOfTwoSessions(save, save, Keeper, Keeper2, Password);
+        QVERIFY2(second.contains(QStringLiteral("بیشتر از مانده سند مبنا (4)")), qPrintable(second));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT sum(PriValue) FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ? "
+                                  "AND IndexAdvert = 1002 AND DIndexDocument = 1081"),
+                   {vBaseRow}),
+            QStringLiteral("6.0000"));
     }
 
     // An inspection is a base from its confirmation date on, as the list offers it: a row taking one of
