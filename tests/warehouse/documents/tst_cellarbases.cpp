@@ -341,17 +341,26 @@ private Q_SLOTS:
     }
 
     // Two keepers copy the same base at once, 6 of 10 each: the second waits for the first's lock on the
-    // base row and is refused; the base is never over-delivered.
+    // base row and is refused; the base is never over-delivered. Returns compete so for a receipt its
+    // purchase invoice priced whole too.
+    void twoSessionsCopyOneBase_data()
+    {
+        QTest::addColumn<bool>("invoiced");
+        QTest::newRow("receipt") << false;
+        QTest::newRow("invoiced receipt") << true;
+    }
     void twoSessionsCopyOneBase()
     {
+        QFETCH(bool, invoiced);
         const QString save = fSaveStatement(fHeader(1081, QStringLiteral("1403/02/05")),
                                             {fLine(QStringLiteral("6"), vBaseRow, 1002)});
         pRestoreInstallation();
+        if (invoiced) pInvoiceTheBase();
         const QString second = fSecondOfTwoSessions(save, save, Keeper, Keeper2, Password);
         QVERIFY2(second.contains(QStringLiteral("بیشتر از مانده سند مبنا (4)")), qPrintable(second));
         QCOMPARE(
             fValue(QStringLiteral("SELECT sum(PriValue) FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ? "
-                                  "AND IndexAdvert = 1002"),
+                                  "AND IndexAdvert = 1002 AND DIndexDocument = 1081"),
                    {vBaseRow}),
             QStringLiteral("6.0000"));
     }
@@ -402,23 +411,6 @@ private Q_SLOTS:
         QVERIFY(fRefusal([&] {
                     fSaveBase(QStringLiteral("9.5"), 1);
                 }).contains(QStringLiteral("به مقدار 10 در اسناد بعدی")));
-    }
-
-    // Returns still compete for the invoiced receipt's 10 between them: two keepers returning 6 of it at
-    // once, the second waits for the first's lock on the receipt row and is refused.
-    void twoSessionsReturnAnInvoicedReceipt()
-    {
-        pRestoreInstallation();
-        pInvoiceTheBase();
-        const QString save = fSaveStatement(fHeader(1081, QStringLiteral("1403/02/05")),
-                                            {fLine(QStringLiteral("6"), vBaseRow, 1002)});
-        const QString second = fSecondOfTwoSessions(save, save, Keeper, Keeper2, Password);
-        QVERIFY2(second.contains(QStringLiteral("بیشتر از مانده سند مبنا (4)")), qPrintable(second));
-        QCOMPARE(
-            fValue(QStringLiteral("SELECT sum(PriValue) FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ? "
-                                  "AND IndexAdvert = 1002 AND DIndexDocument = 1081"),
-                   {vBaseRow}),
-            QStringLiteral("6.0000"));
     }
 
     // An inspection is a base from its confirmation date on, as the list offers it: a row taking one of
