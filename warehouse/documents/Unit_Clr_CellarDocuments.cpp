@@ -700,6 +700,14 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
                 pManageData(hint == QAbstractItemDelegate::SubmitModelCache);
+                // Tab leaves the cell for the next shown one once the editor has closed; the rate and
+                // amount (shown to a pricer) take nothing typed, so it goes on to the next cell to type, as
+                // Enter does.
+                QTimer::singleShot(0, this, [this] {
+                    const int column = MyDBGrid_Exportation->SelectedIndex();
+                    if ((column == colRate || column == colTot) && !Panel_SelectScruple->isVisible())
+                        pJumpNextColumn();
+                });
             });
     MyDBGrid_Exportation->installEventFilter(this);
 
@@ -1611,10 +1619,21 @@ bool TForm_Clr_CellarDocuments::eventFilter(QObject *watched, QEvent *event)
     // edit reaches the grid from the cell's editor, which has the focus; its move follows the edit).
     if (watched == MyDBGrid_Exportation && event->type() == QEvent::KeyPress && fEditing() &&
         QApplication::focusWidget() == MyDBGrid_Exportation) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ADO_Exportation.checkBrowseMode();
             pJumpNextColumn();
+            return true;
+        }
+        // A rate or amount typed into the grid would go nowhere: the document's pricing gives them.
+        const int column = MyDBGrid_Exportation->SelectedIndex();
+        const QString text = keyEvent->text();
+        if ((column == colRate || column == colTot) && !text.isEmpty() && text.at(0).isPrint() &&
+            !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            pMsgError(QStringLiteral("نرخ و مبلغ ردیف در جدول وارد نمی شود: پس از تایید سند با «%1» داده "
+                                     "می شود.")
+                          .arg(AclPrice->text()));
             return true;
         }
     }

@@ -8,6 +8,10 @@
 -- p_index, p_recno: the base row's kind and key; p_object: its item; p_warehouse: whether its rows are
 -- warehouse document rows (Clr.Fun_WarehouseBase), which count the takers of any item; p_taker: the kind of
 -- the document about to take. OrderLine tells a purchase request or order line from a warehouse row.
+-- Of a warehouse base, a purchase invoice (1167-1170) prices the row and moves no stock, and the stock
+-- movements based on it price nothing: each side has its own remainder, so an invoice taker counts only the
+-- invoices and any other taker only the rest (a receipt priced by its invoice can still be returned). A
+-- null p_taker counts every taker.
 CREATE OR REPLACE FUNCTION Clr.Fun_BaseTakes(p_company integer, p_index integer, p_recno integer, p_object integer,
                                              p_warehouse boolean, p_taker integer)
 RETURNS TABLE (TakerRecNo integer, OrderLine boolean, Pri numeric, Sec numeric)
@@ -27,11 +31,15 @@ LANGUAGE sql STABLE AS $$
        -- A daily report's product rows and consumption rows are keyed apart: each side counts its own takers.
        AND (p_index <> 4002
             OR Clr.Fun_BaseReportProducts(w.DIndexDocument) = Clr.Fun_BaseReportProducts(p_taker))
+       AND (NOT p_warehouse OR p_taker IS NULL
+            OR coalesce(w.DIndexDocument BETWEEN 1167 AND 1170, false) = coalesce(p_taker BETWEEN 1167 AND 1170, false))
     UNION ALL
     SELECT w.RefRecNo, false, w.PriValue, w.ForValue
       FROM dbo.Tbl_Clr_DetailDocument w
      WHERE p_warehouse AND w.Company = p_company AND w.RecNoReceipt = p_recno AND w.IndexReceipt = p_index
        AND (w.RecNoAdvert IS DISTINCT FROM p_recno OR w.IndexAdvert IS DISTINCT FROM p_index)
+       AND (p_taker IS NULL
+            OR coalesce(w.DIndexDocument BETWEEN 1167 AND 1170, false) = coalesce(p_taker BETWEEN 1167 AND 1170, false))
     UNION ALL
     -- A warehouse document serving a goods request does not count what was asked to be bought for it:
     -- that arrives and is served later.

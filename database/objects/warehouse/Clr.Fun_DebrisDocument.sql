@@ -1,6 +1,7 @@
 -- The rows of warehouse documents of base kind p_base that a document of kind p_kind may take, with what is
 -- left of each: its quantity less what rows based on it or drawing on it as a receipt took (rows of any
--- state and year; the taking document p_recno's own rows not counted), in the row's unit (Debris) and in the
+-- state and year, of the taker's side, Clr.Fun_BaseTakes; the taking document p_recno's own rows not
+-- counted), in the row's unit (Debris) and in the
 -- item's two units. Rows dated from the start of the fiscal year before p_year up to p_date (an inspection by
 -- its confirmation date), with something left or taken by a weighing ticket, of the taking document's
 -- warehouse (p_cellar; for a transfer or waste receipt, rows whose counterpart is that warehouse) and

@@ -46,14 +46,17 @@ BEGIN
            round(CASE WHEN c.RNScruple = o.RNScruple THEN t.Pri ELSE t.Sec END, 3) AS Taken
       INTO v_bad
       FROM changed c
+      -- Purchase invoices and stock movements take of a row apart (Clr.Fun_BaseTakes): it keeps what each
+      -- side took, a kind of each side (1169, 0) standing for it.
+      CROSS JOIN (VALUES (0), (1169)) f(Taker)
       CROSS JOIN LATERAL (SELECT count(*) AS Takers, coalesce(sum(b.Pri), 0) AS Pri, coalesce(sum(b.Sec), 0) AS Sec
-                            FROM Clr.Fun_BaseTakes(c.Company, c.DIndexDocument, c.DRecNo, c.RNObject, true, NULL) b
+                            FROM Clr.Fun_BaseTakes(c.Company, c.DIndexDocument, c.DRecNo, c.RNObject, true, f.Taker) b
                            WHERE b.TakerRecNo IS DISTINCT FROM c.RefRecNo) t
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = c.Company AND o.RecNo = c.RNObject
      WHERE t.Takers > 0
        AND (c.Moved OR round(CASE WHEN c.RNScruple = o.RNScruple THEN c.PriValue - t.Pri
                                   ELSE c.ForValue - t.Sec END, 3) < 0)
-     ORDER BY c.Row LIMIT 1;
+     ORDER BY c.Row, t.Pri DESC LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', DETAIL = v_bad.Row::text, HINT = '119',
             MESSAGE = CASE WHEN v_bad.Moved

@@ -109,6 +109,21 @@ class tst_CellarBases : public QObject
                                    QList<QVariantMap>{fBaseLine(value, object, unit)});
     }
 
+    // A purchase invoice (kind 1169) of all 10 of the base receipt, as the installation writes it.
+    void pInvoiceTheBase()
+    {
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                "DocumentDate, DayNo, IndexDocument, IndexBase, RNCellar, RNFormal, IndexState) VALUES "
+                "(1, 9201, 1, '1403/01/01', '1403/02/02', 1, 1169, 1002, 500, 7, 1);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                "RNScruple, Value, PriValue, DIndexDocument, DRNCellar, DDocumentDate, DFiscalYear, "
+                "DIndexState, RecNoAdvert, IndexAdvert) VALUES (1, 9201, 9201, 1, 1, 101, 10, 10, "
+                "1169, 500, '1403/02/02', '1403/01/01', 1, %1, 1002)")
+                .arg(vBaseRow)));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -326,19 +341,76 @@ private Q_SLOTS:
     }
 
     // Two keepers copy the same base at once, 6 of 10 each: the second waits for the first's lock on the
-    // base row and is refused; the base is never over-delivered.
+    // base row and is refused; the base is never over-delivered. Returns compete so for a receipt its
+    // purchase invoice priced whole too.
+    void twoSessionsCopyOneBase_data()
+    {
+        QTest::addColumn<bool>("invoiced");
+        QTest::newRow("receipt") << false;
+        QTest::newRow("invoiced receipt") << true;
+    }
     void twoSessionsCopyOneBase()
     {
+        QFETCH(bool, invoiced);
         const QString save = fSaveStatement(fHeader(1081, QStringLiteral("1403/02/05")),
                                             {fLine(QStringLiteral("6"), vBaseRow, 1002)});
         pRestoreInstallation();
+        if (invoiced) pInvoiceTheBase();
         const QString second = fSecondOfTwoSessions(save, save, Keeper, Keeper2, Password);
         QVERIFY2(second.contains(QStringLiteral("بیشتر از مانده سند مبنا (4)")), qPrintable(second));
         QCOMPARE(
             fValue(QStringLiteral("SELECT sum(PriValue) FROM Tbl_Clr_DetailDocument WHERE RecNoAdvert = ? "
-                                  "AND IndexAdvert = 1002"),
+                                  "AND IndexAdvert = 1002 AND DIndexDocument = 1081"),
                    {vBaseRow}),
             QStringLiteral("6.0000"));
+    }
+
+    // A purchase invoice on the receipt of 10 prices it and moves no stock: the return to the supplier still
+    // finds the receipt's 10 in the list and saves on it, as a keeper, up to the receipt's quantity less the
+    // other returns; a second invoice finds nothing left to price; the receipt keeps what the invoice took.
+    void invoicedReceiptIsReturned_data()
+    {
+        QTest::addColumn<QStringList>("returns");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("2 of 10") << QStringList{QStringLiteral("2")} << QString();
+        QTest::newRow("all 10") << QStringList{QStringLiteral("10")} << QString();
+        QTest::newRow("over the receipt")
+            << QStringList{QStringLiteral("11")}
+            << QStringLiteral("0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (10) است.");
+        QTest::newRow("over what other returns left")
+            << QStringList{QStringLiteral("2"), QStringLiteral("9")}
+            << QStringLiteral("0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (8) است.");
+    }
+    void invoicedReceiptIsReturned()
+    {
+        QFETCH(QStringList, returns);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        pInvoiceTheBase();
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const auto offered = [&](int taker) {
+            return fSqlValue(QStringLiteral("SELECT Debris FROM Clr.Fun_DebrisDocument(1002, ?, 0, ?, "
+                                            "'1403/02/10', 500, 0) WHERE DRecNo = ?"),
+                             {taker, Year, vBaseRow});
+        };
+        QCOMPARE(offered(1081), QStringLiteral("10.000"));
+        QCOMPARE(offered(1169), QString());
+        QString last;
+        for (const QString &value : returns)
+            last = fRefusal([&] {
+                CellarDocumentsData::fSave(fHeader(1081, QStringLiteral("1403/02/05")),
+                                           QList<QVariantMap>{fLine(value, vBaseRow, 1002)});
+            });
+        QCOMPARE(last, refusal);
+        // The invoice's 10 stand whatever was returned: the receipt is not shrunk below them.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("SELECT Clr.SP_ConfirmDocument(%1, 1, 1); SELECT "
+                                    "Clr.SP_CancelConfirmDocument(%1, 2, 1)")
+                         .arg(vBaseRecNo)));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QVERIFY(fRefusal([&] {
+                    fSaveBase(QStringLiteral("9.5"), 1);
+                }).contains(QStringLiteral("به مقدار 10 در اسناد بعدی")));
     }
 
     // An inspection is a base from its confirmation date on, as the list offers it: a row taking one of

@@ -397,6 +397,57 @@ private Q_SLOTS:
         QCOMPARE(fStoredRows(1002), QStringLiteral("1001 101 45, 1002 101 2"));
     }
 
+    // The rate of an opening document's or a receipt's row is given by its pricing, never in the grid: for
+    // a user who sees the rates the cell is shown but takes no typing, and a key typed into it (or into the
+    // amount) is refused by a word naming the pricing, so nothing typed is silently lost; Tab after the
+    // quantity goes on past them to the next cell to type, as Enter does.
+    void rateCellTakesNoTyping_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("opening") << 1001;
+        QTest::newRow("purchase receipt") << 1002;
+    }
+    void rateCellTakesNoTyping()
+    {
+        QFETCH(int, kind);
+        // The opening's view, insert, edit and pricing rights, and the receipt's pricing right.
+        QVERIFY(fGrantKeeper({1054, 1055, 1056, 1058, 1063}));
+        const auto revoke = qScopeGuard([this] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID = ? AND StateIndex IN "
+                                "(1054, 1055, 1056, 1058, 1063)"),
+                 {Keeper});
+            dm->CADO_DefineAccessUser();
+            ScriptedResponder::clear();
+        });
+        auto form = openKind(kind);
+        QVERIFY(form);
+        pBeginDocument(form.get(), QStringLiteral("1403/05/10"));
+        form->AclInsert->trigger();
+        TMyDBGrid *grid = form->MyDBGrid_Exportation;
+        pTypeCell(grid, form->ADO_Exportation, 0, QStringLiteral("CodeObject"), QStringLiteral("1001"));
+        pTypeCell(grid, form->ADO_Exportation, 0, QStringLiteral("Value"), QStringLiteral("4"), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->SelectedIndex(), int(colDes));
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(grid->Columns()[colRate]->Visible());
+        const QString refused = QStringLiteral(
+            "نرخ و مبلغ ردیف در جدول وارد نمی شود: پس از تایید سند با «قيمت گذاري» داده می شود.");
+        for (int column : {int(colRate), int(colTot)}) {
+            const QString field = grid->Columns()[column]->FieldName();
+            grid->setFocus();
+            grid->setCurrentIndex(form->ADO_Exportation.index(0, form->ADO_Exportation.fieldIndex(field)));
+            QTest::keyClick(grid, '5');
+            QCOMPARE(QApplication::focusWidget(), grid);
+            QCOMPARE(fShownMessages(), QStringList{refused});
+            ScriptedResponder::clear();
+            QVERIFY(form->ADO_Exportation.valueAt(0, field).toString().isEmpty());
+        }
+        // The row saves as typed.
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(fStoredRows(kind).contains(QStringLiteral("1001 101 4")));
+    }
+
     // Scanning before a warehouse is chosen is refused and the code stays in the box.
     void scanWithoutWarehouse()
     {
