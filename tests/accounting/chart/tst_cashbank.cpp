@@ -689,16 +689,19 @@ private Q_SLOTS:
                                         "VALUES (1, 10, '0001', 'صندوق')")));
         }
         const QString box = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineCash"));
-        const QList<std::pair<QString, bool>> writes{
+        // A refusal names the right, the key generator's too.
+        const QList<std::tuple<QString, bool, int>> writes{
+            {QStringLiteral("SELECT Main.SP_GeneratePK(1, 'dbo', 'Tbl_Acc_StockCash')"), stock, 528},
             {QStringLiteral("INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num) VALUES "
                             "(1, 90, %1, 802, 5)"),
-             stock},
+             stock, 528},
             {QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RefCash, RNPersona, NoOrder, "
                             "StartDate, EndDate) VALUES (1, 91, %1, 50, 1, '1403/01/01', '    /  /  ')"),
-             cashier}};
-        for (const auto &[write, allowed] : writes) {
-            const QString message = fUserMessage(write.arg(box));
-            QVERIFY2(allowed ? message.isEmpty() : message.contains(QStringLiteral("needs right")),
+             cashier, 524}};
+        for (const auto &[write, allowed, right] : writes) {
+            const QString message = fUserMessage(write.contains(u'%') ? write.arg(box) : write);
+            QVERIFY2(allowed ? message.isEmpty()
+                             : message.endsWith(QStringLiteral(" needs right %1").arg(right)),
                      qPrintable(message));
         }
     }
