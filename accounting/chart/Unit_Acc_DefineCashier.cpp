@@ -31,9 +31,9 @@ TForm_Acc_DefineCashier::TForm_Acc_DefineCashier(QWidget *parent) : TFormBase(pa
     setLayoutDirection(Qt::RightToLeft);
     vKeyTable = QStringLiteral("Tbl_Acc_DefineCashier");
     vKeyFields = {QStringLiteral("RecNo")};
-    pSetRight(Verb::New, 416);
-    pSetRight(Verb::Edit, 417);
-    pSetRight(Verb::Delete, 418);
+    pSetRight(Verb::New, 524);
+    pSetRight(Verb::Edit, 525);
+    pSetRight(Verb::Delete, 526);
 
     ADO_DefineCashier = new DataSet(this);
     MyEdit_NamePersona = new TMyEdit(this);

@@ -45,9 +45,9 @@ TForm_Acc_StockCash::TForm_Acc_StockCash(QWidget *parent) : TFormBase(parent)
     setLayoutDirection(Qt::RightToLeft);
     vKeyTable = QStringLiteral("Tbl_Acc_StockCash");
     vKeyFields = {QStringLiteral("RecNo")};
-    pSetRight(Verb::New, 416);
-    pSetRight(Verb::Edit, 417);
-    pSetRight(Verb::Delete, 418);
+    pSetRight(Verb::New, 528);
+    pSetRight(Verb::Edit, 529);
+    pSetRight(Verb::Delete, 530);
 
     ADO_StockCash = new DataSet(this);
     MyEdit_NameValuta = new TMyEdit(this);

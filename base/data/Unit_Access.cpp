@@ -42,8 +42,8 @@ std::optional<QSqlQuery> fCheckQuery(const QString &sql, const QVariantList &val
     }
 }
 
-// Where a right is given: its path in the rights catalogue from its module down, as the rights window's
-// tree shows it; empty for a right outside the catalogue or when the catalogue cannot be read.
+} // namespace
+
 QString fRightPlace(int stateIndex)
 {
     if (stateIndex <= 0) return {};
@@ -54,7 +54,6 @@ QString fRightPlace(int stateIndex)
         return {};
     }
 }
-} // namespace
 
 void pSetRightsLookup(RightsLookup lookup, RightsRefresh refresh)
 {

@@ -31,6 +31,9 @@ bool fAccessDenied(const QString &actionText, int stateIndex, int recNo = 0, boo
 // log-in counts at once), as the server's checks read it: the installation role holds every right. Silent;
 // false when it cannot be read.
 bool fHoldsRightNow(int stateIndex);
+// Where a right is given: its path in the rights catalogue from its module down, as the rights window's
+// tree shows it, as a sentence; empty for a right outside the catalogue or when the catalogue cannot be read.
+QString fRightPlace(int stateIndex);
 // The rights every report window checks before printing its report or exporting it to Excel.
 namespace ReportRight {
 constexpr int Excel = 30;

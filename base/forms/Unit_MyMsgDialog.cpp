@@ -1,6 +1,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/MyMsgDlg.h"
@@ -311,6 +312,18 @@ TForm_MyMsgDialog *Form_MyMsgDialog()
 
 void pMsgSqlError(const QString &detail)
 {
+    // A write a protected table's rule refused names the right it needs: told as the missing permission,
+    // with where the right is given.
+    static const QRegularExpression denied(
+        QStringLiteral("permission denied: (INSERT|UPDATE|DELETE) on \\S+ needs right (\\d+)"));
+    const QRegularExpressionMatch match = denied.match(detail);
+    if (match.hasMatch()) {
+        const QString op = match.captured(1);
+        return pMsgNoPermission(op == QLatin1String("INSERT")   ? QStringLiteral("ايجاد")
+                                : op == QLatin1String("UPDATE") ? QStringLiteral("ويرايش")
+                                                                : QStringLiteral("حذف"),
+                                fRightPlace(match.captured(2).toInt()));
+    }
     pDefaultCursor();
     Form_MyMsgDialog()->MyDialog({}, QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است."),
                                  detail, QString::number(Session.UserCode),

@@ -9,6 +9,7 @@ RETURNS void LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Mai
 DECLARE
     v_relation regclass := to_regclass(format('%I.%I', lower(btrim(p_schema, '[] ')), lower(btrim(p_table, '[] '))));
     v_allowed boolean;
+    v_right integer;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF Main.Fun_IsInstallationRole() THEN
@@ -42,6 +43,19 @@ BEGIN
                                       AND t.TableName = c.relname::varchar COLLATE "default"
      WHERE c.relkind IN ('r', 'p', 'v');
     IF NOT coalesce(v_allowed, false) THEN
+        -- A key is taken for an insert: the refusal names the table's insert right as its rule would.
+        IF p_write THEN
+            SELECT t.InsertRight INTO v_right
+              FROM pg_class c
+              JOIN pg_namespace n ON n.oid = c.relnamespace
+              JOIN Main.Tbl_TableRights t ON t.SchemaName = n.nspname::varchar COLLATE "default"
+                                         AND t.TableName = c.relname::varchar COLLATE "default"
+             WHERE c.oid = v_relation;
+        END IF;
+        IF v_right IS NOT NULL THEN
+            RAISE EXCEPTION 'permission denied: INSERT on %.% needs right %', p_schema, p_table, v_right
+                USING ERRCODE = 'insufficient_privilege';
+        END IF;
         RAISE EXCEPTION 'permission denied: the keys of %.% need the right to % it', p_schema, p_table,
                         CASE WHEN p_write THEN 'write' ELSE 'read' END USING ERRCODE = 'insufficient_privilege';
     END IF;

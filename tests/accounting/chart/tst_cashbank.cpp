@@ -133,6 +133,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        Session.UserCode = 1;
         dm.reset();
         pRestoreInstallation();
         pDropRoles();
@@ -636,6 +637,73 @@ private Q_SLOTS:
         const QStringList shown = ScriptedResponder::shownSummaries();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first().startsWith(QStringLiteral("Form: ")), qPrintable(shown.first()));
+    }
+
+    // A cashier holding only the treasury's rights defines a box with its home currency, a cashier and an
+    // opening balance; the general rights stand in as before; a user holding neither is refused by the
+    // server when writing the rows directly.
+    void boxRowsUnderTreasuryRights_data()
+    {
+        QTest::addColumn<QString>("rights");
+        QTest::addColumn<bool>("stock");
+        QTest::addColumn<bool>("cashier");
+        QTest::newRow("the treasury's") << "treasury" << true << true;
+        QTest::newRow("the general ones") << "327,416,417,418" << true << true;
+        // A new box keeps its home currency under the box's own right.
+        QTest::newRow("the box's only") << "327" << true << false;
+        QTest::newRow("none") << "" << false << false;
+    }
+
+    void boxRowsUnderTreasuryRights()
+    {
+        QFETCH(QString, rights);
+        QFETCH(bool, stock);
+        QFETCH(bool, cashier);
+        const QString held =
+            rights == QLatin1String("treasury")
+                ? fValue(QStringLiteral(
+                      "WITH RECURSIVE t AS (SELECT RecNo FROM Main.Tbl_SystemActionForms WHERE acParent = -1 "
+                      "UNION SELECT s.RecNo FROM Main.Tbl_SystemActionForms s JOIN t ON s.acParent = t.RecNo "
+                      "WHERE s.RecNo > 0) SELECT string_agg(RecNo::text, ',') FROM t"))
+                : rights;
+        QList<int> granted;
+        for (const QString &right : held.split(u',', Qt::SkipEmptyParts))
+            granted << right.toInt();
+        // The treasury's grant holds none of the general rights.
+        if (rights == QLatin1String("treasury")) QVERIFY(!granted.contains(416) && granted.contains(528));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineValuta SET DefaultValue = 1 WHERE RecNo = 801")));
+        pAddUser(2, QStringLiteral("صندوقدار"), Password, granted);
+        Session.UserCode = 2;
+        QVERIFY(dm->CADO_DefineAccessUser());
+        QCOMPARE(fConnectAs(1, 2, Password), QString());
+        if (granted.contains(327)) {
+            TForm_Acc_DefineCash form;
+            addCash(form, QStringLiteral("0001"), QStringLiteral("صندوق فروشگاه"));
+            QCOMPARE(ScriptedResponder::shownTexts(), QStringList{"اطلاعات ثبت شد."});
+            QCOMPARE(fValue(QStringLiteral(
+                         "SELECT string_agg(s.RefValuta || '/' || s.Active, ' ') FROM "
+                         "Tbl_Acc_StockCash s JOIN Tbl_Acc_DefineCash c ON c.RecNo = s.RefCash")),
+                     QStringLiteral("801/1"));
+        } else {
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineCash (Company, RecNo, CodeCash, NameCash) "
+                                        "VALUES (1, 10, '0001', 'صندوق')")));
+        }
+        const QString box = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineCash"));
+        // A refusal names the right, the key generator's too.
+        const QList<std::tuple<QString, bool, int>> writes{
+            {QStringLiteral("SELECT Main.SP_GeneratePK(1, 'dbo', 'Tbl_Acc_StockCash')"), stock, 528},
+            {QStringLiteral("INSERT INTO Tbl_Acc_StockCash (Company, RecNo, RefCash, RefValuta, Num) VALUES "
+                            "(1, 90, %1, 802, 5)"),
+             stock, 528},
+            {QStringLiteral("INSERT INTO Tbl_Acc_DefineCashier (Company, RecNo, RefCash, RNPersona, NoOrder, "
+                            "StartDate, EndDate) VALUES (1, 91, %1, 50, 1, '1403/01/01', '    /  /  ')"),
+             cashier, 524}};
+        for (const auto &[write, allowed, right] : writes) {
+            const QString message = fUserMessage(write.contains(u'%') ? write.arg(box) : write);
+            QVERIFY2(allowed ? message.isEmpty()
+                             : message.endsWith(QStringLiteral(" needs right %1").arg(right)),
+                     qPrintable(message));
+        }
     }
 
     // Who may read a bank account is held by the server: a user's own role reads only the accounts given to

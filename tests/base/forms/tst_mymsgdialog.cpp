@@ -348,6 +348,21 @@ private Q_SLOTS:
                     .hasMatch());
     }
 
+    // A write a protected table's rule refused is told as the missing permission with where it is given,
+    // not as a failed statement.
+    void rightsRefusalNamesTheRight()
+    {
+        pMsgSqlError(
+            SqlError(QStringLiteral("ERROR:  permission denied: INSERT on dbo.Tbl_Acc_StockCash needs "
+                                    "right 528\nCONTEXT:  PL/pgSQL function")));
+        const ShownDialog shown = ScriptedResponder::shown().last();
+        QCOMPARE(shown.text, QStringLiteral("کاربر اجازه ايجاد اطلاعات را ندارد."));
+        QCOMPARE(shown.detail,
+                 QStringLiteral("این دسترسی در «تنظیمات سیستم» → «تنظيم محدوده دسترسي کاربران» زیر "
+                                "«خزانه داري» → «اطلاعات پایه» → «تعريف صندوق» → «موجودي اوليه» → "
+                                "«ايجاد» داده می شود."));
+    }
+
     // A refusal the server words for the user keeps every line of its message (a later one says where to
     // go), without the server's context lines or the driver's text; any other failure is no such message.
     void serverRefusalText_data()
@@ -363,7 +378,8 @@ private Q_SLOTS:
         QTest::newRow("with detail and hint")
             << "DO $$ BEGIN RAISE EXCEPTION 'مقدار نامعتبر' USING DETAIL = 'x', HINT = 'y'; END $$"
             << "مقدار نامعتبر";
-        QTest::newRow("not worded for the user") << "SELECT 1/0" << "";
+        QTest::newRow("not worded for the user") << "SELECT 1/0"
+                                                 << "";
     }
     void serverRefusalText()
     {
