@@ -44,14 +44,18 @@ void TForm_Main_Main::PermissionMenu()
 void TForm_Main_Main::PermissionNavBar(TNavBar *navBar, bool disableItems)
 {
     if (!navBar) return;
+    // A group whose every item is taken away would stand as a bare header: it hides with them.
     for (TNavBarGroup *group : navBar->groups()) {
-        if (!disableItems) group->setVisible(fHolds(group->Tag));
+        bool anyItem = group->links().isEmpty();
         for (TNavBarItem *item : group->links()) {
+            const bool held = fHolds(item->Tag);
+            anyItem = anyItem || held;
             if (disableItems)
-                item->setEnabled(fHolds(item->Tag));
+                item->setEnabled(held);
             else
-                item->setVisible(fHolds(item->Tag));
+                item->setVisible(held);
         }
+        if (!disableItems) group->setVisible(fHolds(group->Tag) && anyItem);
     }
 }
 

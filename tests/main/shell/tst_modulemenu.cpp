@@ -80,7 +80,12 @@ QList<MenuGroup> sampleMenu()
          QStringLiteral("گروه سه"),
          -1,
          {fModalItem(QStringLiteral("I_missing2"), QStringLiteral("ساخته نشده"), -1,
-                     QStringLiteral("TForm_Test_NotBuilt"))}}};
+                     QStringLiteral("TForm_Test_NotBuilt"))}},
+        {QStringLiteral("G600"),
+         QStringLiteral("گروه چهار"),
+         -1,
+         {fModalItem(QStringLiteral("I601"), QStringLiteral("قلم ۶۰۱"), 601,
+                     QStringLiteral("TForm_Test_Modal"))}}};
 }
 } // namespace
 
@@ -179,7 +184,8 @@ private Q_SLOTS:
     }
 
     // Groups and items show by their own tags; a group the user lacks hides its items with it; items whose
-    // form no module offers, and groups left without items, are not in the bar at all.
+    // form no module offers, and groups left without items, are not in the bar at all; a group the user
+    // holds hides too while none of its items is held (G600).
     void rightsFilter_data()
     {
         QTest::addColumn<QList<int>>("rights");
@@ -188,6 +194,7 @@ private Q_SLOTS:
         QTest::newRow("none") << QList<int>{} << second;
         QTest::newRow("group only") << QList<int>{500} << QStringList{"G500", "I_always"} + second;
         QTest::newRow("items without the group") << QList<int>{501, 0} << second;
+        QTest::newRow("the only item of a group") << QList<int>{601} << second + QStringList{"G600", "I601"};
         QTest::newRow("all") << QList<int>{0, 500, 501, 502}
                              << QStringList{"G500",
                                             "I_always",
@@ -253,9 +260,9 @@ private Q_SLOTS:
         grant({});
         open(QStringLiteral("PopupMenu_StoreSal"));
         TNavBar *shop = bar(QStringLiteral("TFrame_Store_Main"));
-        QCOMPARE(shownNames(shop).size(), 9); // nothing hidden
+        QCOMPARE(shownNames(shop).size(), 11); // nothing hidden
         QCOMPARE(shownNames(shop, true), (QStringList{"G500", "I_always", "GAll", "NavBar_Item_FormulObject",
-                                                      "I_call", "NavBar_Item_AutoDocument"}));
+                                                      "I_call", "NavBar_Item_AutoDocument", "G600"}));
     }
 
     // Under the user's own role, a right given or taken away by another session after the log-in is taken
