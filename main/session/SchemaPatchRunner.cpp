@@ -287,17 +287,15 @@ bool SchemaPatchRunner::fWatchHistory()
 bool SchemaPatchRunner::fSetDatabaseSettings()
 {
     const QString database = column(m_db, QStringLiteral("SELECT current_database()")).value(0);
+    // What the database already has, read once: a run that finds them all set writes nothing.
+    const QStringList set =
+        column(m_db, QStringLiteral("SELECT unnest(s.setconfig) FROM pg_db_role_setting s "
+                                    "JOIN pg_database d ON d.oid = s.setdatabase "
+                                    "WHERE d.datname = current_database() AND s.setrole = 0"));
     QString error = exec(m_db, QStringLiteral("SET jit = off"));
     for (const auto &[name, value] : DatabaseSettings) {
         if (!error.isEmpty()) break;
-        const QString setting = QLatin1String(name) + u'=' + QLatin1String(value);
-        if (!column(m_db,
-                    QStringLiteral("SELECT 1 FROM pg_db_role_setting s JOIN pg_database d ON d.oid = "
-                                   "s.setdatabase WHERE d.datname = current_database() AND s.setrole = 0 "
-                                   "AND '%1' = ANY (s.setconfig)")
-                        .arg(setting))
-                 .isEmpty())
-            continue;
+        if (set.contains(QLatin1String(name) + u'=' + QLatin1String(value))) continue;
         error = exec(m_db, QStringLiteral("ALTER DATABASE %1 SET %2 = '%3'")
                                .arg(fQuotedIdent(database), QLatin1String(name), QLatin1String(value)));
     }
