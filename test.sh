@@ -11,7 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
-./tools/build.sh
+# The tests run on the optimised build that run.sh ships, its modules as shared libraries.
+SHARED_LIBS=ON ./tools/build.sh
 # The tests mostly wait on their database server, so twice as many run as there are cores.
 jobs=$(($(nproc) * 2))
 (cd build && ctest --output-on-failure -j "$jobs")

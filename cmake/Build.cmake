@@ -41,15 +41,13 @@ set(TARVANEL_PCH_HEADERS
   <QAction> <QKeyEvent> <QApplication>
   <functional> <memory> <optional> <vector>)
 
-# Debug builds (the test build) make each module a shared library, and a program is not relinked when
-# only a library it loads changed: a change inside a module's .cpp then relinks that one library, not
-# every test program over it. Other builds (run.sh's RelWithDebInfo) keep one static library per module.
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(_shared_default ON)
-else()
-  set(_shared_default OFF)
-endif()
-option(TARVANEL_SHARED_LIBS "Build each module as a shared library" ${_shared_default})
+# The test build (test.sh) makes each module a shared library, and a program is not relinked when only a
+# library it loads changed: a change inside a module's .cpp then relinks that one library, not every test
+# program over it. run.sh's build keeps one static library per module. Both are RelWithDebInfo and every
+# object is position-independent (shared libraries need it, the payroll's calculation library goes into
+# the database's extension), so the two builds compile the same objects and share ccache's entries.
+option(TARVANEL_SHARED_LIBS "Build each module as a shared library" OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(TARVANEL_SHARED_LIBS)
   set(TARVANEL_LIBRARY_TYPE SHARED)
   set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
@@ -62,6 +60,8 @@ endif()
 function(tarvanel_module name)
   cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} ${TARVANEL_LIBRARY_TYPE} ${M_SOURCES})
+  # No <name>_EXPORTS definition: the shared and the static build's objects stay the same to ccache.
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_LIBS})
   target_precompile_headers(${name} PRIVATE ${TARVANEL_PCH_HEADERS})

@@ -6,7 +6,7 @@ set -euo pipefail
 PKGS=(build-essential cmake ninja-build ccache pkg-config
       qt6-base-dev libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev qt6-serialport-dev libxkbcommon-dev
       qt6-translations-l10n
-      postgresql-15 postgresql-contrib postgresql-15-pglogical
+      postgresql-15 postgresql-contrib postgresql-15-pglogical postgresql-server-dev-15
       libxlsxwriter-dev libzip-dev libshp-dev zlib1g-dev libjpeg-dev libsodium-dev libicu-dev libpq-dev libsqlite3-dev
       fonts-noto-core fonts-farsiweb poppler-utils python3-openpyxl python3-dbfread xvfb socat)
 missing=()

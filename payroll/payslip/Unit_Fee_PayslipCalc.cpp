@@ -453,7 +453,7 @@ std::optional<Result> Calculation::run(QString *error)
             result.amounts.insert(name, value);
             total(item, value);
         } else if (item.inType == 4) {
-            for (const QString part : {QLatin1Char('H') + name, QLatin1Char('S') + name})
+            for (const QString &part : QStringList{QLatin1Char('H') + name, QLatin1Char('S') + name})
                 if (in.record.contains(part)) result.amounts.insert(part, in.record.value(part, Zero));
         } else if (item.inType == 5) {
             if (!in.recordText.value(name).trimmed().isEmpty())
