@@ -16,6 +16,13 @@ as_owner() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@";
 start_server() {
   as_owner env PGPASSFILE="$D/$1/pgpass" "$PGBIN/pg_ctl" -D "$D/$1/data" -l "$D/$1/server.log" -w -t 60 start >/dev/null
 }
+# PostgreSQL 15.20 and later decode only through the output plugins this setting trusts, and pglogical's
+# subscriptions decode through its own; an older server does not know the setting and would not start.
+trusted_output_plugins() {
+  if "$PGBIN/postgres" --describe-config 2>/dev/null | grep -q '^output_plugin_libraries\b'; then
+    echo "output_plugin_libraries = 'pgoutput, pglogical_output'"
+  fi
+}
 case $cmd in
 start)
   DBSETUP=${3:?dbsetup}
@@ -44,6 +51,7 @@ max_slot_wal_keep_size = 1GB
 track_commit_timestamp = on
 shared_preload_libraries = 'pglogical'
 pglogical.conflict_resolution = 'last_update_wins'
+$(trusted_output_plugins)
 logging_collector = on
 log_directory = 'log'
 log_filename = 'postgresql.log'
