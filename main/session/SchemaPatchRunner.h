@@ -111,6 +111,7 @@ private:
     QStringList fPatchesToApply();
     QStringList fObjectsToInstall();
     bool fRunBase(bool fresh);
+    bool fSetAsideDependents(const QStringList &patches);
     bool fInstallObjects();
     bool fWatchHistory();
     bool fRunSet(const PatchSet &set);

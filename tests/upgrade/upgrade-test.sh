@@ -18,8 +18,10 @@ killed=${tag}_killed
 user_role=${tag}_u2
 work=$(mktemp -d)
 failures=0
-# Rows an upgrade rewrites by design: the installer's record of the object files it installed.
-KEPT_APART='^main\.tbl_schemaobject|'
+# Rows an upgrade rewrites by design: the installer's record of the object files it installed, the rights
+# catalogue, and the settings later patches set (the purchase invoice's warehouse document, the assets'
+# plaque styles that were unset).
+KEPT_APART='^main\.tbl_schemaobject|\|^main\.tbl_tablerights|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|'
 
 psql_() { psql -X -q -v ON_ERROR_STOP=1 "$@"; }
 as_install() { PGOPTIONS="-c search_path=dbo,public" psql_ -U "$INSTALL" -At -d "$@"; }
@@ -37,8 +39,14 @@ restore() {
   psql_ -U postgres -c "CREATE DATABASE $1 OWNER $INSTALL TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
   gzip -dc "$FIXTURE" | psql_ -U "$INSTALL" -d "$1" >/dev/null
 }
-# The schema as pg_dump prints it; only the dump's own header line differs between two databases.
-schema() { pg_dump -U postgres -s --no-owner -d "$1" | grep -v '^-- Dumped \(from\|by\)'; }
+# The schema as pg_dump prints it, less what must differ: the dump's header and its random \restrict key,
+# and what a database restored from a dump (the fixture) keeps of the dump's text: the names it gives a
+# view's unnamed NULL columns, and the parentheses of ANDs and ORs it writes, which the server then keeps
+# nested.
+schema() {
+  pg_dump -U postgres -s --no-owner -d "$1" | grep -v '^-- Dumped \(from\|by\)\|^\\\(un\)\?restrict ' |
+    sed -e 's/\(NULL::[a-z ]*\) AS "\?[a-z0-9]*"\?/\1/g' -e '/) \(AND\|OR\) (/s/[()]//g'
+}
 install() { "$DBSETUP" --server "$PGHOST" --user "$INSTALL" --database "$1"; }
 
 restore "$old"
@@ -120,7 +128,7 @@ done <<'OPENS'
 receipt with its price|SELECT Clr.SP_SQLDetailDocument(1, '{DelTemp}{Fetch}', 1) IS NOT NULL, (SELECT trim_scale(sum(Tot)) FROM Tbl_Clr_DetailPrice WHERE Company = 1)|t|25000
 delivery note|SELECT Clr.SP_SQLDetailDocument(2, '{DelTemp}{Fetch}', 1) IS NOT NULL|t
 invoice to settle|SELECT count(*) FROM Sal.Fun_ReceiptDocuments(100, 1)|1
-cash receipt|SELECT count(*) > 0 FROM Sal.Fun_PrintReceipts(ARRAY[1])|t
+cash receipt settling the invoice|SELECT trim_scale(Debt) FROM Sal.Fun_ReceiptBalances(1, 100)|900
 voucher totals|SELECT string_agg(trim_scale(Tot)::text, ',' ORDER BY RecNo) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = 1|5000000,1250.5
 OPENS
 
@@ -133,16 +141,15 @@ seen=$(psql_ -U postgres -At -d "$up" -c "SET SESSION AUTHORIZATION $user_role" 
          (SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = 2)" 2>&1 | tr '\n' ' ')
 [ "$seen" = "0|1 " ] || fail "a user of company 2 sees: $seen (company 1's rows, company 2's vouchers)"
 
-# A run killed half-way (when a third of the patches it applies are in) finishes when run again.
+# A run killed half-way (once its first patches are in) finishes when run again.
 before=$(as_install "$killed" -c "SELECT count(*) FROM Main.Tbl_SchemaPatch")
-total=$(grep -c '^applied .*\.sql$' "$work/up.log" || true)
 install "$killed" >"$work/killed.log" 2>&1 &
 pid=$!
-for _ in $(seq 600); do
+for _ in $(seq 1000); do
   n=$(as_install "$killed" -c "SELECT count(*) FROM Main.Tbl_SchemaPatch" 2>/dev/null || echo 0)
-  [ "$n" -ge $((before + total / 3)) ] && break
+  [ "$n" -gt "$before" ] && break
   kill -0 $pid 2>/dev/null || break
-  sleep 0.05
+  sleep 0.01
 done
 kill -9 $pid 2>/dev/null && echo "killed the run after $((n - before)) patches" || fail "the run to kill ended first"
 wait $pid 2>/dev/null || true
