@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
@@ -236,6 +237,60 @@ SchemaPatchRunner::SchemaPatchRunner(QSqlDatabase db, QList<PatchSet> sets, Hook
 {
 }
 
+QString SchemaPatchRunner::fSchemaLevel()
+{
+    static const QString level = []() -> QString {
+        QCryptographicHash digest(QCryptographicHash::Md5);
+        const QStringList patches = fPatchFiles();
+        for (const QString &file : patches)
+            digest.addData(QByteArray(QFileInfo(file).fileName().toUtf8() + '\n'));
+        for (const QString &file : fObjectFiles())
+            digest.addData(QByteArray(file.toUtf8() + '\n' + fDatabaseFileText(file).toUtf8() + '\n'));
+        const QString newest = patches.isEmpty() ? QStringLiteral("0") : QFileInfo(patches.last()).fileName().section(u'_', 0, 0);
+        return QString::number(newest.toInt()) + u'.' + QString::fromLatin1(digest.result().toHex().left(8));
+    }();
+    return level;
+}
+
+QString SchemaPatchRunner::fSchemaStateRefusal(const QSqlDatabase &db)
+{
+    QString state, level, installer;
+    if (tableExists(db, QStringLiteral("main.tbl_schemastate"))) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT State, SchemaLevel, Installer FROM Main.Tbl_SchemaState")) && q.next()) {
+            state = q.value(0).toString();
+            level = q.value(1).toString();
+            installer = q.value(2).toString();
+        }
+    }
+    if (state == QLatin1String("complete") && level == fSchemaLevel()) return {};
+    if (state == QLatin1String("installing"))
+        return QStringLiteral("بروز رسانی پایگاه داده به سطح %1 با «%2» نیمه کاره مانده است؛ پایگاه داده را با "
+                              "برنامه نصب tarvanel-dbsetup به سطح این نسخه (%3) برسانید.")
+            .arg(level, installer, fSchemaLevel());
+    return QStringLiteral("سطح پایگاه داده (%1) با سطح این نسخه برنامه (%2) یکسان نیست؛ پایگاه داده را با برنامه "
+                          "نصب tarvanel-dbsetup به سطح این نسخه برسانید.")
+        .arg(level.isEmpty() ? QStringLiteral("نامعلوم") : level, fSchemaLevel());
+}
+
+// The record of where the installer stands, once its table is there (a database older than the record
+// gets it from the first patch of its run, and reads as not complete until the run ends).
+bool SchemaPatchRunner::fMarkState(const QString &state)
+{
+    if (!tableExists(m_db, QStringLiteral("main.tbl_schemastate"))) return true;
+    const QString installer = QCoreApplication::applicationName().isEmpty()
+                                  ? QStringLiteral("tarvanel")
+                                  : QCoreApplication::applicationName();
+    return fInTransaction(QStringLiteral("Main.Tbl_SchemaState"), [&] {
+        return exec(m_db,
+                    QStringLiteral("INSERT INTO Main.Tbl_SchemaState (Id, State, SchemaLevel, Installer) "
+                                   "VALUES (1, ?, ?, ?) ON CONFLICT (Id) DO UPDATE SET State = EXCLUDED.State, "
+                                   "SchemaLevel = EXCLUDED.SchemaLevel, Installer = EXCLUDED.Installer, "
+                                   "ChangedAt = localtimestamp"),
+                    {state, fSchemaLevel(), installer});
+    });
+}
+
 QStringList SchemaPatchRunner::fPatchFiles()
 {
     return sqlFiles(ResourceRoot + QStringLiteral("patches"), {});
@@ -287,6 +342,16 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
     m_startLevel = fReadLevel();
     if (!fresh && m_startLevel < BaseLevel) return Outcome::Refused;
     if (!fIsInstallationRole()) return fPending(fresh) ? Outcome::NeedsAdministrator : Outcome::Done;
+    // A run with work to do marks the database as being installed until it ends without a failure.
+    m_marked = false;
+    if (tableExists(m_db, QStringLiteral("main.tbl_schemastate")) &&
+        (!fSchemaStateRefusal(m_db).isEmpty() || fPending(fresh))) {
+        if (!fMarkState(QStringLiteral("installing"))) {
+            pShowFailures(0);
+            return Outcome::Failed;
+        }
+        m_marked = true;
+    }
     if (!fSetDatabaseSettings() || !fRunBase(fresh)) return Outcome::Failed;
     const int level = fresh ? BaseLevel : m_startLevel;
     bool raising = true;
@@ -307,6 +372,8 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
         if (m_hooks.balloon) m_hooks.balloon(2);
     }
     if (!m_applied.isEmpty() && !fWatchHistory()) pShowFailures(m_failures.size() - 1);
+    if (m_failures.isEmpty() && !fSchemaStateRefusal(m_db).isEmpty() && !fMarkState(QStringLiteral("complete")))
+        pShowFailures(m_failures.size() - 1);
     return m_failures.isEmpty() ? Outcome::Done : Outcome::Failed;
 }
 
@@ -421,6 +488,14 @@ bool SchemaPatchRunner::fRunBase(bool fresh)
             return false;
         }
         m_applied << name;
+        // A database older than the record is marked as soon as the patch that makes it is in.
+        if (!m_marked && tableExists(m_db, QStringLiteral("main.tbl_schemastate"))) {
+            if (!fMarkState(QStringLiteral("installing"))) {
+                pShowFailures(0);
+                return false;
+            }
+            m_marked = true;
+        }
     }
     const bool ok = fInstallObjects() && (!fresh || fRaiseLevel(BaseLevel));
     if (!ok) pShowFailures(0);

@@ -77,6 +77,14 @@ if ! install "$up" >"$work/up.log" 2>&1; then
 fi
 echo "upgrade of the fixture: $(echo "$(date +%s.%N) - $start" | bc) s, $(grep -c '^applied' "$work/up.log") steps"
 
+# The installer's record: complete at the level it printed, in the fresh installation as in the upgraded.
+level=$(sed -n 's/^level .*, schema //p' "$work/up.log")
+state="SELECT State || ' ' || SchemaLevel || ' ' || Installer FROM Main.Tbl_SchemaState"
+for db in "$up" "$TEMPLATE"; do
+  [ "$(as_install "$db" -c "$state")" = "complete $level tarvanel-dbsetup" ] ||
+    fail "$db's installer record is «$(as_install "$db" -c "$state")», not complete at «$level»"
+done
+
 schema "$TEMPLATE" >"$work/fresh.sql"
 schema "$up" >"$work/up.sql"
 if ! diff -u "$work/fresh.sql" "$work/up.sql" >"$work/schema.diff"; then
@@ -141,9 +149,9 @@ seen=$(psql_ -U postgres -At -d "$up" -c "SET SESSION AUTHORIZATION $user_role" 
          (SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = 2)" 2>&1 | tr '\n' ' ')
 [ "$seen" = "0|1 " ] || fail "a user of company 2 sees: $seen (company 1's rows, company 2's vouchers)"
 
-# A run killed half-way (once its first patches are in) finishes when run again.
+# A run killed half-way (once its first patch is in) finishes when run again.
 before=$(as_install "$killed" -c "SELECT count(*) FROM Main.Tbl_SchemaPatch")
-install "$killed" >"$work/killed.log" 2>&1 &
+"$DBSETUP" --server "$PGHOST" --user "$INSTALL" --database "$killed" >"$work/killed.log" 2>&1 &
 pid=$!
 for _ in $(seq 1000); do
   n=$(as_install "$killed" -c "SELECT count(*) FROM Main.Tbl_SchemaPatch" 2>/dev/null || echo 0)
@@ -153,8 +161,14 @@ for _ in $(seq 1000); do
 done
 kill -9 $pid 2>/dev/null && echo "killed the run after $((n - before)) patches" || fail "the run to kill ended first"
 wait $pid 2>/dev/null || true
+# Between levels the database says so (the log-in refuses it), and who was bringing it where.
+case $(as_install "$killed" -c "$state" 2>&1) in
+"installing $level tarvanel-dbsetup" | "installing  "*) ;; # the kill may fall before the runner's own line
+*) fail "the killed run's record is «$(as_install "$killed" -c "$state" 2>&1)», not installing at «$level»" ;;
+esac
 install "$killed" >"$work/rerun.log" 2>&1 || fail "the run after the kill failed: $(grep -v '^applied' "$work/rerun.log" | head -3)"
 schema "$killed" | cmp -s - "$work/fresh.sql" || fail "the run after the kill left another schema"
+[ "$(as_install "$killed" -c "$state")" = "complete $level tarvanel-dbsetup" ] || fail "the run after the kill left it incomplete"
 
 echo "upgrade test: $failures failed"
 [ "$failures" = 0 ]
