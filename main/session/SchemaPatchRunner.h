@@ -99,6 +99,14 @@ public:
     // Runs one step in a transaction of its own; on failure it is rolled back, recorded and false returned.
     bool fRunStep(const PatchStep &step);
 
+    // The schema's own level, which moves whenever the schema does: the newest patch's number and a digest
+    // of every patch's name and every object file's text ("4200.1a2b3c4d"). Worked out from the files the
+    // program carries, so no one has to remember to raise it.
+    static QString fSchemaLevel();
+    // What the database's record of the installer says (Main.Tbl_SchemaState): empty when it is complete at
+    // this program's schema level, else the log-in's refusal naming the installer.
+    static QString fSchemaStateRefusal(const QSqlDatabase &db);
+
     static QStringList fPatchFiles();
     // Server object files of database/objects/, module by module in the order the modules build on each
     // other, then by schema and name: an object that another reads when it is created comes first.
@@ -111,6 +119,8 @@ private:
     QStringList fPatchesToApply();
     QStringList fObjectsToInstall();
     bool fRunBase(bool fresh);
+    bool fSetAsideDependents(const QStringList &patches);
+    bool fMarkState(const QString &state);
     bool fInstallObjects();
     bool fWatchHistory();
     bool fRunSet(const PatchSet &set);
@@ -123,6 +133,7 @@ private:
     QList<PatchSet> m_sets;
     Hooks m_hooks;
     int m_startLevel = 0;
+    bool m_marked = false; // the run has recorded that it is installing
     QStringList m_setsEntered;
     QStringList m_applied;
     QList<PatchFailure> m_failures;

@@ -16,8 +16,9 @@ inline const QString NeedsAdministratorText =
     QStringLiteral("پایگاه داده باید ابتدا توسط مدیر آن آماده شود؛ لطفا با مدیر پایگاه داده تماس بگیرید.");
 
 // Brings the database up before anyone logs in, on a connection of its own, with the notifications and
-// the list of failures. A database too old to take up, or one with work pending under a role that may not
-// change it, shows the error and ends the program: false then.
+// the list of failures. A database too old to take up, one with work pending under a role that may not
+// change it, and one the installer has not brought complete to this program's schema level (a failed run,
+// or one stopped half-way) show the error and end the program: false then.
 bool fRunPatchAtLogIn();
 
 // The list of one phase's failures, shown modally.

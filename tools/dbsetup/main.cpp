@@ -11,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("tarvanel-dbsetup"));
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({QStringLiteral("server"), QStringLiteral("Socket folder or host[:port]."),
@@ -50,6 +51,6 @@ int main(int argc, char *argv[])
         err << "tarvanel-dbsetup: the database needs work that only its owner's role may do; connect as that "
                "role\n";
     else if (outcome == SchemaPatchRunner::Outcome::Done)
-        out << "level " << fProgramPatchLevel() << '\n';
+        out << "level " << fProgramPatchLevel() << ", schema " << SchemaPatchRunner::fSchemaLevel() << '\n';
     return outcome == SchemaPatchRunner::Outcome::Done ? 0 : 1;
 }
