@@ -49,21 +49,9 @@ QByteArray fNumbersQuoted(const char *json)
     return out;
 }
 
-// The plain decimal text at `decimals` places without trailing zeros in the fraction.
-QString fText(const Exact &value, int decimals)
-{
-    QString text = value.toText(decimals);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
-    }
-    return text;
-}
-
 QJsonValue fOptionalText(const std::optional<Exact> &value, int decimals)
 {
-    return value ? QJsonValue(fText(*value, decimals)) : QJsonValue();
+    return value ? QJsonValue(value->toShortText(decimals)) : QJsonValue();
 }
 
 QJsonArray fStepsJson(const QList<formula::TokenStep> &steps, int decimals)
@@ -192,7 +180,7 @@ QJsonObject fFormula(const QJsonObject &request)
         refused.insert(QStringLiteral("names"), reply.value(QLatin1String("names")));
         return refused;
     }
-    reply.insert(QStringLiteral("value"), fText(*value, decimals));
+    reply.insert(QStringLiteral("value"), value->toShortText(decimals));
     if (traced) reply.insert(QStringLiteral("steps"), fStepsJson(steps, decimals));
     return reply;
 }
@@ -201,43 +189,15 @@ QJsonObject fPayslip(const QJsonObject &json, const QString &person, int year, i
                      bool withSteps)
 {
     QString error;
-    auto in = FeePayslip::Inputs::fromJson(json, &error);
+    const auto in = FeePayslip::Inputs::fromJson(json, person, year, month, fiat, &error);
     if (!in) return QJsonObject{{QStringLiteral("error"), error}};
-    in->person = person;
-    in->year = year;
-    in->month = month;
-    in->fiat = fiat;
     FeePayslip::Steps steps;
     const auto result = FeePayslip::fCalculate(*in, &error, withSteps ? &steps : nullptr);
     if (!result) return QJsonObject{{QStringLiteral("error"), error}};
-    // TEMPORARY until the split: the save's objects
-    QJsonObject head{{QStringLiteral("fiscalYear"), in->fiscalYear},
-                     {QStringLiteral("payDate"), in->payDate},
-                     {QStringLiteral("codeTax"), in->codeTax ? QJsonValue(*in->codeTax) : QJsonValue()},
-                     {QStringLiteral("employee"), in->employee},
-                     {QStringLiteral("insurance"), in->insurance},
-                     {QStringLiteral("armInsurance"), in->armInsurance},
-                     {QStringLiteral("sumAdd"), fText(result->sumAdd, 4)},
-                     {QStringLiteral("sumUnder"), fText(result->sumUnder, 4)},
-                     {QStringLiteral("pay"), fText(result->pay, 4)},
-                     {QStringLiteral("sumIncome"), fText(result->sumIncome, 4)}};
-    QJsonArray funds;
-    for (const FeePayslip::Contribution &fund : result->funds) {
-        QJsonObject row{{QStringLiteral("fund"), fund.fund}};
-        if (fund.employee) row.insert(QStringLiteral("employee"), fText(*fund.employee, 4));
-        if (fund.master) row.insert(QStringLiteral("master"), fText(*fund.master, 4));
-        funds.append(row);
-    }
-    head.insert(QStringLiteral("funds"), funds);
-    QJsonObject items;
-    for (auto it = result->amounts.cbegin(); it != result->amounts.cend(); ++it)
-        items.insert(it.key(), fText(it.value(), 4));
-    QJsonObject texts;
-    for (auto it = result->texts.cbegin(); it != result->texts.cend(); ++it)
-        texts.insert(it.key(), it.value());
-    QJsonObject reply{{QStringLiteral("head"), head},
-                      {QStringLiteral("items"), items},
-                      {QStringLiteral("texts"), texts}};
+    const FeePayslip::SaveObjects saved = FeePayslip::fSaveObjects(*in, *result);
+    QJsonObject reply{{QStringLiteral("head"), saved.head},
+                      {QStringLiteral("items"), saved.items},
+                      {QStringLiteral("texts"), saved.texts}};
     if (withSteps) {
         QJsonObject byItem;
         for (auto it = steps.cbegin(); it != steps.cend(); ++it)

@@ -2,6 +2,7 @@
 -- for the person, year, month and decree: the reply's head, items and texts are what dbo.SP_Fee_SavePayslip
 -- stores, with the formulas' steps when asked; a payslip that cannot be reckoned replies {"error": text}
 -- (database/extension/README.md). Pure: no table is read.
+SET LOCAL client_min_messages = warning; -- the schema made by the step's first file
 CREATE SCHEMA IF NOT EXISTS Calc;
 GRANT USAGE ON SCHEMA Calc TO PUBLIC;
 CREATE OR REPLACE FUNCTION Calc.Fun_Fee_Payslip(p_inputs jsonb, p_person text, p_year integer, p_month integer,
