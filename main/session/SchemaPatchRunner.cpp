@@ -337,7 +337,8 @@ QString SchemaPatchRunner::fCheckCalcFunctions()
     if (!q.exec(QStringLiteral("SELECT Calc.Fun_Version()")) || !q.next()) return errorOf(q);
     const QString version = q.value(0).toString();
     if (version != fCalcVersion())
-        return QStringLiteral("the server's module is version %1, this program's %2").arg(version, fCalcVersion());
+        return QStringLiteral("the server's module is version %1, this program's %2")
+            .arg(version, fCalcVersion());
     return {};
 }
 

@@ -66,8 +66,10 @@ bool fDump(const QString &file)
 {
     const QSqlDatabase db = QSqlDatabase::database(Connection::Master, false);
     if (!db.isOpen() || Session.MainDatabaseName.isEmpty()) return false;
-    QStringList arguments{QStringLiteral("--format=custom"), QStringLiteral("--no-password"),
-                          QStringLiteral("--file=") + file, QStringLiteral("--username=") + db.userName(),
+    QStringList arguments{QStringLiteral("--format=custom"),
+                          QStringLiteral("--no-password"),
+                          QStringLiteral("--file=") + file,
+                          QStringLiteral("--username=") + db.userName(),
                           QStringLiteral("--dbname=") + Session.MainDatabaseName,
                           QStringLiteral("--exclude-schema=calc")};
     if (!db.hostName().isEmpty()) arguments << QStringLiteral("--host=") + db.hostName();

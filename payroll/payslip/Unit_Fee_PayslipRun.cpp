@@ -28,13 +28,14 @@ bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person
     if (!in) return failed(why);
     const auto result = fCalculate(*in, &why);
     if (!result) return failed(why);
-    const SaveObjects saved = fSaveObjects(*in, *result);
+    const SaveObjects payslip = fSaveObjects(*in, *result);
     const auto compact = [](const QJsonObject &o) {
         return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
     };
     const PgResult saved = fExecParams(
         db, QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
-        {company, person, year, month, fiat, compact(saved.head), compact(saved.items), compact(saved.texts)});
+        {company, person, year, month, fiat, compact(payslip.head), compact(payslip.items),
+         compact(payslip.texts)});
     if (!saved.ok()) return failed(saved.error());
     const PgResult committed = fExecText(db, QStringLiteral("COMMIT"));
     if (!committed.ok()) return failed(committed.error());

@@ -70,7 +70,8 @@ QString fInstallCalcFunctions(const QString &database)
 {
     const QString name = QStringLiteral("TestCalcSetup");
     QString error = fOpenConnection(name, target(database, QStringLiteral("postgres")));
-    const QDir folder(qEnvironmentVariable("TARVANEL_SOURCE_DIR") + QStringLiteral("/database/superuser/calc"));
+    const QDir folder(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
+                      QStringLiteral("/database/superuser/calc"));
     const QStringList files = folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     if (error.isEmpty() && files.isEmpty()) error = QStringLiteral("no files in ") + folder.path();
     for (const QString &file : files) {

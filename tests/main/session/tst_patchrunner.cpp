@@ -286,7 +286,8 @@ private Q_SLOTS:
         const auto run = [&](QString *fault) {
             SchemaPatchRunner::Outcome outcome;
             {
-                SchemaPatchRunner runner(openRunnerConnection(RunnerConnection, targetOf(fresh)), fPatchSets());
+                SchemaPatchRunner runner(openRunnerConnection(RunnerConnection, targetOf(fresh)),
+                                         fPatchSets());
                 outcome = runner.fRun();
                 *fault = runner.fCalcFault();
             }
@@ -306,8 +307,8 @@ private Q_SLOTS:
         pRemoveConnection(RunnerConnection);
         // Another build's module: the step's functions, the version a stand-in's.
         QCOMPARE(TestDatabase::fInstallCalcFunctions(fresh), QString());
-        const QString standIn = QStringLiteral(
-            "CREATE OR REPLACE FUNCTION Calc.Fun_Version() RETURNS text LANGUAGE sql AS $$SELECT '0.0-other'$$");
+        const QString standIn = QStringLiteral("CREATE OR REPLACE FUNCTION Calc.Fun_Version() RETURNS text "
+                                               "LANGUAGE sql AS $$SELECT '0.0-other'$$");
         {
             const QString name = QStringLiteral("CalcSuper");
             ConnectionTarget super = targetOf(fresh);

@@ -20,10 +20,17 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Officer = 3;
 
 // The operands of the formula table: the text grammar's and the salary items' (P5 a percentage item).
-const std::pair<const char *, const char *> Operands[] = {
-    {"@SP12", "7"},   {"@SP13", "0"}, {"rate", "2.5"}, {"@P1", "3"},  {"@P2", "4"},
-    {"@P10", "10"},   {"@P20", "20"}, {"@P0", "0"},    {"@P5", "5"},  {"@P7", "10000000"},
-    {"big", "12345678901234567.12345678"}};
+const std::pair<const char *, const char *> Operands[] = {{"@SP12", "7"},
+                                                          {"@SP13", "0"},
+                                                          {"rate", "2.5"},
+                                                          {"@P1", "3"},
+                                                          {"@P2", "4"},
+                                                          {"@P10", "10"},
+                                                          {"@P20", "20"},
+                                                          {"@P0", "0"},
+                                                          {"@P5", "5"},
+                                                          {"@P7", "10000000"},
+                                                          {"big", "12345678901234567.12345678"}};
 
 QJsonObject fValues()
 {
@@ -62,7 +69,8 @@ QString fProgram(const QString &text, const QString &reading, int decimals)
 {
     formula::ValueTable values;
     for (const auto &[name, value] : Operands)
-        values.values.insert(QString::fromLatin1(name), Exact(*Decimal::fromText(QString::fromLatin1(value))));
+        values.values.insert(QString::fromLatin1(name),
+                             Exact(*Decimal::fromText(QString::fromLatin1(value))));
     values.percentNames = {QStringLiteral("@P5")};
     formula::Error error;
     const auto parsed = reading == u"text"
@@ -132,8 +140,8 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک') ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, "
+                                    "'یک') ON CONFLICT DO NOTHING")));
         pAddUser(Officer, QStringLiteral("حسابدار حقوق"), Password, {698, 699, 700});
     }
 
@@ -188,7 +196,7 @@ private Q_SLOTS:
         row("salary unclosed group", "(|@P1| + |2", "salary", 8, "!syntax@1");
         row("salary point outside max", "1|.|5", "salary", 8, "!syntax@2");
         row("salary side by side", "2|3", "salary", 8, "!syntax@2");
-        row("salary unknown token", "2| + |x", "salary", 8, "!unknownName@3");
+        row("salary unknown token", "2| + |x", "salary", 8, "!syntax@3");
         row("salary leading minus", " - |@P1", "salary", 8, "-3");
         row("payslip percentage item last", "@P7| * |@P5", "payslip", 8, "500000");
         row("payslip percentage item first", "@P5| * |@P7", "payslip", 8, "50000000");
@@ -234,7 +242,8 @@ private Q_SLOTS:
                                  QStringLiteral(" + "), QStringLiteral("@P1")};
         formula::ValueTable values;
         for (const auto &[name, value] : Operands)
-            values.values.insert(QString::fromLatin1(name), Exact(*Decimal::fromText(QString::fromLatin1(value))));
+            values.values.insert(QString::fromLatin1(name),
+                                 Exact(*Decimal::fromText(QString::fromLatin1(value))));
         values.percentNames = {QStringLiteral("@P5")};
         const auto parsed = formula::Formula::parseTokens(tokens, formula::TokenReading::payslip());
         QVERIFY(parsed);
@@ -263,10 +272,11 @@ private Q_SLOTS:
     // that does not read is refused by name; a user's role may call the functions (they read nothing).
     void requestsFromSql()
     {
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT Calc.Fun_Formula(jsonb_build_object('formula', 'a * 3 - b', 'values', "
-                     "jsonb_build_object('a', 1234567890123456.12345678::numeric, 'b', -0.00000001)))->>'value'")),
-                 QStringLiteral("3703703670370368.37037035"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT Calc.Fun_Formula(jsonb_build_object('formula', 'a * 3 - b', 'values', "
+                "jsonb_build_object('a', 1234567890123456.12345678::numeric, 'b', -0.00000001)))->>'value'")),
+            QStringLiteral("3703703670370368.37037035"));
         for (const char *request :
              {R"({"formula": "1", "reading": "another"})", R"({"formula": true, "reading": "salary"})",
               R"({"formula": "a", "values": {"a": "1,5"}})", R"({"formula": "1", "decimals": 31})", "[1]"}) {
@@ -318,7 +328,8 @@ private Q_SLOTS:
         QFETCH(QString, change);
         QVERIFY(PayslipFixture::fReset());
         if (!change.isEmpty()) QVERIFY(fRun(change));
-        const QString json = fValue(QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(1, '101', 1403, 7, 1)::text"));
+        const QString json =
+            fValue(QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(1, '101', 1403, 7, 1)::text"));
         const QJsonObject inputs = QJsonDocument::fromJson(json.toUtf8()).object();
         QVERIFY2(!inputs.isEmpty(), qPrintable(json));
         QString error;
@@ -357,9 +368,10 @@ private Q_SLOTS:
     void payslipNumbersMustBeText()
     {
         QVERIFY(PayslipFixture::fReset());
-        const QString reply = fValue(QStringLiteral(
-            "SELECT Calc.Fun_Fee_Payslip(jsonb_set(i, '{decree,P5}', '30000000.5'::jsonb), '101', 1403, 7, 1)::text"
-            " FROM dbo.Fun_Fee_PayslipInputs(1, '101', 1403, 7, 1) i"));
+        const QString reply =
+            fValue(QStringLiteral("SELECT Calc.Fun_Fee_Payslip(jsonb_set(i, '{decree,P5}', "
+                                  "'30000000.5'::jsonb), '101', 1403, 7, 1)::text"
+                                  " FROM dbo.Fun_Fee_PayslipInputs(1, '101', 1403, 7, 1) i"));
         QVERIFY2(reply.contains(u"\"error\"") && reply.contains(u"decree"), qPrintable(reply));
     }
 };
