@@ -3,9 +3,10 @@
 # With TARVANEL_SANITIZE_RUN=1 (CI sets it) it then runs the sanitizer run: the base library and the tests
 # named in tests/CMakeLists.txt (SANITIZED_TESTS: report layer, workbooks, data set, grid) built with
 # AddressSanitizer and UndefinedBehaviorSanitizer into build-asan; nothing above base is built, the test
-# server's schema comes from build/'s tarvanel-dbsetup. Only that subset: measured cold (no ccache) it costs
-# about 18 CPU minutes to build (some 9 to 10 minutes on two cores) and under 2 minutes to test, about a
-# fifth of the ordinary build's cost; sanitizing every test would about double CI's time on two cores.
+# server's schema and the database's module come from build/ (tarvanel-dbsetup, database/extension). Only
+# that subset: measured cold (no ccache) it costs about 18 CPU minutes to build (some 9 to 10 minutes on two
+# cores) and under 2 minutes to test, about a fifth of the ordinary build's cost; sanitizing every test would
+# about double CI's time on two cores.
 # Leak checking is off: Qt's and libpq's allocations that live until exit would fail every program. Any
 # other finding ends the test program and fails the run.
 set -euo pipefail

@@ -9,7 +9,7 @@
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_payslip
 
 #include "BenchSupport.h"
-#include "payslip/Unit_Fee_PayslipCalc.h"
+#include "payslip/Unit_Fee_PayslipRun.h"
 
 #include <QCoreApplication>
 #include <QSqlError>

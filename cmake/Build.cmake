@@ -27,7 +27,10 @@ set(CMAKE_UNITY_BUILD_BATCH_SIZE ${TARVANEL_UNITY_BATCH_SIZE})
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 if(TARVANEL_SANITIZE)
   # Any finding ends the test program, so ctest reports it as a failure.
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Use-after-scope (GCC's default under ASan, named so it stays) catches a value read through a reference
+  # to a temporary that is gone, such as a string builder kept past its full expression.
+  add_compile_options(-fsanitize=address,undefined -fsanitize-address-use-after-scope -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 add_compile_definitions(QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
@@ -65,4 +68,15 @@ function(tarvanel_module name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_LIBS})
   target_precompile_headers(${name} PRIVATE ${TARVANEL_PCH_HEADERS})
+endfunction()
+
+# tarvanel_calc_library(<name> SOURCES ... [LIBS ...]): a pure calculation that links Qt Core alone, so the
+# database's extension is built from the same objects as the program: always static (and, as every object,
+# position-independent), and without the shared precompiled header, which names Widgets and Sql headers.
+# A unit that includes more than Qt Core does not compile here.
+function(tarvanel_calc_library name)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${M_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core ${M_LIBS})
 endfunction()

@@ -1,5 +1,7 @@
 #include "session/SchemaPatchRunner.h"
 
+#include "CalcModuleVersion.h"
+
 #include "data/Unit_Connections.h"
 
 #include "data/Session.h"
@@ -325,6 +327,7 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
     m_setsEntered.clear();
     m_applied.clear();
     m_failures.clear();
+    m_calcFault.clear();
     // A long table change must not be cut off by a time-out; the guards' notices are no news.
     exec(m_db, QStringLiteral("SET statement_timeout = 0; SET client_min_messages = warning"));
     if (const QString error = exec(m_db, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(LockKey));
@@ -341,6 +344,8 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
                         column(m_db, QStringLiteral("SELECT 1 FROM Main.Tbl_RunPatch LIMIT 1")).isEmpty());
     m_startLevel = fReadLevel();
     if (!fresh && m_startLevel < BaseLevel) return Outcome::Refused;
+    m_calcFault = fCheckCalcFunctions();
+    if (!m_calcFault.isEmpty()) return Outcome::NeedsCalcFunctions;
     if (!fIsInstallationRole()) return fPending(fresh) ? Outcome::NeedsAdministrator : Outcome::Done;
     // A run with work to do marks the database as being installed until it ends without a failure.
     m_marked = false;
@@ -415,6 +420,38 @@ bool SchemaPatchRunner::fSetDatabaseSettings()
     fRecordFailure(QStringLiteral("ALTER DATABASE"), error);
     pShowFailures(m_failures.size() - 1);
     return false;
+}
+
+const QStringList &SchemaPatchRunner::fCalcFunctions()
+{
+    static const QStringList functions{
+        QStringLiteral("calc.fun_version()"), QStringLiteral("calc.fun_formula(jsonb)"),
+        QStringLiteral("calc.fun_fee_payslip(jsonb, text, integer, integer, integer, boolean)")};
+    return functions;
+}
+
+QString SchemaPatchRunner::fCalcVersion()
+{
+    return QStringLiteral(TARVANEL_CALC_VERSION);
+}
+
+QString SchemaPatchRunner::fCheckCalcFunctions()
+{
+    for (const QString &function : fCalcFunctions()) {
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT to_regprocedure(?) IS NOT NULL"));
+        q.addBindValue(function);
+        if (!q.exec() || !q.next()) return errorOf(q);
+        if (!q.value(0).toBool()) return QStringLiteral("the function %1 is missing").arg(function);
+    }
+    // Calling it loads the server's module: one it cannot find or load says so here.
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT Calc.Fun_Version()")) || !q.next()) return errorOf(q);
+    const QString version = q.value(0).toString();
+    if (version != fCalcVersion())
+        return QStringLiteral("the server's module is version %1, this program's %2")
+            .arg(version, fCalcVersion());
+    return {};
 }
 
 bool SchemaPatchRunner::fIsInstallationRole()

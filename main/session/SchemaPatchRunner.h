@@ -16,6 +16,9 @@
 // Every file and step runs in a transaction of its own: a failure undoes only that step and is listed
 // under the step's name. A failed base stops the run before the sets, and no set after a failed one
 // raises the level.
+// Before any of it, the database's calculation functions (Calc, made by the superuser step
+// database/superuser/calc over the server's module) must be there at this build's version: the save
+// functions reckon money through them, so a run refuses a database without them, whatever its level.
 
 #include <QList>
 #include <QSqlDatabase>
@@ -60,7 +63,8 @@ public:
         Done,
         Failed,
         Refused,
-        NeedsAdministrator
+        NeedsAdministrator,
+        NeedsCalcFunctions // fCalcFault() says what is missing
     };
     struct Hooks
     {
@@ -93,6 +97,11 @@ public:
     // Patches, object files and "set/step" names run by the last fRun() without a failure.
     QStringList fApplied() const { return m_applied; }
     QList<PatchFailure> fFailures() const { return m_failures; }
+    // Why the last fRun() found the calculation functions unfit; empty when they were fine.
+    QString fCalcFault() const { return m_calcFault; }
+    // The functions the superuser step creates, by signature, and the build's version they must report.
+    static const QStringList &fCalcFunctions();
+    static QString fCalcVersion();
 
     // The current level: the RefRecNo of the last row of Main.Tbl_RunPatch; 0 without a row or a table.
     int fReadLevel();
@@ -113,6 +122,7 @@ public:
     static QStringList fObjectFiles();
 
 private:
+    QString fCheckCalcFunctions();
     bool fIsInstallationRole();
     bool fSetDatabaseSettings();
     bool fPending(bool fresh);
@@ -137,6 +147,7 @@ private:
     QStringList m_setsEntered;
     QStringList m_applied;
     QList<PatchFailure> m_failures;
+    QString m_calcFault;
 };
 
 // The text of a file under database/, of an object file by its name, or of an absolute path; a null string

@@ -337,6 +337,8 @@ bool fRunPatchAtLogIn()
         pMsgError(QStringLiteral("برای استفاده از این ورژن باید ابتدا با ورژن 1515 بروز رسانی شود"));
     else if (outcome == SchemaPatchRunner::Outcome::NeedsAdministrator)
         pMsgError(NeedsAdministratorText);
+    else if (outcome == SchemaPatchRunner::Outcome::NeedsCalcFunctions)
+        pMsgError(NeedsCalcFunctionsText);
     else if (!refusal.isEmpty())
         pMsgError(refusal);
     else

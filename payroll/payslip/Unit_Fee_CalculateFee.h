@@ -4,7 +4,7 @@
 // connection of its own (FeePayslip::fCalculatePersons), so the window keeps painting, shows the person
 // reached and can stop the run between two persons; every payslip is then either old or new.
 
-#include "payslip/Unit_Fee_PayslipCalc.h"
+#include "payslip/Unit_Fee_PayslipRun.h"
 
 #include <QDialog>
 #include <atomic>

@@ -1,11 +1,9 @@
 #include "payslip/Unit_Fee_PayslipCalc.h"
 
-#include "data/Unit_Connections.h"
 #include "formula/Formula.h"
 #include "items/Unit_Fee_Formula.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
 #include <tuple>
 
@@ -25,17 +23,6 @@ std::optional<Exact> fNumber(const QJsonValue &value)
     const auto decimal = Decimal::fromText(value.toString());
     if (!decimal) return std::nullopt;
     return Exact(*decimal);
-}
-
-QString fText(const Exact &value)
-{
-    QString text = value.toText(4);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
-    }
-    return text;
 }
 
 bool fNumbers(const QJsonObject &object, QHash<QString, Exact> *into)
@@ -266,8 +253,8 @@ std::optional<Exact> Calculation::fundBalance(const Fund &fund) const
 {
     const bool employee = fundSide("DE", fund.number);
     const bool master = fundSide("DM", fund.number);
-    const bool counted = fund.monthRow ? fund.monthPriced && (employee || master || !fund.monthSystem)
-                                       : (employee || master);
+    const bool counted =
+        fund.monthRow ? fund.monthPriced && (employee || master || !fund.monthSystem) : (employee || master);
     if (!counted) return fund.balance;
     Exact month = Zero;
     for (const auto &[side, written, stored] :
@@ -567,7 +554,7 @@ std::optional<Result> Calculation::run(QString *error)
                 return std::nullopt;
             }
             if (!balance->isZero())
-                result.texts.insert(QStringLiteral("DD%1").arg(fund.number), fText(*balance));
+                result.texts.insert(QStringLiteral("DD%1").arg(fund.number), fAmountText(*balance));
         }
     }
     // Loan instalments of the month, deductions after everything else.
@@ -869,110 +856,55 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
     return in;
 }
 
+QString fAmountText(const Exact &value)
+{
+    return value.toShortText(4);
+}
+
+std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, const QString &person, int year, int month,
+                                       int fiat, QString *error)
+{
+    auto in = fromJson(json, error);
+    if (!in) return std::nullopt;
+    in->person = person;
+    in->year = year;
+    in->month = month;
+    in->fiat = fiat;
+    return in;
+}
+
+SaveObjects fSaveObjects(const Inputs &in, const Result &result)
+{
+    SaveObjects saved;
+    saved.head = QJsonObject{{QStringLiteral("fiscalYear"), in.fiscalYear},
+                             {QStringLiteral("payDate"), in.payDate},
+                             {QStringLiteral("codeTax"), in.codeTax ? QJsonValue(*in.codeTax) : QJsonValue()},
+                             {QStringLiteral("employee"), in.employee},
+                             {QStringLiteral("insurance"), in.insurance},
+                             {QStringLiteral("armInsurance"), in.armInsurance},
+                             {QStringLiteral("sumAdd"), fAmountText(result.sumAdd)},
+                             {QStringLiteral("sumUnder"), fAmountText(result.sumUnder)},
+                             {QStringLiteral("pay"), fAmountText(result.pay)},
+                             {QStringLiteral("sumIncome"), fAmountText(result.sumIncome)}};
+    QJsonArray funds;
+    for (const Contribution &fund : result.funds) {
+        QJsonObject row{{QStringLiteral("fund"), fund.fund}};
+        if (fund.employee) row.insert(QStringLiteral("employee"), fAmountText(*fund.employee));
+        if (fund.master) row.insert(QStringLiteral("master"), fAmountText(*fund.master));
+        funds.append(row);
+    }
+    saved.head.insert(QStringLiteral("funds"), funds);
+    for (auto it = result.amounts.cbegin(); it != result.amounts.cend(); ++it)
+        saved.items.insert(it.key(), fAmountText(it.value()));
+    for (auto it = result.texts.cbegin(); it != result.texts.cend(); ++it)
+        saved.texts.insert(it.key(), it.value());
+    return saved;
+}
+
 std::optional<Result> fCalculate(const Inputs &in, QString *error, Steps *steps)
 {
     if (steps) steps->clear();
     return Calculation(in, steps).run(error);
-}
-
-bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person, int year, int month,
-                      int fiat, QString *error)
-{
-    const auto failed = [&](const QString &why) {
-        fExecText(db, QStringLiteral("ROLLBACK"));
-        *error = QStringLiteral("پرسنل %1: %2").arg(person, why);
-        return false;
-    };
-    PgResult begun = fExecText(db, QStringLiteral("BEGIN"));
-    if (!begun.ok()) return failed(begun.error());
-    const PgResult read =
-        fExecParams(db, QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(?, ?, ?, ?, ?)::text"),
-                    {company, person, year, month, fiat});
-    if (!read.ok()) return failed(read.error());
-    QString why;
-    auto in = Inputs::fromJson(QJsonDocument::fromJson(read.text(0, 0).toUtf8()).object(), &why);
-    if (!in) return failed(why);
-    in->person = person;
-    in->fiat = fiat;
-    in->year = year;
-    in->month = month;
-    const auto result = fCalculate(*in, &why);
-    if (!result) return failed(why);
-
-    QJsonObject head{{QStringLiteral("fiscalYear"), in->fiscalYear},
-                     {QStringLiteral("payDate"), in->payDate},
-                     {QStringLiteral("codeTax"), in->codeTax ? QJsonValue(*in->codeTax) : QJsonValue()},
-                     {QStringLiteral("employee"), in->employee},
-                     {QStringLiteral("insurance"), in->insurance},
-                     {QStringLiteral("armInsurance"), in->armInsurance},
-                     {QStringLiteral("sumAdd"), fText(result->sumAdd)},
-                     {QStringLiteral("sumUnder"), fText(result->sumUnder)},
-                     {QStringLiteral("pay"), fText(result->pay)},
-                     {QStringLiteral("sumIncome"), fText(result->sumIncome)}};
-    QJsonArray funds;
-    for (const Contribution &fund : result->funds) {
-        QJsonObject row{{QStringLiteral("fund"), fund.fund}};
-        if (fund.employee) row.insert(QStringLiteral("employee"), fText(*fund.employee));
-        if (fund.master) row.insert(QStringLiteral("master"), fText(*fund.master));
-        funds.append(row);
-    }
-    head.insert(QStringLiteral("funds"), funds);
-    QJsonObject items;
-    for (auto it = result->amounts.cbegin(); it != result->amounts.cend(); ++it)
-        items.insert(it.key(), fText(it.value()));
-    QJsonObject texts;
-    for (auto it = result->texts.cbegin(); it != result->texts.cend(); ++it)
-        texts.insert(it.key(), it.value());
-    const auto compact = [](const QJsonObject &o) {
-        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-    };
-    const PgResult saved = fExecParams(
-        db, QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
-        {company, person, year, month, fiat, compact(head), compact(items), compact(texts)});
-    if (!saved.ok()) return failed(saved.error());
-    const PgResult committed = fExecText(db, QStringLiteral("COMMIT"));
-    if (!committed.ok()) return failed(committed.error());
-    return true;
-}
-
-RunOutcome fCalculatePersons(const QSqlDatabase &db, int company, int year, int month,
-                             const QList<RunPerson> &persons, const Progress &progress,
-                             const std::function<bool()> &stop)
-{
-    RunOutcome outcome;
-    outcome.total = int(persons.size());
-    for (int row = 0; row < persons.size(); ++row) {
-        if (stop && stop()) {
-            outcome.stopped = true;
-            break;
-        }
-        const RunPerson &one = persons.at(row);
-        QString error;
-        if (fCalculatePerson(db, company, one.person, year, month, one.fiat, &error))
-            ++outcome.calculated;
-        else
-            outcome.failures.append(error);
-        if (progress) progress(row + 1, outcome.total, one.person);
-    }
-    return outcome;
-}
-
-RunOutcome fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
-                           std::optional<int> insurance, const Progress &progress,
-                           const std::function<bool()> &stop)
-{
-    const PgResult read = fExecParams(
-        db, QStringLiteral("SELECT PersonelCode, FiatCode FROM dbo.Fun_Fee_PayslipPersons(?, ?, ?, ?, ?)"),
-        {company, year, month, employee, insurance ? QVariant(*insurance) : QVariant()});
-    if (!read.ok()) {
-        RunOutcome outcome;
-        outcome.error = read.error();
-        return outcome;
-    }
-    QList<RunPerson> persons;
-    for (int row = 0; row < read.rows(); ++row)
-        persons.append({read.text(row, 0), read.text(row, 1).toInt()});
-    return fCalculatePersons(db, company, year, month, persons, progress, stop);
 }
 
 } // namespace FeePayslip

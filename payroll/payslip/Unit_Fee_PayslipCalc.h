@@ -1,9 +1,9 @@
 #pragma once
 
-// The monthly payslip of one person, calculated in the program on the project's one evaluator and stored
-// by the server in one transaction (dbo.Fun_Fee_PayslipInputs reads everything at once,
-// dbo.SP_Fee_SavePayslip replaces the regular payslip whole). fCalculate is the calculation alone, over
-// inputs at hand; fCalculatePerson reads, calculates and stores on a connection of the caller's.
+// The monthly payslip of one person, the calculation alone: over inputs at hand, or read from the object
+// dbo.Fun_Fee_PayslipInputs gives (Inputs::fromJson). It links Qt Core and the evaluator only
+// (tarvanel_payslip_calc), so the database's own extension runs the same code; reading and storing on a
+// connection is Unit_Fee_PayslipRun's.
 
 #include "formula/Formula.h"
 #include "text/Money.h"
@@ -13,9 +13,7 @@
 #include <QList>
 #include <QMap>
 #include <QSet>
-#include <QSqlDatabase>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace FeePayslip {
@@ -158,6 +156,9 @@ struct Inputs
 
     // Inputs from dbo.Fun_Fee_PayslipInputs's object; nullopt with *error on a value that does not read.
     static std::optional<Inputs> fromJson(const QJsonObject &json, QString *error);
+    // The same with what the object leaves to its caller: whose payslip, of which month and decree.
+    static std::optional<Inputs> fromJson(const QJsonObject &json, const QString &person, int year, int month,
+                                          int fiat, QString *error);
 };
 
 // A month's contribution to a savings fund: the sides the payslip values.
@@ -197,41 +198,22 @@ std::optional<Result> fCalculate(const Inputs &in, QString *error, Steps *steps 
 // 30 days, 16 of this decree at 30,000,000 and 14 of another at 24,000,000, gives 27,200,000).
 QHash<QString, Exact> fDecreeOfMonth(const Inputs &in);
 
+// An amount as the payslip stores it: at most four decimals, without trailing zeros.
+QString fAmountText(const Exact &value);
+
+// What dbo.SP_Fee_SavePayslip stores of a payslip: the head (the inputs' codes, the totals and the funds'
+// contributions), the items' amounts and the texts, amounts as fAmountText writes them.
+struct SaveObjects
+{
+    QJsonObject head;
+    QJsonObject items;
+    QJsonObject texts;
+};
+SaveObjects fSaveObjects(const Inputs &in, const Result &result);
+
 // A whole rial below or at the value (a computed item is never rounded up).
 Exact fFloor(const Exact &value);
 // A whole rial, halves away from zero.
 Exact fRound(const Exact &value);
-
-// Reads, calculates and stores the regular payslip of a person, month and decree on db, in one transaction
-// of its own: on any failure nothing changes and *error says why, with the person's code.
-bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person, int year, int month,
-                      int fiat, QString *error);
-
-// A month's run for an employment type and insurance (every insurance when null), person by person, each
-// in its own transaction, on a connection of the caller's (a worker's own): progress(done, total, person)
-// after each person; stop() is asked between persons, so a run stops at a person boundary and every
-// payslip is either old or new. The failed persons with their reasons; the run goes on after a failure.
-struct RunOutcome
-{
-    int calculated = 0;
-    int total = 0;
-    bool stopped = false;
-    QStringList failures; // "person: reason"
-    QString error;        // the person list could not be read
-};
-// The persons of a run with the decree each is calculated by.
-struct RunPerson
-{
-    QString person;
-    int fiat = 0;
-};
-using Progress = std::function<void(int done, int total, const QString &person)>;
-// The same run over the persons given (the issue window's list).
-RunOutcome fCalculatePersons(const QSqlDatabase &db, int company, int year, int month,
-                             const QList<RunPerson> &persons, const Progress &progress = {},
-                             const std::function<bool()> &stop = {});
-RunOutcome fCalculateMonth(const QSqlDatabase &db, int company, int year, int month, int employee,
-                           std::optional<int> insurance, const Progress &progress = {},
-                           const std::function<bool()> &stop = {});
 
 } // namespace FeePayslip

@@ -7,7 +7,7 @@
 // printed on A5 or A4 ("Rep_Fee_ExportFishA5", "Rep_Fee_ExportFishA4"). The server holds every rule.
 
 #include "forms/Unit_ListPrint.h"
-#include "payslip/Unit_Fee_PayslipCalc.h"
+#include "payslip/Unit_Fee_PayslipRun.h"
 
 #include <QDialog>
 

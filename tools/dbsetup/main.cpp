@@ -50,6 +50,11 @@ int main(int argc, char *argv[])
     else if (outcome == SchemaPatchRunner::Outcome::NeedsAdministrator)
         err << "tarvanel-dbsetup: the database needs work that only its owner's role may do; connect as that "
                "role\n";
+    else if (outcome == SchemaPatchRunner::Outcome::NeedsCalcFunctions)
+        err << "tarvanel-dbsetup: the database's calculation functions (schema Calc) do not fit this build: "
+            << runner.fCalcFault()
+            << ". Run the superuser step database/superuser/calc (tools/calc-setup.sh) as the server's "
+               "superuser, with this build's module on the server (README.md)\n";
     else if (outcome == SchemaPatchRunner::Outcome::Done)
         out << "level " << fProgramPatchLevel() << ", schema " << SchemaPatchRunner::fSchemaLevel() << '\n';
     return outcome == SchemaPatchRunner::Outcome::Done ? 0 : 1;

@@ -11,7 +11,7 @@
 #include "month/Unit_Fee_DifferenceMonthFee.h"
 #include "month/Unit_Fee_ReportDiff.h"
 #include "month/Unit_Fee_Supplement.h"
-#include "payslip/Unit_Fee_PayslipCalc.h"
+#include "payslip/Unit_Fee_PayslipRun.h"
 #include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_PrintSetup.h"
 

@@ -2,7 +2,8 @@
 # two_servers.sh start|stop|kill|up DIR [DBSETUP]
 # Two throwaway PostgreSQL servers, "main" and "branch", set up for logical replication as the
 # replication README says (wal_level logical, commit timestamps, pglogical, the log collector), each with the
-# program's schema, the replication superuser functions, the installation role and a replication role
+# program's schema, the calculation and replication superuser functions (the database's module from the
+# installer's build folder), the installation role and a replication role
 # tv_repl that proves its password (SCRAM). Each server reaches the other's socket folder with that
 # password from a password file of its own (PGPASSFILE when it starts). "kill NAME" stops a server at
 # once, as a crash does; "up NAME" starts it again. TWO_SERVERS_DURABLE=1 leaves fsync at its default (the
@@ -26,6 +27,7 @@ trusted_output_plugins() {
 case $cmd in
 start)
   DBSETUP=${3:?dbsetup}
+  MODULES="$(cd "$(dirname "$DBSETUP")/.." && pwd)/database/extension"
   "$0" stop "$D"
   mkdir -p "$D"
   chmod 700 "$D"
@@ -40,7 +42,14 @@ local all postgres trust
 local all tarvanel_install trust
 local all all scram-sha-256
 HBA
+      LIBS=$MODULES
+      if [ "$(id -u)" = 0 ]; then
+        LIBS="$D/$s/lib"
+        as_owner mkdir "$LIBS"
+        install -o postgres -g postgres -m 644 "$MODULES"/*.so "$LIBS/"
+      fi
       as_owner tee -a "$D/$s/data/postgresql.conf" >/dev/null <<CONF
+dynamic_library_path = '$LIBS:\$libdir'
 listen_addresses = ''
 unix_socket_directories = '$D/$s/sock'
 $([ "${TWO_SERVERS_DURABLE:-0}" = 1 ] || echo "fsync = off")
@@ -64,6 +73,7 @@ CONF
         -c "CREATE ROLE tarvanel_install LOGIN CREATEROLE NOSUPERUSER" \
         -c "CREATE ROLE tv_repl LOGIN REPLICATION PASSWORD 'Repl pass 1!'" \
         -c "CREATE DATABASE tarvanel OWNER tarvanel_install TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
+      "$SOURCE/tools/calc-setup.sh" "$D/$s/sock" tarvanel postgres
       "$DBSETUP" --server "$D/$s/sock" --user tarvanel_install --database tarvanel >/dev/null
       "$SOURCE/tools/replication-setup.sh" "$D/$s/sock" tarvanel postgres
       # The tests act as the users' group role's functions, as the fixture's installation role does.
