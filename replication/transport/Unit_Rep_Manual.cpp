@@ -40,7 +40,8 @@ TForm_Rep_ManualSender::TForm_Rep_ManualSender(QWidget *parent) : TFormBase(pare
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclStart, AclStop, AclSkip, refresh, AclExit});
 
-    ADO_State.setSql(fSenderStateSql(QStringLiteral("s.RecNo, s.ServerCode, d.ServerDes, s.PublisherCode, st.SubName")),
+    ADO_State.setSql(
+        fSenderStateSql(QStringLiteral("s.RecNo, s.ServerCode, d.ServerDes, s.PublisherCode, st.SubName")),
         {Session.CompanyCode});
     MyDBGrid_List = fListGrid(&ADO_State,
                               {{QStringLiteral("ServerCode"), QStringLiteral("کد سرور")},

@@ -167,7 +167,8 @@ const QString Drift = QStringLiteral(
     "Company = 1 AND (Amount, RialAmount) <> (0, 0))) THEN 'customer-balances' END)");
 // The ledger's kept balances of company 1 as one text, to be the same on both servers.
 const QString Balances = QStringLiteral(
-    "SELECT coalesce(string_agg(concat_ws(':', FiscalYear, Month, RNMoein, DocumentStateNo, Debtor::numeric(19,4), "
+    "SELECT coalesce(string_agg(concat_ws(':', FiscalYear, Month, RNMoein, DocumentStateNo, "
+    "Debtor::numeric(19,4), "
     "Creditor::numeric(19,4), Lines), ' ' ORDER BY FiscalYear, Month, RNMoein, DocumentStateNo), '') FROM "
     "Acc.Fun_Acc_KeptBalances(1)");
 const QString VoucherLines = QStringLiteral(
@@ -176,31 +177,36 @@ const QString VoucherLines = QStringLiteral(
 // The same accounts on both servers (rows every server is given alike).
 const QStringList Chart = {
     QStringLiteral("DELETE FROM Main.Tbl_SystemManager WHERE Company = 1"),
-    QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES "
-                   "(1, 1, 2, 4)"),
-    QStringLiteral("INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) VALUES "
-                   "(1, 1, '1', 'دارایی', 0)"),
-    QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES (1, "
-                   "1, 1, '11', 'جاری')"),
+    QStringLiteral(
+        "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES "
+        "(1, 1, 2, 4)"),
+    QStringLiteral(
+        "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) VALUES "
+        "(1, 1, '1', 'دارایی', 0)"),
+    QStringLiteral(
+        "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES (1, "
+        "1, 1, '11', 'جاری')"),
     QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal) "
                    "VALUES (1, 10, 1, '1101', 'صندوق', ''), (1, 13, 1, '1104', 'بدهکاران', '{2}')")};
 
-// A voucher of the branch in one transaction: its header (date, state, numbers of the branch's range), then two balanced lines of the
-// amount on the cash box and a debtor (keys recNo + 1000 and + 2000); linesFirst writes the lines before their header, as the voucher
-// save does.
+// A voucher of the branch in one transaction: its header (date, state, numbers of the branch's range), then
+// two balanced lines of the amount on the cash box and a debtor (keys recNo + 1000 and + 2000); linesFirst
+// writes the lines before their header, as the voucher save does.
 QString fVoucher(int recNo, const QString &date, int state, const QString &amount, bool linesFirst = false)
 {
     const QString head =
-        QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentDate, "
-                       "DocumentStateNo, DocumentNo, AdvertNo) VALUES (1, %1, '1403/01/01', '%2', %3, %1 - "
-                       "99000, %1 - 99000)")
+        QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentDate, "
+            "DocumentStateNo, DocumentNo, AdvertNo) VALUES (1, %1, '1403/01/01', '%2', %3, %1 - "
+            "99000, %1 - 99000)")
             .arg(recNo)
             .arg(date)
             .arg(state);
     const QString lines =
-        QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
-                       "Debtor, Creditor, RNPersona) VALUES (1, %1, %2, 1, 10, %3, 0, 0), (1, %4, %2, 2, 13, 0, "
-                       "%3, 3)")
+        QStringLiteral(
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
+            "Debtor, Creditor, RNPersona) VALUES (1, %1, %2, 1, 10, %3, 0, 0), (1, %4, %2, 2, 13, 0, "
+            "%3, 3)")
             .arg(recNo + 1000)
             .arg(recNo)
             .arg(amount)
@@ -433,8 +439,8 @@ private Q_SLOTS:
     }
 
     // A change the main server cannot apply (a row of the branch's key made there by hand) stops the
-    // stream, which stays enabled and tries it again; the error and its transaction's LSN are read back, that one transaction is skipped, and the
-    // stream goes on with the next.
+    // stream, which stays enabled and tries it again; the error and its transaction's LSN are read back, that
+    // one transaction is skipped, and the stream goes on with the next.
     void applyErrorIsSkipped()
     {
         QCOMPARE(fRun(QStringLiteral("main"),
@@ -808,19 +814,22 @@ private Q_SLOTS:
         // the branch's batches, which come back to it (the cost centres go both ways, one way by files): it
         // is given up here, as an administrator would.
         QCOMPARE(fRun(branch, QStringLiteral("SELECT Rep.SP_Unsubscribe(2)")), QString());
-        for (const QString &server : {main, branch}) QCOMPARE(fRunEach(server, Chart), QString());
+        for (const QString &server : {main, branch})
+            QCOMPARE(fRunEach(server, Chart), QString());
         QCOMPARE(fVoucher(100501, QStringLiteral("1403/02/05"), 1, QStringLiteral("1000.25")), QString());
         QCOMPARE(fVoucher(100502, QStringLiteral("1403/03/01"), 2, QStringLiteral("70")), QString());
         for (const QString &step :
-             {QStringLiteral("INSERT INTO Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode, PublisherName) "
-                             "VALUES (1, 4, 4, 'اسناد مالی')"),
+             {QStringLiteral(
+                  "INSERT INTO Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode, PublisherName) "
+                  "VALUES (1, 4, 4, 'اسناد مالی')"),
               QStringLiteral("INSERT INTO Rep.Tbl_TablePublisher VALUES (41, 1, 4, 1021), (42, 1, 4, 1023)"),
               QStringLiteral("SELECT Rep.SP_InstallPublisher(4)"),
               QStringLiteral("INSERT INTO Rep.Tbl_ServerReceiver (Company, RecNo, ServerCode, DataBaseName, "
                              "PublisherCode) VALUES (1, 4, 1, 'tarvanel', 4)"),
               QStringLiteral("SELECT Rep.SP_OpenReceiver(4)")})
             QCOMPARE(fRun(branch, step), QString());
-        QCOMPARE(fValue(branch, QStringLiteral("SELECT pubtruncate FROM pg_publication WHERE pubname = 'tv_c1_p4'")),
+        QCOMPARE(fValue(branch,
+                        QStringLiteral("SELECT pubtruncate FROM pg_publication WHERE pubname = 'tv_c1_p4'")),
                  QStringLiteral("false"));
         QCOMPARE(fRun(main, QStringLiteral("INSERT INTO Rep.Tbl_ServerSender (Company, RecNo, ServerCode, "
                                            "DataBaseName, PublisherCode) VALUES (1, 4, 2, 'tarvanel', 4)")),
@@ -841,30 +850,33 @@ private Q_SLOTS:
         QCOMPARE(fRun(branch, QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDate = "
                                              "'1403/04/02', DocumentStateNo = 2 WHERE RecNo = 100501")),
                  QString());
-        QCOMPARE(fRunEach(branch, {QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor "
-                                                  "+ 1, RNMoein = 13 WHERE DRecNo = 101503"),
-                                   QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Creditor = "
-                                                  "Creditor + 1 WHERE DRecNo = 102503")}),
-                 QString());
+        QCOMPARE(
+            fRunEach(branch, {QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor "
+                                             "+ 1, RNMoein = 13 WHERE DRecNo = 101503"),
+                              QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Creditor = "
+                                             "Creditor + 1 WHERE DRecNo = 102503")}),
+            QString());
         // Seen on the main server only once the header's change arrived (nothing else moves the lines).
-        const QString moved = QStringLiteral(
-            "SELECT DocumentDate FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = 100501");
+        const QString moved =
+            QStringLiteral("SELECT DocumentDate FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = 100501");
         QCOMPARE(fAwait(main, moved, QStringLiteral("1403/04/02")), QStringLiteral("1403/04/02"));
         level(QStringLiteral("header and line changed"));
-        QCOMPARE(fRunEach(branch, {QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo "
-                                                  "= 100502"),
-                                   QStringLiteral("DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = "
-                                                  "100502")}),
-                 QString());
+        QCOMPARE(
+            fRunEach(branch, {QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo "
+                                             "= 100502"),
+                              QStringLiteral("DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = "
+                                             "100502")}),
+            QString());
         level(QStringLiteral("voucher deleted"));
         QVERIFY(!fValue(main, Balances).contains(QStringLiteral("1403/03")));
         // Warehouse rows with an attribute, and one that takes it off again.
         QCOMPARE(fDocument(100510, {4, 6}), QString());
-        QCOMPARE(fRunEach(branch, {QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET SerialObject = 'آبی' "
-                                                  "WHERE RefRecNo = 100510"),
-                                   QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET SerialObject = NULL WHERE "
-                                                  "DRecNo = 1005101")}),
-                 QString());
+        QCOMPARE(
+            fRunEach(branch, {QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET SerialObject = 'آبی' "
+                                             "WHERE RefRecNo = 100510"),
+                              QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET SerialObject = NULL WHERE "
+                                             "DRecNo = 1005101")}),
+            QString());
         const QString attribute = QStringLiteral(
             "SELECT coalesce(sum(Qty), 0)::text FROM Clr.Tbl_SpecialStock WHERE SerialObject = 'آبی'");
         QCOMPARE(fAwait(main, attribute, QStringLiteral("4.0000")), QStringLiteral("4.0000"));
@@ -885,10 +897,11 @@ private Q_SLOTS:
         const QString main = QStringLiteral("main"), branch = QStringLiteral("branch");
         QSqlDatabase::removeDatabase(branch);
         QVERIFY(fServers({QStringLiteral("kill"), Folder, branch}));
-        QCOMPARE(fRunEach(main, {QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, "
-                                                "NameObject, RNScruple) VALUES (1, 14, 'C2', 'صندلی', 101)"),
-                                 QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 41, '41', 'راه')")}),
-                 QString());
+        QCOMPARE(
+            fRunEach(main, {QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, "
+                                           "NameObject, RNScruple) VALUES (1, 14, 'C2', 'صندلی', 101)"),
+                            QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 41, '41', 'راه')")}),
+            QString());
         QTest::qWait(700); // a retry or two of the main server's worker against the stopped branch
         QVERIFY(fServers({QStringLiteral("up"), Folder, branch}));
         const QString before = fValue(main, NewDocuments);
@@ -897,24 +910,29 @@ private Q_SLOTS:
         const QString documents = fValue(branch, NewDocuments);
         QVERIFY(documents != before);
         QCOMPARE(fAwait(main, NewDocuments, documents), documents);
-        QCOMPARE(fAwait(branch, QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE RecNo = 14"),
+        QCOMPARE(fAwait(branch,
+                        QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE RecNo = 14"),
                         QStringLiteral("صندلی")),
                  QStringLiteral("صندلی"));
         const QString lines = fValue(branch, VoucherLines);
         QCOMPARE(fAwait(main, VoucherLines, lines), lines);
         // The branch's two-way subscription (pglogical's) takes the main server's projects again too.
-        QCOMPARE(fAwait(branch, QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE RecNo = 41"),
+        QCOMPARE(fAwait(branch,
+                        QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE RecNo = 41"),
                         QStringLiteral("راه")),
                  QStringLiteral("راه"));
         for (const QString &server : {main, branch}) {
             QCOMPARE(fValue(server, Drift), QString());
-            QCOMPARE(fValue(server, QStringLiteral("SELECT bool_and(Enabled) FROM Rep.Fun_SubscriptionState() "
-                                                   "WHERE RecNo IN (1, 4)")),
-                     QStringLiteral("true"));
-            QCOMPARE(fValue(server, QStringLiteral("SELECT count(*) FROM Rep.Fun_ApplyErrors()")), QStringLiteral("0"));
+            QCOMPARE(
+                fValue(server, QStringLiteral("SELECT bool_and(Enabled) FROM Rep.Fun_SubscriptionState() "
+                                              "WHERE RecNo IN (1, 4)")),
+                QStringLiteral("true"));
+            QCOMPARE(fValue(server, QStringLiteral("SELECT count(*) FROM Rep.Fun_ApplyErrors()")),
+                     QStringLiteral("0"));
         }
-        QCOMPARE(fValue(main, QStringLiteral("SELECT count(DISTINCT RecNo) = count(*) FROM Tbl_Clr_HeadDocument")),
-                 QStringLiteral("true"));
+        QCOMPARE(
+            fValue(main, QStringLiteral("SELECT count(DISTINCT RecNo) = count(*) FROM Tbl_Clr_HeadDocument")),
+            QStringLiteral("true"));
     }
 
     // The link between the servers is cut (each refuses the other's replication role and drops its
@@ -927,30 +945,36 @@ private Q_SLOTS:
         const QString before = fValue(main, NewDocuments);
         QCOMPARE(fDocument(100530, {3, 1}), QString());
         QCOMPARE(fVoucher(100531, QStringLiteral("1403/05/03"), 1, QStringLiteral("40")), QString());
-        QCOMPARE(fRunEach(main, {QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NameObject = 'صندلی گردان' "
-                                                "WHERE RecNo = 14"),
-                                 QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 42, '42', 'بندر')")}),
+        QCOMPARE(fRunEach(main,
+                          {QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NameObject = 'صندلی گردان' "
+                                          "WHERE RecNo = 14"),
+                           QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 42, '42', 'بندر')")}),
                  QString());
         QTest::qWait(1000);
         QCOMPARE(fValue(main, NewDocuments), before);
         for (const QString &server : {main, branch}) {
-            QCOMPARE(fValue(server, QStringLiteral("SELECT count(*) FROM Rep.Fun_ApplyErrors()")), QStringLiteral("0"));
-            QCOMPARE(fValue(server, QStringLiteral("SELECT bool_and(Enabled) FROM Rep.Fun_SubscriptionState() "
-                                                   "WHERE RecNo IN (1, 4)")),
-                     QStringLiteral("true"));
+            QCOMPARE(fValue(server, QStringLiteral("SELECT count(*) FROM Rep.Fun_ApplyErrors()")),
+                     QStringLiteral("0"));
+            QCOMPARE(
+                fValue(server, QStringLiteral("SELECT bool_and(Enabled) FROM Rep.Fun_SubscriptionState() "
+                                              "WHERE RecNo IN (1, 4)")),
+                QStringLiteral("true"));
         }
         QVERIFY(fServers({QStringLiteral("join"), Folder}));
         const QString documents = fValue(branch, NewDocuments);
         QCOMPARE(fAwait(main, NewDocuments, documents), documents);
         const QString lines = fValue(branch, VoucherLines);
         QCOMPARE(fAwait(main, VoucherLines, lines), lines);
-        QCOMPARE(fAwait(branch, QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE RecNo = 14"),
+        QCOMPARE(fAwait(branch,
+                        QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE RecNo = 14"),
                         QStringLiteral("صندلی گردان")),
                  QStringLiteral("صندلی گردان"));
-        QCOMPARE(fAwait(branch, QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE RecNo = 42"),
+        QCOMPARE(fAwait(branch,
+                        QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE RecNo = 42"),
                         QStringLiteral("بندر")),
                  QStringLiteral("بندر"));
-        for (const QString &server : {main, branch}) QCOMPARE(fValue(server, Drift), QString());
+        for (const QString &server : {main, branch})
+            QCOMPARE(fValue(server, Drift), QString());
         QCOMPARE(fValue(main, Balances), fValue(branch, Balances));
     }
 };
