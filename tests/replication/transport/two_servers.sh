@@ -1,16 +1,17 @@
 #!/bin/bash
-# two_servers.sh start|stop|kill|up DIR [DBSETUP]
+# two_servers.sh start|stop|kill|up|cut|join DIR [DBSETUP|NAME]
 # Two throwaway PostgreSQL servers, "main" and "branch", set up for logical replication as the
 # replication README says (wal_level logical, commit timestamps, pglogical, the log collector), each with the
 # program's schema, the calculation and replication superuser functions (the database's module from the
 # installer's build folder), the installation role and a replication role
 # tv_repl that proves its password (SCRAM). Each server reaches the other's socket folder with that
 # password from a password file of its own (PGPASSFILE when it starts). "kill NAME" stops a server at
-# once, as a crash does; "up NAME" starts it again. TWO_SERVERS_DURABLE=1 leaves fsync at its default (the
+# once, as a crash does; "up NAME" starts it again. "cut" cuts the link between the two: each refuses the
+# other's replication role and drops the connections it had from it; "join" lets it in again. TWO_SERVERS_DURABLE=1 leaves fsync at its default (the
 # replication benchmark's servers).
 set -euo pipefail
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
-cmd=${1:?start|stop|kill|up}
+cmd=${1:?start|stop|kill|up|cut|join}
 D=${2:?directory}
 SOURCE="$(cd "$(dirname "$0")/../../.." && pwd)"
 as_owner() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
@@ -95,5 +96,21 @@ kill)
   ;;
 up)
   start_server "${3:?server}"
+  ;;
+cut)
+  for s in main branch; do
+    as_owner sed -i '1i local all tv_repl reject' "$D/$s/data/pg_hba.conf"
+    as_owner "$PGBIN/pg_ctl" -D "$D/$s/data" reload >/dev/null
+    # The reload reaches every process before the connections are dropped, so none comes straight back.
+    sleep 0.2
+    psql -X -q -h "$D/$s/sock" -U postgres -d postgres -c \
+      "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'tv_repl'" >/dev/null
+  done
+  ;;
+join)
+  for s in main branch; do
+    as_owner sed -i '/^local all tv_repl reject$/d' "$D/$s/data/pg_hba.conf"
+    as_owner "$PGBIN/pg_ctl" -D "$D/$s/data" reload >/dev/null
+  done
   ;;
 esac
