@@ -22,7 +22,7 @@ start_server() {
 # subscriptions decode through its own; an older server does not know the setting and would not start.
 trusted_output_plugins() {
   if "$PGBIN/postgres" --describe-config 2>/dev/null | grep -q '^output_plugin_libraries\b'; then
-    echo "output_plugin_libraries = 'pgoutput, pglogical_output'"
+    echo "output_plugin_libraries = 'pgoutput, pglogical_output, pglogical'"
   fi
 }
 case $cmd in
