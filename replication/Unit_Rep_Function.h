@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 
+class DataSet;
 class QComboBox;
 class QWidget;
 
@@ -24,3 +25,9 @@ bool fOpenOtherServer(const QString &name, const QVariant &serverCode, const QSt
                       const QString &password);
 // "فعال" / "غیرفعال" / "ایجاد نشده" for a subscription's or slot's state.
 QString fStateText(const QVariant &active);
+// The company's receiver rows (alias r) with their server and their slot's state as the sending side's
+// windows show it (State, WalStatus, Behind, Safe), in row order; more columns over r appended. The company
+// is bound.
+QString fReceiverSlotsSql(const QString &moreColumns = {});
+// Reads a list again, staying on the row of the same RecNo.
+void pReopenKeepingRow(DataSet &list);

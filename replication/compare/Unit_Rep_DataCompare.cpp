@@ -8,6 +8,7 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 
 #include <QAction>
 #include <QApplication>
