@@ -131,9 +131,10 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
         fAddAction("AclCarPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrintInvoice(2); });
     AclCarPrintSetting =
         fAddAction("AclCarPrintSetting", QStringLiteral("طراحي"), [this] { pPrintInvoice(3); });
-    // The invoice's own commands under one button at the head of the rows' line: the sale's title bar has
-    // no room left at 1366 px, and what stands past its end is only reached through its overflow.
-    auto *button = new QToolButton(this);
+    // The invoice's own commands under one button at the head of the panel under the rows: the sale's two
+    // bars have no room left at 1366 px, and what stands past a bar's end is only reached through its
+    // overflow.
+    auto *button = new QToolButton(panel);
     button->setObjectName(QStringLiteral("ToolButton_CarInvoice"));
     button->setText(QStringLiteral("فاکتور خودرو"));
     button->setPopupMode(QToolButton::InstantPopup);
@@ -147,8 +148,7 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
     for (QAction *action : {AclExSellCar, AclCarPrint, AclCarPrintPreview, AclCarPrintSetting})
         connect(AclOk, &QAction::enabledChanged, action,
                 [action](bool editing) { action->setEnabled(!editing); });
-    if (auto *rowsBar = findChild<QToolBar *>(QStringLiteral("ToolBar_Rows")))
-        rowsBar->insertWidget(rowsBar->actions().value(0), button);
+    line->insertWidget(0, button);
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
     for (const auto &[field, caption] : {std::pair{"AddmissionNo", "شماره پذیرش"},

@@ -230,9 +230,9 @@ TForm_Rep_DataCompare::TForm_Rep_DataCompare(QWidget *parent) : TFormBase(parent
     Grid_Structure = fGrid(structure, {QStringLiteral("نام"), QStringLiteral("سازنده"),
                                        QStringLiteral("عنوان"), QStringLiteral("وضعيت")});
     Grid_Columns =
-        fGrid(structure, {QStringLiteral("عنوان فيلد"), QStringLiteral("نوع"), QStringLiteral("Null مقدار"),
+        fGrid(structure, {QStringLiteral("عنوان فيلد"), QStringLiteral("نوع"), QStringLiteral("تهی مجاز"),
                           QStringLiteral("وضعيت"), QStringLiteral("عنوان فيلد"), QStringLiteral("نوع"),
-                          QStringLiteral("Null مقدار")});
+                          QStringLiteral("تهی مجاز")});
     for (QTableWidget *grid : {Grid_Structure, Grid_Columns}) {
         grid->setLayoutDirection(Qt::LeftToRight);
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

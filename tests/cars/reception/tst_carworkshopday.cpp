@@ -155,7 +155,8 @@ private Q_SLOTS:
         QCOMPARE(guarantee.Rows->ADO_Exportation.value(QStringLiteral("DRefSeller")).toInt(), 40);
         QCOMPARE(guarantee.MyEdit_SellerCode->text(), QStringLiteral("40"));
         QCOMPARE(guarantee.MyEdit_SellerName->text(), QStringLiteral("رضا"));
-        // The invoice's own commands stand at the head of the rows' line, inside it at 1366 px.
+        // The invoice's own commands stand at the head of the panel under the rows, inside the window at 1366
+        // px.
         guarantee.resize(1366, 740);
         QApplication::processEvents();
         const auto *button = guarantee.findChild<QToolButton *>(QStringLiteral("ToolButton_CarInvoice"));

@@ -1,5 +1,7 @@
 #include "compare/Unit_Rep_Compare.h"
 
+#include "../TwoServerTest.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -12,36 +14,13 @@ namespace {
 const QString Folder = QStringLiteral("/tmp/rc-%1").arg(QCoreApplication::applicationPid());
 const QString Main = QStringLiteral("main"), Branch = QStringLiteral("branch");
 
-bool fServers(const QStringList &arguments)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
-                QStringLiteral("/tests/replication/transport/two_servers.sh"),
-            arguments);
-    return p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-// The installation role's connection to a server, or its superuser's ("branch" / "branch!").
 QSqlDatabase fDb(const QString &server)
 {
-    if (!QSqlDatabase::contains(server)) {
-        const bool super = server.endsWith(u'!');
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), server);
-        db.setHostName(Folder + u'/' + QString(server).remove(u'!') + QStringLiteral("/sock"));
-        db.setUserName(super ? QStringLiteral("postgres") : QStringLiteral("tarvanel_install"));
-        db.setDatabaseName(QStringLiteral("tarvanel"));
-        db.setConnectOptions(QStringLiteral("options='-c search_path=dbo,public'"));
-    }
-    QSqlDatabase db = QSqlDatabase::database(server, false);
-    if (!db.isOpen()) db.open();
-    return db;
+    return TwoServerTest::fDb(Folder, server);
 }
-
 QString fRun(const QString &server, const QString &sql)
 {
-    QSqlQuery q(fDb(server));
-    return q.exec(sql) ? QString() : q.lastError().databaseText();
+    return TwoServerTest::fRun(Folder, server, sql);
 }
 
 // The tables apart as "table same/different/missing/additional", in table order.
@@ -81,7 +60,7 @@ private Q_SLOTS:
     {
         const QString dbsetup =
             QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/tarvanel-dbsetup");
-        QVERIFY(fServers({QStringLiteral("start"), Folder, dbsetup}));
+        QVERIFY(TwoServerTest::fServers({QStringLiteral("start"), Folder, dbsetup}));
         for (const QString &server : {Main, Branch})
             QCOMPARE(fRun(server, Shared), QString());
     }
@@ -89,7 +68,7 @@ private Q_SLOTS:
     {
         for (const QString &server : {Main, Branch, QString(Branch + u'!')})
             QSqlDatabase::removeDatabase(server);
-        QVERIFY(fServers({QStringLiteral("stop"), Folder}));
+        QVERIFY(TwoServerTest::fServers({QStringLiteral("stop"), Folder}));
     }
 
     // Three tables made apart name exactly those three with their counts; the same data compares equal.

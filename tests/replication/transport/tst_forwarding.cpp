@@ -5,7 +5,9 @@
 #include "transport/Unit_Rep_JobReceiver.h"
 #include "transport/Unit_Rep_ServerLogJoin.h"
 
+#include "../TwoServerTest.h"
 #include <QAction>
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -20,41 +22,17 @@ namespace {
 const QString Folder = QStringLiteral("/tmp/rf-%1").arg(QCoreApplication::applicationPid());
 const QString Main = QStringLiteral("main"), Branch = QStringLiteral("branch");
 
-bool fServers(const QStringList &arguments)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
-                QStringLiteral("/tests/replication/transport/two_servers.sh"),
-            arguments);
-    return p.waitForFinished(180000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 QSqlDatabase fDb(const QString &server)
 {
-    if (!QSqlDatabase::contains(server)) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), server);
-        db.setHostName(Folder + u'/' + server + QStringLiteral("/sock"));
-        db.setUserName(QStringLiteral("tarvanel_install"));
-        db.setDatabaseName(QStringLiteral("tarvanel"));
-        db.setConnectOptions(QStringLiteral("options='-c search_path=dbo,public'"));
-    }
-    QSqlDatabase db = QSqlDatabase::database(server, false);
-    if (!db.isOpen()) db.open();
-    return db;
+    return TwoServerTest::fDb(Folder, server);
 }
-
 QString fRun(const QString &server, const QString &sql)
 {
-    QSqlQuery q(fDb(server));
-    return q.exec(sql) ? QString() : q.lastError().databaseText();
+    return TwoServerTest::fRun(Folder, server, sql);
 }
-
 QString fValue(const QString &server, const QString &sql)
 {
-    QSqlQuery q(fDb(server));
-    if (!q.exec(sql)) return QStringLiteral("<%1>").arg(q.lastError().databaseText());
-    return q.next() ? q.value(0).toString() : QString();
+    return TwoServerTest::fValue(Folder, server, sql);
 }
 
 const QString Listed = QStringLiteral("SELECT string_agg(RefTable::text, ',' ORDER BY RefTable) FROM "
@@ -73,7 +51,7 @@ private Q_SLOTS:
     {
         const QString dbsetup =
             QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/tarvanel-dbsetup");
-        QVERIFY(fServers({QStringLiteral("start"), Folder, dbsetup}));
+        QVERIFY(TwoServerTest::fServers({QStringLiteral("start"), Folder, dbsetup}));
         for (const QString &server : {Main, Branch}) {
             const int self = server == Main ? 1 : 0;
             QCOMPARE(fRun(server,
@@ -131,7 +109,7 @@ private Q_SLOTS:
         pRemoveConnection(Connection::Tunnel);
         for (const QString &server : {Main, Branch})
             QSqlDatabase::removeDatabase(server);
-        QVERIFY(fServers({QStringLiteral("stop"), Folder}));
+        QVERIFY(TwoServerTest::fServers({QStringLiteral("stop"), Folder}));
     }
 
     void tickingListsTheSendersTables()
