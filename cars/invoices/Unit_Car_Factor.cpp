@@ -196,7 +196,10 @@ void TForm_Car_Factor::showEvent(QShowEvent *event)
     }
     if (step.isEmpty()) {
         // Nothing to enter the invoice in yet: the window says so and takes no new invoice.
-        Label_Kind->setText(QStringLiteral("فرایند فروش انتخاب نشده است"));
+        // Short, beside the reception: the header's column must not grow past a 1366 px screen.
+        Label_Kind->setText(QStringLiteral("بدون فرایند فروش"));
+        Label_Kind->setToolTip(QStringLiteral("فرایند فروش فعالی با فرم فروش مشتری که اجازه دیدن آن را داشته "
+                                              "باشید تعریف نشده است"));
         Label_Kind->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
         AclNew->setEnabled(false);
         return;

@@ -43,6 +43,8 @@ void TForm_Car_ReportPivot::pSetting()
     dialog.setLayoutDirection(Qt::RightToLeft);
     ComboBox_CarGroup = new QComboBox(&dialog);
     ComboBox_SpareMethod = new QComboBox(&dialog);
+    for (QComboBox *box : {ComboBox_CarGroup, ComboBox_SpareMethod})
+        box->setMinimumWidth(260);
     try {
         QSqlQuery q = fOpenQuery(
             QStringLiteral("SELECT RefCarGroup, RefSpareSaleMethod FROM Car.Tbl_PivotSetting WHERE "

@@ -231,8 +231,8 @@ TForm_Rep_DataCompare::TForm_Rep_DataCompare(QWidget *parent) : TFormBase(parent
                                        QStringLiteral("عنوان"), QStringLiteral("وضعيت")});
     Grid_Columns =
         fGrid(structure, {QStringLiteral("عنوان فيلد"), QStringLiteral("نوع"), QStringLiteral("تهی مجاز"),
-                          QStringLiteral("وضعيت"), QStringLiteral("عنوان فيلد"), QStringLiteral("نوع"),
-                          QStringLiteral("تهی مجاز")});
+                          QStringLiteral("وضعيت"), QStringLiteral("عنوان فيلد سرور فرعي"),
+                          QStringLiteral("نوع سرور فرعي"), QStringLiteral("تهی مجاز سرور فرعي")});
     for (QTableWidget *grid : {Grid_Structure, Grid_Columns}) {
         grid->setLayoutDirection(Qt::LeftToRight);
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -274,6 +274,8 @@ TForm_Rep_DataCompare::TForm_Rep_DataCompare(QWidget *parent) : TFormBase(parent
     Label_Result = new QLabel(this);
     ProgressBar = new QProgressBar(this);
     ProgressBar->setValue(0);
+    // Shown only while tables are compared or mended.
+    ProgressBar->hide();
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(Label_Result, 1);
     bottom->addWidget(ProgressBar);
@@ -318,6 +320,7 @@ bool TForm_Rep_DataCompare::fCompare()
 {
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    ProgressBar->show();
     const QList<int> chosen = Form_Option->fAllChosen() ? QList<int>{} : Form_Option->fChosen();
     if (chosen.isEmpty() && !Form_Option->fAllChosen()) {
         vSummary.clear();
@@ -330,8 +333,11 @@ bool TForm_Rep_DataCompare::fCompare()
                                   });
     }
     ProgressBar->setValue(0);
+    ProgressBar->hide();
     QApplication::restoreOverrideCursor();
     pShowSummary();
+    // The counts are what a comparison is read by.
+    PageControl->setCurrentIndex(1);
     if (!error.isEmpty()) {
         pRemoveConnection(OtherServer);
         Label_Result->clear();
@@ -503,6 +509,7 @@ void TForm_Rep_DataCompare::AclSyncDataExecute()
     if (fMsgYesNo(QStringLiteral("%1 رکورد سرور فرعي مانند اين سرور شود؟").arg(count)) != mrYes) return;
     QString error;
     int mended = 0, done = 0;
+    ProgressBar->show();
     ProgressBar->setMaximum(int(mend.size()));
     for (auto i = mend.cbegin(); i != mend.cend(); ++i) {
         ProgressBar->setValue(done++);

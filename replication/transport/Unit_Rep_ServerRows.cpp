@@ -228,6 +228,9 @@ TForm_Rep_ServerReceiver::TForm_Rep_ServerReceiver(QWidget *parent)
         join.exec();
     });
     if (auto *toolBar = findChild<QToolBar *>()) toolBar->insertAction(AclExit, AclLogJoin);
-    connect(AclOk, &QAction::enabledChanged, AclLogJoin,
-            [this](bool editing) { AclLogJoin->setEnabled(!editing); });
+    // While browsing a row.
+    const auto available = [this] { AclLogJoin->setEnabled(!fEditing() && !ADO_List.isEmpty()); };
+    connect(AclOk, &QAction::enabledChanged, AclLogJoin, available);
+    connect(&ADO_List, &DataSet::currentChanged, AclLogJoin, available);
+    available();
 }
