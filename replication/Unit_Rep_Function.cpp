@@ -1,5 +1,7 @@
 #include "Unit_Rep_Function.h"
 
+#include "data/DataSet.h"
+
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
@@ -107,4 +109,30 @@ bool fOpenOtherServer(const QString &name, const QVariant &serverCode, const QSt
     pRemoveConnection(name);
     pMsgError(QStringLiteral("اتصال به سرور انتخابی ممکن نشد:\n") + refused);
     return false;
+}
+
+QString fReceiverSlotsSql(const QString &moreColumns)
+{
+    return QStringLiteral(
+               "SELECT r.RecNo, r.ServerCode, d.ServerDes, d.ServerName, r.DataBaseName, r.PublisherCode, "
+               "CASE WHEN sl.WalStatus IS NULL THEN 'ایجاد نشده' WHEN sl.Active THEN 'در حال دریافت' "
+               "ELSE 'منتظر گیرنده' END AS State, CASE sl.WalStatus WHEN 'reserved' THEN 'عادی' WHEN "
+               "'extended' "
+               "THEN 'بیش از حد عادی' "
+               "WHEN 'unreserved' THEN 'در آستانه از دست رفتن' WHEN 'lost' THEN 'از دست رفته' END AS "
+               "WalStatus, "
+               "pg_size_pretty(sl.BytesBehind) AS Behind, "
+               "pg_size_pretty(sl.SafeBytes) AS Safe%1 FROM Rep.Tbl_ServerReceiver r LEFT JOIN "
+               "Rep.Tbl_DefineServer d ON d.Company = r.Company AND d.ServerCode = r.ServerCode LEFT JOIN "
+               "Rep.Fun_ReceiverSlots() sl ON sl.RecNo = r.RecNo WHERE r.Company = ? ORDER BY r.RecNo")
+        .arg(moreColumns.isEmpty() ? QString() : QStringLiteral(", ") + moreColumns);
+}
+
+void pReopenKeepingRow(DataSet &list)
+{
+    const QVariant key = list.isEmpty() ? QVariant() : list.value(QStringLiteral("RecNo"));
+    // open() alone keeps the rows of an open list read by the same query.
+    list.close();
+    list.open();
+    if (key.isValid()) list.locate({QStringLiteral("RecNo")}, {key});
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 
+class DataSet;
 class QComboBox;
 class QWidget;
 
@@ -31,3 +32,9 @@ bool fApplyErrorsLogged();
 // بدلیل خطا" while an apply error stops it), ReceivedLsn, LatestEndLsn, LastMessage and ApplyErrors; the
 // company is its one parameter.
 QString fSenderStateSql(const QString &columns);
+// The company's receiver rows (alias r) with their server and their slot's state as the sending side's
+// windows show it (State, WalStatus, Behind, Safe), in row order; more columns over r appended. The company
+// is bound.
+QString fReceiverSlotsSql(const QString &moreColumns = {});
+// Reads a list again, staying on the row of the same RecNo.
+void pReopenKeepingRow(DataSet &list);

@@ -4,8 +4,9 @@
 # subscriptions: database/superuser/replication), after the schema is installed. SERVER is a socket
 # folder or a host name. Where the server preloads pglogical (two-way publications), it makes the
 # extension and closes every pglogical function to all but the superuser: with the schema's usage,
-# pglogical's functions check nothing further. Subscriptions an older set-up made to be disabled by any
-# error (a lost connection too) are made to start again by themselves.
+# pglogical's functions check nothing further. The database's owner keeps the schema's usage, which
+# dropping anything needs where pglogical is loaded. Subscriptions an older set-up made to be disabled by
+# any error (a lost connection too) are made to start again by themselves.
 set -euo pipefail
 SERVER=${1:?server}
 DATABASE=${2:?database}
@@ -18,6 +19,11 @@ BEGIN
         CREATE EXTENSION IF NOT EXISTS pglogical;
         REVOKE ALL ON SCHEMA pglogical FROM PUBLIC;
         REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA pglogical FROM PUBLIC;
+        -- pglogical looks at its own tables whenever an object is dropped, as the role that drops it: the
+        -- installation's role (the database's owner) needs the schema's usage to drop a publication or a
+        -- table at all; its functions stay closed to it.
+        EXECUTE format('GRANT USAGE ON SCHEMA pglogical TO %I',
+                       (SELECT pg_get_userbyid(d.datdba) FROM pg_database d WHERE d.datname = current_database()));
     END IF;
 END $$;
 SQL

@@ -15,6 +15,7 @@
 #include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -52,6 +53,11 @@ const QString CarListSql = QStringLiteral(
 
 const char *const InvoiceTemplate = "Rep_Car_BaseFactor";
 
+// The sale window's row buffer with each row's contractor, which the service rows show and the print reads.
+const QString CarBufferSql = QStringLiteral(
+    "SELECT b.*, sl.SellerCode, sl.SellerName FROM Sal.Fun_RowBuffer(?) b CROSS JOIN (SELECT ?::integer AS "
+    "Shown) k LEFT JOIN Sal.View_DefineSeller sl ON sl.Company = b.Company AND sl.RecNo = b.DRefSeller");
+
 void pShowRefusal(const SqlError &error)
 {
     if (fServerRefusalText(error).isEmpty())
@@ -76,6 +82,44 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
     pAddHeaderCell(TradeWidgets::fLabel(QStringLiteral("خودرو:"), entry), {MyEdit_Car});
     pAddHeaderCell(TradeWidgets::fLabel(QStringLiteral("نام مالک:"), entry), {MyEdit_Owner});
     addEditControls({ToolButton_Reception});
+    Label_SerialNo->setText(QStringLiteral("شماره ارجاء :"));
+
+    // Under the rows: the kind of a new row, and the contractor of the current service row.
+    Rows->ADO_Exportation.setSql(
+        TSal_TradeRows::fRowsSql(CarBufferSql, {QStringLiteral("SellerCode varchar(20)"),
+                                                QStringLiteral("SellerName varchar(260)")}),
+        {Session.CompanyCode});
+    auto *panel = new QWidget(this);
+    auto *line = new QHBoxLayout(panel);
+    line->setContentsMargins(0, 0, 0, 0);
+    ComboBox_ServiceKind = new QComboBox(panel);
+    ComboBox_ServiceKind->setObjectName(QStringLiteral("ComboBox_ServiceKind"));
+    ComboBox_ServiceKind->addItem(QStringLiteral("کالا"), int(tkGoods));
+    ComboBox_ServiceKind->addItem(QStringLiteral("سرویس"), int(tkService));
+    ComboBox_ServiceKind->setCurrentIndex(-1);
+    ToolButton_AddRow = new QToolButton(panel);
+    ToolButton_AddRow->setObjectName(QStringLiteral("ToolButton_AddRow"));
+    ToolButton_AddRow->setText(QStringLiteral("ردیف جدید"));
+    connect(ToolButton_AddRow, &QToolButton::clicked, this, [this] { fAddRow(); });
+    MyEdit_SellerCode = TradeWidgets::fNameBox("MyEdit_SellerCode", panel);
+    MyEdit_SellerCode->setMaximumWidth(80);
+    MyEdit_SellerName = TradeWidgets::fNameBox("MyEdit_SellerName", panel);
+    MyEdit_SellerName->setMinimumWidth(160);
+    ToolButton_Seller = fPickerButton("ToolButton_Seller", panel);
+    ToolButton_Seller->setToolTip(QStringLiteral("فهرست پیمانکاران"));
+    connect(ToolButton_Seller, &QToolButton::clicked, this, [this] { pPickContractor(); });
+    line->addWidget(TradeWidgets::fLabel(QStringLiteral("نوع خدمات"), panel));
+    line->addWidget(ComboBox_ServiceKind);
+    line->addWidget(ToolButton_AddRow);
+    line->addWidget(TradeWidgets::fLabel(QStringLiteral("کد پیمانکار"), panel));
+    line->addWidget(MyEdit_SellerCode);
+    line->addWidget(TradeWidgets::fLabel(QStringLiteral("نام پیمانکار"), panel));
+    line->addWidget(MyEdit_SellerName);
+    line->addWidget(ToolButton_Seller);
+    Rows->pPutUnderRows(panel);
+    addEditControls({ComboBox_ServiceKind, ToolButton_AddRow, ToolButton_Seller});
+    connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pShowContractor(); });
+    connect(&Rows->ADO_Exportation, &DataSet::currentChanged, this, [this] { pShowContractor(); });
 
     AclSelectAddmition =
         fAddAction("AclSelectAddmition", QStringLiteral("انتخاب پذیرش"), [this] { pPickReception(); });
@@ -87,8 +131,10 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
         fAddAction("AclCarPrintPreview", QStringLiteral("پيش نمايش"), [this] { pPrintInvoice(2); });
     AclCarPrintSetting =
         fAddAction("AclCarPrintSetting", QStringLiteral("طراحي"), [this] { pPrintInvoice(3); });
-    // The invoice's own commands under one button: the sale's bar has no room left for more at 1366 px.
-    auto *button = new QToolButton(this);
+    // The invoice's own commands under one button at the head of the panel under the rows: the sale's two
+    // bars have no room left at 1366 px, and what stands past a bar's end is only reached through its
+    // overflow.
+    auto *button = new QToolButton(panel);
     button->setObjectName(QStringLiteral("ToolButton_CarInvoice"));
     button->setText(QStringLiteral("فاکتور خودرو"));
     button->setPopupMode(QToolButton::InstantPopup);
@@ -102,7 +148,7 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
     for (QAction *action : {AclExSellCar, AclCarPrint, AclCarPrintPreview, AclCarPrintSetting})
         connect(AclOk, &QAction::enabledChanged, action,
                 [action](bool editing) { action->setEnabled(!editing); });
-    if (auto *toolBar = findChild<QToolBar *>()) toolBar->insertWidget(AclExit, button);
+    line->insertWidget(0, button);
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();
     for (const auto &[field, caption] : {std::pair{"AddmissionNo", "شماره پذیرش"},
@@ -150,7 +196,10 @@ void TForm_Car_Factor::showEvent(QShowEvent *event)
     }
     if (step.isEmpty()) {
         // Nothing to enter the invoice in yet: the window says so and takes no new invoice.
-        Label_Kind->setText(QStringLiteral("فرایند فروش انتخاب نشده است"));
+        // Short, beside the reception: the header's column must not grow past a 1366 px screen.
+        Label_Kind->setText(QStringLiteral("بدون فرایند فروش"));
+        Label_Kind->setToolTip(QStringLiteral("فرایند فروش فعالی با فرم فروش مشتری که اجازه دیدن آن را داشته "
+                                              "باشید تعریف نشده است"));
         Label_Kind->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
         AclNew->setEnabled(false);
         return;
@@ -164,6 +213,9 @@ void TForm_Car_Factor::pManageCarForm(int kind, int form, int process)
     vCarFactorKind = kind;
     vPrepared = true;
     pManageForm(form, process);
+    // The referral number is asked on every car invoice, whatever the form shows.
+    Label_SerialNo->show();
+    MyEdit_SerialNo->show();
     if (const Kind *k = fKind(kind)) {
         setWindowTitle(QString::fromUtf8(k->caption));
         Label_Kind->setText(QString::fromUtf8(k->caption));
@@ -256,7 +308,91 @@ bool TForm_Car_Factor::fErrorInsert()
         fSetFocus(ToolButton_Reception);
         return true;
     }
-    return TForm_Sal_SaleDocuments::fErrorInsert();
+    // The referral number: a whole number the clerk types (the server holds it too).
+    if (!vAutoSerial && MyEdit_SerialNo->text().trimmed().toInt() <= 0) {
+        pMsgEnter(QStringLiteral("شماره ارجاء"));
+        fSetFocus(MyEdit_SerialNo);
+        return true;
+    }
+    if (TForm_Sal_SaleDocuments::fErrorInsert()) return true;
+    // Every service row names its contractor (the server holds it too).
+    DataSet &rows = Rows->ADO_Exportation;
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        if (rows.valueAt(r, QStringLiteral("DRefServiceName")).toInt() != tkService ||
+            rows.valueAt(r, QStringLiteral("DRefSeller")).toInt() != 0)
+            continue;
+        pMsgError(QStringLiteral("\" در ردیف%1 اطلاعات پیمانکار را وارد کنید \"")
+                      .arg(rows.valueAt(r, QStringLiteral("Row")).toInt()));
+        rows.setRecNo(r + 1);
+        fSetFocus(ToolButton_Seller);
+        return true;
+    }
+    return false;
+}
+
+bool TForm_Car_Factor::fAddRow()
+{
+    if (!fEditing()) return false;
+    if (ComboBox_ServiceKind->currentIndex() < 0) {
+        pMsgError(QStringLiteral("ابتدا نوع خدمات را مشخص کنید"));
+        fSetFocus(ComboBox_ServiceKind);
+        return false;
+    }
+    const int kind = ComboBox_ServiceKind->currentData().toInt();
+    if (kind == tkGoods && Rows->vDefaults.rnCellar == 0) {
+        pMsgError(QStringLiteral("انبار انتخاب نشده است"));
+        return false;
+    }
+    Rows->AclInsertExecute();
+    Rows->pSetKind(kind);
+    if (kind == tkService) {
+        Rows->ADO_Exportation.setValue(QStringLiteral("Qty"), 1);
+        Rows->ADO_Exportation.setValue(QStringLiteral("PriQty"), 1);
+    }
+    pShowContractor();
+    return true;
+}
+
+void TForm_Car_Factor::pPickContractor()
+{
+    if (!fEditing() || Rows->ADO_Exportation.isEmpty()) return;
+    if (Rows->ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkService) {
+        pMsgError(QStringLiteral("پیمانکار برای ردیف سرویس وارد می شود"));
+        return;
+    }
+    const QVariantMap chosen = fCarPick(
+        this, QStringLiteral("فهرست پیمانکاران"),
+        QStringLiteral(
+            "SELECT s.RecNo, s.SellerCode, s.SellerName FROM Sal.View_DefineSeller s WHERE s.Company = "
+            "? AND s.IsActive = 1 ORDER BY s.SellerCode"),
+        {Session.CompanyCode},
+        {{QStringLiteral("SellerCode"), QStringLiteral("کد پیمانکار")},
+         {QStringLiteral("SellerName"), QStringLiteral("نام پیمانکار")}});
+    if (!chosen.isEmpty()) pSetContractor(chosen.value(QStringLiteral("recno")).toInt());
+}
+
+void TForm_Car_Factor::pSetContractor(int seller)
+{
+    DataSet &rows = Rows->ADO_Exportation;
+    if (rows.isEmpty() || rows.value(QStringLiteral("DRefServiceName")).toInt() != tkService) return;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT SellerCode, SellerName FROM Sal.View_DefineSeller WHERE "
+                                            "Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, seller});
+    const bool found = q.next();
+    rows.setValue(QStringLiteral("DRefSeller"), found ? QVariant(seller) : QVariant());
+    rows.setValue(QStringLiteral("SellerCode"), found ? q.value(0) : QVariant());
+    rows.setValue(QStringLiteral("SellerName"), found ? q.value(1) : QVariant());
+    rows.setValue(QStringLiteral("IsChange"), 1);
+    pShowContractor();
+}
+
+void TForm_Car_Factor::pShowContractor()
+{
+    const DataSet &rows = Rows->ADO_Exportation;
+    const bool service =
+        !rows.isEmpty() && rows.value(QStringLiteral("DRefServiceName")).toInt() == tkService;
+    MyEdit_SellerCode->setText(service ? rows.asString(QStringLiteral("SellerCode")) : QStringLiteral("-"));
+    MyEdit_SellerName->setText(service ? rows.asString(QStringLiteral("SellerName")) : QStringLiteral("-"));
 }
 
 void TForm_Car_Factor::pSave()
@@ -322,7 +458,11 @@ bool TForm_Car_Factor::fInvoicePrintMaster(DataSet &master) const
         MyEdit_AddmissionNo->text().isEmpty())
         return false;
     QVariantList values = fHeadDocumentValues(ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt());
-    const QString sql = fListStatement(values);
+    // An invoice without additions or deductions prints 0 for them, not an empty box.
+    const QString sql =
+        QStringLiteral("SELECT m.*, coalesce(m.SumAdd, 0) AS SumAddPrint, coalesce(m.SumDeduct, 0) "
+                       "AS SumDeductPrint FROM (%1) m")
+            .arg(fListStatement(values));
     master.setSql(sql, values);
     master.open();
     return !master.isEmpty();

@@ -8,6 +8,7 @@
 
 #include "documents/Unit_Sal_SaleDocuments.h"
 
+class QComboBox;
 class QLabel;
 class QToolButton;
 
@@ -31,6 +32,12 @@ public:
     // none while editing or when no invoice with a reception is shown). The rows are the window's own (Rows).
     bool fInvoicePrintMaster(DataSet &master) const;
 
+    // The row kind chosen for "ردیف جدید" (1 goods, 2 service; 0 none yet), and a new row of it; false,
+    // told, when none is chosen.
+    bool fAddRow();
+    // The contractor of the current service row, as «فهرست پیمانکاران» chose it (0 clears it).
+    void pSetContractor(int seller);
+
     int vCarFactorKind = 0;
     int vRefReception = 0;
     QLabel *Label_Kind;
@@ -38,6 +45,11 @@ public:
     TMyEdit *MyEdit_Car;
     TMyEdit *MyEdit_Owner;
     QToolButton *ToolButton_Reception;
+    QComboBox *ComboBox_ServiceKind; // «نوع خدمات»
+    QToolButton *ToolButton_AddRow;
+    TMyEdit *MyEdit_SellerCode;     // «کد پیمانکار» of the current row
+    TMyEdit *MyEdit_SellerName;     // «نام پیمانکار»
+    QToolButton *ToolButton_Seller; // «فهرست پیمانکاران»
     QAction *AclExSellCar;
     QAction *AclSelectAddmition;
     QAction *AclCarPrint, *AclCarPrintPreview, *AclCarPrintSetting;
@@ -52,6 +64,8 @@ protected:
 
 private:
     void pPickReception();
+    void pPickContractor();
+    void pShowContractor();
     void pShowReception(int recNo);
     bool vPrepared = false;
 };

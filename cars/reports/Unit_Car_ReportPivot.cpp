@@ -1,7 +1,97 @@
 #include "reports/Unit_Car_ReportPivot.h"
 
+#include "data/Session.h"
+#include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QSqlQuery>
+#include <QToolBar>
+
+namespace {
+constexpr int SettingRight = 7516;
+
+void pFill(QComboBox *box, const QString &sql, const QVariant &current)
+{
+    box->addItem(QStringLiteral("-"), QVariant());
+    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+    box->setCurrentIndex(std::max(0, box->findData(current)));
+}
+} // namespace
+
 TForm_Car_ReportPivot::TForm_Car_ReportPivot(QWidget *parent)
     : TForm_Main_Pivot(50, QStringLiteral(" گزارش فروش کالا و خدمات"), parent)
 {
     setObjectName(QStringLiteral("Form_Car_ReportPivot"));
+    AclSetting = fAddAction("AclSetting", QStringLiteral("تنظیمات گزارش"), [this] { pSetting(); });
+    ToolBar_Main->addAction(AclSetting);
+}
+
+void TForm_Car_ReportPivot::pSetting()
+{
+    if (fAccessDenied(QStringLiteral("تنظیمات گزارش"), SettingRight)) return;
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("تنظیمات گزارش"));
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    ComboBox_CarGroup = new QComboBox(&dialog);
+    ComboBox_SpareMethod = new QComboBox(&dialog);
+    for (QComboBox *box : {ComboBox_CarGroup, ComboBox_SpareMethod})
+        box->setMinimumWidth(260);
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT RefCarGroup, RefSpareSaleMethod FROM Car.Tbl_PivotSetting WHERE "
+                           "Company = ?"),
+            {Session.CompanyCode});
+        const bool found = q.next();
+        pFill(ComboBox_CarGroup,
+              QStringLiteral(
+                  "SELECT RecNo, concat(CodeGroup, ' - ', NameGroup) FROM Tbl_Clr_DefineGroupObject WHERE "
+                  "Company = ? ORDER BY CodeGroup"),
+              found ? q.value(0) : QVariant());
+        pFill(ComboBox_SpareMethod,
+              QStringLiteral(
+                  "SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod WHERE Company = ? AND RecNo NOT "
+                  "IN (2, 3, 4) ORDER BY RecNo"),
+              found ? q.value(1) : QVariant());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    auto *form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("گروه خودروها :"), ComboBox_CarGroup);
+    form->addRow(QStringLiteral("نحوه فروش قطعات یدکی :"), ComboBox_SpareMethod);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (fSaveSetting()) dialog.accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    dialog.exec();
+    ComboBox_CarGroup = ComboBox_SpareMethod = nullptr;
+}
+
+bool TForm_Car_ReportPivot::fSaveSetting()
+{
+    if (!ComboBox_CarGroup || fAccessDenied(QStringLiteral("تنظیمات گزارش"), SettingRight)) return false;
+    try {
+        pExecSQL(
+            QStringLiteral(
+                "INSERT INTO Car.Tbl_PivotSetting (Company, RefCarGroup, RefSpareSaleMethod) VALUES (?, "
+                "?, ?) ON CONFLICT (Company) DO UPDATE SET RefCarGroup = EXCLUDED.RefCarGroup, "
+                "RefSpareSaleMethod = EXCLUDED.RefSpareSaleMethod"),
+            {Session.CompanyCode, ComboBox_CarGroup->currentData(), ComboBox_SpareMethod->currentData()});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
+    }
+    pBalloonStatus(2);
+    return true;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 // The car sales pivot: the rows of the car invoices (goods and services) with their invoice, customer,
-// reception, car and car group, summed by the server (pivot report 50, Car.Fun_PivotSales); layouts saved
-// per user in the database.
+// reception, car, car group and contractor, and the spare-part sales, summed by the server (pivot report
+// 50, Car.Fun_PivotSales); layouts saved per user in the database. "تنظیمات گزارش" (right 7516) sets the
+// company's item group whose subgroups are the car groups and the sale method of spare-part sales
+// (Car.Tbl_PivotSetting).
 
 #include "forms/Unit_Main_Pivot.h"
+
+class QComboBox;
 
 class TForm_Car_ReportPivot : public TForm_Main_Pivot
 {
@@ -12,4 +16,13 @@ class TForm_Car_ReportPivot : public TForm_Main_Pivot
 
 public:
     explicit TForm_Car_ReportPivot(QWidget *parent = nullptr);
+
+    QAction *AclSetting;
+    // The settings dialog's two choices (built when it opens), and their save; false, told, when refused.
+    QComboBox *ComboBox_CarGroup = nullptr;
+    QComboBox *ComboBox_SpareMethod = nullptr;
+    bool fSaveSetting();
+
+private:
+    void pSetting();
 };

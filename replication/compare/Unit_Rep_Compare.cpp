@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 bool fDigests(const QString &connection, int company, int table, QMap<QString, QString> *rows, QString *error)
 {
@@ -24,9 +26,82 @@ bool fDigests(const QString &connection, int company, int table, QMap<QString, Q
         rows->insert(q.value(0).toString(), q.value(1).toString());
     return true;
 }
-// The rows of the keys, each whole, as the server gives them.
-bool fRows(const QString &connection, int company, int table, const QStringList &keys,
-           QMap<QString, QJsonObject> *rows, QString *error)
+// Both servers' digests matched by key: the rows apart, and how many are the same.
+QList<RepDifference> fMatch(const QMap<QString, QString> &a, const QMap<QString, QString> &b, int *same)
+{
+    QList<RepDifference> found;
+    *same = 0;
+    for (auto i = a.cbegin(); i != a.cend(); ++i) {
+        const auto other = b.constFind(i.key());
+        if (other == b.cend())
+            found.append({i.key(), RepDifference::OnlyFirst});
+        else if (other.value() != i.value())
+            found.append({i.key(), RepDifference::Changed});
+        else
+            ++*same;
+    }
+    for (auto i = b.cbegin(); i != b.cend(); ++i)
+        if (!a.contains(i.key())) found.append({i.key(), RepDifference::OnlySecond});
+    std::sort(found.begin(), found.end(),
+              [](const RepDifference &x, const RepDifference &y) { return x.key < y.key; });
+    return found;
+}
+
+struct TableColumns
+{
+    QString schema, name, title;
+    QList<RepColumn> columns;
+};
+
+bool fColumns(const QString &connection, int company, QMap<int, TableColumns> *tables, QString *error)
+{
+    QSqlQuery q(QSqlDatabase::database(connection));
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("SELECT RefTable, SchemaName, TableName, Title, ColumnName, DataType, IsNullable "
+                       "FROM Rep.Fun_CompareColumns(?)"));
+    q.addBindValue(company);
+    if (!q.exec()) {
+        *error = q.lastError().databaseText().section(u'\n', 0, 0);
+        return false;
+    }
+    while (q.next()) {
+        TableColumns &t = (*tables)[q.value(0).toInt()];
+        t.schema = q.value(1).toString();
+        t.name = q.value(2).toString();
+        t.title = q.value(3).toString();
+        t.columns.append({q.value(4).toString(), q.value(5).toString(), q.value(6).toBool()});
+    }
+    return true;
+}
+
+// The column pass of one table: the first server's columns in their order, then the second's it lacks.
+RepStatus fPairColumns(const QList<RepColumn> &a, const QList<RepColumn> &b, QList<RepColumnPair> *pairs)
+{
+    for (const RepColumn &c : a) {
+        const auto other =
+            std::find_if(b.cbegin(), b.cend(), [&](const RepColumn &x) { return x.name == c.name; });
+        if (other == b.cend())
+            pairs->append({RepStatus::OnlyFirst, c, {}});
+        else
+            pairs->append({other->type == c.type && other->nullable == c.nullable ? RepStatus::Same
+                                                                                  : RepStatus::Different,
+                           c, *other});
+    }
+    for (const RepColumn &c : b)
+        if (std::none_of(a.cbegin(), a.cend(), [&](const RepColumn &x) { return x.name == c.name; }))
+            pairs->append({RepStatus::OnlySecond, {}, c});
+    if (b.isEmpty()) return RepStatus::OnlyFirst;
+    if (a.isEmpty()) return RepStatus::OnlySecond;
+    return std::all_of(pairs->cbegin(), pairs->cend(),
+                       [](const RepColumnPair &p) { return p.status == RepStatus::Same; })
+               ? RepStatus::Same
+               : RepStatus::Different;
+}
+} // namespace
+
+bool fTableRows(const QString &connection, int company, int table, const QStringList &keys,
+                QMap<QString, QJsonObject> *rows, QString *error)
 {
     if (keys.isEmpty()) return true;
     QSqlQuery q(QSqlDatabase::database(connection));
@@ -45,7 +120,6 @@ bool fRows(const QString &connection, int company, int table, const QStringList 
         rows->insert(q.value(0).toString(), QJsonDocument::fromJson(q.value(1).toString().toUtf8()).object());
     return true;
 }
-} // namespace
 
 QList<RepDifference> fCompareTable(const QString &first, const QString &second, int company, int table,
                                    QString *error)
@@ -54,19 +128,46 @@ QList<RepDifference> fCompareTable(const QString &first, const QString &second, 
     error->clear();
     if (!fDigests(first, company, table, &a, error) || !fDigests(second, company, table, &b, error))
         return {};
-    QList<RepDifference> found;
+    int same = 0;
+    return fMatch(a, b, &same);
+}
+
+QList<RepTableSummary> fCompareTables(const QString &first, const QString &second, int company,
+                                      const QList<int> &tables, QString *error,
+                                      const std::function<void(int, int)> &progress)
+{
+    error->clear();
+    QMap<int, TableColumns> a, b;
+    if (!fColumns(first, company, &a, error) || !fColumns(second, company, &b, error)) return {};
+    QList<RepTableSummary> result;
+    // The first server's tables: one only on the second is not listed, as the chooser lists this server's.
     for (auto i = a.cbegin(); i != a.cend(); ++i) {
-        const auto other = b.constFind(i.key());
-        if (other == b.cend())
-            found.append({i.key(), RepDifference::OnlyFirst});
-        else if (other.value() != i.value())
-            found.append({i.key(), RepDifference::Changed});
+        if (!tables.isEmpty() && !tables.contains(i.key())) continue;
+        RepTableSummary t;
+        t.table = i.key();
+        t.schema = i->schema;
+        t.name = i->name;
+        t.title = i->title;
+        t.structure = fPairColumns(i->columns, b.value(i.key()).columns, &t.columns);
+        result.append(t);
     }
-    for (auto i = b.cbegin(); i != b.cend(); ++i)
-        if (!a.contains(i.key())) found.append({i.key(), RepDifference::OnlySecond});
-    std::sort(found.begin(), found.end(),
-              [](const RepDifference &x, const RepDifference &y) { return x.key < y.key; });
-    return found;
+    int done = 0;
+    for (RepTableSummary &t : result) {
+        if (progress) progress(done++, int(result.size()));
+        if (t.structure != RepStatus::Same) continue;
+        QMap<QString, QString> x, y;
+        if (!fDigests(first, company, t.table, &x, &t.error) ||
+            !fDigests(second, company, t.table, &y, &t.error))
+            continue;
+        t.compared = true;
+        t.differences = fMatch(x, y, &t.same);
+        for (const RepDifference &d : t.differences)
+            ++(d.side == RepDifference::OnlyFirst    ? t.missing
+               : d.side == RepDifference::OnlySecond ? t.additional
+                                                     : t.different);
+    }
+    if (progress) progress(done, int(result.size()));
+    return result;
 }
 
 int fMendTable(const QString &first, const QString &second, int company, int table,
@@ -77,8 +178,8 @@ int fMendTable(const QString &first, const QString &second, int company, int tab
     for (const RepDifference &d : differences)
         (d.side == RepDifference::OnlySecond ? fromSecond : fromFirst) << d.key;
     QMap<QString, QJsonObject> firstRows, secondRows;
-    if (!fRows(first, company, table, fromFirst, &firstRows, error) ||
-        !fRows(second, company, table, fromSecond, &secondRows, error))
+    if (!fTableRows(first, company, table, fromFirst, &firstRows, error) ||
+        !fTableRows(second, company, table, fromSecond, &secondRows, error))
         return -1;
     QJsonArray changes;
     for (const RepDifference &d : differences) {

@@ -17,13 +17,6 @@
 
 namespace {
 constexpr int ActRight = 8038;
-
-void pReopen(DataSet &list)
-{
-    const QVariant key = list.isEmpty() ? QVariant() : list.value(QStringLiteral("RecNo"));
-    list.open();
-    if (key.isValid()) list.locate({QStringLiteral("RecNo")}, {key});
-}
 } // namespace
 
 TForm_Rep_ManualSender::TForm_Rep_ManualSender(QWidget *parent) : TFormBase(parent)
@@ -83,8 +76,8 @@ TForm_Rep_ManualSender::~TForm_Rep_ManualSender() = default;
 
 void TForm_Rep_ManualSender::pRefresh()
 {
-    pReopen(ADO_State);
-    pReopen(ADO_Errors);
+    pReopenKeepingRow(ADO_State);
+    pReopenKeepingRow(ADO_Errors);
 }
 
 void TForm_Rep_ManualSender::pEnable(bool on)
@@ -114,21 +107,11 @@ TForm_Rep_ManualReceiver::TForm_Rep_ManualReceiver(QWidget *parent) : TFormBase(
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     pNoQuestionOnLeaving();
-    auto *refresh = fAddAction("AclRefresh", QStringLiteral("بروزرسانی"), [this] { pReopen(ADO_Slots); });
+    auto *refresh =
+        fAddAction("AclRefresh", QStringLiteral("بروزرسانی"), [this] { pReopenKeepingRow(ADO_Slots); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({refresh, AclExit});
-    ADO_Slots.setSql(
-        QStringLiteral(
-            "SELECT r.RecNo, r.ServerCode, d.ServerDes, d.ServerName, r.DataBaseName, r.PublisherCode, "
-            "CASE WHEN sl.WalStatus IS NULL THEN 'ایجاد نشده' WHEN sl.Active THEN 'در حال دریافت' "
-            "ELSE 'منتظر گیرنده' END AS State, CASE sl.WalStatus WHEN 'reserved' THEN 'عادی' WHEN 'extended' "
-            "THEN 'بیش از حد عادی' "
-            "WHEN 'unreserved' THEN 'در آستانه از دست رفتن' WHEN 'lost' THEN 'از دست رفته' END AS WalStatus, "
-            "pg_size_pretty(sl.BytesBehind) AS Behind, "
-            "pg_size_pretty(sl.SafeBytes) AS Safe FROM Rep.Tbl_ServerReceiver r LEFT JOIN "
-            "Rep.Tbl_DefineServer d ON d.Company = r.Company AND d.ServerCode = r.ServerCode LEFT JOIN "
-            "Rep.Fun_ReceiverSlots() sl ON sl.RecNo = r.RecNo WHERE r.Company = ? ORDER BY r.RecNo"),
-        {Session.CompanyCode});
+    ADO_Slots.setSql(fReceiverSlotsSql(), {Session.CompanyCode});
     ADO_Slots.open();
     MyDBGrid_List = fListGrid(&ADO_Slots,
                               {{QStringLiteral("ServerCode"), QStringLiteral("کد سرور")},
@@ -147,7 +130,7 @@ TForm_Rep_ManualReceiver::TForm_Rep_ManualReceiver(QWidget *parent) : TFormBase(
         QStringLiteral("هر گیرنده با فعال کردن دریافت در سرور خود، اطلاعات را دریافت می کند."), this));
     layout->addWidget(MyDBGrid_List, 1);
     vTimer = new QTimer(this);
-    connect(vTimer, &QTimer::timeout, this, [this] { pReopen(ADO_Slots); });
+    connect(vTimer, &QTimer::timeout, this, [this] { pReopenKeepingRow(ADO_Slots); });
     vTimer->start(5000);
     resize(940, 480);
 }

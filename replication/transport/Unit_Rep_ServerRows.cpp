@@ -1,6 +1,7 @@
 #include "transport/Unit_Rep_ServerRows.h"
 
 #include "Unit_Rep_Function.h"
+#include "transport/Unit_Rep_ServerLogJoin.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -200,29 +201,30 @@ TForm_Rep_ServerSender::TForm_Rep_ServerSender(QWidget *parent)
 }
 
 TForm_Rep_ServerReceiver::TForm_Rep_ServerReceiver(QWidget *parent)
-    : TForm_Rep_ServerRows(
-          {"Form_Rep_ServerReceiver",
-           QStringLiteral("گيرنده اطلاعات"),
-           QStringLiteral("Tbl_ServerReceiver"),
-           {4018, 4019, 4020},
-           QStringLiteral(
-               "SELECT r.RecNo, r.ServerCode, d.ServerDes, r.DataBaseName, r.PublisherCode, r.Offline, "
-               "CASE WHEN sl.WalStatus IS NULL THEN 'ایجاد نشده' WHEN sl.Active THEN 'در حال دریافت' "
-               "ELSE 'منتظر گیرنده' END AS State, CASE sl.WalStatus WHEN 'reserved' THEN 'عادی' WHEN "
-               "'extended' THEN 'بیش از حد عادی' "
-               "WHEN 'unreserved' THEN 'در آستانه از دست رفتن' WHEN 'lost' THEN 'از دست رفته' END AS "
-               "WalStatus, "
-               "pg_size_pretty(sl.BytesBehind) AS Behind FROM Rep.Tbl_ServerReceiver r "
-               "LEFT JOIN Rep.Tbl_DefineServer d ON d.Company = r.Company AND d.ServerCode = r.ServerCode "
-               "LEFT JOIN Rep.Fun_ReceiverSlots() sl ON sl.RecNo = r.RecNo WHERE r.Company = ? "
-               "ORDER BY r.RecNo"),
-           {{QStringLiteral("State"), QStringLiteral("وضعیت")},
-            {QStringLiteral("WalStatus"), QStringLiteral("وضعیت نگهداری تغییرات")},
-            {QStringLiteral("Behind"), QStringLiteral("ارسال نشده")}},
-           QStringLiteral("ایجاد اسلات"),
-           QStringLiteral("SELECT Rep.SP_OpenReceiver(?)"),
-           QStringLiteral("SELECT Rep.SP_CloseReceiver(?)"),
-           true},
-          parent)
+    : TForm_Rep_ServerRows({"Form_Rep_ServerReceiver",
+                            QStringLiteral("گيرنده اطلاعات"),
+                            QStringLiteral("Tbl_ServerReceiver"),
+                            {4018, 4019, 4020},
+                            fReceiverSlotsSql(QStringLiteral("r.Offline")),
+                            {{QStringLiteral("State"), QStringLiteral("وضعیت")},
+                             {QStringLiteral("WalStatus"), QStringLiteral("وضعیت نگهداری تغییرات")},
+                             {QStringLiteral("Behind"), QStringLiteral("ارسال نشده")}},
+                            QStringLiteral("ایجاد اسلات"),
+                            QStringLiteral("SELECT Rep.SP_OpenReceiver(?)"),
+                            QStringLiteral("SELECT Rep.SP_CloseReceiver(?)"),
+                            true},
+                           parent)
 {
+    // Forwarding of what this server receives to the row's receiver.
+    AclLogJoin = fAddAction("AclLogJoin", QStringLiteral("ارسال تراکنشهاي ورودي"), [this] {
+        if (fEditing() || ADO_List.isEmpty()) return;
+        TForm_Rep_ServerLogJoin join(ADO_List.value(QStringLiteral("RecNo")).toInt(), this);
+        join.exec();
+    });
+    if (auto *toolBar = findChild<QToolBar *>()) toolBar->insertAction(AclExit, AclLogJoin);
+    // While browsing a row.
+    const auto available = [this] { AclLogJoin->setEnabled(!fEditing() && !ADO_List.isEmpty()); };
+    connect(AclOk, &QAction::enabledChanged, AclLogJoin, available);
+    connect(&ADO_List, &DataSet::currentChanged, AclLogJoin, available);
+    available();
 }

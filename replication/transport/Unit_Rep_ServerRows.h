@@ -78,4 +78,6 @@ class TForm_Rep_ServerReceiver : public TForm_Rep_ServerRows
     Q_OBJECT
 public:
     explicit TForm_Rep_ServerReceiver(QWidget *parent = nullptr);
+    // "ارسال تراکنشهاي ورودي": the forwarding window of the row shown (TForm_Rep_ServerLogJoin).
+    QAction *AclLogJoin;
 };

@@ -22,9 +22,9 @@ constexpr int Viewer = 6;   // may open the workshop's windows, change nothing
 constexpr int Stranger = 4; // the clerk of company 2
 
 // Company 1: car model 9 (group 30), goods 1 and 2, service 5; warehouses 500 and 502; customers 100
-// (persona 7) and 101 (persona 8); invoice form 20 (kind 3001) of process 1, which the clerk may enter
-// and confirm; accessories 1 and 2; visit reasons 1 (plain), 2 (every 5,000 km) and 3 (every 180 days).
-// Company 2: customer 200, car model 9.
+// (persona 7) and 101 (persona 8); contractor 40 (persona 8); invoice form 20 (kind 3001) of process 1, which
+// the clerk may enter and confirm; accessories 1 and 2; visit reasons 1 (plain), 2 (every 5,000 km) and 3
+// (every 180 days). Company 2: customer 200, car model 9, contractor 41.
 inline const QString Fixture = QStringLiteral(
     "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES"
     " (1, 1, 'ریال', 1, '01') ON CONFLICT DO NOTHING;"
@@ -65,6 +65,8 @@ inline const QString Fixture = QStringLiteral(
     " SELECT row_number() OVER (), 1, c, u, 1, 1, 0, 0, 0, 0, 0, 1 FROM unnest(ARRAY[500, 502]) c,"
     " unnest(ARRAY[3, 6]) u;"
     "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,3001' WHERE Company = 1 AND IndexKind = 1124;"
+    "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona) VALUES (1, 40, '40', 8),"
+    " (2, 41, '41', 9);"
     "INSERT INTO Car.Tbl_Accessories (RecNo, NameAccessories) VALUES (1, 'زاپاس'), (2, 'جک');"
     "INSERT INTO Car.Tbl_ReferReason (RecNo, ReferDes, SCheck, TypeDes, AfterShow) VALUES"
     " (1, 'صدای موتور', 0, NULL, NULL), (2, 'سرویس دوره ای', 1, 2, 5000), (3, 'بازدید فنی', 1, 1, 180);");
@@ -124,11 +126,12 @@ inline void pCreate()
     UserRoles::pAddUser(Stranger, QStringLiteral("پذیرش دیگر"), Password, ClerkRights, 2);
 }
 
-// A car invoice of a reception: a new temporary invoice of customer `customer` saved through the
-// sale save with rows (item, quantity, warehouse; item 5 a service), then bound to the reception as the car
-// invoice window does, in one transaction: "saved <RecNo>" or the refusal.
+// A car invoice of a reception: a new temporary invoice of customer `customer` with referral number
+// `serial` saved through the sale save with rows (item, quantity, warehouse; item 5 a service, done by
+// contractor `contractor`, 0 none), then bound to the reception as the car invoice window does, in one
+// transaction: "saved <RecNo>" or the refusal.
 inline QString fSaveInvoice(int reception, int customer, const QList<std::tuple<int, QString, int>> &rows,
-                            int kind = 2)
+                            int kind = 2, int contractor = 40, int serial = 7)
 {
     QList<QVariantMap> lines;
     int row = 0;
@@ -136,11 +139,13 @@ inline QString fSaveInvoice(int reception, int customer, const QList<std::tuple<
         QVariantMap line =
             SaleDocumentTestData::fLine(++row, item, qty, QStringLiteral("1000"), item == 5 ? 2 : 1);
         if (cellar) line.insert(QStringLiteral("RNCellar"), cellar);
+        if (item == 5 && contractor != 0) line.insert(QStringLiteral("DRefSeller"), contractor);
         lines << line;
     }
     const QVariantMap header =
         SaleDocumentTestData::fHeader({{QStringLiteral("RefCustomer"), customer},
                                        {QStringLiteral("RefGroupCustomer"), 2},
+                                       {QStringLiteral("SerialNo"), serial},
                                        {QStringLiteral("Accept"), QStringList{"ZeroPrice"}}},
                                       QStringLiteral("1403/03/05"));
     QString outcome;

@@ -75,6 +75,66 @@ private Q_SLOTS:
             QStringLiteral("رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد."));
     }
 
+    // A car invoice's service rows name their contractor and its header its referral number, for every
+    // writer at the commit: through the save, by a later direct change, with a contractor of another
+    // company. A sale document that is no car invoice is not held to it.
+    void contractorAndReferral_data()
+    {
+        QTest::addColumn<int>("contractor");
+        QTest::addColumn<int>("serial");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("both given") << 40 << 7 << "saved";
+        QTest::newRow("no contractor") << 0 << 7 << "\" در ردیف2 اطلاعات پیمانکار را وارد کنید \"";
+        QTest::newRow("another company's contractor")
+            << 41 << 7 << "\" در ردیف2 اطلاعات پیمانکار را وارد کنید \"";
+        QTest::newRow("no referral number") << 40 << 0 << "شماره ارجاء را وارد کنید";
+    }
+    void contractorAndReferral()
+    {
+        QFETCH(int, contractor);
+        QFETCH(int, serial);
+        QFETCH(QString, outcome);
+        const QString saved =
+            fSaveInvoice(vReception, 100, {{1, "1", 500}, {5, "1", 0}}, 2, contractor, serial);
+        QVERIFY2(saved.startsWith(outcome), qPrintable(saved));
+        if (outcome != QLatin1String("saved")) {
+            QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")),
+                     QStringLiteral("0"));
+            return;
+        }
+        // Saved, the contractor is the row's DRefSeller; taking it or the number away later is refused.
+        const int recNo = saved.mid(6).toInt();
+        QCOMPARE(
+            UserRoles::fValue(QStringLiteral("SELECT string_agg(concat(KindOfService, ':', DRefSeller), ' ' "
+                                             "ORDER BY Row) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = %1")
+                                  .arg(recNo)),
+            QStringLiteral("1: 2:40"));
+        // The clerk's role writes no sale rows directly; the owner's direct writes are held all the same.
+        QVERIFY(fUserMessage(
+                    QStringLiteral("UPDATE Sal.Tbl_DetailDocument SET DRefSeller = NULL WHERE RefRecNo = ?"),
+                    {recNo})
+                    .startsWith(QStringLiteral("permission denied")));
+        pRestoreInstallation();
+        for (const auto &[sql, refusal] :
+             {std::pair{"UPDATE Sal.Tbl_DetailDocument SET DRefSeller = NULL WHERE RefRecNo = ?",
+                        "اطلاعات پیمانکار را وارد کنید"},
+              {"UPDATE Sal.Tbl_DetailDocument SET DRefSeller = 41 WHERE RefRecNo = ?",
+               "اطلاعات پیمانکار را وارد کنید"},
+              {"UPDATE Sal.Tbl_HeadDocument SET SerialNo = NULL WHERE RecNo = ?",
+               "شماره ارجاء را وارد کنید"}}) {
+            const QString message = fUserMessage(QString::fromUtf8(sql), {recNo});
+            QVERIFY2(message.contains(QString::fromUtf8(refusal)), qPrintable(message));
+        }
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        // A plain sale document keeps a service row without contractor and no number.
+        const QVariantMap header =
+            SaleDocumentTestData::fHeader({{QStringLiteral("Accept"), QStringList{"ZeroPrice"}}});
+        QCOMPARE(SaleDocumentTestData::fSaveOutcome(
+                     header, QList<QVariantMap>{SaleDocumentTestData::fLine(1, 5, QStringLiteral("1"),
+                                                                            QStringLiteral("1000"), 2)}),
+                 QStringLiteral("saved"));
+    }
+
     // Deleting the invoice through the sale's own delete takes its link: the reception is offered and may
     // be billed, or deleted, again.
     void deletedInvoiceFreesTheReception()
@@ -208,6 +268,40 @@ private Q_SLOTS:
         QString value;
         QCOMPARE(fUserMessage(sums, {}, &value), QString());
         QCOMPARE(value, QStringLiteral("خدمات=1000/1 کالا=2000/1"));
+        // The contractors' shares: the service rows by contractor; goods rows name none.
+        const QString by = QString(sums).replace(QStringLiteral("{KindSale}"), QStringLiteral("{%1}"));
+        QCOMPARE(fUserMessage(by.arg(QStringLiteral("SellerName")), {}, &value), QString());
+        QCOMPARE(value, QStringLiteral("رضا=1000/1 =2000/1"));
+        // Spare-part sales: a plain sale document's goods rows of the company's spare-part sale method,
+        // with reception 0 and no car; the car's group under the company's car group item group. Only
+        // right 7516 writes the setting.
+        QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Car.Tbl_PivotSetting VALUES (1, 30, 1)"))
+                    .startsWith(QStringLiteral("permission denied")));
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, "
+                           "NameGroup) VALUES (131, 1, 30, '131', 'سواری سبک');"
+                           "UPDATE Tbl_Clr_GroupObject SET RNGroup = 131 WHERE Company = 1 AND RNObject = 9;"
+                           "INSERT INTO Car.Tbl_PivotSetting VALUES (1, 30, 1) ON CONFLICT (Company) DO "
+                           "UPDATE SET RefCarGroup = 30, RefSpareSaleMethod = 1")));
+        QCOMPARE(SaleDocumentTestData::fSaveOutcome(
+                     SaleDocumentTestData::fHeader({{QStringLiteral("Accept"), QStringList{"ZeroPrice"}}}),
+                     QList<QVariantMap>{
+                         SaleDocumentTestData::fLine(1, 2, QStringLiteral("3"), QStringLiteral("100"))}),
+                 QStringLiteral("saved"));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(by.arg(QStringLiteral("KindInvoice")), {}, &value), QString());
+        QCOMPARE(value, QStringLiteral("فاکتور گارانتی=3000/2 فروش قطعات یدکی=300/1"));
+        QCOMPARE(fUserMessage(
+                     QString(by).replace(QStringLiteral("{%1}"), QStringLiteral("{AddmissionNo,GroupCar}")),
+                     {}, &value),
+                 QString());
+        QCOMPARE(value, QStringLiteral("0/=300/1 %1/سواری سبک=3000/2")
+                            .arg(fValue(
+                                QStringLiteral("SELECT AddmissionNo FROM Car.Tbl_HeadAcceptingOperations"))));
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Car.Tbl_PivotSetting; UPDATE Tbl_Clr_GroupObject SET RNGroup = 30 "
+            "WHERE Company = 1 AND RNObject = 9; DELETE FROM Tbl_Clr_DefineGroupObject WHERE RecNo = 131")));
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
         QCOMPARE(fUserMessage(sums, {}, &value), QString());
         QCOMPARE(value, QString());

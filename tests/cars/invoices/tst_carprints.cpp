@@ -104,6 +104,10 @@ private Q_SLOTS:
         DataSet master;
         QVERIFY(window.fInvoicePrintMaster(master));
         QCOMPARE(master.recordCount(), 1);
+        // No additions or deductions: their boxes print 0, not nothing.
+        QCOMPARE(master.value(QStringLiteral("SumAddPrint")).toDouble(), 0.0);
+        QVERIFY(!master.value(QStringLiteral("SumAddPrint")).isNull());
+        QVERIFY(!master.value(QStringLiteral("SumDeductPrint")).isNull());
         QCOMPARE(window.Rows->ADO_Exportation.recordCount(), 2);
         pVerifyShown(
             fRenderedText(QStringLiteral("Rep_Car_BaseFactor"), window.Rows->ADO_Exportation, &master),
@@ -111,6 +115,9 @@ private Q_SLOTS:
              QStringLiteral("علی رضایی"), QStringLiteral("سمند"), QStringLiteral("12ب345"),
              QStringLiteral("CH1"), QStringLiteral("فیلتر روغن"), QStringLiteral("تعویض روغن"),
              QStringLiteral("2,000"), QStringLiteral("3,000"), QStringLiteral("5,000")});
+        // The service row's contractor is the row's.
+        QCOMPARE(window.Rows->ADO_Exportation.valueAt(1, QStringLiteral("SellerCode")).toString(),
+                 QStringLiteral("40"));
         // An invoice of another kind is not in the list, so nothing is printed from it.
         TForm_Car_Factor warranty;
         warranty.pManageCarForm(3, 20, 1);

@@ -10,11 +10,15 @@
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_MenuFrame.h"
 
+#include "trade/Unit_Sal_TradeRows.h"
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -114,8 +118,8 @@ private Q_SLOTS:
             fRunAsSteps(QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, "
                                        "DocumentNo, FinalNo, IndexDocument, "
                                        "DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, "
-                                       "IndexStatus) VALUES (1, 700, '1403/01/01', 7, "
-                                       "'7', 3001, '1403/03/02', 20, 1, 100, 500, 1);"
+                                       "IndexStatus, SerialNo) VALUES (1, 700, '1403/01/01', 7, "
+                                       "'7', 3001, '1403/03/02', 20, 1, 100, 500, 1, 12);"
                                        "INSERT INTO Car.Tbl_Invoice VALUES (1, 700, %1, 3, '1403/01/01');")
                             .arg(reception)));
         TForm_Car_Factor guarantee;
@@ -136,6 +140,30 @@ private Q_SLOTS:
         guarantee.pSetReception(reception);
         QCOMPARE(guarantee.MyEdit_CustomerCode->text(), QStringLiteral("100"));
         QVERIFY(!guarantee.MyEdit_CustomerName->text().isEmpty());
+        QCOMPARE(guarantee.Label_SerialNo->text(), QStringLiteral("شماره ارجاء :"));
+        QVERIFY(guarantee.Label_SerialNo->isVisible());
+        // A new row asks its kind first; a service row takes its contractor from «فهرست پیمانکاران».
+        fShownMessages();
+        QVERIFY(!guarantee.fAddRow());
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("ابتدا نوع خدمات را مشخص کنید"));
+        guarantee.ComboBox_ServiceKind->setCurrentIndex(
+            guarantee.ComboBox_ServiceKind->findText(QStringLiteral("سرویس")));
+        QVERIFY(guarantee.fAddRow());
+        QCOMPARE(guarantee.Rows->ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt(), 2);
+        QCOMPARE(guarantee.MyEdit_SellerCode->text(), QString());
+        guarantee.pSetContractor(40);
+        QCOMPARE(guarantee.Rows->ADO_Exportation.value(QStringLiteral("DRefSeller")).toInt(), 40);
+        QCOMPARE(guarantee.MyEdit_SellerCode->text(), QStringLiteral("40"));
+        QCOMPARE(guarantee.MyEdit_SellerName->text(), QStringLiteral("رضا"));
+        // The invoice's own commands stand at the head of the panel under the rows, inside the window at 1366
+        // px.
+        guarantee.resize(1366, 740);
+        QApplication::processEvents();
+        const auto *button = guarantee.findChild<QToolButton *>(QStringLiteral("ToolButton_CarInvoice"));
+        QVERIFY(button != nullptr);
+        QVERIFY(button->isVisible());
+        QVERIFY(QRect(QPoint(0, 0), guarantee.size())
+                    .contains(QRect(button->mapTo(&guarantee, QPoint(0, 0)), button->size())));
         QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 700")));
     }
 };

@@ -144,9 +144,6 @@ const QStringList KnownGaps = [] {
         // The score tables' window (issue 191).
         QStringLiteral(
             "TFrame_Fee_Main NavBar_Item_DefineTables «تعريف جدول امتيازي» (TForm_Main_DefineTables)"),
-        // The schedule of what is sent to each receiver (issue 204).
-        QStringLiteral(
-            "TFrame_Rep_Main NavBar_Item_JobReceiver «زمانبندي ارسال اطلاعات» (TForm_Rep_JobReceiver)"),
         // The service-costing frame, whose module entry stays hidden (issue 199).
         QStringLiteral("TFrame_Serv_Main: no menu")};
     gaps.sort();

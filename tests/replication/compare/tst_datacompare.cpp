@@ -5,6 +5,7 @@
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("shown"); // in the result line, or in the message shown
-        QTest::newRow("the same data") << Comparer << Password << "دو سرور در اين جدول يکسان هستند";
+        QTest::newRow("the same data") << Comparer << Password << "دو سرور در 1 جدول مقايسه شده يکسان هستند";
         QTest::newRow("a wrong password") << Comparer << "wrong"
                                           << "اتصال به سرور انتخابی ممکن نشد";
         QTest::newRow("without the right") << Viewer << Password << "مقايسه";
@@ -80,15 +81,27 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         TForm_Rep_DataCompare form;
         QCOMPARE(form.ComboBox_Server->count(), 1);
-        form.ComboBox_Table->setCurrentIndex(form.ComboBox_Table->findData(4009));
-        QVERIFY(form.ComboBox_Table->currentIndex() >= 0);
+        // One table chosen: none, then the ones the filter shows.
+        TForm_Rep_OptionCompare *option = form.Form_Option;
+        // Without the comparison's right nothing is offered.
+        QCOMPARE(option->Grid_Option->rowCount() > 15, user == Comparer);
+        if (user == Comparer) {
+            option->AclClearAll->trigger();
+            QVERIFY(option->fChosen().isEmpty());
+            option->Edit_Filter->setText(QStringLiteral("tbl_clr_defineobject"));
+            option->AclSelectFiltered->trigger();
+            option->Edit_Filter->clear();
+            QCOMPARE(option->fChosen(), QList<int>{4009});
+        }
         form.Edit_Password->setText(password);
         form.AclCompareExecute();
         const QString early = ScriptedResponder::shownTexts().join(u'\n');
         QVERIFY2(form.Edit_Password->text().isEmpty() || user == Viewer, qPrintable(early));
         const QString seen = form.Label_Result->text() + u'\n' + ScriptedResponder::shownTexts().join(u'\n');
         QVERIFY2(seen.contains(shown), qPrintable(seen));
-        QCOMPARE(form.Grid_Differences->rowCount(), 0);
+        QCOMPARE(form.Grid_Rows->rowCount(), 0);
+        QCOMPARE(form.Grid_Data->rowCount(), user == Comparer && password == Password ? 1 : 0);
+        QVERIFY(!form.AclSyncData->isEnabled());
     }
 };
 
