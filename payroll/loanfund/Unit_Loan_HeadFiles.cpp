@@ -11,6 +11,7 @@
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Fee_Items.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 #include "session/Unit_Main_CheckGrid.h"
 

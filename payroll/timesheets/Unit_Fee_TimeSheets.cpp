@@ -12,6 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "loanfund/Unit_Loan_Record.h"
+#include "month/Unit_Fee_EmployeeDate.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include "data/Unit_XlsxReader.h"
