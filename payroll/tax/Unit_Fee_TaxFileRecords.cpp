@@ -3,6 +3,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
+#include "payslip/Unit_Fee_PayslipCalc.h"
 #include "tax/Unit_Fee_TaxCommon.h"
 
 #include <QDir>
@@ -138,13 +139,7 @@ QHash<int, QStringList> fTaxLines(int year, int month)
 
 QString fTaxNumber(const Exact &value)
 {
-    QString text = value.toText(4);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
-    }
-    return text;
+    return FeePayslip::fAmountText(value);
 }
 
 QList<Exact> fTaxAmounts(const TaxEmployeeRow &row, const QHash<int, QStringList> &lines,
