@@ -6,10 +6,10 @@
 # inputs given as JSON objects, report layer, workbooks, data set, grid) built Debug with AddressSanitizer
 # (use-after-scope and use-after-return on, so a string builder read after its temporaries are gone is
 # reported) and UndefinedBehaviorSanitizer into build-asan; nothing above base is built but payroll's
-# calculation library, the test server's schema comes from build/'s tarvanel-dbsetup. Only that subset:
-# measured cold (no ccache, three compilers at once) it costs about 3.5 CPU minutes to build (about 2
-# minutes on two cores; the pure calculations and their tests are some 45 CPU seconds of it) and under
-# half a minute to test.
+# calculation library, the test server's schema and the database's module come from build/
+# (tarvanel-dbsetup, database/extension). Only that subset: measured cold (no ccache, three compilers at
+# once) it costs about 3.5 CPU minutes to build (about 2 minutes on two cores; the pure calculations and
+# their tests are some 45 CPU seconds of it) and under half a minute to test.
 # Leak checking is off: Qt's and libpq's allocations that live until exit would fail every program. Any
 # other finding ends the test program and fails the run.
 set -euo pipefail

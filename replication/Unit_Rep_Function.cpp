@@ -60,6 +60,29 @@ QString fStateText(const QVariant &active)
     return active.toBool() ? QStringLiteral("فعال") : QStringLiteral("غیرفعال");
 }
 
+bool fApplyErrorsLogged()
+{
+    return fSqlValue(QStringLiteral("SELECT to_regprocedure('rep.fun_applyerrors()') IS NOT NULL")) ==
+           QLatin1String("true");
+}
+
+QString fSenderStateSql(const QString &columns)
+{
+    // A subscription an apply error stops stays enabled and counts errors: the log names it.
+    const QString stopped =
+        fApplyErrorsLogged()
+            ? QStringLiteral("EXISTS (SELECT 1 FROM Rep.Fun_ApplyErrors() e WHERE e.RecNo = s.RecNo)")
+            : QStringLiteral("false");
+    return QStringLiteral(
+               "SELECT %1, CASE WHEN st.Enabled IS NULL THEN 'ایجاد نشده' WHEN %2 THEN 'متوقف بدلیل خطا' "
+               "WHEN st.Enabled THEN 'فعال' ELSE 'غیرفعال' END AS State, st.ReceivedLsn, st.LatestEndLsn, "
+               "to_char(st.LastMessage, 'YYYY-MM-DD HH24:MI:SS') AS LastMessage, st.ApplyErrors "
+               "FROM Rep.Tbl_ServerSender s LEFT JOIN Rep.Tbl_DefineServer d ON d.Company = s.Company "
+               "AND d.ServerCode = s.ServerCode LEFT JOIN Rep.Fun_SubscriptionState() st ON st.RecNo = "
+               "s.RecNo WHERE s.Company = ? ORDER BY s.RecNo")
+        .arg(columns, stopped);
+}
+
 bool fOpenOtherServer(const QString &name, const QVariant &serverCode, const QString &database,
                       const QString &password)
 {

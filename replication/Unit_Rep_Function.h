@@ -24,3 +24,10 @@ bool fOpenOtherServer(const QString &name, const QVariant &serverCode, const QSt
                       const QString &password);
 // "فعال" / "غیرفعال" / "ایجاد نشده" for a subscription's or slot's state.
 QString fStateText(const QVariant &active);
+// Whether this server reads the apply errors from its own log (the superuser's replication functions are
+// installed there).
+bool fApplyErrorsLogged();
+// The company's sender rows (s) with columns first, then their subscription's state as State ("متوقف
+// بدلیل خطا" while an apply error stops it), ReceivedLsn, LatestEndLsn, LastMessage and ApplyErrors; the
+// company is its one parameter.
+QString fSenderStateSql(const QString &columns);

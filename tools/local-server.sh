@@ -13,6 +13,7 @@ PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 DATABASE=tarvanel
 INI="$PROGRAM_DIR/Connection.ini"
 DBSETUP="$(dirname "$PROGRAM_DIR")/tools/tarvanel-dbsetup"
+MODULES="$(dirname "$PROGRAM_DIR")/database/extension"
 
 if [ -f "$INI" ] && ! grep -q '^# written by local-server.sh' "$INI"; then
   exit 0
@@ -94,6 +95,27 @@ CONF
   fi
 fi
 
+# The database's own module (database/extension) stays in the build folder, where the server looks first;
+# a server run by the postgres system user may not reach that folder and keeps a copy of its own instead,
+# put in place whole (sessions that loaded the one before keep it).
+LIBS=$MODULES
+if [ "$OWNER" = postgres ]; then
+  LIBS="$ROOT/lib"
+  as_owner mkdir -p "$LIBS"
+  for f in "$MODULES"/*.so; do
+    install -o postgres -g postgres -m 644 "$f" "$LIBS/.$(basename "$f").new"
+    as_owner mv -f "$LIBS/.$(basename "$f").new" "$LIBS/$(basename "$f")"
+  done
+fi
+PATH_LINE="dynamic_library_path = '$LIBS:\$libdir'"
+if ! as_owner grep -qxF "$PATH_LINE" "$DATA/postgresql.conf"; then
+  as_owner sed -i '/^dynamic_library_path = /d' "$DATA/postgresql.conf"
+  echo "$PATH_LINE" | as_owner tee -a "$DATA/postgresql.conf" >/dev/null
+  if as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
+    as_owner "$PGBIN/pg_ctl" -D "$DATA" reload >/dev/null
+  fi
+fi
+
 if ! as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
   as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$ROOT/server.log" -w -t 60 start >/dev/null
 fi
@@ -113,6 +135,11 @@ fi
 psql_owner -tAc "SELECT 1 FROM pg_database WHERE datname = '$DATABASE'" | grep -q 1 ||
   psql_owner -c "CREATE DATABASE $DATABASE OWNER \"$ROLE\" TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
 
+# The calculation functions over the module, which the schema's installer checks for, made by the
+# superuser before it runs.
+for f in "$(dirname "$0")/../database/superuser/calc/"*.sql; do
+  psql_owner -d "$DATABASE" -v ON_ERROR_STOP=1 -1 <"$f" >/dev/null
+done
 "$DBSETUP" --server "$RUN" --database "$DATABASE" --user "$ROLE"
 # The replication functions that need the server's superuser (slots and subscriptions), installed by it.
 for f in "$(dirname "$0")/../database/superuser/replication/"*.sql; do

@@ -4,7 +4,8 @@
 # subscriptions: database/superuser/replication), after the schema is installed. SERVER is a socket
 # folder or a host name. Where the server preloads pglogical (two-way publications), it makes the
 # extension and closes every pglogical function to all but the superuser: with the schema's usage,
-# pglogical's functions check nothing further.
+# pglogical's functions check nothing further. Subscriptions an older set-up made to be disabled by any
+# error (a lost connection too) are made to start again by themselves.
 set -euo pipefail
 SERVER=${1:?server}
 DATABASE=${2:?database}
@@ -23,3 +24,15 @@ SQL
 for f in "$DIR"/*.sql; do
   psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER" -U "$SUPER" -d "$DATABASE" -1 -f "$f" >/dev/null
 done
+psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER" -U "$SUPER" -d "$DATABASE" -1 >/dev/null <<'SQL'
+DO $$
+DECLARE
+    v_name text;
+BEGIN
+    FOR v_name IN SELECT p.subname FROM pg_subscription p
+                    JOIN pg_database d ON d.oid = p.subdbid AND d.datname = current_database()
+                   WHERE p.subdisableonerr AND p.subname ~ '^tv_c[0-9]+_p[0-9]+_s[0-9]+_r[0-9]+$' LOOP
+        EXECUTE format('ALTER SUBSCRIPTION %I SET (disable_on_error = false)', v_name);
+    END LOOP;
+END $$;
+SQL

@@ -143,6 +143,17 @@ QString Exact::toText(int decimals) const
     return scaled < 0 ? u'-' + digits : digits;
 }
 
+QString Exact::toShortText(int decimals) const
+{
+    QString text = toText(decimals);
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.')) text.chop(1);
+    }
+    return text;
+}
+
 Exact Exact::truncated() const
 {
     return Exact(numerator / denominator, 1);

@@ -80,6 +80,8 @@ public:
     // The plain decimal text with exactly `decimals` places (0..30), rounded once there, halves away from
     // zero: "-12.50" for two places. A value that rounds to zero has no sign.
     QString toText(int decimals) const;
+    // The same without trailing zeros in the fraction: "-12.5", "3".
+    QString toShortText(int decimals) const;
     bool isNegative() const { return numerator < 0; }
     bool isZero() const { return numerator == 0; }
 

@@ -117,6 +117,11 @@ ALTER TABLE Tbl_Ass_HeadAsset
     ADD CONSTRAINT Tbl_Ass_HeadAsset_Qty CHECK (Qty > 0);
 CREATE UNIQUE INDEX Tbl_Ass_HeadAsset_Number ON Tbl_Ass_HeadAsset (Company, FiscalYear, IndexDocument, DocumentNo);
 
+-- The sales view of items and services of an earlier version reads NameAsset, and a column a view reads
+-- keeps its type: the view is dropped with its record of installation, and its file installs it again
+-- after the last patch.
+DROP VIEW IF EXISTS Sal.View_ObjectsAndServices;
+DELETE FROM Main.Tbl_SchemaObject WHERE FileName = 'objects/sales/Sal.View_ObjectsAndServices.sql';
 ALTER TABLE Tbl_Ass_DetailAsset
     ALTER COLUMN NameAsset TYPE varchar(150),
     ADD COLUMN IF NOT EXISTS RefRecNo integer,

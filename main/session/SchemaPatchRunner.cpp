@@ -1,10 +1,13 @@
 #include "session/SchemaPatchRunner.h"
 
+#include "CalcModuleVersion.h"
+
 #include "data/Unit_Connections.h"
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -140,6 +144,50 @@ QString pathOf(const QString &file)
     return ResourceRoot + file;
 }
 
+// The tables a patch text alters or drops, as written (a schema may be left to the search path).
+QStringList tablesChanged(const QString &text)
+{
+    static const QRegularExpression alter(
+        QStringLiteral(R"(\b(?:ALTER|DROP)\s+TABLE\s+(?:IF\s+EXISTS\s+)?(?:ONLY\s+)?([A-Za-z_]\w*(?:\.[A-Za-z_]\w*)?))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (auto it = alter.globalMatch(text); it.hasNext();)
+        tables << it.next().captured(1).toLower();
+    return tables;
+}
+
+// The views and functions that depend, directly or through one another, on the tables named ($1), each
+// with its depth (the deepest first is the order they can be dropped in), its object file's name and the
+// statement that drops it. A view's rule and a function whose body the server parsed depend on the
+// tables' columns; a function returning a view's rows depends on the view's type.
+const QString DependentObjects = QStringLiteral(R"(
+WITH RECURSIVE obj(classid, objid, depth) AS (
+    SELECT 'pg_class'::regclass::oid, c::oid, 0 FROM unnest($1::text[]) t, to_regclass(t) c WHERE c IS NOT NULL
+  UNION
+    SELECT CASE WHEN d.classid = 'pg_rewrite'::regclass THEN 'pg_class'::regclass::oid ELSE d.classid END,
+           CASE WHEN d.classid = 'pg_rewrite'::regclass THEN r.ev_class ELSE d.objid END, o.depth + 1
+      FROM obj o
+      JOIN pg_depend d ON d.deptype = 'n' AND d.classid IN ('pg_rewrite'::regclass, 'pg_proc'::regclass)
+       AND ((o.classid = 'pg_class'::regclass AND d.refclassid = 'pg_class'::regclass AND d.refobjid = o.objid)
+         OR (o.classid = 'pg_class'::regclass AND d.refclassid = 'pg_type'::regclass
+             AND d.refobjid = (SELECT reltype FROM pg_class WHERE oid = o.objid))
+         OR (o.classid = 'pg_proc'::regclass AND d.refclassid = 'pg_proc'::regclass AND d.refobjid = o.objid))
+      LEFT JOIN pg_rewrite r ON d.classid = 'pg_rewrite'::regclass AND r.oid = d.objid
+     WHERE o.depth < 30
+)
+SELECT max(o.depth) AS depth, lower(n.nspname || '.' || c.relname) || '.sql',
+       CASE c.relkind WHEN 'm' THEN 'DROP MATERIALIZED VIEW ' ELSE 'DROP VIEW ' END || o.objid::regclass::text
+  FROM obj o JOIN pg_class c ON o.classid = 'pg_class'::regclass AND c.oid = o.objid AND c.relkind IN ('v', 'm')
+  JOIN pg_namespace n ON n.oid = c.relnamespace
+ GROUP BY o.objid, n.nspname, c.relname, c.relkind
+UNION ALL
+SELECT max(o.depth), lower(n.nspname || '.' || p.proname) || '.sql',
+       CASE p.prokind WHEN 'p' THEN 'DROP PROCEDURE ' ELSE 'DROP FUNCTION ' END || o.objid::regprocedure::text
+  FROM obj o JOIN pg_proc p ON o.classid = 'pg_proc'::regclass AND p.oid = o.objid
+  JOIN pg_namespace n ON n.oid = p.pronamespace
+ GROUP BY o.objid, n.nspname, p.proname, p.prokind
+ ORDER BY 1 DESC, 2)");
+
 // Unlocks the runner's advisory lock however the run ends.
 struct RunLock
 {
@@ -191,6 +239,60 @@ SchemaPatchRunner::SchemaPatchRunner(QSqlDatabase db, QList<PatchSet> sets, Hook
 {
 }
 
+QString SchemaPatchRunner::fSchemaLevel()
+{
+    static const QString level = []() -> QString {
+        QCryptographicHash digest(QCryptographicHash::Md5);
+        const QStringList patches = fPatchFiles();
+        for (const QString &file : patches)
+            digest.addData(QByteArray(QFileInfo(file).fileName().toUtf8() + '\n'));
+        for (const QString &file : fObjectFiles())
+            digest.addData(QByteArray(file.toUtf8() + '\n' + fDatabaseFileText(file).toUtf8() + '\n'));
+        const QString newest = patches.isEmpty() ? QStringLiteral("0") : QFileInfo(patches.last()).fileName().section(u'_', 0, 0);
+        return QString::number(newest.toInt()) + u'.' + QString::fromLatin1(digest.result().toHex().left(8));
+    }();
+    return level;
+}
+
+QString SchemaPatchRunner::fSchemaStateRefusal(const QSqlDatabase &db)
+{
+    QString state, level, installer;
+    if (tableExists(db, QStringLiteral("main.tbl_schemastate"))) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT State, SchemaLevel, Installer FROM Main.Tbl_SchemaState")) && q.next()) {
+            state = q.value(0).toString();
+            level = q.value(1).toString();
+            installer = q.value(2).toString();
+        }
+    }
+    if (state == QLatin1String("complete") && level == fSchemaLevel()) return {};
+    if (state == QLatin1String("installing"))
+        return QStringLiteral("بروز رسانی پایگاه داده به سطح %1 با «%2» نیمه کاره مانده است؛ پایگاه داده را با "
+                              "برنامه نصب tarvanel-dbsetup به سطح این نسخه (%3) برسانید.")
+            .arg(level, installer, fSchemaLevel());
+    return QStringLiteral("سطح پایگاه داده (%1) با سطح این نسخه برنامه (%2) یکسان نیست؛ پایگاه داده را با برنامه "
+                          "نصب tarvanel-dbsetup به سطح این نسخه برسانید.")
+        .arg(level.isEmpty() ? QStringLiteral("نامعلوم") : level, fSchemaLevel());
+}
+
+// The record of where the installer stands, once its table is there (a database older than the record
+// gets it from the first patch of its run, and reads as not complete until the run ends).
+bool SchemaPatchRunner::fMarkState(const QString &state)
+{
+    if (!tableExists(m_db, QStringLiteral("main.tbl_schemastate"))) return true;
+    const QString installer = QCoreApplication::applicationName().isEmpty()
+                                  ? QStringLiteral("tarvanel")
+                                  : QCoreApplication::applicationName();
+    return fInTransaction(QStringLiteral("Main.Tbl_SchemaState"), [&] {
+        return exec(m_db,
+                    QStringLiteral("INSERT INTO Main.Tbl_SchemaState (Id, State, SchemaLevel, Installer) "
+                                   "VALUES (1, ?, ?, ?) ON CONFLICT (Id) DO UPDATE SET State = EXCLUDED.State, "
+                                   "SchemaLevel = EXCLUDED.SchemaLevel, Installer = EXCLUDED.Installer, "
+                                   "ChangedAt = localtimestamp"),
+                    {state, fSchemaLevel(), installer});
+    });
+}
+
 QStringList SchemaPatchRunner::fPatchFiles()
 {
     return sqlFiles(ResourceRoot + QStringLiteral("patches"), {});
@@ -225,6 +327,7 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
     m_setsEntered.clear();
     m_applied.clear();
     m_failures.clear();
+    m_calcFault.clear();
     // A long table change must not be cut off by a time-out; the guards' notices are no news.
     exec(m_db, QStringLiteral("SET statement_timeout = 0; SET client_min_messages = warning"));
     if (const QString error = exec(m_db, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(LockKey));
@@ -241,7 +344,19 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
                         column(m_db, QStringLiteral("SELECT 1 FROM Main.Tbl_RunPatch LIMIT 1")).isEmpty());
     m_startLevel = fReadLevel();
     if (!fresh && m_startLevel < BaseLevel) return Outcome::Refused;
+    m_calcFault = fCheckCalcFunctions();
+    if (!m_calcFault.isEmpty()) return Outcome::NeedsCalcFunctions;
     if (!fIsInstallationRole()) return fPending(fresh) ? Outcome::NeedsAdministrator : Outcome::Done;
+    // A run with work to do marks the database as being installed until it ends without a failure.
+    m_marked = false;
+    if (tableExists(m_db, QStringLiteral("main.tbl_schemastate")) &&
+        (!fSchemaStateRefusal(m_db).isEmpty() || fPending(fresh))) {
+        if (!fMarkState(QStringLiteral("installing"))) {
+            pShowFailures(0);
+            return Outcome::Failed;
+        }
+        m_marked = true;
+    }
     if (!fSetDatabaseSettings() || !fRunBase(fresh)) return Outcome::Failed;
     const int level = fresh ? BaseLevel : m_startLevel;
     bool raising = true;
@@ -262,6 +377,8 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
         if (m_hooks.balloon) m_hooks.balloon(2);
     }
     if (!m_applied.isEmpty() && !fWatchHistory()) pShowFailures(m_failures.size() - 1);
+    if (m_failures.isEmpty() && !fSchemaStateRefusal(m_db).isEmpty() && !fMarkState(QStringLiteral("complete")))
+        pShowFailures(m_failures.size() - 1);
     return m_failures.isEmpty() ? Outcome::Done : Outcome::Failed;
 }
 
@@ -303,6 +420,38 @@ bool SchemaPatchRunner::fSetDatabaseSettings()
     fRecordFailure(QStringLiteral("ALTER DATABASE"), error);
     pShowFailures(m_failures.size() - 1);
     return false;
+}
+
+const QStringList &SchemaPatchRunner::fCalcFunctions()
+{
+    static const QStringList functions{
+        QStringLiteral("calc.fun_version()"), QStringLiteral("calc.fun_formula(jsonb)"),
+        QStringLiteral("calc.fun_fee_payslip(jsonb, text, integer, integer, integer, boolean)")};
+    return functions;
+}
+
+QString SchemaPatchRunner::fCalcVersion()
+{
+    return QStringLiteral(TARVANEL_CALC_VERSION);
+}
+
+QString SchemaPatchRunner::fCheckCalcFunctions()
+{
+    for (const QString &function : fCalcFunctions()) {
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT to_regprocedure(?) IS NOT NULL"));
+        q.addBindValue(function);
+        if (!q.exec() || !q.next()) return errorOf(q);
+        if (!q.value(0).toBool()) return QStringLiteral("the function %1 is missing").arg(function);
+    }
+    // Calling it loads the server's module: one it cannot find or load says so here.
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT Calc.Fun_Version()")) || !q.next()) return errorOf(q);
+    const QString version = q.value(0).toString();
+    if (version != fCalcVersion())
+        return QStringLiteral("the server's module is version %1, this program's %2")
+            .arg(version, fCalcVersion());
+    return {};
 }
 
 bool SchemaPatchRunner::fIsInstallationRole()
@@ -356,7 +505,12 @@ QStringList SchemaPatchRunner::fObjectsToInstall()
 
 bool SchemaPatchRunner::fRunBase(bool fresh)
 {
-    for (const QString &file : fPatchesToApply()) {
+    const QStringList patches = fPatchesToApply();
+    if (!patches.isEmpty() && !fSetAsideDependents(patches)) {
+        pShowFailures(0);
+        return false;
+    }
+    for (const QString &file : patches) {
         const QString name = QFileInfo(file).fileName();
         // A patch builds on the ones before it: the first failure ends the run.
         if (!fInTransaction(name, [&]() -> QString {
@@ -371,10 +525,62 @@ bool SchemaPatchRunner::fRunBase(bool fresh)
             return false;
         }
         m_applied << name;
+        // A database older than the record is marked as soon as the patch that makes it is in.
+        if (!m_marked && tableExists(m_db, QStringLiteral("main.tbl_schemastate"))) {
+            if (!fMarkState(QStringLiteral("installing"))) {
+                pShowFailures(0);
+                return false;
+            }
+            m_marked = true;
+        }
     }
     const bool ok = fInstallObjects() && (!fresh || fRaiseLevel(BaseLevel));
     if (!ok) pShowFailures(0);
     return ok;
+}
+
+// A patch runs against the objects of the version before, and the server refuses to change the type of
+// a column, or drop it, while a view reads it. The views (and functions parsed at creation) that depend on
+// the tables the pending patches alter or drop are dropped first, in one transaction with their record of
+// installation, so that the objects' step installs them again from their files after the last patch,
+// whatever a run killed on the way left. Only an object whose file this program has is set aside, and
+// only with everything that depends on it (each drop refuses otherwise, and the object stays); the others,
+// and the row-security policies and triggers that read a column, are the patch's to make harmless
+// (database/patches/README.md). A new database has none of them.
+bool SchemaPatchRunner::fSetAsideDependents(const QStringList &patches)
+{
+    QStringList tables;
+    for (const QString &file : patches)
+        tables << tablesChanged(fDatabaseFileText(file));
+    tables.removeDuplicates();
+    if (tables.isEmpty()) return true;
+    QHash<QString, QString> files;
+    for (const QString &file : fObjectFiles())
+        files.insert(QFileInfo(file).fileName().toLower(), file);
+    return fInTransaction(QStringLiteral("set aside the objects the patches change"), [&]() -> QString {
+        // Through libpq: the statement's casts would read as named placeholders to Qt.
+        const PgResult found = fExecParams(m_db, DependentObjects, {QString(u'{' + tables.join(u',') + u'}')});
+        if (!found.ok()) return found.error();
+        QList<std::pair<QString, QString>> dependents; // file, drop statement; the deepest first
+        for (int row = 0; row < found.rows(); ++row)
+            if (const QString file = files.value(found.text(row, 1)); !file.isEmpty())
+                dependents.append({file, found.text(row, 2)});
+        QStringList setAside;
+        for (const auto &[file, drop] : dependents) {
+            // An object something else still depends on is refused, and stays.
+            if (const QString error = exec(m_db, QStringLiteral("SAVEPOINT set_aside")); !error.isEmpty())
+                return error;
+            const bool dropped = exec(m_db, drop).isEmpty();
+            exec(m_db, dropped ? QStringLiteral("RELEASE SAVEPOINT set_aside")
+                               : QStringLiteral("ROLLBACK TO SAVEPOINT set_aside"));
+            if (dropped) setAside << file;
+        }
+        setAside.removeDuplicates();
+        if (setAside.isEmpty()) return {};
+        m_applied << QStringLiteral("set aside: ") + setAside.join(QStringLiteral(", "));
+        return exec(m_db, QStringLiteral("DELETE FROM Main.Tbl_SchemaObject WHERE FileName = ANY(?::text[])"),
+                    {QString(u'{' + setAside.join(u',') + u'}')});
+    });
 }
 
 bool SchemaPatchRunner::fInstallObjects()

@@ -16,6 +16,9 @@
 // Every file and step runs in a transaction of its own: a failure undoes only that step and is listed
 // under the step's name. A failed base stops the run before the sets, and no set after a failed one
 // raises the level.
+// Before any of it, the database's calculation functions (Calc, made by the superuser step
+// database/superuser/calc over the server's module) must be there at this build's version: the save
+// functions reckon money through them, so a run refuses a database without them, whatever its level.
 
 #include <QList>
 #include <QSqlDatabase>
@@ -60,7 +63,8 @@ public:
         Done,
         Failed,
         Refused,
-        NeedsAdministrator
+        NeedsAdministrator,
+        NeedsCalcFunctions // fCalcFault() says what is missing
     };
     struct Hooks
     {
@@ -93,11 +97,24 @@ public:
     // Patches, object files and "set/step" names run by the last fRun() without a failure.
     QStringList fApplied() const { return m_applied; }
     QList<PatchFailure> fFailures() const { return m_failures; }
+    // Why the last fRun() found the calculation functions unfit; empty when they were fine.
+    QString fCalcFault() const { return m_calcFault; }
+    // The functions the superuser step creates, by signature, and the build's version they must report.
+    static const QStringList &fCalcFunctions();
+    static QString fCalcVersion();
 
     // The current level: the RefRecNo of the last row of Main.Tbl_RunPatch; 0 without a row or a table.
     int fReadLevel();
     // Runs one step in a transaction of its own; on failure it is rolled back, recorded and false returned.
     bool fRunStep(const PatchStep &step);
+
+    // The schema's own level, which moves whenever the schema does: the newest patch's number and a digest
+    // of every patch's name and every object file's text ("4200.1a2b3c4d"). Worked out from the files the
+    // program carries, so no one has to remember to raise it.
+    static QString fSchemaLevel();
+    // What the database's record of the installer says (Main.Tbl_SchemaState): empty when it is complete at
+    // this program's schema level, else the log-in's refusal naming the installer.
+    static QString fSchemaStateRefusal(const QSqlDatabase &db);
 
     static QStringList fPatchFiles();
     // Server object files of database/objects/, module by module in the order the modules build on each
@@ -105,12 +122,15 @@ public:
     static QStringList fObjectFiles();
 
 private:
+    QString fCheckCalcFunctions();
     bool fIsInstallationRole();
     bool fSetDatabaseSettings();
     bool fPending(bool fresh);
     QStringList fPatchesToApply();
     QStringList fObjectsToInstall();
     bool fRunBase(bool fresh);
+    bool fSetAsideDependents(const QStringList &patches);
+    bool fMarkState(const QString &state);
     bool fInstallObjects();
     bool fWatchHistory();
     bool fRunSet(const PatchSet &set);
@@ -123,9 +143,11 @@ private:
     QList<PatchSet> m_sets;
     Hooks m_hooks;
     int m_startLevel = 0;
+    bool m_marked = false; // the run has recorded that it is installing
     QStringList m_setsEntered;
     QStringList m_applied;
     QList<PatchFailure> m_failures;
+    QString m_calcFault;
 };
 
 // The text of a file under database/, of an object file by its name, or of an absolute path; a null string

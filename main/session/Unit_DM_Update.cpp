@@ -321,18 +321,26 @@ bool fRunPatchAtLogIn()
 {
     const QString name = QStringLiteral("ADOConnection_RunPatch");
     SchemaPatchRunner::Outcome outcome = SchemaPatchRunner::Outcome::Failed;
+    QString refusal;
     if (const QString error = fOpenConnection(name, fConnectionTarget(Connection::Main)); !error.isEmpty()) {
         ShowErrorRunPatch({{name, error}});
     } else {
         SchemaPatchRunner runner(QSqlDatabase::database(name, false), fPatchSets(),
                                  {pBalloonStatus, ShowErrorRunPatch});
         outcome = runner.fRun();
+        // A run that stopped short, or a database left between levels by another, is not worked on.
+        if (outcome == SchemaPatchRunner::Outcome::Done || outcome == SchemaPatchRunner::Outcome::Failed)
+            refusal = SchemaPatchRunner::fSchemaStateRefusal(QSqlDatabase::database(name, false));
     }
     pRemoveConnection(name);
     if (outcome == SchemaPatchRunner::Outcome::Refused)
         pMsgError(QStringLiteral("برای استفاده از این ورژن باید ابتدا با ورژن 1515 بروز رسانی شود"));
     else if (outcome == SchemaPatchRunner::Outcome::NeedsAdministrator)
         pMsgError(NeedsAdministratorText);
+    else if (outcome == SchemaPatchRunner::Outcome::NeedsCalcFunctions)
+        pMsgError(NeedsCalcFunctionsText);
+    else if (!refusal.isEmpty())
+        pMsgError(refusal);
     else
         return true;
     pEndProgram(1);

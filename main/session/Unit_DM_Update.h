@@ -14,10 +14,16 @@ QString fProgramPatchLevel();
 // the first administrator) and that role is out of reach.
 inline const QString NeedsAdministratorText =
     QStringLiteral("پایگاه داده باید ابتدا توسط مدیر آن آماده شود؛ لطفا با مدیر پایگاه داده تماس بگیرید.");
+// What it says when the server's calculation functions are missing or of another build of the program.
+inline const QString NeedsCalcFunctionsText =
+    QStringLiteral("توابع محاسبه پایگاه داده (Calc) نصب نیستند یا با این نسخه برنامه نمی‌خوانند؛ مدیر سرور "
+                   "باید گام "
+                   "ابرکاربر database/superuser/calc را با ماژول همین نسخه اجرا کند.");
 
 // Brings the database up before anyone logs in, on a connection of its own, with the notifications and
-// the list of failures. A database too old to take up, or one with work pending under a role that may not
-// change it, shows the error and ends the program: false then.
+// the list of failures. A database too old to take up, one with work pending under a role that may not
+// change it, and one the installer has not brought complete to this program's schema level (a failed run,
+// or one stopped half-way) show the error and end the program: false then.
 bool fRunPatchAtLogIn();
 
 // The list of one phase's failures, shown modally.

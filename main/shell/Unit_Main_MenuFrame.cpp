@@ -234,6 +234,12 @@ void pClear()
     menus().clear();
     finishes().clear();
 }
+
+void pRemove(const QString &frameClass)
+{
+    menus().remove(frameClass);
+    finishes().remove(frameClass);
+}
 } // namespace ModuleMenus
 
 bool fMenuItemAvailable(const MenuItem &item)

@@ -101,6 +101,8 @@ QStringList fFrameClasses();
 // captions that depend on the user or the company).
 void pAddFinish(const QString &frameClass, std::function<void(TNavBar *bar, QWidget *mainWindow)> finish);
 void pClear();
+// Takes one frame's menu away (a test's own menu beside the modules').
+void pRemove(const QString &frameClass);
 } // namespace ModuleMenus
 
 // Whether a module offers what the item opens or calls.

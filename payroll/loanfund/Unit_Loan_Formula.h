@@ -25,9 +25,10 @@ std::optional<formula::Formula> fParse(const QString &text, QString *reason = nu
 std::optional<Money> fValue(const formula::Formula &parsed, const QHash<QString, Money> &values);
 
 // The amount of each of count instalments of a confirmed amount, as the contract's instalment formula
-// gives it, for the server to split into principal and interest: instalment i sees the principal left
-// before it (SumDebrisAmount), its principal part (PayAmount), the number of months (Payment_MonthNumber)
-// and the rate. Empty when the formula is empty; nullopt when it fails for an instalment.
+// gives it: the schedule the server's pay-out works out with this same evaluator. Instalment i sees the
+// principal left before it (SumDebrisAmount), its principal part (PayAmount), the number of months
+// (Payment_MonthNumber) and the rate. Empty when the formula is empty; nullopt when it fails for an
+// instalment.
 std::optional<QList<Money>> fInstalments(const QString &text, const Money &confirmed, int count, int months,
                                          const Money &profitRate);
 } // namespace LoanFormula

@@ -13,8 +13,8 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "loanfund/Unit_Loan_Formula.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -408,71 +408,13 @@ bool TForm_Loan_RequestLoanList::fErrorInsert()
 
 QString TForm_Loan_RequestLoanList::fOperationError(const OperationCall &call)
 {
-    QVariant amounts(QMetaType(QMetaType::QString));
-    if (call.operation == u"CalculatePayments" && ADO_List->value(QStringLiteral("HasProfit")).toBool()) {
-        // The instalments' amounts by the contract's formula, worked out by the one evaluator.
-        const QString formula =
-            fSqlValue(QStringLiteral("SELECT PaymentLatinFormul FROM Tbl_Loan_DefineLoanTreaty"
-                                     " WHERE Company = ? AND Id = ?"),
-                      {Session.CompanyCode, ADO_List->value(QStringLiteral("Id_TreatyLoan"))});
-        const int step =
-            QList<int>{1, 2, 3, 6, 12, 1}.value(ADO_List->value(QStringLiteral("PayMentIndex")).toInt(), 1);
-        const std::optional<QList<Money>> values = LoanFormula::fInstalments(
-            formula, Money::fromText(ADO_List->asString(QStringLiteral("ConfirmedAmount"))).value_or(Money()),
-            call.count, call.count * step,
-            Money::fromText(ADO_List->asString(QStringLiteral("ProfitRate"))).value_or(Money()));
-        if (!values) {
-            return QStringLiteral("ساختار فرمول صحیح نمی باشد!");
-        }
-        if (!values->isEmpty()) {
-            QStringList texts;
-            for (const Money &value : *values)
-                texts << value.toString();
-            amounts = QString(u'{' + texts.join(u',') + u'}');
-        }
-    }
-    if (call.operation == u"Surchange" && call.payment > 0) {
-        // The contract's penalty formula, when it has one, worked out by the one evaluator.
-        const QString formula =
-            fSqlValue(QStringLiteral("SELECT SurchangeLatinFormul FROM Tbl_Loan_DefineLoanTreaty"
-                                     " WHERE Company = ? AND Id = ?"),
-                      {Session.CompanyCode, ADO_List->value(QStringLiteral("Id_TreatyLoan"))});
-        if (!formula.trimmed().isEmpty()) {
-            const std::optional<formula::Formula> parsed = LoanFormula::fParse(formula);
-            const QString days = fSqlValue(
-                QStringLiteral("SELECT greatest(dbo.Fun_Main_ShamsiToMiladi(coalesce(Pay_Date, ?))"
-                               " - dbo.Fun_Main_ShamsiToMiladi(Usance_Date), 0) FROM Tbl_Loan_PaymentLoan"
-                               " WHERE Company = ? AND Id = ?"),
-                {call.date, Session.CompanyCode, call.payment});
-            const auto money = [](const QString &text) { return Money::fromText(text).value_or(Money()); };
-            const std::optional<Money> value =
-                parsed ? LoanFormula::fValue(
-                             *parsed, {{QStringLiteral("ConfirmedAmount"),
-                                        money(ADO_List->asString(QStringLiteral("ConfirmedAmount")))},
-                                       {QStringLiteral("SumDebrisAmount"),
-                                        money(ADO_List->asString(QStringLiteral("SumDebrisAmount")))},
-                                       {QStringLiteral("PayAmount"),
-                                        money(ADO_Payments->asString(QStringLiteral("Amount")))},
-                                       {QStringLiteral("PayProfitAmount"),
-                                        money(ADO_Payments->asString(QStringLiteral("ProfitAmount")))},
-                                       {QStringLiteral("Payment_MonthNumber"),
-                                        money(ADO_List->asString(QStringLiteral("Payment_Number")))},
-                                       {QStringLiteral("DelayDays"), money(days)},
-                                       {QStringLiteral("ProfitRate"),
-                                        money(ADO_List->asString(QStringLiteral("DelaySurchargeRate")))}})
-                       : std::nullopt;
-            if (!value) {
-                return QStringLiteral("ساختار فرمول صحیح نمی باشد!");
-            }
-            amounts = QString(u'{' + value->toString() + u'}');
-        }
-    }
+    // Only the request: the instalments' interest and a penalty are the server's, from the contract.
     TransactionScope transaction;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(?, ?, ?, ?, ?,"
-                       " ?::numeric, ?, ?, ?::numeric[])"),
-        {Session.CompanyCode, call.request, call.payment, call.operation, call.date,
-         call.amount.isEmpty() ? QStringLiteral("0") : call.amount, call.count, call.firstDate, amounts});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(?, ?, ?, ?, ?,"
+                                  " ?::numeric, ?, ?)"),
+                   {Session.CompanyCode, call.request, call.payment, call.operation, call.date,
+                    call.amount.isEmpty() ? QStringLiteral("0") : call.amount, call.count, call.firstDate});
     const QString error = q.next() ? q.value(0).toString() : QStringLiteral("خطایی رخ داده است");
     q.finish();
     if (error.isEmpty()) transaction.commit();

@@ -338,7 +338,7 @@ bool TFee_ScheduleDialog::AclOkExecute()
                   QStringLiteral("\n\n    جدول اقساط ماهانه را اصلاح نمائید."));
         return false;
     }
-    const auto side = [](const QString &who, qint64 sum, qint64 total) {
+    const auto side = [](const QString &who, qint64 sum, qint64 total) -> QString {
         return QStringLiteral("مبلغ ماهیانه ") + who + QStringLiteral("\"") +
                QString::number(qAbs(sum - total)) + QStringLiteral("\"") +
                (sum < total ? QStringLiteral("کمتر از مبلغ کل می باشد")

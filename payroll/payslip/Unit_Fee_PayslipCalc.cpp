@@ -858,13 +858,47 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
 
 QString fAmountText(const Exact &value)
 {
-    QString text = value.toText(4);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
+    return value.toShortText(4);
+}
+
+std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, const QString &person, int year, int month,
+                                       int fiat, QString *error)
+{
+    auto in = fromJson(json, error);
+    if (!in) return std::nullopt;
+    in->person = person;
+    in->year = year;
+    in->month = month;
+    in->fiat = fiat;
+    return in;
+}
+
+SaveObjects fSaveObjects(const Inputs &in, const Result &result)
+{
+    SaveObjects saved;
+    saved.head = QJsonObject{{QStringLiteral("fiscalYear"), in.fiscalYear},
+                             {QStringLiteral("payDate"), in.payDate},
+                             {QStringLiteral("codeTax"), in.codeTax ? QJsonValue(*in.codeTax) : QJsonValue()},
+                             {QStringLiteral("employee"), in.employee},
+                             {QStringLiteral("insurance"), in.insurance},
+                             {QStringLiteral("armInsurance"), in.armInsurance},
+                             {QStringLiteral("sumAdd"), fAmountText(result.sumAdd)},
+                             {QStringLiteral("sumUnder"), fAmountText(result.sumUnder)},
+                             {QStringLiteral("pay"), fAmountText(result.pay)},
+                             {QStringLiteral("sumIncome"), fAmountText(result.sumIncome)}};
+    QJsonArray funds;
+    for (const Contribution &fund : result.funds) {
+        QJsonObject row{{QStringLiteral("fund"), fund.fund}};
+        if (fund.employee) row.insert(QStringLiteral("employee"), fAmountText(*fund.employee));
+        if (fund.master) row.insert(QStringLiteral("master"), fAmountText(*fund.master));
+        funds.append(row);
     }
-    return text;
+    saved.head.insert(QStringLiteral("funds"), funds);
+    for (auto it = result.amounts.cbegin(); it != result.amounts.cend(); ++it)
+        saved.items.insert(it.key(), fAmountText(it.value()));
+    for (auto it = result.texts.cbegin(); it != result.texts.cend(); ++it)
+        saved.texts.insert(it.key(), it.value());
+    return saved;
 }
 
 std::optional<Result> fCalculate(const Inputs &in, QString *error, Steps *steps)

@@ -156,6 +156,9 @@ struct Inputs
 
     // Inputs from dbo.Fun_Fee_PayslipInputs's object; nullopt with *error on a value that does not read.
     static std::optional<Inputs> fromJson(const QJsonObject &json, QString *error);
+    // The same with what the object leaves to its caller: whose payslip, of which month and decree.
+    static std::optional<Inputs> fromJson(const QJsonObject &json, const QString &person, int year, int month,
+                                          int fiat, QString *error);
 };
 
 // A month's contribution to a savings fund: the sides the payslip values.
@@ -197,6 +200,16 @@ QHash<QString, Exact> fDecreeOfMonth(const Inputs &in);
 
 // An amount as the payslip stores it: at most four decimals, without trailing zeros.
 QString fAmountText(const Exact &value);
+
+// What dbo.SP_Fee_SavePayslip stores of a payslip: the head (the inputs' codes, the totals and the funds'
+// contributions), the items' amounts and the texts, amounts as fAmountText writes them.
+struct SaveObjects
+{
+    QJsonObject head;
+    QJsonObject items;
+    QJsonObject texts;
+};
+SaveObjects fSaveObjects(const Inputs &in, const Result &result);
 
 // A whole rial below or at the value (a computed item is never rounded up).
 Exact fFloor(const Exact &value);

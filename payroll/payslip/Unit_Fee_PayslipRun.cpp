@@ -23,45 +23,19 @@ bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person
                     {company, person, year, month, fiat});
     if (!read.ok()) return failed(read.error());
     QString why;
-    auto in = Inputs::fromJson(QJsonDocument::fromJson(read.text(0, 0).toUtf8()).object(), &why);
+    const auto in = Inputs::fromJson(QJsonDocument::fromJson(read.text(0, 0).toUtf8()).object(), person, year,
+                                     month, fiat, &why);
     if (!in) return failed(why);
-    in->person = person;
-    in->fiat = fiat;
-    in->year = year;
-    in->month = month;
     const auto result = fCalculate(*in, &why);
     if (!result) return failed(why);
-
-    QJsonObject head{{QStringLiteral("fiscalYear"), in->fiscalYear},
-                     {QStringLiteral("payDate"), in->payDate},
-                     {QStringLiteral("codeTax"), in->codeTax ? QJsonValue(*in->codeTax) : QJsonValue()},
-                     {QStringLiteral("employee"), in->employee},
-                     {QStringLiteral("insurance"), in->insurance},
-                     {QStringLiteral("armInsurance"), in->armInsurance},
-                     {QStringLiteral("sumAdd"), fAmountText(result->sumAdd)},
-                     {QStringLiteral("sumUnder"), fAmountText(result->sumUnder)},
-                     {QStringLiteral("pay"), fAmountText(result->pay)},
-                     {QStringLiteral("sumIncome"), fAmountText(result->sumIncome)}};
-    QJsonArray funds;
-    for (const Contribution &fund : result->funds) {
-        QJsonObject row{{QStringLiteral("fund"), fund.fund}};
-        if (fund.employee) row.insert(QStringLiteral("employee"), fAmountText(*fund.employee));
-        if (fund.master) row.insert(QStringLiteral("master"), fAmountText(*fund.master));
-        funds.append(row);
-    }
-    head.insert(QStringLiteral("funds"), funds);
-    QJsonObject items;
-    for (auto it = result->amounts.cbegin(); it != result->amounts.cend(); ++it)
-        items.insert(it.key(), fAmountText(it.value()));
-    QJsonObject texts;
-    for (auto it = result->texts.cbegin(); it != result->texts.cend(); ++it)
-        texts.insert(it.key(), it.value());
+    const SaveObjects payslip = fSaveObjects(*in, *result);
     const auto compact = [](const QJsonObject &o) {
         return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
     };
     const PgResult saved = fExecParams(
         db, QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
-        {company, person, year, month, fiat, compact(head), compact(items), compact(texts)});
+        {company, person, year, month, fiat, compact(payslip.head), compact(payslip.items),
+         compact(payslip.texts)});
     if (!saved.ok()) return failed(saved.error());
     const PgResult committed = fExecText(db, QStringLiteral("COMMIT"));
     if (!committed.ok()) return failed(committed.error());

@@ -3,7 +3,6 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
-#include "payslip/Unit_Fee_PayslipCalc.h"
 #include "tax/Unit_Fee_TaxCommon.h"
 
 #include <QDir>
@@ -139,7 +138,7 @@ QHash<int, QStringList> fTaxLines(int year, int month)
 
 QString fTaxNumber(const Exact &value)
 {
-    return FeePayslip::fAmountText(value);
+    return value.toShortText(4);
 }
 
 QList<Exact> fTaxAmounts(const TaxEmployeeRow &row, const QHash<int, QStringList> &lines,

@@ -41,14 +41,7 @@ TForm_Rep_ManualSender::TForm_Rep_ManualSender(QWidget *parent) : TFormBase(pare
     toolBar->addActions({AclStart, AclStop, AclSkip, refresh, AclExit});
 
     ADO_State.setSql(
-        QStringLiteral(
-            "SELECT s.RecNo, s.ServerCode, d.ServerDes, s.PublisherCode, st.SubName, "
-            "CASE WHEN st.Enabled IS NULL THEN 'ایجاد نشده' WHEN st.Enabled THEN 'فعال' ELSE "
-            "'غیرفعال' END AS State, st.ReceivedLsn, st.LatestEndLsn, "
-            "to_char(st.LastMessage, 'YYYY-MM-DD HH24:MI:SS') AS LastMessage, st.ApplyErrors "
-            "FROM Rep.Tbl_ServerSender s LEFT JOIN Rep.Tbl_DefineServer d ON d.Company = s.Company "
-            "AND d.ServerCode = s.ServerCode LEFT JOIN Rep.Fun_SubscriptionState() st ON st.RecNo = "
-            "s.RecNo WHERE s.Company = ? ORDER BY s.RecNo"),
+        fSenderStateSql(QStringLiteral("s.RecNo, s.ServerCode, d.ServerDes, s.PublisherCode, st.SubName")),
         {Session.CompanyCode});
     MyDBGrid_List = fListGrid(&ADO_State,
                               {{QStringLiteral("ServerCode"), QStringLiteral("کد سرور")},
@@ -61,9 +54,7 @@ TForm_Rep_ManualSender::TForm_Rep_ManualSender(QWidget *parent) : TFormBase(pare
                               this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
     // Where the server writes no log of its own the errors are not read.
-    const bool logged =
-        fSqlValue(QStringLiteral("SELECT to_regprocedure('rep.fun_applyerrors()') IS NOT NULL")) ==
-        QLatin1String("true");
+    const bool logged = fApplyErrorsLogged();
     ADO_Errors.setSql(
         logged ? QStringLiteral("SELECT RecNo, SubName, LoggedAt, Message, FinishLsn FROM "
                                 "Rep.Fun_ApplyErrors()")

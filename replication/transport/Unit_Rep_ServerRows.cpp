@@ -185,14 +185,8 @@ TForm_Rep_ServerSender::TForm_Rep_ServerSender(QWidget *parent)
            QStringLiteral("فرستنده اطلاعات"),
            QStringLiteral("Tbl_ServerSender"),
            {8014, 8015, 8016},
-           QStringLiteral(
-               "SELECT s.RecNo, s.ServerCode, d.ServerDes, s.DataBaseName, s.PublisherCode, s.TwoWay, "
-               "CASE WHEN st.Enabled IS NULL THEN 'ایجاد نشده' WHEN st.Enabled THEN 'فعال' "
-               "ELSE 'غیرفعال' END AS State, st.ReceivedLsn, "
-               "to_char(st.LastMessage, 'YYYY-MM-DD HH24:MI:SS') AS LastMessage, st.ApplyErrors "
-               "FROM Rep.Tbl_ServerSender s LEFT JOIN Rep.Tbl_DefineServer d ON d.Company = s.Company "
-               "AND d.ServerCode = s.ServerCode LEFT JOIN Rep.Fun_SubscriptionState() st ON "
-               "st.RecNo = s.RecNo WHERE s.Company = ? ORDER BY s.RecNo"),
+           fSenderStateSql(QStringLiteral(
+               "s.RecNo, s.ServerCode, d.ServerDes, s.DataBaseName, s.PublisherCode, s.TwoWay")),
            {{QStringLiteral("State"), QStringLiteral("وضعیت اشتراک")},
             {QStringLiteral("ReceivedLsn"), QStringLiteral("آخرین دریافت")},
             {QStringLiteral("LastMessage"), QStringLiteral("زمان آخرین پیام")},

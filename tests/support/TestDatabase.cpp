@@ -5,6 +5,8 @@
 #include "data/Unit_Sql.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -62,6 +64,30 @@ QString fAsSuperuser(const QString &sql)
     QSqlQuery q(adminDb());
     if (!q.exec(sql)) return QStringLiteral("<%1>").arg(q.lastError().text());
     return q.next() ? q.value(0).toString() : QString();
+}
+
+QString fInstallCalcFunctions(const QString &database)
+{
+    const QString name = QStringLiteral("TestCalcSetup");
+    QString error = fOpenConnection(name, target(database, QStringLiteral("postgres")));
+    const QDir folder(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
+                      QStringLiteral("/database/superuser/calc"));
+    const QStringList files = folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    if (error.isEmpty() && files.isEmpty()) error = QStringLiteral("no files in ") + folder.path();
+    for (const QString &file : files) {
+        if (!error.isEmpty()) break;
+        QFile f(folder.filePath(file));
+        if (!f.open(QIODevice::ReadOnly)) {
+            error = QStringLiteral("cannot read ") + f.fileName();
+            break;
+        }
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        error = fExecScript(db, QStringLiteral("BEGIN;\n") + QString::fromUtf8(f.readAll()) +
+                                    QStringLiteral("\nCOMMIT;"));
+        if (!error.isEmpty()) fExecScript(db, QStringLiteral("ROLLBACK"));
+    }
+    pRemoveConnection(name);
+    return error;
 }
 
 QString fName()

@@ -1,15 +1,19 @@
 #!/bin/bash
-# pg_fixture.sh start|stop DIR [DBSETUP]
+# pg_fixture.sh start|stop DIR [DBSETUP [MODULES]]
 # One throwaway PostgreSQL server for a whole test run: Unix socket only, data under DIR, run as the
 # postgres system user when the caller is root (initdb refuses root). "start" also builds the template
 # database that every test program clones. The schema is installed, and the programs connect, as the
 # installation role of a real installation: the database's owner with CREATEROLE, not a superuser. The
-# server's own superuser only makes and drops the databases.
+# server's own superuser only makes and drops the databases, and creates the calculation functions over
+# the database's module in the build folder MODULES (database/superuser/calc), which the server finds
+# through dynamic_library_path.
 set -euo pipefail
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 cmd=${1:?start|stop}
 D=${2:?directory}
 DBSETUP=${3:-}
+MODULES=${4:-}
+CALC="$(cd "$(dirname "$0")/../.." && pwd)/database/superuser/calc"
 TEMPLATE=tarvanel_template
 INSTALL=tarvanel_install
 
@@ -45,6 +49,18 @@ synchronous_commit = off
 full_page_writes = off
 max_connections = 300
 CONF
+  if [ -n "$MODULES" ]; then
+    LIBS=$MODULES
+    if [ "$(id -u)" = 0 ]; then
+      # The postgres system user may not reach the build folder: the server gets a copy of its own.
+      LIBS="$D/lib"
+      as_owner mkdir "$LIBS"
+      install -o postgres -g postgres -m 644 "$MODULES"/*.so "$LIBS/"
+    fi
+    as_owner tee -a "$D/data/postgresql.conf" >/dev/null <<CONF
+dynamic_library_path = '$LIBS:\$libdir'
+CONF
+  fi
   # Wrong passwords are answered after a pause, as an installation's server does, where the server has
   # the module for it.
   if [ -f "$("$PGBIN/pg_config" --pkglibdir 2>/dev/null || echo "$PGBIN/../lib")/auth_delay.so" ]; then
@@ -57,6 +73,11 @@ CONF
   export PGHOST="$D/sock" PGUSER=postgres
   psql -X -q -c "CREATE ROLE $INSTALL LOGIN CREATEROLE NOSUPERUSER"
   createdb -T template0 -O "$INSTALL" --locale-provider=icu --icu-locale=fa-IR "$TEMPLATE"
+  if [ -n "$MODULES" ]; then
+    for f in "$CALC"/*.sql; do
+      psql -X -q -v ON_ERROR_STOP=1 -1 -d "$TEMPLATE" <"$f" >/dev/null
+    done
+  fi
   if [ -n "$DBSETUP" ]; then
     "$DBSETUP" --server "$PGHOST" --user "$INSTALL" --database "$TEMPLATE" >/dev/null
     # Tests may act as the users' group role (SET ROLE) to see what a user may do.

@@ -11,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("tarvanel-dbsetup"));
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({QStringLiteral("server"), QStringLiteral("Socket folder or host[:port]."),
@@ -49,7 +50,12 @@ int main(int argc, char *argv[])
     else if (outcome == SchemaPatchRunner::Outcome::NeedsAdministrator)
         err << "tarvanel-dbsetup: the database needs work that only its owner's role may do; connect as that "
                "role\n";
+    else if (outcome == SchemaPatchRunner::Outcome::NeedsCalcFunctions)
+        err << "tarvanel-dbsetup: the database's calculation functions (schema Calc) do not fit this build: "
+            << runner.fCalcFault()
+            << ". Run the superuser step database/superuser/calc (tools/calc-setup.sh) as the server's "
+               "superuser, with this build's module on the server (README.md)\n";
     else if (outcome == SchemaPatchRunner::Outcome::Done)
-        out << "level " << fProgramPatchLevel() << '\n';
+        out << "level " << fProgramPatchLevel() << ", schema " << SchemaPatchRunner::fSchemaLevel() << '\n';
     return outcome == SchemaPatchRunner::Outcome::Done ? 0 : 1;
 }

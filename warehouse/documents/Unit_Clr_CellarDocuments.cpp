@@ -661,7 +661,7 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
             return 0;
         return recNo;
     };
-    const auto spreadPlace = [this] { return geometry().topLeft() + QPoint(20, 227); };
+    const auto spreadPlace = [this]() -> QPoint { return geometry().topLeft() + QPoint(20, 227); };
     // A document-wide freight or discount spread over the rows' actual prices (purchases and their kin).
     AclCostCarry = fAddAction("AclCostCarry", QStringLiteral("تسهيم"), [this, spreadable, spreadPlace] {
         const int recNo = spreadable();

@@ -4,9 +4,10 @@
 -- requests' own operations, so they need those rights too.
 --   Loans kind 0: a loan request of the row's member, kind (its first contract), number, date and amount,
 --     confirmed on the confirmation date and paid out in the row's instalment count from its first
---     instalment date (each instalment the row's amount where the contract charges interest); cancelling
---     deletes the request. Kinds 1 and 2: the instalment of the request (the row's number is its key) due
---     on the row's date, else its earliest open one, settled on that date; cancelling unsettles it.
+--     instalment date, its interest the contract's as the pay-out works it out (the row's instalment
+--     amount is for the comparison with the bank, never stored); cancelling deletes the request.
+--     Kinds 1 and 2: the instalment of the request (the row's number is its key) due on the row's date,
+--     else its earliest open one, settled on that date; cancelling unsettles it.
 --   Insurance kind 0: an insurance request of the row's member and kind (its latest contract in force at
 --     the start), entered from the statement; cancelling deletes it. Kinds 1 and 2: the request's premium
 --     instalment due on the start date, else its earliest open one, settled; cancelling unsettles it.
@@ -41,7 +42,7 @@ BEGIN
             IF v_head.IndexType = 1 AND v_head.IndexState = 0 AND p_operation = 1 THEN
                 SELECT k.Id, k.Id_GroupLoan INTO v_loan FROM Tbl_Loan_DefineLoan k
                  WHERE k.Company = v_actor.Company AND ltrim(k.Code, '0') = ltrim(coalesce(d.Id_Loan, ''), '0');
-                SELECT t.Id, t.HasProfit INTO v_treaty FROM Tbl_Loan_DefineLoanTreaty t
+                SELECT t.Id INTO v_treaty FROM Tbl_Loan_DefineLoanTreaty t
                  WHERE t.Company = v_actor.Company AND t.Id_Loan = v_loan.Id ORDER BY t.Id LIMIT 1;
                 IF v_treaty.Id IS NULL THEN
                     RAISE EXCEPTION 'برای این نوع تسهیلات قراردادی ثبت نشده است.' USING ERRCODE = 'check_violation';
@@ -66,8 +67,7 @@ BEGIN
                 IF coalesce(v_error, '') = '' THEN
                     SELECT e.Error INTO v_error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(
                         v_actor.Company, v_id, 0, 'CalculatePayments', coalesce(d.ConfirmDate_Loan, d.RequestDate_Loan),
-                        0, d.PaymentNumber_Loan, coalesce(d.PayStartDate_Loan, d.ConfirmDate_Loan, d.RequestDate_Loan),
-                        CASE WHEN v_treaty.HasProfit THEN array_fill(d.PaymentAmount_Loan, ARRAY[d.PaymentNumber_Loan]) END) e;
+                        0, d.PaymentNumber_Loan, coalesce(d.PayStartDate_Loan, d.ConfirmDate_Loan, d.RequestDate_Loan)) e;
                 END IF;
             ELSIF v_head.IndexType = 1 AND v_head.IndexState = 0 THEN
                 PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_requestloan', true);

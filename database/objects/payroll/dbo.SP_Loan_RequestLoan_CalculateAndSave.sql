@@ -6,10 +6,13 @@
 --     ConfirmedAmount; p_date the decision date. Decline (0 -> 2): p_date the decision date.
 --   CalculatePayments (1 -> 3): p_count instalments (1 for a contract paid in one sum, at most the
 --     contract's MaxPaymentNumber) from p_firstdate at the contract's interval. The principal parts are the
---     confirmed amount in whole rials, the remainder on the last, so they sum to it exactly. p_instalments,
---     when the contract charges interest, gives each instalment's amount as the contract's instalment
---     formula works it out (the program's formula evaluator, never SQL); the part above the principal is
---     the instalment's interest.
+--     confirmed amount in whole rials, the remainder on the last, so they sum to it exactly. The interest is
+--     worked out here from the contract, never taken from the caller: none without HasProfit; else each
+--     instalment's amount by the contract's instalment formula (dbo.Fun_Loan_FormulaValue, the program's
+--     evaluator) over the confirmed amount, the principal left before it (SumDebrisAmount), its principal
+--     part (PayAmount), the loan's months (Payment_MonthNumber) and ProfitRate, the part above the
+--     principal being its interest; without a formula, the principal left before it at ProfitRate a year
+--     for the interval's months, in whole rials.
 --   Clearing, DelClearing, Extend: the instalment p_payment (one of the request's) is settled on p_date,
 --     unsettled, or extended; ClearingAll settles every open one early (3); DelClearingAll unsettles all.
 --     A request whose instalments are all settled is settled (4), and again paid out (3) when one is not.
@@ -19,17 +22,22 @@
 --     its interest waived; the one it covers in part is split, the covered part a settled row of its own, so
 --     the principal parts still sum to the confirmed amount.
 --   Surchange: the instalment p_payment's days of delay, from its due date to its payment (p_date when
---     unpaid), and its late penalty: p_instalments[1] when the contract's penalty formula gave it (worked
---     out by the program's evaluator), else the instalment amount at the contract's yearly penalty rate.
+--     unpaid), and its late penalty, worked out here: by the contract's penalty formula over the request's
+--     and the instalment's figures (SumDebrisAmount the request's open balance, PayAmount and
+--     PayProfitAmount the instalment's principal and interest, DelayDays, ProfitRate the penalty rate), else
+--     the instalment amount at the contract's yearly penalty rate for the days.
 --   UndoLastChanges: the request and its instalments as they were before the first operation dated
 --     p_date, exactly; refused while an operation dated later stands or a voucher holds any of them.
 -- Every operation but the undo is journalled with the rows as they were. Result: Error, empty when done,
 -- else the reason (nothing changed).
+-- The form that took the instalments' amounts from the caller goes.
 DROP FUNCTION IF EXISTS dbo.SP_Loan_RequestLoan_CalculateAndSave(integer, integer, integer, text, varchar, numeric,
                                                                  integer, varchar, numeric[]);
+DROP FUNCTION IF EXISTS dbo.SP_Loan_RequestLoan_CalculateAndSave(integer, integer, integer, text, varchar, numeric,
+                                                                 integer, varchar);
 CREATE FUNCTION dbo.SP_Loan_RequestLoan_CalculateAndSave(
     p_company integer, p_request integer, p_payment integer, p_operation text, p_date varchar, p_amount numeric,
-    p_count integer, p_firstdate varchar, p_instalments numeric[] DEFAULT NULL)
+    p_count integer, p_firstdate varchar)
 RETURNS TABLE (Error text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -46,6 +54,9 @@ DECLARE
     v_count integer;
     v_left numeric;
     v_days integer;
+    v_months integer;
+    v_value numeric;
+    v_profit numeric;
     i integer;
 BEGIN
     v_right := CASE p_operation
@@ -156,20 +167,29 @@ BEGIN
         IF coalesce(v_count, 0) <= 0 OR v_count > coalesce(v_treaty.MaxPaymentNumber, v_count) OR v_count > 999 THEN
             RAISE EXCEPTION USING MESSAGE = 'loan.refused', DETAIL = 'تعداد اقساط مشخص نشده';
         END IF;
-        IF v_treaty.HasProfit AND p_instalments IS NOT NULL
-           AND (cardinality(p_instalments) <> v_count
-                OR EXISTS (SELECT 1 FROM unnest(p_instalments) a WHERE a IS NULL OR a < 0)) THEN
-            RAISE EXCEPTION USING MESSAGE = 'loan.refused', DETAIL = 'مبالغ اقساط با تعداد اقساط نمی خواند.';
-        END IF;
-        v_step := CASE v_treaty.PayMentIndex WHEN 1 THEN 2 WHEN 2 THEN 3 WHEN 3 THEN 6 WHEN 4 THEN 12 ELSE 1 END;
+        v_step := dbo.Fun_Loan_IntervalMonths(v_treaty.PayMentIndex);
+        v_months := v_count * v_step;
         v_part := trunc(v_request.ConfirmedAmount / v_count);
+        v_left := v_request.ConfirmedAmount;
         FOR i IN 1 .. v_count LOOP
-            v_principal := CASE WHEN i < v_count THEN v_part ELSE v_request.ConfirmedAmount - v_part * (v_count - 1) END;
+            v_principal := CASE WHEN i < v_count THEN v_part ELSE v_left END;
+            v_profit := 0;
+            IF v_treaty.HasProfit AND btrim(coalesce(v_treaty.PaymentLatinFormul, '')) <> '' THEN
+                v_value := dbo.Fun_Loan_FormulaValue(v_treaty.PaymentLatinFormul, jsonb_build_object(
+                    'ConfirmedAmount', v_request.ConfirmedAmount, 'SumDebrisAmount', v_left, 'PayAmount', v_principal,
+                    'PayProfitAmount', 0, 'Payment_MonthNumber', v_months, 'DelayDays', 0,
+                    'ProfitRate', v_treaty.ProfitRate));
+                IF v_value IS NULL THEN
+                    RAISE EXCEPTION USING MESSAGE = 'loan.refused', DETAIL = 'ساختار فرمول صحیح نمی باشد!';
+                END IF;
+                v_profit := greatest(v_value - v_principal, 0);
+            ELSIF v_treaty.HasProfit THEN
+                v_profit := round(v_left * v_treaty.ProfitRate * v_step / 1200, 0);
+            END IF;
             INSERT INTO Tbl_Loan_PaymentLoan (Company, Id_RequestLoan, Usance_Date, Amount, ProfitAmount, InfoAmount)
-            SELECT v_actor.Company, p_request, dbo.Fun_Loan_AddMonths(p_firstdate, (i - 1) * v_step), v_principal, x.Profit,
-                   v_principal + x.Profit
-              FROM (SELECT CASE WHEN v_treaty.HasProfit AND p_instalments IS NOT NULL
-                                THEN greatest(round(p_instalments[i], 0) - v_principal, 0) ELSE 0 END AS Profit) x;
+            VALUES (v_actor.Company, p_request, dbo.Fun_Loan_AddMonths(p_firstdate, (i - 1) * v_step), v_principal,
+                    v_profit, v_principal + v_profit);
+            v_left := v_left - v_principal;
         END LOOP;
         UPDATE Tbl_Loan_RequestLoan r
            SET RequestStatus_Index = 3, PayStartDate = p_firstdate, Payment_Number = v_count,
@@ -242,14 +262,24 @@ BEGIN
             END IF;
             v_days := greatest(dbo.Fun_Main_ShamsiToMiladi(coalesce(v_payment.Pay_Date, p_date))
                                - dbo.Fun_Main_ShamsiToMiladi(v_payment.Usance_Date), 0);
-            IF p_instalments IS NOT NULL AND (cardinality(p_instalments) <> 1 OR p_instalments[1] IS NULL
-                                              OR p_instalments[1] < 0) THEN
-                RAISE EXCEPTION USING MESSAGE = 'loan.refused', DETAIL = 'مبلغ جریمه نامعتبر است.';
+            IF btrim(coalesce(v_treaty.SurchangeLatinFormul, '')) <> '' THEN
+                v_value := dbo.Fun_Loan_FormulaValue(v_treaty.SurchangeLatinFormul, jsonb_build_object(
+                    'ConfirmedAmount', v_request.ConfirmedAmount,
+                    'SumDebrisAmount', coalesce((SELECT v.SumDebrisAmount FROM dbo.View_Loan_RequestLoan v
+                                                  WHERE v.Company = v_actor.Company AND v.Id = p_request), 0),
+                    'PayAmount', v_payment.Amount, 'PayProfitAmount', v_payment.ProfitAmount,
+                    'Payment_MonthNumber', v_request.Payment_Number * dbo.Fun_Loan_IntervalMonths(v_treaty.PayMentIndex),
+                    'DelayDays', v_days, 'ProfitRate', v_treaty.DelaySurchargeRate));
+                IF v_value IS NULL THEN
+                    RAISE EXCEPTION USING MESSAGE = 'loan.refused', DETAIL = 'ساختار فرمول صحیح نمی باشد!';
+                END IF;
+                IF v_value < 0 THEN
+                    RAISE EXCEPTION USING MESSAGE = 'loan.refused', DETAIL = 'مبلغ جریمه نامعتبر است.';
+                END IF;
+            ELSE
+                v_value := round(coalesce(v_payment.InfoAmount, 0) * v_treaty.DelaySurchargeRate * v_days / 36500, 0);
             END IF;
-            UPDATE Tbl_Loan_PaymentLoan p
-               SET DelayDays = v_days,
-                   PayDelaySurchargeAmount = CASE WHEN p_instalments IS NOT NULL THEN round(p_instalments[1], 0)
-                       ELSE round(coalesce(p.InfoAmount, 0) * v_treaty.DelaySurchargeRate / 100 * v_days / 365, 0) END
+            UPDATE Tbl_Loan_PaymentLoan p SET DelayDays = v_days, PayDelaySurchargeAmount = v_value
              WHERE p.Company = v_actor.Company AND p.Id = p_payment;
         ELSE -- ClearingAll
             UPDATE Tbl_Loan_PaymentLoan p
@@ -281,9 +311,9 @@ EXCEPTION WHEN raise_exception THEN
     END;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Loan_RequestLoan_CalculateAndSave(integer, integer, integer, text, varchar, numeric,
-                                                                integer, varchar, numeric[]) FROM PUBLIC;
+                                                                integer, varchar) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Loan_RequestLoan_CalculateAndSave(integer, integer, integer, text, varchar, numeric,
-                                                                   integer, varchar, numeric[]) TO tarvanel_user;
+                                                                   integer, varchar) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Loan_RequestLoan_CalculateAndSave IS
     'One operation of a loan request (confirm, decline, pay out, settle, extend, undo) under its right for the session''s own user; the contract is in the file''s head. Called by the loan request window.';

@@ -72,7 +72,9 @@ BEGIN
         IF EXISTS (SELECT 1 FROM pg_publication WHERE pubname = v_name) THEN
             EXECUTE format('DROP PUBLICATION %I', v_name);
         END IF;
-        EXECUTE format('CREATE PUBLICATION %I FOR TABLE %s', v_name, v_list);
+        -- No truncation: it would empty the receiver's table of every company, and its kept figures with it.
+        EXECUTE format('CREATE PUBLICATION %I FOR TABLE %s WITH (publish = %L)', v_name, v_list,
+                       'insert, update, delete');
     END IF;
     PERFORM Main.SP_SwitchRule('TableRights.rep.tbl_definepublisher', true);
     PERFORM Main.SP_SwitchRule('rep.install', true);

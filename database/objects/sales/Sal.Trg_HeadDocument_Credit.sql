@@ -22,8 +22,11 @@ BEGIN
        AND (TG_OP = 'DELETE' OR coalesce(NEW.IndexStatus, 0) NOT IN (2, 4)) THEN
         RETURN NULL;
     END IF;
+    -- A document another server confirmed and sent here passed its ceiling there (the replica twin of this
+    -- trigger, Trg_Rep_ReceivedCredit, keeps only the balance).
     IF TG_OP <> 'DELETE' AND NEW.IndexStatus = 2
-       AND (TG_OP = 'INSERT' OR coalesce(OLD.IndexStatus, 0) NOT IN (2, 4)) THEN
+       AND (TG_OP = 'INSERT' OR coalesce(OLD.IndexStatus, 0) NOT IN (2, 4))
+       AND current_setting('session_replication_role') <> 'replica' THEN
         PERFORM Sal.SP_RequireCreditCustomer(NEW.Company, NEW.RecNo);
     END IF;
     -- What a document put in was computed with its customer then, which is OLD's.

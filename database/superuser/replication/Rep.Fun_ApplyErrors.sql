@@ -1,7 +1,10 @@
--- The apply errors that stopped the session's company's subscriptions, as the server log has them: the
+-- The apply errors that stop the session's company's subscriptions, as the server log has them: the
 -- error and the finish LSN of the transaction that failed, which Rep.SP_SkipApplyError takes. Read from
 -- the last megabyte of the server's current log file; empty where the server writes no log file of its
--- own (logging_collector off). A two-way (pglogical) subscription names the failing transaction by its
+-- own (logging_collector off). A one-way subscription is never disabled by an error (a lost connection is
+-- none: its worker starts again by itself), so one stands stopped while it counts apply errors and its
+-- origin's progress stays short of the failing transaction's end: once that transaction is skipped or
+-- applied, the error is gone. A two-way (pglogical) subscription names the failing transaction by its
 -- commit's position; it counts as stopped while its worker is down.
 CREATE OR REPLACE FUNCTION Rep.Fun_ApplyErrors()
 RETURNS TABLE (RecNo integer, SubName text, LoggedAt text, Message text, FinishLsn text)
@@ -40,16 +43,20 @@ BEGIN
               FROM ctx),
     err AS (SELECT DISTINCT ON (msg.origin) msg.origin, msg.lsn, msg.line
               FROM msg WHERE msg.line LIKE '%ERROR:%' ORDER BY msg.origin, msg.n DESC),
-    sub AS (SELECT p.subname::text AS name, 'pg_' || p.oid AS origin FROM pg_subscription p WHERE NOT p.subenabled
+    sub AS (SELECT p.subname::text AS name, 'pg_' || p.oid AS origin FROM pg_subscription p
+              JOIN pg_stat_subscription_stats st ON st.subid = p.oid
+             WHERE st.apply_error_count > 0
             UNION ALL
             SELECT g.SubName, g.Origin FROM Rep.Fun_PglogicalSubscriptions() g WHERE g.Stopped)
     SELECT s.RecNo, sub.name, substring(err.line FROM '^(\S+ \S+)'),
            substring(err.line FROM 'ERROR:\s+(.*)$'), err.lsn
       FROM err
       JOIN sub ON sub.origin = err.origin
+      LEFT JOIN pg_replication_origin_status o ON o.external_id = sub.origin
       JOIN Rep.Tbl_ServerSender s ON v_company IS NULL OR s.Company = v_company
       JOIN Rep.Tbl_DefineServer me ON me.Company = s.Company AND me.Self = 1
-     WHERE sub.name = Rep.Fun_SlotName(s.Company, s.PublisherCode, s.ServerCode, me.ServerCode);
+     WHERE sub.name = Rep.Fun_SlotName(s.Company, s.PublisherCode, s.ServerCode, me.ServerCode)
+       AND coalesce(o.remote_lsn, '0/0') < err.lsn::pg_lsn;
 END $$;
 REVOKE ALL ON FUNCTION Rep.Fun_ApplyErrors() FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Rep.Fun_ApplyErrors() TO tarvanel_user;

@@ -1,5 +1,6 @@
 -- Skips the one transaction that stopped a subscription (its finish LSN, which the apply error names in the
--- server log) and enables the subscription again. Right 8038. pglogical has no skip of its own: its
+-- server log) and enables the subscription again (one disabled by hand, or by an older set-up's
+-- disable_on_error). Right 8038. pglogical has no skip of its own: its
 -- subscription is stopped, its origin moved past that commit (the error names where the commit starts),
 -- and started again.
 CREATE OR REPLACE FUNCTION Rep.SP_SkipApplyError(p_recno integer, p_lsn pg_lsn)

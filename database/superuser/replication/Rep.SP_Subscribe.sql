@@ -2,7 +2,9 @@
 -- made for this server (Rep.SP_OpenReceiver there). The connection names the sending server's host, port,
 -- database and replication role from the register; its password comes from this database server's
 -- password file, never from a table. With p_copy the tables are first copied whole, which needs them empty
--- here. A failing change disables the subscription (the log window shows it and can skip it).
+-- here. A failing change is tried again and again until it is skipped or mended (the log window shows it
+-- and can skip it); nothing disables the subscription but the user: a lost connection or a sending server
+-- that restarted is no error of a change, and the worker starts again by itself.
 -- A two-way sender row's subscription is pglogical's: it takes only the sender's own changes (nothing it
 -- received, so nothing made here comes back), and of two changes of one row the later wins (the servers'
 -- pglogical.conflict_resolution). It never copies first: pglogical's copy into a table that has rows
@@ -58,7 +60,7 @@ BEGIN
         RETURN v_name;
     END IF;
     EXECUTE format('CREATE SUBSCRIPTION %I CONNECTION %L PUBLICATION %I WITH (create_slot = false, '
-                   'slot_name = %L, copy_data = %s, enabled = %s, disable_on_error = true)',
+                   'slot_name = %L, copy_data = %s, enabled = %s, disable_on_error = false)',
                    v_name, v_conninfo, Rep.Fun_PublicationName(v_row.Company, v_row.PublisherCode), v_name,
                    CASE WHEN p_copy THEN 'true' ELSE 'false' END, CASE WHEN p_enabled THEN 'true' ELSE 'false' END);
     RETURN v_name;

@@ -34,11 +34,10 @@ void pAddAccountingMenu()
                           431, QStringLiteral("TForm_Acc_DefineBank")),
               fSingleItem(QStringLiteral("NavBar_Item_DefineAccountBank"), QStringLiteral("حسابهاي بانکي"),
                           439, QStringLiteral("TForm_Acc_DefineAccountBank")),
+              // No conversion ratios between currencies are kept (each document carries its own exchange
+              // rate), so the bar has no item for them rather than one that opens nothing.
               fSingleItem(QStringLiteral("NavBar_Item_DefineValuta"), QStringLiteral("تعريف ارز"), 415,
-                          QStringLiteral("TForm_Acc_DefineValuta")),
-              fModalItem(QStringLiteral("NavBar_Item_DefineCurrencyconvertRatio"),
-                         QStringLiteral("نسبت تبدیل ارز"), 0,
-                         QStringLiteral("TForm_Acc_DefineCurrencyconvertRatio"))}),
+                          QStringLiteral("TForm_Acc_DefineValuta"))}),
          fGroup(
              QStringLiteral("NavBar_Group_3"), QStringLiteral("صدور اسناد"), 449,
              {fSingleItem(QStringLiteral("NavBar_Item_DefineDocumentSpecies"),

@@ -214,6 +214,7 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
                                                 .arg(fresh, TestDatabase::InstallationRole)),
                  QString());
+        QCOMPARE(TestDatabase::fInstallCalcFunctions(fresh), QString());
         const RunResult result = runPatches(fPatchSets(), {}, fresh);
         QCOMPARE(result.outcome, SchemaPatchRunner::Outcome::Done);
         QCOMPARE(result.entered, (QStringList{"TDm_DM_Update", "TDm_DM_Update_3", "TDm_DM_Update_4"}));
@@ -249,6 +250,7 @@ private Q_SLOTS:
         QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
                                                 .arg(fresh, TestDatabase::InstallationRole)),
                  QString());
+        QCOMPARE(TestDatabase::fInstallCalcFunctions(fresh), QString());
         {
             QSqlDatabase db = openRunnerConnection(RunnerConnection, targetOf(fresh));
             for (const QString &file : SchemaPatchRunner::fPatchFiles()) {
@@ -270,6 +272,57 @@ private Q_SLOTS:
         QCOMPARE(again.outcome, SchemaPatchRunner::Outcome::Done);
         QCOMPARE(again.applied, QStringList());
         QCOMPARE(again.entered, QStringList{"TDm_DM_Update_4"}); // entered, nothing to do
+        dropDatabase(fresh);
+    }
+
+    // A database without the superuser step's calculation functions, or with functions over another build's
+    // module, is refused before anything is applied, with what is wrong; with the step it is installed.
+    void calcFunctionsRequired()
+    {
+        const QString fresh = TestDatabase::fName() + QStringLiteral("_calc");
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0")
+                                                .arg(fresh, TestDatabase::InstallationRole)),
+                 QString());
+        const auto run = [&](QString *fault) {
+            SchemaPatchRunner::Outcome outcome;
+            {
+                SchemaPatchRunner runner(openRunnerConnection(RunnerConnection, targetOf(fresh)),
+                                         fPatchSets());
+                outcome = runner.fRun();
+                *fault = runner.fCalcFault();
+            }
+            pRemoveConnection(RunnerConnection);
+            return outcome;
+        };
+        QString fault;
+        QCOMPARE(run(&fault), SchemaPatchRunner::Outcome::NeedsCalcFunctions);
+        QCOMPARE(fault, QStringLiteral("the function calc.fun_version() is missing"));
+        {
+            // Refused before the first patch.
+            QSqlDatabase db = openRunnerConnection(RunnerConnection, targetOf(fresh));
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT to_regclass('main.tbl_schemapatch') IS NULL")) && q.next());
+            QVERIFY(q.value(0).toBool());
+        }
+        pRemoveConnection(RunnerConnection);
+        // Another build's module: the step's functions, the version a stand-in's.
+        QCOMPARE(TestDatabase::fInstallCalcFunctions(fresh), QString());
+        const QString standIn = QStringLiteral("CREATE OR REPLACE FUNCTION Calc.Fun_Version() RETURNS text "
+                                               "LANGUAGE sql AS $$SELECT '0.0-other'$$");
+        {
+            const QString name = QStringLiteral("CalcSuper");
+            ConnectionTarget super = targetOf(fresh);
+            super.UserName = QStringLiteral("postgres");
+            QCOMPARE(fOpenConnection(name, super), QString());
+            QCOMPARE(fExecScript(QSqlDatabase::database(name, false), standIn), QString());
+            pRemoveConnection(name);
+        }
+        QCOMPARE(run(&fault), SchemaPatchRunner::Outcome::NeedsCalcFunctions);
+        QCOMPARE(fault, QStringLiteral("the server's module is version 0.0-other, this program's %1")
+                            .arg(SchemaPatchRunner::fCalcVersion()));
+        QCOMPARE(TestDatabase::fInstallCalcFunctions(fresh), QString());
+        QCOMPARE(run(&fault), SchemaPatchRunner::Outcome::Done);
+        QCOMPARE(fault, QString());
         dropDatabase(fresh);
     }
 

@@ -137,6 +137,50 @@ QStringList englishTexts(const QWidget *window)
     }
     return english;
 }
+
+// Menu entries that open nothing, each until the issue named builds what it opens.
+const QStringList KnownGaps = [] {
+    QStringList gaps{
+        // The score tables' window (issue 191).
+        QStringLiteral(
+            "TFrame_Fee_Main NavBar_Item_DefineTables «تعريف جدول امتيازي» (TForm_Main_DefineTables)"),
+        // The schedule of what is sent to each receiver (issue 204).
+        QStringLiteral(
+            "TFrame_Rep_Main NavBar_Item_JobReceiver «زمانبندي ارسال اطلاعات» (TForm_Rep_JobReceiver)"),
+        // The service-costing frame, whose module entry stays hidden (issue 199).
+        QStringLiteral("TFrame_Serv_Main: no menu")};
+    gaps.sort();
+    return gaps;
+}();
+
+// The frame classes of the main window's module frames.
+QStringList shownFrames(const QWidget *mainWindow)
+{
+    QStringList frames;
+    for (const TFrame_Menu *frame : mainWindow->findChildren<TFrame_Menu *>())
+        frames << u'T' + frame->objectName();
+    return frames;
+}
+
+// The menu entries no click opens, sorted, as "<frame> <item> «<caption>» (<target>)": the window, the class
+// procedure of a class dialog or the routine of a call that no module registers. A module frame without a
+// menu, and a menu that no module frame shows, count as one entry each.
+QStringList deadEntries(const QStringList &frames)
+{
+    QStringList dead;
+    for (const QString &frame : frames)
+        if (ModuleMenus::fGroups(frame).isEmpty()) dead << frame + QStringLiteral(": no menu");
+    for (const QString &frame : ModuleMenus::fFrameClasses()) {
+        if (!frames.contains(frame)) dead << frame + QStringLiteral(": no frame shows this menu");
+        for (const MenuGroup &group : ModuleMenus::fGroups(frame))
+            for (const MenuItem &item : group.items)
+                if (!fMenuItemAvailable(item))
+                    dead
+                        << QStringLiteral("%1 %2 «%3» (%4)").arg(frame, item.name, item.caption, item.target);
+    }
+    dead.sort();
+    return dead;
+}
 } // namespace
 
 class tst_WindowGallery : public QObject
@@ -392,22 +436,48 @@ private Q_SLOTS:
             }
     }
 
-    // Every template name the modules register for a print code is a shipped file; a name registered for
-    // a family of layouts (the voucher's orientations, "<name>_<layout>") is met by its members.
-    // No menu entry hides a window its module offers: an entry opened through a class procedure needs that
-    // procedure as well as the window (a menu leaves out entries whose module is not built).
+    // No menu entry hides a window: the menus over every module, as built, leave out only the known gaps.
     void menuEntriesReachable()
     {
-        QStringList hidden;
-        for (const QString &frameClass : ModuleMenus::fFrameClasses())
-            for (const MenuGroup &group : ModuleMenus::fGroups(frameClass))
-                for (const MenuItem &item : group.items)
-                    if (item.way != MenuWay::Call && Registry::fHasForm(item.target) &&
-                        !fMenuItemAvailable(item))
-                        hidden << item.caption + QStringLiteral(" (") + item.target + u')';
-        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
+        QCOMPARE(deadEntries(shownFrames(mainWindow.get())).join(u'\n'), KnownGaps.join(u'\n'));
     }
 
+    // The check finds what a module forgot: an entry whose window, class procedure or routine nobody
+    // registers, and a menu given to a frame the main window does not have; entries that open stay out.
+    void deadEntriesFound()
+    {
+        const QString frame = QStringLiteral("TFrame_Tst_Main");
+        const QStringList before = deadEntries(shownFrames(mainWindow.get()));
+        ModuleMenus::pAdd(
+            frame,
+            {fGroup(QStringLiteral("NavBar_Group_Tst"), QStringLiteral("آزمایشی"), -1,
+                    {fModalItem(QStringLiteral("NavBar_Item_NoWindow"), QStringLiteral("بی پنجره"), -1,
+                                QStringLiteral("TForm_Tst_Nowhere")),
+                     fSingleItem(QStringLiteral("NavBar_Item_Window"), QStringLiteral("با پنجره"), -1,
+                                 QStringLiteral("TForm_Acc_DefineValuta")),
+                     fClassDialogItem(QStringLiteral("NavBar_Item_NoShowForm"), QStringLiteral("بی روال"), -1,
+                                      QStringLiteral("TForm_Acc_DefineValuta")),
+                     fClassDialogItem(QStringLiteral("NavBar_Item_ShowForm"), QStringLiteral("با روال"), -1,
+                                      QStringLiteral("TForm_Main_ChangeFiscalYear")),
+                     fCallItem(QStringLiteral("NavBar_Item_NoRoutine"), QStringLiteral("بی اجرا"), -1,
+                               QStringLiteral("TForm_Tst_Nowhere.pRun"))})});
+        const QStringList dead = deadEntries(shownFrames(mainWindow.get()));
+        ModuleMenus::pRemove(frame);
+        QStringList expected =
+            before + QStringList{QStringLiteral("TFrame_Tst_Main: no frame shows this menu"),
+                                 QStringLiteral("TFrame_Tst_Main NavBar_Item_NoWindow «بی پنجره» "
+                                                "(TForm_Tst_Nowhere)"),
+                                 QStringLiteral("TFrame_Tst_Main NavBar_Item_NoShowForm «بی روال» "
+                                                "(TForm_Acc_DefineValuta)"),
+                                 QStringLiteral("TFrame_Tst_Main NavBar_Item_NoRoutine «بی اجرا» "
+                                                "(TForm_Tst_Nowhere.pRun)")};
+        expected.sort();
+        QCOMPARE(dead.join(u'\n'), expected.join(u'\n'));
+        QCOMPARE(deadEntries(shownFrames(mainWindow.get())), before);
+    }
+
+    // Every template name the modules register for a print code is a shipped file; a name registered for
+    // a family of layouts (the voucher's orientations, "<name>_<layout>") is met by its members.
     void registeredTemplates_data()
     {
         QTest::addColumn<QString>("name");

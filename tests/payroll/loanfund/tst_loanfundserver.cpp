@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "loanfund/Unit_Loan_Formula.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -18,7 +19,13 @@ const QList<int> ClerkRights{1001,  1009,  1011,  1012,  1014,  14001, 14002, 14
                              14024, 14025, 14026, 14030, 14031, 14032, 14040, 14041, 14042};
 
 const QString Operation = QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, ?, "
-                                         "?, ?, ?, ?::numeric, ?, ?, ?::numeric[])");
+                                         "?, ?, ?, ?::numeric, ?, ?)");
+
+// Whether this server works out contract formulas (the formula extension is installed).
+bool fFormulasOnServer()
+{
+    return fValue(QStringLiteral("SELECT dbo.Fun_Loan_FormulaValue('1 + 1', '{}')")) == u"2";
+}
 
 QString state()
 {
@@ -52,10 +59,8 @@ class tst_LoanFundServer : public QObject
                 int count = 0, const QString &first = {}, int payment = 0, int user = Clerk)
     {
         QString error;
-        const QString message = as(user, Operation,
-                                   {vRequest, payment, operation, date, amount, count, first,
-                                    QVariant(QMetaType(QMetaType::QString))},
-                                   1, &error);
+        const QString message =
+            as(user, Operation, {vRequest, payment, operation, date, amount, count, first}, 1, &error);
         return message.isEmpty() ? error : message;
     }
 
@@ -103,7 +108,8 @@ private Q_SLOTS:
     }
 
     // Member 12 (person 1) with an active employment record; group, kind and a contract (ceiling 5,000,000,
-    // monthly, with interest); group accounts; one request of 1,000,000 under review, entered by the clerk.
+    // monthly, 4 % interest a year, no formula); group accounts; one request of 1,000,000 under review,
+    // entered by the clerk.
     void init()
     {
         pRestoreInstallation();
@@ -127,8 +133,7 @@ private Q_SLOTS:
             "'ضروری');"
             "INSERT INTO Tbl_Loan_DefineLoanTreaty (Id, Company, Id_Loan, Title, MaxLoan, HasProfit, "
             "ProfitRate,"
-            " PaymentLatinFormul, MaxPaymentNumber) VALUES (1, 1, 1, 'قرارداد', 5000000, true, 4,"
-            " 'ConfirmedAmount * (1 + ProfitRate / 100) / Payment_MonthNumber', 36);"
+            " MaxPaymentNumber) VALUES (1, 1, 1, 'قرارداد', 5000000, true, 4, 36);"
             "INSERT INTO Tbl_Loan_FixMoein (Company, Id_GroupLoan, RNMoein_Amount, RNMoein_TotalAmount,"
             " RNMoein_PayAmount, RNMoein_PayProfitAmount, RNMoein_PayTotalAmount) VALUES (1, 1, 11, 10, 11, "
             "12, 10);")));
@@ -269,6 +274,7 @@ private Q_SLOTS:
                                "UndoLastChanges", "ClearingPart", "Surchange"})
             QTest::newRow(op) << Viewer << op << 3;
         QTest::newRow("another company confirms") << Stranger << "Confirm" << 0;
+        QTest::newRow("another company pays out") << Stranger << "CalculatePayments" << 1;
         QTest::newRow("another company settles") << Stranger << "ClearingAll" << 3;
     }
 
@@ -289,17 +295,17 @@ private Q_SLOTS:
                      QString());
         }
         const QString before = state();
-        const QString message =
-            as(user, Operation,
-               {vRequest, payment(1), operation, QStringLiteral("1403/02/01"), QStringLiteral("900000"), 3,
-                QStringLiteral("1403/03/01"), QVariant(QMetaType(QMetaType::QString))},
-               user == Stranger ? 2 : 1);
+        const QString message = as(user, Operation,
+                                   {vRequest, payment(1), operation, QStringLiteral("1403/02/01"),
+                                    QStringLiteral("900000"), 3, QStringLiteral("1403/03/01")},
+                                   user == Stranger ? 2 : 1);
         QVERIFY2(!message.isEmpty(), qPrintable(operation));
         QCOMPARE(state(), before);
     }
 
     // The life of a loan: confirmed, paid out in three instalments whose principal parts sum to the
-    // confirmed amount exactly, repaid, and a day's changes taken back to the very rows they were.
+    // confirmed amount exactly, each with the interest the server works out, repaid, and a day's changes
+    // taken back to the very rows they were.
     void lifecycle()
     {
         QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("1000000")),
@@ -310,15 +316,14 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT RequestStatus_Index || '/' || trim_scale(ConfirmedAmount) || '/' ||"
                                   " UpdateUserId FROM Tbl_Loan_RequestLoan")),
             QStringLiteral("1/1000000/%1").arg(Clerk));
-        QCOMPARE(as(Clerk, Operation,
-                    {vRequest, 0, QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"),
-                     QStringLiteral("0"), 3, QStringLiteral("1403/02/31"),
-                     QStringLiteral("{346667,346667,346667}")}),
+        QCOMPARE(run(QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"), QStringLiteral("0"),
+                     3, QStringLiteral("1403/02/31")),
                  QString());
+        // 4 % a year on what is left: 1,000,000, 666,667 and 333,334 for a month each.
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(Usance_Date || ' ' || trim_scale(Amount) || '+' ||"
                      " trim_scale(ProfitAmount), ', ' ORDER BY Usance_Date) FROM Tbl_Loan_PaymentLoan")),
-                 QStringLiteral("1403/02/31 333333+13334, 1403/03/31 333333+13334, 1403/04/31 333334+13333"));
+                 QStringLiteral("1403/02/31 333333+3333, 1403/03/31 333333+2222, 1403/04/31 333334+1111"));
         QCOMPARE(fValue(QStringLiteral("SELECT sum(Amount) = 1000000 FROM Tbl_Loan_PaymentLoan")),
                  QStringLiteral("true"));
         const QString paidOut = state();
@@ -376,16 +381,29 @@ private Q_SLOTS:
     }
 
     // The late penalty: the days from the due date to the payment (the operation's date when unpaid), at
-    // the contract's yearly rate, or the amount its formula gave.
+    // the contract's yearly rate on the instalment, or by its penalty formula; whatever amount and count the
+    // call carries. The first instalment of 1,000,000 in three at 4 % is 333,333 + 3,333.
     void penalty_data()
     {
         QTest::addColumn<bool>("settled");
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("expected");
-        // 333333 x 12% x 31 / 365 = 3397.3
-        QTest::newRow("unpaid, at the rate") << false << QString() << QStringLiteral("31 3397");
-        QTest::newRow("paid late, at the rate") << true << QString() << QStringLiteral("10 1096");
-        QTest::newRow("by the formula") << false << QStringLiteral("{5000}") << QStringLiteral("31 5000");
+        // 336666 x 12% x 31 / 365 = 3431.2
+        QTest::newRow("unpaid, at the rate") << false << QString() << QStringLiteral("31 3431");
+        // 336666 x 12% x 10 / 365 = 1106.9
+        QTest::newRow("paid late, at the rate") << true << QString() << QStringLiteral("10 1107");
+        // 333333 x 31 x 12 / 36500 = 3397.3
+        QTest::newRow("formula on the principal")
+            << false << QStringLiteral("PayAmount * DelayDays * ProfitRate / 36500")
+            << QStringLiteral("31 3397");
+        // (333333 + 3333) x 10 x 12 / 36500 = 1106.9, as the rate gives it
+        QTest::newRow("formula as the rate") << true
+                                             << QStringLiteral("(PayAmount + PayProfitAmount) * DelayDays *"
+                                                               " ProfitRate / 36500")
+                                             << QStringLiteral("10 1107");
+        // the open balance 1,006,666 x 12 / 1200 = 10066.7
+        QTest::newRow("formula on the balance")
+            << false << QStringLiteral("SumDebrisAmount * ProfitRate / 1200") << QStringLiteral("31 10067");
     }
 
     void penalty()
@@ -393,7 +411,10 @@ private Q_SLOTS:
         QFETCH(bool, settled);
         QFETCH(QString, formula);
         QFETCH(QString, expected);
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET DelaySurchargeRate = 12")));
+        if (!formula.isEmpty() && !fFormulasOnServer()) QSKIP("this server has no formula extension");
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET DelaySurchargeRate = 12,"
+                                    " SurchangeLatinFormul = nullif(?, '')"),
+                     {formula}));
         QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("1000000")),
                  QString());
         QCOMPARE(run(QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"), QStringLiteral("0"),
@@ -403,20 +424,177 @@ private Q_SLOTS:
             QCOMPARE(run(QStringLiteral("Clearing"), QStringLiteral("1403/02/11"), QStringLiteral("0"), 0, {},
                          payment(0)),
                      QString());
-        QString error;
-        QCOMPARE(as(Clerk, Operation,
-                    {vRequest, payment(0), QStringLiteral("Surchange"), QStringLiteral("1403/03/01"),
-                     QStringLiteral("0"), 0, QString(),
-                     formula.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(formula)},
-                    1, &error),
+        QCOMPARE(run(QStringLiteral("Surchange"), QStringLiteral("1403/03/01"), QStringLiteral("999999"), 77,
+                     {}, payment(0)),
                  QString());
-        QCOMPARE(error, QString());
         QCOMPARE(fValue(QStringLiteral("SELECT DelayDays || ' ' || trim_scale(PayDelaySurchargeAmount) FROM"
                                        " Tbl_Loan_PaymentLoan WHERE Id = ?"),
                         {payment(0)}),
                  expected);
     }
 
+    // The instalments a pay-out makes, worked out by the server from the contract alone (the call names
+    // the request, the count and the first date): none without interest, the rate a year on the principal
+    // left for the interval's months, or each instalment's amount by the contract's formula, the part above
+    // the principal its interest. Worked by hand; a formula's figures also as the program's evaluator gives
+    // them.
+    void instalments_data()
+    {
+        QTest::addColumn<bool>("profit");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("confirmed");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("interest-free, a rate kept")
+            << false << "18" << 0 << QString() << "1200000" << 4
+            << "1403/02/01 300000+0, 1403/03/01 300000+0, 1403/04/01 300000+0, 1403/05/01 300000+0";
+        // 1,200,000, 900,000, 600,000 and 300,000 at 18 % for a month each
+        QTest::newRow("monthly at 18 %") << true << "18" << 0 << QString() << "1200000" << 4
+                                         << "1403/02/01 300000+18000, 1403/03/01 300000+13500, 1403/04/01 "
+                                            "300000+9000, 1403/05/01 300000+4500";
+        // three months each: 1,000,000 x 12 x 3 / 1200, 666,667 x 36 / 1200 = 20000.01, 333,334 -> 10000.02
+        QTest::newRow("every three months at 12 %")
+            << true << "12" << 2 << QString() << "1000000" << 3
+            << "1403/02/01 333333+30000, 1403/05/01 333333+20000, 1403/08/01 333334+10000";
+        // 1,000,100 x 6 / 1200 = 5000.5 rounds away from zero; 500,050 x 6 / 1200 = 2500.25
+        QTest::newRow("a half rial up") << true << "6" << 0 << QString() << "1000100" << 2
+                                        << "1403/02/01 500050+5001, 1403/03/01 500050+2500";
+        // paid in one sum whatever the count asked: a month at 12 %
+        QTest::newRow("in one sum") << true << "12" << 5 << QString() << "500000" << 6
+                                    << "1403/02/01 500000+5000";
+        // 1,000,000 x 1.04 / 3 = 346,666.67 -> 346,667 an instalment
+        QTest::newRow("formula: the whole over the months")
+            << true << "4" << 0 << "ConfirmedAmount * (1 + ProfitRate / 100) / Payment_MonthNumber"
+            << "1000000" << 3 << "1403/02/01 333333+13334, 1403/03/01 333333+13334, 1403/04/01 333334+13333";
+        // the principal part plus 1 % of what is left: 343,333, 340,000, 336,667
+        QTest::newRow("formula: on what is left")
+            << true << "12" << 0 << "PayAmount + SumDebrisAmount * ProfitRate / 1200"
+            << "1000000" << 3 << "1403/02/01 333333+10000, 1403/03/01 333333+6667, 1403/04/01 333334+3333";
+        // six months of a yearly-quoted 12 % on the principal part, two instalments every six months
+        QTest::newRow("formula over the months of an interval")
+            << true << "12" << 3 << "PayAmount * (1 + ProfitRate / 100 * Payment_MonthNumber / 24)"
+            << "800000" << 2 << "1403/02/01 400000+24000, 1403/08/01 400000+24000";
+    }
+
+    void instalments()
+    {
+        QFETCH(bool, profit);
+        QFETCH(QString, rate);
+        QFETCH(int, interval);
+        QFETCH(QString, formula);
+        QFETCH(QString, confirmed);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        if (!formula.isEmpty() && !fFormulasOnServer()) QSKIP("this server has no formula extension");
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET HasProfit = ?, ProfitRate = ?::numeric,"
+                                " PayMentIndex = ?, PaymentLatinFormul = nullif(?, '')"),
+                 {profit, rate, interval, formula}));
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_RequestLoan SET RequestAmount = ?::numeric"),
+                    {confirmed}),
+                 QString());
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), confirmed), QString());
+        QCOMPARE(run(QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"), QStringLiteral("0"),
+                     count, QStringLiteral("1403/02/01")),
+                 QString());
+        QCOMPARE(
+            fValue(QStringLiteral(
+                       "SELECT string_agg(Usance_Date || ' ' || trim_scale(Amount) || '+' || "
+                       "trim_scale(ProfitAmount),"
+                       " ', ' ORDER BY Usance_Date) || '/' || bool_and(InfoAmount = Amount + ProfitAmount)"
+                       " || '/' || (sum(Amount) = ?::numeric) FROM Tbl_Loan_PaymentLoan"),
+                   {confirmed}),
+            expected + QStringLiteral("/true/true"));
+        if (!formula.isEmpty()) {
+            // The program's evaluator gives the same instalments.
+            const int months = count * QList<int>{1, 2, 3, 6, 12, 1}.value(interval);
+            const std::optional<QList<Money>> amounts = LoanFormula::fInstalments(
+                formula, Money::fromText(confirmed).value(), count, months, Money::fromText(rate).value());
+            QVERIFY(amounts);
+            QStringList texts;
+            for (const Money &m : *amounts)
+                texts << m.toString();
+            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(InfoAmount)::text, ' ' ORDER BY"
+                                           " Usance_Date) FROM Tbl_Loan_PaymentLoan")),
+                     texts.join(u' '));
+        }
+    }
+
+    // No writer stores an instalment or a penalty of its own, a user with every right of the fund
+    // included: not by writing the instalments, not by handing the pay-out a list of amounts (the old call
+    // that took one is gone), not for another company's request.
+    void noInstalmentButTheServers_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("interest by hand") << Clerk << 1 << "UPDATE Tbl_Loan_PaymentLoan SET ProfitAmount = 0";
+        QTest::newRow("instalment amount by hand")
+            << Clerk << 1 << "UPDATE Tbl_Loan_PaymentLoan SET InfoAmount = Amount";
+        QTest::newRow("penalty by hand") << Clerk << 1
+                                         << "UPDATE Tbl_Loan_PaymentLoan SET PayDelaySurchargeAmount = 1, "
+                                            "DelayDays = 0";
+        QTest::newRow("instalments dropped") << Clerk << 1 << "DELETE FROM Tbl_Loan_PaymentLoan";
+        QTest::newRow("an instalment added")
+            << Clerk << 1
+            << "INSERT INTO Tbl_Loan_PaymentLoan (Company, Id_RequestLoan, Usance_Date, Amount, ProfitAmount)"
+               " SELECT Company, Id_RequestLoan, Usance_Date, Amount, 0 FROM Tbl_Loan_PaymentLoan";
+        QTest::newRow("a forged list")
+            << Clerk << 1
+            << "SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, %1, 0, 'CalculatePayments',"
+               " '1403/01/16', 0, 3, '1403/02/01', '{333333,333333,333334}'::numeric[])";
+        QTest::newRow("a NULL list")
+            << Clerk << 1
+            << "SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, %1, 0, 'CalculatePayments',"
+               " '1403/01/16', 0, 3, '1403/02/01', NULL::numeric[])";
+        QTest::newRow("a forged penalty")
+            << Clerk << 1
+            << "SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, %1, %2, 'Surchange',"
+               " '1403/03/01', 0, 0, '', '{1}'::numeric[])";
+        QTest::newRow("another company pays out")
+            << Stranger << 2
+            << "SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, %1, 0, 'CalculatePayments',"
+               " '1403/01/16', 0, 3, '1403/02/01')";
+        QTest::newRow("another company's penalty")
+            << Stranger << 2
+            << "SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(2, %1, %2, 'Surchange',"
+               " '1403/03/01', 0, 0, '')";
+    }
+
+    void noInstalmentButTheServers()
+    {
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(QString, sql);
+        // A second request, confirmed and not paid out, for the pay-outs; the first paid out in three.
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("1000000")),
+                 QString());
+        QCOMPARE(run(QStringLiteral("CalculatePayments"), QStringLiteral("1403/01/16"), QStringLiteral("0"),
+                     3, QStringLiteral("1403/02/01")),
+                 QString());
+        const int paidOut = vRequest;
+        QCOMPARE(
+            as(Clerk, QStringLiteral("INSERT INTO Tbl_Loan_RequestLoan (Company, RequestNo, RecNoPersona,"
+                                     " Id_GroupLoan, Id_Loan, Id_TreatyLoan, RequestDate, RequestAmount)"
+                                     " VALUES (1, 2, 1, 1, 1, 1, '1403/01/10', 1000000)")),
+            QString());
+        vRequest = fValue(QStringLiteral("SELECT max(Id) FROM Tbl_Loan_RequestLoan")).toInt();
+        QCOMPARE(run(QStringLiteral("Confirm"), QStringLiteral("1403/01/15"), QStringLiteral("1000000")),
+                 QString());
+        const int confirmed = vRequest;
+        vRequest = paidOut;
+        const bool payOut = sql.contains(QStringLiteral("CalculatePayments"));
+        const QString before = state();
+        QString error;
+        QString call = sql;
+        if (call.contains(QStringLiteral("%1"))) call = call.arg(payOut ? confirmed : paidOut);
+        if (call.contains(QStringLiteral("%2"))) call = call.arg(payment(0));
+        const QString message = as(user, call, {}, company, &error);
+        QVERIFY2(!message.isEmpty() || !error.isEmpty(), qPrintable(sql));
+        QCOMPARE(state(), before);
+    }
     // Settled instalments post once: under payroll's kind they take the voucher (species 117) and its
     // reference in one transaction, and the bank's kind finds nothing left; taken back, they post again.
     void vouchers()
@@ -444,7 +622,8 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Clerk, Password), QString());
         QString advert;
         QCOMPARE(fUserMessage(build, {1}, &advert), QString());
-        QCOMPARE(advert, QStringLiteral("900000.0000"));
+        // The principal and the interest paid: 900,000 + 3,000 + 2,000 + 1,000.
+        QCOMPARE(advert, QStringLiteral("906000.0000"));
         QCOMPARE(fUserMessage(send, {}, &advert), QString());
         // The bank's kind finds them posted.
         QVERIFY(!fUserMessage(build, {2}).isEmpty());

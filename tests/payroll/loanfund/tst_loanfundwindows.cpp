@@ -264,13 +264,19 @@ private Q_SLOTS:
         QVERIFY(form.vOperations.value(QStringLiteral("CalculatePayments"))->isEnabled());
         form.MyEdit_PaymentNumber->setText(QStringLiteral("3"));
         form.MyEdit_PayStartDate->setText(QStringLiteral("1403/06/01"));
+        // The window sends the request alone; the server works out the interest, here at the contract's 4 %
+        // a year on what is left (its formula is the server tests' to try).
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET PaymentLatinFormul = NULL")));
         form.vOperations.value(QStringLiteral("CalculatePayments"))->click();
-        // 900000 * 1.04 / 3 = 312000 an instalment: principal 300000, interest 12000.
         QCOMPARE(rows(QStringLiteral(
                      "SELECT Usance_Date || ' ' || trim_scale(Amount) || '+' || trim_scale(ProfitAmount)"
                      " FROM Tbl_Loan_PaymentLoan ORDER BY Usance_Date")),
-                 QStringLiteral("1403/06/01 300000+12000 1403/07/01 300000+12000 1403/08/01 300000+12000"));
+                 QStringLiteral("1403/06/01 300000+3000 1403/07/01 300000+2000 1403/08/01 300000+1000"));
         QCOMPARE(form.ADO_Payments->recordCount(), 3);
+        // It shows what the server stored.
+        form.ADO_Payments->setRecNo(1);
+        QCOMPARE(form.ADO_Payments->asString(QStringLiteral("ProfitAmount")).toDouble(), 3000.0);
         for (int i = 0; i < 3; ++i) {
             form.ADO_Payments->setRecNo(i + 1);
             form.vOperations.value(QStringLiteral("Clearing"))->click();
@@ -356,10 +362,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("one day") << "1403/07/01"
                                  << "1403/07/01"
-                                 << "1403/07/01:312000:00012";
+                                 << "1403/07/01:302000:00012";
         QTest::newRow("a period") << "1403/06/01"
                                   << "1403/08/01"
-                                  << "1403/07/01:312000:00012 1403/08/01:312000:00012";
+                                  << "1403/07/01:302000:00012 1403/08/01:301000:00012";
         QTest::newRow("settled only") << "1403/06/01"
                                       << "1403/06/30"
                                       << "";

@@ -263,6 +263,33 @@ private Q_SLOTS:
                                 "    جدول اقساط ماهانه را اصلاح نمائید."));
     }
 
+    // A premium's schedule that does not add up names the share that is off and by how much, whole.
+    void premiumScheduleOff_data()
+    {
+        QTest::addColumn<qint64>("master");
+        QTest::addColumn<qint64>("employee");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the employee's share")
+            << qint64(600000) << qint64(250000)
+            << QStringLiteral("مبلغ ماهیانه کارمند\"50000\"کمتر از مبلغ کل می باشد");
+        QTest::newRow("the employer's share")
+            << qint64(675000) << qint64(300000)
+            << QStringLiteral("مبلغ ماهیانه کارفرما\"75000\"بیشتر از مبلغ کل می باشد");
+    }
+    void premiumScheduleOff()
+    {
+        QFETCH(qint64, master);
+        QFETCH(qint64, employee);
+        QFETCH(QString, message);
+        TForm_Fee_PaymentComIns premium;
+        premium.pSetRows({{1403, 7, 300000, 150000, 0}, {1403, 8, master - 300000, employee - 150000, 0}},
+                         true);
+        premium.pSetTotals(600000, 300000);
+        ScriptedResponder::clear();
+        QVERIFY(!premium.AclOkExecute());
+        QCOMPARE(messages().value(0), message);
+    }
+
     // The enrolments sent to a workbook read back without change: into the same database nothing changes,
     // into one without them they come back as they were, and exported again the workbook is the same.
     void enrolmentWorkbookRoundTrip()

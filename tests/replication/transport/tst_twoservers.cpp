@@ -58,6 +58,16 @@ QString fRun(const QString &server, const QString &sql)
     return error;
 }
 
+// The statements one at a time in one transaction (the driver reports only the first statement of a
+// text): empty when all went through, else the first message.
+QString fRunEach(const QString &server, const QStringList &statements)
+{
+    QString error = fRun(server, QStringLiteral("BEGIN"));
+    for (const QString &sql : statements)
+        if (error.isEmpty()) error = fRun(server, sql);
+    return error.isEmpty() ? fRun(server, QStringLiteral("COMMIT")) : error;
+}
+
 QString fValue(const QString &server, const QString &sql)
 {
     QSqlQuery q(fDb(server));
@@ -114,10 +124,97 @@ const QString CostCentres =
                    "Tbl_Acc_DefineCostCenter WHERE RecNo > 100000");
 const QString BatchKey = QStringLiteral("کلید مشترک 1405");
 
+// The warehouse rows of the documents the later tests write, the same on both servers once level.
+const QString NewDocuments = QStringLiteral(
+    "SELECT concat(count(*), ' ', coalesce(sum(PriValue), 0)) FROM Tbl_Clr_DetailDocument WHERE RefRecNo >= "
+    "100500");
 const QString MainDocuments =
     QStringLiteral("SELECT concat(count(*), ' ', coalesce(sum(PriValue), 0)) FROM Tbl_Clr_DetailDocument");
 const QString MainStock =
     QStringLiteral("SELECT coalesce(sum(Qty), 0)::text FROM Clr.Tbl_Stock WHERE RNObject = 13");
+
+// The kept figures of company 1 that differ from their recompute from the documents, by name; empty when
+// every one is equal.
+const QString Drift = QStringLiteral(
+    "SELECT concat_ws(' ', "
+    "CASE WHEN EXISTS ((SELECT * FROM Acc.Fun_Acc_KeptBalances(1) EXCEPT SELECT * FROM "
+    "Acc.Fun_Acc_BalancesFromLines(1) WHERE Lines <> 0) UNION ALL (SELECT * FROM "
+    "Acc.Fun_Acc_BalancesFromLines(1) WHERE Lines <> 0 EXCEPT SELECT * FROM Acc.Fun_Acc_KeptBalances(1))) "
+    "THEN 'balances' END, "
+    "CASE WHEN EXISTS ((SELECT * FROM Acc.Fun_Acc_KeptDetailBalances(1) EXCEPT SELECT * FROM "
+    "Acc.Fun_Acc_DetailBalancesFromLines(1) WHERE Lines <> 0) UNION ALL (SELECT * FROM "
+    "Acc.Fun_Acc_DetailBalancesFromLines(1) WHERE Lines <> 0 EXCEPT SELECT * FROM "
+    "Acc.Fun_Acc_KeptDetailBalances(1))) THEN 'detail-balances' END, "
+    "CASE WHEN EXISTS ((SELECT RNCellar, RNObject, RNPhysical, Qty FROM Clr.Tbl_Stock WHERE Company = 1 AND "
+    "Qty <> 0 EXCEPT SELECT * FROM Clr.Fun_RecomputeStock(1) WHERE Qty <> 0) UNION ALL (SELECT * FROM "
+    "Clr.Fun_RecomputeStock(1) WHERE Qty <> 0 EXCEPT SELECT RNCellar, RNObject, RNPhysical, Qty FROM "
+    "Clr.Tbl_Stock WHERE Company = 1 AND Qty <> 0)) THEN 'stock' END, "
+    "CASE WHEN EXISTS ((SELECT RNCellar, RNObject, RNPhysical, SerialObject, Qty FROM Clr.Tbl_SpecialStock "
+    "WHERE Company = 1 AND Qty <> 0 EXCEPT SELECT * FROM Clr.Fun_RecomputeSpecialStock(1) WHERE Qty <> 0) "
+    "UNION ALL (SELECT * FROM Clr.Fun_RecomputeSpecialStock(1) WHERE Qty <> 0 EXCEPT SELECT RNCellar, "
+    "RNObject, RNPhysical, SerialObject, Qty FROM Clr.Tbl_SpecialStock WHERE Company = 1 AND Qty <> 0)) "
+    "THEN 'attribute-stock' END, "
+    "CASE WHEN EXISTS ((SELECT RNCellar, RNObject, Qty FROM Sal.Tbl_ReservedStock WHERE Company = 1 AND Qty "
+    "<> 0 EXCEPT SELECT * FROM Sal.Fun_RecomputeReservedStock(1) WHERE Qty <> 0) UNION ALL (SELECT * FROM "
+    "Sal.Fun_RecomputeReservedStock(1) WHERE Qty <> 0 EXCEPT SELECT RNCellar, RNObject, Qty FROM "
+    "Sal.Tbl_ReservedStock WHERE Company = 1 AND Qty <> 0)) THEN 'reserved-stock' END, "
+    "CASE WHEN EXISTS ((SELECT RefCustomer, RefValuta, Amount, RialAmount FROM Sal.Tbl_CustomerBalance WHERE "
+    "Company = 1 AND (Amount, RialAmount) <> (0, 0) EXCEPT SELECT RefCustomer, RefValuta, sum(Amount), "
+    "sum(RialAmount) FROM Sal.Fun_CreditDocumentShares(1, NULL, false) GROUP BY 1, 2 HAVING (sum(Amount), "
+    "sum(RialAmount)) <> (0, 0)) UNION ALL (SELECT RefCustomer, RefValuta, sum(Amount), sum(RialAmount) FROM "
+    "Sal.Fun_CreditDocumentShares(1, NULL, false) GROUP BY 1, 2 HAVING (sum(Amount), sum(RialAmount)) <> "
+    "(0, 0) EXCEPT SELECT RefCustomer, RefValuta, Amount, RialAmount FROM Sal.Tbl_CustomerBalance WHERE "
+    "Company = 1 AND (Amount, RialAmount) <> (0, 0))) THEN 'customer-balances' END)");
+// The ledger's kept balances of company 1 as one text, to be the same on both servers.
+const QString Balances = QStringLiteral(
+    "SELECT coalesce(string_agg(concat_ws(':', FiscalYear, Month, RNMoein, DocumentStateNo, "
+    "Debtor::numeric(19,4), "
+    "Creditor::numeric(19,4), Lines), ' ' ORDER BY FiscalYear, Month, RNMoein, DocumentStateNo), '') FROM "
+    "Acc.Fun_Acc_KeptBalances(1)");
+const QString VoucherLines = QStringLiteral(
+    "SELECT concat(count(*), ' ', coalesce(sum(Debtor), 0), ' ', coalesce(sum(DRecNo), 0)) FROM "
+    "Tbl_Acc_DetailDocumentAccounting");
+// The same accounts on both servers (rows every server is given alike).
+const QStringList Chart = {
+    QStringLiteral("DELETE FROM Main.Tbl_SystemManager WHERE Company = 1"),
+    QStringLiteral(
+        "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein) VALUES "
+        "(1, 1, 2, 4)"),
+    QStringLiteral(
+        "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup, TypeAccount) VALUES "
+        "(1, 1, '1', 'دارایی', 0)"),
+    QStringLiteral(
+        "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal) VALUES (1, "
+        "1, 1, '11', 'جاری')"),
+    QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal) "
+                   "VALUES (1, 10, 1, '1101', 'صندوق', ''), (1, 13, 1, '1104', 'بدهکاران', '{2}')")};
+
+// A voucher of the branch in one transaction: its header (date, state, numbers of the branch's range), then
+// two balanced lines of the amount on the cash box and a debtor (keys recNo + 1000 and + 2000); linesFirst
+// writes the lines before their header, as the voucher save does.
+QString fVoucher(int recNo, const QString &date, int state, const QString &amount, bool linesFirst = false)
+{
+    const QString head =
+        QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentDate, "
+            "DocumentStateNo, DocumentNo, AdvertNo) VALUES (1, %1, '1403/01/01', '%2', %3, %1 - "
+            "99000, %1 - 99000)")
+            .arg(recNo)
+            .arg(date)
+            .arg(state);
+    const QString lines =
+        QStringLiteral(
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
+            "Debtor, Creditor, RNPersona) VALUES (1, %1, %2, 1, 10, %3, 0, 0), (1, %4, %2, 2, 13, 0, "
+            "%3, 3)")
+            .arg(recNo + 1000)
+            .arg(recNo)
+            .arg(amount)
+            .arg(recNo + 2000);
+    return fRunEach(QStringLiteral("branch"),
+                    linesFirst ? QStringList{QStringLiteral("SET CONSTRAINTS ALL DEFERRED"), lines, head}
+                               : QStringList{head, lines});
+}
 } // namespace
 
 // Two PostgreSQL servers started by the test itself, set up as the replication README says, each with a
@@ -342,8 +439,8 @@ private Q_SLOTS:
     }
 
     // A change the main server cannot apply (a row of the branch's key made there by hand) stops the
-    // stream; the error and its transaction's LSN are read back, that one transaction is skipped, and the
-    // stream goes on with the next.
+    // stream, which stays enabled and tries it again; the error and its transaction's LSN are read back, that
+    // one transaction is skipped, and the stream goes on with the next.
     void applyErrorIsSkipped()
     {
         QCOMPARE(fRun(QStringLiteral("main"),
@@ -353,10 +450,14 @@ private Q_SLOTS:
                           "900, '1403/01/01', '1403/01/05', 900, 1004, 12, 1)")),
                  QString());
         QCOMPARE(fDocument(100400, {6}), QString());
+        // The worker tries it again and again; the subscription stays enabled, its error standing.
         QCOMPARE(fAwait(QStringLiteral("main"),
-                        QStringLiteral("SELECT Enabled FROM Rep.Fun_SubscriptionState()"),
-                        QStringLiteral("false")),
-                 QStringLiteral("false"));
+                        QStringLiteral("SELECT count(*) FROM Rep.Fun_ApplyErrors() WHERE RecNo = 1"),
+                        QStringLiteral("1")),
+                 QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("main"),
+                        QStringLiteral("SELECT Enabled FROM Rep.Fun_SubscriptionState() WHERE RecNo = 1")),
+                 QStringLiteral("true"));
         const QString lsn = fAwait(QStringLiteral("main"),
                                    QStringLiteral("SELECT FinishLsn IS NOT NULL FROM Rep.Fun_ApplyErrors()"),
                                    QStringLiteral("true"));
@@ -374,6 +475,8 @@ private Q_SLOTS:
         QCOMPARE(fDocument(100401, {1}), QString());
         QCOMPARE(fAwait(QStringLiteral("main"), MainDocuments, QStringLiteral("85 93.0000")),
                  QStringLiteral("85 93.0000"));
+        QCOMPARE(fValue(QStringLiteral("main"), QStringLiteral("SELECT count(*) FROM Rep.Fun_ApplyErrors()")),
+                 QStringLiteral("0"));
         QCOMPARE(
             fValue(QStringLiteral("main"), QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE "
                                                           "RecNo = 100400")),
@@ -697,6 +800,182 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(main, QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineProject WHERE RecNo = 100033")),
             QStringLiteral("0"));
+    }
+
+    // The kept figures of what the main server receives stay equal to their recompute from the documents,
+    // on both servers, after each kind of received change: vouchers taken by a first copy of tables that
+    // already hold rows, new vouchers (their lines before or after their header), a header moved to another
+    // month and state, a line changed, a voucher deleted; warehouse rows with an attribute. The balance
+    // tables themselves are never published: each server keeps its own.
+    void keptFiguresOfReceivedDocuments()
+    {
+        const QString main = QStringLiteral("main"), branch = QStringLiteral("branch");
+        // The branch's copy of the main server's cost centres stands at the rows the main server took from
+        // the branch's batches, which come back to it (the cost centres go both ways, one way by files): it
+        // is given up here, as an administrator would.
+        QCOMPARE(fRun(branch, QStringLiteral("SELECT Rep.SP_Unsubscribe(2)")), QString());
+        for (const QString &server : {main, branch})
+            QCOMPARE(fRunEach(server, Chart), QString());
+        QCOMPARE(fVoucher(100501, QStringLiteral("1403/02/05"), 1, QStringLiteral("1000.25")), QString());
+        QCOMPARE(fVoucher(100502, QStringLiteral("1403/03/01"), 2, QStringLiteral("70")), QString());
+        for (const QString &step :
+             {QStringLiteral(
+                  "INSERT INTO Rep.Tbl_DefinePublisher (Company, RecNo, PublisherCode, PublisherName) "
+                  "VALUES (1, 4, 4, 'اسناد مالی')"),
+              QStringLiteral("INSERT INTO Rep.Tbl_TablePublisher VALUES (41, 1, 4, 1021), (42, 1, 4, 1023)"),
+              QStringLiteral("SELECT Rep.SP_InstallPublisher(4)"),
+              QStringLiteral("INSERT INTO Rep.Tbl_ServerReceiver (Company, RecNo, ServerCode, DataBaseName, "
+                             "PublisherCode) VALUES (1, 4, 1, 'tarvanel', 4)"),
+              QStringLiteral("SELECT Rep.SP_OpenReceiver(4)")})
+            QCOMPARE(fRun(branch, step), QString());
+        QCOMPARE(fValue(branch,
+                        QStringLiteral("SELECT pubtruncate FROM pg_publication WHERE pubname = 'tv_c1_p4'")),
+                 QStringLiteral("false"));
+        QCOMPARE(fRun(main, QStringLiteral("INSERT INTO Rep.Tbl_ServerSender (Company, RecNo, ServerCode, "
+                                           "DataBaseName, PublisherCode) VALUES (1, 4, 2, 'tarvanel', 4)")),
+                 QString());
+        QCOMPARE(fRun(main, QStringLiteral("SELECT Rep.SP_Subscribe(4, true)")), QString());
+        const auto level = [&](const QString &what) {
+            const QString lines = fValue(branch, VoucherLines);
+            QCOMPARE(fAwait(main, VoucherLines, lines), lines);
+            QCOMPARE(fValue(main, Drift), QString());
+            QCOMPARE(fValue(branch, Drift), QString());
+            QVERIFY2(fValue(main, Balances) == fValue(branch, Balances), qPrintable(what));
+        };
+        level(QStringLiteral("first copy"));
+        QVERIFY(fValue(main, Balances).contains(QStringLiteral("1000.2500")));
+        QCOMPARE(fVoucher(100503, QStringLiteral("1403/02/09"), 1, QStringLiteral("5.5")), QString());
+        QCOMPARE(fVoucher(100504, QStringLiteral("1403/02/10"), 1, QStringLiteral("8"), true), QString());
+        level(QStringLiteral("new vouchers"));
+        QCOMPARE(fRun(branch, QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentDate = "
+                                             "'1403/04/02', DocumentStateNo = 2 WHERE RecNo = 100501")),
+                 QString());
+        QCOMPARE(
+            fRunEach(branch, {QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Debtor = Debtor "
+                                             "+ 1, RNMoein = 13 WHERE DRecNo = 101503"),
+                              QStringLiteral("UPDATE Tbl_Acc_DetailDocumentAccounting SET Creditor = "
+                                             "Creditor + 1 WHERE DRecNo = 102503")}),
+            QString());
+        // Seen on the main server only once the header's change arrived (nothing else moves the lines).
+        const QString moved =
+            QStringLiteral("SELECT DocumentDate FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = 100501");
+        QCOMPARE(fAwait(main, moved, QStringLiteral("1403/04/02")), QStringLiteral("1403/04/02"));
+        level(QStringLiteral("header and line changed"));
+        QCOMPARE(
+            fRunEach(branch, {QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo "
+                                             "= 100502"),
+                              QStringLiteral("DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = "
+                                             "100502")}),
+            QString());
+        level(QStringLiteral("voucher deleted"));
+        QVERIFY(!fValue(main, Balances).contains(QStringLiteral("1403/03")));
+        // Warehouse rows with an attribute, and one that takes it off again.
+        QCOMPARE(fDocument(100510, {4, 6}), QString());
+        QCOMPARE(
+            fRunEach(branch, {QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET SerialObject = 'آبی' "
+                                             "WHERE RefRecNo = 100510"),
+                              QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET SerialObject = NULL WHERE "
+                                             "DRecNo = 1005101")}),
+            QString());
+        const QString attribute = QStringLiteral(
+            "SELECT coalesce(sum(Qty), 0)::text FROM Clr.Tbl_SpecialStock WHERE SerialObject = 'آبی'");
+        QCOMPARE(fAwait(main, attribute, QStringLiteral("4.0000")), QStringLiteral("4.0000"));
+        QCOMPARE(fValue(main, Drift), QString());
+        // The apply fired nothing else: no rule of the voucher's (the sender checked it) and no balance
+        // was counted twice (the statement triggers stay the local writers').
+        QCOMPARE(fValue(main, QStringLiteral("SELECT count(*) FROM pg_trigger t JOIN pg_proc p ON p.oid = "
+                                             "t.tgfoid WHERE t.tgenabled = 'A' AND p.pronamespace <> "
+                                             "'pglogical'::regnamespace")),
+                 QStringLiteral("0"));
+    }
+
+    // The sending server stops at once, as in a crash, while the main server goes on writing master data;
+    // started again, the branch writes documents: both streams go on by themselves (nothing is enabled by
+    // hand) and each side ends with the other's rows, once, and kept figures equal to their recompute.
+    void senderKilledStreamsResume()
+    {
+        const QString main = QStringLiteral("main"), branch = QStringLiteral("branch");
+        QSqlDatabase::removeDatabase(branch);
+        QVERIFY(fServers({QStringLiteral("kill"), Folder, branch}));
+        QCOMPARE(
+            fRunEach(main, {QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, "
+                                           "NameObject, RNScruple) VALUES (1, 14, 'C2', 'صندلی', 101)"),
+                            QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 41, '41', 'راه')")}),
+            QString());
+        QTest::qWait(700); // a retry or two of the main server's worker against the stopped branch
+        QVERIFY(fServers({QStringLiteral("up"), Folder, branch}));
+        const QString before = fValue(main, NewDocuments);
+        QCOMPARE(fDocument(100520, {2}), QString());
+        QCOMPARE(fVoucher(100521, QStringLiteral("1403/05/01"), 1, QStringLiteral("12")), QString());
+        const QString documents = fValue(branch, NewDocuments);
+        QVERIFY(documents != before);
+        QCOMPARE(fAwait(main, NewDocuments, documents), documents);
+        QCOMPARE(fAwait(branch,
+                        QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE RecNo = 14"),
+                        QStringLiteral("صندلی")),
+                 QStringLiteral("صندلی"));
+        const QString lines = fValue(branch, VoucherLines);
+        QCOMPARE(fAwait(main, VoucherLines, lines), lines);
+        // The branch's two-way subscription (pglogical's) takes the main server's projects again too.
+        QCOMPARE(fAwait(branch,
+                        QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE RecNo = 41"),
+                        QStringLiteral("راه")),
+                 QStringLiteral("راه"));
+        for (const QString &server : {main, branch}) {
+            QCOMPARE(fValue(server, Drift), QString());
+            QCOMPARE(
+                fValue(server, QStringLiteral("SELECT bool_and(Enabled) FROM Rep.Fun_SubscriptionState() "
+                                              "WHERE RecNo IN (1, 4)")),
+                QStringLiteral("true"));
+            QCOMPARE(fValue(server, QStringLiteral("SELECT count(*) FROM Rep.Fun_ApplyErrors()")),
+                     QStringLiteral("0"));
+        }
+        QCOMPARE(
+            fValue(main, QStringLiteral("SELECT count(DISTINCT RecNo) = count(*) FROM Tbl_Clr_HeadDocument")),
+            QStringLiteral("true"));
+    }
+
+    // The link between the servers is cut (each refuses the other's replication role and drops its
+    // connections) while both write; nothing arrives and no error of a change is shown; the link back,
+    // both streams go on by themselves and end level.
+    void cutLinkStreamsResume()
+    {
+        const QString main = QStringLiteral("main"), branch = QStringLiteral("branch");
+        QVERIFY(fServers({QStringLiteral("cut"), Folder}));
+        const QString before = fValue(main, NewDocuments);
+        QCOMPARE(fDocument(100530, {3, 1}), QString());
+        QCOMPARE(fVoucher(100531, QStringLiteral("1403/05/03"), 1, QStringLiteral("40")), QString());
+        QCOMPARE(fRunEach(main,
+                          {QStringLiteral("UPDATE Tbl_Clr_DefineObject SET NameObject = 'صندلی گردان' "
+                                          "WHERE RecNo = 14"),
+                           QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 42, '42', 'بندر')")}),
+                 QString());
+        QTest::qWait(1000);
+        QCOMPARE(fValue(main, NewDocuments), before);
+        for (const QString &server : {main, branch}) {
+            QCOMPARE(fValue(server, QStringLiteral("SELECT count(*) FROM Rep.Fun_ApplyErrors()")),
+                     QStringLiteral("0"));
+            QCOMPARE(
+                fValue(server, QStringLiteral("SELECT bool_and(Enabled) FROM Rep.Fun_SubscriptionState() "
+                                              "WHERE RecNo IN (1, 4)")),
+                QStringLiteral("true"));
+        }
+        QVERIFY(fServers({QStringLiteral("join"), Folder}));
+        const QString documents = fValue(branch, NewDocuments);
+        QCOMPARE(fAwait(main, NewDocuments, documents), documents);
+        const QString lines = fValue(branch, VoucherLines);
+        QCOMPARE(fAwait(main, VoucherLines, lines), lines);
+        QCOMPARE(fAwait(branch,
+                        QStringLiteral("SELECT NameObject FROM Tbl_Clr_DefineObject WHERE RecNo = 14"),
+                        QStringLiteral("صندلی گردان")),
+                 QStringLiteral("صندلی گردان"));
+        QCOMPARE(fAwait(branch,
+                        QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE RecNo = 42"),
+                        QStringLiteral("بندر")),
+                 QStringLiteral("بندر"));
+        for (const QString &server : {main, branch})
+            QCOMPARE(fValue(server, Drift), QString());
+        QCOMPARE(fValue(main, Balances), fValue(branch, Balances));
     }
 };
 

@@ -1,24 +1,34 @@
 #!/bin/bash
-# two_servers.sh start|stop|kill|up DIR [DBSETUP]
+# two_servers.sh start|stop|kill|up|cut|join DIR [DBSETUP|NAME]
 # Two throwaway PostgreSQL servers, "main" and "branch", set up for logical replication as the
 # replication README says (wal_level logical, commit timestamps, pglogical, the log collector), each with the
-# program's schema, the replication superuser functions, the installation role and a replication role
+# program's schema, the calculation and replication superuser functions (the database's module from the
+# installer's build folder), the installation role and a replication role
 # tv_repl that proves its password (SCRAM). Each server reaches the other's socket folder with that
 # password from a password file of its own (PGPASSFILE when it starts). "kill NAME" stops a server at
-# once, as a crash does; "up NAME" starts it again. TWO_SERVERS_DURABLE=1 leaves fsync at its default (the
+# once, as a crash does; "up NAME" starts it again. "cut" cuts the link between the two: each refuses the
+# other's replication role and drops the connections it had from it; "join" lets it in again. TWO_SERVERS_DURABLE=1 leaves fsync at its default (the
 # replication benchmark's servers).
 set -euo pipefail
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
-cmd=${1:?start|stop|kill|up}
+cmd=${1:?start|stop|kill|up|cut|join}
 D=${2:?directory}
 SOURCE="$(cd "$(dirname "$0")/../../.." && pwd)"
 as_owner() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
 start_server() {
   as_owner env PGPASSFILE="$D/$1/pgpass" "$PGBIN/pg_ctl" -D "$D/$1/data" -l "$D/$1/server.log" -w -t 60 start >/dev/null
 }
+# PostgreSQL 15.20 and later decode only through the output plugins this setting trusts, and pglogical's
+# subscriptions decode through its own; an older server does not know the setting and would not start.
+trusted_output_plugins() {
+  if "$PGBIN/postgres" --describe-config 2>/dev/null | grep -q '^output_plugin_libraries\b'; then
+    echo "output_plugin_libraries = 'pgoutput, pglogical_output'"
+  fi
+}
 case $cmd in
 start)
   DBSETUP=${3:?dbsetup}
+  MODULES="$(cd "$(dirname "$DBSETUP")/.." && pwd)/database/extension"
   "$0" stop "$D"
   mkdir -p "$D"
   chmod 700 "$D"
@@ -33,7 +43,14 @@ local all postgres trust
 local all tarvanel_install trust
 local all all scram-sha-256
 HBA
+      LIBS=$MODULES
+      if [ "$(id -u)" = 0 ]; then
+        LIBS="$D/$s/lib"
+        as_owner mkdir "$LIBS"
+        install -o postgres -g postgres -m 644 "$MODULES"/*.so "$LIBS/"
+      fi
       as_owner tee -a "$D/$s/data/postgresql.conf" >/dev/null <<CONF
+dynamic_library_path = '$LIBS:\$libdir'
 listen_addresses = ''
 unix_socket_directories = '$D/$s/sock'
 $([ "${TWO_SERVERS_DURABLE:-0}" = 1 ] || echo "fsync = off")
@@ -44,6 +61,7 @@ max_slot_wal_keep_size = 1GB
 track_commit_timestamp = on
 shared_preload_libraries = 'pglogical'
 pglogical.conflict_resolution = 'last_update_wins'
+$(trusted_output_plugins)
 logging_collector = on
 log_directory = 'log'
 log_filename = 'postgresql.log'
@@ -56,6 +74,7 @@ CONF
         -c "CREATE ROLE tarvanel_install LOGIN CREATEROLE NOSUPERUSER" \
         -c "CREATE ROLE tv_repl LOGIN REPLICATION PASSWORD 'Repl pass 1!'" \
         -c "CREATE DATABASE tarvanel OWNER tarvanel_install TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'fa-IR'"
+      "$SOURCE/tools/calc-setup.sh" "$D/$s/sock" tarvanel postgres
       "$DBSETUP" --server "$D/$s/sock" --user tarvanel_install --database tarvanel >/dev/null
       "$SOURCE/tools/replication-setup.sh" "$D/$s/sock" tarvanel postgres
       # The tests act as the users' group role's functions, as the fixture's installation role does.
@@ -77,5 +96,21 @@ kill)
   ;;
 up)
   start_server "${3:?server}"
+  ;;
+cut)
+  for s in main branch; do
+    as_owner sed -i '1i local all tv_repl reject' "$D/$s/data/pg_hba.conf"
+    as_owner "$PGBIN/pg_ctl" -D "$D/$s/data" reload >/dev/null
+    # The reload reaches every process before the connections are dropped, so none comes straight back.
+    sleep 0.2
+    psql -X -q -h "$D/$s/sock" -U postgres -d postgres -c \
+      "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'tv_repl'" >/dev/null
+  done
+  ;;
+join)
+  for s in main branch; do
+    as_owner sed -i '/^local all tv_repl reject$/d' "$D/$s/data/pg_hba.conf"
+    as_owner "$PGBIN/pg_ctl" -D "$D/$s/data" reload >/dev/null
+  done
   ;;
 esac
