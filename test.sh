@@ -1,12 +1,15 @@
 #!/bin/bash
 # Installs what is missing, builds, and runs every test; exits non-zero on any failure.
-# With TARVANEL_SANITIZE_RUN=1 (CI sets it) it then runs the sanitizer run: the base library and the tests
-# named in tests/CMakeLists.txt (SANITIZED_TESTS: report layer, workbooks, data set, grid) built with
-# AddressSanitizer and UndefinedBehaviorSanitizer into build-asan; nothing above base is built, the test
-# server's schema and the database's module come from build/ (tarvanel-dbsetup, database/extension). Only
-# that subset: measured cold (no ccache) it costs about 18 CPU minutes to build (some 9 to 10 minutes on two
-# cores) and under 2 minutes to test, about a fifth of the ordinary build's cost; sanitizing every test would
-# about double CI's time on two cores.
+# With TARVANEL_SANITIZE_RUN=1 (CI sets it) it then runs the sanitizer run: the base library, the pure
+# calculations (tarvanel_calc: the evaluator and Money; tarvanel_payslip_calc: the payslip from its inputs)
+# and the tests named in tests/CMakeLists.txt (SANITIZED_TESTS: the evaluator, Money, the payslip over
+# inputs given as JSON objects, report layer, workbooks, data set, grid) built Debug with AddressSanitizer
+# (use-after-scope and use-after-return on, so a string builder read after its temporaries are gone is
+# reported) and UndefinedBehaviorSanitizer into build-asan; nothing above base is built but payroll's
+# calculation library, the test server's schema and the database's module come from build/
+# (tarvanel-dbsetup, database/extension). Only that subset: measured cold (no ccache, three compilers at
+# once) it costs about 3.5 CPU minutes to build (about 2 minutes on two cores; the pure calculations and
+# their tests are some 45 CPU seconds of it) and under half a minute to test.
 # Leak checking is off: Qt's and libpq's allocations that live until exit would fail every program. Any
 # other finding ends the test program and fails the run.
 set -euo pipefail

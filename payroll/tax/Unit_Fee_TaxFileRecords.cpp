@@ -138,13 +138,7 @@ QHash<int, QStringList> fTaxLines(int year, int month)
 
 QString fTaxNumber(const Exact &value)
 {
-    QString text = value.toText(4);
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
-    }
-    return text;
+    return value.toShortText(4);
 }
 
 QList<Exact> fTaxAmounts(const TaxEmployeeRow &row, const QHash<int, QStringList> &lines,

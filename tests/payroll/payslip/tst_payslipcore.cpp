@@ -45,8 +45,8 @@ enum Flags
     NoIncome = 16
 };
 
-// Inputs as dbo.Fun_Fee_PayslipInputs gives them, written with ' for " ; the month and year are the
-// caller's, as the payslip's run sets them.
+// Inputs as dbo.Fun_Fee_PayslipInputs gives them, written with ' for " , of person 101's payslip of month 1
+// of 1403 by decree 1.
 std::optional<FeePayslip::Inputs> fInputsOf(const QString &text, QString *error)
 {
     QJsonParseError parse;
@@ -55,12 +55,7 @@ std::optional<FeePayslip::Inputs> fInputsOf(const QString &text, QString *error)
         *error = parse.errorString();
         return std::nullopt;
     }
-    auto in = FeePayslip::Inputs::fromJson(json.object(), error);
-    if (in) {
-        in->year = 1403;
-        in->month = 1;
-    }
-    return in;
+    return FeePayslip::Inputs::fromJson(json.object(), QStringLiteral("101"), 1403, 1, 1, error);
 }
 
 // A result as one line: the amounts, the texts, then SumAdd, SumUnder and Pay.
