@@ -437,7 +437,8 @@ bool TForm_Main_DefineCompany::fErrorInsert()
     if (Session.ModuleFlags.ShowSalaryFee && storedKind.toInt() != newKind) {
         try {
             // Payslips the user may not read count too.
-            if (fOpenQuery(QStringLiteral("SELECT 1 WHERE dbo.Fun_Fee_PayslipsExist(?)"), {Session.CompanyCode})
+            if (fOpenQuery(QStringLiteral("SELECT 1 WHERE dbo.Fun_Fee_PayslipsExist(?)"),
+                           {Session.CompanyCode})
                     .next()) {
                 pMsgError(
                     QStringLiteral("مالیات این شرکت در فیش حقوقی محاسبه شده است و نوع شرکت قابل تغییر نیست"));
