@@ -77,10 +77,12 @@ COMMENT ON FUNCTION Main.SP_HoldReads IS
     'Holds the reads of a table to users with one of the rights (Main.Tbl_ReadRights, policy Right_Read). Called by the patches.';
 
 -- The rights: the reports that read every kind of pay (641 detailed report, 717 review, 757 analytic
--- report, 732 payroll voucher, 710 bank files), then each kind's own windows: payslips 698 and
--- supplements 705 with the insurance (711) and tax (712, 741, 742) reports and the time sheet (726);
--- reserves, bonus and buy-backs 736-740; payments outside the work record 701. The leave card's rows
--- (Tbl_Fee_TempVactory) are durations, not pay, and stay open to the company.
+-- report, 732 payroll voucher, 710 bank files), then each kind's own windows: payslips 698 with their
+-- calculation 699 (whose holder also sets their way of payment) and supplements 705 with the insurance
+-- (711) and tax (712, 741, 742) reports and the time sheet (726); reserves, bonus and buy-backs 736-740;
+-- payments outside the work record 701 with their edit 703 (which sets their way of payment). The leave
+-- card's rows (Tbl_Fee_TempVactory) are durations, not pay, and stay open to the company; so do the leave
+-- days of the reserve rows, through dbo.Fun_Fee_LeaveDaysBought.
 DO $$
 DECLARE
     v_reports integer[] := '{641, 717, 757, 732, 710}';
@@ -88,7 +90,7 @@ DECLARE
     v_table text;
 BEGIN
     FOREACH v_table IN ARRAY ARRAY['tbl_fee_monthfee', 'tbl_fee_monthfeeitems', 'tbl_fee_supplementsteps'] LOOP
-        PERFORM Main.SP_HoldReads('dbo', v_table, '{698, 705, 711, 726}'::integer[] || v_tax || v_reports);
+        PERFORM Main.SP_HoldReads('dbo', v_table, '{698, 699, 705, 711, 726}'::integer[] || v_tax || v_reports);
     END LOOP;
     FOREACH v_table IN ARRAY ARRAY['tbl_fee_buytide', 'tbl_fee_buyyears', 'tbl_fee_buyvacation'] LOOP
         PERFORM Main.SP_HoldReads('dbo', v_table, '{736, 737, 738, 739, 740}'::integer[] || v_tax || v_reports);
@@ -96,7 +98,7 @@ BEGIN
     -- The service-year card's rows (reserved and bought prices), which the personnel window (663) prints.
     PERFORM Main.SP_HoldReads('dbo', 'tbl_fee_tempyears', '{663, 737, 738}'::integer[] || v_reports);
     FOREACH v_table IN ARRAY ARRAY['tbl_fee_headerextendedpay', 'tbl_fee_detailextendedpay'] LOOP
-        PERFORM Main.SP_HoldReads('dbo', v_table, '{701}'::integer[] || v_tax || v_reports);
+        PERFORM Main.SP_HoldReads('dbo', v_table, '{701, 703}'::integer[] || v_tax || v_reports);
     END LOOP;
     PERFORM Main.SP_HoldReads('dbo', 'tbl_fee_shortreporttaxfee', v_tax);
     FOREACH v_table IN ARRAY ARRAY['tbl_fee_insurancereportheads', 'tbl_fee_insurancereports'] LOOP

@@ -18,14 +18,19 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Officer = 3; // personnel, decrees and work records; no right that shows pay
 constexpr int Payer = 4;   // the payslip window only
 constexpr int Nobody = 5;  // no right at all
+constexpr int Calculator =
+    6; // the payslips' calculation, which sets their way of payment, and the fund report
 
-// Person 101's payslip of 1403/07 on decree 1, its item P5, a bonus row and the decree's P5.
+// Person 101's payslip of 1403/07 on decree 1, its item P5 and fund share DE1, a bonus row, a leave reserve
+// row of 4 days and the decree's P5.
 const char *PaySeed =
     "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiatCode, EmployeeCode,"
     " CodeInsurance, ISFee, Issued, Pay, SumAdd, SumUnder, FiscalYear)"
     " VALUES (1, '101', 1403, 7, 0, 1, 1, 1, 1, 0, 5000000, 6000000, 1000000, '1403/01/01');"
     "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount)"
-    " VALUES (1, '101', 1403, 7, 0, 'P5', 3000000);"
+    " VALUES (1, '101', 1403, 7, 0, 'P5', 3000000), (1, '101', 1403, 7, 0, 'DE1', 200000);"
+    "INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, BuyVacation, Price, Pay)"
+    " VALUES (1, '101', 1403, 7, 0, 4, 8000000, 8000000);"
     "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, BuyTide, Price,"
     " ContainTax, PriceTax, Pay, Exemption, CentTax, TaxTable, AdvertNo, PayType)"
     " VALUES (1, '101', 1403, 7, 2, 0, 9000000, 0, 0, 9000000, 0, 0, 0, 0, 0);"
@@ -63,6 +68,10 @@ const QMap<QString, QString> Census{
     {QStringLiteral("dbo.fun_fee_webpassword"), QStringLiteral("689")},
     {QStringLiteral("dbo.fun_fee_depositorybalance"), QStringLiteral("676-678, 748, 752")},
     {QStringLiteral("dbo.fun_fee_sumrequestprice"), QStringLiteral("672, 676-678")},
+    {QStringLiteral("dbo.fun_fee_depositoryreport"), QStringLiteral("752")},
+    {QStringLiteral("dbo.fun_fee_taxleavers"), QStringLiteral("712, 741, 742; no amount")},
+    {QStringLiteral("dbo.fun_fee_leavedaysbought"), QStringLiteral("leave days, no amount")},
+    {QStringLiteral("dbo.fun_fee_insuranceworkend"), QStringLiteral("712, 741, 742; a date, no amount")},
 };
 
 QStringList fColumn(const QString &sql)
@@ -97,6 +106,7 @@ private Q_SLOTS:
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, {662, 663, 667, 668, 669, 690});
         pAddUser(Payer, QStringLiteral("حقوق"), Password, {697, 698});
         pAddUser(Nobody, QStringLiteral("بی حق"), Password, {});
+        pAddUser(Calculator, QStringLiteral("محاسبه"), Password, {699, 752});
     }
 
     void cleanupTestCase()
@@ -115,7 +125,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("payer");
         // clang-format off
         QTest::newRow("payslips") << "SELECT count(*) FROM Tbl_Fee_MonthFee" << "0" << "1";
-        QTest::newRow("payslip items") << "SELECT count(*) FROM Tbl_Fee_MonthFeeItems" << "0" << "1";
+        QTest::newRow("payslip items") << "SELECT count(*) FROM Tbl_Fee_MonthFeeItems" << "0" << "2";
         QTest::newRow("bonus") << "SELECT count(*) FROM Tbl_Fee_BuyTide" << "0" << "0";
         QTest::newRow("reserves view") << "SELECT count(*) FROM dbo.View_Fee_Reserves" << "0" << "0";
         // clang-format on
@@ -160,6 +170,9 @@ private Q_SLOTS:
         QTest::newRow("detailed report") << "SELECT count(*) FROM dbo.Fun_Fee_ShortReportFee(1, NULL, NULL, 1403, 1, 12, false, false, NULL, '{}', '{P5}', '{}')";
         QTest::newRow("fund balance") << "SELECT dbo.Fun_Fee_DepositoryBalance(1, 1)";
         QTest::newRow("lent under a kind") << "SELECT dbo.Fun_Fee_SumRequestPrice(3, 1)";
+        QTest::newRow("fund report") << "SELECT count(*) FROM dbo.Fun_Fee_DepositoryReport(1, 1, 1403, 7)";
+        QTest::newRow("tax files' leavers") << "SELECT count(*) FROM dbo.Fun_Fee_TaxLeavers(1, 1403, 1, 12)";
+        QTest::newRow("end of work") << "SELECT dbo.Fun_Fee_InsuranceWorkEnd(1, '101', 1403, 7)";
         // clang-format on
     }
 
@@ -183,6 +196,40 @@ private Q_SLOTS:
             fAs(Payer, QStringLiteral("SELECT count(*) FROM dbo.Fun_Fee_PayTypeList(1, 2, 1403, 7, 0, 0, 0,"
                                       " false)")),
             Refused);
+    }
+
+    // The payslips' calculation reads them and sets their way of payment, not another run's; the fund
+    // report reads the fund's shares only.
+    void calculatorReads()
+    {
+        QCOMPARE(fAs(Calculator, QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee")),
+                 QStringLiteral("1"));
+        QCOMPARE(
+            fAs(Calculator, QStringLiteral("SELECT sum(Pay) FROM dbo.Fun_Fee_PayTypeList(1, 0, 1403, 7, 0, 0,"
+                                           " 0, false)")),
+            QStringLiteral("5000000.0000"));
+        QCOMPARE(
+            fAs(Calculator, QStringLiteral("SELECT count(*) FROM dbo.Fun_Fee_PayTypeList(1, 1, 1403, 7, 0, 0,"
+                                           " 0, false)")),
+            Refused);
+        QCOMPARE(fAs(Calculator, QStringLiteral("SELECT count(*) FROM Tbl_Fee_BuyVacation")),
+                 QStringLiteral("0"));
+        QCOMPARE(fAs(Calculator,
+                     QStringLiteral("SELECT Employee FROM dbo.Fun_Fee_DepositoryReport(1, 1, 1403, 7)")),
+                 QStringLiteral("200000"));
+    }
+
+    // The leave card's days of a reserve row reach every user of the company, its amounts nobody without
+    // the reserves' rights.
+    void leaveDaysBought()
+    {
+        QCOMPARE(fAs(Nobody, QStringLiteral("SELECT count(*) FROM Tbl_Fee_BuyVacation")),
+                 QStringLiteral("0"));
+        QCOMPARE(fAs(Nobody, QStringLiteral("SELECT Year || '/' || Month || ':' || BuyVacation"
+                                            " FROM dbo.Fun_Fee_LeaveDaysBought(1, '101')")),
+                 QStringLiteral("1403/7:4"));
+        QCOMPARE(fAs(Nobody, QStringLiteral("SELECT count(*) FROM dbo.Fun_Fee_LeaveDaysBought(2, '101')")),
+                 QStringLiteral("0"));
     }
 
     // The fiscal-year and company checks see payslips a user may not read, and learn no amount.
