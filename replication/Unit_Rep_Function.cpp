@@ -63,10 +63,9 @@ QString fStateText(const QVariant &active)
 bool fOpenOtherServer(const QString &name, const QVariant &serverCode, const QString &database,
                       const QString &password)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT ServerName, PortNo FROM Rep.Tbl_DefineServer WHERE Company = ? "
-                                  "AND ServerCode = ?"),
-                   {Session.CompanyCode, serverCode});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT ServerName, PortNo FROM Rep.Fun_ServerAddresses(?) WHERE ServerCode = ?"),
+        {Session.CompanyCode, serverCode});
     if (!q.next() || q.value(0).toString().trimmed().isEmpty()) {
         pMsgError(QStringLiteral("نام سرور انتخابی ثبت نشده است"));
         return false;

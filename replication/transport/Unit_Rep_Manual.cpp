@@ -128,7 +128,7 @@ TForm_Rep_ManualReceiver::TForm_Rep_ManualReceiver(QWidget *parent) : TFormBase(
     toolBar->addActions({refresh, AclExit});
     ADO_Slots.setSql(
         QStringLiteral(
-            "SELECT r.RecNo, r.ServerCode, d.ServerDes, d.ServerName, r.DataBaseName, r.PublisherCode, "
+            "SELECT r.RecNo, r.ServerCode, d.ServerDes, a.ServerName, r.DataBaseName, r.PublisherCode, "
             "CASE WHEN sl.WalStatus IS NULL THEN 'ایجاد نشده' WHEN sl.Active THEN 'در حال دریافت' "
             "ELSE 'منتظر گیرنده' END AS State, CASE sl.WalStatus WHEN 'reserved' THEN 'عادی' WHEN 'extended' "
             "THEN 'بیش از حد عادی' "
@@ -136,8 +136,9 @@ TForm_Rep_ManualReceiver::TForm_Rep_ManualReceiver(QWidget *parent) : TFormBase(
             "pg_size_pretty(sl.BytesBehind) AS Behind, "
             "pg_size_pretty(sl.SafeBytes) AS Safe FROM Rep.Tbl_ServerReceiver r LEFT JOIN "
             "Rep.Tbl_DefineServer d ON d.Company = r.Company AND d.ServerCode = r.ServerCode LEFT JOIN "
+            "Rep.Fun_ServerAddresses(?) a ON a.ServerCode = r.ServerCode LEFT JOIN "
             "Rep.Fun_ReceiverSlots() sl ON sl.RecNo = r.RecNo WHERE r.Company = ? ORDER BY r.RecNo"),
-        {Session.CompanyCode});
+        {Session.CompanyCode, Session.CompanyCode});
     ADO_Slots.open();
     MyDBGrid_List = fListGrid(&ADO_Slots,
                               {{QStringLiteral("ServerCode"), QStringLiteral("کد سرور")},
