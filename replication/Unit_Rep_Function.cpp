@@ -88,10 +88,9 @@ QString fSenderStateSql(const QString &columns)
 bool fOpenOtherServer(const QString &name, const QVariant &serverCode, const QString &database,
                       const QString &password)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT ServerName, PortNo FROM Rep.Tbl_DefineServer WHERE Company = ? "
-                                  "AND ServerCode = ?"),
-                   {Session.CompanyCode, serverCode});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT ServerName, PortNo FROM Rep.Fun_ServerAddresses(?) WHERE ServerCode = ?"),
+        {Session.CompanyCode, serverCode});
     if (!q.next() || q.value(0).toString().trimmed().isEmpty()) {
         pMsgError(QStringLiteral("نام سرور انتخابی ثبت نشده است"));
         return false;
@@ -114,7 +113,7 @@ bool fOpenOtherServer(const QString &name, const QVariant &serverCode, const QSt
 QString fReceiverSlotsSql(const QString &moreColumns)
 {
     return QStringLiteral(
-               "SELECT r.RecNo, r.ServerCode, d.ServerDes, d.ServerName, r.DataBaseName, r.PublisherCode, "
+               "SELECT r.RecNo, r.ServerCode, d.ServerDes, a.ServerName, r.DataBaseName, r.PublisherCode, "
                "CASE WHEN sl.WalStatus IS NULL THEN 'ایجاد نشده' WHEN sl.Active THEN 'در حال دریافت' "
                "ELSE 'منتظر گیرنده' END AS State, CASE sl.WalStatus WHEN 'reserved' THEN 'عادی' WHEN "
                "'extended' "
@@ -124,6 +123,7 @@ QString fReceiverSlotsSql(const QString &moreColumns)
                "pg_size_pretty(sl.BytesBehind) AS Behind, "
                "pg_size_pretty(sl.SafeBytes) AS Safe%1 FROM Rep.Tbl_ServerReceiver r LEFT JOIN "
                "Rep.Tbl_DefineServer d ON d.Company = r.Company AND d.ServerCode = r.ServerCode LEFT JOIN "
+               "LATERAL Rep.Fun_ServerAddresses(r.Company) a ON a.ServerCode = r.ServerCode LEFT JOIN "
                "Rep.Fun_ReceiverSlots() sl ON sl.RecNo = r.RecNo WHERE r.Company = ? ORDER BY r.RecNo")
         .arg(moreColumns.isEmpty() ? QString() : QStringLiteral(", ") + moreColumns);
 }

@@ -841,7 +841,14 @@ void DataSet::writeRow(const std::vector<int> &assigned)
               columns.join(QLatin1String(" = ?, ")) + QLatin1String(" = ?") +
               whereClause(t, checked, m_original, values);
     }
-    QSqlQuery q = fOpenQuery(sql + QLatin1String(" RETURNING *"), values, database());
+    // Only the columns the rows show come back: a user may write a column the user may not read.
+    QStringList returned;
+    for (const QString &column : t.columns)
+        if (!column.isEmpty() && !returned.contains(fQuotedIdent(column))) returned << fQuotedIdent(column);
+    QSqlQuery q =
+        fOpenQuery(sql + QLatin1String(" RETURNING ") +
+                       (returned.isEmpty() ? QStringLiteral("true") : returned.join(QLatin1String(", "))),
+                   values, database());
     if (!q.next()) throw SqlError(RowChangedError);
     takeReturned(q, t, source);
 }

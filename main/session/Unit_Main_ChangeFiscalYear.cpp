@@ -209,10 +209,13 @@ QStringList TForm_Main_ChangeFiscalYear::fModulesUsing(const QString &start) con
         if (use.shown && !(Session.ModuleFlags.*use.shown)) continue;
         asked << &use;
         for (const QString &table : use.tables) {
-            // Warehouse documents of kinds the user may not read count too: asked of the server.
+            // Warehouse documents of kinds the user may not read, and payslips the user may not read,
+            // count too: asked of the server.
             const QString probe =
                 table == QLatin1String("Tbl_Clr_HeadDocument")
                     ? QStringLiteral("WHERE Clr.Fun_DocumentsExist(?, ?, NULL)")
+                : table == QLatin1String("Tbl_Fee_MonthFee")
+                    ? QStringLiteral("WHERE dbo.Fun_Fee_PayslipsExist(?, ?)")
                     : QStringLiteral("FROM %1 WHERE Company = ? AND FiscalYear = ? LIMIT 1").arg(table);
             parts << QStringLiteral("(SELECT %1 AS val, %2 AS pos %3)")
                          .arg(use.module)

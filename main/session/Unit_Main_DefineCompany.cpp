@@ -436,7 +436,8 @@ bool TForm_Main_DefineCompany::fErrorInsert()
     const int newKind = ComboBox_KindOfCompany->currentIndex() < 2 ? 1 : 0;
     if (Session.ModuleFlags.ShowSalaryFee && storedKind.toInt() != newKind) {
         try {
-            if (fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Fee_MonthFee WHERE Company = ? LIMIT 1"),
+            // Payslips the user may not read count too.
+            if (fOpenQuery(QStringLiteral("SELECT 1 WHERE dbo.Fun_Fee_PayslipsExist(?)"),
                            {Session.CompanyCode})
                     .next()) {
                 pMsgError(

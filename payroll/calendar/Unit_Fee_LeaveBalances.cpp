@@ -66,11 +66,12 @@ void pOpenVacationCard(DataSet &rows, const QString &person)
             "i.Company "
             "= r.Company AND i.PersonelCode = r.PersonelCode AND (r.Month = 0 OR (i.Year, i.Month) = "
             "(r.Year, "
-            "r.Month)) ORDER BY i.Year, i.Month LIMIT 1) d ON true LEFT JOIN Tbl_Fee_BuyVacation b ON "
-            "b.Company = r.Company AND b.PersonelCode = r.PersonelCode AND b.Year = r.Year AND b.Month = "
-            "r.Month AND b.IndexKind = 0 WHERE r.Company = ? AND r.PersonelCode = ? ORDER BY r.Year, r.Month")
+            "r.Month)) ORDER BY i.Year, i.Month LIMIT 1) d ON true LEFT JOIN dbo.Fun_Fee_LeaveDaysBought(?, "
+            "?) b "
+            "ON b.Year = r.Year AND b.Month = r.Month WHERE r.Company = ? AND r.PersonelCode = ? ORDER BY "
+            "r.Year, r.Month")
             .arg(MonthName),
-        {Session.CompanyCode, person});
+        {Session.CompanyCode, person, Session.CompanyCode, person});
     rows.open();
 }
 

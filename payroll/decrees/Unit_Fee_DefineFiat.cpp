@@ -419,14 +419,15 @@ void TForm_Fee_DefineFiat::pSetEditable(bool editable)
     CheckBox_NoInsurance->setEnabled(editable);
     MyEdit_PoorPercent->setReadOnly(!substance);
     ComboBox_Insurance->setEnabled(editable && !CheckBox_NoInsurance->isChecked());
-    for (QAction *a : {AclOk, AclCompute, AclMonths})
+    for (QAction *a : {AclOk, AclMonths})
         a->setEnabled(editable);
-    for (QAction *a : {AclPickUnit, AclPickPost})
+    // A frozen decree's amounts do not move, so its formulas are not worked out again either.
+    for (QAction *a : {AclPickUnit, AclPickPost, AclCompute})
         a->setEnabled(substance);
     AclCopy->setEnabled(!editable && vFiat > 0);
     AclPaste->setEnabled(substance && vCopied.fiat > 0);
-    Grid_Items->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
-                                         : QAbstractItemView::NoEditTriggers);
+    Grid_Items->setEditTriggers(substance ? QAbstractItemView::AllEditTriggers
+                                          : QAbstractItemView::NoEditTriggers);
     Grid_Exemptions->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
                                               : QAbstractItemView::NoEditTriggers);
 }

@@ -236,10 +236,7 @@ void TForm_Fee_InsuranceTable::pReadRates()
                            " CodeInsurance = ? AND Year = ? AND Code = ?")
                 .arg(fRateColumns().join(QStringLiteral(", "))),
             {Session.CompanyCode, vCodeInsurance, vYear, DBLookupComboBox_Code->currentData()});
-        frozen =
-            !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_MonthFee WHERE Company = ? AND Year = ? AND"
-                                        " CodeInsurance = ?"),
-                         {Session.CompanyCode, vYear, vCodeInsurance});
+        frozen = fPayslipsOfYear();
     } catch (const SqlError &e) {
         return pMsgServerRefusal(e);
     }
@@ -334,12 +331,15 @@ bool TForm_Fee_InsuranceTable::fErrorInsert()
     return false;
 }
 
+bool TForm_Fee_InsuranceTable::fPayslipsOfYear() const
+{
+    return !fSqlIsEmpty(QStringLiteral("SELECT 1 WHERE dbo.Fun_Fee_PayslipsExist(?, NULL, ?, NULL, ?)"),
+                        {Session.CompanyCode, vYear, vCodeInsurance});
+}
+
 bool TForm_Fee_InsuranceTable::fInUse()
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_MonthFee WHERE Company = ? AND Year = ? AND"
-                                   " CodeInsurance = ?"),
-                    {Session.CompanyCode, vYear, vCodeInsurance}))
-        return false;
+    if (!fPayslipsOfYear()) return false;
     pMsgError(QStringLiteral(" در سال ") + QString::number(vYear) + QStringLiteral(" حقوق حساب شده است."));
     return true;
 }

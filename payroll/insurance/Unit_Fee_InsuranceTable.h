@@ -56,6 +56,8 @@ protected:
     void AclClearExecute() override;
     bool fErrorInsert() override;
     bool fInUse() override;
+    // Whether the year's payslips of the insurance kind exist, also those the user may not read.
+    bool fPayslipsOfYear() const;
     void pSave() override;
     void pDelete() override;
     QVariantList fSavedKey() const override;

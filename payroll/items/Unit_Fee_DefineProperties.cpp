@@ -158,10 +158,9 @@ void TForm_Fee_DefineProperties::AclFetchExecute()
         vTimeSheetUse =
             !fOpenQuery(
                  QStringLiteral(
-                     "SELECT 1 FROM Tbl_Fee_HeadCostProject h JOIN Tbl_Fee_MonthFee f"
-                     " ON f.Company = h.Company AND f.PersonelCode = h.PersonelCode AND f.Year = h.Year"
-                     " AND f.Month = h.Month WHERE h.Company = ? AND h.BehoofCode = ?"
-                     " AND f.CodeInsurance = ? AND f.EmployeeCode = ? LIMIT 1"),
+                     "SELECT 1 FROM Tbl_Fee_HeadCostProject h WHERE h.Company = ? AND h.BehoofCode = ?"
+                     " AND dbo.Fun_Fee_PayslipsExist(h.Company, NULL, h.Year, h.Month, ?, ?, h.PersonelCode)"
+                     " LIMIT 1"),
                  {Session.CompanyCode, vCode, vPair.insurance, vPair.employee})
                  .next();
     pLock();

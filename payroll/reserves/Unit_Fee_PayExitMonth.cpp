@@ -524,9 +524,8 @@ bool TForm_Fee_PayExitMonth::fErrorValue(const QString &person) const
 {
     const QString date = MyEdit_PayDate->text();
     return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Fee_MonthFee WHERE Company = ? AND PersonelCode = ? "
-                       "AND Year = ? AND Month = ? AND OrderCode = 0"),
-        {Session.CompanyCode, person, date.left(4).toInt(), date.mid(5, 2).toInt()});
+        QStringLiteral("SELECT 1 WHERE dbo.Fun_Fee_PayslipsExist(?, NULL, ?, ?, NULL, NULL, ?, true)"),
+        {Session.CompanyCode, date.left(4).toInt(), date.mid(5, 2).toInt(), person});
 }
 
 void TForm_Fee_PayExitMonth::AclSelectOneExecute()

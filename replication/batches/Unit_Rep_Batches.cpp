@@ -50,9 +50,10 @@ QString fBatchesSql(const QString &table, const QString &owner)
 QString fServersSql(const QString &table, const QString &extra)
 {
     return QStringLiteral(
-               "SELECT r.RecNo, r.ServerCode, d.ServerDes, d.ServerName, r.DataBaseName, "
+               "SELECT r.RecNo, r.ServerCode, d.ServerDes, a.ServerName, r.DataBaseName, "
                "r.PublisherCode FROM Rep.%1 r LEFT JOIN Rep.Tbl_DefineServer d ON d.Company = r.Company "
-               "AND d.ServerCode = r.ServerCode WHERE r.Company = ? %2 ORDER BY r.RecNo")
+               "AND d.ServerCode = r.ServerCode LEFT JOIN Rep.Fun_ServerAddresses(r.Company) a ON "
+               "a.ServerCode = r.ServerCode WHERE r.Company = ? %2 ORDER BY r.RecNo")
         .arg(table, extra);
 }
 } // namespace

@@ -134,12 +134,14 @@ TForm_Rep_DefineServer::TForm_Rep_DefineServer(QWidget *parent) : TFormBase(pare
         QStringLiteral("پايان شماره عطف اسناد حسابداري:"), MyEdit_HighAdvertNo);
 
     ADO_DefineServer.setSql(
-        QStringLiteral(
-            "SELECT RecNo, Company, ServerCode, ServerDes, ServerName, PortNo, UserName, Active, Self, "
-            "ServerSource, "
-            "LowID, HighID, LowAdvertNo, HighAdvertNo, CASE WHEN Self = 1 THEN 'سرور جاری' END AS NameSelf "
-            "FROM Rep.Tbl_DefineServer WHERE Company = ? ORDER BY ServerCode"),
-        {Session.CompanyCode});
+        QStringLiteral("SELECT s.RecNo, s.Company, s.ServerCode, s.ServerDes, a.ServerName, a.PortNo, "
+                       "a.UserName, s.Active, "
+                       "s.Self, s.ServerSource, s.LowID, s.HighID, s.LowAdvertNo, s.HighAdvertNo, CASE WHEN "
+                       "s.Self = 1 THEN "
+                       "'سرور جاری' END AS NameSelf FROM Rep.Tbl_DefineServer s LEFT JOIN "
+                       "Rep.Fun_ServerAddresses(?) a ON "
+                       "a.ServerCode = s.ServerCode WHERE s.Company = ? ORDER BY s.ServerCode"),
+        {Session.CompanyCode, Session.CompanyCode});
     ADO_DefineServer.setUniqueTable(QStringLiteral("Rep.Tbl_DefineServer"));
     ADO_DefineServer.open();
     MyDBGrid_List = fListGrid(&ADO_DefineServer,
@@ -183,6 +185,17 @@ bool TForm_Rep_DefineServer::fServerInUse(bool showMessage)
     if (used && showMessage)
         pMsgError(QStringLiteral("از سرور \"%1\" استفاده شده است.").arg(MyEdit_ServerName->text()));
     return used;
+}
+
+// The address is written apart: users write it but read it only through Rep.Fun_ServerAddresses.
+void TForm_Rep_DefineServer::pSave()
+{
+    TFormBase::pSave();
+    pExecSQL(QStringLiteral("SELECT Rep.SP_SetServerAddress(?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, ADO_DefineServer.value(QStringLiteral("RecNo")),
+              ADO_DefineServer.value(QStringLiteral("ServerName")),
+              ADO_DefineServer.value(QStringLiteral("PortNo")),
+              ADO_DefineServer.value(QStringLiteral("UserName"))});
 }
 
 bool TForm_Rep_DefineServer::fInUse()

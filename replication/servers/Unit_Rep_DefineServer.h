@@ -50,6 +50,7 @@ protected:
     bool fErrorInsert() override;
     bool fInUse() override;
     void AclEditExecute() override;
+    void pSave() override;
 
 private:
     // Whether the shown server is used by replication (its identity then stays), with the message when

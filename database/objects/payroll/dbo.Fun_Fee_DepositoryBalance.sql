@@ -1,5 +1,6 @@
 -- What a savings fund holds for loans: the money rows (IsPrice 1) of its memberships less those of the
 -- settled ones, less the instalments still owed (status 0) of the loans it pays, but the request named.
+-- Asks the loan request's or the funds' rights (676-678, 748, 752).
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_DepositoryBalance(p_company integer, p_fund integer,
                                                         p_person varchar DEFAULT NULL, p_request integer DEFAULT NULL)
 RETURNS numeric LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -15,7 +16,8 @@ RETURNS numeric LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main
                       WHERE r.Company = p_company AND r.RefDepository = p_fund AND d.Status = 0
                         AND NOT (r.PersonelCode IS NOT DISTINCT FROM p_person
                                  AND r.RequestNO IS NOT DISTINCT FROM p_request)), 0)
-     WHERE p_company = Main.Fun_SessionCompany() OR Main.Fun_IsInstallationRole()
+     WHERE (p_company = Main.Fun_SessionCompany() OR Main.Fun_IsInstallationRole())
+       AND Main.Fun_RequireAnyRight('{676, 677, 678, 748, 752}', false)
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_DepositoryBalance(integer, integer, varchar, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_DepositoryBalance(integer, integer, varchar, integer) TO tarvanel_user;

@@ -1,11 +1,16 @@
 -- A savings fund's shares on the payslips of a month, per person (regular and supplementary payslips
 -- together): the employer's DM<n> and the employee's DE<n>, with the cost centre of the decree paid;
--- persons with neither above 0 are left out. Read with the caller's rights.
+-- persons with neither above 0 are left out. Reads the payslips as its owner for the fund report's right
+-- (752) and tells only the fund's shares.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_DepositoryReport(p_company integer, p_fund integer, p_year integer,
                                                        p_month integer)
 RETURNS TABLE (PersonelCode varchar, PersonelName varchar, NameCostCenter varchar, Master numeric, Employee numeric)
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
+    PERFORM Main.Fun_RequireAnyRight('{752}', false);
+    IF p_company <> Main.Fun_SessionCompany() AND NOT Main.Fun_IsInstallationRole() THEN
+        RETURN;
+    END IF;
     RETURN QUERY
     SELECT s.PersonelCode, max(n.PersonelName)::varchar, max(c.NameCostCenter)::varchar, sum(s.Master), sum(s.Employee)
       FROM (SELECT i.PersonelCode, i.OrderCode,
@@ -24,6 +29,7 @@ BEGIN
      GROUP BY s.PersonelCode
      ORDER BY s.PersonelCode;
 END $$;
+REVOKE ALL ON FUNCTION dbo.Fun_Fee_DepositoryReport(integer, integer, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_DepositoryReport(integer, integer, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Fee_DepositoryReport IS 'A savings fund''s shares of a month by person. Called by the fund report.';

@@ -3,7 +3,9 @@
 -- bonus, 3 the years-of-service buy-backs, 4 the leave buy-backs of the month; p_employee and p_insurance 0
 -- for all. Each row carries its bank account: with p_default the person's active account first, else the
 -- first one entered. IndexKind is what dbo.SP_Fee_PayTypeSet asks for the row (the bonus's calculation type,
--- the buy-back kind). Read with the caller's rights; PL/pgSQL, as the view it reads is installed after it.
+-- the buy-back kind). Each run asks its window's right or the one dbo.SP_Fee_PayTypeSet asks of it
+-- (payslips 698 or 699, payments 701 or 703, bonus 736, buy-backs 738 and 740). Read with the caller's
+-- rights; PL/pgSQL, as the view it reads is installed after it.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PayTypeList(p_company integer, p_tag integer, p_year integer,
                                                    p_month integer, p_insurance integer, p_employee integer,
                                                    p_order integer, p_default boolean)
@@ -13,6 +15,8 @@ RETURNS TABLE (PersonelCode varchar, FirstName varchar, LastName varchar, Pay nu
 LANGUAGE plpgsql STABLE SET search_path = dbo, pg_temp AS $$
 #variable_conflict use_column
 BEGIN
+    PERFORM Main.Fun_RequireAnyRight(CASE p_tag WHEN 0 THEN '{698, 699}' WHEN 1 THEN '{701, 703}' WHEN 2 THEN '{736}'
+                                                WHEN 3 THEN '{738}' ELSE '{740}' END::integer[]);
     RETURN QUERY WITH run AS (
         SELECT f.PersonelCode, f.Pay, coalesce(f.PayType, 0) AS PayType, 0 AS IndexKind
           FROM Tbl_Fee_MonthFee f

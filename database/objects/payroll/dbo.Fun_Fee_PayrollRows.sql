@@ -8,7 +8,8 @@
 -- on its pay date), else '0'. A row's table (Tbl: F payslip, E payment, T bonus, Y years, V leave) and key
 -- (PersonelCode, RowYear, RowMonth, RowIndex: order code, calculation type or IndexKind) name it; its
 -- voucher reference and amounts come with it. The fiscal year holds a row by its payroll month, a payment
--- by its pay date. Read as the caller; the definer callers pass their own company.
+-- by its pay date. Read as the caller, with the payroll voucher's or the bank files' right (732, 710); the
+-- definer callers pass their own company.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PayrollRows(p_company integer, p_start varchar, p_end varchar)
 RETURNS TABLE (Kind smallint, Year smallint, Month smallint, PayDate varchar, BehoofCode integer,
                FiatValue varchar, Tbl char(1), PersonelCode varchar, RowYear smallint, RowMonth smallint,
@@ -67,6 +68,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
            r.Tbl, r.PersonelCode, r.RowYear, r.RowMonth, r.RowIndex, r.AdvertNo, r.Price, r.PriceTax, r.Pay, r.Saved,
            r.FiatCode, r.EmployeeCode, r.CodeInsurance
       FROM r CROSS JOIN m
+     WHERE Main.Fun_RequireAnyRight('{732, 710}')
 $$;
 
 COMMENT ON FUNCTION dbo.Fun_Fee_PayrollRows IS

@@ -1,6 +1,7 @@
 -- The payslip issue window's lists of a month, employment type and insurance (every insurance when
 -- p_insurance is null): the persons the run can take (dbo.Fun_Fee_PayslipDecrees) and the month's regular payslips of the
--- type and insurance, one row a person. OnList marks those with a payslip row. Read as the caller.
+-- type and insurance, one row a person. OnList marks those with a payslip row. Read as the caller, with
+-- the payslip right (698).
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PayslipList(p_company integer, p_year integer, p_month integer,
                                                    p_employee integer, p_insurance integer)
 RETURNS TABLE (PersonelCode varchar, FirstName varchar, LastName varchar, NameCostCenter varchar,
@@ -25,6 +26,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
         ON fm.Company = p_company AND fm.PersonelCode = l.PersonelCode AND fm.FiatCode = l.FiatCode
       LEFT JOIN Tbl_Acc_DefineCostCenter cc
         ON cc.Company = p_company AND cc.RecNo = coalesce(fm.RNCostCenter, c.RNCostCenter)
+     WHERE Main.Fun_RequireAnyRight('{698}')
      ORDER BY 1
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PayslipList(integer, integer, integer, integer, integer) FROM PUBLIC;

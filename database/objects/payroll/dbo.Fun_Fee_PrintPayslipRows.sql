@@ -35,6 +35,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
      WHERE f.Company = p_company AND f.Year = p_year AND f.Month = p_month AND f.OrderCode = 0 AND f.ISFee = 1
        AND f.EmployeeCode = p_employee AND (p_insurance IS NULL OR f.CodeInsurance = p_insurance)
        AND f.PersonelCode = ANY (p_persons)
+       AND Main.Fun_RequireAnyRight('{698}')
      ORDER BY f.PersonelCode, m.Side, m.Sort
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PrintPayslipRows(integer, integer, integer, integer, integer, varchar[]) FROM PUBLIC;

@@ -78,8 +78,7 @@ BEGIN
                'PostalCode', min((SELECT x.Data FROM form x WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 96)),
                'DateSatrt', min((SELECT d.FiatValue FROM Tbl_Fee_FiatDetail d WHERE d.Company = p_company
                                     AND d.PersonelCode = g.PersonelCode AND d.FiatCode = g.FiatCode AND d.BehoofCode = 224)),
-               'DateEnd', min((SELECT max(r.WorkEnd) FROM Tbl_Fee_InsuranceReports r WHERE r.Company = p_company
-                                  AND r.PersonelCode = g.PersonelCode AND r.Year = p_year AND r.Month = p_month)),
+               'DateEnd', min(dbo.Fun_Fee_InsuranceWorkEnd(p_company, g.PersonelCode, p_year, p_month)),
                'CountMonth', min((SELECT count(*) FROM Tbl_Fee_MonthFee f WHERE f.Company = p_company
                                      AND f.PersonelCode = g.PersonelCode AND f.Year = p_year AND f.Month <= p_month
                                      AND f.OrderCode = 0

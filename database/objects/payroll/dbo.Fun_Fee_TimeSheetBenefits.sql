@@ -1,6 +1,6 @@
 -- The benefits of a person's payslip of a month that are not 0, each with its whole amount and whether it is
 -- a fixed item (its decree setting's FixCostProject for the payslip's employment type and insurance): the
--- fixed ones share one time sheet (item 0), the others have their own.
+-- fixed ones share one time sheet (item 0), the others have their own. Asks the time sheet's right (726).
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_TimeSheetBenefits(p_company integer, p_person varchar, p_year integer,
                                                          p_month integer)
 RETURNS TABLE (BehoofCode integer, BehoofName varchar, Fixed boolean, Amount numeric)
@@ -16,7 +16,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                             AND d.EmployeeCode = f.EmployeeCode AND d.CodeInsurance = f.CodeInsurance
                           ORDER BY d.FromDate DESC NULLS LAST LIMIT 1) st ON true
      WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.Year = p_year AND f.Month = p_month
-       AND f.OrderCode = 0 AND coalesce(i.Amount, 0) <> 0
+       AND f.OrderCode = 0 AND coalesce(i.Amount, 0) <> 0 AND Main.Fun_RequireAnyRight('{726}')
      GROUP BY b.BehoofCode, b.FarsiBehoof, st.FixCostProject
      ORDER BY b.BehoofCode
 $$;

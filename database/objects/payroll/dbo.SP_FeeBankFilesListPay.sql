@@ -1,7 +1,8 @@
 -- The payments of a company's fiscal year a bank file can carry: one row a payroll document that pays net
 -- amounts (dbo.Fun_Fee_PayrollRows: payslips, payments outside the work record, bonus and buy-backs; the
 -- reserves pay nothing), with p_split one row per employment type and insurance kind of its rows. KindIndex
--- is the document's kind; OrderCode its item (a payment's). Read as the caller.
+-- is the document's kind; OrderCode its item (a payment's). Read as the caller, with the bank files' right
+-- (710).
 CREATE OR REPLACE FUNCTION dbo.SP_FeeBankFilesListPay(p_company integer, p_start varchar, p_end varchar,
                                                       p_split integer DEFAULT 0)
 RETURNS TABLE (PayDate varchar, Kind varchar, KindIndex integer, Year integer, Month integer, OrderCode integer,
@@ -15,7 +16,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
            CASE WHEN p_split = 1 THEN r.EmployeeCode ELSE 0 END, CASE WHEN p_split = 1 THEN r.CodeInsurance ELSE 0 END,
            count(DISTINCT r.PersonelCode), sum(r.Pay)
       FROM dbo.Fun_Fee_PayrollRows(p_company, p_start, p_end) r
-     WHERE r.Kind NOT IN (4, 6)
+     WHERE r.Kind NOT IN (4, 6) AND Main.Fun_RequireAnyRight('{710}')
      GROUP BY r.Kind, r.Year, r.Month, r.PayDate, r.BehoofCode, CASE WHEN p_split = 1 THEN r.EmployeeCode ELSE 0 END,
               CASE WHEN p_split = 1 THEN r.CodeInsurance ELSE 0 END
      ORDER BY r.Year, r.Month, r.Kind, r.PayDate

@@ -2,8 +2,8 @@
 -- exemption months, in the caller's one transaction; every rule of the decree window holds here for every
 -- writer. p_fiat null makes a new one (right 668) numbered by dbo.Fun_Fee_NextFiatCode; else it edits that
 -- one (669). A frozen decree (dbo.Fun_Fee_FiatUse) keeps its dates, employment type, cost centre, unit,
--- post, children and regions exemption; a decree issued from a draft is not edited here. SumFiats is the
--- sum of the stored amounts and SumNones of the exemption months; the issuer is the session's user.
+-- post, children, regions exemption and item amounts; a decree issued from a draft is not edited here.
+-- SumFiats is the sum of the stored amounts and SumNones of the exemption months; the issuer is the session's user.
 -- Returns the number.
 --   p_master: {exportdate, executedate, expdate, employeecode, rncostcenter, unitcode, postcode,
 --              childnumber, indexcategory, jobcode, fiatname, description, fiattype, noinsurance,
@@ -23,6 +23,7 @@ DECLARE
     v_fiat integer := p_fiat;
     v_use text;
     v_frozen boolean := false;
+    v_moved boolean;
     v_bad text;
     v_user varchar;
     v_cost varchar;
@@ -65,6 +66,16 @@ BEGIN
                                  v_old.ChildNumber::integer)
            OR (m.rncostcenter, m.unitcode, m.postcode, round(coalesce(m.poorplacepercent, 0), 2))
                IS DISTINCT FROM (v_old.RNCostCenter, v_old.UnitCode, v_old.PostCode, v_old.PoorPlacePercent) THEN
+            RAISE EXCEPTION '%', v_use USING ERRCODE = 'check_violation';
+        END IF;
+        -- Nor do its amounts move: each item as stored, an item not stored as 0.
+        EXECUTE format(
+            'SELECT EXISTS (SELECT 1 FROM (SELECT ItemName, Amount FROM %I WHERE Company = $1 AND PersonelCode = $2'
+            ' AND FiatCode = $3) o FULL JOIN jsonb_to_recordset($4) AS i(itemname varchar, amount numeric)'
+            ' ON i.itemname = o.ItemName WHERE coalesce(o.Amount, 0) <> coalesce(i.amount, 0))',
+            CASE WHEN p_draft THEN 'tbl_fee_tempfiatitems' ELSE 'tbl_fee_fiatitems' END)
+        INTO v_moved USING p_company, p_person, v_fiat, coalesce(p_items, '[]');
+        IF v_moved THEN
             RAISE EXCEPTION '%', v_use USING ERRCODE = 'check_violation';
         END IF;
     ELSE

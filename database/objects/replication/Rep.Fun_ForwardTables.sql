@@ -20,7 +20,7 @@ BEGIN
     END IF;
     SELECT s.ServerCode INTO v_self FROM Rep.Tbl_DefineServer s WHERE s.Company = v_receiver.Company AND s.Self = 1;
     RETURN QUERY
-    SELECT s.RecNo, s.ServerCode::integer, d.ServerDes::text, d.ServerName::text, s.PublisherCode::integer,
+    SELECT s.RecNo, s.ServerCode::integer, d.ServerDes::text, CASE WHEN Main.Fun_HasAnyRight('{4009, 4029, 4039}') THEN d.ServerName::text END, s.PublisherCode::integer,
            s.TwoWay = 1, t.RecNo, t.Title::text,
            t.RecNo IS NOT NULL AND EXISTS (SELECT 1 FROM Rep.Tbl_TablePublisher tp WHERE tp.Company = p.Company
                                               AND tp.RefPublisher = p.RecNo AND tp.RefTable = t.RecNo),

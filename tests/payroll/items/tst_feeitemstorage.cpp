@@ -92,14 +92,14 @@ private Q_SLOTS:
                     item);
             QCOMPARE(added, QString());
             if (i % 250 == 0) {
+                // The payslips' layout, as the items' officer (who reads no pay) sees it.
                 QString wide;
-                const QVariantList key{i % 2 ? QStringLiteral("200") : QStringLiteral("100"), code};
                 const QString error =
                     fOn(connection,
                         QStringLiteral(
-                            "SELECT jsonb_exists(dbo.Fun_Fee_PayslipItems(Main.Fun_SessionCompany(), ?,"
-                            " 1403, 1), 'P' || ?::integer)"),
-                        key, &wide);
+                            "SELECT EXISTS (SELECT 1 FROM dbo.Fun_Fee_ItemColumns(Main.Fun_SessionCompany(),"
+                            " 'MonthFee') WHERE ItemName = 'P' || ?::integer)"),
+                        {code}, &wide);
                 QCOMPARE(error, QString());
                 QCOMPARE(wide, QStringLiteral("true"));
             }

@@ -32,6 +32,7 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Officer = 3;
+constexpr int Payer = 4; // the work records and the payslips
 
 QString item(const QString &person, const QString &name)
 {
@@ -87,6 +88,7 @@ private Q_SLOTS:
         QVERIFY(MonthFixture::fSeed());
         pAddUser(Officer, QStringLiteral("کارگزین"), Password,
                  {690, 13931, 13932, 13933, 13934, 13935, 13937, 13938, 13939});
+        pAddUser(Payer, QStringLiteral("حقوق"), Password, {690, 698});
         pSetRightsLookup([](int, int, int) { return true; });
         ScriptedResponder::start();
     }
@@ -346,7 +348,9 @@ private Q_SLOTS:
     }
 
     // The viewer lists the company's payslip rows of the person's month (a supplementary one too, not
-    // another company's) with their items as columns, and finds a column by its title.
+    // another company's) with their items as columns, and finds a column by its title. It is the payslip
+    // windows' viewer: opened from the work records by a user without the payslip right, it shows the
+    // items and no payslip.
     void fieldViewer()
     {
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, "
@@ -355,6 +359,15 @@ private Q_SLOTS:
                                     "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, "
                                     "OrderCode, ItemName, Amount) "
                                     "VALUES (1, '101', 1403, 7, 0, 'P100', 30)")));
+        {
+            TForm_Fee_ListBehoofCodeMonthfee officers;
+            officers.Execute(QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("1"),
+                             QStringLiteral("1403"), QStringLiteral("7"));
+            officers.ShowModal();
+            QCOMPARE(officers.ADO_Report->rowCount(), 0);
+            QVERIFY(officers.ADO_Behoof->recordCount() > 0);
+        }
+        QCOMPARE(fConnectAs(1, Payer, Password), QString());
         TForm_Fee_ListBehoofCodeMonthfee viewer;
         viewer.Execute(QStringLiteral("101"), QStringLiteral("1"), QStringLiteral("1"),
                        QStringLiteral("1403"), QStringLiteral("7"));

@@ -75,7 +75,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm, AThisMonth, BThisMonth,"
             "  CThisMonth, GOldMonth, LOldMonth, PayType, PayPrice)"
             " VALUES (1, 1403, 7, 1, 0, 120000000, 1850000.5, 987654321, NULL, 1, 1850001)")));
-        pAddUser(Reader, QStringLiteral("مالیات"), Password);
+        pAddUser(Reader, QStringLiteral("مالیات"), Password, {742});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {}, 2);
     }
 

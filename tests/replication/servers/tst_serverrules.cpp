@@ -13,6 +13,7 @@ namespace {
 const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Admin = 3;  // the register's rights
 constexpr int Viewer = 4; // none
+constexpr int Keeper = 5; // the server window and its edit
 
 const QString AddServer =
     QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, ServerDes, ServerName, "
@@ -37,6 +38,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو');")));
         pAddUser(Admin, QStringLiteral("مدیر"), Password, {4010, 4011, 4012});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {});
+        pAddUser(Keeper, QStringLiteral("سرورها"), Password, {4009, 4011});
         pAddUser(Admin, QStringLiteral("دیگر"), Password, {4010, 4011, 4012}, 2);
         ScriptedResponder::start();
     }
@@ -112,6 +114,74 @@ private Q_SLOTS:
                     .contains(QStringLiteral("4010")));
         QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer"))
                     .contains(QStringLiteral("4012")));
+    }
+
+    void addressesHeld_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("host") << "SELECT ServerName FROM Rep.Tbl_DefineServer";
+        QTest::newRow("port") << "SELECT PortNo FROM Rep.Tbl_DefineServer";
+        QTest::newRow("replication role") << "SELECT UserName FROM Rep.Tbl_DefineServer";
+        QTest::newRow("every column") << "SELECT * FROM Rep.Tbl_DefineServer";
+        QTest::newRow("in a condition")
+            << "SELECT count(*) FROM Rep.Tbl_DefineServer WHERE ServerName = 'host'";
+        QTest::newRow("written back") << "UPDATE Rep.Tbl_DefineServer SET LowID = 1 RETURNING ServerName";
+    }
+    // A server's address is read only with the server window's right (4009) or the windows that connect
+    // to a server: the register's writers without it read the codes and ranges but no host, port or
+    // replication role, by direct reads or the readers.
+    void addressesHeld()
+    {
+        QFETCH(QString, sql);
+        for (int user : {Admin, Viewer}) {
+            QCOMPARE(fConnectAs(1, user, Password), QString());
+            QVERIFY2(fUserMessage(sql).contains(QStringLiteral("permission denied")), qPrintable(sql));
+            QString seen;
+            QCOMPARE(
+                fUserMessage(QStringLiteral("SELECT ServerCode || ':' || ServerDes || ':' || LowID || '-' || "
+                                            "HighID || ':' || LowAdvertNo FROM Rep.Tbl_DefineServer"),
+                             {}, &seen),
+                QString());
+            QCOMPARE(seen, QStringLiteral("1:مرکزی:1-1000:1"));
+            QCOMPARE(
+                fUserMessage(QStringLiteral("SELECT count(*) FROM Rep.Fun_ServerAddresses(1)"), {}, &seen),
+                QString());
+            QCOMPARE(seen, QStringLiteral("0"));
+        }
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QString seen;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT ServerName || ':' || PortNo || ':' || UserName FROM "
+                                             "Rep.Fun_ServerAddresses(1)"),
+                              {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("host:5432:tv_repl"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT count(*) FROM Rep.Fun_ServerAddresses(2)"), {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("0"));
+    }
+
+    // The address is written through its setter: a first one with the new-server right, a change with the
+    // edit right, in the session's company only.
+    void addressWritten()
+    {
+        const QString set = QStringLiteral("SELECT Rep.SP_SetServerAddress(1, ?, ?, 5433, 'tv_repl')");
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, "
+                                        "ServerDes, LowID, HighID) VALUES (1, 2, 2, 'شعبه', 1001, 2000)")),
+            QString());
+        QCOMPARE(fConnectAs(1, Viewer, Password), QString());
+        QVERIFY(fUserMessage(set, {2, QStringLiteral("branch")}).contains(QStringLiteral("4010")));
+        QCOMPARE(fConnectAs(1, Admin, Password), QString());
+        QCOMPARE(fUserMessage(set, {2, QStringLiteral("branch")}), QString());
+        QCOMPARE(fConnectAs(2, Admin, Password), QString());
+        QVERIFY(!fUserMessage(set, {2, QStringLiteral("elsewhere")}).isEmpty());
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        QCOMPARE(fUserMessage(set, {1, QStringLiteral("main")}), QString());
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(ServerName || ':' || PortNo, ' ' ORDER BY RecNo) FROM "
+                                  "Rep.Tbl_DefineServer")),
+            QStringLiteral("main:5433 branch:5433"));
     }
 
     // Once the company has a publication a server keeps its code, description, host and marks and stays;
