@@ -162,9 +162,8 @@ private Q_SLOTS:
         QVERIFY(!tree.fAddComponent());
         QCOMPARE(fShownMessages().value(0), QStringLiteral("کالا نمی تواند زیر مجموعه خودش باشد"));
         pChoose(tree.Combo_Product, QStringLiteral("100"));
-        pChoose(tree.Combo_CopyTarget, QStringLiteral("600"));
         tree.Spin_CopyMethod->setValue(1);
-        QVERIFY(tree.fCopyTo());
+        QVERIFY(tree.fCopyTo(6, 1));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree WHERE RNProduct = 6")),
                  QStringLiteral("5"));
         // The list's filters: each method of a product, the breakdowns the screws stand in, services none.
@@ -208,9 +207,8 @@ private Q_SLOTS:
         // A copy under the filter of breakdowns keeps the product shown current and lists the new method.
         tree.Combo_Filter->setCurrentIndex(1);
         tree.ADO_Object.setRecNo(2);
-        pChoose(tree.Combo_CopyTarget, QStringLiteral("600"));
         tree.Spin_CopyMethod->setValue(2);
-        QVERIFY(tree.fCopyTo());
+        QVERIFY(tree.fCopyTo(6, 1));
         QCOMPARE(listed(), QStringLiteral("100 200 600 600"));
         QCOMPARE(tree.Combo_Product->currentText().left(3), QStringLiteral("200"));
         QCOMPARE(tree.ADO_Object.recNo(), 2);
@@ -243,6 +241,74 @@ private Q_SLOTS:
         QCOMPARE(fCell(sheet, QStringLiteral("D5")).value(QStringLiteral("v")).toVariant().toInt(), 2);
         QCOMPARE(fCell(sheet, QStringLiteral("A8")).value(QStringLiteral("v")).toVariant().toString(),
                  QStringLiteral("600"));
+    }
+
+    // The desk's method data typed in the window: the waste shown as it is typed, the times and title saved
+    // by an edit and shown again; a copy to a new method carries the times, a second copy to that method is
+    // refused; a new method of a product that has others is asked for first.
+    void methodTimesAndCopies()
+    {
+        TForm_Por_ProductTree tree;
+        pChoose(tree.Combo_Product, QStringLiteral("100"));
+        tree.Spin_Method->setValue(1);
+        QCOMPARE(tree.Edit_MethodTitle->text(), QStringLiteral("میز استاندارد"));
+        pChoose(tree.Combo_Component, QStringLiteral("400"));
+        tree.Edit_ConSumption->setText(QStringLiteral("2"));
+        tree.Spin_Overhead->setValue(5);
+        QCOMPARE(tree.Edit_WasteValue->text() + u'/' + tree.Edit_TotalConSumption->text(),
+                 QStringLiteral("0.1/2.1"));
+        tree.Edit_ConSumption->setText(QStringLiteral("0"));
+        QCOMPARE(tree.Edit_WasteValue->text() + tree.Edit_TotalConSumption->text(), QString());
+        tree.Edit_ConSumption->setText(QStringLiteral("1"));
+        tree.Spin_TimewageH->setValue(1);
+        tree.Spin_TimewageM->setValue(30);
+        tree.Spin_TimeMachineS->setValue(45);
+        tree.Edit_MethodTitle->setText(QStringLiteral("میز 'نو'"));
+        tree.Check_Active->setChecked(false);
+        ScriptedResponder::clear();
+        QVERIFY2(tree.fChangeComponent(), qPrintable(fShownMessages().join(u'\n')));
+        const QString root = QStringLiteral(
+            "SELECT coalesce(MethodsTitle, '') || '|' || ProductStatus || '|' || trim_scale(Timewage) || ':' || "
+            "trim_scale(TimewageMin) || ':' || trim_scale(TimewageSec) || '|' || trim_scale(TimeMachine) || "
+            "':' || trim_scale(TimeMachineMin) || ':' || trim_scale(TimeMachineSec) FROM "
+            "Tbl_Por_NewProductTree WHERE Parent = 0 AND RNObject = 1 AND MethodsCode = ?");
+        QCOMPARE(fValue(root, {1}), QStringLiteral("میز 'نو'|0|1:30:0|0:0:45"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(ConSumption) || '/' || Overheadtime FROM "
+                                       "Tbl_Por_NewProductTree WHERE RNProduct = 1 AND RNObject = 4")),
+                 QStringLiteral("1/5"));
+        TForm_Por_ProductTree again;
+        pChoose(again.Combo_Product, QStringLiteral("100"));
+        again.Spin_Method->setValue(1);
+        QCOMPARE(QStringLiteral("%1:%2:%3").arg(again.Spin_TimewageH->value()).arg(again.Spin_TimewageM->value())
+                     .arg(again.Spin_TimeMachineS->value()),
+                 QStringLiteral("1:30:45"));
+        QVERIFY(!again.Check_Active->isChecked());
+        tree.Spin_CopyMethod->setValue(3);
+        QVERIFY(tree.fCopyNewMethod());
+        QCOMPARE(fValue(root, {3}).section(u'|', 2), QStringLiteral("1:30:0|0:0:45"));
+        ScriptedResponder::clear();
+        QVERIFY(!tree.fCopyNewMethod());
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("روش ساخت تکراری می باشد"));
+        tree.Spin_CopyMethod->setValue(0);
+        ScriptedResponder::clear();
+        QVERIFY(!tree.fCopyNewMethod());
+        QVERIFY(fShownMessages().value(0).contains(QStringLiteral("روش ساخت کپی")));
+        // Method 4 of the desk, under the filter of breakdowns: asked, and No adds nothing.
+        tree.Combo_Filter->setCurrentIndex(1);
+        pChoose(tree.Combo_Product, QStringLiteral("100"));
+        tree.Spin_Method->setValue(4);
+        pChoose(tree.Combo_Component, QStringLiteral("500"));
+        tree.Edit_ConSumption->setText(QStringLiteral("1"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!tree.fAddComponent());
+        QCOMPARE(fShownMessages().value(0),
+                 QStringLiteral("قبلا برای این کالا زیر مجموعه تعریف شده آیا مایل به تعریف روش جدیدی هستید"));
+        QCOMPARE(fValue(root, {4}), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Por_NewProductTree SET ProductStatus = 1 WHERE RNProduct = 1; "
+                                    "DELETE FROM Tbl_Por_NewProductTree WHERE RNProduct = 1 AND split_part(patch, '_', 1) = "
+                                    "(SELECT id::text FROM Tbl_Por_NewProductTree WHERE Parent = 0 AND "
+                                    "RNObject = 1 AND MethodsCode = 3)")));
     }
 
     // The pickers cost accounting shares: the company's active stations, the fiscal year's periods.
