@@ -376,7 +376,17 @@ private Q_SLOTS:
                 process.Combo_Station->setCurrentIndex(centre);
                 process.Spin_Priority->setValue(centre);
                 process.pInsertStation();
+                // Each station puts out the desk.
+                pChoose(process.Combo_StationProduct, QStringLiteral("100"));
+                process.Spin_StationMethod->setValue(1);
+                process.pInsertProduct();
+                QCOMPARE(process.Grid_Products->rowCount(), 1);
             }
+            // A station that puts out something stays.
+            ScriptedResponder::clear();
+            QVERIFY(!process.fDeleteStation());
+            QCOMPARE(fShownMessages().value(0), QStringLiteral("برای ایستگاه محصول مشخص شده"));
+            QCOMPARE(process.Grid_Stations->rowCount(), 2);
             // The first station's standard activity: a time is asked for, then the row goes with it.
             process.Grid_Stations->setCurrentCell(0, 0);
             process.Spin_Value->setValue(2);
@@ -459,6 +469,10 @@ private Q_SLOTS:
         QCOMPARE(process.Button_Copy->text(), QStringLiteral("کپی"));
         QCOMPARE(process.Grid_Stations->rowCount(), 2);
         QCOMPARE(process.Grid_Activities->rowCount(), 1);
+        // The products are the new process's own.
+        QCOMPARE(process.Grid_Products->rowCount(), 0);
+        pChoose(process.Combo_StationProduct, QStringLiteral("600"));
+        process.pInsertProduct();
         process.MyEdit_NameActivity->setText(QStringLiteral("ساخت میز ناهار"));
         pChoose(process.Combo_Product, QStringLiteral("600"));
         process.Spin_Method->setValue(1);
