@@ -350,6 +350,32 @@ private Q_SLOTS:
             QString());
         QCOMPARE(offered, QStringLiteral("910:15"));
     }
+
+    // A row counts as confirmed from its own confirmation date: never before the request (dated
+    // 1403/02/01), always a real date; the date stored is the one given.
+    void confirmationDates_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the request's day") << "1403/02/01" << "";
+        QTest::newRow("a later day") << "1403/02/20" << "";
+        QTest::newRow("the day before") << "1403/01/31" << "تاریخ تایید نمیتواند کوچکتر از درخواست باشد.";
+        QTest::newRow("not a date") << "1403/13/01" << "تاریخ تایید را وارد کنید";
+        QTest::newRow("Esfand 30 of a common year") << "1404/12/30" << "تاریخ تایید را وارد کنید";
+    }
+    void confirmationDates()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_DetailRequest; DELETE FROM Tbl_Por_HeadRequest")));
+        pAs(Planner);
+        QString row = fRow(1, QStringLiteral("5"), QStringLiteral("5"));
+        row.replace(QStringLiteral("1403/02/01"), date);
+        QCOMPARE(fUserMessage(Save, {0, QStringLiteral("7"), QStringLiteral("سفارش"), QString(u'[' + row + u']')}), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(string_agg(ConfirmedDate, ' '), '') FROM Tbl_Por_DetailRequest")),
+                 refusal.isEmpty() ? date : QString());
+        pRestoreInstallation();
+    }
 };
 
 QTEST_MAIN(tst_ProductionOrders)

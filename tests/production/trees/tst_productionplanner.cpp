@@ -610,7 +610,16 @@ private Q_SLOTS:
         QCOMPARE(again.vIndexAdvert, 4003);
         QCOMPARE(again.Grid_Rows->rowCount(), 1);
         again.Grid_Rows->setCurrentCell(0, 0);
+        // Confirmed on a typed date, never before the request's.
+        again.Edit_ConfirmDate->setText(QStringLiteral("1403/02/04"));
+        ScriptedResponder::clear();
+        QVERIFY(!again.fConfirmRows(true));
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("تاریخ تایید نمیتواند کوچکتر از درخواست باشد."));
+        again.Edit_ConfirmDate->setText(QStringLiteral("1403/02/10"));
         QVERIFY2(again.fConfirmRows(true), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral("SELECT d.ConfirmedDate FROM Tbl_Por_DetailRequest d JOIN "
+                                       "Tbl_Por_HeadRequest h ON h.RecNo = d.RefRecNo WHERE h.RequestNo = '2'")),
+                 QStringLiteral("1403/02/10"));
         const QString stored =
             QStringLiteral("SELECT d.Status || ':' || trim_scale(d.ConfirmedValue) || ':' || "
                            "d.AdvertNo || ':' || h.Status FROM Tbl_Por_DetailRequest d JOIN "
@@ -621,6 +630,66 @@ private Q_SLOTS:
         again.Grid_Rows->setCurrentCell(0, 0);
         QVERIFY(again.fConfirmRows(false));
         QCOMPARE(fValue(stored), QStringLiteral("1:0:%1:1").arg(code));
+    }
+
+    // The list of orders by number as a number, when asked and every number is one; «اضافه محصول» adds the
+    // active trees' products; an order left with no rows is deleted when the user says so.
+    void orderListAndRows()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, FiscalYear, RequestTitle) "
+            "VALUES (900, 1, '10', '1403/03/01', '1403/01/01', 'ده'), (901, 1, '9', '1403/03/01', "
+            "'1403/01/01', 'نه')")));
+        TForm_Por_ProductionRequest order;
+        const auto numbers = [&] {
+            QStringList list;
+            for (int row = 0; row < order.ADO_HeadRequest.recordCount(); ++row)
+                list << order.ADO_HeadRequest.valueAt(row, QStringLiteral("RequestNo")).toString();
+            return list.join(u' ');
+        };
+        order.Check_SortNumeric->setChecked(true);
+        QCOMPARE(numbers(), QStringLiteral("1 2 9 10"));
+        order.Check_SortNumeric->setChecked(false);
+        QCOMPARE(numbers(), QStringLiteral("1 10 2 9"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Por_HeadRequest SET RequestNo = '9الف' WHERE RecNo = 901")));
+        ScriptedResponder::clear();
+        order.Check_SortNumeric->setChecked(true);
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("امکان مرتبسازی عددی به دلیل وجود کاراکتر غیر عددی در "
+                                                           "شماره درخواست وجود ندارد"));
+        QVERIFY(!order.Check_SortNumeric->isChecked());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_HeadRequest WHERE RecNo IN (900, 901)")));
+        // The products of the active trees, one by one; a second time the same is refused.
+        order.pNew();
+        order.Edit_RequestTitle->setText(QStringLiteral("سفارش دوم"));
+        order.Edit_RequestDate->setText(QStringLiteral("1403/03/01"));
+        const QVariantMap desk{{QStringLiteral("rnobject"), 1}, {QStringLiteral("kindofservice"), 1},
+                               {QStringLiteral("methodscode"), 1}, {QStringLiteral("codeobject"), QStringLiteral("100")},
+                               {QStringLiteral("nameobject"), QStringLiteral("میز تحریر")}};
+        QVERIFY(order.fAddProductRow(desk));
+        ScriptedResponder::clear();
+        QVERIFY(!order.fAddProductRow(desk));
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("محصول انتخاب شده تکراری است"));
+        order.Grid_Rows->item(0, 2)->setText(QStringLiteral("3"));
+        QVERIFY2(order.fSave(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        const int saved = order.vRecNo;
+        order.Grid_Rows->removeRow(0);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!order.fSave());
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("محصولی انتخاب نشده آیا مایل به حذف تمام اطلاعات هستید"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(order.fSave());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_HeadRequest WHERE RecNo = ?"), {saved}),
+                 QStringLiteral("0"));
+        // Esc with a change asks to save it; No reads the order again and the window stays.
+        order.Edit_RequestTitle->setText(QStringLiteral("x"));
+        order.vChanged = true;
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        order.reject();
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("آیا مایل به ذخیره اطلاعات هستید؟"));
+        QVERIFY(!order.vChanged);
+        QCOMPARE(order.result(), 0);
     }
 };
 
