@@ -175,11 +175,12 @@ bool TForm_Por_ProductionRequest::fOpenList()
         Check_SortNumeric->setChecked(false);
         numeric = false;
     }
+    // As a number the field sorts as one, also when the grid sorts the rows it holds.
     ADO_HeadRequest.setSql(
-        QStringLiteral("SELECT RecNo, RequestNo, RequestDate, RequestTitle, CASE Status WHEN 1 THEN "
+        QStringLiteral("SELECT RecNo, %1 AS RequestNo, RequestDate, RequestTitle, CASE Status WHEN 1 THEN "
                        "'درخواست' WHEN 2 THEN 'تکمیل نشده' WHEN 3 THEN 'تایید شده' END AS StatusName FROM "
-                       "Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ? ORDER BY ") +
-            (numeric ? QStringLiteral("RequestNo::bigint, RecNo") : QStringLiteral("RequestNo, RecNo")),
+                       "Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ? ORDER BY 2, RecNo")
+            .arg(numeric ? QStringLiteral("RequestNo::bigint") : QStringLiteral("RequestNo")),
         {Session.CompanyCode, Session.FiscalYearStart});
     ADO_HeadRequest.close();
     ADO_HeadRequest.open();

@@ -544,7 +544,10 @@ private Q_SLOTS:
                          u':' +
                          fValue(QStringLiteral("SELECT trim_scale(?::numeric)"),
                                 {forecast.ADO_TempSumConSumption.valueAt(i, QStringLiteral("Need"))});
-        QCOMPARE(needs.join(u' '), QStringLiteral("300:160 400:10.5 500:10"));
+        // The top's 5% normal waste is not in its need.
+        QCOMPARE(needs.join(u' '), QStringLiteral("300:160 400:10 500:10"));
+        QCOMPARE(forecast.ADO_TempSumConSumption.valueAt(0, QStringLiteral("RequestRecNo")).toString(),
+                 QStringLiteral("1"));
         pShow(&forecast, QStringLiteral("consumption-forecast"));
 
         // The warehouse reads the same order and tree through the registry.
