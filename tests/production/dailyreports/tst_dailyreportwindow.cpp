@@ -78,6 +78,9 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, RNProduct, "
                 "MethodsCode)"
                 " VALUES (1, 80, 1, 40, 1);"
+                // The station's standard activity, which a typed activity code takes.
+                "INSERT INTO Tbl_Por_ProjectObjectStandard (Company, RefRecNo, Row, RNProject, RateProject)"
+                " VALUES (1, 80, 1, 6, 0);"
                 "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, "
                 "EndTime, EndTimeMin, RENGSHIFT) VALUES (1, 1, 'شب', 22, 0, 6, 0, 480);"
                 "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
@@ -241,8 +244,6 @@ private Q_SLOTS:
             "'4040', 40, 1, 101, 6, 6, '1403/01/05', 3);"
             "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
             " VALUES (1, 1, 20, 101, '62611', 1);"
-            "INSERT INTO Tbl_Por_ProjectObjectStandard (Company, RefRecNo, Row, RNProject, RateProject)"
-            " VALUES (1, 80, 1, 6, 0);"
             "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,4001', DefaultBase = '4001' WHERE Company = "
             "1"
             " AND IndexKind = 4002")));
