@@ -225,6 +225,17 @@ private Q_SLOTS:
                          &card),
             QString());
         QCOMPARE(card, QStringLiteral("1005:8 1121:3"));
+        // The list's export: the report's product row with its station and production warehouse.
+        form.PageControl->setCurrentIndex(1);
+        form.ADO_List.setRecNo(form.ADO_List.recordCount());
+        form.pOpenExportRows();
+        QCOMPARE(form.ADO_Export.recordCount(), 1);
+        QStringList exported;
+        for (const char *field : {"ReportNo", "CodeActivity", "NameCostCenter", "CodeCellar", "CodeObject",
+                                  "Value", "ConfirmedValue"})
+            exported << form.ADO_Export.value(QLatin1String(field)).toString();
+        QCOMPARE(exported.join(u'|').replace(QStringLiteral(".0000"), QString()),
+                 QStringLiteral("1|1|برش|502|4040|10|8"));
         QVERIFY(!form.fConfirm(false));
         QVERIFY(fShownMessages().last().contains(
             QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")));
