@@ -212,8 +212,16 @@ bool TForm_Por_ProductionRequest::fAddProducts()
 
 bool TForm_Por_ProductionRequest::fAddProductRow(const QVariantMap &root)
 {
-    const QVariantList product{root.value(QStringLiteral("rnobject")), root.value(QStringLiteral("kindofservice"))};
-    const QString method = root.value(QStringLiteral("methodscode")).toString();
+    // The quantity is typed in the row; the one in the entry box when given.
+    return fAppendRow(root, Edit_Value->text().trimmed(), QVariant());
+}
+
+bool TForm_Por_ProductionRequest::fAppendRow(const QVariantMap &source, const QString &requested,
+                                            const QVariant &reference)
+{
+    const QVariantList product{source.value(QStringLiteral("rnobject")),
+                               source.value(QStringLiteral("kindofservice"))};
+    const QString method = source.value(QStringLiteral("methodscode")).toString();
     for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
         const QVariantList there = Grid_Rows->item(row, 0)->data(Qt::UserRole).toList();
         if (there.value(0).toInt() == product.value(0).toInt() &&
@@ -224,15 +232,16 @@ bool TForm_Por_ProductionRequest::fAddProductRow(const QVariantMap &root)
     }
     const int row = Grid_Rows->rowCount();
     Grid_Rows->insertRow(row);
-    auto *item = new QTableWidgetItem(root.value(QStringLiteral("codeobject")).toString() + QStringLiteral(" - ") +
-                                      root.value(QStringLiteral("nameobject")).toString());
+    auto *item = new QTableWidgetItem(source.value(QStringLiteral("codeobject")).toString() +
+                                      QStringLiteral(" - ") + source.value(QStringLiteral("nameobject")).toString());
     item->setData(Qt::UserRole, product);
     Grid_Rows->setItem(row, 0, item);
     Grid_Rows->setItem(row, 1, new QTableWidgetItem(method));
-    // The quantity is typed in the row; the one in the entry box when given.
-    Grid_Rows->setItem(row, 2, new QTableWidgetItem(Edit_Value->text().trimmed()));
+    Grid_Rows->setItem(row, 2, new QTableWidgetItem(requested));
     Grid_Rows->setItem(row, 3, new QTableWidgetItem(QStringLiteral("0")));
-    Grid_Rows->setItem(row, 4, new QTableWidgetItem());
+    auto *advert = new QTableWidgetItem(source.value(QStringLiteral("advertno")).toString());
+    advert->setData(Qt::UserRole, reference);
+    Grid_Rows->setItem(row, 4, advert);
     Grid_Rows->setCurrentCell(row, 2);
     vChanged = true;
     return true;
@@ -396,32 +405,8 @@ bool TForm_Por_ProductionRequest::fPickBaseRows()
 
 bool TForm_Por_ProductionRequest::fAddBaseRow(const QVariantMap &base)
 {
-    const QVariantList product{base.value(QStringLiteral("rnobject")),
-                               base.value(QStringLiteral("kindofservice"))};
-    const QString method = base.value(QStringLiteral("methodscode")).toString();
-    for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
-        const QVariantList there = Grid_Rows->item(row, 0)->data(Qt::UserRole).toList();
-        if (there.value(0).toInt() == product.value(0).toInt() &&
-            there.value(1).toInt() == product.value(1).toInt() && Grid_Rows->item(row, 1)->text() == method) {
-            pMsgError(QStringLiteral("محصول انتخاب شده تکراری است"));
-            return false;
-        }
-    }
-    const int row = Grid_Rows->rowCount();
-    Grid_Rows->insertRow(row);
-    auto *item =
-        new QTableWidgetItem(base.value(QStringLiteral("codeobject")).toString() + QStringLiteral(" - ") +
-                             base.value(QStringLiteral("nameobject")).toString());
-    item->setData(Qt::UserRole, product);
-    Grid_Rows->setItem(row, 0, item);
-    Grid_Rows->setItem(row, 1, new QTableWidgetItem(method));
-    Grid_Rows->setItem(
-        row, 2, new QTableWidgetItem(QString::number(base.value(QStringLiteral("debris")).toDouble())));
-    Grid_Rows->setItem(row, 3, new QTableWidgetItem(QStringLiteral("0")));
-    auto *reference = new QTableWidgetItem(base.value(QStringLiteral("advertno")).toString());
-    reference->setData(Qt::UserRole, base.value(QStringLiteral("recnoadvert")));
-    Grid_Rows->setItem(row, 4, reference);
-    return true;
+    return fAppendRow(base, QString::number(base.value(QStringLiteral("debris")).toDouble()),
+                      base.value(QStringLiteral("recnoadvert")));
 }
 
 void TForm_Por_ProductionRequest::pLoad(int recNo)

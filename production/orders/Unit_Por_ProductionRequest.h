@@ -74,4 +74,9 @@ public:
     // Esc with a change not saved: «آیا مایل به ذخیره اطلاعات هستید؟», Yes saves, No reads the order again;
     // the window stays either way.
     void reject() override;
+
+private:
+    // A new row of a product and method from a list row (fields in lower case), refused for one already
+    // there; reference is the base row it names.
+    bool fAppendRow(const QVariantMap &source, const QString &requested, const QVariant &reference);
 };

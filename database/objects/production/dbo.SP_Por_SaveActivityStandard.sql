@@ -23,6 +23,8 @@ DECLARE
     v_row integer;
     v_order integer;
 BEGIN
+    -- The right before anything of the content is told.
+    PERFORM dbo.Fun_Por_RequireRight(CASE WHEN v_recno = 0 THEN 7260 ELSE 7261 END);
     IF btrim(coalesce(p_name, '')) = '' THEN
         RAISE EXCEPTION 'عنوان فرایند را وارد کنید' USING ERRCODE = 'check_violation';
     END IF;
