@@ -92,6 +92,9 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Grid_Products->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     Grid_Products->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid_Products->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Main product, by-products and waste: three rows at least in sight.
+    Grid_Products->setMinimumHeight(130);
+    Grid_Stations->setMinimumHeight(130);
     Combo_Project = new QComboBox(this);
     QSqlQuery projects = fOpenQuery(
         QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM Tbl_Acc_DefineProject "

@@ -57,14 +57,15 @@ LANGUAGE sql STABLE AS $$
            AND w.RNObject = ANY ((SELECT array_agg(DISTINCT m.RNObject) FROM m)::integer[])
          GROUP BY 1),
     r AS (
-        SELECT m.RequestNo, m.RNObject, g.CodeObject, g.NameObject, g.TechnicalSpecs, m.RNScruple, u.NameScruple,
-               m.Need,
+        SELECT m.RequestNo, m.RNObject, g.CodeObject, g.NameObject, g.TechnicalSpecs,
+               coalesce(m.RNScruple, g.RNScruple) AS RNScruple, u.NameScruple, m.Need,
                round(coalesce(CASE WHEN m.RNScruple IS NOT NULL AND m.RNScruple = g.RNSecScruple
                                         AND m.RNScruple IS DISTINCT FROM g.RNScruple THEN s.Sec ELSE s.Pri END, 0),
                      3) AS Stock
           FROM m
           JOIN dbo.Tbl_Clr_DefineObject g ON g.Company = p_company AND g.RecNo = m.RNObject
-          LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = p_company AND u.RecNo = m.RNScruple
+          -- A node without a unit is in the item's main unit.
+          LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = p_company AND u.RecNo = coalesce(m.RNScruple, g.RNScruple)
           LEFT JOIN s ON s.RNObject = m.RNObject)
     SELECT r.RequestNo::varchar, r.RNObject, 1, r.CodeObject::varchar, r.NameObject::varchar,
            r.TechnicalSpecs::varchar, r.RNScruple, r.NameScruple::varchar, round(r.Need, 6), r.Stock,
