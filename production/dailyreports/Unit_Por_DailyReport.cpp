@@ -10,6 +10,7 @@
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -420,7 +421,39 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
                                {QStringLiteral("NameStatus"), QStringLiteral("وضعت")},
                                {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")}},
                               this);
-    PageControl->addTab(MyDBGrid_List, QStringLiteral("لیست گزارش کارها"));
+    MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect);
+    ADO_Export.setSql(QStringLiteral(
+        "SELECT r.ReportDate, r.ReportNo, a.CodeActivity, a.NameActivity, c.CodeCostCenter, c.NameCostCenter, "
+        "w.CodeCellar, w.NameCellar, o.CodeObject, o.NameObject, p.Value, p.ConfirmedValue FROM "
+        "Tbl_Por_DailyReport r JOIN Tbl_Por_ProductionObject p ON p.Company = r.Company AND p.RefRecNo = "
+        "r.RecNo LEFT JOIN Tbl_Por_ProductionActivity a ON a.Company = r.Company AND a.RecNo = "
+        "r.RNProductionActivity LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = r.Company AND c.RecNo = "
+        "r.RNCostCenter LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = r.Company AND w.RecNo = r.RNCellarpro "
+        "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = p.RNObject WHERE r.Company = "
+        "? AND r.RecNo = ANY (?::integer[]) ORDER BY r.ReportDate, r.RecNo, p.Row, p.DRecNo"));
+    MyDBGrid_Export = fListGrid(&ADO_Export,
+                                {{QStringLiteral("ReportDate"), QStringLiteral("تاریخ گزارش")},
+                                 {QStringLiteral("ReportNo"), QStringLiteral("شماره گزارش")},
+                                 {QStringLiteral("CodeActivity"), QStringLiteral("کد مبنا")},
+                                 {QStringLiteral("NameActivity"), QStringLiteral("نام مبنا")},
+                                 {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز ")},
+                                 {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز")},
+                                 {QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
+                                 {QStringLiteral("NameCellar"), QStringLiteral("نام انبار تولید")},
+                                 {QStringLiteral("CodeObject"), QStringLiteral("کد محصول")},
+                                 {QStringLiteral("NameObject"), QStringLiteral("نام محصول")},
+                                 {QStringLiteral("Value"), QStringLiteral("مقدار تولیدی")},
+                                 {QStringLiteral("ConfirmedValue"), QStringLiteral("مقدار تایید شده")}},
+                                this);
+    MyDBGrid_Export->hide();
+    auto *listPage = new QWidget(this);
+    auto *listBar = new QHBoxLayout;
+    listBar->addWidget(button(QStringLiteral("خروجی اکسل"), [this] { pExportList(); }));
+    listBar->addStretch();
+    auto *listLayout = new QVBoxLayout(listPage);
+    listLayout->addLayout(listBar);
+    listLayout->addWidget(MyDBGrid_List, 1);
+    PageControl->addTab(listPage, QStringLiteral("لیست گزارش کارها"));
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, [this] {
         pManageForm(ADO_List.value(QStringLiteral("RecNo")).toInt());
         PageControl->setCurrentIndex(0);
@@ -432,6 +465,27 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     layout->addWidget(PageControl);
     resize(1180, 700);
     pManageForm();
+}
+
+void TForm_Por_DailyReport::pOpenExportRows()
+{
+    QList<int> rows = MyDBGrid_List->SelectedRows();
+    if (rows.size() < 2) rows = {ADO_List.recNo() - 1};
+    QList<int> reports;
+    for (int row : rows)
+        if (row >= 0 && row < ADO_List.recordCount())
+            reports << ADO_List.valueAt(row, QStringLiteral("RecNo")).toInt();
+    ADO_Export.setSql(ADO_Export.sql(), {Session.CompanyCode, fSqlIntArray(reports)});
+    ADO_Export.close();
+    ADO_Export.open();
+}
+
+void TForm_Por_DailyReport::pExportList()
+{
+    const QString title = QStringLiteral("اکسل خروجی گزارش کارها");
+    pOpenExportRows();
+    // The shared export checks right 30 first.
+    ::pExportList(this, &ADO_Export, MyDBGrid_Export, title, title);
 }
 
 void TForm_Por_DailyReport::pRefreshList()

@@ -67,6 +67,12 @@ public:
     const int vIndexDocument; // 4002 daily, 4004 project
     DataSet ADO_List;         // the fiscal year's reports of the kind
     TMyDBGrid *MyDBGrid_List;
+    // «اکسل خروجی گزارش کارها» (right 30): one row per product row of the reports marked in the list (the
+    // current one when at most one is), to the export window.
+    DataSet ADO_Export;
+    TMyDBGrid *MyDBGrid_Export;
+    void pOpenExportRows();
+    void pExportList();
     int vRecNo = 0;
     int vStatus = 0;
     // The rows as the save takes them: products, each with "Waster" and "Activities" (each with "Personel").

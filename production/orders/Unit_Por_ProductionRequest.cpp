@@ -8,8 +8,10 @@
 #include "forms/Unit_Messages.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarDate.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -57,12 +61,20 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
                                           QStringLiteral("شماره عطف")});
     Grid_Rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Grid_Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ADO_HeadRequest.setSql(
-        QStringLiteral("SELECT RecNo, RequestNo, RequestDate, RequestTitle, CASE Status WHEN 1 THEN "
-                       "'درخواست' WHEN 2 THEN 'تکمیل نشده' WHEN 3 THEN 'تایید شده' END AS StatusName FROM "
-                       "Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ? ORDER BY RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_HeadRequest.open();
+    Edit_ConfirmValue = new QLineEdit(this);
+    Edit_ConfirmDate = new QLineEdit(this);
+    Edit_ConfirmDate->setInputMask(QStringLiteral("0000/00/00"));
+    Check_SortNumeric = new QCheckBox(QStringLiteral("مرتب سازي شماره درخواست به صورت عددي"), this);
+    {
+        QSettings settings(QStringLiteral("TarvanelSystemZelan"), QStringLiteral("UserDefaults"));
+        Check_SortNumeric->setChecked(settings.value(QStringLiteral("SortDocumentNoAsInt"), true).toBool());
+    }
+    connect(Check_SortNumeric, &QCheckBox::toggled, this, [this](bool numeric) {
+        QSettings settings(QStringLiteral("TarvanelSystemZelan"), QStringLiteral("UserDefaults"));
+        settings.setValue(QStringLiteral("SortDocumentNoAsInt"), numeric);
+        fOpenList();
+    });
+    fOpenList();
     MyDBGrid_List = fListGrid(&ADO_HeadRequest,
                               {{QStringLiteral("RequestNo"), QStringLiteral("شماره")},
                                {QStringLiteral("RequestDate"), QStringLiteral("تاریخ")},
@@ -106,13 +118,20 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     rowLine->addWidget(
         button(QStringLiteral("حذف سطر"), [this] { Grid_Rows->removeRow(Grid_Rows->currentRow()); }));
     form->addRow(QStringLiteral("محصول:"), rowLine);
+    rowLine->addWidget(button(QStringLiteral("اضافه محصول"), [this] { fAddProducts(); }));
+    auto *confirmLine = new QHBoxLayout;
+    confirmLine->addWidget(Edit_ConfirmValue);
+    confirmLine->addWidget(Edit_ConfirmDate);
+    confirmLine->addWidget(button(QStringLiteral("تاييد"), [this] { fConfirmRows(true); }));
+    confirmLine->addWidget(button(QStringLiteral("برگشت"), [this] { fConfirmRows(false); }));
+    confirmLine->addStretch();
+    form->addRow(QStringLiteral("مقدار و تاريخ تاييد:"), confirmLine);
     auto *actions = new QHBoxLayout;
     actions->addWidget(button(QStringLiteral("جديد"), [this] { pNew(); }));
-    actions->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
+    actions->addWidget(button(QStringLiteral("ثبت درخواست"), [this] { fSave(); }));
     actions->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
-    actions->addWidget(button(QStringLiteral("تایید سطر"), [this] { fConfirmRows(true); }));
-    actions->addWidget(button(QStringLiteral("برگشت"), [this] { fConfirmRows(false); }));
     actions->addStretch();
+    actions->addWidget(Check_SortNumeric);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(Grid_Rows, 2);
@@ -120,6 +139,9 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     layout->addWidget(MyDBGrid_List, 1);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this,
             [this] { pLoad(ADO_HeadRequest.value(QStringLiteral("RecNo")).toInt()); });
+    for (QLineEdit *edit : {Edit_RequestNo, Edit_RequestDate, Edit_RequestTitle, Edit_Description})
+        connect(edit, &QLineEdit::textEdited, this, [this] { vChanged = true; });
+    connect(Grid_Rows, &QTableWidget::itemChanged, this, [this] { vChanged = true; });
     pNew();
     resize(900, 640);
 }
@@ -137,8 +159,108 @@ void TForm_Por_ProductionRequest::pNew()
         {Session.CompanyCode, Session.FiscalYearStart}));
     Edit_RequestDate->setText(Session.TodaySolar);
     Grid_Rows->setRowCount(0);
-    for (QLineEdit *edit : {Edit_RequestTitle, Edit_Description})
+    for (QLineEdit *edit : {Edit_RequestTitle, Edit_Description, Edit_ConfirmValue, Edit_ConfirmDate})
         edit->clear();
+    vChanged = false;
+}
+
+bool TForm_Por_ProductionRequest::fOpenList()
+{
+    bool numeric = Check_SortNumeric->isChecked();
+    if (numeric && !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Por_HeadRequest WHERE Company = ? AND "
+                                               "FiscalYear = ? AND RequestNo !~ '^[0-9]{1,18}$'"),
+                                {Session.CompanyCode, Session.FiscalYearStart})) {
+        pMsgError(QStringLiteral("امکان مرتبسازی عددی به دلیل وجود کاراکتر غیر عددی در شماره درخواست وجود ندارد"));
+        const QSignalBlocker block(Check_SortNumeric);
+        Check_SortNumeric->setChecked(false);
+        numeric = false;
+    }
+    // As a number the field sorts as one, also when the grid sorts the rows it holds.
+    ADO_HeadRequest.setSql(
+        QStringLiteral("SELECT RecNo, %1 AS RequestNo, RequestDate, RequestTitle, CASE Status WHEN 1 THEN "
+                       "'درخواست' WHEN 2 THEN 'تکمیل نشده' WHEN 3 THEN 'تایید شده' END AS StatusName FROM "
+                       "Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ? ORDER BY 2, RecNo")
+            .arg(numeric ? QStringLiteral("RequestNo::bigint") : QStringLiteral("RequestNo")),
+        {Session.CompanyCode, Session.FiscalYearStart});
+    ADO_HeadRequest.close();
+    ADO_HeadRequest.open();
+    return numeric == Check_SortNumeric->isChecked();
+}
+
+bool TForm_Por_ProductionRequest::fAddProducts()
+{
+    if (vIndexAdvert != 1000) return fPickBaseRows();
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral("SELECT r.RNObject, r.KindOfService, v.ServiceName, v.CodeObject, v.NameObject, "
+                       "v.TechnicalSpecs, r.MethodsCode, r.MethodsTitle FROM Tbl_Por_NewProductTree r JOIN "
+                       "Sal.View_ObjectsAndServicesNew v ON v.Company = r.Company AND v.RecNo = r.RNObject AND "
+                       "v.KindOfService = r.KindOfService WHERE r.Company = ? AND r.Parent = 0 AND "
+                       "r.ProductStatus = 1 AND r.MethodsCode > 0 ORDER BY v.CodeObject, r.MethodsCode"),
+        {Session.CompanyCode}, QStringLiteral("لیست کالاها"),
+        {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
+         {QStringLiteral("CodeObject"), QStringLiteral("کد")},
+         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+         {QStringLiteral("TechnicalSpecs"), QStringLiteral("مشخصات فنی")},
+         {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")},
+         {QStringLiteral("MethodsTitle"), QStringLiteral("عنوان روش ساخت")}},
+        750);
+    for (const QVariantMap &root : chosen)
+        if (!fAddProductRow(root)) return false;
+    return !chosen.isEmpty();
+}
+
+bool TForm_Por_ProductionRequest::fAddProductRow(const QVariantMap &root)
+{
+    // The quantity is typed in the row; the one in the entry box when given.
+    return fAppendRow(root, Edit_Value->text().trimmed(), QVariant());
+}
+
+bool TForm_Por_ProductionRequest::fAppendRow(const QVariantMap &source, const QString &requested,
+                                            const QVariant &reference)
+{
+    const QVariantList product{source.value(QStringLiteral("rnobject")),
+                               source.value(QStringLiteral("kindofservice"))};
+    const QString method = source.value(QStringLiteral("methodscode")).toString();
+    for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
+        const QVariantList there = Grid_Rows->item(row, 0)->data(Qt::UserRole).toList();
+        if (there.value(0).toInt() == product.value(0).toInt() &&
+            there.value(1).toInt() == product.value(1).toInt() && Grid_Rows->item(row, 1)->text() == method) {
+            pMsgError(QStringLiteral("محصول انتخاب شده تکراری است"));
+            return false;
+        }
+    }
+    const int row = Grid_Rows->rowCount();
+    Grid_Rows->insertRow(row);
+    auto *item = new QTableWidgetItem(source.value(QStringLiteral("codeobject")).toString() +
+                                      QStringLiteral(" - ") + source.value(QStringLiteral("nameobject")).toString());
+    item->setData(Qt::UserRole, product);
+    Grid_Rows->setItem(row, 0, item);
+    Grid_Rows->setItem(row, 1, new QTableWidgetItem(method));
+    Grid_Rows->setItem(row, 2, new QTableWidgetItem(requested));
+    Grid_Rows->setItem(row, 3, new QTableWidgetItem(QStringLiteral("0")));
+    auto *advert = new QTableWidgetItem(source.value(QStringLiteral("advertno")).toString());
+    advert->setData(Qt::UserRole, reference);
+    Grid_Rows->setItem(row, 4, advert);
+    Grid_Rows->setCurrentCell(row, 2);
+    vChanged = true;
+    return true;
+}
+
+void TForm_Por_ProductionRequest::reject()
+{
+    if (!vChanged) {
+        QDialog::reject();
+        return;
+    }
+    if (fMsgYesNo(QStringLiteral("آیا مایل به ذخیره اطلاعات هستید؟")) == mrYes) {
+        fSave();
+        return;
+    }
+    if (vRecNo > 0)
+        pLoad(vRecNo);
+    else
+        pNew();
 }
 
 void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
@@ -160,8 +282,11 @@ void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
     Grid_Rows->setItem(row, 0, product);
     Grid_Rows->setItem(row, 1, new QTableWidgetItem(QString::number(Spin_Method->value())));
     Grid_Rows->setItem(row, 2, new QTableWidgetItem(Edit_Value->text().trimmed()));
-    Grid_Rows->setItem(row, 3,
-                       new QTableWidgetItem(confirmed ? Edit_Value->text().trimmed() : QStringLiteral("0")));
+    auto *confirmedValue = new QTableWidgetItem(confirmed ? Edit_Value->text().trimmed() : QStringLiteral("0"));
+    // Entered confirmed: on the confirmation date typed, else today.
+    if (confirmed) confirmedValue->setData(Qt::UserRole, fConfirmDate());
+    Grid_Rows->setItem(row, 3, confirmedValue);
+    vChanged = true;
 }
 
 bool TForm_Por_ProductionRequest::fSave()
@@ -173,6 +298,15 @@ bool TForm_Por_ProductionRequest::fSave()
     if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), 7264)
                     : fAccessDenied(QStringLiteral("ويرايش"), 7265, vRecNo))
         return false;
+    if (Grid_Rows->rowCount() == 0) {
+        if (fMsgYesNo(QStringLiteral("محصولی انتخاب نشده آیا مایل به حذف تمام اطلاعات هستید")) != mrYes) {
+            Grid_Rows->setFocus();
+            return false;
+        }
+        if (vRecNo > 0) return fDelete();
+        pNew();
+        return true;
+    }
     QJsonArray rows;
     for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
         const QTableWidgetItem *reference = Grid_Rows->item(row, 4);
@@ -186,7 +320,8 @@ bool TForm_Por_ProductionRequest::fSave()
             {QStringLiteral("MethodsCode"), Grid_Rows->item(row, 1)->text().toInt()},
             {QStringLiteral("RequestValue"), Grid_Rows->item(row, 2)->text()},
             {QStringLiteral("ConfirmedValue"), confirmed},
-            {QStringLiteral("ConfirmedDate"), isConfirmed ? Edit_RequestDate->text() : QString()},
+            {QStringLiteral("ConfirmedDate"),
+             isConfirmed ? Grid_Rows->item(row, 3)->data(Qt::UserRole).toString() : QString()},
             {QStringLiteral("Status"), isConfirmed ? 3 : 1},
             {QStringLiteral("RecNoAdvert"), reference && reference->data(Qt::UserRole).toInt() > 0
                                                 ? QJsonValue(reference->data(Qt::UserRole).toInt())
@@ -200,8 +335,7 @@ bool TForm_Por_ProductionRequest::fSave()
                  &saved))
         return false;
     vRecNo = saved.toInt();
-    ADO_HeadRequest.close();
-    ADO_HeadRequest.open();
+    fOpenList();
     // The rows again as stored, with their keys, so that a later save changes them in place.
     pLoad(vRecNo);
     pBalloonStatus(1);
@@ -214,8 +348,7 @@ bool TForm_Por_ProductionRequest::fDelete()
     if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(?, ?)"), {Session.CompanyCode, vRecNo}))
         return false;
     pNew();
-    ADO_HeadRequest.close();
-    ADO_HeadRequest.open();
+    fOpenList();
     return true;
 }
 
@@ -272,32 +405,8 @@ bool TForm_Por_ProductionRequest::fPickBaseRows()
 
 bool TForm_Por_ProductionRequest::fAddBaseRow(const QVariantMap &base)
 {
-    const QVariantList product{base.value(QStringLiteral("rnobject")),
-                               base.value(QStringLiteral("kindofservice"))};
-    const QString method = base.value(QStringLiteral("methodscode")).toString();
-    for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
-        const QVariantList there = Grid_Rows->item(row, 0)->data(Qt::UserRole).toList();
-        if (there.value(0).toInt() == product.value(0).toInt() &&
-            there.value(1).toInt() == product.value(1).toInt() && Grid_Rows->item(row, 1)->text() == method) {
-            pMsgError(QStringLiteral("محصول انتخاب شده تکراری است"));
-            return false;
-        }
-    }
-    const int row = Grid_Rows->rowCount();
-    Grid_Rows->insertRow(row);
-    auto *item =
-        new QTableWidgetItem(base.value(QStringLiteral("codeobject")).toString() + QStringLiteral(" - ") +
-                             base.value(QStringLiteral("nameobject")).toString());
-    item->setData(Qt::UserRole, product);
-    Grid_Rows->setItem(row, 0, item);
-    Grid_Rows->setItem(row, 1, new QTableWidgetItem(method));
-    Grid_Rows->setItem(
-        row, 2, new QTableWidgetItem(QString::number(base.value(QStringLiteral("debris")).toDouble())));
-    Grid_Rows->setItem(row, 3, new QTableWidgetItem(QStringLiteral("0")));
-    auto *reference = new QTableWidgetItem(base.value(QStringLiteral("advertno")).toString());
-    reference->setData(Qt::UserRole, base.value(QStringLiteral("recnoadvert")));
-    Grid_Rows->setItem(row, 4, reference);
-    return true;
+    return fAppendRow(base, QString::number(base.value(QStringLiteral("debris")).toDouble()),
+                      base.value(QStringLiteral("recnoadvert")));
 }
 
 void TForm_Por_ProductionRequest::pLoad(int recNo)
@@ -339,6 +448,15 @@ void TForm_Por_ProductionRequest::pLoad(int recNo)
         reference->setData(Qt::UserRole, rows.value(8));
         Grid_Rows->setItem(row, 4, reference);
     }
+    Edit_ConfirmValue->clear();
+    Edit_ConfirmDate->clear();
+    vChanged = false;
+}
+
+QString TForm_Por_ProductionRequest::fConfirmDate() const
+{
+    QString typed = Edit_ConfirmDate->text();
+    return typed.remove(u'/').trimmed().isEmpty() ? Session.TodaySolar : Edit_ConfirmDate->text();
 }
 
 bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
@@ -351,7 +469,19 @@ bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
     for (const QModelIndex &index : Grid_Rows->selectionModel()->selectedRows())
         rows << index.row();
     if (rows.isEmpty() && Grid_Rows->currentRow() >= 0) rows << Grid_Rows->currentRow();
-    const QString typed = Edit_Value->text().trimmed();
+    if (fAccessDenied(QStringLiteral("ويرايش"), 7267, vRecNo)) return false;
+    const QString typed = Edit_ConfirmValue->text().trimmed();
+    const QString date = fConfirmDate();
+    if (confirm) {
+        if (!fValidSolarDate(date)) {
+            pMsgEnter(QStringLiteral("تاریخ تایید."));
+            return false;
+        }
+        if (date < Edit_RequestDate->text()) {
+            pMsgError(QStringLiteral("تاریخ تایید نمیتواند کوچکتر از درخواست باشد."));
+            return false;
+        }
+    }
     bool number = true;
     if (confirm && !typed.isEmpty() && (typed.toDouble(&number), !number)) {
         pMsgError(QStringLiteral("برای مقدار تایید شده عدد معتبر وارد کنید"));
@@ -362,8 +492,7 @@ bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
         confirmed->setText(!confirm          ? QStringLiteral("0")
                            : typed.isEmpty() ? Grid_Rows->item(row, 2)->text()
                                              : typed);
-        if (!confirm || confirmed->data(Qt::UserRole).toString().isEmpty())
-            confirmed->setData(Qt::UserRole, confirm ? Session.TodaySolar : QString());
+        confirmed->setData(Qt::UserRole, confirm ? date : QString());
     }
     if (fSave()) return true;
     pLoad(vRecNo);

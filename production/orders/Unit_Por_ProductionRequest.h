@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QLineEdit;
@@ -34,11 +35,26 @@ public:
     QButtonGroup *Group_Base; // the bases the setting of kind 4001 offers, by their codes
     QPushButton *Button_BaseRows;
     int vIndexAdvert = 1000;
+    // «مقدار و تاريخ تاييد:»: the quantity (empty: each row its requested one) and date (empty: today) the
+    // rows are confirmed with.
+    QLineEdit *Edit_ConfirmValue;
+    QLineEdit *Edit_ConfirmDate;
     DataSet ADO_HeadRequest; // the orders of the fiscal year
     TMyDBGrid *MyDBGrid_List;
+    // «مرتب سازي شماره درخواست به صورت عددي», kept per user.
+    QCheckBox *Check_SortNumeric;
     int vRecNo = 0;
+    // A change not yet saved: leaving the order asks whether to save it.
+    bool vChanged = false;
 
     void pAddRow(bool confirmed);
+    // «اضافه محصول»: the products chosen in the list of active product trees (the base's rows on a base),
+    // each a new row.
+    bool fAddProducts();
+    // A product tree root (Fun_Por_ProductRoots' fields, lower case) as a new row.
+    bool fAddProductRow(const QVariantMap &root);
+    // Reads the list again, ordered by number as a number when asked and every number is one.
+    bool fOpenList();
     // A base chosen while the order has no rows; with rows the base stays.
     bool fSetBase(int base);
     // The rows of the base chosen in its list, each as a new row; a product already in the order stops them.
@@ -53,4 +69,14 @@ public:
     // The selected rows (the current one when none is) confirmed with the quantity typed, else each its
     // requested quantity, or returned to requested; saved at once.
     bool fConfirmRows(bool confirm);
+    // The confirmation date typed, else today.
+    QString fConfirmDate() const;
+    // Esc with a change not saved: «آیا مایل به ذخیره اطلاعات هستید؟», Yes saves, No reads the order again;
+    // the window stays either way.
+    void reject() override;
+
+private:
+    // A new row of a product and method from a list row (fields in lower case), refused for one already
+    // there; reference is the base row it names.
+    bool fAppendRow(const QVariantMap &source, const QString &requested, const QVariant &reference);
 };

@@ -5,8 +5,10 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -28,12 +31,18 @@
 namespace {
 const QStringList ProductTypes = {QStringLiteral("محصول اصلی"), QStringLiteral("کالای فرعی"),
                                   QStringLiteral("ضایعات عادی")};
-// A station's activities ride on its row's first item, as the save sends them.
+// A station's key, activities and products ride on its row's first item, as the save sends them.
 const int ActivitiesRole = Qt::UserRole + 1;
+const int ProductsRole = Qt::UserRole + 2;
+const int StationKeyRole = Qt::UserRole + 3;
 
 QJsonArray fActivities(const QTableWidget *stations, int row)
 {
     return row < 0 ? QJsonArray() : stations->item(row, 0)->data(ActivitiesRole).toJsonArray();
+}
+QJsonArray fProducts(const QTableWidget *stations, int row)
+{
+    return row < 0 ? QJsonArray() : stations->item(row, 0)->data(ProductsRole).toJsonArray();
 }
 } // namespace
 
@@ -43,31 +52,49 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     setWindowTitle(QStringLiteral("طراحی فرایند تولید"));
     setLayoutDirection(Qt::RightToLeft);
     Combo_Process = new QComboBox(this);
+    Group_Basis = new QButtonGroup(this);
+    Edit_Code = new QLineEdit(this);
+    Edit_Code->setMaxLength(20);
+    Edit_Code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     MyEdit_NameActivity = new QLineEdit(this);
     MyEdit_NameActivity->setMaxLength(200);
+    Edit_Treaty = new QLineEdit(this);
+    Edit_Treaty->setReadOnly(true);
+    Label_Product = new QLabel(QStringLiteral("نام کالا :"), this);
     Combo_Product = new QComboBox(this);
-    QSqlQuery items =
-        fOpenQuery(QStringLiteral("SELECT RecNo, CodeObject, NameObject FROM Tbl_Clr_DefineObject WHERE "
-                                  "Company = ? ORDER BY CodeObject"),
-                   {Session.CompanyCode});
-    while (items.next())
-        Combo_Product->addItem(items.value(1).toString() + QStringLiteral(" - ") + items.value(2).toString(),
-                               items.value(0));
     Spin_Method = new QSpinBox(this);
     Spin_Method->setRange(0, 999);
     Check_Active = new QCheckBox(QStringLiteral("فعال"), this);
     Check_Active->setChecked(true);
     Combo_Station = new QComboBox(this);
     pFillCostCenters(Combo_Station);
-    Combo_ProductType = new QComboBox(this);
-    Combo_ProductType->addItems(ProductTypes);
     Spin_Priority = new QSpinBox(this);
     Spin_Priority->setRange(1, 999);
-    Grid_Stations = new QTableWidget(0, 3, this);
-    Grid_Stations->setHorizontalHeaderLabels(
-        {QStringLiteral("نام ایستگاه"), QStringLiteral("اولویت"), QStringLiteral("نوع محصول")});
+    Grid_Stations = new QTableWidget(0, 2, this);
+    Grid_Stations->setHorizontalHeaderLabels({QStringLiteral("نام ایستگاه"), QStringLiteral("اولویت")});
     Grid_Stations->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Grid_Stations->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid_Stations->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Combo_ProductType = new QComboBox(this);
+    Combo_ProductType->addItems(ProductTypes);
+    Combo_StationProduct = new QComboBox(this);
+    QSqlQuery goods = fOpenQuery(QStringLiteral("SELECT RecNo, CodeObject, NameObject FROM Tbl_Clr_DefineObject "
+                                                "WHERE Company = ? ORDER BY CodeObject"),
+                                 {Session.CompanyCode});
+    while (goods.next())
+        Combo_StationProduct->addItem(goods.value(1).toString() + QStringLiteral(" - ") + goods.value(2).toString(),
+                                      goods.value(0));
+    Spin_StationMethod = new QSpinBox(this);
+    Spin_StationMethod->setRange(0, 999);
+    Grid_Products = new QTableWidget(0, 3, this);
+    Grid_Products->setHorizontalHeaderLabels(
+        {QStringLiteral("نوع محصول"), QStringLiteral("نام محصول"), QStringLiteral("روش ساخت")});
+    Grid_Products->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Grid_Products->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid_Products->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Main product, by-products and waste: three rows at least in sight.
+    Grid_Products->setMinimumHeight(130);
+    Grid_Stations->setMinimumHeight(130);
     Combo_Project = new QComboBox(this);
     QSqlQuery projects = fOpenQuery(
         QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM Tbl_Acc_DefineProject "
@@ -103,9 +130,29 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     };
     connect(Combo_Process, &QComboBox::currentIndexChanged, this, [this] { pLoadProcess(); });
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("فرایند:"), Combo_Process);
-    form->addRow(QStringLiteral("عنوان فرایند:"), MyEdit_NameActivity);
+    auto *processRow = new QHBoxLayout;
+    processRow->addWidget(Combo_Process, 1);
+    processRow->addWidget(new QLabel(QStringLiteral("مبنای تولید:"), this));
+    for (const auto &[basis, caption] :
+         {std::pair{1, "تولید سهم شرکت"}, std::pair{2, " تولید قراردادی و کارمزدی"}}) {
+        auto *radio = new QRadioButton(QString::fromUtf8(caption), this);
+        Group_Basis->addButton(radio, basis);
+        processRow->addWidget(radio);
+    }
+    Group_Basis->button(1)->setChecked(true);
+    connect(Group_Basis, &QButtonGroup::idClicked, this, [this](int basis) { pSetBasis(basis); });
+    form->addRow(QStringLiteral("فرایند:"), processRow);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addWidget(Edit_Code);
+    titleRow->addWidget(new QLabel(QStringLiteral(" عنوان:"), this));
+    titleRow->addWidget(MyEdit_NameActivity, 2);
+    titleRow->addWidget(new QLabel(QStringLiteral("قرارداد:"), this));
+    titleRow->addWidget(Edit_Treaty, 1);
+    titleRow->addWidget(button(QStringLiteral("..."), [this] { fPickTreaty(); }));
+    titleRow->addWidget(button(QStringLiteral("حذف قرارداد"), [this] { pSetTreaty(0); }));
+    form->addRow(QStringLiteral("کد :"), titleRow);
     auto *productRow = new QHBoxLayout;
+    productRow->addWidget(Label_Product);
     productRow->addWidget(Combo_Product, 1);
     productRow->addWidget(new QLabel(QStringLiteral("روش ساخت:"), this));
     productRow->addWidget(Spin_Method);
@@ -115,13 +162,17 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     stationRow->addWidget(Combo_Station, 1);
     stationRow->addWidget(new QLabel(QStringLiteral("اولویت:"), this));
     stationRow->addWidget(Spin_Priority);
-    stationRow->addWidget(Combo_ProductType);
     stationRow->addWidget(button(QStringLiteral("درج ایستگاه"), [this] { pInsertStation(); }));
-    stationRow->addWidget(button(QStringLiteral("حذف ایستگاه"), [this] {
-        Grid_Stations->removeRow(Grid_Stations->currentRow());
-        pShowActivities();
-    }));
+    stationRow->addWidget(button(QStringLiteral("حذف ایستگاه"), [this] { fDeleteStation(); }));
     form->addRow(QStringLiteral("ایستگاه:"), stationRow);
+    auto *stationProductRow = new QHBoxLayout;
+    stationProductRow->addWidget(Combo_ProductType);
+    stationProductRow->addWidget(Combo_StationProduct, 1);
+    stationProductRow->addWidget(new QLabel(QStringLiteral("روش ساخت :"), this));
+    stationProductRow->addWidget(Spin_StationMethod);
+    stationProductRow->addWidget(button(QStringLiteral("درج محصول"), [this] { pInsertProduct(); }));
+    stationProductRow->addWidget(button(QStringLiteral("حذف محصول"), [this] { pDeleteProduct(); }));
+    form->addRow(QStringLiteral("محصول مرتبط:"), stationProductRow);
     auto *activityRow = new QHBoxLayout;
     activityRow->addWidget(Combo_Project, 1);
     activityRow->addWidget(new QLabel(QStringLiteral("تعداد:"), this));
@@ -146,10 +197,17 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(Grid_Stations, 1);
+    auto *stations = new QHBoxLayout;
+    stations->addWidget(Grid_Stations, 1);
+    auto *products = new QVBoxLayout;
+    products->addWidget(new QLabel(QStringLiteral("محصول مرتبط"), this));
+    products->addWidget(Grid_Products, 1);
+    stations->addLayout(products, 1);
+    layout->addLayout(stations, 1);
     layout->addWidget(new QLabel(QStringLiteral("فعالیت ها"), this));
     layout->addWidget(Grid_Activities, 1);
     layout->addLayout(buttons);
+    pFillProducts();
     pLoadProcesses();
     resize(900, 640);
 }
@@ -164,18 +222,84 @@ void TForm_Por_ActivityStandard::pLoadProcesses(int current)
     pLoadProcess();
 }
 
+void TForm_Por_ActivityStandard::pFillProducts()
+{
+    const int basis = std::max(1, Group_Basis->checkedId());
+    Label_Product->setText(basis == 2 ? QStringLiteral("نام خدمت :") : QStringLiteral("نام کالا :"));
+    Combo_Product->clear();
+    QSqlQuery items = fOpenQuery(
+        QStringLiteral("SELECT RecNo, CodeObject, NameObject FROM Sal.View_ObjectsAndServicesNew WHERE "
+                       "Company = ? AND (KindOfService = 1) = ? ORDER BY CodeObject"),
+        {Session.CompanyCode, basis != 2});
+    while (items.next())
+        Combo_Product->addItem(items.value(1).toString() + QStringLiteral(" - ") + items.value(2).toString(),
+                               items.value(0));
+}
+
+void TForm_Por_ActivityStandard::pSetBasis(int basis)
+{
+    Group_Basis->button(basis == 2 ? 2 : 1)->setChecked(true);
+    pFillProducts();
+    if (basis == 2) Spin_Method->setValue(0);
+}
+
+void TForm_Por_ActivityStandard::pSetTreaty(int treaty)
+{
+    vRefTreaty = treaty;
+    Edit_Treaty->clear();
+    if (treaty == 0) return;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT TreatyNo, TreatyName FROM Sal.View_DefineTreaty WHERE "
+                                            "Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, treaty});
+    if (!q.next()) return;
+    Edit_Treaty->setText(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString());
+    if (Edit_Code->text().trimmed().isEmpty()) {
+        // A process code is digits; a contract number that is not stays out of it.
+        if (q.value(0).toString().contains(QRegularExpression(QStringLiteral("^[0-9]{1,20}$"))))
+            Edit_Code->setText(q.value(0).toString());
+        if (MyEdit_NameActivity->text().trimmed().isEmpty()) MyEdit_NameActivity->setText(q.value(1).toString());
+    }
+}
+
+bool TForm_Por_ActivityStandard::fPickTreaty()
+{
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this,
+        QStringLiteral("SELECT RecNo, NameFormal, TreatyName, TreatyNo FROM Sal.View_DefineTreaty WHERE "
+                       "Company = ? AND IsActive = 1 ORDER BY TreatyNo"),
+        {Session.CompanyCode}, QStringLiteral("ليست قرادادها"),
+        {{QStringLiteral("NameFormal"), QStringLiteral("نام مشتری")},
+         {QStringLiteral("TreatyName"), QStringLiteral("عنوان قرارداد")},
+         {QStringLiteral("TreatyNo"), QStringLiteral("شماره قرارداد")}},
+        650);
+    if (chosen.isEmpty()) return false;
+    pSetTreaty(chosen.first().value(QStringLiteral("recno")).toInt());
+    return true;
+}
+
 void TForm_Por_ActivityStandard::pLoadProcess()
 {
     const int process = Combo_Process->currentData().toInt();
     Grid_Stations->setRowCount(0);
+    Edit_Code->clear();
     MyEdit_NameActivity->clear();
+    vRefTreaty = 0;
+    Edit_Treaty->clear();
     Check_Active->setChecked(true);
-    if (process == 0) return;
-    QSqlQuery head = fOpenQuery(QStringLiteral("SELECT NameActivity, RNObject, MethodsCode, Active FROM "
-                                               "Tbl_Por_ProductionActivity WHERE Company = ? AND RecNo = ?"),
-                                {Session.CompanyCode, process});
+    if (process == 0) {
+        pShowActivities();
+        return;
+    }
+    QSqlQuery head = fOpenQuery(
+        QStringLiteral("SELECT NameActivity, CASE WHEN KindOfService = 2 THEN RNService ELSE RNObject END, "
+                       "MethodsCode, Active, KindOfService, CodeActivity, RefTreaty FROM "
+                       "Tbl_Por_ProductionActivity WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, process});
     if (head.next()) {
+        pSetBasis(head.value(4).toInt());
+        Edit_Code->setText(head.value(5).toString());
         MyEdit_NameActivity->setText(head.value(0).toString());
+        pSetTreaty(head.value(6).toInt());
         Combo_Product->setCurrentIndex(std::max(0, Combo_Product->findData(head.value(1))));
         Spin_Method->setValue(head.value(2).toInt());
         Check_Active->setChecked(head.value(3).toInt() == 1);
@@ -185,35 +309,46 @@ void TForm_Por_ActivityStandard::pLoadProcess()
     pShowActivities();
 }
 
-void TForm_Por_ActivityStandard::pAppendStations(int process)
+void TForm_Por_ActivityStandard::pAppendStations(int process, bool withKeys)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT s.RNCostCenter, c.NameCostCenter, s.PriorityStation, coalesce((SELECT min(p.ProductType) "
-            "FROM Tbl_Por_StationProducts p WHERE p.Company = s.Company AND p.RefDRecNo = s.RowID), 1), "
-            "s.RowID "
-            "FROM Tbl_Por_ProductionLineStation s LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
-            "s.Company AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND "
-            "s.RefDRecNo = ? ORDER BY s.PriorityStation, s.RowID"),
+        QStringLiteral("SELECT s.RNCostCenter, c.NameCostCenter, s.PriorityStation, s.RowID "
+                       "FROM Tbl_Por_ProductionLineStation s LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
+                       "s.Company AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND "
+                       "s.RefDRecNo = ? ORDER BY s.PriorityStation, s.RowID"),
         {Session.CompanyCode, process});
+    const auto key = [withKeys](const QVariant &value) {
+        return withKeys ? QJsonValue(value.toInt()) : QJsonValue(QJsonValue::Null);
+    };
     while (q.next()) {
         const int row = fAppendStation(Grid_Stations, q.value(1).toString(), q.value(0), q.value(2).toInt());
-        auto *type = new QTableWidgetItem(ProductTypes.value(q.value(3).toInt() - 1));
-        type->setData(Qt::UserRole, q.value(3));
-        Grid_Stations->setItem(row, 2, type);
-        QJsonArray activities;
+        QJsonArray activities, products;
         QSqlQuery a = fOpenQuery(
-            QStringLiteral("SELECT a.RNProject, a.Value, a.TimeProject, a.RateProject, a.Des FROM "
+            QStringLiteral("SELECT a.RNProject, a.Value, a.TimeProject, a.RateProject, a.Des, a.RowID FROM "
                            "Tbl_Por_ProjectObjectStandard a WHERE a.Company = ? AND a.RefRecNo = ? ORDER BY "
                            "a.Row"),
-            {Session.CompanyCode, q.value(4)});
+            {Session.CompanyCode, q.value(3)});
         while (a.next())
-            activities.append(QJsonObject{{QStringLiteral("RNProject"), a.value(0).toInt()},
+            activities.append(QJsonObject{{QStringLiteral("RowID"), key(a.value(5))},
+                                          {QStringLiteral("RNProject"), a.value(0).toInt()},
                                           {QStringLiteral("Value"), a.value(1).toDouble()},
                                           {QStringLiteral("TimeProject"), a.value(2).toString()},
                                           {QStringLiteral("RateProject"), a.value(3).toDouble()},
                                           {QStringLiteral("Des"), a.value(4).toString()}});
+        if (withKeys) {
+            QSqlQuery p = fOpenQuery(QStringLiteral("SELECT RowID, ProductType, RNProduct, MethodsCode FROM "
+                                                    "Tbl_Por_StationProducts WHERE Company = ? AND RefDRecNo = ? "
+                                                    "ORDER BY RowID"),
+                                     {Session.CompanyCode, q.value(3)});
+            while (p.next())
+                products.append(QJsonObject{{QStringLiteral("RowID"), p.value(0).toInt()},
+                                            {QStringLiteral("ProductType"), p.value(1).toInt()},
+                                            {QStringLiteral("RNProduct"), p.value(2).toInt()},
+                                            {QStringLiteral("MethodsCode"), p.value(3).toInt()}});
+        }
+        Grid_Stations->item(row, 0)->setData(StationKeyRole, withKeys ? q.value(3) : QVariant());
         Grid_Stations->item(row, 0)->setData(ActivitiesRole, activities);
+        Grid_Stations->item(row, 0)->setData(ProductsRole, products);
     }
 }
 
@@ -230,7 +365,7 @@ void TForm_Por_ActivityStandard::pCopyOrPaste()
         return;
     }
     Grid_Stations->setRowCount(0);
-    pAppendStations(vCopyFrom);
+    pAppendStations(vCopyFrom, false);
     vCopyFrom = 0;
     Button_Copy->setText(QStringLiteral("کپی"));
     Grid_Stations->setCurrentCell(Grid_Stations->rowCount() > 0 ? 0 : -1, 0);
@@ -245,10 +380,56 @@ void TForm_Por_ActivityStandard::pInsertStation()
     }
     const int row = fAppendStation(Grid_Stations, Combo_Station->currentText(), Combo_Station->currentData(),
                                    Spin_Priority->value());
-    auto *type = new QTableWidgetItem(Combo_ProductType->currentText());
-    type->setData(Qt::UserRole, Combo_ProductType->currentIndex() + 1);
-    Grid_Stations->setItem(row, 2, type);
     Grid_Stations->setCurrentCell(row, 0);
+    pShowActivities();
+}
+
+bool TForm_Por_ActivityStandard::fDeleteStation()
+{
+    const int station = Grid_Stations->currentRow();
+    if (station < 0) return false;
+    if (!fProducts(Grid_Stations, station).isEmpty()) {
+        pMsgError(QStringLiteral("برای ایستگاه محصول مشخص شده"));
+        return false;
+    }
+    if (!fActivities(Grid_Stations, station).isEmpty()) {
+        pMsgError(QStringLiteral("برای ایستگاه فعالیت مشخص شده"));
+        return false;
+    }
+    Grid_Stations->removeRow(station);
+    pShowActivities();
+    return true;
+}
+
+void TForm_Por_ActivityStandard::pInsertProduct()
+{
+    const int station = Grid_Stations->currentRow();
+    if (station < 0) {
+        pMsgSelect(QStringLiteral("ایستگاه"));
+        return;
+    }
+    if (Combo_StationProduct->currentIndex() < 0) {
+        pMsgSelect(QStringLiteral("محصول"));
+        return;
+    }
+    QJsonArray products = fProducts(Grid_Stations, station);
+    products.append(QJsonObject{{QStringLiteral("RowID"), QJsonValue::Null},
+                                {QStringLiteral("ProductType"), Combo_ProductType->currentIndex() + 1},
+                                {QStringLiteral("RNProduct"), Combo_StationProduct->currentData().toInt()},
+                                {QStringLiteral("MethodsCode"), Spin_StationMethod->value()}});
+    Grid_Stations->item(station, 0)->setData(ProductsRole, products);
+    pShowActivities();
+}
+
+void TForm_Por_ActivityStandard::pDeleteProduct()
+{
+    const int station = Grid_Stations->currentRow();
+    const int row = Grid_Products->currentRow();
+    if (station < 0 || row < 0) return;
+    QJsonArray products = fProducts(Grid_Stations, station);
+    products.removeAt(row);
+    Grid_Stations->item(station, 0)->setData(ProductsRole, products);
+    pShowActivities();
 }
 
 void TForm_Por_ActivityStandard::pInsertActivity()
@@ -267,7 +448,8 @@ void TForm_Por_ActivityStandard::pInsertActivity()
         return;
     }
     QJsonArray activities = fActivities(Grid_Stations, station);
-    activities.append(QJsonObject{{QStringLiteral("RNProject"), Combo_Project->currentData().toInt()},
+    activities.append(QJsonObject{{QStringLiteral("RowID"), QJsonValue::Null},
+                                  {QStringLiteral("RNProject"), Combo_Project->currentData().toInt()},
                                   {QStringLiteral("Value"), Spin_Value->value()},
                                   {QStringLiteral("TimeProject"), Edit_TimeProject->text().trimmed()},
                                   {QStringLiteral("RateProject"), Spin_RateProject->value()},
@@ -289,6 +471,18 @@ void TForm_Por_ActivityStandard::pDeleteActivity()
 
 void TForm_Por_ActivityStandard::pShowActivities()
 {
+    Grid_Products->setRowCount(0);
+    for (const QJsonValue &value : fProducts(Grid_Stations, Grid_Stations->currentRow())) {
+        const QJsonObject p = value.toObject();
+        const int row = Grid_Products->rowCount();
+        Grid_Products->insertRow(row);
+        const int item = Combo_StationProduct->findData(p.value(QStringLiteral("RNProduct")).toInt());
+        const QStringList cells = {ProductTypes.value(p.value(QStringLiteral("ProductType")).toInt() - 1),
+                                   item < 0 ? QString() : Combo_StationProduct->itemText(item),
+                                   QString::number(p.value(QStringLiteral("MethodsCode")).toInt())};
+        for (int column = 0; column < cells.size(); ++column)
+            Grid_Products->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
     Grid_Activities->setRowCount(0);
     const QJsonArray activities = fActivities(Grid_Stations, Grid_Stations->currentRow());
     for (const QJsonValue &value : activities) {
@@ -318,23 +512,24 @@ bool TForm_Por_ActivityStandard::fSave()
                      : fAccessDenied(QStringLiteral("ويرايش"), 7261, process))
         return false;
     QJsonArray stations;
-    for (int row = 0; row < Grid_Stations->rowCount(); ++row)
+    for (int row = 0; row < Grid_Stations->rowCount(); ++row) {
+        const QVariant key = Grid_Stations->item(row, 0)->data(StationKeyRole);
         stations.append(QJsonObject{
+            {QStringLiteral("RowID"), key.isValid() ? QJsonValue(key.toInt()) : QJsonValue(QJsonValue::Null)},
             {QStringLiteral("RNCostCenter"), Grid_Stations->item(row, 0)->data(Qt::UserRole).toInt()},
             {QStringLiteral("PriorityStation"), Grid_Stations->item(row, 1)->text().toInt()},
-            {QStringLiteral("Products"),
-             QJsonArray{QJsonObject{
-                 {QStringLiteral("ProductType"), Grid_Stations->item(row, 2)->data(Qt::UserRole).toInt()},
-                 {QStringLiteral("RNProduct"), Combo_Product->currentData().toInt()},
-                 {QStringLiteral("MethodsCode"), Spin_Method->value()}}}},
+            {QStringLiteral("Products"), fProducts(Grid_Stations, row)},
             {QStringLiteral("Activities"), fActivities(Grid_Stations, row)}});
+    }
+    const int basis = std::max(1, Group_Basis->checkedId());
     QVariant saved;
     if (!fPorRun(QStringLiteral(
-                     "SELECT dbo.SP_Por_SaveActivityStandard(?, ?, '', ?, 1, ?, NULL, ?, NULL, NULL, ?, "
-                     "?::jsonb)"),
-                 {Session.CompanyCode, process, MyEdit_NameActivity->text(), Combo_Product->currentData(),
+                     "SELECT dbo.SP_Por_SaveActivityStandard(?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?::jsonb)"),
+                 {Session.CompanyCode, process, Edit_Code->text().trimmed(), MyEdit_NameActivity->text(), basis,
+                  basis == 1 ? Combo_Product->currentData() : QVariant(),
+                  basis == 2 ? Combo_Product->currentData() : QVariant(),
                   Spin_Method->value() > 0 ? QVariant(Spin_Method->value()) : QVariant(),
-                  Check_Active->isChecked() ? 1 : 0,
+                  vRefTreaty > 0 ? QVariant(vRefTreaty) : QVariant(), Check_Active->isChecked() ? 1 : 0,
                   QString::fromUtf8(QJsonDocument(stations).toJson(QJsonDocument::Compact))},
                  &saved))
         return false;

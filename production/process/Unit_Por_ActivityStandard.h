@@ -1,16 +1,20 @@
 #pragma once
 
-// Production processes: the product and its making method, active or closed, and the stations the product
-// passes through, each with the product it puts out (the process's own, as its main product, unless another
-// is chosen) and its standard activities (a project with a count, a time and a cost per unit). Saved with
-// the stations by SP_Por_SaveActivityStandard, which checks the rights (closing and reopening its own); a
-// delete takes the stations with it.
+// Production processes: the product (a goods item and its making method, or for contract and toll
+// production a service, under a sale contract when one is chosen), active or closed, and the stations the
+// product passes through, each with the products it puts out (main product, by-products and normal waste,
+// each with its method) and its standard activities (a project with a count, a time and a cost per unit).
+// Saved with the stations by SP_Por_SaveActivityStandard, which checks the rights and what a process must
+// hold and keeps the keys of the stations and station products it keeps; a process that daily reports use
+// keeps all but its state (the server's trigger); a delete takes the stations with it.
 
 #include <QDialog>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -24,16 +28,25 @@ public:
     explicit TForm_Por_ActivityStandard(QWidget *parent = nullptr);
 
     QComboBox *Combo_Process; // the saved processes; the first entry starts a new one
+    QButtonGroup *Group_Basis; // «مبنای تولید»: 1 the company's own production, 2 contract and toll production
+    QLineEdit *Edit_Code;      // «کد :», the next of the company's when empty
     QLineEdit *MyEdit_NameActivity;
-    QComboBox *Combo_Product;
+    QLineEdit *Edit_Treaty; // «قرارداد:», chosen in «ليست قرادادها»
+    int vRefTreaty = 0;
+    QLabel *Label_Product;  // «نام کالا :» or «نام خدمت :» by the basis
+    QComboBox *Combo_Product; // goods for basis 1, services for basis 2
     QSpinBox *Spin_Method;
     QCheckBox *Check_Active;
     QComboBox *Combo_Station;
-    QComboBox *Combo_ProductType;
     QSpinBox *Spin_Priority;
-    QTableWidget *Grid_Stations; // centre key in column 0's data, its activities beside it; product type in
-                                 // column 2's
-    QComboBox *Combo_Project;    // the company's active projects, the activities a station may have
+    QTableWidget *Grid_Stations; // centre key in column 0's data, the station's key, products and activities
+                                 // beside it
+    // The current station's products: type, goods item and its method.
+    QComboBox *Combo_ProductType;
+    QComboBox *Combo_StationProduct;
+    QSpinBox *Spin_StationMethod;
+    QTableWidget *Grid_Products;
+    QComboBox *Combo_Project; // the company's active projects, the activities a station may have
     QDoubleSpinBox *Spin_Value;
     QLineEdit *Edit_TimeProject;
     QDoubleSpinBox *Spin_RateProject;
@@ -42,9 +55,19 @@ public:
 
     void pLoadProcesses(int current = 0);
     void pLoadProcess();
-    // Appends the stored stations of a process, with their activities, to the grid.
-    void pAppendStations(int process);
+    // Appends the stored stations of a process, with their activities, to the grid; with keys, also their
+    // keys and products (a paste takes neither).
+    void pAppendStations(int process, bool withKeys = true);
+    // The basis; refills the product list and relabels it.
+    void pSetBasis(int basis);
+    // The contract; an empty code and title take the contract's number and title.
+    void pSetTreaty(int treaty);
+    bool fPickTreaty();
     void pInsertStation();
+    // Refused while the station has products or activities.
+    bool fDeleteStation();
+    void pInsertProduct();
+    void pDeleteProduct();
     void pInsertActivity();
     void pDeleteActivity();
     void pShowActivities();
@@ -57,4 +80,7 @@ public:
     void pCopyOrPaste();
     // Print (1) or preview (2) of the shown process's stations and activities.
     void pPrint(int mode);
+
+private:
+    void pFillProducts();
 };

@@ -10,19 +10,23 @@
 #include "forms/Unit_Messages.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QSqlQuery>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -103,27 +107,58 @@ TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
     Spin_Overhead->setRange(0, 1000);
     Spin_ComponentMethod = new QSpinBox(this);
     Spin_ComponentMethod->setRange(0, 999);
-    Combo_CopyTarget = new QComboBox(this);
-    pFillItems(Combo_CopyTarget);
     Spin_CopyMethod = new QSpinBox(this);
-    Spin_CopyMethod->setRange(1, 999);
+    Spin_CopyMethod->setRange(0, 999);
+    Check_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    Check_Active->setChecked(true);
+    // Each part of a time is at most two digits.
+    const auto timeBox = [this](int maximum) {
+        auto *box = new QSpinBox(this);
+        box->setRange(0, maximum);
+        return box;
+    };
+    Spin_TimewageH = timeBox(99);
+    Spin_TimewageM = timeBox(59);
+    Spin_TimewageS = timeBox(59);
+    Spin_TimeMachineH = timeBox(99);
+    Spin_TimeMachineM = timeBox(59);
+    Spin_TimeMachineS = timeBox(59);
+    Edit_WasteValue = new QLineEdit(this);
+    Edit_WasteValue->setReadOnly(true);
+    Edit_TotalConSumption = new QLineEdit(this);
+    Edit_TotalConSumption->setReadOnly(true);
+    connect(Edit_ConSumption, &QLineEdit::textChanged, this, [this] { pShowWaste(); });
+    connect(Spin_Overhead, &QSpinBox::valueChanged, this, [this] { pShowWaste(); });
 
     auto *head = new QFormLayout;
     auto *productRow = new QHBoxLayout;
     productRow->addWidget(Combo_Product, 1);
-    productRow->addWidget(new QLabel(QStringLiteral("روش ساخت:"), this));
+    productRow->addWidget(new QLabel(QStringLiteral("کد روش ساخت :"), this));
     productRow->addWidget(Spin_Method);
-    productRow->addWidget(new QLabel(QStringLiteral("عنوان روش:"), this));
+    productRow->addWidget(new QLabel(QStringLiteral("عنوان روش ساخت :"), this));
     productRow->addWidget(Edit_MethodTitle);
+    productRow->addWidget(Check_Active);
     productRow->addWidget(fButton(QStringLiteral("روش جدید"), this, [this] { fNewMethod(); }));
     productRow->addWidget(fButton(QStringLiteral("حذف روش"), this, [this] { fRemoveBreakdown(); }));
     head->addRow(QStringLiteral("محصول:"), productRow);
+    auto *timesRow = new QHBoxLayout;
+    const auto addTime = [&](QSpinBox *h, QSpinBox *m, QSpinBox *sec) {
+        for (QSpinBox *box : {h, m, sec}) {
+            timesRow->addWidget(box);
+            if (box != sec) timesRow->addWidget(new QLabel(QStringLiteral(":"), this));
+        }
+    };
+    addTime(Spin_TimewageH, Spin_TimewageM, Spin_TimewageS);
+    timesRow->addWidget(new QLabel(QStringLiteral("ماشین :"), this));
+    addTime(Spin_TimeMachineH, Spin_TimeMachineM, Spin_TimeMachineS);
+    timesRow->addStretch();
+    head->addRow(QStringLiteral("زمان استاندارد تولید    نیروی انسانی :"), timesRow);
     auto *componentRow = new QHBoxLayout;
     componentRow->addWidget(Combo_Component, 1);
     componentRow->addWidget(fButton(QStringLiteral("..."), this, [this] { fPickComponent(); }));
     componentRow->addWidget(new QLabel(QStringLiteral("مقدار مصرف:"), this));
     componentRow->addWidget(Edit_ConSumption);
-    componentRow->addWidget(new QLabel(QStringLiteral("ضایعات %:"), this));
+    componentRow->addWidget(new QLabel(QStringLiteral("درصد ضایعات عادی:"), this));
     componentRow->addWidget(Spin_Overhead);
     componentRow->addWidget(new QLabel(QStringLiteral("روش جزء:"), this));
     componentRow->addWidget(Spin_ComponentMethod);
@@ -132,24 +167,32 @@ TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
     auto *projectRow = new QHBoxLayout;
     projectRow->addWidget(Label_Project, 1);
     projectRow->addWidget(fButton(QStringLiteral("..."), this, [this] { fPickProject(); }));
+    projectRow->addWidget(new QLabel(QStringLiteral("مقدار ضایعات:"), this));
+    projectRow->addWidget(Edit_WasteValue);
+    projectRow->addWidget(new QLabel(QStringLiteral("مقدار مصرف استاندارد:"), this));
+    projectRow->addWidget(Edit_TotalConSumption);
     head->addRow(QStringLiteral("فعالیت:"), projectRow);
     auto *componentButtons = new QHBoxLayout;
     componentButtons->addWidget(fButton(QStringLiteral("افزودن جزء"), this, [this] { fAddComponent(); }));
     componentButtons->addWidget(fButton(QStringLiteral("ویرایش جزء"), this, [this] { fChangeComponent(); }));
     componentButtons->addWidget(fButton(QStringLiteral("حذف جزء"), this, [this] { fRemoveComponent(); }));
     componentButtons->addStretch();
-    head->addRow(QString(), componentButtons);
-    auto *copyRow = new QHBoxLayout;
-    copyRow->addWidget(Combo_CopyTarget, 1);
-    copyRow->addWidget(new QLabel(QStringLiteral("روش:"), this));
-    copyRow->addWidget(Spin_CopyMethod);
-    copyRow->addWidget(fButton(QStringLiteral("کپی محصول"), this, [this] { fCopyTo(); }));
-    copyRow->addWidget(fButton(QStringLiteral("خروجی اکسل"), this, [this] {
+    componentButtons->addWidget(new QLabel(QStringLiteral("روش ساخت کپي :"), this));
+    componentButtons->addWidget(Spin_CopyMethod);
+    auto *copy = new QToolButton(this);
+    copy->setText(QStringLiteral("کپي"));
+    copy->setPopupMode(QToolButton::InstantPopup);
+    auto *copyMenu = new QMenu(copy);
+    copyMenu->addAction(QStringLiteral("کپي با روش ساخت جديد"), this, [this] { fCopyNewMethod(); });
+    copyMenu->addAction(QStringLiteral("کپي براي توليد محصول جديد"), this, [this] { fCopyNewProduct(); });
+    copy->setMenu(copyMenu);
+    componentButtons->addWidget(copy);
+    componentButtons->addWidget(fButton(QStringLiteral("خروجی به اکسل"), this, [this] {
         const QString path =
-            fSaveFileDialog(this, QStringLiteral("خروجی اکسل"), QStringLiteral("Excel (*.xlsx)"));
+            fSaveFileDialog(this, QStringLiteral("خروجی به اکسل"), QStringLiteral("Excel (*.xlsx)"));
         if (!path.isEmpty()) fExport(path, {{fProduct(), fProductKind()}});
     }));
-    head->addRow(QStringLiteral("کپی به:"), copyRow);
+    head->addRow(QString(), componentButtons);
 
     ADO_Base.setSql(QStringLiteral(
         "SELECT c.id, c.RNObject, c.KindOfService, v.CodeObject, v.NameObject, v.ServiceName, c.ConSumption, "
@@ -228,6 +271,19 @@ void TForm_Por_ProductTree::pOpenBreakdown()
     ADO_Base.setSql(ADO_Base.sql(), {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()});
     ADO_Base.close();
     ADO_Base.open();
+    // The method's own data, as stored on its root; a method not yet stored starts active with no times.
+    QSqlQuery root = fOpenQuery(
+        QStringLiteral("SELECT MethodsTitle, ProductStatus, Timewage, TimewageMin, TimewageSec, TimeMachine, "
+                       "TimeMachineMin, TimeMachineSec FROM Tbl_Por_NewProductTree WHERE Company = ? AND "
+                       "Parent = 0 AND RNObject = ? AND KindOfService = ? AND MethodsCode = ?"),
+        {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()});
+    const bool stored = root.next();
+    if (stored) Edit_MethodTitle->setText(root.value(0).toString());
+    Check_Active->setChecked(!stored || root.value(1).toInt() != 0);
+    const QList<QSpinBox *> times{Spin_TimewageH,    Spin_TimewageM,    Spin_TimewageS,
+                                  Spin_TimeMachineH, Spin_TimeMachineM, Spin_TimeMachineS};
+    for (int i = 0; i < times.size(); ++i)
+        times.at(i)->setValue(stored ? qRound(root.value(2 + i).toDouble()) : 0);
     Tree_Product->clear();
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
@@ -255,12 +311,60 @@ void TForm_Por_ProductTree::pOpenBreakdown()
 bool TForm_Por_ProductTree::fNewMethod()
 {
     if (fAccessDenied(QStringLiteral("ايجاد"), 1360)) return false;
-    const bool done = fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, ?, ?)"),
-                              {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(),
-                               Edit_MethodTitle->text(), vRNProject > 0 ? QVariant(vRNProject) : QVariant()});
+    const bool done =
+        fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, ?, ?, ARRAY[?, ?, ?, ?, ?, ?]::numeric[])"),
+                QVariantList{Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(),
+                             Edit_MethodTitle->text(), vRNProject > 0 ? QVariant(vRNProject) : QVariant()} +
+                    fTimes());
     pOpenBreakdown();
     if (done) pOpenProducts();
     return done;
+}
+
+// The six times in the order the server keeps them: labour and machine hours, then minutes, then seconds.
+QVariantList TForm_Por_ProductTree::fTimes() const
+{
+    return {Spin_TimewageH->value(),    Spin_TimeMachineH->value(), Spin_TimewageM->value(),
+            Spin_TimeMachineM->value(), Spin_TimewageS->value(),    Spin_TimeMachineS->value()};
+}
+
+void TForm_Por_ProductTree::pShowWaste()
+{
+    const std::optional<Decimal> consumption = Decimal::fromText(Edit_ConSumption->text().trimmed());
+    const int percent = Spin_Overhead->value();
+    if (!consumption || *consumption == Decimal() || percent == 0) {
+        Edit_WasteValue->clear();
+        Edit_TotalConSumption->clear();
+        return;
+    }
+    const Exact waste = Exact(*consumption) * Exact(*Decimal::fromText(QString::number(percent))) /
+                        Exact(*Decimal::fromText(QStringLiteral("100")));
+    Edit_WasteValue->setText(waste.toDecimal().toString());
+    Edit_TotalConSumption->setText((Exact(*consumption) + waste).toDecimal().toString());
+}
+
+bool TForm_Por_ProductTree::fUpdateProductBase()
+{
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1361)) return false;
+    const bool done = fPorRun(
+        QStringLiteral("SELECT dbo.SP_Por_UpdateProductBase(?, ?, ?, ?, ?, 0, ARRAY[?, ?, ?, ?, ?, ?]::numeric[], ?)"),
+        QVariantList{Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(),
+                     Check_Active->isChecked() ? 1 : 0} +
+            fTimes() + QVariantList{Edit_MethodTitle->text()});
+    if (done) pOpenProducts();
+    return done;
+}
+
+bool TForm_Por_ProductTree::fCheckProduct()
+{
+    if (Combo_Filter->currentData().toInt() != 2) return true;
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Por_NewProductTree WHERE Company = ? AND Parent = 0 AND "
+                                   "RNObject = ? AND MethodsCode <> ?"),
+                    {Session.CompanyCode, fProduct(), Spin_Method->value()}) ||
+        ADO_Base.recordCount() > 0)
+        return true;
+    return fMsgYesNo(QStringLiteral(
+               "قبلا برای این کالا زیر مجموعه تعریف شده آیا مایل به تعریف روش جدیدی هستید")) == mrYes;
 }
 
 bool TForm_Por_ProductTree::fUpdate(int type)
@@ -285,6 +389,7 @@ bool TForm_Por_ProductTree::fAddComponent()
         pMsgEnter(QStringLiteral("مقدار مصرف"));
         return false;
     }
+    if (!fCheckProduct()) return false;
     // A product without this method yet gets its root first.
     if (fSqlIsEmpty(
             QStringLiteral("SELECT 1 FROM Tbl_Por_NewProductTree WHERE Company = ? AND Parent = 0 AND "
@@ -298,7 +403,8 @@ bool TForm_Por_ProductTree::fAddComponent()
 bool TForm_Por_ProductTree::fChangeComponent()
 {
     if (fAccessDenied(QStringLiteral("ويرايش"), 1361)) return false;
-    return fUpdate(2);
+    // The method's data first, then the component, as one edit saves both.
+    return fUpdateProductBase() && fUpdate(2);
 }
 
 bool TForm_Por_ProductTree::fRemoveComponent()
@@ -318,17 +424,40 @@ bool TForm_Por_ProductTree::fRemoveBreakdown()
     return done;
 }
 
-bool TForm_Por_ProductTree::fCopyTo()
+bool TForm_Por_ProductTree::fCopyNewMethod()
 {
-    if (fAccessDenied(QStringLiteral("کپی محصول"), 1383)) return false;
-    const int target = Combo_CopyTarget->currentData().toList().value(0).toInt();
-    const int targetKind = Combo_CopyTarget->currentData().toList().value(1).toInt();
-    // The new root and the copy beneath it, in one transaction: the copied rows name the receiving product.
-    const bool done =
-        fPorRun(QStringLiteral("WITH r AS (SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, NULL, NULL) AS id) "
-                               "SELECT dbo.SP_Por_AddNodeTree(r.id, ?, ?, ?, r.id::text, ?, ?) FROM r"),
-                {Session.CompanyCode, target, targetKind, Spin_CopyMethod->value(), fProductKind(), target,
-                 fProduct(), Session.CompanyCode, Spin_Method->value()});
+    return fCopyTo(fProduct(), fProductKind());
+}
+
+bool TForm_Por_ProductTree::fCopyNewProduct()
+{
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1383)) return false;
+    int item = 0, kind = 0, method = 0;
+    if (!fPickItem(&item, &kind, &method)) return false;
+    return fCopyTo(item, kind);
+}
+
+bool TForm_Por_ProductTree::fCopyTo(int target, int targetKind)
+{
+    if (fAccessDenied(QStringLiteral("ويرايش"), 1383)) return false;
+    if (Spin_CopyMethod->value() < 1) {
+        pMsgEnter(QStringLiteral("روش ساخت کپی"));
+        return false;
+    }
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Por_NewProductTree WHERE Company = ? AND Parent = 0 AND "
+                                    "RNObject = ? AND KindOfService = ? AND MethodsCode = ?"),
+                     {Session.CompanyCode, target, targetKind, Spin_CopyMethod->value()})) {
+        pMsgError(QStringLiteral("روش ساخت تکراری می باشد"));
+        return false;
+    }
+    // The new root with the times shown and the copy beneath it, in one statement: the copied rows name the
+    // receiving product.
+    const bool done = fPorRun(
+        QStringLiteral("WITH r AS (SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, NULL, NULL, "
+                       "ARRAY[?, ?, ?, ?, ?, ?]::numeric[]) AS id) "
+                       "SELECT dbo.SP_Por_AddNodeTree(r.id, ?, ?, ?, r.id::text, ?, ?) FROM r"),
+        QVariantList{Session.CompanyCode, target, targetKind, Spin_CopyMethod->value()} + fTimes() +
+            QVariantList{fProductKind(), target, fProduct(), Session.CompanyCode, Spin_Method->value()});
     if (done) {
         pOpenProducts();
         pBalloonStatus(1);
@@ -465,7 +594,7 @@ bool TForm_Por_ProductTree::fChooseComponent(int item, int kind, int method)
     return false;
 }
 
-bool TForm_Por_ProductTree::fPickComponent()
+bool TForm_Por_ProductTree::fPickItem(int *item, int *kind, int *method)
 {
     const QList<std::pair<QString, QString>> columns{
         {QStringLiteral("ServiceName"), QStringLiteral("نوع")},
@@ -477,9 +606,9 @@ bool TForm_Por_ProductTree::fPickComponent()
         {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()},
         QStringLiteral("لیست کالاها"), columns, 650);
     if (chosen.isEmpty()) return false;
-    const int item = chosen.first().value(QStringLiteral("recno")).toInt();
-    const int kind = chosen.first().value(QStringLiteral("kindofservice")).toInt();
-    int method = 0;
+    *item = chosen.first().value(QStringLiteral("recno")).toInt();
+    *kind = chosen.first().value(QStringLiteral("kindofservice")).toInt();
+    *method = 0;
     if (chosen.first().value(QStringLiteral("roots")).toInt() > 1) {
         const QList<QVariantMap> roots = RqstPickers::fPickQueryRows(
             this,
@@ -488,16 +617,22 @@ bool TForm_Por_ProductTree::fPickComponent()
                            "r.Company AND v.RecNo = r.RNObject AND v.KindOfService = r.KindOfService WHERE "
                            "r.Company = ? AND r.Parent = 0 AND r.RNObject = ? AND r.KindOfService = ? AND "
                            "r.MethodsCode > 0 ORDER BY r.MethodsCode"),
-            {Session.CompanyCode, item, kind}, QStringLiteral("لیست محصولات که بیشتر از یک روش ساخت دارند"),
+            {Session.CompanyCode, *item, *kind}, QStringLiteral("لیست محصولات که بیشتر از یک روش ساخت دارند"),
             {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
              {QStringLiteral("CodeObject"), QStringLiteral("کد")},
              {QStringLiteral("MethodsTitle"), QStringLiteral("عنوان روش")},
              {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")}},
             650);
         if (roots.isEmpty()) return false;
-        method = roots.first().value(QStringLiteral("methodscode")).toInt();
+        *method = roots.first().value(QStringLiteral("methodscode")).toInt();
     }
-    return fChooseComponent(item, kind, method);
+    return true;
+}
+
+bool TForm_Por_ProductTree::fPickComponent()
+{
+    int item = 0, kind = 0, method = 0;
+    return fPickItem(&item, &kind, &method) && fChooseComponent(item, kind, method);
 }
 
 bool TForm_Por_ProductTree::fPickProject()

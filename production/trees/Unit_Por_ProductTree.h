@@ -11,6 +11,7 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,14 +33,19 @@ public:
     TMyDBGrid *MyDBGrid_Products;
     QComboBox *Combo_Product;    // the product (RecNo and kind in its data)
     QSpinBox *Spin_Method;       // its making method
-    QLineEdit *Edit_MethodTitle; // the method's title for a new one
+    QLineEdit *Edit_MethodTitle; // the method's title
+    QCheckBox *Check_Active;     // «فعال»: the method may be used
+    // The standard times of one unit, hours, minutes and seconds: labour, then machine.
+    QSpinBox *Spin_TimewageH, *Spin_TimewageM, *Spin_TimewageS;
+    QSpinBox *Spin_TimeMachineH, *Spin_TimeMachineM, *Spin_TimeMachineS;
     QComboBox *Combo_Component;
     QLineEdit *Edit_ConSumption;
     QSpinBox *Spin_Overhead;
+    QLineEdit *Edit_WasteValue;        // «مقدار ضایعات:», read only
+    QLineEdit *Edit_TotalConSumption;  // «مقدار مصرف استاندارد:», read only
     QSpinBox *Spin_ComponentMethod;
     QLabel *Label_Project; // the activity chosen for the component (vRNProject)
-    QComboBox *Combo_CopyTarget;
-    QSpinBox *Spin_CopyMethod;
+    QSpinBox *Spin_CopyMethod; // «روش ساخت کپي :»
     QTreeWidget *Tree_Product;
     TMyDBGrid *MyDBGrid_Components;
     DataSet ADO_Base; // the direct components of the breakdown shown
@@ -50,7 +56,16 @@ public:
     bool fChangeComponent();
     bool fRemoveComponent();
     bool fRemoveBreakdown();
-    bool fCopyTo();
+    // A new component under filter 2: when the product has other methods and this one has no components yet,
+    // asks whether a new method is meant.
+    bool fCheckProduct();
+    // The method's title, state and times (the edit of a component saves them too).
+    bool fUpdateProductBase();
+    // The copy of the breakdown shown, with its times, as method Spin_CopyMethod of the same product
+    // («کپي با روش ساخت جديد») or of a product chosen in the component list («کپي براي توليد محصول جديد»).
+    bool fCopyNewMethod();
+    bool fCopyNewProduct();
+    bool fCopyTo(int target, int targetKind);
     bool fExport(const QString &path, const QList<QPair<int, int>> &products);
     void pOpenBreakdown();
     // Reloads the product list for the filter and kind chosen (filter 4: the item searched for).
@@ -75,5 +90,9 @@ private:
     int fComponent() const;
     int fComponentKind() const;
     bool fUpdate(int type);
+    QVariantList fTimes() const;
+    void pShowWaste();
+    // The component pick list; returns the item, kind and own method chosen (item 0 when none).
+    bool fPickItem(int *item, int *kind, int *method);
     void pProductChosen();
 };

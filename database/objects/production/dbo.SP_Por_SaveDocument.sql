@@ -135,6 +135,17 @@ BEGIN
                       AND s.RNCostCenter = nullif(v_h ->> 'rncostcenter', '')::integer) THEN
         RAISE EXCEPTION 'ایستگاه انتخاب شده از ایستگاه های مبنای تولید نیست' USING ERRCODE = 'check_violation';
     END IF;
+    -- A by-product of a station of the process consumes one item at most.
+    IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products p
+                WHERE (SELECT count(*) FROM pg_temp.Tmp_Por_Waster w WHERE w.Product = p.Pos) > 1
+                  AND EXISTS (SELECT 1 FROM Tbl_Por_StationProducts sp
+                                JOIN Tbl_Por_ProductionLineStation s ON s.Company = sp.Company AND s.RowID = sp.RefDRecNo
+                               WHERE sp.Company = v_company AND s.ParentKind = 2 AND sp.ProductType = 2
+                                 AND sp.RNProduct = p.RNObject
+                                 AND s.RefDRecNo = coalesce(p.RNProductionActivity,
+                                                            nullif(v_h ->> 'rnproductionactivity', '')::integer))) THEN
+        RAISE EXCEPTION 'کالاهای فرعی نمی توانند بیش از یک کالا مصرف داشته باشند!' USING ERRCODE = 'check_violation';
+    END IF;
     -- Every item named is one of the company's (counted by key, the same cost however many items it has).
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products WHERE RNObject IS NULL)
        OR EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Waster WHERE RNObject IS NULL)

@@ -1,7 +1,8 @@
 -- Saves a production order, header and rows, in one: p_recno 0 makes a new order (right 7264), another key
 -- changes that order (7265) under its row lock. p_rows is the order's whole list, each {"DRecNo": kept row
 -- or 0, "KindOfService", "RNObject", "MethodsCode", "RNScruple", "RequestValue", "ConfirmedValue",
--- "ConfirmedDate", "Status" 1 or 3}; a confirmation or a change of a confirmed row needs 7267. A row that
+-- "ConfirmedDate", "Status" 1 or 3}; a confirmation (dated on or after the request) or a change of a
+-- confirmed row needs 7267. A row that
 -- the warehouse has received against is neither removed nor confirmed below what was received; one it
 -- issued materials for keeps its product, method and confirmation and the quantity they went out for. The
 -- header's state follows its rows (1 all requested, 3 all confirmed, 2 some). Numbers are unique in the
@@ -66,6 +67,13 @@ BEGIN
     END IF;
     IF EXISTS (SELECT 1 FROM Tmp_Por_Rows WHERE Status = 3 AND (ConfirmedValue <= 0 OR ConfirmedDate IS NULL)) THEN
         RAISE EXCEPTION 'مقدار و تاریخ تایید را وارد کنید' USING ERRCODE = 'check_violation';
+    END IF;
+    -- A row counts as confirmed from its own confirmation date, which never comes before the request.
+    IF EXISTS (SELECT 1 FROM Tmp_Por_Rows WHERE Status = 3 AND NOT dbo.Fun_Main_ValidSolarDate(ConfirmedDate)) THEN
+        RAISE EXCEPTION 'تاریخ تایید را وارد کنید' USING ERRCODE = 'check_violation';
+    END IF;
+    IF EXISTS (SELECT 1 FROM Tmp_Por_Rows WHERE Status = 3 AND ConfirmedDate < p_date) THEN
+        RAISE EXCEPTION 'تاریخ تایید نمیتواند کوچکتر از درخواست باشد.' USING ERRCODE = 'check_violation';
     END IF;
 
     IF v_recno = 0 THEN

@@ -1,7 +1,8 @@
 -- Changes the breakdown of product p_product (kind p_parent_kind) by its making method p_hmethod, and with it
 -- every occurrence of that product and method in other trees (the nodes with that item, kind and method, the
 -- product's own root among them), in one set for all of them:
---   1 add component p_object (kind p_kind, unit p_scruple, consumption, waste %, its own method p_method)
+--   1 add component p_object (kind p_kind, unit p_scruple or else its main unit, consumption, waste %, its
+--     own method p_method)
 --     beneath each, with the component's own breakdown of p_method copied under it; refused when the
 --     component stands there already;
 --   2 set the component's consumption and waste % beneath each; an activity p_project that differs from an
@@ -54,7 +55,11 @@ BEGIN
                                             MethodsCode, RNScruple, ConSumption, Overheadtime, RNProject,
                                             ProductStatus)
         SELECT p_company, v_first + o.position, o.id, o.patch || '_' || (v_first + o.position), p_object, p_kind,
-               o.RNProduct, coalesce(p_method, 0), p_scruple, p_consumption, coalesce(p_overhead, 0),
+               o.RNProduct, coalesce(p_method, 0),
+               -- No unit named: the component's main unit, which its consumption is then in.
+               coalesce(p_scruple, (SELECT v.RNScruple FROM Sal.View_ObjectsAndServicesNew v
+                                     WHERE v.Company = p_company AND v.RecNo = p_object AND v.KindOfService = p_kind)),
+               p_consumption, coalesce(p_overhead, 0),
                o.RNProject, 1
           FROM Tmp_Por_Occurrence o;
         GET DIAGNOSTICS v_rows = ROW_COUNT;

@@ -170,6 +170,13 @@ private Q_SLOTS:
                    "01:00", "3", "10", QStringLiteral("[{\"RNPersonel\": 11}, {\"RNPersonel\": 12}]")))
             << QStringLiteral("[]")
             << QStringLiteral("برای مبنای منابع انسانی بیشتر از یک پرسنل نمی شود انتخاب کرد");
+        QTest::newRow("a by-product consuming two items")
+            << fHeader()
+            << QStringLiteral("[%1, {\"RNObject\": 41, \"RNScruple\": 101, \"MethodsCode\": 1, \"Value\": 5, "
+                              "\"Waster\": [{\"RNObject\": 20, \"RNScruple\": 101, \"Value\": 1}, "
+                              "{\"RNObject\": 40, \"RNScruple\": 101, \"Value\": 1}]}]")
+                   .arg(fProduct("01:00"))
+            << QStringLiteral("[]") << QStringLiteral("کالاهای فرعی نمی توانند بیش از یک کالا مصرف داشته باشند!");
         QTest::newRow("a number in use")
             << fHeader(QStringLiteral("1")) << QStringLiteral("[%1]").arg(fProduct("01:00"))
             << QStringLiteral("[]") << QStringLiteral("شماره گزارش تکراری است");

@@ -78,6 +78,9 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, RNProduct, "
                 "MethodsCode)"
                 " VALUES (1, 80, 1, 40, 1);"
+                // The station's standard activity, which a typed activity code takes.
+                "INSERT INTO Tbl_Por_ProjectObjectStandard (Company, RefRecNo, Row, RNProject, RateProject)"
+                " VALUES (1, 80, 1, 6, 0);"
                 "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, "
                 "EndTime, EndTimeMin, RENGSHIFT) VALUES (1, 1, 'شب', 22, 0, 6, 0, 480);"
                 "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
@@ -222,6 +225,17 @@ private Q_SLOTS:
                          &card),
             QString());
         QCOMPARE(card, QStringLiteral("1005:8 1121:3"));
+        // The list's export: the report's product row with its station and production warehouse.
+        form.PageControl->setCurrentIndex(1);
+        form.ADO_List.setRecNo(form.ADO_List.recordCount());
+        form.pOpenExportRows();
+        QCOMPARE(form.ADO_Export.recordCount(), 1);
+        QStringList exported;
+        for (const char *field : {"ReportNo", "CodeActivity", "NameCostCenter", "CodeCellar", "CodeObject",
+                                  "Value", "ConfirmedValue"})
+            exported << form.ADO_Export.value(QLatin1String(field)).toString();
+        QCOMPARE(exported.join(u'|').replace(QStringLiteral(".0000"), QString()),
+                 QStringLiteral("1|1|برش|502|4040|10|8"));
         QVERIFY(!form.fConfirm(false));
         QVERIFY(fShownMessages().last().contains(
             QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")));
@@ -241,8 +255,6 @@ private Q_SLOTS:
             "'4040', 40, 1, 101, 6, 6, '1403/01/05', 3);"
             "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
             " VALUES (1, 1, 20, 101, '62611', 1);"
-            "INSERT INTO Tbl_Por_ProjectObjectStandard (Company, RefRecNo, Row, RNProject, RateProject)"
-            " VALUES (1, 80, 1, 6, 0);"
             "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,4001', DefaultBase = '4001' WHERE Company = "
             "1"
             " AND IndexKind = 4002")));

@@ -99,7 +99,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Por_ProductionLineStation (RowID, Company, ParentKind, RefDRecNo, RNCostCenter)"
             " VALUES (80, 1, 2, 70, 4), (81, 1, 2, 70, 5);"
             "INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, RNProduct) VALUES"
-            " (1, 80, 1, 40), (1, 80, 2, 41), (1, 81, 1, 41);"
+            " (1, 80, 1, 40), (1, 80, 2, 41), (1, 81, 1, 41), (1, 80, 3, 20);"
             "INSERT INTO Tbl_Por_ProjectObjectStandard (Company, RefRecNo, Row, RNProject) VALUES"
             " (1, 80, 1, 15), (1, 80, 2, 12);"
             "INSERT INTO Tbl_Main_DefineShiftWork (Company, RecNo, ShiftName, StartTime, StartTimeMin, "
@@ -360,9 +360,8 @@ private Q_SLOTS:
     // warehouse) takes the product receipt made before it back.
     void refusedRunLeavesNothing()
     {
+        // The station's normal waste 20 is in the fixture: a process that reports use keeps its products.
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Por_StationProducts (Company, RefDRecNo, ProductType, "
-                                    "RNProduct) VALUES (1, 80, 3, 20)")));
         pAs(Planner);
         const QString report =
             fNewReport(QStringLiteral("[%1, %2]").arg(fProduct(41, 15, "2"), fProduct(20, 12, "1")));

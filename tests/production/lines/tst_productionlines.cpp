@@ -96,7 +96,7 @@ private Q_SLOTS:
                               {process, QStringLiteral("فرایند"), 1,
                                QStringLiteral("[{\"RNCostCenter\": 9, \"PriorityStation\": 1, \"Products\": "
                                               "[{\"ProductType\": 1, \"RNProduct\": 1}], \"Activities\": "
-                                              "[{\"RNProject\": 5, \"Value\": 2}]}]")}),
+                                              "[{\"RNProject\": 5, \"Value\": 2, \"TimeProject\": \"00:30\"}]}]")}),
                  QString());
         pAs(Engineer);
         QCOMPARE(
@@ -163,11 +163,12 @@ private Q_SLOTS:
         QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveProductionLine(2, 0, 'x', 0, '[]')"))
                      .isEmpty());
         // Closing a process needs its own right.
+        const QString Stations = QStringLiteral("[{\"RNCostCenter\": 9, \"PriorityStation\": 1, \"Products\": [{\"ProductType\": 1, \"RNProduct\": 1}], \"Activities\": [{\"RNProject\": 5, \"Value\": 2, \"TimeProject\": \"00:30\"}]}]");
         QString process;
         QCOMPARE(fUserMessage(
                      QStringLiteral("SELECT dbo.SP_Por_SaveActivityStandard(1, 0, '', 'y', 1, 1, NULL, 1, "
-                                    "NULL, NULL, 1, '[]')"),
-                     {}, &process),
+                                    "NULL, NULL, 1, ?::jsonb)"),
+                     {Stations}, &process),
                  QString());
         pRestoreInstallation();
         QVERIFY(fRun(
@@ -176,8 +177,8 @@ private Q_SLOTS:
         pAs(Engineer);
         QCOMPARE(fUserMessage(
                      QStringLiteral("SELECT dbo.SP_Por_SaveActivityStandard(1, ?, '', 'y', 1, 1, NULL, 1, "
-                                    "NULL, NULL, 0, '[]')"),
-                     {process}),
+                                    "NULL, NULL, 0, ?::jsonb)"),
+                     {process, Stations}),
                  refused);
     }
 };

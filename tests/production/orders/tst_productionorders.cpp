@@ -166,85 +166,88 @@ private Q_SLOTS:
 
     // The forecast equals the confirmed quantities exploded through the trees (every level, waste and second
     // units included) less the year's stock, as an independent walk by the paths works them out.
-    void forecastMatchesAnIndependentExplosion_data()
+    // The forecast worked by hand. Product 1 (method 1): 2 of A (20) with 10% waste, 0.5 of B (21) in its
+    // second unit (cartons), 2 of sub-assembly C (10, method 1: 3 of M, 30), and a service that drops out;
+    // product 2: 1 of A. Order 7 has 10 of product 1 and 4 of product 2, order 8 one of product 1. Stock of
+    // A: 8 in and 3 out of warehouse 1, 30 in warehouse 2 (a row of kind 1161 counts for nothing); of B 2
+    // cartons in warehouse 2. Waste is not applied; B's need and stock are in cartons; A's stock counts once
+    // in order 7 though both its rows use it.
+    void forecastByHand_data()
     {
         QTest::addColumn<bool>("exploded");
-        QTest::newRow("every level") << true;
-        QTest::newRow("one level") << false;
+        QTest::addColumn<int>("cellar");
+        QTest::addColumn<bool>("orderEightOnly");
+        QTest::addColumn<QString>("expected");
+        struct Case { const char *name; bool exploded; int cellar; bool eight; const char *expected; };
+        const Case cases[] = {
+            {"every level, every warehouse", true, 0, false,
+             "7:20:24/35/0:عدد 7:21:5/2/3:کارتن 7:30:60/0/60:عدد 8:20:2/35/0:عدد 8:21:0.5/2/0:کارتن "
+             "8:30:6/0/6:عدد"},
+            {"one level", false, 0, false,
+             "7:10:20/0/20:عدد 7:20:24/35/0:عدد 7:21:5/2/3:کارتن 8:10:2/0/2:عدد 8:20:2/35/0:عدد "
+             "8:21:0.5/2/0:کارتن"},
+            {"warehouse 1", true, 1, false,
+             "7:20:24/5/19:عدد 7:21:5/0/5:کارتن 7:30:60/0/60:عدد 8:20:2/5/0:عدد 8:21:0.5/0/0.5:کارتن "
+             "8:30:6/0/6:عدد"},
+            {"one row of order 8", true, 0, true, "8:20:2/35/0:عدد 8:21:0.5/2/0:کارتن 8:30:6/0/6:عدد"},
+        };
+        for (const Case &c : cases)
+            QTest::newRow(c.name) << c.exploded << c.cellar << c.eight << QString::fromUtf8(c.expected);
     }
-    void forecastMatchesAnIndependentExplosion()
+    void forecastByHand()
     {
         QFETCH(bool, exploded);
+        QFETCH(int, cellar);
+        QFETCH(bool, orderEightOnly);
+        QFETCH(QString, expected);
         pRestoreInstallation();
-        // Products 1 and 2, each three levels deep over shared materials, some in the second unit.
         QVERIFY(fRun(QStringLiteral(
             "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Por_HeadRequest; DELETE FROM "
             "Tbl_Por_NewProductTree;"
-            "SELECT dbo.SP_Por_SaveProductBase(1, p, 1, 1, NULL, NULL) FROM unnest(ARRAY[1, 2, 10, 11]) p;"
-            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 11, 1, m, CASE WHEN m % 2 = 0 THEN 502 END, NULL, m * "
-            "0.5, m, 0, 1, 1) "
-            "FROM generate_series(20, 24) m;"
-            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 10, 1, 11, NULL, NULL, 3, 10, 1, 1, 1);"
-            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 10, 1, 30, NULL, NULL, 1.5, 0, 0, 1, 1);"
-            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 1, 10, NULL, NULL, 2, 5, 1, 1, 1);"
-            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 1, 20, NULL, NULL, 0.75, 0, 0, 1, 1);"
-            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 11, NULL, NULL, 4, 0, 1, 1, 1);"
-            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 30, NULL, NULL, 0.1, 0, 0, 1, 1);"
-            "UPDATE Tbl_Clr_DetailDocument SET IndexAdvert = NULL;"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple) VALUES "
+            "(1, 5, '905', 'رنگ کاری', 501) ON CONFLICT DO NOTHING;"
+            "SELECT dbo.SP_Por_SaveProductBase(1, p, 1, 1, NULL, NULL) FROM unnest(ARRAY[1, 2, 10]) p;"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 10, 1, 30, NULL, NULL, 3, 0, 0, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 1, 20, 501, NULL, 2, 10, 0, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 1, 21, 502, NULL, 0.5, 0, 0, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 1, 10, 501, NULL, 2, 0, 1, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 1, 2, 5, 501, NULL, 1, 0, 0, 1, 1);"
+            "SELECT dbo.SP_Por_UpdateNodeTree(1, 1, 2, 1, 20, 501, NULL, 1, 0, 0, 1, 1);"
+            "UPDATE Tbl_Por_NewProductTree SET RNScruple = 501 WHERE RNScruple IS NULL AND Parent <> 0;"
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, DFiscalYear, "
-            "RNObject, "
-            "PriValue, DIndexState) VALUES (1, 10, 1, 1005, '1403', 20, 40, 1), (1, 11, 1, 1121, '1403', 20, "
-            "15, 1), "
-            "(1, 12, 1, 1005, '1402', 30, 99, 1), (1, 13, 1, 1005, '1403', 30, 5000, 1)")));
+            "RNObject, PriValue, ForValue, DRNCellar, DIndexState) VALUES "
+            "(1, 10, 1, 1005, '1403', 20, 8, 0, 1, 1), (1, 11, 1, 1121, '1403', 20, 3, 0, 1, 1), "
+            "(1, 12, 1, 1005, '1403', 20, 30, 0, 2, 1), (1, 13, 1, 1161, '1403', 20, 100, 0, 1, 1), "
+            "(1, 14, 1, 1005, '1402', 20, 99, 0, 1, 1), (1, 15, 1, 1005, '1403', 21, 0.1667, 2, 2, 1)")));
         pAs(Planner);
         QCOMPARE(fUserMessage(Save, {0, QStringLiteral("7"), QStringLiteral("پیش بینی"),
                                      QStringLiteral("[%1, %2, %3]")
                                          .arg(fRow(1, QStringLiteral("10"), QStringLiteral("10")),
-                                              fRow(2, QStringLiteral("3"), QStringLiteral("3")),
-                                              fRow(1, QStringLiteral("8")))}),
+                                              fRow(2, QStringLiteral("4"), QStringLiteral("4")),
+                                              fRow(3, QStringLiteral("8")))}),
                  QString());
-        const QString forecast = fValue(
-            QStringLiteral(
-                "SELECT string_agg(RNObject || ':' || trim_scale(Need) || '-' || trim_scale(Stock) || '=' || "
-                "trim_scale(Shortage), ' ' ORDER BY RNObject) FROM dbo.SP_Por_GetConSumption(1, '1403', "
-                "NULL, ?)"),
-            {exploded});
-        // The independent walk: every node below an ordered product's root by its path; its quantity the
-        // product of the levels' standard quantities on the way, found by the path's segments.
-        const QString expected = fValue(
-            QStringLiteral(
-                "WITH o AS (SELECT r.id, r.patch, d.ConfirmedValue FROM Tbl_Por_DetailRequest d JOIN "
-                "Tbl_Por_NewProductTree r ON r.Parent = 0 AND r.RNObject = d.RNObject AND r.MethodsCode = "
-                "d.MethodsCode WHERE d.Status = 3), "
-                "n AS (SELECT t.id, t.RNObject, t.RNScruple, o.ConfirmedValue * (SELECT "
-                "exp(sum(ln(a.ConSumption * (1 "
-                "+ a.Overheadtime / 100.0)))) FROM Tbl_Por_NewProductTree a WHERE a.id::text = ANY "
-                "(string_to_array(t.patch, '_')) AND a.Parent <> 0) AS Qty FROM o JOIN "
-                "Tbl_Por_NewProductTree t ON "
-                "t.patch LIKE o.patch || '\\_%' WHERE (? AND NOT EXISTS (SELECT 1 FROM "
-                "Tbl_Por_NewProductTree c WHERE "
-                "c.Parent = t.id)) OR (NOT ? AND t.Parent = o.id)), "
-                "m AS (SELECT n.RNObject, sum(CASE WHEN n.RNScruple = 502 THEN n.Qty / 12 ELSE n.Qty END) AS "
-                "Need FROM n "
-                "GROUP BY 1), "
-                "s AS (SELECT RNObject, sum(CASE WHEN DIndexDocument < 1081 THEN PriValue ELSE -PriValue "
-                "END) AS Qty "
-                "FROM Tbl_Clr_DetailDocument WHERE DFiscalYear = '1403' GROUP BY 1) "
-                "SELECT string_agg(m.RNObject || ':' || trim_scale(round(m.Need, 6)) || '-' || "
-                "trim_scale(round(coalesce(s.Qty, 0), 6)) || '=' || trim_scale(round(greatest(m.Need - "
-                "coalesce(s.Qty, "
-                "0), 0), 6)), ' ' ORDER BY m.RNObject) FROM m LEFT JOIN s ON s.RNObject = m.RNObject"),
-            {exploded, exploded});
-        QVERIFY(!forecast.isEmpty());
-        QCOMPARE(forecast, expected);
+        QCOMPARE(fUserMessage(Save, {0, QStringLiteral("8"), QStringLiteral("پیش بینی"),
+                                     QStringLiteral("[%1]").arg(fRow(1, QStringLiteral("1"), QStringLiteral("1")))}),
+                 QString());
+        const QString rows = orderEightOnly
+                                 ? fValue(QStringLiteral("SELECT '{' || d.DRecNo || '}' FROM Tbl_Por_DetailRequest d "
+                                                         "JOIN Tbl_Por_HeadRequest h ON h.RecNo = d.RefRecNo "
+                                                         "WHERE h.RequestNo = '8'"))
+                                 : QString();
+        const QString forecast = QStringLiteral(
+            "SELECT string_agg(RequestRecNo || ':' || RNObject || ':' || trim_scale(Need) || '/' || "
+            "trim_scale(Stock) || '/' || trim_scale(Shortage) || ':' || split_part(NameScruple, ' ', 1), ' ' "
+            "ORDER BY RequestRecNo, RNObject) FROM dbo.SP_Por_GetConSumption(1, '1403', ?::integer[], ?, NULL, ?)");
+        const QVariantList values{rows.isEmpty() ? QVariant() : QVariant(rows), exploded, cellar};
+        QCOMPARE(fValue(forecast, values), expected);
         // The planner, as its own role, gets the same needs (the stock of warehouses it may not see is
         // hidden from it), and never another company's.
-        const QString needs =
-            QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(Need), ' ' ORDER BY "
-                           "RNObject) FROM dbo.SP_Por_GetConSumption(1, '1403', NULL, ?)");
+        const QString needs = QStringLiteral(
+            "SELECT string_agg(RequestRecNo || ':' || RNObject || ':' || trim_scale(Need), ' ' ORDER BY "
+            "RequestRecNo, RNObject) FROM dbo.SP_Por_GetConSumption(1, '1403', ?::integer[], ?, NULL, ?)");
         QString own;
-        QCOMPARE(fUserMessage(needs, {exploded}, &own), QString());
-        QCOMPARE(own, fValue(needs, {exploded}));
+        QCOMPARE(fUserMessage(needs, values, &own), QString());
+        QCOMPARE(own, fValue(needs, values));
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Por_GetConSumption(2, '1403', NULL, ?)"),
                          {exploded}),
@@ -349,6 +352,32 @@ private Q_SLOTS:
                          {}, &offered),
             QString());
         QCOMPARE(offered, QStringLiteral("910:15"));
+    }
+
+    // A row counts as confirmed from its own confirmation date: never before the request (dated
+    // 1403/02/01), always a real date; the date stored is the one given.
+    void confirmationDates_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the request's day") << "1403/02/01" << "";
+        QTest::newRow("a later day") << "1403/02/20" << "";
+        QTest::newRow("the day before") << "1403/01/31" << "تاریخ تایید نمیتواند کوچکتر از درخواست باشد.";
+        QTest::newRow("not a date") << "1403/13/01" << "تاریخ تایید را وارد کنید";
+        QTest::newRow("Esfand 30 of a common year") << "1404/12/30" << "تاریخ تایید را وارد کنید";
+    }
+    void confirmationDates()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_DetailRequest; DELETE FROM Tbl_Por_HeadRequest")));
+        pAs(Planner);
+        QString row = fRow(1, QStringLiteral("5"), QStringLiteral("5"));
+        row.replace(QStringLiteral("1403/02/01"), date);
+        QCOMPARE(fUserMessage(Save, {0, QStringLiteral("7"), QStringLiteral("سفارش"), QString(u'[' + row + u']')}), refusal);
+        QCOMPARE(fValue(QStringLiteral("SELECT coalesce(string_agg(ConfirmedDate, ' '), '') FROM Tbl_Por_DetailRequest")),
+                 refusal.isEmpty() ? date : QString());
+        pRestoreInstallation();
     }
 };
 

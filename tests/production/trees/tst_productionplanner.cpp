@@ -162,9 +162,8 @@ private Q_SLOTS:
         QVERIFY(!tree.fAddComponent());
         QCOMPARE(fShownMessages().value(0), QStringLiteral("کالا نمی تواند زیر مجموعه خودش باشد"));
         pChoose(tree.Combo_Product, QStringLiteral("100"));
-        pChoose(tree.Combo_CopyTarget, QStringLiteral("600"));
         tree.Spin_CopyMethod->setValue(1);
-        QVERIFY(tree.fCopyTo());
+        QVERIFY(tree.fCopyTo(6, 1));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_NewProductTree WHERE RNProduct = 6")),
                  QStringLiteral("5"));
         // The list's filters: each method of a product, the breakdowns the screws stand in, services none.
@@ -208,9 +207,8 @@ private Q_SLOTS:
         // A copy under the filter of breakdowns keeps the product shown current and lists the new method.
         tree.Combo_Filter->setCurrentIndex(1);
         tree.ADO_Object.setRecNo(2);
-        pChoose(tree.Combo_CopyTarget, QStringLiteral("600"));
         tree.Spin_CopyMethod->setValue(2);
-        QVERIFY(tree.fCopyTo());
+        QVERIFY(tree.fCopyTo(6, 1));
         QCOMPARE(listed(), QStringLiteral("100 200 600 600"));
         QCOMPARE(tree.Combo_Product->currentText().left(3), QStringLiteral("200"));
         QCOMPARE(tree.ADO_Object.recNo(), 2);
@@ -243,6 +241,74 @@ private Q_SLOTS:
         QCOMPARE(fCell(sheet, QStringLiteral("D5")).value(QStringLiteral("v")).toVariant().toInt(), 2);
         QCOMPARE(fCell(sheet, QStringLiteral("A8")).value(QStringLiteral("v")).toVariant().toString(),
                  QStringLiteral("600"));
+    }
+
+    // The desk's method data typed in the window: the waste shown as it is typed, the times and title saved
+    // by an edit and shown again; a copy to a new method carries the times, a second copy to that method is
+    // refused; a new method of a product that has others is asked for first.
+    void methodTimesAndCopies()
+    {
+        TForm_Por_ProductTree tree;
+        pChoose(tree.Combo_Product, QStringLiteral("100"));
+        tree.Spin_Method->setValue(1);
+        QCOMPARE(tree.Edit_MethodTitle->text(), QStringLiteral("میز استاندارد"));
+        pChoose(tree.Combo_Component, QStringLiteral("400"));
+        tree.Edit_ConSumption->setText(QStringLiteral("2"));
+        tree.Spin_Overhead->setValue(5);
+        QCOMPARE(tree.Edit_WasteValue->text() + u'/' + tree.Edit_TotalConSumption->text(),
+                 QStringLiteral("0.1/2.1"));
+        tree.Edit_ConSumption->setText(QStringLiteral("0"));
+        QCOMPARE(tree.Edit_WasteValue->text() + tree.Edit_TotalConSumption->text(), QString());
+        tree.Edit_ConSumption->setText(QStringLiteral("1"));
+        tree.Spin_TimewageH->setValue(1);
+        tree.Spin_TimewageM->setValue(30);
+        tree.Spin_TimeMachineS->setValue(45);
+        tree.Edit_MethodTitle->setText(QStringLiteral("میز 'نو'"));
+        tree.Check_Active->setChecked(false);
+        ScriptedResponder::clear();
+        QVERIFY2(tree.fChangeComponent(), qPrintable(fShownMessages().join(u'\n')));
+        const QString root = QStringLiteral(
+            "SELECT coalesce(MethodsTitle, '') || '|' || ProductStatus || '|' || trim_scale(Timewage) || ':' || "
+            "trim_scale(TimewageMin) || ':' || trim_scale(TimewageSec) || '|' || trim_scale(TimeMachine) || "
+            "':' || trim_scale(TimeMachineMin) || ':' || trim_scale(TimeMachineSec) FROM "
+            "Tbl_Por_NewProductTree WHERE Parent = 0 AND RNObject = 1 AND MethodsCode = ?");
+        QCOMPARE(fValue(root, {1}), QStringLiteral("میز 'نو'|0|1:30:0|0:0:45"));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(ConSumption) || '/' || Overheadtime FROM "
+                                       "Tbl_Por_NewProductTree WHERE RNProduct = 1 AND RNObject = 4")),
+                 QStringLiteral("1/5"));
+        TForm_Por_ProductTree again;
+        pChoose(again.Combo_Product, QStringLiteral("100"));
+        again.Spin_Method->setValue(1);
+        QCOMPARE(QStringLiteral("%1:%2:%3").arg(again.Spin_TimewageH->value()).arg(again.Spin_TimewageM->value())
+                     .arg(again.Spin_TimeMachineS->value()),
+                 QStringLiteral("1:30:45"));
+        QVERIFY(!again.Check_Active->isChecked());
+        tree.Spin_CopyMethod->setValue(3);
+        QVERIFY(tree.fCopyNewMethod());
+        QCOMPARE(fValue(root, {3}).section(u'|', 2), QStringLiteral("1:30:0|0:0:45"));
+        ScriptedResponder::clear();
+        QVERIFY(!tree.fCopyNewMethod());
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("روش ساخت تکراری می باشد"));
+        tree.Spin_CopyMethod->setValue(0);
+        ScriptedResponder::clear();
+        QVERIFY(!tree.fCopyNewMethod());
+        QVERIFY(fShownMessages().value(0).contains(QStringLiteral("روش ساخت کپی")));
+        // Method 4 of the desk, under the filter of breakdowns: asked, and No adds nothing.
+        tree.Combo_Filter->setCurrentIndex(1);
+        pChoose(tree.Combo_Product, QStringLiteral("100"));
+        tree.Spin_Method->setValue(4);
+        pChoose(tree.Combo_Component, QStringLiteral("500"));
+        tree.Edit_ConSumption->setText(QStringLiteral("1"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!tree.fAddComponent());
+        QCOMPARE(fShownMessages().value(0),
+                 QStringLiteral("قبلا برای این کالا زیر مجموعه تعریف شده آیا مایل به تعریف روش جدیدی هستید"));
+        QCOMPARE(fValue(root, {4}), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Por_NewProductTree SET ProductStatus = 1 WHERE RNProduct = 1; "
+                                    "DELETE FROM Tbl_Por_NewProductTree WHERE RNProduct = 1 AND split_part(patch, '_', 1) = "
+                                    "(SELECT id::text FROM Tbl_Por_NewProductTree WHERE Parent = 0 AND "
+                                    "RNObject = 1 AND MethodsCode = 3)")));
     }
 
     // The pickers cost accounting shares: the company's active stations, the fiscal year's periods.
@@ -310,7 +376,17 @@ private Q_SLOTS:
                 process.Combo_Station->setCurrentIndex(centre);
                 process.Spin_Priority->setValue(centre);
                 process.pInsertStation();
+                // Each station puts out the desk.
+                pChoose(process.Combo_StationProduct, QStringLiteral("100"));
+                process.Spin_StationMethod->setValue(1);
+                process.pInsertProduct();
+                QCOMPARE(process.Grid_Products->rowCount(), 1);
             }
+            // A station that puts out something stays.
+            ScriptedResponder::clear();
+            QVERIFY(!process.fDeleteStation());
+            QCOMPARE(fShownMessages().value(0), QStringLiteral("برای ایستگاه محصول مشخص شده"));
+            QCOMPARE(process.Grid_Stations->rowCount(), 2);
             // The first station's standard activity: a time is asked for, then the row goes with it.
             process.Grid_Stations->setCurrentCell(0, 0);
             process.Spin_Value->setValue(2);
@@ -393,6 +469,10 @@ private Q_SLOTS:
         QCOMPARE(process.Button_Copy->text(), QStringLiteral("کپی"));
         QCOMPARE(process.Grid_Stations->rowCount(), 2);
         QCOMPARE(process.Grid_Activities->rowCount(), 1);
+        // The products are the new process's own.
+        QCOMPARE(process.Grid_Products->rowCount(), 0);
+        pChoose(process.Combo_StationProduct, QStringLiteral("600"));
+        process.pInsertProduct();
         process.MyEdit_NameActivity->setText(QStringLiteral("ساخت میز ناهار"));
         pChoose(process.Combo_Product, QStringLiteral("600"));
         process.Spin_Method->setValue(1);
@@ -464,7 +544,10 @@ private Q_SLOTS:
                          u':' +
                          fValue(QStringLiteral("SELECT trim_scale(?::numeric)"),
                                 {forecast.ADO_TempSumConSumption.valueAt(i, QStringLiteral("Need"))});
-        QCOMPARE(needs.join(u' '), QStringLiteral("300:160 400:10.5 500:10"));
+        // The top's 5% normal waste is not in its need.
+        QCOMPARE(needs.join(u' '), QStringLiteral("300:160 400:10 500:10"));
+        QCOMPARE(forecast.ADO_TempSumConSumption.valueAt(0, QStringLiteral("RequestRecNo")).toString(),
+                 QStringLiteral("1"));
         pShow(&forecast, QStringLiteral("consumption-forecast"));
 
         // The warehouse reads the same order and tree through the registry.
@@ -530,7 +613,16 @@ private Q_SLOTS:
         QCOMPARE(again.vIndexAdvert, 4003);
         QCOMPARE(again.Grid_Rows->rowCount(), 1);
         again.Grid_Rows->setCurrentCell(0, 0);
+        // Confirmed on a typed date, never before the request's.
+        again.Edit_ConfirmDate->setText(QStringLiteral("1403/02/04"));
+        ScriptedResponder::clear();
+        QVERIFY(!again.fConfirmRows(true));
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("تاریخ تایید نمیتواند کوچکتر از درخواست باشد."));
+        again.Edit_ConfirmDate->setText(QStringLiteral("1403/02/10"));
         QVERIFY2(again.fConfirmRows(true), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral("SELECT d.ConfirmedDate FROM Tbl_Por_DetailRequest d JOIN "
+                                       "Tbl_Por_HeadRequest h ON h.RecNo = d.RefRecNo WHERE h.RequestNo = '2'")),
+                 QStringLiteral("1403/02/10"));
         const QString stored =
             QStringLiteral("SELECT d.Status || ':' || trim_scale(d.ConfirmedValue) || ':' || "
                            "d.AdvertNo || ':' || h.Status FROM Tbl_Por_DetailRequest d JOIN "
@@ -541,6 +633,66 @@ private Q_SLOTS:
         again.Grid_Rows->setCurrentCell(0, 0);
         QVERIFY(again.fConfirmRows(false));
         QCOMPARE(fValue(stored), QStringLiteral("1:0:%1:1").arg(code));
+    }
+
+    // The list of orders by number as a number, when asked and every number is one; «اضافه محصول» adds the
+    // active trees' products; an order left with no rows is deleted when the user says so.
+    void orderListAndRows()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, FiscalYear, RequestTitle) "
+            "VALUES (900, 1, '10', '1403/03/01', '1403/01/01', 'ده'), (901, 1, '9', '1403/03/01', "
+            "'1403/01/01', 'نه')")));
+        TForm_Por_ProductionRequest order;
+        const auto numbers = [&] {
+            QStringList list;
+            for (int row = 0; row < order.ADO_HeadRequest.recordCount(); ++row)
+                list << order.ADO_HeadRequest.valueAt(row, QStringLiteral("RequestNo")).toString();
+            return list.join(u' ');
+        };
+        order.Check_SortNumeric->setChecked(true);
+        QCOMPARE(numbers(), QStringLiteral("1 2 9 10"));
+        order.Check_SortNumeric->setChecked(false);
+        QCOMPARE(numbers(), QStringLiteral("1 10 2 9"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Por_HeadRequest SET RequestNo = '9الف' WHERE RecNo = 901")));
+        ScriptedResponder::clear();
+        order.Check_SortNumeric->setChecked(true);
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("امکان مرتبسازی عددی به دلیل وجود کاراکتر غیر عددی در "
+                                                           "شماره درخواست وجود ندارد"));
+        QVERIFY(!order.Check_SortNumeric->isChecked());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_HeadRequest WHERE RecNo IN (900, 901)")));
+        // The products of the active trees, one by one; a second time the same is refused.
+        order.pNew();
+        order.Edit_RequestTitle->setText(QStringLiteral("سفارش دوم"));
+        order.Edit_RequestDate->setText(QStringLiteral("1403/03/01"));
+        const QVariantMap desk{{QStringLiteral("rnobject"), 1}, {QStringLiteral("kindofservice"), 1},
+                               {QStringLiteral("methodscode"), 1}, {QStringLiteral("codeobject"), QStringLiteral("100")},
+                               {QStringLiteral("nameobject"), QStringLiteral("میز تحریر")}};
+        QVERIFY(order.fAddProductRow(desk));
+        ScriptedResponder::clear();
+        QVERIFY(!order.fAddProductRow(desk));
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("محصول انتخاب شده تکراری است"));
+        order.Grid_Rows->item(0, 2)->setText(QStringLiteral("3"));
+        QVERIFY2(order.fSave(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        const int saved = order.vRecNo;
+        order.Grid_Rows->removeRow(0);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!order.fSave());
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("محصولی انتخاب نشده آیا مایل به حذف تمام اطلاعات هستید"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(order.fSave());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_HeadRequest WHERE RecNo = ?"), {saved}),
+                 QStringLiteral("0"));
+        // Esc with a change asks to save it; No reads the order again and the window stays.
+        order.Edit_RequestTitle->setText(QStringLiteral("x"));
+        order.vChanged = true;
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        order.reject();
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("آیا مایل به ذخیره اطلاعات هستید؟"));
+        QVERIFY(!order.vChanged);
+        QCOMPARE(order.result(), 0);
     }
 };
 

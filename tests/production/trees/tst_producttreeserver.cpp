@@ -318,6 +318,40 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM dbo.Tbl_Cos_DefineObjectStation")));
     }
 
+    // A method's title, state and standard times, rewritten as the user's own call: stored as typed, empty
+    // times as 0; without the right neither the function nor a direct write changes them; once costing
+    // keeps the method for a station its times stay, though its title may change.
+    void methodDataAndTimes()
+    {
+        const QString set = QStringLiteral(
+            "SELECT dbo.SP_Por_UpdateProductBase(1, 2, 1, 1, ?, 0, ?::numeric[], ?)");
+        const QString stored = QStringLiteral(
+            "SELECT MethodsTitle || '|' || ProductStatus || '|' || trim_scale(Timewage) || ':' || "
+            "trim_scale(TimewageMin) || ':' || trim_scale(TimewageSec) || '|' || trim_scale(TimeMachine) || ':' "
+            "|| trim_scale(TimeMachineMin) || ':' || trim_scale(TimeMachineSec) FROM Tbl_Por_NewProductTree "
+            "WHERE Parent = 0 AND RNObject = 2 AND MethodsCode = 1");
+        QCOMPARE(fRoot(2), QString());
+        QCOMPARE(fUserMessage(set, {0, QStringLiteral("{1,2,30,15,NULL,45}"), QStringLiteral("روش 'دستی'")}),
+                 QString());
+        QCOMPARE(fValue(stored), QStringLiteral("روش 'دستی'|0|1:30:0|2:15:45"));
+        QCOMPARE(fUserMessage(set, {1, QStringLiteral("{-1,0,0,0,0,0}"), QStringLiteral("x")}),
+                 QStringLiteral("زمان استاندارد تولید نمی تواند منفی باشد"));
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Por_UpdateProductBase(1, 2, 1, 9, 1, 0, '{}', 'x')"))
+                     .isEmpty());
+        pAs(Viewer);
+        QVERIFY(!fUserMessage(set, {1, QStringLiteral("{9,9,9,9,9,9}"), QStringLiteral("x")}).isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Por_NewProductTree SET Timewage = 9")).isEmpty());
+        QCOMPARE(fValue(stored), QStringLiteral("روش 'دستی'|0|1:30:0|2:15:45"));
+        pAs(Planner);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO dbo.Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, "
+                                    "RNStation, Stat, RNProduct, MethodCode) VALUES (1, 1, 1, 1, 1, 2, 1)")));
+        QCOMPARE(fUserMessage(set, {1, QStringLiteral("{3,2,30,15,0,45}"), QStringLiteral("x")}),
+                 QStringLiteral("از اطلاعات روش ساخت در عملیات بعدی استفاده شده!"));
+        QCOMPARE(fUserMessage(set, {1, QStringLiteral("{1,2,30,15,0,45}"), QStringLiteral("فعال")}), QString());
+        QCOMPARE(fValue(stored), QStringLiteral("فعال|1|1:30:0|2:15:45"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM dbo.Tbl_Cos_DefineObjectStation")));
+    }
+
     // The material breakdown tree as users' own statements: a header made with its first output item and
     // gone with its last, whoever deletes it; the rights, the percentage's bound and the company hold.
     void breakdownTreeRulesHold()
