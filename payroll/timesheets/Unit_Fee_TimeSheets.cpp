@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -797,6 +798,26 @@ QString fRials(const QString &text)
 
 const QRegularExpression NumberText(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
 const QRegularExpression WholeText(QStringLiteral("^[0-9]+$"));
+
+// A sheet's shares run from row 4 down to the row before the first whose cost centre (A) or activity (D) is
+// empty: that row's index.
+int fSheetEnd(const XlsxSheet &sheet)
+{
+    int end = 3;
+    while (end < sheet.rowCount() && !fCellText(sheet, end, 0).isEmpty() &&
+           !fCellText(sheet, end, 3).isEmpty())
+        ++end;
+    return end;
+}
+
+// Whether a row below the end holds anything in columns A to J: rows a user typed there are not read.
+bool fFilledAfter(const XlsxSheet &sheet, int end)
+{
+    for (int row = end + 1; row < sheet.rowCount(); ++row)
+        for (int column = 0; column < 10; ++column)
+            if (!fCellText(sheet, row, column).isEmpty()) return true;
+    return false;
+}
 } // namespace
 
 TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
@@ -844,6 +865,10 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     QPushButton *exportButton = fNamedButton("BitBtn_Export", QStringLiteral("خروجي به اکسل"), this);
     exportButton->setToolTip(QStringLiteral("ارسال به اکسل"));
     QPushButton *importButton = fNamedButton("BitBtn_Import", QStringLiteral("ورودي از اکسل"), this);
+    BitBtn_Stop = fNamedButton("BitBtn_Stop", QStringLiteral("توقف"), this);
+    BitBtn_Stop->setToolTip(QStringLiteral("توقف ارسال به اکسل"));
+    BitBtn_Stop->hide();
+    connect(BitBtn_Stop, &QPushButton::clicked, this, [this] { vStopExport = true; });
     QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
     ComboBox_Entered = new QComboBox(this);
     ComboBox_Entered->setObjectName(QStringLiteral("ComboBox_Entered"));
@@ -859,7 +884,8 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     QPushButton *back = fNamedButton("BitBtn_OkBack", QStringLiteral("پرسنل قبلي"), this);
     QPushButton *next = fNamedButton("BitBtn_OkNext", QStringLiteral("پرسنل بعدي"), this);
     QPushButton *removeAll = fNamedButton("BitBtn_DeleteAll", QStringLiteral("حذف همه"), this);
-    for (QPushButton *b : {edit, BitBtn_Ok, back, next, undo, remove, removeAll, exportButton, importButton})
+    for (QPushButton *b :
+         {edit, BitBtn_Ok, back, next, undo, remove, removeAll, exportButton, BitBtn_Stop, importButton})
         bar->addWidget(b);
     const QList<std::pair<const char *, std::function<void()>>> keys{
         {"F3", [this] { AclEditExecute(); }},
@@ -1417,7 +1443,25 @@ bool TForm_Fee_CostProject::AclExportExecute(const QString &folder)
     XlsxFormat titleFormat;
     titleFormat.bold = true;
     int written = 0;
+    // While it runs the lists stay as they are and only the stop button is offered besides; whatever ends
+    // it puts the window back.
+    vStopExport = false;
+    BitBtn_Stop->show();
+    const bool persons = MyDBGrid_Persons->isEnabled(), sheet = Grid_Detail->isEnabled();
+    MyDBGrid_Persons->setEnabled(false);
+    Grid_Detail->setEnabled(false);
+    const auto restore = qScopeGuard([this, persons, sheet] {
+        BitBtn_Stop->hide();
+        MyDBGrid_Persons->setEnabled(persons);
+        Grid_Detail->setEnabled(sheet);
+    });
     for (int person = 0; person < ADO_Persons->recordCount(); ++person) {
+        // Between people the window answers, so the stop button can be pressed.
+        if (person > 0) QCoreApplication::processEvents();
+        if (vStopExport) {
+            pMsgInfo(QStringLiteral("عملیات توسط کاربر متوقف شد"));
+            return false;
+        }
         const QString code = ADO_Persons->valueAt(person, QStringLiteral("PersonelCode")).toString();
         // A personnel code names the file, inside the chosen folder only.
         const QString file = QFileInfo(code).fileName().remove(u'\\');
@@ -1499,10 +1543,12 @@ void TForm_Fee_CostProject::AclImportExecute(const QStringList &paths)
         for (const XlsxSheet &sheet : std::as_const(workbook.sheets)) {
             const QString where =
                 QStringLiteral(" برای فایل پرسنل ") + code + QStringLiteral(" در سربرگ ") + sheet.name;
-            int last = 3;
-            while (last < sheet.rowCount() && !fCellText(sheet, last, 0).isEmpty() &&
-                   !fCellText(sheet, last, 3).isEmpty())
-                ++last;
+            const int last = fSheetEnd(sheet);
+            if (fFilledAfter(sheet, last))
+                buffer << where + QStringLiteral(" خواندن اطلاعات در سطر ") + QString::number(last + 1) +
+                              QStringLiteral(
+                                  " متوقف شد (کد مرکز هزینه یا کد فعالیت خالی است) و سطرهای بعد از آن"
+                                  " وارد نشد");
             if (last == 3) {
                 buffer << where + QStringLiteral(" هیچ سطر معتبری وجود ندارد ");
                 break;

@@ -193,6 +193,7 @@ public:
     // Every person's sheet of the month and kind.
     void AclDeleteAllExecute();
     bool vEditing = false;
+    bool vStopExport = false;
     QWidget *Panel_FixedItems;    // what the fixed items' row (item 0) includes
     QListWidget *List_FixedItems; // one line per fixed item: its name = its amount
     QChartView *Chart_Shares;     // the current item's percentages by activity
@@ -202,8 +203,10 @@ public:
     void pChart();
     // The month's default sheets (from the staffing, or from the daily reports when chosen).
     void AclDefaultsExecute();
-    // One workbook per listed person in the folder, one sheet per item; false when nothing was written.
+    // One workbook per listed person in the folder, one sheet per item; false when nothing was written or
+    // the user stopped it ("BitBtn_Stop", shown only while it runs: the people written so far stay).
     bool AclExportExecute(const QString &folder);
+    QPushButton *BitBtn_Stop;
     // Each workbook into the person its name gives (every sheet into the kind's item), then saved.
     void AclImportExecute(const QStringList &paths);
 
