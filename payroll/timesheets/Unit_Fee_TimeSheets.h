@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QJsonArray>
+#include <QPointer>
 
 class DataSet;
 class QAction;
@@ -52,10 +53,29 @@ public:
     TMyDBGrid *MyDBGrid_Project;
     TMyDBGrid *MyDBGrid_Links;
 
+    QCheckBox *CheckBox_InactiveCenters;  // "نمايش غير فعال ها" of the cost centres
+    QCheckBox *CheckBox_InactiveProjects; // and of the activities
+    QPushButton *BitBtn_Refresh; // "به روز رساني ليست" of the cost centres, while following
+    QPushButton *BitBtn_Edit, *BitBtn_Undo;
+    bool vFollowing = true; // the links follow the cost-centre row (browsing); editing holds it
+
+    void pReadCostCenters();
+    void pReadProjects();
     void pReadLinks();
-    // Links the current (or every listed) activity; the refused ones are named in one summary.
+    // Links the current activity (a refusal shown at once) or every listed one (each refused activity
+    // named in the closing summary): an active activity, once per cost centre.
     void AclAddItemExecute(bool all = false);
+    // Removes the current link or all of the cost centre's; one that staffs someone stays, named.
     void AclDelItemExecute(bool all = false);
+    // Holds the current cost centre (right 722; refused for an inactive one) until the undo.
+    void AclEditExecute();
+    void AclUndoExecute();
+
+private:
+    void pSetFollowing(bool following);
+    void pShowDefinition(QPointer<QWidget> &form, const QString &name);
+    void pLinksSummary(const QStringList &refused, const QString &done, const QString &failed);
+    QPointer<QWidget> m_costCenterForm, m_projectForm;
 };
 
 // "افراد فعال در فعالیت ها": who works on each linked activity in a payroll month (rights 755, 756).
