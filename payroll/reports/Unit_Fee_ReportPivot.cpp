@@ -6,13 +6,13 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -116,12 +116,13 @@ TForm_Fee_ReportPivot::TForm_Fee_ReportPivot(QWidget *parent)
     }
     RadioGroup_Persons->button(2)->setChecked(true);
     grid->addWidget(persons, 0, 8, 2, 1);
-    QPushButton *apply = new QPushButton(QStringLiteral("اعمال فیلتر"), panel);
-    apply->setObjectName(QStringLiteral("BitBtn_ApplyFilter"));
-    connect(apply, &QPushButton::clicked, this, [this] { AclApplyFilterExecute(); });
-    grid->addWidget(apply, 0, 9, 2, 1);
     grid->setColumnStretch(10, 1);
     if (auto *box = qobject_cast<QBoxLayout *>(layout())) box->insertWidget(1, panel);
+    // The tool bar's "اعمال فيلتر" (F5) sums with the panel's restrictions.
+    if (auto *apply = findChild<QAction *>(QStringLiteral("AclApplicatorFilter"))) {
+        QObject::disconnect(apply, &QAction::triggered, nullptr, nullptr);
+        connect(apply, &QAction::triggered, this, [this] { AclApplyFilterExecute(); });
+    }
     pEnablePanel();
 }
 

@@ -241,6 +241,8 @@ TForm_Fee_CostCenterProject::TForm_Fee_CostCenterProject(QWidget *parent) : QDia
     buttons->addWidget(exit);
     buttons->addStretch();
     layout->addLayout(buttons);
+    // The chosen activities show their codes and names whole beside the other lists' buttons.
+    MyDBGrid_Links->setMinimumWidth(280);
     layout->addLayout(column(QStringLiteral("فعالیت هاي انتخاب شده"), MyDBGrid_Links, {}), 2);
     const QList<std::pair<QKeySequence, std::function<void()>>> keys{
         {QKeySequence(Qt::Key_F3), [this] { AclEditExecute(); }},
@@ -268,7 +270,7 @@ TForm_Fee_CostCenterProject::TForm_Fee_CostCenterProject(QWidget *parent) : QDia
     pReadCostCenters();
     pReadProjects();
     pSetFollowing(true);
-    resize(1200, 600);
+    resize(1300, 600);
 }
 
 // The active cost centres, or all with "نمايش غير فعال ها"; the current row kept.

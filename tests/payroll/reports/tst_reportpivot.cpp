@@ -8,6 +8,7 @@
 #include "reports/Unit_Fee_ReportPivot.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -425,7 +426,8 @@ private Q_SLOTS:
         form.pShowLayout({{QStringLiteral("PersonelCode")}, {}, {QStringLiteral("payMonthFee")}});
         form.MyEdit_PersonelCode->setText(QStringLiteral("104"));
         ScriptedResponder::clear();
-        QVERIFY(form.AclApplyFilterExecute());
+        // The tool bar's "اعمال فيلتر" (F5) runs with the panel.
+        form.findChild<QAction *>(QStringLiteral("AclApplicatorFilter"))->trigger();
         QCOMPARE(form.Model->fSum({}, {}, 0).toString(), QStringLiteral("22900000"));
         QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("گزارش مورد نظر ایجاد شد")));
         form.MyEdit_PersonelCode->clear();
