@@ -37,7 +37,7 @@
 #include <QToolBar>
 
 namespace {
-const QString FiatReport = QStringLiteral("Rep_Fee_PrintFiat");
+const QString FiatReport = QStringLiteral("Rep_Fee_FiatList");
 const QString ContractReport = QStringLiteral("Rep_Fee_Contact");
 const QString GroupReport = QStringLiteral("Rep_Fee_PrintFiatGroup");
 constexpr int PrintDesignRight = 772;

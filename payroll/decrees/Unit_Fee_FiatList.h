@@ -76,7 +76,7 @@ public:
         Contract,
         Group
     };
-    // The decree shown ("Rep_Fee_PrintFiat"), its standard contract ("Rep_Fee_Contact"), or the latest
+    // The decree shown ("Rep_Fee_FiatList"), its standard contract ("Rep_Fee_Contact"), or the latest
     // decree of each marked person ("Rep_Fee_PrintFiatGroup"), through the installation's templates.
     void pPrint(ListPrint kind, FiatPrint layout = FiatPrint::Decree);
     // Reads the export's rows and columns: the persons of the list's choice (all, active, left).

@@ -505,7 +505,9 @@ QString TForm_Fee_InsuranceReports::fPrint()
             list);
     } else {
         if (fErrorInsert()) return {};
-        name = QStringLiteral("Rep_Fee_Retired");
+        // The treatment contribution has a list of its own (print code 643).
+        name = cb_InsuranceType->currentIndex() == 1 ? QStringLiteral("Rep_Fee_InsuranceTreatment")
+                                                     : QStringLiteral("Rep_Fee_Retired");
         ADO_Print->setSql(
             QStringLiteral("SELECT v.PersonelCode, r.FirstName || ' ' || r.LastName AS FullPersonelName,"
                            " r.InsuranceNumber, v.cTitle, v.Value FROM"

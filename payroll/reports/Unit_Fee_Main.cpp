@@ -201,18 +201,19 @@ struct PrintCode
     const char *formName;
     const char *caption;
 };
-// The payroll's print codes whose windows the program has; each payroll window that comes adds its row.
+// The payroll's print codes, with their titles as the print settings show them (blanks included).
 constexpr PrintCode PrintCodes[] = {
-    {601, "Rep_Fee_PrintFiat", " ليست حکم هاي کارگزيني"},
-    {602, "Rep_Fee_EnterMonthInfo", "کارکرد ماهانه"},
-    {603, "Rep_Fee_ExportFishA5", "فیش حقوقی A5"},
+    {600, "Rep_Fee_Organization", "چارت سازماني"},
+    {601, "Rep_Fee_FiatList", " ليست حکم هاي کارگزيني"},
+    {602, "Rep_Fee_EnterMonthInfo", " ورود اطلاعات ماهانه "},
+    {603, "Rep_Fee_ExportFishA5", "محاسبه حقوق ماهانه"},
     {604, "Rep_Fee_PayTypeBank", "نحوه پرداخت (بانک)"},
     {605, "Rep_Fee_PayType", "نحوه پرداخت"},
     {606, "Rep_Fee_PayTypeCash", "نحوه پرداخت(صندوق)"},
     {610, "Rep_Fee_12Month", "خلاصه ليست 12 ماهه"},
     {611, "Rep_Fee_ShortTaxFee", "گزارش خلاصه لیست مالیات"},
-    {612, "Rep_Fee_ShortTamin", "خلاصه لیست بیمه"},
-    {613, "Rep_Fee_MonthTamin", "ریز لیست بیمه"},
+    {612, "Rep_Fee_ShortTamin", "خلاصه گزارش بیمه تامین اجتماعی"},
+    {613, "Rep_Fee_MonthTamin", "گزارش ماهانه بیمه تامین اجتماعی"},
     {614, "Rep_Fee_TaxTable", "جدول مالیاتی"},
     {615, "Rep_Fee_ShortReportFee3", "ریز گزارش حقوق و دستمزد (3 ستونی)"},
     {616, "Rep_Fee_ShortReportFee4", "ریز گزارش حقوق و دستمزد (4 ستونی)"},
@@ -231,12 +232,13 @@ constexpr PrintCode PrintCodes[] = {
     {634, "Rep_Fee_Retired", "بیمه بازنشستگی"},
     {635, "Rep_Fee_Contact", " ليست حکم هاي کارگزيني"},
     {636, "Rep_Fee_ReportDepository", "گزارش صندوق"},
-    {637, "Rep_Fee_ExportFishA4", "فیش حقوقی A4"},
+    {637, "Rep_Fee_ExportFishA4", "محاسبه حقوق ماهانه"},
     {638, "Rep_Fee_TaxFile", "دیسکت مالیات"},
     {639, "Rep_Fee_DefineHeaderTax", "جدول مالیاتی"},
     {640, "Rep_Fee_CentTax", "مالیات درصدی"},
     {641, "Rep_Fee_CartVactory", "کارت مرخصی"},
     {642, "Rep_Fee_CartYears", "کارت سنوات"},
+    {643, "Rep_Fee_InsuranceTreatment", "بیمه درمان"},
     {645, "Rep_Fee_ShortReportFee8", "ریز گزارش حقوق و دستمزد (9 ستونی)"},
     {1450, "Rep_Loan_RequestLoan", "قرارداد تسهیلات"},
     {1451, "Rep_Loan_Payments", "دفترچه اقساط"},

@@ -1,13 +1,47 @@
 #include "reports/Unit_Fee_ReportPivot.h"
 
 #include "data/DataSet.h"
+#include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QAction>
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QToolBar>
+
+namespace {
+// A list of names to filter by, the first entry empty (no restriction).
+QComboBox *fNames(QWidget *parent, const char *name, const QString &sql)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->addItem(QString());
+    try {
+        QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
+        while (q.next())
+            box->addItem(q.value(0).toString());
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    box->setMinimumWidth(110);
+    return box;
+}
+
+QString fGroups(int kind)
+{
+    return QStringLiteral("SELECT DISTINCT Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND"
+                          " FormalType = %1 ORDER BY 1")
+        .arg(kind);
+}
+} // namespace
 
 TForm_Fee_ReportPivot::TForm_Fee_ReportPivot(QWidget *parent)
     : TForm_Main_Pivot(FirstReport + 6, QStringLiteral("گزارش تحليلي"), parent)
@@ -28,7 +62,127 @@ TForm_Fee_ReportPivot::TForm_Fee_ReportPivot(QWidget *parent)
     ComboBox_Area->setCurrentIndex(qMax(0, ComboBox_Area->findData(FirstReport + 6)));
     connect(ComboBox_Area, &QComboBox::currentIndexChanged, this, [this] {
         if (ComboBox_Area->currentIndex() >= 0) pSetReport(ComboBox_Area->currentData().toInt());
+        pEnablePanel();
     });
     ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0), ComboBox_Area);
     ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0), new QLabel(QStringLiteral("موضوع:"), this));
+
+    auto *panel = new QGroupBox(this);
+    panel->setObjectName(QStringLiteral("Panel_Filter"));
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(4, 2, 4, 2);
+    MyEdit_PersonelCode = new QLineEdit(panel);
+    MyEdit_PersonelCode->setObjectName(QStringLiteral("MyEdit_PersonelCode"));
+    MyEdit_PersonelCode->setMaximumWidth(110);
+    ComboBox_CostCenter = fNames(panel, "ComboBox_CostCenter",
+                                 QStringLiteral("SELECT NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE"
+                                                " Company = ? ORDER BY CodeCostCenter"));
+    ComboBox_GroupFormal = fNames(panel, "ComboBox_GroupFormal", fGroups(2));
+    ComboBox_GroupCost = fNames(panel, "ComboBox_GroupCost", fGroups(4));
+    ComboBox_Project = fNames(panel, "ComboBox_Project",
+                              QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE Company = ?"
+                                             " ORDER BY CodeProject"));
+    ComboBox_GroupProject = fNames(panel, "ComboBox_GroupProject", fGroups(5));
+    ComboBox_Employee = fNames(panel, "ComboBox_Employee",
+                               QStringLiteral("SELECT EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE"
+                                              " Company = ? ORDER BY EmployeeCode"));
+    ComboBox_Insurance = fNames(panel, "ComboBox_Insurance",
+                                QStringLiteral("SELECT NameInsurance FROM Tbl_Fee_DefineInsurance WHERE"
+                                               " Company = ? ORDER BY CodeInsurance"));
+    const QList<std::pair<QString, QWidget *>> cells{
+        {QStringLiteral("کد پرسنلي:"), MyEdit_PersonelCode},
+        {QStringLiteral("مرکز مسئوليت:"), ComboBox_CostCenter},
+        {QStringLiteral("گروه تفصیلی"), ComboBox_GroupFormal},
+        {QStringLiteral("گروه مرکز مسئوليت:"), ComboBox_GroupCost},
+        {QStringLiteral("فعالیت:"), ComboBox_Project},
+        {QStringLiteral("گروه فعالیت:"), ComboBox_GroupProject},
+        {QStringLiteral("نوع استخدام:"), ComboBox_Employee},
+        {QStringLiteral("نوع بيمه:"), ComboBox_Insurance}};
+    for (int i = 0; i < cells.size(); ++i) {
+        grid->addWidget(new QLabel(cells[i].first, panel), i / 4, (i % 4) * 2);
+        grid->addWidget(cells[i].second, i / 4, (i % 4) * 2 + 1);
+    }
+    auto *persons = new QGroupBox(QStringLiteral("نمایش افراد"), panel);
+    auto *personsRow = new QHBoxLayout(persons);
+    personsRow->setContentsMargins(4, 0, 4, 0);
+    RadioGroup_Persons = new QButtonGroup(this);
+    for (const auto &[id, caption] :
+         {std::pair{0, QStringLiteral("فعال")}, std::pair{1, QStringLiteral("غیرفعال")},
+          std::pair{2, QStringLiteral("همه")}}) {
+        auto *radio = new QRadioButton(caption, persons);
+        radio->setObjectName(QStringLiteral("RadioButton_Persons%1").arg(id));
+        RadioGroup_Persons->addButton(radio, id);
+        personsRow->addWidget(radio);
+    }
+    RadioGroup_Persons->button(2)->setChecked(true);
+    grid->addWidget(persons, 0, 8, 2, 1);
+    grid->setColumnStretch(10, 1);
+    if (auto *box = qobject_cast<QBoxLayout *>(layout())) box->insertWidget(1, panel);
+    // The tool bar's "اعمال فيلتر" (F5) sums with the panel's restrictions.
+    if (auto *apply = findChild<QAction *>(QStringLiteral("AclApplicatorFilter"))) {
+        QObject::disconnect(apply, &QAction::triggered, nullptr, nullptr);
+        connect(apply, &QAction::triggered, this, [this] { AclApplyFilterExecute(); });
+    }
+    pEnablePanel();
+}
+
+QList<std::pair<QWidget *, QString>> TForm_Fee_ReportPivot::fPanelFields() const
+{
+    return {{MyEdit_PersonelCode, QStringLiteral("PersonelCode")},
+            {ComboBox_CostCenter, QStringLiteral("NameCostCenter")},
+            {ComboBox_GroupFormal, QStringLiteral("GfName")},
+            {ComboBox_GroupCost, QStringLiteral("GcfName")},
+            {ComboBox_Project, QStringLiteral("NameProject")},
+            {ComboBox_GroupProject, QStringLiteral("GpfName")},
+            {ComboBox_Employee, QStringLiteral("EmployeeName")},
+            {ComboBox_Insurance, QStringLiteral("NameInsurance")},
+            {RadioGroup_Persons->button(0)->parentWidget(), QStringLiteral("ActiveName")}};
+}
+
+QString TForm_Fee_ReportPivot::fPanelValue(QWidget *control) const
+{
+    if (control == MyEdit_PersonelCode) return MyEdit_PersonelCode->text().trimmed();
+    if (auto *box = qobject_cast<QComboBox *>(control)) return box->currentText();
+    switch (RadioGroup_Persons->checkedId()) {
+    case 0:
+        return QStringLiteral("فعال");
+    case 1:
+        return QStringLiteral("غیرفعال");
+    default:
+        return {};
+    }
+}
+
+// A control whose field the area lacks restricts nothing there, and is shown so.
+void TForm_Fee_ReportPivot::pEnablePanel()
+{
+    QSet<QString> names;
+    for (const PivotField &field : Model->fields())
+        if (!field.figure) names.insert(field.name.toLower());
+    for (const auto &[control, field] : fPanelFields())
+        control->setEnabled(names.contains(field.toLower()));
+}
+
+bool TForm_Fee_ReportPivot::AclApplyFilterExecute()
+{
+    for (const auto &[control, field] : fPanelFields()) {
+        const QString value = control->isEnabled() ? fPanelValue(control) : QString();
+        pSetFilter(field, value.isEmpty() ? QStringList() : QStringList{value});
+    }
+    const PivotLayout layout = fLayoutShown();
+    if (layout.values.isEmpty()) {
+        pMsgError(QStringLiteral("هیچ مقداری برای جمع انتخاب نشده است"));
+        return false;
+    }
+    Model->setLayout(layout);
+    try {
+        Model->pRefresh(MyEdit_StartDate->text(), MyEdit_EndDate->text());
+    } catch (const SqlError &) {
+        // The server's reason is in its log; the user gets the report's own message and an empty grid.
+        Model->pClear();
+        pMsgError(QStringLiteral("خطایی در عملیات گزارش گیری رخ داده است!"));
+        return false;
+    }
+    pMsgInfo(QStringLiteral("گزارش مورد نظر ایجاد شد"));
+    return true;
 }

@@ -166,8 +166,16 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
     bar->addAction(AclPayTypeReport);
     bar->addSeparator();
     bar->addWidget(ComboBox_Report);
+    // The bonus slip carries the message typed here.
+    MyEdit_Message = new QLineEdit(this);
+    MyEdit_Message->setObjectName(QStringLiteral("MyEdit_Message"));
+    MyEdit_Message->setToolTip(QStringLiteral("پیغام نمایشی در فیش"));
     bar->addActions(fReservePrintActions(
-        this, [this] { return fOpenPrint(); }, ADO_Print));
+        this, [this] { return fOpenPrint(); }, ADO_Print,
+        [this] {
+            return QVariantMap{{QStringLiteral("Memo_Message"),
+                                m_kind == Kind::Tide ? MyEdit_Message->text().trimmed() : QString()}};
+        }));
     bar->addSeparator();
     bar->addAction(AclExit);
 
@@ -216,6 +224,14 @@ TForm_Fee_BuyReserves::TForm_Fee_BuyReserves(Kind kind, QWidget *parent) : QDial
     layout->addWidget(bar);
     layout->addLayout(choices);
     layout->addLayout(kinds);
+    if (m_kind == Kind::Tide) {
+        auto *message = new QHBoxLayout;
+        message->addWidget(new QLabel(QStringLiteral("پیغام :"), this));
+        message->addWidget(MyEdit_Message, 1);
+        layout->addLayout(message);
+    } else {
+        MyEdit_Message->hide();
+    }
     layout->addLayout(lists, 1);
     resize(1100, 600);
 

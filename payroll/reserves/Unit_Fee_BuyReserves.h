@@ -52,7 +52,7 @@ public:
     QComboBox *ComboBox_MonthName, *ComboBox_MonthNo, *DBLookupComboBox1, *DBLookup_Insurance,
         *ComboBox_IndexKind, *ComboBox_PayType, *ComboBox_Report;
     QCheckBox *CheckBox_DisablePersonel, *CheckBox_TaxTable, *CheckBox_Cent, *CheckBox_Sum, *CheckBox_Month;
-    QLineEdit *MyEdit_Date, *MyEdit_CentTax;
+    QLineEdit *MyEdit_Date, *MyEdit_CentTax, *MyEdit_Message;
     QTableWidget *MyDBGrid_RPersonel, *MyDBGrid_LPersonel;
     QAction *AclSelectOne, *AclSelectAll, *AclDeSelectOne, *AclDeSelectAll, *AclCalculate, *AclPayType,
         *AclExit, *AclPayTypeReport;

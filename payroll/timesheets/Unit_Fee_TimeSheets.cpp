@@ -37,9 +37,11 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPieSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -170,12 +172,6 @@ TForm_Fee_CostCenterProject::TForm_Fee_CostCenterProject(QWidget *parent) : QDia
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QHBoxLayout(this);
     ADO_CostCenter = new DataSet(this);
-    ADO_CostCenter->setSql(
-        QStringLiteral("SELECT RecNo, CodeCostCenter, NameCostCenter, (ARRAY['توليدي', 'خدماتي',"
-                       " 'اداري'])[IndexTypeCostCenter + 1] AS TypeCostCenter FROM"
-                       " Tbl_Acc_DefineCostCenter WHERE Company = ? AND Active = 1 ORDER BY"
-                       " CodeCostCenter"),
-        {Session.CompanyCode});
     MyDBGrid_CostCenter = fListGrid(ADO_CostCenter,
                                     {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز هزينه")},
                                      {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز هزينه")},
@@ -183,10 +179,6 @@ TForm_Fee_CostCenterProject::TForm_Fee_CostCenterProject(QWidget *parent) : QDia
                                     this);
     MyDBGrid_CostCenter->setObjectName(QStringLiteral("MyDBGrid_CostCenter"));
     ADO_Project = new DataSet(this);
-    ADO_Project->setSql(
-        QStringLiteral("SELECT RecNo, CodeProject, NameProject, Active FROM Tbl_Acc_DefineProject"
-                       " WHERE Company = ? AND Active = 1 ORDER BY CodeProject"),
-        {Session.CompanyCode});
     MyDBGrid_Project = fListGrid(ADO_Project,
                                  {{QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
                                   {QStringLiteral("NameProject"), QStringLiteral("نام فعالیت")}},
@@ -198,16 +190,37 @@ TForm_Fee_CostCenterProject::TForm_Fee_CostCenterProject(QWidget *parent) : QDia
                                 {QStringLiteral("NameProject"), QStringLiteral("نام فعالیت")}},
                                this);
     MyDBGrid_Links->setObjectName(QStringLiteral("MyDBGrid_Links"));
-    const auto column = [this](const QString &title, QWidget *grid) {
+    CheckBox_InactiveCenters = new QCheckBox(QStringLiteral("نمايش غير فعال ها"), this);
+    CheckBox_InactiveCenters->setObjectName(QStringLiteral("CheckBox_InactiveCenters"));
+    CheckBox_InactiveProjects = new QCheckBox(QStringLiteral("نمايش غير فعال ها"), this);
+    CheckBox_InactiveProjects->setObjectName(QStringLiteral("CheckBox_InactiveProjects"));
+    BitBtn_Refresh = fNamedButton("BitBtn_Refresh", QStringLiteral("به روز رساني ليست"), this);
+    QPushButton *refreshProjects =
+        fNamedButton("BitBtn_RefreshProject", QStringLiteral("به روز رساني ليست"), this);
+    QPushButton *newCenter =
+        fNamedButton("BitBtn_NewCostCenter", QStringLiteral("تعريف مرکز هزينه جديد"), this);
+    QPushButton *newProject = fNamedButton("BitBtn_NewProject", QStringLiteral("تعريف پروژه جديد"), this);
+    const auto column = [this](const QString &title, QWidget *grid, const QList<QWidget *> &below) {
         auto *box = new QVBoxLayout;
         box->addWidget(new QLabel(title, this));
         box->addWidget(grid);
+        auto *row = new QHBoxLayout;
+        for (QWidget *w : below)
+            row->addWidget(w);
+        row->addStretch();
+        box->addLayout(row);
         return box;
     };
-    layout->addLayout(column(QStringLiteral("ليست مراکز هزينه"), MyDBGrid_CostCenter), 3);
-    layout->addLayout(column(QStringLiteral("ليست تمام فعالیت ها"), MyDBGrid_Project), 2);
+    layout->addLayout(column(QStringLiteral("ليست مراکز هزينه"), MyDBGrid_CostCenter,
+                             {CheckBox_InactiveCenters, BitBtn_Refresh, newCenter}),
+                      3);
+    layout->addLayout(column(QStringLiteral("ليست تمام فعالیت ها"), MyDBGrid_Project,
+                             {CheckBox_InactiveProjects, refreshProjects, newProject}),
+                      2);
     auto *buttons = new QVBoxLayout;
     buttons->addStretch();
+    BitBtn_Edit = fNamedButton("BitBtn_Edit", QStringLiteral("ويرايش"), this);
+    BitBtn_Undo = fNamedButton("BitBtn_Undo", QStringLiteral("لغو"), this);
     const QList<std::tuple<const char *, QString, std::function<void()>>> actions{
         {"BitBtn_AddItem", QStringLiteral("افزودن پروژه به ليست"), [this] { AclAddItemExecute(); }},
         {"BitBtn_SelectAll", QStringLiteral("افزودن تمام پروژه ها به ليست"),
@@ -220,17 +233,111 @@ TForm_Fee_CostCenterProject::TForm_Fee_CostCenterProject(QWidget *parent) : QDia
         connect(b, &QPushButton::clicked, this, run);
         buttons->addWidget(b);
     }
+    buttons->addSpacing(12);
+    buttons->addWidget(BitBtn_Edit);
+    buttons->addWidget(BitBtn_Undo);
     QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(exit);
     buttons->addStretch();
     layout->addLayout(buttons);
-    layout->addLayout(column(QStringLiteral("فعالیت هاي انتخاب شده"), MyDBGrid_Links), 2);
-    connect(ADO_CostCenter, &DataSet::currentChanged, this, [this] { pReadLinks(); });
-    pReOpenDataSet(*ADO_CostCenter, QString());
-    pReOpenDataSet(*ADO_Project, QString());
+    // The chosen activities show their codes and names whole beside the other lists' buttons.
+    MyDBGrid_Links->setMinimumWidth(280);
+    layout->addLayout(column(QStringLiteral("فعالیت هاي انتخاب شده"), MyDBGrid_Links, {}), 2);
+    const QList<std::pair<QKeySequence, std::function<void()>>> keys{
+        {QKeySequence(Qt::Key_F3), [this] { AclEditExecute(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { AclUndoExecute(); }}};
+    for (const auto &[key, run] : keys) {
+        auto *action = new QAction(this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    }
+    connect(BitBtn_Edit, &QPushButton::clicked, this, [this] { AclEditExecute(); });
+    connect(BitBtn_Undo, &QPushButton::clicked, this, [this] { AclUndoExecute(); });
+    connect(BitBtn_Refresh, &QPushButton::clicked, this, [this] { pReadCostCenters(); });
+    connect(refreshProjects, &QPushButton::clicked, this, [this] { pReadProjects(); });
+    connect(CheckBox_InactiveCenters, &QCheckBox::toggled, this, [this] { pReadCostCenters(); });
+    connect(CheckBox_InactiveProjects, &QCheckBox::toggled, this, [this] { pReadProjects(); });
+    connect(newCenter, &QPushButton::clicked, this,
+            [this] { pShowDefinition(m_costCenterForm, QStringLiteral("TForm_Acc_DefineCostCenter")); });
+    connect(newProject, &QPushButton::clicked, this,
+            [this] { pShowDefinition(m_projectForm, QStringLiteral("TForm_Acc_DefineProject")); });
+    connect(ADO_CostCenter, &DataSet::currentChanged, this, [this] {
+        if (vFollowing) pReadLinks();
+    });
+    pReadCostCenters();
+    pReadProjects();
+    pSetFollowing(true);
+    resize(1300, 600);
+}
+
+// The active cost centres, or all with "نمايش غير فعال ها"; the current row kept.
+void TForm_Fee_CostCenterProject::pReadCostCenters()
+{
+    if (!vFollowing) return;
+    ADO_CostCenter->setSql(
+        QStringLiteral("SELECT RecNo, CodeCostCenter, NameCostCenter, (ARRAY['توليدي', 'خدماتي',"
+                       " 'اداري'])[IndexTypeCostCenter + 1] AS TypeCostCenter, Active FROM"
+                       " Tbl_Acc_DefineCostCenter WHERE Company = ? AND (Active = 1 OR ?) ORDER BY"
+                       " CodeCostCenter"),
+        {Session.CompanyCode, CheckBox_InactiveCenters->isChecked()});
+    pReOpenDataSet(*ADO_CostCenter, QStringLiteral("RecNo"));
     pReadLinks();
-    resize(1200, 600);
+}
+
+void TForm_Fee_CostCenterProject::pReadProjects()
+{
+    ADO_Project->setSql(
+        QStringLiteral("SELECT RecNo, CodeProject, NameProject, Active FROM Tbl_Acc_DefineProject"
+                       " WHERE Company = ? AND (Active = 1 OR ?) ORDER BY CodeProject"),
+        {Session.CompanyCode, CheckBox_InactiveProjects->isChecked()});
+    pReOpenDataSet(*ADO_Project, QStringLiteral("RecNo"));
+}
+
+// One window of each definition, brought forward when already open.
+void TForm_Fee_CostCenterProject::pShowDefinition(QPointer<QWidget> &form, const QString &name)
+{
+    if (!form) form = Registry::fCreateForm(name, this).form;
+    if (!form) return;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    form->raise();
+    form->activateWindow();
+}
+
+// Following, the links are the current cost centre's and the list moves freely; editing holds the cost
+// centre until the undo.
+void TForm_Fee_CostCenterProject::pSetFollowing(bool following)
+{
+    vFollowing = following;
+    for (QWidget *w : {static_cast<QWidget *>(MyDBGrid_CostCenter), static_cast<QWidget *>(BitBtn_Refresh),
+                       static_cast<QWidget *>(CheckBox_InactiveCenters), static_cast<QWidget *>(BitBtn_Edit)})
+        w->setEnabled(following);
+    BitBtn_Undo->setEnabled(!following);
+    if (following) {
+        pReadLinks();
+        MyDBGrid_CostCenter->setFocus();
+    } else {
+        MyDBGrid_Links->setFocus();
+    }
+}
+
+void TForm_Fee_CostCenterProject::AclEditExecute()
+{
+    if (!vFollowing || ADO_CostCenter->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 722, 0, true))
+        return;
+    if (ADO_CostCenter->value(QStringLiteral("Active")).toInt() != 1) {
+        pMsgInfo(QStringLiteral("مرکز هزینه انتخاب شده غیر فعال است"));
+        return;
+    }
+    pSetFollowing(false);
+}
+
+void TForm_Fee_CostCenterProject::AclUndoExecute()
+{
+    if (!vFollowing) pSetFollowing(true);
 }
 
 void TForm_Fee_CostCenterProject::pReadLinks()
@@ -245,6 +352,7 @@ void TForm_Fee_CostCenterProject::pReadLinks()
     pReOpenDataSet(*ADO_Links, QString());
 }
 
+// One link: a refusal is shown at once. All: each refused activity is named in the closing summary.
 void TForm_Fee_CostCenterProject::AclAddItemExecute(bool all)
 {
     if (ADO_CostCenter->isEmpty() || ADO_Project->isEmpty() ||
@@ -260,13 +368,17 @@ void TForm_Fee_CostCenterProject::AclAddItemExecute(bool all)
     }();
     for (int row : rows) {
         const QVariant project = ADO_Project->valueAt(row, QStringLiteral("RecNo"));
+        const QString code = ADO_Project->valueAt(row, QStringLiteral("CodeProject")).toString();
         if (!fSqlIsEmpty(QStringLiteral(
                              "SELECT 1 FROM Tbl_Fee_CostCenterProject WHERE Company = ? AND RNCostCenter = ?"
                              " AND RNProject = ?"),
                          {Session.CompanyCode, center, project})) {
-            refused << QStringLiteral("فعالیت انتخاب شده تکراری می باشد ! ( کد فعالیت : ") +
-                           ADO_Project->valueAt(row, QStringLiteral("CodeProject")).toString() +
+            refused << QStringLiteral("فعالیت انتخاب شده تکراری می باشد ! ( کد فعالیت : ") + code +
                            QStringLiteral(" )");
+            continue;
+        }
+        if (ADO_Project->valueAt(row, QStringLiteral("Active")).toInt() != 1) {
+            refused << QStringLiteral(" فعالیت \"") + code + QStringLiteral("\" غیر فعال است");
             continue;
         }
         try {
@@ -278,12 +390,16 @@ void TForm_Fee_CostCenterProject::AclAddItemExecute(bool all)
         }
     }
     pReadLinks();
-    if (!refused.isEmpty())
+    if (all)
+        pLinksSummary(refused, QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"),
+                      QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"));
+    else if (!refused.isEmpty())
         pMsgError(refused.join(u'\n'));
     else
         pBalloonStatus(1);
 }
 
+// One link, or every link of the cost centre: a link that staffs someone stays, named by the server.
 void TForm_Fee_CostCenterProject::AclDelItemExecute(bool all)
 {
     if (fAccessDenied(QStringLiteral("ويرايش"), 722, 0, true)) return;
@@ -303,7 +419,24 @@ void TForm_Fee_CostCenterProject::AclDelItemExecute(bool all)
         }
     }
     pReadLinks();
-    if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
+    if (all)
+        pLinksSummary(refused, QStringLiteral("عملیات با موفقیت انجام شد"),
+                      QStringLiteral("عملیات حذف اطلاعات با خطاهایی همراه بوده است"));
+    else if (!refused.isEmpty())
+        pMsgError(refused.join(u'\n'));
+}
+
+void TForm_Fee_CostCenterProject::pLinksSummary(const QStringList &refused, const QString &done,
+                                                const QString &failed)
+{
+    if (refused.isEmpty())
+        Form_MyMsgDialog()->MyDialog(done, {}, {}, QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgInformation,
+                                     TypeBtn::BtnOk, false);
+    else
+        Form_MyMsgDialog()->MyDialog({}, failed, refused.join(QStringLiteral("\r\n")),
+                                     QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                     TypeAlarm::msgError, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
 }
 
 TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(parent)
@@ -797,6 +930,26 @@ QString fRials(const QString &text)
 
 const QRegularExpression NumberText(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
 const QRegularExpression WholeText(QStringLiteral("^[0-9]+$"));
+
+// A sheet's shares run from row 4 down to the row before the first whose cost centre (A) or activity (D) is
+// empty: that row's index.
+int fSheetEnd(const XlsxSheet &sheet)
+{
+    int end = 3;
+    while (end < sheet.rowCount() && !fCellText(sheet, end, 0).isEmpty() &&
+           !fCellText(sheet, end, 3).isEmpty())
+        ++end;
+    return end;
+}
+
+// Whether a row below the end holds anything in columns A to J: rows a user typed there are not read.
+bool fFilledAfter(const XlsxSheet &sheet, int end)
+{
+    for (int row = end + 1; row < sheet.rowCount(); ++row)
+        for (int column = 0; column < 10; ++column)
+            if (!fCellText(sheet, row, column).isEmpty()) return true;
+    return false;
+}
 } // namespace
 
 TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
@@ -844,6 +997,10 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     QPushButton *exportButton = fNamedButton("BitBtn_Export", QStringLiteral("خروجي به اکسل"), this);
     exportButton->setToolTip(QStringLiteral("ارسال به اکسل"));
     QPushButton *importButton = fNamedButton("BitBtn_Import", QStringLiteral("ورودي از اکسل"), this);
+    BitBtn_Stop = fNamedButton("BitBtn_Stop", QStringLiteral("توقف"), this);
+    BitBtn_Stop->setToolTip(QStringLiteral("توقف ارسال به اکسل"));
+    BitBtn_Stop->hide();
+    connect(BitBtn_Stop, &QPushButton::clicked, this, [this] { vStopExport = true; });
     QPushButton *exit = fNamedButton("BitBtn_Exit", QStringLiteral("خروج"), this);
     ComboBox_Entered = new QComboBox(this);
     ComboBox_Entered->setObjectName(QStringLiteral("ComboBox_Entered"));
@@ -859,7 +1016,8 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     QPushButton *back = fNamedButton("BitBtn_OkBack", QStringLiteral("پرسنل قبلي"), this);
     QPushButton *next = fNamedButton("BitBtn_OkNext", QStringLiteral("پرسنل بعدي"), this);
     QPushButton *removeAll = fNamedButton("BitBtn_DeleteAll", QStringLiteral("حذف همه"), this);
-    for (QPushButton *b : {edit, BitBtn_Ok, back, next, undo, remove, removeAll, exportButton, importButton})
+    for (QPushButton *b :
+         {edit, BitBtn_Ok, back, next, undo, remove, removeAll, exportButton, BitBtn_Stop, importButton})
         bar->addWidget(b);
     const QList<std::pair<const char *, std::function<void()>>> keys{
         {"F3", [this] { AclEditExecute(); }},
@@ -1417,7 +1575,25 @@ bool TForm_Fee_CostProject::AclExportExecute(const QString &folder)
     XlsxFormat titleFormat;
     titleFormat.bold = true;
     int written = 0;
+    // While it runs the lists stay as they are and only the stop button is offered besides; whatever ends
+    // it puts the window back.
+    vStopExport = false;
+    BitBtn_Stop->show();
+    const bool persons = MyDBGrid_Persons->isEnabled(), sheet = Grid_Detail->isEnabled();
+    MyDBGrid_Persons->setEnabled(false);
+    Grid_Detail->setEnabled(false);
+    const auto restore = qScopeGuard([this, persons, sheet] {
+        BitBtn_Stop->hide();
+        MyDBGrid_Persons->setEnabled(persons);
+        Grid_Detail->setEnabled(sheet);
+    });
     for (int person = 0; person < ADO_Persons->recordCount(); ++person) {
+        // Between people the window answers, so the stop button can be pressed.
+        if (person > 0) QCoreApplication::processEvents();
+        if (vStopExport) {
+            pMsgInfo(QStringLiteral("عملیات توسط کاربر متوقف شد"));
+            return false;
+        }
         const QString code = ADO_Persons->valueAt(person, QStringLiteral("PersonelCode")).toString();
         // A personnel code names the file, inside the chosen folder only.
         const QString file = QFileInfo(code).fileName().remove(u'\\');
@@ -1499,10 +1675,12 @@ void TForm_Fee_CostProject::AclImportExecute(const QStringList &paths)
         for (const XlsxSheet &sheet : std::as_const(workbook.sheets)) {
             const QString where =
                 QStringLiteral(" برای فایل پرسنل ") + code + QStringLiteral(" در سربرگ ") + sheet.name;
-            int last = 3;
-            while (last < sheet.rowCount() && !fCellText(sheet, last, 0).isEmpty() &&
-                   !fCellText(sheet, last, 3).isEmpty())
-                ++last;
+            const int last = fSheetEnd(sheet);
+            if (fFilledAfter(sheet, last))
+                buffer << where + QStringLiteral(" خواندن اطلاعات در سطر ") + QString::number(last + 1) +
+                              QStringLiteral(
+                                  " متوقف شد (کد مرکز هزینه یا کد فعالیت خالی است) و سطرهای بعد از آن"
+                                  " وارد نشد");
             if (last == 3) {
                 buffer << where + QStringLiteral(" هیچ سطر معتبری وجود ندارد ");
                 break;

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QJsonArray>
+#include <QPointer>
 
 class DataSet;
 class QAction;
@@ -52,10 +53,29 @@ public:
     TMyDBGrid *MyDBGrid_Project;
     TMyDBGrid *MyDBGrid_Links;
 
+    QCheckBox *CheckBox_InactiveCenters;  // "نمايش غير فعال ها" of the cost centres
+    QCheckBox *CheckBox_InactiveProjects; // and of the activities
+    QPushButton *BitBtn_Refresh; // "به روز رساني ليست" of the cost centres, while following
+    QPushButton *BitBtn_Edit, *BitBtn_Undo;
+    bool vFollowing = true; // the links follow the cost-centre row (browsing); editing holds it
+
+    void pReadCostCenters();
+    void pReadProjects();
     void pReadLinks();
-    // Links the current (or every listed) activity; the refused ones are named in one summary.
+    // Links the current activity (a refusal shown at once) or every listed one (each refused activity
+    // named in the closing summary): an active activity, once per cost centre.
     void AclAddItemExecute(bool all = false);
+    // Removes the current link or all of the cost centre's; one that staffs someone stays, named.
     void AclDelItemExecute(bool all = false);
+    // Holds the current cost centre (right 722; refused for an inactive one) until the undo.
+    void AclEditExecute();
+    void AclUndoExecute();
+
+private:
+    void pSetFollowing(bool following);
+    void pShowDefinition(QPointer<QWidget> &form, const QString &name);
+    void pLinksSummary(const QStringList &refused, const QString &done, const QString &failed);
+    QPointer<QWidget> m_costCenterForm, m_projectForm;
 };
 
 // "افراد فعال در فعالیت ها": who works on each linked activity in a payroll month (rights 755, 756).
@@ -193,6 +213,7 @@ public:
     // Every person's sheet of the month and kind.
     void AclDeleteAllExecute();
     bool vEditing = false;
+    bool vStopExport = false;
     QWidget *Panel_FixedItems;    // what the fixed items' row (item 0) includes
     QListWidget *List_FixedItems; // one line per fixed item: its name = its amount
     QChartView *Chart_Shares;     // the current item's percentages by activity
@@ -202,8 +223,10 @@ public:
     void pChart();
     // The month's default sheets (from the staffing, or from the daily reports when chosen).
     void AclDefaultsExecute();
-    // One workbook per listed person in the folder, one sheet per item; false when nothing was written.
+    // One workbook per listed person in the folder, one sheet per item; false when nothing was written or
+    // the user stopped it ("BitBtn_Stop", shown only while it runs: the people written so far stay).
     bool AclExportExecute(const QString &folder);
+    QPushButton *BitBtn_Stop;
     // Each workbook into the person its name gives (every sheet into the kind's item), then saved.
     void AclImportExecute(const QStringList &paths);
 

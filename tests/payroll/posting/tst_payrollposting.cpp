@@ -453,19 +453,26 @@ private Q_SLOTS:
         QFETCH(QString, document);
         QFETCH(QString, lines);
         QFETCH(QString, posted);
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears; DELETE FROM Tbl_Fee_BuyVacation; DELETE "
-                                    "FROM Tbl_Fee_DetailExtendedPay;"
-                                    " DELETE FROM Tbl_Fee_HeaderExtendedPay;"
-                                    "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, "
-                                    "CodeInsurance, CodeOperator, LatinOperator,"
-                                    " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) SELECT 1, 1, 1, "
-                                    "substr(l, 2)::integer, l, 0, 1,"
-                                    " m.CodeMoein, m.RecNo FROM (VALUES ('P131', 10), ('P133', 11), ('P132', "
-                                    "10), ('P135', 10), ('P137', 11),"
-                                    " ('P136', 10), ('P109', 10)) v(l, r) JOIN Tbl_Acc_DefineMoein m ON "
-                                    "m.Company = 1 AND m.RecNo = v.r"
-                                    " ON CONFLICT DO NOTHING;") +
-                     rows));
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears; DELETE FROM Tbl_Fee_BuyVacation; DELETE "
+                                "FROM Tbl_Fee_DetailExtendedPay;"
+                                " DELETE FROM Tbl_Fee_HeaderExtendedPay;"
+                                // The reserves' items, which a link must name.
+                                "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
+                                " LatinBehoof, AgentTypeIndex) SELECT 1, c, 'عامل ' || c, 'P' || c, 0"
+                                " FROM unnest(ARRAY[109, 131, 132, 133, 135, 136, 137]) c WHERE NOT EXISTS"
+                                " (SELECT 1 FROM Tbl_Fee_BehoofMaster b WHERE b.Company = 1 AND"
+                                " b.BehoofCode = c);"
+                                "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, "
+                                "CodeInsurance, CodeOperator, LatinOperator,"
+                                " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) SELECT 1, 1, 1, "
+                                "substr(l, 2)::integer, l, 0, 1,"
+                                " m.CodeMoein, m.RecNo FROM (VALUES ('P131', 10), ('P133', 11), ('P132', "
+                                "10), ('P135', 10), ('P137', 11),"
+                                " ('P136', 10), ('P109', 10)) v(l, r) JOIN Tbl_Acc_DefineMoein m ON "
+                                "m.Company = 1 AND m.RecNo = v.r"
+                                " ON CONFLICT DO NOTHING;") +
+                 rows));
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QString totals;
         QCOMPARE(fUserMessage(Build, {document}, &totals), QString());
@@ -631,6 +638,65 @@ private Q_SLOTS:
         QVERIFY(!as(Stranger, link.arg(1), {}, nullptr, 2).isEmpty());
         QCOMPARE(as(Poster, link.arg(1)), QString());
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE CodeOrder = 2")));
+    }
+
+    // A link names a real employment type, insurance kind, item and Moein of its company, whoever writes it:
+    // a holder of right 731 writing directly is refused a made-up one, inserted or edited into one.
+    void madeUpLinks_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("employment type") << QStringLiteral("9, 1, 101, 'P101', '8101', 10")
+                                         << QStringLiteral("نوع استخدامی 9 تعریف نشده است");
+        QTest::newRow("insurance kind")
+            << QStringLiteral("1, 9, 101, 'P101', '8101', 10") << QStringLiteral("نوع بیمه 9 تعریف نشده است");
+        QTest::newRow("salary item") << QStringLiteral("1, 1, 177, 'P177', '8101', 10")
+                                     << QStringLiteral("عامل حقوقی P177 تعریف نشده است");
+        QTest::newRow("item code of another item") << QStringLiteral("1, 1, 201, 'P101', '8101', 10")
+                                                   << QStringLiteral("عامل حقوقی P101 تعریف نشده است");
+        QTest::newRow("loan kind") << QStringLiteral("1, 1, 9, 'L9', '2101', 11")
+                                   << QStringLiteral("عامل حقوقی L9 تعریف نشده است");
+        QTest::newRow("savings fund") << QStringLiteral("1, 1, 909, 'D9', '8101', 10")
+                                      << QStringLiteral("عامل حقوقی D9 تعریف نشده است");
+        QTest::newRow("net pay's code") << QStringLiteral("1, 1, 2, 'Pay', '2102', 12")
+                                        << QStringLiteral("عامل حقوقی Pay تعریف نشده است");
+        QTest::newRow("Moein") << QStringLiteral("1, 1, 101, 'P101', '8199', 99")
+                               << QStringLiteral("کد معین 8199 تعریف نشده است");
+        QTest::newRow("Moein code of another Moein") << QStringLiteral("1, 1, 101, 'P101', '8101', 11")
+                                                     << QStringLiteral("کد معین 8101 تعریف نشده است");
+    }
+    void madeUpLinks()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, refusal);
+        const QStringList v = values.split(QStringLiteral(", "));
+        const QString insert = QStringLiteral(
+            "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator, "
+            "LatinOperator,"
+            " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) VALUES (1, %1, %2, %3, %4, 1, 3, %5, %6)");
+        QString refused = as(Poster, insert.arg(v[0], v[1], v[2], v[3], v[4], v[5]));
+        QVERIFY2(refused.contains(refusal), qPrintable(refused));
+        // The same made-up names written over a real link.
+        QCOMPARE(
+            as(Poster, insert.arg(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("101"),
+                                  QStringLiteral("'P101'"), QStringLiteral("'8101'"), QStringLiteral("10"))),
+            QString());
+        refused = as(Poster,
+                     QStringLiteral("UPDATE Tbl_Fee_OperatorMoein SET EmployeeCode = %1, CodeInsurance = %2,"
+                                    " CodeOperator = %3, LatinOperator = %4, CodeMoein = %5, RNMoein = %6"
+                                    " WHERE IndexTypeCostCenter = 1 AND CodeOrder = 3")
+                         .arg(v[0], v[1], v[2], v[3], v[4], v[5]));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE CodeOrder = 3")));
+        QVERIFY2(refused.contains(refusal), qPrintable(refused));
+        // A real loan kind and a fund's shares are linked alike.
+        if (QTest::currentDataTag() == QLatin1String("savings fund")) {
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository)"
+                                    " VALUES (1, 9, 'صندوق نه') ON CONFLICT DO NOTHING")));
+            QCOMPARE(as(Poster, insert.arg(v[0], v[1], v[2], v[3], v[4], v[5])), QString());
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE CodeOrder = 3;"
+                                        "DELETE FROM Tbl_Fee_DefineDepository WHERE RecNo = 9")));
+        }
     }
 };
 

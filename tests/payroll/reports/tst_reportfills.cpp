@@ -544,7 +544,7 @@ private Q_SLOTS:
                            " false, '[{\"personelcode\": \"101\", \"fiatcode\": 1}]') r"));
         rows.open();
         ReportEngine report;
-        QVERIFY(report.loadTemplate(code == u"601" ? QStringLiteral("Rep_Fee_PrintFiat")
+        QVERIFY(report.loadTemplate(code == u"601" ? QStringLiteral("Rep_Fee_FiatList")
                                                    : QStringLiteral("Rep_Fee_Contact")));
         {
             const FeePrintRequest request({{QStringLiteral("PersonelCode"), QStringLiteral("101")},
@@ -687,6 +687,86 @@ private Q_SLOTS:
         const QStringList words =
             title.split(u' ', Qt::SkipEmptyParts).filter(QRegularExpression(QStringLiteral("^[^()]+$")));
         const QString missing = fMissingTexts(fPrinted(report, rows), words);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+    // The registry's rows as the print settings list them, blanks and all; each template the row names is
+    // shipped and lays out over rows of the fields its window hands over.
+    void registry_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("600 organisation chart")
+            << 600 << QStringLiteral("Rep_Fee_Organization") << QStringLiteral("چارت سازماني")
+            << QStringLiteral("SELECT 2 AS Parent, 1 AS Child, 'واحد مالی' AS Name, 3 AS SumPost")
+            << QStringLiteral("واحد مالی");
+        QTest::newRow("601 decree") << 601 << QStringLiteral("Rep_Fee_FiatList")
+                                    << QStringLiteral(" ليست حکم هاي کارگزيني") << QString() << QString();
+        QTest::newRow("602 monthly work data")
+            << 602 << QStringLiteral("Rep_Fee_EnterMonthInfo") << QStringLiteral(" ورود اطلاعات ماهانه ")
+            << QString() << QString();
+        QTest::newRow("603 payslip A5") << 603 << QStringLiteral("Rep_Fee_ExportFishA5")
+                                        << QStringLiteral("محاسبه حقوق ماهانه") << QString() << QString();
+        QTest::newRow("637 payslip A4") << 637 << QStringLiteral("Rep_Fee_ExportFishA4")
+                                        << QStringLiteral("محاسبه حقوق ماهانه") << QString() << QString();
+        QTest::newRow("612 social-security summary")
+            << 612 << QStringLiteral("Rep_Fee_ShortTamin") << QStringLiteral("خلاصه گزارش بیمه تامین اجتماعی")
+            << QString() << QString();
+        QTest::newRow("613 monthly social-security list")
+            << 613 << QStringLiteral("Rep_Fee_MonthTamin")
+            << QStringLiteral("گزارش ماهانه بیمه تامین اجتماعی") << QString() << QString();
+        QTest::newRow("643 health insurance")
+            << 643 << QStringLiteral("Rep_Fee_InsuranceTreatment") << QStringLiteral("بیمه درمان")
+            << QStringLiteral("SELECT '101' AS PersonelCode, 'علی احمدی' AS FullPersonelName, '55' AS"
+                              " InsuranceNumber, 'سهم درمان' AS cTitle, 1250000 AS Value")
+            << QStringLiteral("1,250,000");
+    }
+    void registry()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, rows);
+        QFETCH(QString, printed);
+        ConfigPrintTable();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT FormName || '|' || FormCaption || '|' FROM Tbl_Main_PrintManagement"
+                                  " WHERE Company = 1 AND Code = ?"),
+                   {code}),
+            name + u'|' + caption + u'|');
+        ReportEngine report;
+        QString error;
+        QVERIFY2(report.loadTemplate(name, &error), qPrintable(error));
+        if (rows.isEmpty()) return;
+        DataSet data;
+        data.setSql(rows);
+        data.open();
+        ConfingPrint(report, QString::number(code), &data);
+        QCOMPARE(fText(report, QStringLiteral("Memo_CompanyName")), QStringLiteral("شرکت نمونه"));
+        const QString text = fPrinted(report, data);
+        QVERIFY2(text.contains(printed), qPrintable(text));
+    }
+
+    // The bonus slip prints the message the window hands over, under its rows.
+    void bonusMessage()
+    {
+        DataSet rows;
+        rows.setSql(
+            QStringLiteral("SELECT 'مهر' AS NameMonth, '101' AS PersonelCode, 'علی احمدی' AS"
+                           " PersonelName, 30 AS Days, 1000000 AS Price, 0 AS PriceTax, 1000000 AS Pay"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Fee_BuyTide")));
+        {
+            const FeePrintRequest request(
+                fFeePrintMemos({{QStringLiteral("Memo_Message"), QStringLiteral("عید مبارک")}}));
+            ConfingPrint(report, QStringLiteral("632"), &rows);
+        }
+        QCOMPARE(fText(report, QStringLiteral("Memo_Message")), QStringLiteral("عید مبارک"));
+        const QString missing =
+            fMissingTexts(fPrinted(report, rows), {QStringLiteral("عید"), QStringLiteral("مبارک")});
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 };

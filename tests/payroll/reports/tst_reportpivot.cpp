@@ -7,7 +7,11 @@
 #include "forms/ScriptedResponder.h"
 #include "reports/Unit_Fee_ReportPivot.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace PayslipFixture;
@@ -376,6 +380,78 @@ private Q_SLOTS:
         form.pShowLayout({{QStringLiteral("Month")}, {}, {QStringLiteral("RestYears")}});
         form.pApply();
         QCOMPARE(form.Model->fSum({}, {}, 0).toString(), QStringLiteral("15"));
+    }
+
+    // The catalogue's request facts of a loan and the files' further texts come from their sources: the
+    // instalments grouped by request and interest rate are the requests' own.
+    void moreFields()
+    {
+        const QString byRate =
+            QStringLiteral(
+                "SELECT string_agg(Keys[1] || ':' || coalesce(Keys[2], '-') || ':' || coalesce(Keys[3],"
+                " '-'), ' ' ORDER BY Keys[1]) FROM Main.Fun_PivotSums(%1, '{RequestNO,LotRate,FirstYear}',"
+                " '{}', '{DebitPrice}', '1403/01/01', '1403/12/30') WHERE GroupBits = 0")
+                .arg(Payslips - 4);
+        QCOMPARE(
+            as(Reader, byRate),
+            fValue(QStringLiteral(
+                "SELECT string_agg(r.RequestNO || ':' || coalesce(trim_scale(r.LotRate)::text, '-') || ':' ||"
+                " r.FirstYear, ' ' ORDER BY r.RequestNO::text) FROM Tbl_Fee_RequestLoan r WHERE r.Company = 1"
+                " AND EXISTS (SELECT 1 FROM Tbl_Fee_Debit d WHERE d.Company = 1 AND d.RequestNO = r.RequestNO"
+                " AND d.DebitYear = 1403)")));
+        const QString files = fPivot(QStringLiteral("{DutyStateName,FirstWorkStart,Countery,NameIranian}"),
+                                     QStringLiteral("{Persons}"), QStringLiteral("1403/07/01"),
+                                     QStringLiteral("1403/07/30"), Payslips - 6);
+        QVERIFY(!as(Reader, files).startsWith(u'!'));
+        QCOMPARE(
+            as(Reader, QStringLiteral("SELECT count(*) FILTER (WHERE FirstWorkStart IS NOT NULL AND"
+                                      " NameIranian <> '') || '/' || count(*) FROM"
+                                      " dbo.Fun_Fee_PivotPersonel('1403/07/01', '1403/07/30')")),
+            fValue(QStringLiteral("SELECT count(*) FILTER (WHERE WorkStart IS NOT NULL OR EXISTS (SELECT 1"
+                                  " FROM Tbl_Fee_FiatMaster f WHERE f.Company = 1 AND f.PersonelCode ="
+                                  " p.PersonelCode)) || '/' || count(*) FROM Tbl_Fee_DefinePersonel p WHERE"
+                                  " Company = 1")));
+    }
+
+    // The filter panel restricts by the area's own fields (a control the area lacks is not offered) and
+    // runs the report with its messages.
+    void filterPanel()
+    {
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        TForm_Fee_ReportPivot form;
+        QVERIFY(form.MyEdit_PersonelCode->isEnabled() && form.ComboBox_Employee->isEnabled());
+        QVERIFY(!form.ComboBox_Project->isEnabled() && !form.RadioGroup_Persons->button(0)->isEnabled());
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/07/01"));
+        form.MyEdit_EndDate->setText(QStringLiteral("1403/07/30"));
+        form.pShowLayout({{QStringLiteral("PersonelCode")}, {}, {QStringLiteral("payMonthFee")}});
+        form.MyEdit_PersonelCode->setText(QStringLiteral("104"));
+        ScriptedResponder::clear();
+        // The tool bar's "اعمال فيلتر" (F5) runs with the panel.
+        form.findChild<QAction *>(QStringLiteral("AclApplicatorFilter"))->trigger();
+        QCOMPARE(form.Model->fSum({}, {}, 0).toString(), QStringLiteral("22900000"));
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("گزارش مورد نظر ایجاد شد")));
+        form.MyEdit_PersonelCode->clear();
+        QVERIFY(form.AclApplyFilterExecute());
+        QCOMPARE(form.Model->fSum({}, {}, 0).toString(), QStringLiteral("37950001"));
+        // A period the server refuses: the report's message and nothing shown.
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/13/01"));
+        ScriptedResponder::clear();
+        QVERIFY(!form.AclApplyFilterExecute());
+        QVERIFY(ScriptedResponder::shownTexts().contains(
+            QStringLiteral("خطایی در عملیات گزارش گیری رخ داده است!")));
+        QCOMPARE(form.Model->rowKeys().size(), 0);
+        // The personnel files offer "نمایش افراد"; the time sheets the activity and the groups.
+        form.ComboBox_Area->setCurrentIndex(form.ComboBox_Area->findData(Payslips - 6));
+        QVERIFY(form.RadioGroup_Persons->button(0)->isEnabled() && !form.ComboBox_Project->isEnabled());
+        form.MyEdit_StartDate->setText(QStringLiteral("1403/07/01"));
+        form.pShowLayout({{QStringLiteral("ActiveName")}, {}, {QStringLiteral("Persons")}});
+        form.RadioGroup_Persons->button(0)->setChecked(true);
+        QVERIFY(form.AclApplyFilterExecute());
+        QCOMPARE(form.Model->fSum({}, {}, 0).toString(), QStringLiteral("4"));
+        form.ComboBox_Area->setCurrentIndex(form.ComboBox_Area->findData(Payslips + 1));
+        QVERIFY(form.ComboBox_Project->isEnabled() && form.ComboBox_GroupProject->isEnabled());
+        QVERIFY(!form.ComboBox_Insurance->isEnabled());
+        pRestoreInstallation();
     }
 };
 

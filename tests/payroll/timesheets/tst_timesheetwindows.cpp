@@ -10,6 +10,7 @@
 #include "timesheets/Unit_Fee_TimeSheets.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QChartView>
 #include <QComboBox>
@@ -185,6 +186,72 @@ private Q_SLOTS:
         }
         QVERIFY(fRun(
             QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FixCostProject = 0 WHERE BehoofCode = 101")));
+    }
+
+    // The links window browses (the links follow the cost centre) until "ويرايش", which holds the cost
+    // centre until the undo and is refused for an inactive one; the inactive rows come with their boxes;
+    // linking or removing all ends with a summary naming each refusal, and removing all takes every link
+    // no one is staffed on. The definition windows open once each.
+    void linksWindow()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 22, '109', 'بسته', 0);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
+            " (1, 34, 'Y', 'قدیمی', 0);")));
+        TForm_Fee_CostCenterProject links;
+        QVERIFY(!links.ADO_CostCenter->locate({QStringLiteral("RecNo")}, {22}));
+        QVERIFY(links.ADO_CostCenter->locate({QStringLiteral("RecNo")}, {20}));
+        links.AclEditExecute();
+        QVERIFY(!links.vFollowing && !links.MyDBGrid_CostCenter->isEnabled() &&
+                !links.BitBtn_Refresh->isEnabled());
+        QVERIFY(links.BitBtn_Undo->isEnabled());
+        links.AclUndoExecute();
+        QVERIFY(links.vFollowing && links.MyDBGrid_CostCenter->isEnabled() &&
+                !links.BitBtn_Undo->isEnabled());
+
+        links.CheckBox_InactiveProjects->setChecked(true);
+        QVERIFY(links.ADO_Project->locate({QStringLiteral("RecNo")}, {34}));
+        ScriptedResponder::clear();
+        links.AclAddItemExecute(true);
+        QCOMPARE(links.ADO_Links->recordCount(), 4);
+        QString shown;
+        for (const ShownDialog &dialog : ScriptedResponder::shown())
+            shown += dialog.text + u'\n' + dialog.detail + u'\n';
+        QVERIFY2(shown.contains(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral(" فعالیت \"Y\" غیر فعال است")), qPrintable(shown));
+        QVERIFY(shown.contains(QStringLiteral("( کد فعالیت : A )")));
+
+        // Activity Z (33) is linked again above and no one is on it: removing all takes it alone.
+        ScriptedResponder::clear();
+        links.AclDelItemExecute(true);
+        QCOMPARE(links.ADO_Links->recordCount(), 3);
+        QVERIFY(!links.ADO_Links->locate({QStringLiteral("RNProject")}, {33}));
+        shown.clear();
+        for (const ShownDialog &dialog : ScriptedResponder::shown())
+            shown += dialog.text + u'\n' + dialog.detail + u'\n';
+        QVERIFY2(shown.contains(QStringLiteral("عملیات حذف اطلاعات با خطاهایی همراه بوده است")),
+                 qPrintable(shown));
+        QCOMPARE(shown.count(QStringLiteral(" با کد پرسنلی 1 در ماه 1 سال 1403 استفاده شده است")), 3);
+
+        links.CheckBox_InactiveCenters->setChecked(true);
+        QVERIFY(links.ADO_CostCenter->locate({QStringLiteral("RecNo")}, {22}));
+        ScriptedResponder::clear();
+        links.AclEditExecute();
+        QVERIFY(links.vFollowing);
+        QVERIFY(ScriptedResponder::shownTexts().join(u'\n').contains(
+            QStringLiteral("مرکز هزینه انتخاب شده غیر فعال است")));
+
+        for (int i = 0; i < 2; ++i)
+            links.findChild<QPushButton *>(QStringLiteral("BitBtn_NewCostCenter"))->click();
+        int open = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("TForm_Acc_DefineCostCenter") && w->isVisible()) {
+                ++open;
+                w->close();
+            }
+        QCOMPARE(open, 1);
     }
 };
 

@@ -4,8 +4,10 @@
 #include "Unit_Fee_Module.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 #include "timesheets/Unit_Fee_TimeSheets.h"
 
@@ -14,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -176,6 +179,79 @@ private Q_SLOTS:
                  qPrintable(shown));
         QVERIFY(shown.contains(QStringLiteral(" ساعت به درستی وارد نشده است : 10000 ساعت ")));
         QVERIFY(shown.contains(QStringLiteral(" پرسنلی با شماره 1 (2) در لیست افراد یافت نشد!")));
+    }
+
+    // Reading a sheet ends at its first row without a cost centre or an activity, as it always has: the rows
+    // above it are imported, and rows typed below it are not lost without a word: the summary names the row
+    // where reading stopped. Written by the program's own workbook writer.
+    void importStopsAtEmptyRow()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_HeadCostProject WHERE PersonelCode = '2'")));
+        XlsxSheet sheet;
+        sheet.name = QStringLiteral("حقوق");
+        sheet.setValue(0, 0, QStringLiteral("تایم شیت"));
+        const QList<QList<QVariant>> rows{
+            {QStringLiteral("101"), {}, {}, QStringLiteral("A"), {}, {}, 100.0},
+            {{}, QStringLiteral("تولید"), {}, QStringLiteral("A"), {}, {}, 100.0},
+            {QStringLiteral("101"), {}, {}, QStringLiteral("A"), {}, {}, {}, 4.0}};
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c)
+                if (rows[r][c].isValid()) sheet.setValue(3 + r, c, rows[r][c]);
+        XlsxWorkbook book;
+        book.sheets << sheet;
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("gap"))));
+        const QString path = folder.filePath(QStringLiteral("gap/2.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        TForm_Fee_CostProject form;
+        form.AclImportExecute({path});
+        // Row 4 alone: 100 % of his 8:00 on A (row 6's 4 hours would have made it 50 % and the save refused).
+        QCOMPARE(stored(QStringLiteral("2")), QStringLiteral("30:100:8:0:1000001"));
+        QString shown;
+        for (const ShownDialog &dialog : ScriptedResponder::shown())
+            shown += dialog.text + u'\n' + dialog.detail + u'\n';
+        QVERIFY2(shown.contains(
+                     QStringLiteral(" برای فایل پرسنل 2 در سربرگ حقوق خواندن اطلاعات در سطر 5 متوقف شد")),
+                 qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("ذخیره نشد")), qPrintable(shown));
+        // A sheet that ends where its data ends says nothing of it.
+        ScriptedResponder::clear();
+        XlsxWorkbook whole;
+        XlsxSheet first;
+        first.name = sheet.name;
+        for (int c = 0; c < rows[0].size(); ++c)
+            if (rows[0][c].isValid()) first.setValue(3, c, rows[0][c]);
+        whole.sheets << first;
+        QVERIFY2(fWriteXlsx(path, whole, error), qPrintable(error));
+        form.AclImportExecute({path});
+        shown.clear();
+        for (const ShownDialog &dialog : ScriptedResponder::shown())
+            shown += dialog.text + u'\n' + dialog.detail + u'\n';
+        QVERIFY2(shown.contains(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد")), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("متوقف شد")), qPrintable(shown));
+    }
+
+    // The stop button is there only while the export runs; pressed, the export ends with the people written
+    // so far, says so, and the window is as before.
+    void exportStops()
+    {
+        QTemporaryDir out;
+        TForm_Fee_CostProject form;
+        QVERIFY(form.ADO_Persons->recordCount() >= 2);
+        QVERIFY(form.BitBtn_Stop->isHidden());
+        bool shownWhileRunning = false;
+        QTimer::singleShot(0, &form, [&] {
+            shownWhileRunning = !form.BitBtn_Stop->isHidden() && !form.MyDBGrid_Persons->isEnabled();
+            form.BitBtn_Stop->click();
+        });
+        QVERIFY(!form.AclExportExecute(out.path()));
+        QVERIFY(shownWhileRunning);
+        QVERIFY(form.BitBtn_Stop->isHidden());
+        QVERIFY(form.MyDBGrid_Persons->isEnabled());
+        const QString first = form.ADO_Persons->valueAt(0, QStringLiteral("PersonelCode")).toString();
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{first + QStringLiteral(".xlsx")});
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QCOMPARE(ScriptedResponder::shown().first().text, QStringLiteral("عملیات توسط کاربر متوقف شد"));
     }
 };
 
