@@ -145,9 +145,11 @@ bool pCreateDefaultBooklet(int reportId, const TFinTemplate &layout, TFinMergeRe
                          {c.cConstValue, copyOf.value(c.CurrentComponentID)});
             ++r.elements;
         }
+        // A reference the server's rules refuse (not a base element of another page of the year kind) is
+        // left out; the rest of the merge stands.
         for (const TFinComponent &c : layout.components)
             if (copyOf.contains(c.CurrentComponentID) && copyOf.contains(c.Refrence_cID_Radix))
-                pExecSQL(
+                fExecSQL(
                     QStringLiteral("UPDATE Fin_Components SET Refrence_cID_Radix = ?, DataKind = 'R' WHERE "
                                    "ComponentID = ?"),
                     {copyOf.value(c.Refrence_cID_Radix), copyOf.value(c.CurrentComponentID)});

@@ -11,7 +11,8 @@
 //
 // The merge runs in one transaction with bound values, the booklet locked against a second merge: a page
 // number the booklet has keeps its page and the template's page of that number is left out with its
-// elements and the sums that name them; note references are carried to the new copies.
+// elements and the sums that name them; note references are carried to the new copies where the server
+// takes them.
 
 #include <QList>
 #include <QString>

@@ -138,6 +138,8 @@ class tst_StatementEvaluation : public QObject
     int report = 0, page1 = 0, page2 = 0;
     int eConst = 0, ePercent = 0, eCash = 0, eRevenue = 0, eCashBefore = 0, eMoeinOnly = 0, eSum = 0,
         eMinus = 0, eHundred = 0, eNegative = 0, eNote = 0, eEmptySum = 0, eNoKind = 0, eLevel = 0;
+    // For the base-element rules: a title and a base element on page 2, a plain box of each year on page 1.
+    int eTitle = 0, eBase = 0, eReader = 0, eCompare = 0;
 
     void pAs(int user)
     {
@@ -222,7 +224,9 @@ private Q_SLOTS:
         eMinus = box(page1);
         QVERIFY(fSetSum(eMinus, {{eHundred, 1, 0}, {eNegative, -1, 0}}, &error));
         eNote = box(page1);
-        QVERIFY(fSetReference(eNote, eSum, &error));
+        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"),
+                                 {eSum}));
+        QVERIFY2(fSetReference(eNote, eSum, &error), qPrintable(error));
         eNoKind = box(page1);
         eEmptySum = box(page1);
         QVERIFY(fSetSum(eEmptySum, {{eNoKind, 1, 0}}, &error));
@@ -233,6 +237,17 @@ private Q_SLOTS:
                              {"11", "1102", "502", "", "", 1}},
                             &error));
         QVERIFY(fSetLevel(eLevel, QStringLiteral("1000"), &error));
+        eTitle = VoucherTest::value(QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, "
+                                                   "cCaption) VALUES (1, ?, 'TLabel', 'عنوان') RETURNING "
+                                                   "ComponentID"),
+                                    {page2})
+                     .toInt();
+        eBase = box(page2);
+        QVERIFY(fSetConstant(eBase, 7, &error));
+        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"),
+                                 {eBase}));
+        eReader = box(page1);
+        eCompare = box(page1, true);
 
         UserRoles::pAddUser(Accountant, QStringLiteral("حسابدار"), Password, {550, 552, 4082});
         UserRoles::pAddUser(Viewer, QStringLiteral("بیننده"), Password, {550, 552});
@@ -363,11 +378,156 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fUserMessage(
                     QStringLiteral("UPDATE Fin_Components SET DataKind = 'R', Refrence_cID_Radix = ? "
                                    "WHERE ComponentID = ?"),
-                    {eNote, eCash})
+                    {eSum, eCash})
                     .contains(QStringLiteral("به خودش ارجاع")));
         UserRoles::pRestoreInstallation();
         TFin_Evaluation e(report);
         QCOMPARE(e.ComponentValue(eSum).BigFloatToStr(), QStringLiteral("9000000.0"));
+    }
+
+    // What an element may hold, tried as a user with the statements right by direct writes: a title takes no
+    // value; a note reference reads only a base element of another page of the booklet and of its year kind;
+    // an element others read keeps its base flag, its year and a page apart from its readers.
+    void baseElementRulesHeld_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("refusal");
+        const QString title = QStringLiteral("عنوان و خط مقداری نمی گیرند");
+        const QString notBase = QStringLiteral("یادداشت فقط از فرمول مبنا خوانده می شود");
+        const QString samePage = QStringLiteral("یادداشت از فرمول مبنای صفحه دیگری از همین گزارش خوانده می شود");
+        const QString reference = QStringLiteral(
+            "UPDATE Fin_Components SET DataKind = 'R', Refrence_cID_Radix = ? WHERE ComponentID = ?");
+        QTest::newRow("a box points at a title") << reference << QList<int>{eTitle, eReader} << notBase;
+        QTest::newRow("a box points at a box not a base") << reference << QList<int>{eRevenue, eReader} << notBase;
+        QTest::newRow("a box points at a base of its own page")
+            << reference << QList<int>{eSum, eBase} << samePage;
+        QTest::newRow("a comparison box points at a base of this year")
+            << reference << QList<int>{eBase, eCompare} << QStringLiteral("سال فرمول مبنا با سال این فرمول یکی نیست");
+        QTest::newRow("a new box points at a title")
+            << QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, DataKind, "
+                              "Refrence_cID_Radix) VALUES (1, ?, 'THPanel', 'R', ?)")
+            << QList<int>{page1, eTitle} << notBase;
+        QTest::newRow("a title takes a constant")
+            << QStringLiteral("UPDATE Fin_Components SET DataKind = 'C', cConstValue = 5 WHERE ComponentID = ?")
+            << QList<int>{eTitle} << title;
+        QTest::newRow("a title becomes a base")
+            << QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?") << QList<int>{eTitle}
+            << title;
+        QTest::newRow("a title reads a base")
+            << QStringLiteral("UPDATE Fin_Components SET Refrence_cID_Radix = ? WHERE ComponentID = ?")
+            << QList<int>{eSum, eTitle} << title;
+        QTest::newRow("a sum adds a title")
+            << QStringLiteral("INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus) VALUES (1, ?, ?, 1)")
+            << QList<int>{eMinus, eTitle} << title;
+        QTest::newRow("a title sums")
+            << QStringLiteral("INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus) VALUES (1, ?, ?, 1)")
+            << QList<int>{eTitle, eHundred} << title;
+        QTest::newRow("a title has account lines")
+            << QStringLiteral("INSERT INTO Fin_Calculation (Company, ComponentID, CodeTotal, CodeMoein, Add_Minus) "
+                              "VALUES (1, ?, '11', '1101', 1)")
+            << QList<int>{eTitle} << title;
+        QTest::newRow("a title has a level")
+            << QStringLiteral("INSERT INTO Fin_CompRelation (Company, cParent_ID, Base_Amount) VALUES (1, ?, 5)")
+            << QList<int>{eTitle} << title;
+        QTest::newRow("a box with lines turns into a title")
+            << QStringLiteral("UPDATE Fin_Components SET cClassName = 'TLabel', DataKind = NULL WHERE ComponentID = ?")
+            << QList<int>{eCash} << title;
+        QTest::newRow("a base others read leaves the base")
+            << QStringLiteral("UPDATE Fin_Components SET IsRadix = 0 WHERE ComponentID = ?") << QList<int>{eSum}
+            << QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید");
+        QTest::newRow("a base others read changes its year")
+            << QStringLiteral("UPDATE Fin_Components SET IsCompareYear = 1 WHERE ComponentID = ?")
+            << QList<int>{eSum} << QStringLiteral("بدلیل یادداشت بودن در گزارش ترازنامه قابل تغییر سال مالی نمی باشد");
+        QTest::newRow("a reader changes its year")
+            << QStringLiteral("UPDATE Fin_Components SET IsCompareYear = 1 WHERE ComponentID = ?")
+            << QList<int>{eNote} << QStringLiteral("سال فرمول مبنا با سال این فرمول یکی نیست");
+        QTest::newRow("a reader moves to its base's page")
+            << QStringLiteral("UPDATE Fin_Components SET PageID = ? WHERE ComponentID = ?")
+            << QList<int>{page2, eNote} << samePage;
+        QTest::newRow("a base moves to its reader's page")
+            << QStringLiteral("UPDATE Fin_Components SET PageID = ? WHERE ComponentID = ?")
+            << QList<int>{page1, eSum} << samePage;
+    }
+    void baseElementRulesHeld()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, refusal);
+        const QString before = VoucherTest::value(QStringLiteral(
+            "SELECT string_agg(concat_ws('|', ComponentID, PageID, cClassName, DataKind, cConstValue, IsRadix, "
+            "IsCompareYear, Refrence_cID_Radix), ',' ORDER BY ComponentID) FROM Fin_Components"));
+        pAs(Accountant);
+        QVariantList values;
+        for (int key : keys)
+            values << key;
+        QCOMPARE(UserRoles::fUserMessage(sql, values).trimmed(), refusal.trimmed());
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(VoucherTest::value(QStringLiteral(
+                     "SELECT string_agg(concat_ws('|', ComponentID, PageID, cClassName, DataKind, cConstValue, "
+                     "IsRadix, IsCompareYear, Refrence_cID_Radix), ',' ORDER BY ComponentID) FROM Fin_Components")),
+                 before);
+    }
+
+    // What the rules let through, and a base of another booklet; then two sessions at once: a base that a
+    // second session is about to read cannot leave the base in the meantime.
+    void baseElementsReadAndKept()
+    {
+        pAs(Accountant);
+        const QString reference = QStringLiteral(
+            "UPDATE Fin_Components SET DataKind = 'R', Refrence_cID_Radix = ? WHERE ComponentID = ?");
+        QCOMPARE(UserRoles::fUserMessage(reference, {eBase, eReader}), QString());
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("UPDATE Fin_Components SET cCaption = 'متن دیگر', "
+                                                        "cLeft = 40 WHERE ComponentID = ?"),
+                                         {eTitle}),
+                 QString());
+        // Once nothing reads it, a base may leave the base.
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("UPDATE Fin_Components SET DataKind = NULL, "
+                                                        "Refrence_cID_Radix = NULL WHERE ComponentID = ?"),
+                                         {eReader}),
+                 QString());
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("UPDATE Fin_Components SET IsRadix = 0 WHERE "
+                                                        "ComponentID = ?"),
+                                         {eBase}),
+                 QString());
+        UserRoles::pRestoreInstallation();
+        const int other = VoucherTest::value(QStringLiteral(
+                                                 "INSERT INTO Fin_Reports (CompanyID, ReportName, "
+                                                 "CurrentFiscalYear_RecNo, CurrentEndDate) VALUES (1, 'دیگر', "
+                                                 "9001, 14031230) RETURNING ReportID"))
+                              .toInt();
+        const int otherBase = VoucherTest::value(
+                                  QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, IsRadix) "
+                                                 "VALUES (1, ?, 'THPanel', 1) RETURNING ComponentID"),
+                                  {page(other, QStringLiteral("صفحه دیگر"))})
+                                  .toInt();
+        pAs(Accountant);
+        QCOMPARE(UserRoles::fUserMessage(reference, {otherBase, eReader}),
+                 QStringLiteral("یادداشت از فرمول مبنای صفحه دیگری از همین گزارش خوانده می شود"));
+        UserRoles::pRestoreInstallation();
+        QVERIFY(VoucherTest::run(QStringLiteral("DELETE FROM Fin_Reports WHERE ReportID = ?"), {other}));
+        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"),
+                                 {eBase}));
+
+        pAs(Accountant);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(UserRoles::fUserMessage(reference, {eBase, eReader}), QString());
+        const QString outcome = UserRoles::fSecondSessionAfterWait(
+            1, Accountant, Password,
+            QStringLiteral("UPDATE Fin_Components SET IsRadix = 0 WHERE ComponentID = %1").arg(eBase),
+            [&] { return main.commit(); });
+        UserRoles::pRestoreInstallation();
+        QVERIFY2(outcome.contains(QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید")),
+                 qPrintable(outcome));
+        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT concat(IsRadix, '|', (SELECT Refrence_cID_Radix FROM "
+                                                   "Fin_Components WHERE ComponentID = ?)) FROM Fin_Components "
+                                                   "WHERE ComponentID = ?"),
+                                    {eReader, eBase}),
+                 QStringLiteral("1|%1").arg(eBase));
+        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET DataKind = NULL, Refrence_cID_Radix = "
+                                                "NULL WHERE ComponentID = ?"),
+                                 {eReader}));
     }
 
     // Decimal texts a lax reader would take are refused input, in the saving code and on the server.
