@@ -1122,7 +1122,7 @@ void TForm_Fin_DesignER::pProperties()
         return pMsgInfo(QStringLiteral("برای دسترسی به خصوصیات ، ابتدا باید تغییرات را ذخیره کنید"));
     TComponentData d = fCurrent(id);
     TForm_Fin_ComponentProperty dialog(d, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    dialog.exec(); // its writes are made as they happen: there is nothing to cancel
     d = dialog.fResult();
     d.Flag = QStringLiteral("EditData");
     pAdd(d);

@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "FormMessages.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -9,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_6020Report.h"
+#include "designer/Unit_Fin_ComponentProperty.h"
 #include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
@@ -19,6 +21,11 @@
 #include "report/ReportEngine.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
@@ -87,6 +94,13 @@ QString rows(const QTableWidget *grid)
         list << cells.join(u'|');
     }
     return list.join(u' ');
+}
+
+// One row of a grid selected and current, as a click leaves it.
+void pickRow(QTableWidget *grid, int row)
+{
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int insertId(const QString &sql, const QVariantList &values = {})
@@ -528,6 +542,155 @@ private Q_SLOTS:
         QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET DataKind = NULL, Refrence_cID_Radix = "
                                                 "NULL WHERE ComponentID = ?"),
                                  {eReader}));
+    }
+
+    // The properties dialog writes each change at once and clears a value by the dialog's own paths: a
+    // constant 0, an empty decimal, the last sum item or account row removed, the note reference removed.
+    void propertiesDialogWritesAtOnce()
+    {
+        ScriptedResponder::start();
+        const int boxOf = box(page1);
+        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET cHint = 'کادر ' || ComponentID "
+                                                "WHERE cHint IS NULL AND cClassName = 'THPanel'")));
+        const auto stored = [&] {
+            return VoucherTest::value(
+                QStringLiteral("SELECT concat_ws('|', COALESCE(DataKind, '-'), cConstValue, cPercentValue, "
+                               "Refrence_cID_Radix) FROM Fin_Components WHERE ComponentID = ?"),
+                {boxOf});
+        };
+        TComponentData d;
+        d._ID = boxOf;
+        d.Page_ID = page1;
+        d._ClassName = QStringLiteral("THPanel");
+        {
+            TForm_Fin_ComponentProperty dialog(d);
+            QCOMPARE(dialog.PageControlMain->count(), 6);
+            QCOMPARE(dialog.lblCaption->text(), QStringLiteral("کادر %1").arg(boxOf));
+            dialog.edtConst->setText(QStringLiteral("1,234"));
+            dialog.SaveConstValue(-1);
+            QCOMPARE(stored(), QStringLiteral("C|-1234"));
+            QCOMPARE(dialog.lblCaption->text(), QStringLiteral("کادر %1 - حالت فعلی :   مقدار ثابت  ").arg(boxOf));
+            dialog.edtConst->setText(QStringLiteral("0"));
+            dialog.SaveConstValue(1);
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+            dialog.edtConst->setText(QStringLiteral("12a"));
+            ScriptedResponder::clear();
+            dialog.SaveConstValue(1);
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار عددی وارد نمایید")});
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+
+            dialog.edtPercent->setText(QStringLiteral("12.5"));
+            dialog.SavePercentValue(-1);
+            QCOMPARE(stored(), QStringLiteral("P|0|-12.5"));
+        }
+        {
+            TForm_Fin_ComponentProperty dialog(d);
+            QCOMPARE(dialog.edtPercent->text(), QStringLiteral("12.5"));
+            QCOMPARE(dialog.pnldecAM->text(), QStringLiteral("-"));
+            dialog.edtPercent->clear();
+            dialog.SavePercentValue(1);
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+
+            // Candidates: the page's value boxes of the year that no sum uses yet, all after «نمايش همه».
+            const auto candidates = [&] {
+                QStringList list;
+                for (int r = 0; r < dialog.dbgCalc_FormAll->rowCount(); ++r)
+                    list << dialog.dbgCalc_FormAll->item(r, 0)->data(Qt::UserRole).toString();
+                return list;
+            };
+            QVERIFY(!candidates().contains(QString::number(eHundred)));
+            QVERIFY(!candidates().contains(QString::number(eCashBefore)));
+            QVERIFY(candidates().contains(QString::number(eNote)));
+            dialog.ButtonShowAllClick();
+            QVERIFY(candidates().contains(QString::number(eHundred)));
+            QCOMPARE(dialog.ButtonShowAll->text(), QStringLiteral("فقط استفاده نشده ها"));
+            // A note reference added reads through its base element and is listed by its own name.
+            pickRow(dialog.dbgCalc_FormAll, int(candidates().indexOf(QString::number(eNote))));
+            ScriptedResponder::clear();
+            dialog.AddFormItems(-1);
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(VoucherTest::value(QStringLiteral("SELECT concat(cItemID, '|', Add_Minus, '|', OriginalItemID) "
+                                                       "FROM Fin_FormSum WHERE cSumResultID = ?"),
+                                        {boxOf}),
+                     QStringLiteral("%1|-1|%2").arg(eSum).arg(eNote));
+            QCOMPARE(dialog.dbgCalc_Form->item(0, 1)->text(), QStringLiteral("کادر %1").arg(eNote));
+            QCOMPARE(stored().left(1), QStringLiteral("S"));
+            dialog.dbgCalc_Form->selectAll();
+            dialog.Action_FormDeleteExecute();
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+
+            // The note tree offers the base elements of the booklet's other pages of this year only.
+            QCOMPARE(dialog.TreeViewRadix->topLevelItemCount(), 1);
+            QTreeWidgetItem *page = dialog.TreeViewRadix->topLevelItem(0);
+            QCOMPARE(page->text(0), QStringLiteral("1 - یادداشت ها"));
+            QStringList bases;
+            for (int i = 0; i < page->childCount(); ++i)
+                bases << page->child(i)->data(0, Qt::UserRole).toString();
+            QCOMPARE(bases, (QStringList{QString::number(eSum), QString::number(eBase)}));
+            dialog.TreeViewRadix->setCurrentItem(page->child(1));
+            dialog.Action_SaveRefrenceRadixExecute();
+            QCOMPARE(stored(), QStringLiteral("R|0|%1").arg(eBase));
+            QCOMPARE(dialog.LabelNote->text(),
+                     QStringLiteral("یادداشت انتخاب شده : 1 - یادداشت ها \\ کادر %1").arg(eBase));
+        }
+        // Another sum adds this note through its base; removing the reference gives that sum the box itself.
+        const int other = box(page1);
+        QString error;
+        QVERIFY2(fAddSumItems(other, {boxOf}, 1, &error), qPrintable(error));
+        {
+            TForm_Fin_ComponentProperty dialog(d);
+            QVERIFY(dialog.Button_RefrenceRadixDelete->isEnabled());
+            dialog.Action_RefrenceRadixDeleteExecute();
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+            QCOMPARE(VoucherTest::value(QStringLiteral("SELECT concat(cItemID, '|', OriginalItemID) FROM Fin_FormSum "
+                                                       "WHERE cSumResultID = ?"),
+                                        {other}),
+                     QStringLiteral("%1|").arg(boxOf));
+
+            // Accounts: the rows with their balances and the total; the last row removed clears the kind.
+            QVERIFY(fSetFormula(boxOf, {{"11", "1101", "501", "", "", 1}, {"11", "1101", "502", "", "", 1}}, &error));
+            dialog.ReOpen();
+            QCOMPARE(dialog.dbgMoeinFormal->rowCount(), 2);
+            QCOMPARE(dialog.Label_Total->text(), QStringLiteral("جمع کل : 1,557.5"));
+            dialog.dbgMoeinFormal->selectAll();
+            dialog.Action_CalcDeleteExecute();
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+            QCOMPARE(dialog.dbgMoeinFormal->rowCount(), 0);
+        }
+        // The "other" row of a level is not a line to remove.
+        {
+            TComponentData l = d;
+            l._ID = eLevel;
+            TForm_Fin_ComponentProperty dialog(l);
+            QCOMPARE(dialog.MyEdit_BaseAmount->text(), QStringLiteral("1000"));
+            QVERIFY(!dialog.MyEdit_BaseAmount->isEnabled());
+            const int last = dialog.dbgMoeinFormal->rowCount() - 1;
+            QCOMPARE(dialog.dbgMoeinFormal->item(last, 0)->text(), QStringLiteral("سایر"));
+            pickRow(dialog.dbgMoeinFormal, last);
+            ScriptedResponder::clear();
+            dialog.Action_CalcDeleteExecute();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("این سطر قابل حذف نیست")});
+            QCOMPARE(VoucherTest::value(QStringLiteral("SELECT count(*) FROM Fin_Calculation WHERE ComponentID = ?"),
+                                        {eLevel}),
+                     QStringLiteral("3"));
+        }
+        // A base that others read keeps its flag, in the dialog and when it closes.
+        {
+            TComponentData b = d;
+            b._ID = eSum;
+            b.Page_ID = page2;
+            TForm_Fin_ComponentProperty dialog(b);
+            QVERIFY(dialog.CheckBoxIsRadix->isChecked());
+            ScriptedResponder::clear();
+            dialog.CheckBoxIsRadix->click();
+            QVERIFY(dialog.CheckBoxIsRadix->isChecked());
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید")});
+            dialog.close();
+            QCOMPARE(dialog.fResult()._IsRadix, true);
+        }
+        QVERIFY(VoucherTest::run(QStringLiteral("DELETE FROM Fin_Components WHERE ComponentID IN (?, ?)"),
+                                 {other, boxOf}));
+        ScriptedResponder::stop();
     }
 
     // Decimal texts a lax reader would take are refused input, in the saving code and on the server.
