@@ -11,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_6020Report.h"
 #include "designer/Unit_Fin_ComponentProperty.h"
+#include "designer/Unit_Fin_DesignER.h"
 #include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
@@ -375,6 +376,53 @@ private Q_SLOTS:
         view.pShowYears();
         QCOMPARE(view.Label_CurrentYear->text() + u' ' + view.Label_CurrentEnd->text(),
                  QStringLiteral("1403 1403/06/31"));
+    }
+
+    // The designer shows an element's fiscal years only when nothing ties it to its year: not for a note
+    // reference, a base read by another page, account lines or sum items.
+    void fiscalYearViewRefused_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("note reference") << eNote << "بخاطر داشتن یادداشت قابل تغییر سال مالی نمی باشد";
+        QTest::newRow("a base nobody reads") << eBase << QString();
+        QTest::newRow("read by a page, with items")
+            << eSum << "بدلیل یادداشت بودن در گزارش ترازنامه قابل تغییر سال مالی نمی باشد ";
+        QTest::newRow("account lines") << eCash << "بخاطر داشتن سر فصل حساب قابل تغییر سال مالی نمی باشد";
+        QTest::newRow("sum items") << eMinus << "بخاطر داشتن فرمول قابل تغییر سال مالی نمی باشد";
+        QTest::newRow("a constant") << eConst << QString();
+    }
+    void fiscalYearViewRefused()
+    {
+        QFETCH(int, element);
+        QFETCH(QString, refusal);
+        TForm_Fin_DesignER designer(page1, false);
+        QCOMPARE(designer.fFiscalYearRefusal(element), refusal);
+    }
+
+    // The designer's legend on F1, the placement mark removed, and the two actions that stay hidden.
+    void designerLegendAndHiddenActions()
+    {
+        TForm_Fin_DesignER designer(page1, false);
+        QCOMPARE(designer.Action_GuidMAP->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(!designer.Action_Refresh->isVisible());
+        QVERIFY(!designer.Action_DeleteAll->isVisible());
+        QCOMPARE(designer.Action_DeleteAll->text(), QStringLiteral("حذف تمام عناصر "));
+        QVERIFY(designer.pSetDesignMode(true));
+        designer.pSetPin(QPointF(300, 200));
+        QVERIFY(designer.Action_DelerePin->isEnabled());
+        designer.Action_DelerePin->trigger();
+        QVERIFY(!designer.fHasPin());
+        QVERIFY(!designer.Action_DelerePin->isEnabled());
+        ScriptedResponder::start();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        designer.Action_DeleteAll->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "تمام عناصر موجود در فرم طراحی جاری حذف خواهند شد . آیا مطمئن هستید؟ ")});
+        QVERIFY(!designer.IsChangeDesign);
+        ScriptedResponder::stop();
+        QVERIFY(designer.pSetDesignMode(false));
     }
 
     // A definition that makes a box read itself is refused by the saving code and by the server.
