@@ -995,15 +995,15 @@ private Q_SLOTS:
         sheet.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
         sheet.pShowLevel(10);
         // The general accounts' balances at the period's end, each netted to its side.
-        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|4,001,557.5| 21|فروش||4,001,557.5"));
-        QCOMPARE(rows(sheet.Grid_Previous), QStringLiteral("11|نقد|1,000| 21|فروش||1,000"));
+        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|4,001,557.5||||4,001,557.5| 21|فروش||4,001,557.5||||4,001,557.5"));
+        QCOMPARE(rows(sheet.Grid_Previous), QStringLiteral("11|نقد|1,000||||1,000| 21|فروش||1,000||||1,000"));
         sheet.pDrillDown(0);
         QCOMPARE(sheet.PrPnl, 20);
         QCOMPARE(rows(sheet.Grid_Current),
-                 QStringLiteral("11|نقد|1101|دریافتنی|1,557.5| 11|نقد|1102|بانک|4,000,000|"));
+                 QStringLiteral("11|نقد|1101|دریافتنی|1,557.5||||1,557.5| 11|نقد|1102|بانک|4,000,000||||4,000,000|"));
         sheet.pDrillDown(0);
         QCOMPARE(rows(sheet.Grid_Current),
-                 QStringLiteral("1101|دریافتنی|501|علی|1,257.5| 1101|دریافتنی|502|رضا|300|"));
+                 QStringLiteral("1101|دریافتنی|501|علی|1,257.5||||1,257.5| 1101|دریافتنی|502|رضا|300||||300|"));
         // The turnover of both detail accounts chosen: the window offers each, its lines end at the balance
         // the worksheet shows.
         sheet.Grid_Current->setRangeSelected(
@@ -1055,7 +1055,8 @@ private Q_SLOTS:
                                               "CurrentFiscalYear_RecNo, CurrentEndDate) VALUES (1, "
                                               "'برگ', 9001, 14030631) RETURNING ReportID"))
                 .toInt();
-        const int freshBox = box(page(fresh, QStringLiteral("برگ")));
+        const int freshPage = page(fresh, QStringLiteral("برگ"));
+        const int freshBox = box(freshPage);
         // Three worksheets open on the same list: the second pick of the same account with the same nature
         // writes nothing, with the other nature a line of its own.
         std::vector<std::unique_ptr<TForm_Fin_6020Report>> sheets;
@@ -1081,6 +1082,30 @@ private Q_SLOTS:
                                               "Fin_Calculation WHERE ComponentID = ?"),
                                {freshBox}),
             QStringLiteral("11/1101/:1 11/1101/:-1"));
+
+        // Rows of the previous year picked with the current ones go to the comparison-year box chosen.
+        const int freshCompare = box(freshPage, true);
+        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET cHint = 'مقایسه ای' WHERE ComponentID = ?"),
+                                 {freshCompare}));
+        TForm_Fin_6020Report both;
+        both.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        both.pSetPicking(freshBox, 20);
+        QVERIFY(!both.ComboBox_CompareElement->isHidden());
+        QCOMPARE(both.ComboBox_CompareElement->count(), 2);
+        QCOMPARE(both.ComboBox_CompareElement->itemText(1), QStringLiteral("مقایسه ای"));
+        both.ComboBox_CompareElement->setCurrentIndex(1);
+        QCOMPARE(both.Grid_Current->columnCount(), 10);
+        both.Grid_Current->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 9), true);
+        both.Grid_Previous->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 9), true);
+        QCOMPARE(both.pAddAccountsToFormula(1), 2);
+        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT string_agg(CodeTotal || '/' || CodeMoein || ':' || "
+                                                   "Add_Minus, ' ') FROM Fin_Calculation WHERE ComponentID = ?"),
+                                    {freshCompare}),
+                 QStringLiteral("21/2101:1"));
+        // A comparison-year element has no such choice.
+        TForm_Fin_6020Report compare;
+        compare.pSetPicking(freshCompare, 20);
+        QVERIFY(compare.ComboBox_CompareElement->isHidden());
     }
 
     // The filter keeps the balances of the chosen vouchers alone, at every level and in the drill-down;
@@ -1113,9 +1138,9 @@ private Q_SLOTS:
             const char *current;
         };
         const Case cases[] = {
-            {10, "11|نقد|550.5| 21|فروش||550.5"},
-            {20, "11|نقد|1101|دریافتنی|550.5| 21|فروش|2101|فروش کالا||550.5"},
-            {30, "1101|دریافتنی|501|علی|250.5| 1101|دریافتنی|502|رضا|300|"},
+            {10, "11|نقد|550.5||||550.5| 21|فروش||550.5||||550.5"},
+            {20, "11|نقد|1101|دریافتنی|550.5||||550.5| 21|فروش|2101|فروش کالا||550.5||||550.5"},
+            {30, "1101|دریافتنی|501|علی|250.5||||250.5| 1101|دریافتنی|502|رضا|300||||300|"},
         };
         for (const Case &c : cases) {
             sheet.pShowLevel(c.level);
@@ -1124,7 +1149,7 @@ private Q_SLOTS:
         // Walked down from the general accounts, the filter still holds.
         sheet.pShowLevel(10);
         sheet.pDrillDown(0);
-        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|1101|دریافتنی|550.5|"));
+        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|1101|دریافتنی|550.5||||550.5|"));
         // The filter dialog asked for, its own title.
         ScriptedResponder::clear();
         sheet.AclFilter->trigger();
