@@ -520,7 +520,8 @@ private Q_SLOTS:
         QVERIFY(pCreateDefaultBooklet(booklet, layout, &result));
         QCOMPARE(result.pages + result.elements + result.sums, 0);
 
-        // The booklet shipped: its two pages, the totals summing their rows.
+        // The booklet shipped: the 35 statutory pages with their notes, orientations and fonts, the totals
+        // summing their rows.
         const int shipped =
             VoucherTest::value(
                 QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, BaseCurrency, "
@@ -528,8 +529,22 @@ private Q_SLOTS:
                                "VALUES (1, 'نمونه', 1, 9001, 9000, 14031230) RETURNING ReportID"))
                 .toInt();
         QVERIFY(pCreateDefaultBooklet(shipped, fDefaultBookletTemplate(), &result));
-        QCOMPARE(result.pages, 2);
+        QCOMPARE(result.pages, 35);
         QCOMPARE(result.sums, 16);
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(PageNo || PageOrientation || ':' || COALESCE(NoteNumber, '') "
+                                      "|| ':' || DefFontName || DefFontSize, ' ' ORDER BY PageNo) FROM Fin_Pages "
+                                      "WHERE ReportID = ? AND PageNo IN (1, 2, 15, 22, 33)"),
+                       {shipped}),
+                 QStringLiteral("1P::B Nazanin14 2L::B Nazanin14 15L:11:B Nazanin14 22P:20-ب الي د:B Nazanin14 "
+                                "33P:35:Tahoma10"));
+        QCOMPARE(value(QStringLiteral("SELECT PageName FROM Fin_Pages WHERE ReportID = ? AND PageNo = 17"), {shipped}),
+                 QStringLiteral("سرمايه گذاريهاي بلند مدت "));
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(c.cClassName || ':' || COALESCE(NULLIF(c.cHint, ''), c.cCaption) || ':' "
+                                      "|| c.IsCompareYear, '|' ORDER BY c.ComponentID) FROM Fin_Components c JOIN "
+                                      "Fin_Pages p USING (PageID) WHERE p.ReportID = ? AND p.PageNo = 11"),
+                       {shipped}),
+                 QStringLiteral("TLabel:سرمايه گذاريهاي سريع المعامله دربازار::1|THPanel:اوراق مشاركت :0|"
+                                "THPanel:اوراق مشاركت  مقايسه اي:1"));
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Fin_Components c JOIN Fin_Pages p USING (PageID) "
                                       "WHERE p.ReportID = ? AND c.DataKind = 'S'"),
                        {shipped}),
