@@ -272,7 +272,8 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
     layout->addWidget(lblCaption);
     layout->addWidget(PageControlMain, 1);
     layout->addWidget(exit, 0, Qt::AlignLeft);
-    resize(820, 560);
+    // Wide enough for the six tabs side by side.
+    resize(1080, 560);
     pInitial();
 }
 
