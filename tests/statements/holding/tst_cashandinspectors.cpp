@@ -26,6 +26,25 @@ class tst_CashAndInspectors : public QObject
 
     const QString Password = QStringLiteral("Ramz-e-Holding-4");
 
+    // The report's lines for the first half of 1403 from the tree node fromRecNo on: "title=amount", the
+    // amount empty when there is none, and "|note" with notes.
+    static QStringList reportLines(TForm_Cash_CashReportCalculation &report, int fromRecNo, bool notes)
+    {
+        report.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        report.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        report.pApplyFilter();
+        QStringList lines;
+        for (int row = 0; row < report.ADO_Result.recordCount(); ++row) {
+            if (report.ADO_Result.valueAt(row, QStringLiteral("RecNo")).toInt() < fromRecNo) continue;
+            const QVariant amount = report.ADO_Result.valueAt(row, QStringLiteral("ConSumption"));
+            lines << report.ADO_Result.valueAt(row, QStringLiteral("Title")).toString().trimmed() + u'=' +
+                         (amount.isNull() && notes ? QString() : amount.toString()) +
+                         (notes ? u'|' + report.ADO_Result.valueAt(row, QStringLiteral("Note")).toString()
+                                : QString());
+        }
+        return lines;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -78,13 +97,7 @@ private Q_SLOTS:
     void cashReportExactAndSigned()
     {
         TForm_Cash_CashReportCalculation report;
-        report.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
-        report.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        report.pApplyFilter();
-        QStringList lines;
-        for (int row = 0; row < report.ADO_Result.recordCount(); ++row)
-            lines << report.ADO_Result.valueAt(row, QStringLiteral("Title")).toString().trimmed() + u'=' +
-                         report.ADO_Result.valueAt(row, QStringLiteral("ConSumption")).toString();
+        const QStringList lines = reportLines(report, 0, false);
         // The heading adds the first line, subtracts the second and leaves out the one without a sign.
         QCOMPARE(lines.join(u' '),
                  QStringLiteral("جریان نقد=0 عملیاتی=0.0000 فروش کالا=123456789012345.6898"
@@ -139,18 +152,7 @@ private Q_SLOTS:
             " (1, 1, '12', 'p2', 1403, 2, 2000.5, '1403/02/31', 0), (1, 1, '11', 'p1', 1403, 2, 40, '1403/02/31', 1),"
             " (1, 1, '11', 'p1', 1403, 12, 9, '1403/12/29', 0), (1, 1, '11', 'p1', 1403, 1, 500, '1403/01/20', 2)")));
         TForm_Cash_CashReportCalculation report;
-        report.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
-        report.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        report.pApplyFilter();
-        QStringList lines;
-        for (int row = 0; row < report.ADO_Result.recordCount(); ++row)
-            if (report.ADO_Result.valueAt(row, QStringLiteral("RecNo")).toInt() >= 20)
-                lines << report.ADO_Result.valueAt(row, QStringLiteral("Title")).toString().trimmed() + u'=' +
-                             (report.ADO_Result.valueAt(row, QStringLiteral("ConSumption")).isNull()
-                                  ? QString()
-                                  : report.ADO_Result.valueAt(row, QStringLiteral("ConSumption")).toString()) +
-                             u'|' +
-                             report.ADO_Result.valueAt(row, QStringLiteral("Note")).toString();
+        const QStringList lines = reportLines(report, 20, true);
         QCOMPARE(lines, (QStringList{QStringLiteral("پرداخت ها=-4540.7500|جمع اقلامی که در برنامه نگهداری می شوند"),
                                      QStringLiteral("خرید کالا=700.2500|"), QStringLiteral("خرید خدمات=300.0000|"),
                                      QStringLiteral("حقوق=3040.5000|"), QStringLiteral("عیدی=500.0000|"),
