@@ -37,8 +37,8 @@ const QStringList Headings[3] = {{QStringLiteral("کد کل"), QStringLiteral("�
                                   QStringLiteral("کد تفضیلی"), QStringLiteral("عنوان تفضیلی")}};
 
 // The three pairs of amounts of every level, in order.
-const QStringList AmountGroups{QStringLiteral("مانده پايان دوره طبق دفاتر"), QStringLiteral("اصلاحات طبقه بندي"),
-                               QStringLiteral("مانده صورتهاي مالي")};
+const QStringList AmountGroups{QStringLiteral("مانده پايان دوره طبق دفاتر"),
+                               QStringLiteral("اصلاحات طبقه بندي"), QStringLiteral("مانده صورتهاي مالي")};
 
 int fLevelIndex(int level)
 {
@@ -163,16 +163,17 @@ void TForm_Fin_6020Report::pSetPicking(int componentId, int level)
     ComboBox_CompareElement->clear();
     ComboBox_CompareElement->addItem(QString(), 0);
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT o.ComponentID, COALESCE(o.cHint, '') FROM Fin_Components me JOIN Fin_Components o "
-                       "ON o.PageID = me.PageID AND o.ComponentID <> me.ComponentID AND o.IsCompareYear = 1 AND "
-                       "o.cClassName = 'THPanel' WHERE me.ComponentID = ? AND me.IsCompareYear = 0 ORDER BY "
-                       "o.ComponentID"),
+        QStringLiteral(
+            "SELECT o.ComponentID, COALESCE(o.cHint, '') FROM Fin_Components me JOIN Fin_Components o "
+            "ON o.PageID = me.PageID AND o.ComponentID <> me.ComponentID AND o.IsCompareYear = 1 AND "
+            "o.cClassName = 'THPanel' WHERE me.ComponentID = ? AND me.IsCompareYear = 0 ORDER BY "
+            "o.ComponentID"),
         {componentId});
     while (q.next())
         ComboBox_CompareElement->addItem(q.value(1).toString(), q.value(0));
     const bool compareYear =
-        fSqlValue(QStringLiteral("SELECT IsCompareYear FROM Fin_Components WHERE ComponentID = ?"), {componentId}) ==
-        u"1";
+        fSqlValue(QStringLiteral("SELECT IsCompareYear FROM Fin_Components WHERE ComponentID = ?"),
+                  {componentId}) == u"1";
     Label_CompareElement->setVisible(!compareYear);
     ComboBox_CompareElement->setVisible(!compareYear);
     pShowLevel(level);
@@ -253,13 +254,14 @@ QString TForm_Fin_6020Report::fListSql(bool previousYear, QVariantList &values) 
     if (Financial) values << Componenet_ID;
     // The books' balance and the statements' balance are one figure: no reclassification is kept, so its
     // pair stays empty.
-    return QStringLiteral("SELECT %1, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtor, CASE WHEN Net < 0 THEN "
-                          "-Net END AS DebrisCreditor, NULL::numeric AS DebrisDebtor2, NULL::numeric AS "
-                          "DebrisCreditor2, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtorFinal, CASE WHEN Net < "
-                          "0 THEN -Net END AS DebrisCreditorFinal FROM (SELECT %4, "
-                          "sum(t.DebrisDebtorFinal - t.DebrisCreditorFinal) AS Net FROM %2 t WHERE "
-                          "(COALESCE(?, '') = '' OR t.CodeTotal = ?) AND (COALESCE(?, '') = '' OR "
-                          "t.CodeMoein = ?)%3 GROUP BY %4) n ORDER BY %1")
+    return QStringLiteral(
+               "SELECT %1, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtor, CASE WHEN Net < 0 THEN "
+               "-Net END AS DebrisCreditor, NULL::numeric AS DebrisDebtor2, NULL::numeric AS "
+               "DebrisCreditor2, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtorFinal, CASE WHEN Net < "
+               "0 THEN -Net END AS DebrisCreditorFinal FROM (SELECT %4, "
+               "sum(t.DebrisDebtorFinal - t.DebrisCreditorFinal) AS Net FROM %2 t WHERE "
+               "(COALESCE(?, '') = '' OR t.CodeTotal = ?) AND (COALESCE(?, '') = '' OR "
+               "t.CodeMoein = ?)%3 GROUP BY %4) n ORDER BY %1")
         .arg(QString(keys).remove(QStringLiteral("t.")), table, used, keys);
 }
 
@@ -396,8 +398,8 @@ bool TForm_Fin_6020Report::fConfExport(TForm_Main_ExportTo &window)
     for (int g = 0; g < 3; ++g) {
         TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QLatin1String(Pairs[g][0]), QStringLiteral("بدهکار"),
                                         false, AmountGroups.at(g), g + 1);
-        TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QLatin1String(Pairs[g][1]), QStringLiteral("بستانکار"),
-                                        false, AmountGroups.at(g), g + 1);
+        TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QLatin1String(Pairs[g][1]),
+                                        QStringLiteral("بستانکار"), false, AmountGroups.at(g), g + 1);
     }
     window.AddFieldToLisBox(ADO_Export, MyDBGrid_Export, fDescription(),
                             QStringLiteral("گزارش کاربرگ صورتهای مالی"));
@@ -427,8 +429,10 @@ int TForm_Fin_6020Report::pAddAccountsToFormula(int nature)
         written = pAddRows(Grid_Current, rows, Componenet_ID, nature);
         // The rows picked in the previous year's list go to the comparison-year element chosen, with the same
         // nature; only together with rows of the current list.
-        const int compare = ComboBox_CompareElement->isHidden() ? 0 : ComboBox_CompareElement->currentData().toInt();
-        if (!rows.isEmpty() && compare) written += pAddRows(Grid_Previous, selected(Grid_Previous), compare, nature);
+        const int compare =
+            ComboBox_CompareElement->isHidden() ? 0 : ComboBox_CompareElement->currentData().toInt();
+        if (!rows.isEmpty() && compare)
+            written += pAddRows(Grid_Previous, selected(Grid_Previous), compare, nature);
     } catch (const SqlError &e) {
         pMsgError(e.text);
     }
@@ -436,7 +440,8 @@ int TForm_Fin_6020Report::pAddAccountsToFormula(int nature)
     return written;
 }
 
-int TForm_Fin_6020Report::pAddRows(const QTableWidget *grid, const QSet<int> &rows, int componentId, int nature)
+int TForm_Fin_6020Report::pAddRows(const QTableWidget *grid, const QSet<int> &rows, int componentId,
+                                   int nature)
 {
     int written = 0;
     {

@@ -35,8 +35,9 @@ const QString NoNote = QStringLiteral("یادداشت انتخاب شده : بد
 const QString OtherRow = QStringLiteral("سایر");
 const QString NoDetailToRefresh = QStringLiteral("***** فاقد تفضيلي ***** جهت بروز رساني");
 // The line styles in the order of the radio group.
-const QStringList LineStyles{QStringLiteral("LineH"),    QStringLiteral("LineV"), QStringLiteral("DblLineH"),
-                             QStringLiteral("DblLineV"), QStringLiteral("Box"),   QStringLiteral("DblLineBox")};
+const QStringList LineStyles{QStringLiteral("LineH"),    QStringLiteral("LineV"),
+                             QStringLiteral("DblLineH"), QStringLiteral("DblLineV"),
+                             QStringLiteral("Box"),      QStringLiteral("DblLineBox")};
 
 QTableWidget *fGrid(const QStringList &headers, QWidget *parent)
 {
@@ -103,8 +104,8 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
     RadioGroupLine = new QGroupBox(QStringLiteral("  خصوصيات خط  "), TabSheetPublicData);
     RadioGroupLineButtons = new QButtonGroup(this);
     auto *lineLayout = new QGridLayout(RadioGroupLine);
-    const QStringList lineTexts{QStringLiteral("تک خط افقي"),  QStringLiteral("تک خط عمودي"),
-                                QStringLiteral("دو خط افقي"),  QStringLiteral("دو خط عمودي"),
+    const QStringList lineTexts{QStringLiteral("تک خط افقي"), QStringLiteral("تک خط عمودي"),
+                                QStringLiteral("دو خط افقي"), QStringLiteral("دو خط عمودي"),
                                 QStringLiteral("کادر تک خط"), QStringLiteral("کادر دو خط")};
     for (int i = 0; i < lineTexts.size(); ++i) {
         auto *radio = new QRadioButton(lineTexts[i], RadioGroupLine);
@@ -119,11 +120,13 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
         // The preview follows the chosen style.
         const QSize sizes[] = {{150, 2}, {2, 150}, {150, 6}, {6, 150}, {150, 40}, {150, 40}};
         Line1->setFixedSize(sizes[qBound(0, id, 5)]);
-        Line1->setStyleSheet(id >= 4 ? QStringLiteral("border: %1 black; background: transparent")
-                                           .arg(id == 5 ? QStringLiteral("3px double") : QStringLiteral("1px solid"))
-                                     : QStringLiteral("background: black"));
+        Line1->setStyleSheet(
+            id >= 4 ? QStringLiteral("border: %1 black; background: transparent")
+                          .arg(id == 5 ? QStringLiteral("3px double") : QStringLiteral("1px solid"))
+                    : QStringLiteral("background: black"));
     });
-    auto *saveCaption = fButton(QStringLiteral("ثبت  "), TabSheetPublicData, [this] { Action_SaveCaptionHintExecute(); });
+    auto *saveCaption =
+        fButton(QStringLiteral("ثبت  "), TabSheetPublicData, [this] { Action_SaveCaptionHintExecute(); });
     saveCaption->setShortcut(QKeySequence(Qt::Key_F2));
     {
         auto *l = new QVBoxLayout(TabSheetPublicData);
@@ -166,9 +169,11 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
         l->addLayout(buttons);
         l->addStretch();
     };
-    valueTab(TabSheet_Percent, QStringLiteral("درصد : "), edtPercent, pnldecAM, [this](int s) { SavePercentValue(s); });
+    valueTab(TabSheet_Percent, QStringLiteral("درصد : "), edtPercent, pnldecAM,
+             [this](int s) { SavePercentValue(s); });
     edtPercent->setMaxLength(25);
-    valueTab(TabSheet_Const, QStringLiteral("عدد ثابت :"), edtConst, pnlAM, [this](int s) { SaveConstValue(s); });
+    valueTab(TabSheet_Const, QStringLiteral("عدد ثابت :"), edtConst, pnlAM,
+             [this](int s) { SaveConstValue(s); });
     edtConst->setMaxLength(18);
 
     // Sum tab.
@@ -189,7 +194,8 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
         buttons->addStretch();
         buttons->addWidget(fButton(QStringLiteral("اضافه "), TabSheet_Form, [this] { AddFormItems(1); }));
         buttons->addWidget(fButton(QStringLiteral("کسر"), TabSheet_Form, [this] { AddFormItems(-1); }));
-        buttons->addWidget(fButton(QStringLiteral("حذف"), TabSheet_Form, [this] { Action_FormDeleteExecute(); }));
+        buttons->addWidget(
+            fButton(QStringLiteral("حذف"), TabSheet_Form, [this] { Action_FormDeleteExecute(); }));
         buttons->addWidget(ButtonShowAll);
         buttons->addStretch();
         l->addLayout(buttons);
@@ -225,10 +231,11 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
 
     // Accounts tab.
     TabSheetCalculation = new QWidget(this);
-    dbgMoeinFormal = fGrid({QStringLiteral("ماهيت"), QStringLiteral("کد کل"), QStringLiteral("شرح کل"),
-                            QStringLiteral("کد معين"), QStringLiteral("شرح معين"), QStringLiteral("کد تفضيلي"),
-                            QStringLiteral("شرح تفضيلي"), QStringLiteral("مانده")},
-                           TabSheetCalculation);
+    dbgMoeinFormal =
+        fGrid({QStringLiteral("ماهيت"), QStringLiteral("کد کل"), QStringLiteral("شرح کل"),
+               QStringLiteral("کد معين"), QStringLiteral("شرح معين"), QStringLiteral("کد تفضيلي"),
+               QStringLiteral("شرح تفضيلي"), QStringLiteral("مانده")},
+              TabSheetCalculation);
     Label_Total = new QLabel(QStringLiteral("جمع کل :"), TabSheetCalculation);
     MyEdit_BaseAmount = new QLineEdit(TabSheetCalculation);
     MyEdit_BaseAmount->setObjectName(QStringLiteral("MyEdit_BaseAmount"));
@@ -241,10 +248,12 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
     {
         auto *l = new QVBoxLayout(TabSheetCalculation);
         auto *buttons = new QHBoxLayout;
-        buttons->addWidget(fButton(QStringLiteral("کل معين"), TabSheetCalculation, [this] { Action_CalcAddExecute(20); }));
         buttons->addWidget(
-            fButton(QStringLiteral("معين تفضيلي"), TabSheetCalculation, [this] { Action_CalcAddExecute(30); }));
-        buttons->addWidget(fButton(QStringLiteral("حذف"), TabSheetCalculation, [this] { Action_CalcDeleteExecute(); }));
+            fButton(QStringLiteral("کل معين"), TabSheetCalculation, [this] { Action_CalcAddExecute(20); }));
+        buttons->addWidget(fButton(QStringLiteral("معين تفضيلي"), TabSheetCalculation,
+                                   [this] { Action_CalcAddExecute(30); }));
+        buttons->addWidget(
+            fButton(QStringLiteral("حذف"), TabSheetCalculation, [this] { Action_CalcDeleteExecute(); }));
         buttons->addStretch();
         buttons->addWidget(Label_Total);
         l->addLayout(buttons);
@@ -263,7 +272,8 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
     PageControlMain->addTab(TabSheet_Percent, QStringLiteral("  مقدار اعشاري  "));
     PageControlMain->addTab(TabSheet_Const, QStringLiteral("  مقدار ثابت  "));
     PageControlMain->addTab(TabSheet_Form, QStringLiteral("  خواندن از آيتم هاي فرم جاري  "));
-    PageControlMain->addTab(TabSheetRefrenceRadix, QStringLiteral("  خواندن از آيتم هاي مبنا در ساير فرمها  (از يادداشت)"));
+    PageControlMain->addTab(TabSheetRefrenceRadix,
+                            QStringLiteral("  خواندن از آيتم هاي مبنا در ساير فرمها  (از يادداشت)"));
     PageControlMain->addTab(TabSheetCalculation, QStringLiteral("خواندن از سر فصل حساب ها"));
 
     auto *exit = fButton(QStringLiteral("خروج"), this, [this] { close(); });
@@ -281,7 +291,8 @@ void TForm_Fin_ComponentProperty::pInitial()
 {
     const int id = int(m_data._ID);
     PageControlMain->setCurrentWidget(TabSheetPublicData);
-    ReportID = fSqlValue(QStringLiteral("SELECT ReportID FROM Fin_Pages WHERE PageID = ?"), {m_data.Page_ID}).toInt();
+    ReportID = fSqlValue(QStringLiteral("SELECT ReportID FROM Fin_Pages WHERE PageID = ?"), {m_data.Page_ID})
+                   .toInt();
     const bool line = m_data._ClassName == u"TLine", title = m_data._ClassName == u"TLabel";
     const bool box = m_data._ClassName == u"THPanel" && id > 0;
     for (int tab = 1; tab < PageControlMain->count(); ++tab)
@@ -292,8 +303,8 @@ void TForm_Fin_ComponentProperty::pInitial()
     CheckBoxIsCompareYear->setVisible(box);
     CheckBoxIsRadix->setVisible(box);
     if (line) {
-        const int style = qMax(0, int(LineStyles.indexOf(
-                                      fSqlValue(QStringLiteral("SELECT cLineStyle FROM Fin_Components WHERE "
+        const int style = qMax(
+            0, int(LineStyles.indexOf(fSqlValue(QStringLiteral("SELECT cLineStyle FROM Fin_Components WHERE "
                                                                "ComponentID = ?"),
                                                 {id})
                                           .trimmed())));
@@ -305,8 +316,9 @@ void TForm_Fin_ComponentProperty::pInitial()
     if (title || !box) {
         Label_Desc->setText(QStringLiteral("نام عنوان : "));
         const QString caption =
-            id > 0 ? fSqlValue(QStringLiteral("SELECT cCaption FROM Fin_Components WHERE ComponentID = ?"), {id})
-                   : m_data._Caption;
+            id > 0
+                ? fSqlValue(QStringLiteral("SELECT cCaption FROM Fin_Components WHERE ComponentID = ?"), {id})
+                : m_data._Caption;
         Edit_Desc->setText(caption);
         lblCaption->setText(caption);
         return;
@@ -319,20 +331,24 @@ void TForm_Fin_ComponentProperty::pInitial()
     if (!q.next()) return;
     Edit_Desc->setText(q.value(0).toString());
     const qint64 constant = q.value(1).toLongLong();
-    edtConst->setText(constant ? fFormatNumber(Money::fromText(QString::number(qAbs(constant))).value()) : QString());
-    pnlAM->setText(constant > 0 ? QStringLiteral("+") : constant < 0 ? QStringLiteral("-") : QStringLiteral(" "));
+    edtConst->setText(constant ? fFormatNumber(Money::fromText(QString::number(qAbs(constant))).value())
+                               : QString());
+    pnlAM->setText(constant > 0   ? QStringLiteral("+")
+                   : constant < 0 ? QStringLiteral("-")
+                                  : QStringLiteral(" "));
     const QString decimal = q.value(2).toString();
     edtPercent->setText(QString(decimal).remove(u'-'));
     pnldecAM->setText(decimal.contains(u'-') ? QStringLiteral("-") : QStringLiteral("+"));
     CheckBoxIsCompareYear->setChecked(q.value(3).toInt() == 1);
     CheckBoxIsRadix->setChecked(q.value(4).toInt() == 1);
     m_wasRadix = CheckBoxIsRadix->isChecked();
-    Label_Unit->setText(fSqlValue(QStringLiteral("SELECT BaseCurrency FROM Fin_Reports WHERE ReportID = ?"), {ReportID}) ==
-                                u"1000000"
+    Label_Unit->setText(fSqlValue(QStringLiteral("SELECT BaseCurrency FROM Fin_Reports WHERE ReportID = ?"),
+                                  {ReportID}) == u"1000000"
                             ? QStringLiteral("میلیون ریال")
                             : QStringLiteral("ریال"));
-    const QString level =
-        fSqlValue(QStringLiteral("SELECT trim_scale(Base_Amount)::text FROM Fin_CompRelation WHERE cParent_ID = ?"), {id});
+    const QString level = fSqlValue(
+        QStringLiteral("SELECT trim_scale(Base_Amount)::text FROM Fin_CompRelation WHERE cParent_ID = ?"),
+        {id});
     MyEdit_BaseAmount->setText(level);
     MyEdit_BaseAmount->setEnabled(level.isEmpty());
     pLoadSumItems();
@@ -347,7 +363,8 @@ void TForm_Fin_ComponentProperty::ShowCurrentState()
 {
     const int id = int(m_data._ID);
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT COALESCE(cHint, ''), COALESCE(DataKind, '') FROM Fin_Components WHERE ComponentID = ?"),
+        QStringLiteral(
+            "SELECT COALESCE(cHint, ''), COALESCE(DataKind, '') FROM Fin_Components WHERE ComponentID = ?"),
         {id});
     if (!q.next()) return;
     const QHash<QString, QWidget *> tabOf{{QStringLiteral("C"), TabSheet_Const},
@@ -356,8 +373,9 @@ void TForm_Fin_ComponentProperty::ShowCurrentState()
                                           {QStringLiteral("F"), TabSheetCalculation},
                                           {QStringLiteral("S"), TabSheet_Form}};
     QWidget *tab = tabOf.value(q.value(1).toString().trimmed());
-    lblCaption->setText(q.value(0).toString() +
-                        (tab ? StatePrefix + PageControlMain->tabText(PageControlMain->indexOf(tab)) : QString()));
+    lblCaption->setText(
+        q.value(0).toString() +
+        (tab ? StatePrefix + PageControlMain->tabText(PageControlMain->indexOf(tab)) : QString()));
 }
 
 bool TForm_Fin_ComponentProperty::fReport(bool ok, const QString &error)
@@ -371,9 +389,10 @@ void TForm_Fin_ComponentProperty::Action_SaveCaptionHintExecute()
     const int id = int(m_data._ID);
     if (m_data._ClassName == u"TLine") {
         const QString style = LineStyles.value(qMax(0, RadioGroupLineButtons->checkedId()));
-        if (!fReport(fExecSQL(QStringLiteral("UPDATE Fin_Components SET cLineStyle = ? WHERE ComponentID = ?"),
-                              {style, id}),
-                     fLastSqlError()))
+        if (!fReport(
+                fExecSQL(QStringLiteral("UPDATE Fin_Components SET cLineStyle = ? WHERE ComponentID = ?"),
+                         {style, id}),
+                fLastSqlError()))
             return;
         pMsgInfo(QStringLiteral("تغییر خصوصیات ثبت شد"));
         close();
@@ -385,10 +404,12 @@ void TForm_Fin_ComponentProperty::Action_SaveCaptionHintExecute()
         Edit_Desc->setFocus();
         return;
     }
-    const QString column = m_data._ClassName == u"TLabel" ? QStringLiteral("cCaption") : QStringLiteral("cHint");
-    if (!fReport(fExecSQL(QStringLiteral("UPDATE Fin_Components SET %1 = ? WHERE ComponentID = ?").arg(column),
-                          {Edit_Desc->text(), id}),
-                 fLastSqlError()))
+    const QString column =
+        m_data._ClassName == u"TLabel" ? QStringLiteral("cCaption") : QStringLiteral("cHint");
+    if (!fReport(
+            fExecSQL(QStringLiteral("UPDATE Fin_Components SET %1 = ? WHERE ComponentID = ?").arg(column),
+                     {Edit_Desc->text(), id}),
+            fLastSqlError()))
         return;
     pMsgInfo(QStringLiteral("تغییر نام ثبت شد"));
     close();
@@ -400,10 +421,13 @@ void TForm_Fin_ComponentProperty::SaveConstValue(int sign)
     bool number = false;
     const qint64 value = text.toLongLong(&number);
     if (!number || value < 0 || value > 99999999999999LL)
-        return pMsgInfo(sign > 0 ? QStringLiteral("مقدار عددی وارد نمایید") : QStringLiteral("مقدار اعشاری وارد نمایید"));
+        return pMsgInfo(sign > 0 ? QStringLiteral("مقدار عددی وارد نمایید")
+                                 : QStringLiteral("مقدار اعشاری وارد نمایید"));
     QString error;
     const int id = int(m_data._ID);
-    if (!fReport(value ? fSetConstant(id, sign * value, &error) : fClearValue(id, QStringLiteral("C"), &error), error))
+    if (!fReport(value ? fSetConstant(id, sign * value, &error)
+                       : fClearValue(id, QStringLiteral("C"), &error),
+                 error))
         return;
     pnlAM->setText(value == 0 ? QStringLiteral(" ") : sign > 0 ? QStringLiteral("+") : QStringLiteral("-"));
     pMsgInfo(QStringLiteral("مقدار ثبت شد"));
@@ -438,9 +462,10 @@ void TForm_Fin_ComponentProperty::pLoadSumItems()
 {
     dbgCalc_Form->setRowCount(0);
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT s.fID, CASE s.Add_Minus WHEN 1 THEN '+' ELSE '-' END, COALESCE(c.cHint, '') FROM "
-                       "Fin_FormSum s JOIN Fin_Components c ON c.ComponentID = COALESCE(s.OriginalItemID, "
-                       "s.cItemID) WHERE s.cSumResultID = ? ORDER BY s.fID"),
+        QStringLiteral(
+            "SELECT s.fID, CASE s.Add_Minus WHEN 1 THEN '+' ELSE '-' END, COALESCE(c.cHint, '') FROM "
+            "Fin_FormSum s JOIN Fin_Components c ON c.ComponentID = COALESCE(s.OriginalItemID, "
+            "s.cItemID) WHERE s.cSumResultID = ? ORDER BY s.fID"),
         {int(m_data._ID)});
     while (q.next())
         pAddRow(dbgCalc_Form, {q.value(1).toString(), q.value(2).toString()}, q.value(0));
@@ -451,10 +476,11 @@ void TForm_Fin_ComponentProperty::pLoadCandidates()
     dbgCalc_FormAll->setRowCount(0);
     // The page's other value boxes of this year kind; unless all are asked for, those no sum uses yet.
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT c.ComponentID, COALESCE(c.cHint, '') FROM Fin_Components c WHERE c.cClassName = "
-                       "'THPanel' AND c.PageID = ? AND c.ComponentID <> ? AND c.IsCompareYear = ? AND (? OR NOT "
-                       "EXISTS (SELECT 1 FROM Fin_FormSum s WHERE c.ComponentID IN (s.cItemID, s.OriginalItemID))) "
-                       "ORDER BY c.ComponentID"),
+        QStringLiteral(
+            "SELECT c.ComponentID, COALESCE(c.cHint, '') FROM Fin_Components c WHERE c.cClassName = "
+            "'THPanel' AND c.PageID = ? AND c.ComponentID <> ? AND c.IsCompareYear = ? AND (? OR NOT "
+            "EXISTS (SELECT 1 FROM Fin_FormSum s WHERE c.ComponentID IN (s.cItemID, s.OriginalItemID))) "
+            "ORDER BY c.ComponentID"),
         {m_data.Page_ID, int(m_data._ID), int(CheckBoxIsCompareYear->isChecked()), m_showAll});
     while (q.next())
         pAddRow(dbgCalc_FormAll, {q.value(1).toString()}, q.value(0));
@@ -495,10 +521,11 @@ void TForm_Fin_ComponentProperty::pLoadTree()
     // Only what the server lets a reference read: base value boxes of the booklet's other pages, of this
     // year kind.
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT p.PageID, p.PageNo || ' - ' || p.PageName, c.ComponentID, COALESCE(c.cHint, '') FROM "
-                       "Fin_Pages p JOIN Fin_Components c ON c.PageID = p.PageID WHERE p.ReportID = ? AND p.PageID "
-                       "<> ? AND c.IsRadix = 1 AND c.cClassName = 'THPanel' AND c.IsCompareYear = ? ORDER BY "
-                       "p.PageNo, p.PageID, c.ComponentID"),
+        QStringLiteral(
+            "SELECT p.PageID, p.PageNo || ' - ' || p.PageName, c.ComponentID, COALESCE(c.cHint, '') FROM "
+            "Fin_Pages p JOIN Fin_Components c ON c.PageID = p.PageID WHERE p.ReportID = ? AND p.PageID "
+            "<> ? AND c.IsRadix = 1 AND c.cClassName = 'THPanel' AND c.IsCompareYear = ? ORDER BY "
+            "p.PageNo, p.PageID, c.ComponentID"),
         {ReportID, m_data.Page_ID, int(CheckBoxIsCompareYear->isChecked())});
     QTreeWidgetItem *page = nullptr;
     while (q.next()) {
@@ -509,9 +536,10 @@ void TForm_Fin_ComponentProperty::pLoadTree()
         auto *element = new QTreeWidgetItem(page, {q.value(3).toString()});
         element->setData(0, Qt::UserRole, q.value(2));
     }
-    RefrenceRadixID = fSqlValue(QStringLiteral("SELECT COALESCE(Refrence_cID_Radix, 0) FROM Fin_Components WHERE "
-                                               "ComponentID = ?"),
-                                {int(m_data._ID)});
+    RefrenceRadixID =
+        fSqlValue(QStringLiteral("SELECT COALESCE(Refrence_cID_Radix, 0) FROM Fin_Components WHERE "
+                                 "ComponentID = ?"),
+                  {int(m_data._ID)});
     if (RefrenceRadixID.isEmpty()) RefrenceRadixID = QStringLiteral("0");
     pShowNote();
 }
@@ -530,8 +558,8 @@ void TForm_Fin_ComponentProperty::pShowNote()
             if (page->child(e)->data(0, Qt::UserRole).toString() == RefrenceRadixID) {
                 TreeViewRadix->expandAll();
                 TreeViewRadix->setCurrentItem(page->child(e));
-                LabelNote->setText(QStringLiteral("یادداشت انتخاب شده : ") + page->text(0) + QStringLiteral(" \\ ") +
-                                   page->child(e)->text(0));
+                LabelNote->setText(QStringLiteral("یادداشت انتخاب شده : ") + page->text(0) +
+                                   QStringLiteral(" \\ ") + page->child(e)->text(0));
                 Button_RefrenceRadixDelete->setEnabled(true);
                 Button_SaveRefrenceRadix->setEnabled(false);
                 return;
@@ -571,9 +599,10 @@ void TForm_Fin_ComponentProperty::Action_CalcAddExecute(int level)
         worksheet.pSetPicking(int(m_data._ID), level);
         worksheet.exec();
     }
-    fExecSQL(QStringLiteral("UPDATE Fin_Components SET DataKind = 'F' WHERE ComponentID = ? AND EXISTS (SELECT 1 "
-                            "FROM Fin_Calculation WHERE ComponentID = ?)"),
-             {int(m_data._ID), int(m_data._ID)});
+    fExecSQL(
+        QStringLiteral("UPDATE Fin_Components SET DataKind = 'F' WHERE ComponentID = ? AND EXISTS (SELECT 1 "
+                       "FROM Fin_Calculation WHERE ComponentID = ?)"),
+        {int(m_data._ID), int(m_data._ID)});
     ReOpen();
     pLoadSumItems();
     ShowCurrentState();
@@ -590,8 +619,9 @@ void TForm_Fin_ComponentProperty::ReOpen()
         evaluation.pLoadBalances();
         for (const TFin_FormulaRow &r : evaluation.fFormulaRows(id, evaluation.fLevel(id))) {
             pAddRow(dbgMoeinFormal,
-                    {r.calcId == 0 ? OtherRow
-                                   : r.addMinus == 1 ? QStringLiteral("بدهکار") : QStringLiteral("بستانکار"),
+                    {r.calcId == 0     ? OtherRow
+                     : r.addMinus == 1 ? QStringLiteral("بدهکار")
+                                       : QStringLiteral("بستانکار"),
                      r.codeTotal, r.nameTotal, r.codeMoein, r.nameMoein, r.codeFormal, r.nameFormal,
                      fFormatNumber(r.amount)},
                     r.calcId);
@@ -603,14 +633,20 @@ void TForm_Fin_ComponentProperty::ReOpen()
         // The rows stay as far as they were read; a failed reading of balances shows no amounts.
     }
     // Lines without a balance in the period still show, so they can be removed.
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CalcID, Add_Minus, CodeTotal, CodeMoein, COALESCE(CodeFormal, '') "
-                                            "FROM Fin_Calculation WHERE ComponentID = ? ORDER BY CalcID"),
-                             {id});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT CalcID, Add_Minus, CodeTotal, CodeMoein, COALESCE(CodeFormal, '') "
+                                  "FROM Fin_Calculation WHERE ComponentID = ? ORDER BY CalcID"),
+                   {id});
     while (q.next())
         if (!shown.contains(q.value(0).toInt()))
             pAddRow(dbgMoeinFormal,
                     {q.value(1).toInt() == 1 ? QStringLiteral("بدهکار") : QStringLiteral("بستانکار"),
-                     q.value(2).toString(), {}, q.value(3).toString(), {}, q.value(4).toString(), {},
+                     q.value(2).toString(),
+                     {},
+                     q.value(3).toString(),
+                     {},
+                     q.value(4).toString(),
+                     {},
                      fFormatNumber(Money())},
                     q.value(0));
     Label_Total->setText(QStringLiteral("جمع کل : ") + fFormatNumber(total));
@@ -654,8 +690,9 @@ void TForm_Fin_ComponentProperty::CheckBoxIsRadixClick()
 {
     const int id = int(m_data._ID);
     if (!m_wasRadix) return; // a new base is written when the window closes
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin_Components WHERE Refrence_cID_Radix = ? AND ComponentID <> ?"),
-                     {id, id})) {
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Fin_Components WHERE Refrence_cID_Radix = ? AND ComponentID <> ?"),
+            {id, id})) {
         CheckBoxIsRadix->setChecked(true);
         pMsgInfo(QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید"));
         return;
@@ -672,12 +709,13 @@ void TForm_Fin_ComponentProperty::pWriteFlags()
     if (m_flagsWritten || m_data._ClassName != u"THPanel" || m_data._ID <= 0) return;
     m_flagsWritten = true;
     const int id = int(m_data._ID);
-    if (!fExecSQL(QStringLiteral("UPDATE Fin_Components SET IsCompareYear = ?, IsRadix = ? WHERE ComponentID = ?"),
-                  {int(CheckBoxIsCompareYear->isChecked()), int(CheckBoxIsRadix->isChecked()), id})) {
+    if (!fExecSQL(
+            QStringLiteral("UPDATE Fin_Components SET IsCompareYear = ?, IsRadix = ? WHERE ComponentID = ?"),
+            {int(CheckBoxIsCompareYear->isChecked()), int(CheckBoxIsRadix->isChecked()), id})) {
         // The server keeps what the element's readers rely on; the flags shown go back to the stored ones.
         pMsgError(fLastSqlError());
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT IsCompareYear, IsRadix FROM Fin_Components WHERE ComponentID = ?"),
-                                 {id});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT IsCompareYear, IsRadix FROM Fin_Components WHERE ComponentID = ?"), {id});
         if (q.next()) {
             CheckBoxIsCompareYear->setChecked(q.value(0).toInt() == 1);
             CheckBoxIsRadix->setChecked(q.value(1).toInt() == 1);
@@ -710,8 +748,12 @@ TComponentData TForm_Fin_ComponentProperty::fResult() const
         const TLineStyle before = fLineStyleCode(d._LineStyle);
         d._LineStyle = LineStyles.value(qMax(0, RadioGroupLineButtons->checkedId()));
         const TLineStyle after = fLineStyleCode(d._LineStyle);
-        const auto vertical = [](TLineStyle s) { return s == TLineStyle::lsLeft || s == TLineStyle::lsLeftRight; };
-        const auto horizontal = [](TLineStyle s) { return s == TLineStyle::lsTop || s == TLineStyle::lsTopBottom; };
+        const auto vertical = [](TLineStyle s) {
+            return s == TLineStyle::lsLeft || s == TLineStyle::lsLeftRight;
+        };
+        const auto horizontal = [](TLineStyle s) {
+            return s == TLineStyle::lsTop || s == TLineStyle::lsTopBottom;
+        };
         // A horizontal line turned vertical (or back) keeps its run.
         if ((vertical(before) && horizontal(after)) || (horizontal(before) && vertical(after)))
             std::swap(d._Width, d._Height);
@@ -722,10 +764,11 @@ TComponentData TForm_Fin_ComponentProperty::fResult() const
         return d;
     }
     if (d._ClassName != u"THPanel" || d._ID <= 0) return d;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT COALESCE(cHint, ''), COALESCE(DataKind, ''), "
-                                            "COALESCE(Refrence_cID_Radix, 0), IsCompareYear, IsRadix, "
-                                            "COALESCE(cConstValue, 0) FROM Fin_Components WHERE ComponentID = ?"),
-                             {int(d._ID)});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT COALESCE(cHint, ''), COALESCE(DataKind, ''), "
+                                  "COALESCE(Refrence_cID_Radix, 0), IsCompareYear, IsRadix, "
+                                  "COALESCE(cConstValue, 0) FROM Fin_Components WHERE ComponentID = ?"),
+                   {int(d._ID)});
     d._Hint = Edit_Desc->text();
     if (q.next()) {
         d._DataKind = q.value(1).toString().trimmed();

@@ -410,12 +410,13 @@ void TForm_Fin_DesignER::pBuild()
     connect(scene, &QGraphicsScene::selectionChanged, this, &TForm_Fin_DesignER::pSelectionChanged);
     // The element commands, also where the tool bars run out of room.
     View->setContextMenuPolicy(Qt::ActionsContextMenu);
-    View->addActions({Action_Properties, Action_Edit, Action_Efsha, Action_FiscalYear, Action_DelerePin,
-                      Action_SetCompYear, Action_UnSetCompYear,
-                      Action_DeleteSelected, Action_FontTune, Action_SetGroup, Action_RemoveGroup,
-                      Action_SetTopAlign, Action_SetLeftAlign, Action_SetRightAlign, Action_SetBottomAlign,
-                      Action_SetWidth, Action_SetHeight, Action_SetWidthHeight, Action_Cut, Action_Copy,
-                      Action_Paste});
+    View->addActions({Action_Properties,    Action_Edit,           Action_Efsha,
+                      Action_FiscalYear,    Action_DelerePin,      Action_SetCompYear,
+                      Action_UnSetCompYear, Action_DeleteSelected, Action_FontTune,
+                      Action_SetGroup,      Action_RemoveGroup,    Action_SetTopAlign,
+                      Action_SetLeftAlign,  Action_SetRightAlign,  Action_SetBottomAlign,
+                      Action_SetWidth,      Action_SetHeight,      Action_SetWidthHeight,
+                      Action_Cut,           Action_Copy,           Action_Paste});
     Label_ReportTitle = new QLabel(this);
     Label_ReportTitle->setObjectName(QStringLiteral("Label_ReportTitle"));
     Label_ReportTitle->setAlignment(Qt::AlignCenter);
@@ -1089,15 +1090,18 @@ void TForm_Fin_DesignER::pDeleteSelected()
 QString TForm_Fin_DesignER::fFiscalYearRefusal(qint64 id) const
 {
     const QVariantList key{id};
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin_Components WHERE Refrence_cID_Radix > 0 AND ComponentID = ?"),
-                     key))
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Fin_Components WHERE Refrence_cID_Radix > 0 AND ComponentID = ?"),
+            key))
         return QStringLiteral("بخاطر داشتن یادداشت قابل تغییر سال مالی نمی باشد");
-    const QString reader = fSqlValue(QStringLiteral("SELECT p.PageName FROM Fin_Components c JOIN Fin_Pages p ON "
-                                                    "p.PageID = c.PageID WHERE c.Refrence_cID_Radix = ? ORDER BY "
-                                                    "c.ComponentID LIMIT 1"),
-                                     key);
+    const QString reader =
+        fSqlValue(QStringLiteral("SELECT p.PageName FROM Fin_Components c JOIN Fin_Pages p ON "
+                                 "p.PageID = c.PageID WHERE c.Refrence_cID_Radix = ? ORDER BY "
+                                 "c.ComponentID LIMIT 1"),
+                  key);
     if (!reader.isEmpty())
-        return QStringLiteral("بدلیل یادداشت بودن در گزارش ") + reader + QStringLiteral(" قابل تغییر سال مالی نمی باشد ");
+        return QStringLiteral("بدلیل یادداشت بودن در گزارش ") + reader +
+               QStringLiteral(" قابل تغییر سال مالی نمی باشد ");
     if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin_Calculation WHERE ComponentID = ?"), key))
         return QStringLiteral("بخاطر داشتن سر فصل حساب قابل تغییر سال مالی نمی باشد");
     if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin_FormSum WHERE cSumResultID = ?"), key))
@@ -1119,7 +1123,8 @@ void TForm_Fin_DesignER::Action_FiscalYearExecute()
 void TForm_Fin_DesignER::Action_DeleteAllExecute()
 {
     if (!m_designMode) return;
-    if (fMsgYesNo(QStringLiteral("تمام عناصر موجود در فرم طراحی جاری حذف خواهند شد . آیا مطمئن هستید؟ ")) != mrYes)
+    if (fMsgYesNo(QStringLiteral("تمام عناصر موجود در فرم طراحی جاری حذف خواهند شد . آیا مطمئن هستید؟ ")) !=
+        mrYes)
         return;
     pSelect(m_items.keys());
     pDeleteSelected();

@@ -75,7 +75,8 @@ bool fSetFormula(int id, const QList<TFormulaLine> &lines, QString *error);
 // sum items gone ("S") or the account lines gone ("F").
 bool fClearValue(int id, const QString &kind, QString *error);
 // Sum items added to the element's items (a note reference among them read through its base element, the
-// chosen element kept beside it), the kind set to a sum; removed by their keys, the kind cleared with the last.
+// chosen element kept beside it), the kind set to a sum; removed by their keys, the kind cleared with the
+// last.
 bool fAddSumItems(int id, const QList<int> &chosen, int addMinus, QString *error);
 bool fRemoveSumItems(int id, const QList<int> &itemKeys, QString *error);
 // Account lines removed by their keys, the kind cleared with the last.

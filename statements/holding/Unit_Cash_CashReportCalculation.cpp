@@ -99,8 +99,9 @@ void TForm_Cash_CashReportCalculation::pApplyFilter()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ADO_Result.close();
     ADO_Result.setSql(
-        QStringLiteral("SELECT RowNo, repeat('   ', Lvl - 1) || Title AS Title, ConSumption, RefData, RecNo, Note"
-                       " FROM dbo.SP_Cash_CashReportCalculation(?, ?, ?) ORDER BY RowNo"),
+        QStringLiteral(
+            "SELECT RowNo, repeat('   ', Lvl - 1) || Title AS Title, ConSumption, RefData, RecNo, Note"
+            " FROM dbo.SP_Cash_CashReportCalculation(?, ?, ?) ORDER BY RowNo"),
         {Session.CompanyCode, MyEdit_StartDate->text(), MyEdit_EndDate->text()});
     try {
         ADO_Result.open();

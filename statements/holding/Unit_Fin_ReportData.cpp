@@ -431,18 +431,23 @@ void TForm_Fin_ReportData::pReadPeriods()
 void TForm_Fin_ReportData::pReadPrintRows()
 {
     QWidget *scroll = PageControl->currentWidget();
-    const QWidget *page = scroll ? scroll->findChild<QWidget *>(QStringLiteral("TabSheet_%1")
-                                                                   .arg(PageControl->currentIndex() + 1))
-                                 : nullptr;
+    const QWidget *page =
+        scroll
+            ? scroll->findChild<QWidget *>(QStringLiteral("TabSheet_%1").arg(PageControl->currentIndex() + 1))
+            : nullptr;
     const int sheet = page ? page->property("finItem").toInt() : 0;
     ADO_Print.close();
     ADO_Print.setSql(
         QStringLiteral(
-            "WITH RECURSIVE tree AS (SELECT i.RecNo, i.RefReport, i.RefTemplate, 1 AS Lvl, lpad(i.ListOrder::text, "
-            "6, '0') || lpad(i.RecNo::text, 10, '0') AS Path FROM Fin.Tbl_ReportItems i WHERE i.RecNo = ? UNION "
+            "WITH RECURSIVE tree AS (SELECT i.RecNo, i.RefReport, i.RefTemplate, 1 AS Lvl, "
+            "lpad(i.ListOrder::text, "
+            "6, '0') || lpad(i.RecNo::text, 10, '0') AS Path FROM Fin.Tbl_ReportItems i WHERE i.RecNo = ? "
+            "UNION "
             "ALL SELECT c.RecNo, c.RefReport, c.RefTemplate, tree.Lvl + 1, tree.Path || '.' || "
-            "lpad(c.ListOrder::text, 6, '0') || lpad(c.RecNo::text, 10, '0') FROM tree JOIN Fin.Tbl_ReportItems c "
-            "ON c.RefReport = tree.RefReport AND c.RefParent = tree.RefTemplate WHERE tree.Lvl < 5) SELECT ?::varchar AS CompanyName, s.Title AS GroupName, repeat('    ', tree.Lvl - 1) "
+            "lpad(c.ListOrder::text, 6, '0') || lpad(c.RecNo::text, 10, '0') FROM tree JOIN "
+            "Fin.Tbl_ReportItems c "
+            "ON c.RefReport = tree.RefReport AND c.RefParent = tree.RefTemplate WHERE tree.Lvl < 5) SELECT "
+            "?::varchar AS CompanyName, s.Title AS GroupName, repeat('    ', tree.Lvl - 1) "
             "|| i.Title AS LineTitle, d.Value, d.PrevValue FROM tree JOIN Fin.Tbl_ReportItems i ON i.RecNo = "
             "tree.RecNo JOIN Fin.Tbl_ReportItems s ON s.RecNo = ? LEFT JOIN Fin.Tbl_ReportData d ON "
             "d.RefReportItem = i.RecNo WHERE i.Active = 1 ORDER BY tree.Path"),

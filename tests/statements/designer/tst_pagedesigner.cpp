@@ -531,20 +531,25 @@ private Q_SLOTS:
         QVERIFY(pCreateDefaultBooklet(shipped, fDefaultBookletTemplate(), &result));
         QCOMPARE(result.pages, 35);
         QCOMPARE(result.sums, 16);
-        QCOMPARE(value(QStringLiteral("SELECT string_agg(PageNo || PageOrientation || ':' || COALESCE(NoteNumber, '') "
-                                      "|| ':' || DefFontName || DefFontSize, ' ' ORDER BY PageNo) FROM Fin_Pages "
-                                      "WHERE ReportID = ? AND PageNo IN (1, 2, 15, 22, 33)"),
+        QCOMPARE(
+            value(QStringLiteral(
+                      "SELECT string_agg(PageNo || PageOrientation || ':' || COALESCE(NoteNumber, '') "
+                      "|| ':' || DefFontName || DefFontSize, ' ' ORDER BY PageNo) FROM Fin_Pages "
+                      "WHERE ReportID = ? AND PageNo IN (1, 2, 15, 22, 33)"),
+                  {shipped}),
+            QStringLiteral("1P::B Nazanin14 2L::B Nazanin14 15L:11:B Nazanin14 22P:20-ب الي د:B Nazanin14 "
+                           "33P:35:Tahoma10"));
+        QCOMPARE(value(QStringLiteral("SELECT PageName FROM Fin_Pages WHERE ReportID = ? AND PageNo = 17"),
                        {shipped}),
-                 QStringLiteral("1P::B Nazanin14 2L::B Nazanin14 15L:11:B Nazanin14 22P:20-ب الي د:B Nazanin14 "
-                                "33P:35:Tahoma10"));
-        QCOMPARE(value(QStringLiteral("SELECT PageName FROM Fin_Pages WHERE ReportID = ? AND PageNo = 17"), {shipped}),
                  QStringLiteral("سرمايه گذاريهاي بلند مدت "));
-        QCOMPARE(value(QStringLiteral("SELECT string_agg(c.cClassName || ':' || COALESCE(NULLIF(c.cHint, ''), c.cCaption) || ':' "
-                                      "|| c.IsCompareYear, '|' ORDER BY c.ComponentID) FROM Fin_Components c JOIN "
-                                      "Fin_Pages p USING (PageID) WHERE p.ReportID = ? AND p.PageNo = 11"),
-                       {shipped}),
-                 QStringLiteral("TLabel:سرمايه گذاريهاي سريع المعامله دربازار::1|THPanel:اوراق مشاركت :0|"
-                                "THPanel:اوراق مشاركت  مقايسه اي:1"));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(c.cClassName || ':' || COALESCE(NULLIF(c.cHint, ''), "
+                                 "c.cCaption) || ':' "
+                                 "|| c.IsCompareYear, '|' ORDER BY c.ComponentID) FROM Fin_Components c JOIN "
+                                 "Fin_Pages p USING (PageID) WHERE p.ReportID = ? AND p.PageNo = 11"),
+                  {shipped}),
+            QStringLiteral("TLabel:سرمايه گذاريهاي سريع المعامله دربازار::1|THPanel:اوراق مشاركت :0|"
+                           "THPanel:اوراق مشاركت  مقايسه اي:1"));
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Fin_Components c JOIN Fin_Pages p USING (PageID) "
                                       "WHERE p.ReportID = ? AND c.DataKind = 'S'"),
                        {shipped}),

@@ -23,14 +23,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTreeWidget>
-#include <QComboBox>
-#include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <QTest>
 
@@ -239,8 +239,8 @@ private Q_SLOTS:
         eMinus = box(page1);
         QVERIFY(fSetSum(eMinus, {{eHundred, 1, 0}, {eNegative, -1, 0}}, &error));
         eNote = box(page1);
-        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"),
-                                 {eSum}));
+        QVERIFY(VoucherTest::run(
+            QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"), {eSum}));
         QVERIFY2(fSetReference(eNote, eSum, &error), qPrintable(error));
         eNoKind = box(page1);
         eEmptySum = box(page1);
@@ -259,8 +259,8 @@ private Q_SLOTS:
                      .toInt();
         eBase = box(page2);
         QVERIFY(fSetConstant(eBase, 7, &error));
-        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"),
-                                 {eBase}));
+        QVERIFY(VoucherTest::run(
+            QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"), {eBase}));
         eReader = box(page1);
         eCompare = box(page1, true);
 
@@ -418,8 +418,9 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         designer.Action_DeleteAll->trigger();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
-                                       "تمام عناصر موجود در فرم طراحی جاری حذف خواهند شد . آیا مطمئن هستید؟ ")});
+        QCOMPARE(fShownMessages(),
+                 QStringList{
+                     QStringLiteral("تمام عناصر موجود در فرم طراحی جاری حذف خواهند شد . آیا مطمئن هستید؟ ")});
         QVERIFY(!designer.IsChangeDesign);
         ScriptedResponder::stop();
         QVERIFY(designer.pSetDesignMode(false));
@@ -457,50 +458,60 @@ private Q_SLOTS:
         QTest::addColumn<QString>("refusal");
         const QString title = QStringLiteral("عنوان و خط مقداری نمی گیرند");
         const QString notBase = QStringLiteral("یادداشت فقط از فرمول مبنا خوانده می شود");
-        const QString samePage = QStringLiteral("یادداشت از فرمول مبنای صفحه دیگری از همین گزارش خوانده می شود");
+        const QString samePage =
+            QStringLiteral("یادداشت از فرمول مبنای صفحه دیگری از همین گزارش خوانده می شود");
         const QString reference = QStringLiteral(
             "UPDATE Fin_Components SET DataKind = 'R', Refrence_cID_Radix = ? WHERE ComponentID = ?");
         QTest::newRow("a box points at a title") << reference << QList<int>{eTitle, eReader} << notBase;
-        QTest::newRow("a box points at a box not a base") << reference << QList<int>{eRevenue, eReader} << notBase;
+        QTest::newRow("a box points at a box not a base")
+            << reference << QList<int>{eRevenue, eReader} << notBase;
         QTest::newRow("a box points at a base of its own page")
             << reference << QList<int>{eSum, eBase} << samePage;
         QTest::newRow("a comparison box points at a base of this year")
-            << reference << QList<int>{eBase, eCompare} << QStringLiteral("سال فرمول مبنا با سال این فرمول یکی نیست");
+            << reference << QList<int>{eBase, eCompare}
+            << QStringLiteral("سال فرمول مبنا با سال این فرمول یکی نیست");
         QTest::newRow("a new box points at a title")
             << QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, DataKind, "
                               "Refrence_cID_Radix) VALUES (1, ?, 'THPanel', 'R', ?)")
             << QList<int>{page1, eTitle} << notBase;
         QTest::newRow("a title takes a constant")
-            << QStringLiteral("UPDATE Fin_Components SET DataKind = 'C', cConstValue = 5 WHERE ComponentID = ?")
+            << QStringLiteral(
+                   "UPDATE Fin_Components SET DataKind = 'C', cConstValue = 5 WHERE ComponentID = ?")
             << QList<int>{eTitle} << title;
         QTest::newRow("a title becomes a base")
-            << QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?") << QList<int>{eTitle}
-            << title;
+            << QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?")
+            << QList<int>{eTitle} << title;
         QTest::newRow("a title reads a base")
             << QStringLiteral("UPDATE Fin_Components SET Refrence_cID_Radix = ? WHERE ComponentID = ?")
             << QList<int>{eSum, eTitle} << title;
         QTest::newRow("a sum adds a title")
-            << QStringLiteral("INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus) VALUES (1, ?, ?, 1)")
+            << QStringLiteral(
+                   "INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus) VALUES (1, ?, ?, 1)")
             << QList<int>{eMinus, eTitle} << title;
         QTest::newRow("a title sums")
-            << QStringLiteral("INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus) VALUES (1, ?, ?, 1)")
+            << QStringLiteral(
+                   "INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus) VALUES (1, ?, ?, 1)")
             << QList<int>{eTitle, eHundred} << title;
         QTest::newRow("a title has account lines")
-            << QStringLiteral("INSERT INTO Fin_Calculation (Company, ComponentID, CodeTotal, CodeMoein, Add_Minus) "
-                              "VALUES (1, ?, '11', '1101', 1)")
+            << QStringLiteral(
+                   "INSERT INTO Fin_Calculation (Company, ComponentID, CodeTotal, CodeMoein, Add_Minus) "
+                   "VALUES (1, ?, '11', '1101', 1)")
             << QList<int>{eTitle} << title;
         QTest::newRow("a title has a level")
-            << QStringLiteral("INSERT INTO Fin_CompRelation (Company, cParent_ID, Base_Amount) VALUES (1, ?, 5)")
+            << QStringLiteral(
+                   "INSERT INTO Fin_CompRelation (Company, cParent_ID, Base_Amount) VALUES (1, ?, 5)")
             << QList<int>{eTitle} << title;
         QTest::newRow("a box with lines turns into a title")
-            << QStringLiteral("UPDATE Fin_Components SET cClassName = 'TLabel', DataKind = NULL WHERE ComponentID = ?")
+            << QStringLiteral(
+                   "UPDATE Fin_Components SET cClassName = 'TLabel', DataKind = NULL WHERE ComponentID = ?")
             << QList<int>{eCash} << title;
         QTest::newRow("a base others read leaves the base")
-            << QStringLiteral("UPDATE Fin_Components SET IsRadix = 0 WHERE ComponentID = ?") << QList<int>{eSum}
-            << QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید");
+            << QStringLiteral("UPDATE Fin_Components SET IsRadix = 0 WHERE ComponentID = ?")
+            << QList<int>{eSum} << QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید");
         QTest::newRow("a base others read changes its year")
             << QStringLiteral("UPDATE Fin_Components SET IsCompareYear = 1 WHERE ComponentID = ?")
-            << QList<int>{eSum} << QStringLiteral("بدلیل یادداشت بودن در گزارش ترازنامه قابل تغییر سال مالی نمی باشد");
+            << QList<int>{eSum}
+            << QStringLiteral("بدلیل یادداشت بودن در گزارش ترازنامه قابل تغییر سال مالی نمی باشد");
         QTest::newRow("a reader changes its year")
             << QStringLiteral("UPDATE Fin_Components SET IsCompareYear = 1 WHERE ComponentID = ?")
             << QList<int>{eNote} << QStringLiteral("سال فرمول مبنا با سال این فرمول یکی نیست");
@@ -517,7 +528,8 @@ private Q_SLOTS:
         QFETCH(QList<int>, keys);
         QFETCH(QString, refusal);
         const QString before = VoucherTest::value(QStringLiteral(
-            "SELECT string_agg(concat_ws('|', ComponentID, PageID, cClassName, DataKind, cConstValue, IsRadix, "
+            "SELECT string_agg(concat_ws('|', ComponentID, PageID, cClassName, DataKind, cConstValue, "
+            "IsRadix, "
             "IsCompareYear, Refrence_cID_Radix), ',' ORDER BY ComponentID) FROM Fin_Components"));
         pAs(Accountant);
         QVariantList values;
@@ -525,10 +537,12 @@ private Q_SLOTS:
             values << key;
         QCOMPARE(UserRoles::fUserMessage(sql, values).trimmed(), refusal.trimmed());
         UserRoles::pRestoreInstallation();
-        QCOMPARE(VoucherTest::value(QStringLiteral(
-                     "SELECT string_agg(concat_ws('|', ComponentID, PageID, cClassName, DataKind, cConstValue, "
-                     "IsRadix, IsCompareYear, Refrence_cID_Radix), ',' ORDER BY ComponentID) FROM Fin_Components")),
-                 before);
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral(
+                "SELECT string_agg(concat_ws('|', ComponentID, PageID, cClassName, DataKind, cConstValue, "
+                "IsRadix, IsCompareYear, Refrence_cID_Radix), ',' ORDER BY ComponentID) FROM "
+                "Fin_Components")),
+            before);
     }
 
     // What the rules let through, and a base of another booklet; then two sessions at once: a base that a
@@ -553,23 +567,24 @@ private Q_SLOTS:
                                          {eBase}),
                  QString());
         UserRoles::pRestoreInstallation();
-        const int other = VoucherTest::value(QStringLiteral(
-                                                 "INSERT INTO Fin_Reports (CompanyID, ReportName, "
-                                                 "CurrentFiscalYear_RecNo, CurrentEndDate) VALUES (1, 'دیگر', "
-                                                 "9001, 14031230) RETURNING ReportID"))
-                              .toInt();
-        const int otherBase = VoucherTest::value(
-                                  QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, IsRadix) "
-                                                 "VALUES (1, ?, 'THPanel', 1) RETURNING ComponentID"),
-                                  {page(other, QStringLiteral("صفحه دیگر"))})
-                                  .toInt();
+        const int other =
+            VoucherTest::value(QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, "
+                                              "CurrentFiscalYear_RecNo, CurrentEndDate) VALUES (1, 'دیگر', "
+                                              "9001, 14031230) RETURNING ReportID"))
+                .toInt();
+        const int otherBase =
+            VoucherTest::value(
+                QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, IsRadix) "
+                               "VALUES (1, ?, 'THPanel', 1) RETURNING ComponentID"),
+                {page(other, QStringLiteral("صفحه دیگر"))})
+                .toInt();
         pAs(Accountant);
         QCOMPARE(UserRoles::fUserMessage(reference, {otherBase, eReader}),
                  QStringLiteral("یادداشت از فرمول مبنای صفحه دیگری از همین گزارش خوانده می شود"));
         UserRoles::pRestoreInstallation();
         QVERIFY(VoucherTest::run(QStringLiteral("DELETE FROM Fin_Reports WHERE ReportID = ?"), {other}));
-        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"),
-                                 {eBase}));
+        QVERIFY(VoucherTest::run(
+            QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"), {eBase}));
 
         pAs(Accountant);
         QSqlDatabase main = QSqlDatabase::database(Connection::Main);
@@ -582,14 +597,16 @@ private Q_SLOTS:
         UserRoles::pRestoreInstallation();
         QVERIFY2(outcome.contains(QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید")),
                  qPrintable(outcome));
-        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT concat(IsRadix, '|', (SELECT Refrence_cID_Radix FROM "
-                                                   "Fin_Components WHERE ComponentID = ?)) FROM Fin_Components "
-                                                   "WHERE ComponentID = ?"),
-                                    {eReader, eBase}),
-                 QStringLiteral("1|%1").arg(eBase));
-        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET DataKind = NULL, Refrence_cID_Radix = "
-                                                "NULL WHERE ComponentID = ?"),
-                                 {eReader}));
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral("SELECT concat(IsRadix, '|', (SELECT Refrence_cID_Radix FROM "
+                                              "Fin_Components WHERE ComponentID = ?)) FROM Fin_Components "
+                                              "WHERE ComponentID = ?"),
+                               {eReader, eBase}),
+            QStringLiteral("1|%1").arg(eBase));
+        QVERIFY(
+            VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET DataKind = NULL, Refrence_cID_Radix = "
+                                            "NULL WHERE ComponentID = ?"),
+                             {eReader}));
     }
 
     // The properties dialog writes each change at once and clears a value by the dialog's own paths: a
@@ -617,7 +634,8 @@ private Q_SLOTS:
             dialog.edtConst->setText(QStringLiteral("1,234"));
             dialog.SaveConstValue(-1);
             QCOMPARE(stored(), QStringLiteral("C|-1234"));
-            QCOMPARE(dialog.lblCaption->text(), QStringLiteral("کادر %1 - حالت فعلی :   مقدار ثابت  ").arg(boxOf));
+            QCOMPARE(dialog.lblCaption->text(),
+                     QStringLiteral("کادر %1 - حالت فعلی :   مقدار ثابت  ").arg(boxOf));
             dialog.edtConst->setText(QStringLiteral("0"));
             dialog.SaveConstValue(1);
             QCOMPARE(stored(), QStringLiteral("-|0"));
@@ -657,9 +675,10 @@ private Q_SLOTS:
             ScriptedResponder::clear();
             dialog.AddFormItems(-1);
             QCOMPARE(fShownMessages(), QStringList());
-            QCOMPARE(VoucherTest::value(QStringLiteral("SELECT concat(cItemID, '|', Add_Minus, '|', OriginalItemID) "
-                                                       "FROM Fin_FormSum WHERE cSumResultID = ?"),
-                                        {boxOf}),
+            QCOMPARE(VoucherTest::value(
+                         QStringLiteral("SELECT concat(cItemID, '|', Add_Minus, '|', OriginalItemID) "
+                                        "FROM Fin_FormSum WHERE cSumResultID = ?"),
+                         {boxOf}),
                      QStringLiteral("%1|-1|%2").arg(eSum).arg(eNote));
             QCOMPARE(dialog.dbgCalc_Form->item(0, 1)->text(), QStringLiteral("کادر %1").arg(eNote));
             QCOMPARE(stored().left(1), QStringLiteral("S"));
@@ -690,13 +709,15 @@ private Q_SLOTS:
             QVERIFY(dialog.Button_RefrenceRadixDelete->isEnabled());
             dialog.Action_RefrenceRadixDeleteExecute();
             QCOMPARE(stored(), QStringLiteral("-|0"));
-            QCOMPARE(VoucherTest::value(QStringLiteral("SELECT concat(cItemID, '|', OriginalItemID) FROM Fin_FormSum "
-                                                       "WHERE cSumResultID = ?"),
-                                        {other}),
+            QCOMPARE(VoucherTest::value(
+                         QStringLiteral("SELECT concat(cItemID, '|', OriginalItemID) FROM Fin_FormSum "
+                                        "WHERE cSumResultID = ?"),
+                         {other}),
                      QStringLiteral("%1|").arg(boxOf));
 
             // Accounts: the rows with their balances and the total; the last row removed clears the kind.
-            QVERIFY(fSetFormula(boxOf, {{"11", "1101", "501", "", "", 1}, {"11", "1101", "502", "", "", 1}}, &error));
+            QVERIFY(fSetFormula(boxOf, {{"11", "1101", "501", "", "", 1}, {"11", "1101", "502", "", "", 1}},
+                                &error));
             dialog.ReOpen();
             QCOMPARE(dialog.dbgMoeinFormal->rowCount(), 2);
             QCOMPARE(dialog.Label_Total->text(), QStringLiteral("جمع کل : 1,557.5"));
@@ -718,9 +739,10 @@ private Q_SLOTS:
             ScriptedResponder::clear();
             dialog.Action_CalcDeleteExecute();
             QCOMPARE(fShownMessages(), QStringList{QStringLiteral("این سطر قابل حذف نیست")});
-            QCOMPARE(VoucherTest::value(QStringLiteral("SELECT count(*) FROM Fin_Calculation WHERE ComponentID = ?"),
-                                        {eLevel}),
-                     QStringLiteral("3"));
+            QCOMPARE(
+                VoucherTest::value(
+                    QStringLiteral("SELECT count(*) FROM Fin_Calculation WHERE ComponentID = ?"), {eLevel}),
+                QStringLiteral("3"));
         }
         // A base that others read keeps its flag, in the dialog and when it closes.
         {
@@ -732,7 +754,8 @@ private Q_SLOTS:
             ScriptedResponder::clear();
             dialog.CheckBoxIsRadix->click();
             QVERIFY(dialog.CheckBoxIsRadix->isChecked());
-            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید")});
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید")});
             dialog.close();
             QCOMPARE(dialog.fResult()._IsRadix, true);
         }
@@ -995,15 +1018,18 @@ private Q_SLOTS:
         sheet.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
         sheet.pShowLevel(10);
         // The general accounts' balances at the period's end, each netted to its side.
-        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|4,001,557.5||||4,001,557.5| 21|فروش||4,001,557.5||||4,001,557.5"));
+        QCOMPARE(rows(sheet.Grid_Current),
+                 QStringLiteral("11|نقد|4,001,557.5||||4,001,557.5| 21|فروش||4,001,557.5||||4,001,557.5"));
         QCOMPARE(rows(sheet.Grid_Previous), QStringLiteral("11|نقد|1,000||||1,000| 21|فروش||1,000||||1,000"));
         sheet.pDrillDown(0);
         QCOMPARE(sheet.PrPnl, 20);
         QCOMPARE(rows(sheet.Grid_Current),
-                 QStringLiteral("11|نقد|1101|دریافتنی|1,557.5||||1,557.5| 11|نقد|1102|بانک|4,000,000||||4,000,000|"));
+                 QStringLiteral(
+                     "11|نقد|1101|دریافتنی|1,557.5||||1,557.5| 11|نقد|1102|بانک|4,000,000||||4,000,000|"));
         sheet.pDrillDown(0);
-        QCOMPARE(rows(sheet.Grid_Current),
-                 QStringLiteral("1101|دریافتنی|501|علی|1,257.5||||1,257.5| 1101|دریافتنی|502|رضا|300||||300|"));
+        QCOMPARE(
+            rows(sheet.Grid_Current),
+            QStringLiteral("1101|دریافتنی|501|علی|1,257.5||||1,257.5| 1101|دریافتنی|502|رضا|300||||300|"));
         // The turnover of both detail accounts chosen: the window offers each, its lines end at the balance
         // the worksheet shows.
         sheet.Grid_Current->setRangeSelected(
@@ -1085,8 +1111,9 @@ private Q_SLOTS:
 
         // Rows of the previous year picked with the current ones go to the comparison-year box chosen.
         const int freshCompare = box(freshPage, true);
-        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET cHint = 'مقایسه ای' WHERE ComponentID = ?"),
-                                 {freshCompare}));
+        QVERIFY(VoucherTest::run(
+            QStringLiteral("UPDATE Fin_Components SET cHint = 'مقایسه ای' WHERE ComponentID = ?"),
+            {freshCompare}));
         TForm_Fin_6020Report both;
         both.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
         both.pSetPicking(freshBox, 20);
@@ -1098,10 +1125,11 @@ private Q_SLOTS:
         both.Grid_Current->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 9), true);
         both.Grid_Previous->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 9), true);
         QCOMPARE(both.pAddAccountsToFormula(1), 2);
-        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT string_agg(CodeTotal || '/' || CodeMoein || ':' || "
-                                                   "Add_Minus, ' ') FROM Fin_Calculation WHERE ComponentID = ?"),
-                                    {freshCompare}),
-                 QStringLiteral("21/2101:1"));
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral("SELECT string_agg(CodeTotal || '/' || CodeMoein || ':' || "
+                                              "Add_Minus, ' ') FROM Fin_Calculation WHERE ComponentID = ?"),
+                               {freshCompare}),
+            QStringLiteral("21/2101:1"));
         // A comparison-year element has no such choice.
         TForm_Fin_6020Report compare;
         compare.pSetPicking(freshCompare, 20);

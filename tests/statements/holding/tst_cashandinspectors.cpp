@@ -135,7 +135,8 @@ private Q_SLOTS:
         // Two request lines paid by one treasury document in the range, one by a document after it; their
         // purposes a goods line and a service line.
         QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, DayNo, IndexDocument)"
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, DayNo, "
+            "IndexDocument)"
             " VALUES (1, 801, 31, '1403/04/10', 1, 202), (1, 802, 32, '1403/08/10', 1, 202);"
             "INSERT INTO Tbl_Exr_RequestFromExchequerHead (Company, Id, RequestNo) VALUES (1, 810, 1);"
             "INSERT INTO Tbl_Exr_RequestFromExchequerDetails (Company, Id, RefId, Row, RequestAmount,"
@@ -149,19 +150,24 @@ private Q_SLOTS:
             " ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Fee_BankFiles (Company, RNAccount, AccountNumber, PersonelCode, Year, Month,"
             " Pay, PayDate, KindIndex) VALUES (1, 1, '11', 'p1', 1403, 2, 1000, '1403/02/31', 0),"
-            " (1, 1, '12', 'p2', 1403, 2, 2000.5, '1403/02/31', 0), (1, 1, '11', 'p1', 1403, 2, 40, '1403/02/31', 1),"
-            " (1, 1, '11', 'p1', 1403, 12, 9, '1403/12/29', 0), (1, 1, '11', 'p1', 1403, 1, 500, '1403/01/20', 2)")));
+            " (1, 1, '12', 'p2', 1403, 2, 2000.5, '1403/02/31', 0), (1, 1, '11', 'p1', 1403, 2, 40, "
+            "'1403/02/31', 1),"
+            " (1, 1, '11', 'p1', 1403, 12, 9, '1403/12/29', 0), (1, 1, '11', 'p1', 1403, 1, 500, "
+            "'1403/01/20', 2)")));
         TForm_Cash_CashReportCalculation report;
         const QStringList lines = reportLines(report, 20, true);
-        QCOMPARE(lines, (QStringList{QStringLiteral("پرداخت ها=-4540.7500|جمع اقلامی که در برنامه نگهداری می شوند"),
-                                     QStringLiteral("خرید کالا=700.2500|"), QStringLiteral("خرید خدمات=300.0000|"),
-                                     QStringLiteral("حقوق=3040.5000|"), QStringLiteral("عیدی=500.0000|"),
-                                     QStringLiteral("سود سهام=|این مبلغ در برنامه نگهداری نمی شود")}));
+        QCOMPARE(lines,
+                 (QStringList{QStringLiteral("پرداخت ها=-4540.7500|جمع اقلامی که در برنامه نگهداری می شوند"),
+                              QStringLiteral("خرید کالا=700.2500|"), QStringLiteral("خرید خدمات=300.0000|"),
+                              QStringLiteral("حقوق=3040.5000|"), QStringLiteral("عیدی=500.0000|"),
+                              QStringLiteral("سود سهام=|این مبلغ در برنامه نگهداری نمی شود")}));
         // The turnover of the salaries: one line a month, no person's pay.
         TForm_Cash_CashReportCircuit salaries(10, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"));
         QCOMPARE(salaries.ADO_Circuit.recordCount(), 1);
-        QCOMPARE(salaries.ADO_Circuit.valueAt(0, QStringLiteral("Creditor")).toString(), QStringLiteral("3040.5000"));
-        QCOMPARE(salaries.ADO_Circuit.valueAt(0, QStringLiteral("Des")).toString(), QStringLiteral("پرداخت 3 نفر"));
+        QCOMPARE(salaries.ADO_Circuit.valueAt(0, QStringLiteral("Creditor")).toString(),
+                 QStringLiteral("3040.5000"));
+        QCOMPARE(salaries.ADO_Circuit.valueAt(0, QStringLiteral("Des")).toString(),
+                 QStringLiteral("پرداخت 3 نفر"));
         TForm_Cash_CashReportCircuit goods(5, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"));
         QCOMPARE(goods.ADO_Circuit.recordCount(), 1);
         QCOMPARE(goods.ADO_Circuit.valueAt(0, QStringLiteral("DocumentNo")).toInt(), 31);

@@ -221,7 +221,7 @@ private Q_SLOTS:
                               ? QStringLiteral("-")
                               : form.ADO_Print.valueAt(r, QStringLiteral("Value")).toString());
         QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("ترازنامه=-"), QStringLiteral("دارایی ها=1000"),
-                                              QStringLiteral("موجودی نقد=1200")}));
+                                               QStringLiteral("موجودی نقد=1200")}));
         QCOMPARE(form.fPrintTemplate(), QStringLiteral("Rep_Fin_CompanyReport"));
         const QString sheet = fTemplatePdfText(form.fPrintTemplate(), form.ADO_Print);
         for (const QString &expected : {QStringLiteral("موجودی نقد"), QStringLiteral("1,200")})
