@@ -115,8 +115,8 @@ int pGenerate(int vouchers)
         pExecSQL(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
 
     // The booklet: five pages of 60 boxes; on each, 36 account formulas of three lines (every fourth on the
-    // comparison year), 12 sums of three formulas each (one subtracted), 6 references to the sums of the page
-    // before, 3 constants and 3 decimals.
+    // comparison year), 12 sums of three formulas each (one subtracted; base elements), 6 references to the
+    // sums of the page before, 3 constants and 3 decimals.
     const int report =
         fSqlValue(QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, BaseCurrency, "
                                  "CurrentFiscalYear_RecNo, PreviousFiscalYear_RecNo, CurrentEndDate) "
@@ -129,8 +129,9 @@ int pGenerate(int vouchers)
              {Company, report});
     pExecSQL(
         QStringLiteral(
-            "INSERT INTO Fin_Components (Company, PageID, cClassName, IsCompareYear, DataKind, cConstValue, "
-            "cPercentValue, cHint) SELECT ?, p.PageID, 'THPanel', (k < 36 AND k % 4 = 3)::int, CASE WHEN k < "
+            "INSERT INTO Fin_Components (Company, PageID, cClassName, IsCompareYear, IsRadix, DataKind, "
+            "cConstValue, cPercentValue, cHint) SELECT ?, p.PageID, 'THPanel', (k < 36 AND k % 4 = 3)::int, "
+            "(k BETWEEN 36 AND 47)::int, CASE WHEN k < "
             "36 "
             "THEN 'F' WHEN k < 48 THEN 'S' WHEN k < 54 THEN 'R' ELSE CASE WHEN k % 2 = 0 THEN 'C' ELSE 'P' "
             "END "

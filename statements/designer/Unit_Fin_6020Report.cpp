@@ -17,6 +17,7 @@
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDate>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -34,6 +35,10 @@ const QStringList Headings[3] = {{QStringLiteral("کد کل"), QStringLiteral("�
                                   QStringLiteral("کد معین"), QStringLiteral("عنوان معین")},
                                  {QStringLiteral("کد معین"), QStringLiteral("عنوان معین"),
                                   QStringLiteral("کد تفضیلی"), QStringLiteral("عنوان تفضیلی")}};
+
+// The three pairs of amounts of every level, in order.
+const QStringList AmountGroups{QStringLiteral("مانده پايان دوره طبق دفاتر"),
+                               QStringLiteral("اصلاحات طبقه بندي"), QStringLiteral("مانده صورتهاي مالي")};
 
 int fLevelIndex(int level)
 {
@@ -110,6 +115,14 @@ TForm_Fin_6020Report::TForm_Fin_6020Report(QWidget *parent) : QDialog(parent)
     period->addWidget(new QLabel(QStringLiteral("تا تاريخ :"), this));
     period->addWidget(MyEdit_EndDate);
     period->addStretch(1);
+    Label_CompareElement = new QLabel(QStringLiteral("   انتخاب فرمول مقايسه اي :   "), this);
+    ComboBox_CompareElement = new QComboBox(this);
+    ComboBox_CompareElement->setObjectName(QStringLiteral("ComboBox_CompareElement"));
+    ComboBox_CompareElement->setMinimumWidth(220);
+    period->addWidget(Label_CompareElement);
+    period->addWidget(ComboBox_CompareElement);
+    Label_CompareElement->setVisible(false);
+    ComboBox_CompareElement->setVisible(false);
     auto *lists = new QHBoxLayout;
     for (auto [label, grid, total] : {std::tuple{Label_Current, Grid_Current, Label_TotalCurrent},
                                       std::tuple{Label_Previous, Grid_Previous, Label_TotalPrevious}}) {
@@ -146,6 +159,23 @@ void TForm_Fin_6020Report::pSetPicking(int componentId, int level)
     AclCreditor->setVisible(true);
     AclCircuit->setVisible(false);
     AclCircuitYear->setVisible(false);
+    // A current-year element may take the previous year's rows into a comparison-year box of its page.
+    ComboBox_CompareElement->clear();
+    ComboBox_CompareElement->addItem(QString(), 0);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT o.ComponentID, COALESCE(o.cHint, '') FROM Fin_Components me JOIN Fin_Components o "
+            "ON o.PageID = me.PageID AND o.ComponentID <> me.ComponentID AND o.IsCompareYear = 1 AND "
+            "o.cClassName = 'THPanel' WHERE me.ComponentID = ? AND me.IsCompareYear = 0 ORDER BY "
+            "o.ComponentID"),
+        {componentId});
+    while (q.next())
+        ComboBox_CompareElement->addItem(q.value(1).toString(), q.value(0));
+    const bool compareYear =
+        fSqlValue(QStringLiteral("SELECT IsCompareYear FROM Fin_Components WHERE ComponentID = ?"),
+                  {componentId}) == u"1";
+    Label_CompareElement->setVisible(!compareYear);
+    ComboBox_CompareElement->setVisible(!compareYear);
     pShowLevel(level);
 }
 
@@ -222,11 +252,16 @@ QString TForm_Fin_6020Report::fListSql(bool previousYear, QVariantList &values) 
             : QString();
     values = {vCodeTotal, vCodeTotal, vCodeMoein, vCodeMoein};
     if (Financial) values << Componenet_ID;
-    return QStringLiteral("SELECT %1, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtorFinal, CASE WHEN Net < "
-                          "0 THEN -Net END AS DebrisCreditorFinal FROM (SELECT %4, "
-                          "sum(t.DebrisDebtorFinal - t.DebrisCreditorFinal) AS Net FROM %2 t WHERE "
-                          "(COALESCE(?, '') = '' OR t.CodeTotal = ?) AND (COALESCE(?, '') = '' OR "
-                          "t.CodeMoein = ?)%3 GROUP BY %4) n ORDER BY %1")
+    // The books' balance and the statements' balance are one figure: no reclassification is kept, so its
+    // pair stays empty.
+    return QStringLiteral(
+               "SELECT %1, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtor, CASE WHEN Net < 0 THEN "
+               "-Net END AS DebrisCreditor, NULL::numeric AS DebrisDebtor2, NULL::numeric AS "
+               "DebrisCreditor2, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtorFinal, CASE WHEN Net < "
+               "0 THEN -Net END AS DebrisCreditorFinal FROM (SELECT %4, "
+               "sum(t.DebrisDebtorFinal - t.DebrisCreditorFinal) AS Net FROM %2 t WHERE "
+               "(COALESCE(?, '') = '' OR t.CodeTotal = ?) AND (COALESCE(?, '') = '' OR "
+               "t.CodeMoein = ?)%3 GROUP BY %4) n ORDER BY %1")
         .arg(QString(keys).remove(QStringLiteral("t.")), table, used, keys);
 }
 
@@ -235,28 +270,32 @@ void TForm_Fin_6020Report::pFill(QTableWidget *grid, QLabel *total, bool previou
     QVariantList values;
     QSqlQuery q = fOpenQuery(fListSql(previousYear, values), values);
     QStringList headings = Headings[fLevelIndex(PrPnl)];
-    headings << QStringLiteral("بدهکار") << QStringLiteral("بستانکار");
+    const int codes = int(headings.size());
+    // Each pair under its merged heading, the heading on the first line of the column's title.
+    for (const QString &group : AmountGroups)
+        headings << group + QStringLiteral("\nبدهکار") << group + QStringLiteral("\nبستانکار");
     grid->clear();
     grid->setColumnCount(int(headings.size()));
     grid->setHorizontalHeaderLabels(headings);
     grid->setRowCount(0);
-    Money sums[2];
-    const int codes = int(headings.size()) - 2;
+    Money sums[6];
     while (q.next()) {
         const int row = grid->rowCount();
         grid->insertRow(row);
         for (int c = 0; c < codes; ++c)
             grid->setItem(row, c, new QTableWidgetItem(q.value(c).toString()));
-        for (int side = 0; side < 2; ++side) {
-            const QVariant amount = q.value(codes + side);
+        for (int a = 0; a < 6; ++a) {
+            const QVariant amount = q.value(codes + a);
             const Money value = Money::fromText(amount.toString()).value_or(Money());
-            grid->setItem(row, codes + side,
+            grid->setItem(row, codes + a,
                           new QTableWidgetItem(amount.isNull() ? QString() : fFormatNumber(value)));
-            sums[side] += value;
+            sums[a] += value;
         }
     }
-    total->setText(QStringLiteral("جمع کل : ") + fFormatNumber(sums[0]) + QStringLiteral("  /  ") +
-                   fFormatNumber(sums[1]));
+    QStringList totals;
+    for (const Money &sum : sums)
+        totals << fFormatNumber(sum);
+    total->setText(QStringLiteral("جمع کل : ") + totals.join(QStringLiteral("  /  ")));
 }
 
 void TForm_Fin_6020Report::pRefillFiltered(bool previousYear, const QString &level)
@@ -353,11 +392,15 @@ bool TForm_Fin_6020Report::fConfExport(TForm_Main_ExportTo &window)
     for (int c = 0; c < headings.size(); ++c)
         TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QLatin1String(Fields[fLevelIndex(PrPnl)][c]),
                                         headings.at(c), false, QString(), 0);
-    const QString merged = QStringLiteral("مانده صورتهاي مالي");
-    TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QStringLiteral("DebrisDebtorFinal"),
-                                    QStringLiteral("بدهکار"), false, merged, 3);
-    TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QStringLiteral("DebrisCreditorFinal"),
-                                    QStringLiteral("بستانکار"), false, merged, 3);
+    static const char *const Pairs[3][2] = {{"DebrisDebtor", "DebrisCreditor"},
+                                            {"DebrisDebtor2", "DebrisCreditor2"},
+                                            {"DebrisDebtorFinal", "DebrisCreditorFinal"}};
+    for (int g = 0; g < 3; ++g) {
+        TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QLatin1String(Pairs[g][0]), QStringLiteral("بدهکار"),
+                                        false, AmountGroups.at(g), g + 1);
+        TForm_Main_ExportTo::pAddColumn(MyDBGrid_Export, QLatin1String(Pairs[g][1]),
+                                        QStringLiteral("بستانکار"), false, AmountGroups.at(g), g + 1);
+    }
     window.AddFieldToLisBox(ADO_Export, MyDBGrid_Export, fDescription(),
                             QStringLiteral("گزارش کاربرگ صورتهای مالی"));
     return true;
@@ -374,13 +417,36 @@ void TForm_Fin_6020Report::AclExportToExecute()
 int TForm_Fin_6020Report::pAddAccountsToFormula(int nature)
 {
     if (!Financial || !Componenet_ID) return 0;
-    QSet<int> rows;
-    for (const QTableWidgetItem *item : Grid_Current->selectedItems())
-        rows << item->row();
+    const auto selected = [](const QTableWidget *grid) {
+        QSet<int> rows;
+        for (const QTableWidgetItem *item : grid->selectedItems())
+            rows << item->row();
+        return rows;
+    };
+    const QSet<int> rows = selected(Grid_Current);
     int written = 0;
     try {
+        written = pAddRows(Grid_Current, rows, Componenet_ID, nature);
+        // The rows picked in the previous year's list go to the comparison-year element chosen, with the same
+        // nature; only together with rows of the current list.
+        const int compare =
+            ComboBox_CompareElement->isHidden() ? 0 : ComboBox_CompareElement->currentData().toInt();
+        if (!rows.isEmpty() && compare)
+            written += pAddRows(Grid_Previous, selected(Grid_Previous), compare, nature);
+    } catch (const SqlError &e) {
+        pMsgError(e.text);
+    }
+    accept();
+    return written;
+}
+
+int TForm_Fin_6020Report::pAddRows(const QTableWidget *grid, const QSet<int> &rows, int componentId,
+                                   int nature)
+{
+    int written = 0;
+    {
         for (int row : rows) {
-            const auto text = [&](int c) { return Grid_Current->item(row, c)->text(); };
+            const auto text = [&](int c) { return grid->item(row, c)->text(); };
             const QString total =
                 PrPnl == 20
                     ? text(0)
@@ -401,17 +467,14 @@ int TForm_Fin_6020Report::pAddAccountsToFormula(int nature)
                     "l.CodeMoein = ? AND COALESCE(l.CodeFormal, '') = COALESCE(?, '') AND l.Add_Minus = ?) "
                     "RETURNING 1) "
                     "SELECT count(*) FROM added"),
-                {total, moein, formal, nature, Componenet_ID, total, moein, formal, nature});
+                {total, moein, formal, nature, componentId, total, moein, formal, nature});
             if (q.next()) written += q.value(0).toInt();
         }
         if (written)
             pExecSQL(QStringLiteral("UPDATE Fin_Components SET DataKind = 'F' WHERE ComponentID = ? AND "
                                     "COALESCE(DataKind, '') NOT IN ('F')"),
-                     {Componenet_ID});
-    } catch (const SqlError &e) {
-        pMsgError(e.text);
+                     {componentId});
     }
-    accept();
     return written;
 }
 

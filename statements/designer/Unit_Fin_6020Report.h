@@ -10,10 +10,12 @@
 #include "ledger/Unit_Acc_AccountPerusal.h"
 
 #include <QDialog>
+#include <QSet>
 #include <QVariantMap>
 
 class DataSet;
 class QAction;
+class QComboBox;
 class QLabel;
 class QTableWidget;
 class TForm_Main_ExportTo;
@@ -35,7 +37,10 @@ public:
     QString vCodeTotal, vCodeMoein; // the drill-down's filters; empty for all
     TMyEdit *MyEdit_StartDate, *MyEdit_EndDate;
     QTableWidget *Grid_Current, *Grid_Previous;
-    QLabel *Label_Current, *Label_Previous, *Label_TotalCurrent, *Label_TotalPrevious;
+    QLabel *Label_Current, *Label_Previous, *Label_TotalCurrent, *Label_TotalPrevious, *Label_CompareElement;
+    // «انتخاب فرمول مقايسه اي»: the page's comparison-year value box the previous year's rows go to (picking
+    // for a current-year element only; the first item none).
+    QComboBox *ComboBox_CompareElement;
     QAction *AclTotal, *AclMoein, *AclFormal, *AclReturn, *AclDebtor, *AclCreditor, *AclExit, *AclCircuit,
         *AclCircuitYear, *AclFilter, *AclExportTo;
     // The vouchers, lines and codes that count, chosen in the filter dialog; empty for all. It holds for
@@ -50,6 +55,8 @@ public:
     // Adds the selected rows of the current list to the element's formula with the nature (1 debit, -1
     // credit); the count of lines written.
     int pAddAccountsToFormula(int nature);
+    // The rows of a list joined to an element's formula, each account once; the count written.
+    int pAddRows(const QTableWidget *grid, const QSet<int> &rows, int componentId, int nature);
     // The turnover of the selected accounts of a list (the current one's row alone when none is
     // selected), as the account review's turnover window takes it; empty when the list is empty.
     QVariantMap fCircuitRequest(bool previousYear) const;

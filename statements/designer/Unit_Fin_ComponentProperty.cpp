@@ -2,51 +2,84 @@
 
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_6020Report.h"
+#include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_StyleCodes.h"
 #include "forms/Unit_Messages.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
 
+#include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
+#include <QCloseEvent>
 #include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
-#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-// The kinds offered, in the combo's order.
-const QStringList Kinds{QString(),           QStringLiteral("C"), QStringLiteral("P"),
-                        QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("F")};
+const QString StatePrefix = QStringLiteral(" - حالت فعلی : ");
+const QString NoNote = QStringLiteral("یادداشت انتخاب شده : بدون یادداشت");
+const QString OtherRow = QStringLiteral("سایر");
+const QString NoDetailToRefresh = QStringLiteral("***** فاقد تفضيلي ***** جهت بروز رساني");
+// The line styles in the order of the radio group.
+const QStringList LineStyles{QStringLiteral("LineH"),    QStringLiteral("LineV"),
+                             QStringLiteral("DblLineH"), QStringLiteral("DblLineV"),
+                             QStringLiteral("Box"),      QStringLiteral("DblLineBox")};
 
 QTableWidget *fGrid(const QStringList &headers, QWidget *parent)
 {
-    auto *grid = new QTableWidget(8, int(headers.size()), parent);
+    auto *grid = new QTableWidget(0, int(headers.size()), parent);
     grid->setHorizontalHeaderLabels(headers);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
     return grid;
 }
 
-QString cell(const QTableWidget *grid, int row, int column)
+void pAddRow(QTableWidget *grid, const QStringList &cells, const QVariant &key)
 {
-    const QTableWidgetItem *item = grid->item(row, column);
-    return item ? item->text().trimmed() : QString();
+    const int row = grid->rowCount();
+    grid->insertRow(row);
+    for (int c = 0; c < cells.size(); ++c) {
+        auto *item = new QTableWidgetItem(cells[c]);
+        if (c == 0) item->setData(Qt::UserRole, key);
+        grid->setItem(row, c, item);
+    }
 }
 
-void setCell(QTableWidget *grid, int row, int column, const QString &text)
+QList<int> fSelectedKeys(const QTableWidget *grid)
 {
-    if (row >= grid->rowCount()) grid->setRowCount(row + 1);
-    grid->setItem(row, column, new QTableWidgetItem(text));
+    QList<int> keys;
+    QSet<int> rows;
+    for (const QModelIndex &index : grid->selectionModel()->selectedRows())
+        rows.insert(index.row());
+    QList<int> ordered(rows.begin(), rows.end());
+    std::sort(ordered.begin(), ordered.end());
+    for (int row : ordered)
+        keys << grid->item(row, 0)->data(Qt::UserRole).toInt();
+    return keys;
 }
 
-int fSign(const QString &text)
+QPushButton *fButton(const QString &text, QWidget *parent, const std::function<void()> &run)
 {
-    return text == u"-" || text == u"-1" ? -1 : 1;
+    auto *button = new QPushButton(text, parent);
+    QObject::connect(button, &QPushButton::clicked, parent, run);
+    return button;
 }
 } // namespace
 
@@ -56,139 +89,665 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
     setObjectName(QStringLiteral("Form_Fin_ComponentProperty"));
     setWindowTitle(QStringLiteral("خصوصيات شيء"));
     setLayoutDirection(Qt::RightToLeft);
-    auto *form = new QFormLayout;
-    Edit_Caption = new QLineEdit(data._ClassName == u"TLabel" ? data._Caption : data._Hint, this);
-    Edit_Caption->setObjectName(QStringLiteral("Edit_Caption"));
-    CheckBox_CompareYear = new QCheckBox(QStringLiteral("سال مقایسه ای"), this);
-    CheckBox_CompareYear->setChecked(data._IsCompareYear);
-    CheckBox_Radix = new QCheckBox(QStringLiteral("عنصر پایه"), this);
-    CheckBox_Radix->setChecked(data._IsRadix);
-    ComboBox_LineStyle = new QComboBox(this);
-    const std::pair<const char *, TLineStyle> styles[] = {
-        {"تک خط افقي", TLineStyle::lsTop},       {"تک خط عمودي", TLineStyle::lsLeft},
-        {"دو خط افقي", TLineStyle::lsTopBottom}, {"دو خط عمودي", TLineStyle::lsLeftRight},
-        {"کادر تک خطي", TLineStyle::lsBox},      {"کادر دو خطي", TLineStyle::lsDblBox}};
-    for (const auto &[text, style] : styles)
-        ComboBox_LineStyle->addItem(QString::fromUtf8(text), fLineStyleName(style));
-    ComboBox_LineStyle->setCurrentIndex(qMax(0, ComboBox_LineStyle->findData(data._LineStyle)));
-    ComboBox_Kind = new QComboBox(this);
-    ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
-    ComboBox_Kind->addItems({QStringLiteral("بدون مقدار"), QStringLiteral("مقدار ثابت"),
-                             QStringLiteral("مقدار اعشاري"), QStringLiteral("ارجاع به يادداشت"),
-                             QStringLiteral("جمع اقلام"), QStringLiteral("فرمول سرفصل حساب")});
-    Edit_Constant = new QLineEdit(this);
-    Edit_Decimal = new QLineEdit(this);
-    Edit_Reference = new QLineEdit(this);
-    Edit_Level = new QLineEdit(this);
-    Grid_Sum = fGrid({QStringLiteral("کد عنصر"), QStringLiteral("علامت (+/-)")}, this);
-    Grid_Formula = fGrid({QStringLiteral("کل"), QStringLiteral("معین"), QStringLiteral("تفصیلی"),
-                          QStringLiteral("علامت (+/-)")},
-                         this);
-    m_pages = new QStackedWidget(this);
-    m_pages->addWidget(new QLabel(QStringLiteral("این عنصر مقداری ندارد."), this));
-    for (auto [edit, caption] : {std::pair{Edit_Constant, "مقدار"}, std::pair{Edit_Decimal, "مقدار"},
-                                 std::pair{Edit_Reference, "کد عنصر پایه"}}) {
-        auto *page = new QWidget(this);
-        auto *pageLayout = new QFormLayout(page);
-        pageLayout->addRow(QString::fromUtf8(caption), edit);
-        m_pages->addWidget(page);
-    }
-    m_pages->addWidget(Grid_Sum);
-    auto *formulaPage = new QWidget(this);
-    auto *formulaLayout = new QFormLayout(formulaPage);
-    formulaLayout->addRow(Grid_Formula);
-    // Accounts picked from the worksheet join the formula at once.
-    auto *picks = new QHBoxLayout;
-    for (auto [caption, level] : {std::pair{"کل معين", 20}, std::pair{"معين تفضيلي", 30}}) {
-        auto *pick = new QPushButton(QString::fromUtf8(caption), formulaPage);
-        connect(pick, &QPushButton::clicked, this, [this, l = level] {
-            TForm_Fin_6020Report worksheet(this);
-            worksheet.pSetPicking(int(m_data._ID), l);
-            worksheet.exec();
-            pLoadDefinition();
-            ComboBox_Kind->setCurrentIndex(int(Kinds.indexOf(QStringLiteral("F"))));
-        });
-        picks->addWidget(pick);
-    }
-    formulaLayout->addRow(picks);
-    formulaLayout->addRow(QStringLiteral("سطح اهمیت"), Edit_Level);
-    m_pages->addWidget(formulaPage);
-    connect(ComboBox_Kind, &QComboBox::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    lblCaption = new QLabel(this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    PageControlMain = new QTabWidget(this);
+    PageControlMain->setObjectName(QStringLiteral("PageControlMain"));
 
-    // Only the rows of the element's class are shown.
-    for (QWidget *w : std::initializer_list<QWidget *>{CheckBox_CompareYear, CheckBox_Radix,
-                                                       ComboBox_LineStyle, ComboBox_Kind, m_pages})
-        w->hide();
-    if (data._ClassName == u"TLabel") {
-        form->addRow(QStringLiteral("متن"), Edit_Caption);
-    } else if (data._ClassName == u"TLine") {
-        form->addRow(QStringLiteral("نوع خط"), ComboBox_LineStyle);
-        ComboBox_LineStyle->show();
-    } else {
-        form->addRow(QStringLiteral("نام"), Edit_Caption);
-        form->addRow(CheckBox_CompareYear);
-        form->addRow(CheckBox_Radix);
-        form->addRow(QStringLiteral("نوع مقدار"), ComboBox_Kind);
-        form->addRow(m_pages);
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{CheckBox_CompareYear, CheckBox_Radix, ComboBox_Kind, m_pages})
-            w->show();
-        pLoadDefinition();
+    // Title tab.
+    TabSheetPublicData = new QWidget(this);
+    Label_Desc = new QLabel(QStringLiteral("نام عنوان : "), TabSheetPublicData);
+    Edit_Desc = new QLineEdit(TabSheetPublicData);
+    Edit_Desc->setObjectName(QStringLiteral("Edit_Desc"));
+    CheckBoxIsCompareYear = new QCheckBox(QStringLiteral("فرمول سال مقايسه اي"), TabSheetPublicData);
+    CheckBoxIsRadix = new QCheckBox(QStringLiteral("مبنا باشد"), TabSheetPublicData);
+    RadioGroupLine = new QGroupBox(QStringLiteral("  خصوصيات خط  "), TabSheetPublicData);
+    RadioGroupLineButtons = new QButtonGroup(this);
+    auto *lineLayout = new QGridLayout(RadioGroupLine);
+    const QStringList lineTexts{QStringLiteral("تک خط افقي"), QStringLiteral("تک خط عمودي"),
+                                QStringLiteral("دو خط افقي"), QStringLiteral("دو خط عمودي"),
+                                QStringLiteral("کادر تک خط"), QStringLiteral("کادر دو خط")};
+    for (int i = 0; i < lineTexts.size(); ++i) {
+        auto *radio = new QRadioButton(lineTexts[i], RadioGroupLine);
+        RadioGroupLineButtons->addButton(radio, i);
+        lineLayout->addWidget(radio, i / 2, i % 2);
     }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("تاييد"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("انصراف"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TForm_Fin_ComponentProperty::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Line1 = new QFrame(RadioGroupLine);
+    Line1->setFrameShape(QFrame::Box);
+    Line1->setStyleSheet(QStringLiteral("background: black"));
+    lineLayout->addWidget(Line1, 3, 0, 1, 2, Qt::AlignCenter);
+    connect(RadioGroupLineButtons, &QButtonGroup::idClicked, this, [this](int id) {
+        // The preview follows the chosen style.
+        const QSize sizes[] = {{150, 2}, {2, 150}, {150, 6}, {6, 150}, {150, 40}, {150, 40}};
+        Line1->setFixedSize(sizes[qBound(0, id, 5)]);
+        Line1->setStyleSheet(
+            id >= 4 ? QStringLiteral("border: %1 black; background: transparent")
+                          .arg(id == 5 ? QStringLiteral("3px double") : QStringLiteral("1px solid"))
+                    : QStringLiteral("background: black"));
+    });
+    auto *saveCaption =
+        fButton(QStringLiteral("ثبت  "), TabSheetPublicData, [this] { Action_SaveCaptionHintExecute(); });
+    saveCaption->setShortcut(QKeySequence(Qt::Key_F2));
+    {
+        auto *l = new QVBoxLayout(TabSheetPublicData);
+        auto *name = new QHBoxLayout;
+        name->addWidget(Label_Desc);
+        name->addWidget(Edit_Desc, 1);
+        l->addLayout(name);
+        l->addWidget(CheckBoxIsCompareYear);
+        l->addWidget(CheckBoxIsRadix);
+        l->addWidget(RadioGroupLine);
+        l->addStretch();
+        l->addWidget(saveCaption, 0, Qt::AlignLeft);
+    }
+    connect(CheckBoxIsRadix, &QCheckBox::clicked, this, [this] { CheckBoxIsRadixClick(); });
+    // The candidates and the base elements offered are those of the year kind shown.
+    connect(CheckBoxIsCompareYear, &QCheckBox::clicked, this, [this] {
+        pLoadCandidates();
+        pLoadTree();
+    });
+
+    // Decimal and constant tabs.
+    const auto valueTab = [this](QWidget *&tab, const QString &label, QLineEdit *&edit, QLabel *&sign,
+                                 const std::function<void(int)> &save) {
+        tab = new QWidget(this);
+        edit = new QLineEdit(tab);
+        sign = new QLabel(tab);
+        sign->setFrameShape(QFrame::Panel);
+        sign->setAlignment(Qt::AlignCenter);
+        sign->setFixedWidth(30);
+        auto *l = new QVBoxLayout(tab);
+        auto *row = new QHBoxLayout;
+        row->addWidget(new QLabel(label, tab));
+        row->addWidget(edit, 1);
+        row->addWidget(sign);
+        l->addLayout(row);
+        auto *buttons = new QHBoxLayout;
+        buttons->addWidget(fButton(QStringLiteral("اضافه "), tab, [save] { save(1); }));
+        buttons->addWidget(fButton(QStringLiteral("کسر"), tab, [save] { save(-1); }));
+        buttons->addStretch();
+        l->addLayout(buttons);
+        l->addStretch();
+    };
+    valueTab(TabSheet_Percent, QStringLiteral("درصد : "), edtPercent, pnldecAM,
+             [this](int s) { SavePercentValue(s); });
+    edtPercent->setMaxLength(25);
+    valueTab(TabSheet_Const, QStringLiteral("عدد ثابت :"), edtConst, pnlAM,
+             [this](int s) { SaveConstValue(s); });
+    edtConst->setMaxLength(18);
+
+    // Sum tab.
+    TabSheet_Form = new QWidget(this);
+    dbgCalc_Form = fGrid({QStringLiteral("+/-"), QStringLiteral("نام فيلد محاسباتي")}, TabSheet_Form);
+    dbgCalc_Form->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    dbgCalc_FormAll = fGrid({QStringLiteral("شرح فيلد محاسباتي")}, TabSheet_Form);
+    ButtonShowAll = fButton(QStringLiteral("نمايش همه"), TabSheet_Form, [this] { ButtonShowAllClick(); });
+    {
+        auto *select = new QAction(dbgCalc_Form);
+        select->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+        select->setShortcutContext(Qt::WidgetShortcut);
+        connect(select, &QAction::triggered, dbgCalc_Form, &QTableWidget::selectAll);
+        dbgCalc_Form->addAction(select);
+        auto *l = new QHBoxLayout(TabSheet_Form);
+        l->addWidget(dbgCalc_Form, 1);
+        auto *buttons = new QVBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(fButton(QStringLiteral("اضافه "), TabSheet_Form, [this] { AddFormItems(1); }));
+        buttons->addWidget(fButton(QStringLiteral("کسر"), TabSheet_Form, [this] { AddFormItems(-1); }));
+        buttons->addWidget(
+            fButton(QStringLiteral("حذف"), TabSheet_Form, [this] { Action_FormDeleteExecute(); }));
+        buttons->addWidget(ButtonShowAll);
+        buttons->addStretch();
+        l->addLayout(buttons);
+        l->addWidget(dbgCalc_FormAll, 1);
+    }
+
+    // Note tab.
+    TabSheetRefrenceRadix = new QWidget(this);
+    TreeViewRadix = new QTreeWidget(TabSheetRefrenceRadix);
+    TreeViewRadix->setHeaderHidden(true);
+    TreeViewRadix->setLayoutDirection(Qt::RightToLeft);
+    LabelNote = new QLabel(NoNote, TabSheetRefrenceRadix);
+    Button_SaveRefrenceRadix = fButton(QStringLiteral("ثبت  "), TabSheetRefrenceRadix,
+                                       [this] { Action_SaveRefrenceRadixExecute(); });
+    Button_RefrenceRadixDelete = fButton(QStringLiteral("حذف"), TabSheetRefrenceRadix,
+                                         [this] { Action_RefrenceRadixDeleteExecute(); });
+    connect(TreeViewRadix, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        // A page node cannot be chosen; an element node can.
+        const bool element = item && item->parent();
+        Button_SaveRefrenceRadix->setEnabled(element);
+        if (element) RefrenceRadixID = item->data(0, Qt::UserRole).toString();
+    });
+    {
+        auto *l = new QVBoxLayout(TabSheetRefrenceRadix);
+        l->addWidget(TreeViewRadix, 1);
+        l->addWidget(LabelNote);
+        auto *buttons = new QHBoxLayout;
+        buttons->addWidget(Button_SaveRefrenceRadix);
+        buttons->addWidget(Button_RefrenceRadixDelete);
+        buttons->addStretch();
+        l->addLayout(buttons);
+    }
+
+    // Accounts tab.
+    TabSheetCalculation = new QWidget(this);
+    dbgMoeinFormal =
+        fGrid({QStringLiteral("ماهيت"), QStringLiteral("کد کل"), QStringLiteral("شرح کل"),
+               QStringLiteral("کد معين"), QStringLiteral("شرح معين"), QStringLiteral("کد تفضيلي"),
+               QStringLiteral("شرح تفضيلي"), QStringLiteral("مانده")},
+              TabSheetCalculation);
+    Label_Total = new QLabel(QStringLiteral("جمع کل :"), TabSheetCalculation);
+    MyEdit_BaseAmount = new QLineEdit(TabSheetCalculation);
+    MyEdit_BaseAmount->setObjectName(QStringLiteral("MyEdit_BaseAmount"));
+    connect(MyEdit_BaseAmount, &QLineEdit::returnPressed, this, [this] { pInitial(); });
+    Label_Unit = new QLabel(QStringLiteral("ریال"), TabSheetCalculation);
+    Button_SetBaseAmount = fButton(QStringLiteral("ثبت سطح اهميت"), TabSheetCalculation,
+                                   [this] { Action_SetBaseAmountExecute(); });
+    Button_DeleteBaseAmount = fButton(QStringLiteral("حذف سطح اهميت"), TabSheetCalculation,
+                                      [this] { Action_DeleteBaseAmountExecute(); });
+    {
+        auto *l = new QVBoxLayout(TabSheetCalculation);
+        auto *buttons = new QHBoxLayout;
+        buttons->addWidget(
+            fButton(QStringLiteral("کل معين"), TabSheetCalculation, [this] { Action_CalcAddExecute(20); }));
+        buttons->addWidget(fButton(QStringLiteral("معين تفضيلي"), TabSheetCalculation,
+                                   [this] { Action_CalcAddExecute(30); }));
+        buttons->addWidget(
+            fButton(QStringLiteral("حذف"), TabSheetCalculation, [this] { Action_CalcDeleteExecute(); }));
+        buttons->addStretch();
+        buttons->addWidget(Label_Total);
+        l->addLayout(buttons);
+        l->addWidget(dbgMoeinFormal, 1);
+        auto *level = new QHBoxLayout;
+        level->addWidget(new QLabel(QStringLiteral("سطح اهميت :"), TabSheetCalculation));
+        level->addWidget(MyEdit_BaseAmount);
+        level->addWidget(Label_Unit);
+        level->addWidget(Button_SetBaseAmount);
+        level->addWidget(Button_DeleteBaseAmount);
+        level->addStretch();
+        l->addLayout(level);
+    }
+
+    PageControlMain->addTab(TabSheetPublicData, QStringLiteral("  عنوان  "));
+    PageControlMain->addTab(TabSheet_Percent, QStringLiteral("  مقدار اعشاري  "));
+    PageControlMain->addTab(TabSheet_Const, QStringLiteral("  مقدار ثابت  "));
+    PageControlMain->addTab(TabSheet_Form, QStringLiteral("  خواندن از آيتم هاي فرم جاري  "));
+    PageControlMain->addTab(TabSheetRefrenceRadix,
+                            QStringLiteral("  خواندن از آيتم هاي مبنا در ساير فرمها  (از يادداشت)"));
+    PageControlMain->addTab(TabSheetCalculation, QStringLiteral("خواندن از سر فصل حساب ها"));
+
+    auto *exit = fButton(QStringLiteral("خروج"), this, [this] { close(); });
+    exit->setShortcut(QKeySequence(Qt::Key_Escape));
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    resize(560, 480);
+    layout->addWidget(lblCaption);
+    layout->addWidget(PageControlMain, 1);
+    layout->addWidget(exit, 0, Qt::AlignLeft);
+    // Wide enough for the six tabs side by side.
+    resize(1080, 560);
+    pInitial();
 }
 
-void TForm_Fin_ComponentProperty::pLoadDefinition()
+void TForm_Fin_ComponentProperty::pInitial()
 {
-    const QVariantList key{m_data._ID};
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT COALESCE(DataKind, ''), COALESCE(cConstValue, 0), "
-                                  "COALESCE(cPercentValue, ''), COALESCE(Refrence_cID_Radix, 0) FROM "
-                                  "Fin_Components WHERE ComponentID = ?"),
-                   key);
+    const int id = int(m_data._ID);
+    PageControlMain->setCurrentWidget(TabSheetPublicData);
+    ReportID = fSqlValue(QStringLiteral("SELECT ReportID FROM Fin_Pages WHERE PageID = ?"), {m_data.Page_ID})
+                   .toInt();
+    const bool line = m_data._ClassName == u"TLine", title = m_data._ClassName == u"TLabel";
+    const bool box = m_data._ClassName == u"THPanel" && id > 0;
+    for (int tab = 1; tab < PageControlMain->count(); ++tab)
+        PageControlMain->setTabVisible(tab, box);
+    RadioGroupLine->setVisible(line);
+    Label_Desc->setVisible(!line);
+    Edit_Desc->setVisible(!line);
+    CheckBoxIsCompareYear->setVisible(box);
+    CheckBoxIsRadix->setVisible(box);
+    if (line) {
+        const int style = qMax(
+            0, int(LineStyles.indexOf(fSqlValue(QStringLiteral("SELECT cLineStyle FROM Fin_Components WHERE "
+                                                               "ComponentID = ?"),
+                                                {id})
+                                          .trimmed())));
+        RadioGroupLineButtons->button(style)->setChecked(true);
+        Q_EMIT RadioGroupLineButtons->idClicked(style);
+        lblCaption->setText(QStringLiteral("خط"));
+        return;
+    }
+    if (title || !box) {
+        Label_Desc->setText(QStringLiteral("نام عنوان : "));
+        const QString caption =
+            id > 0
+                ? fSqlValue(QStringLiteral("SELECT cCaption FROM Fin_Components WHERE ComponentID = ?"), {id})
+                : m_data._Caption;
+        Edit_Desc->setText(caption);
+        lblCaption->setText(caption);
+        return;
+    }
+    Label_Desc->setText(QStringLiteral("نام فرمول : "));
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT COALESCE(cHint, ''), COALESCE(cConstValue, 0), "
+                                            "COALESCE(cPercentValue, '0'), IsCompareYear, IsRadix FROM "
+                                            "Fin_Components WHERE ComponentID = ?"),
+                             {id});
     if (!q.next()) return;
-    m_data._DataKind = q.value(0).toString().trimmed();
-    ComboBox_Kind->setCurrentIndex(qMax(0, int(Kinds.indexOf(m_data._DataKind))));
-    Edit_Constant->setText(q.value(1).toString());
-    Edit_Decimal->setText(q.value(2).toString());
-    if (q.value(3).toInt()) Edit_Reference->setText(q.value(3).toString());
-    q = fOpenQuery(
-        QStringLiteral("SELECT cItemID, Add_Minus FROM Fin_FormSum WHERE cSumResultID = ? ORDER BY fID"),
-        key);
-    for (int row = 0; q.next(); ++row) {
-        setCell(Grid_Sum, row, 0, q.value(0).toString());
-        setCell(Grid_Sum, row, 1, q.value(1).toInt() < 0 ? QStringLiteral("-") : QStringLiteral("+"));
-    }
-    q = fOpenQuery(QStringLiteral("SELECT CodeTotal, CodeMoein, COALESCE(CodeFormal, ''), Add_Minus FROM "
-                                  "Fin_Calculation WHERE ComponentID = ? ORDER BY CalcID"),
-                   key);
-    for (int row = 0; q.next(); ++row) {
-        for (int c = 0; c < 3; ++c)
-            setCell(Grid_Formula, row, c, q.value(c).toString());
-        setCell(Grid_Formula, row, 3, q.value(3).toInt() < 0 ? QStringLiteral("-") : QStringLiteral("+"));
-    }
-    Edit_Level->setText(fSqlValue(
-        QStringLiteral("SELECT Base_Amount::text FROM Fin_CompRelation WHERE cParent_ID = ?"), key));
+    Edit_Desc->setText(q.value(0).toString());
+    const qint64 constant = q.value(1).toLongLong();
+    edtConst->setText(constant ? fFormatNumber(Money::fromText(QString::number(qAbs(constant))).value())
+                               : QString());
+    pnlAM->setText(constant > 0   ? QStringLiteral("+")
+                   : constant < 0 ? QStringLiteral("-")
+                                  : QStringLiteral(" "));
+    const QString decimal = q.value(2).toString();
+    edtPercent->setText(QString(decimal).remove(u'-'));
+    pnldecAM->setText(decimal.contains(u'-') ? QStringLiteral("-") : QStringLiteral("+"));
+    CheckBoxIsCompareYear->setChecked(q.value(3).toInt() == 1);
+    CheckBoxIsRadix->setChecked(q.value(4).toInt() == 1);
+    m_wasRadix = CheckBoxIsRadix->isChecked();
+    Label_Unit->setText(fSqlValue(QStringLiteral("SELECT BaseCurrency FROM Fin_Reports WHERE ReportID = ?"),
+                                  {ReportID}) == u"1000000"
+                            ? QStringLiteral("میلیون ریال")
+                            : QStringLiteral("ریال"));
+    const QString level = fSqlValue(
+        QStringLiteral("SELECT trim_scale(Base_Amount)::text FROM Fin_CompRelation WHERE cParent_ID = ?"),
+        {id});
+    MyEdit_BaseAmount->setText(level);
+    MyEdit_BaseAmount->setEnabled(level.isEmpty());
+    pLoadSumItems();
+    pLoadCandidates();
+    pLoadTree();
+    ReOpen();
+    ShowCurrentState();
+    Edit_Desc->setFocus();
 }
 
-bool TForm_Fin_ComponentProperty::fApply()
+void TForm_Fin_ComponentProperty::ShowCurrentState()
 {
-    if (m_data._ClassName == u"TLabel") {
-        m_data._Caption = Edit_Caption->text();
-        return true;
-    }
+    const int id = int(m_data._ID);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT COALESCE(cHint, ''), COALESCE(DataKind, '') FROM Fin_Components WHERE ComponentID = ?"),
+        {id});
+    if (!q.next()) return;
+    const QHash<QString, QWidget *> tabOf{{QStringLiteral("C"), TabSheet_Const},
+                                          {QStringLiteral("P"), TabSheet_Percent},
+                                          {QStringLiteral("R"), TabSheetRefrenceRadix},
+                                          {QStringLiteral("F"), TabSheetCalculation},
+                                          {QStringLiteral("S"), TabSheet_Form}};
+    QWidget *tab = tabOf.value(q.value(1).toString().trimmed());
+    lblCaption->setText(
+        q.value(0).toString() +
+        (tab ? StatePrefix + PageControlMain->tabText(PageControlMain->indexOf(tab)) : QString()));
+}
+
+bool TForm_Fin_ComponentProperty::fReport(bool ok, const QString &error)
+{
+    if (!ok) pMsgError(error);
+    return ok;
+}
+
+void TForm_Fin_ComponentProperty::Action_SaveCaptionHintExecute()
+{
+    const int id = int(m_data._ID);
     if (m_data._ClassName == u"TLine") {
-        const TLineStyle before = fLineStyleCode(m_data._LineStyle);
-        m_data._LineStyle = ComboBox_LineStyle->currentData().toString();
-        const TLineStyle after = fLineStyleCode(m_data._LineStyle);
+        const QString style = LineStyles.value(qMax(0, RadioGroupLineButtons->checkedId()));
+        if (!fReport(
+                fExecSQL(QStringLiteral("UPDATE Fin_Components SET cLineStyle = ? WHERE ComponentID = ?"),
+                         {style, id}),
+                fLastSqlError()))
+            return;
+        pMsgInfo(QStringLiteral("تغییر خصوصیات ثبت شد"));
+        close();
+        return;
+    }
+    if (m_data._ClassName != u"TLabel" && m_data._ClassName != u"THPanel") return close(), void();
+    if (Edit_Desc->text().trimmed().isEmpty()) {
+        pMsgEnter(Label_Desc->text().remove(u':').trimmed());
+        Edit_Desc->setFocus();
+        return;
+    }
+    const QString column =
+        m_data._ClassName == u"TLabel" ? QStringLiteral("cCaption") : QStringLiteral("cHint");
+    if (!fReport(
+            fExecSQL(QStringLiteral("UPDATE Fin_Components SET %1 = ? WHERE ComponentID = ?").arg(column),
+                     {Edit_Desc->text(), id}),
+            fLastSqlError()))
+        return;
+    pMsgInfo(QStringLiteral("تغییر نام ثبت شد"));
+    close();
+}
+
+void TForm_Fin_ComponentProperty::SaveConstValue(int sign)
+{
+    const QString text = QString(edtConst->text()).remove(u',').trimmed();
+    bool number = false;
+    const qint64 value = text.toLongLong(&number);
+    if (!number || value < 0 || value > 99999999999999LL)
+        return pMsgInfo(sign > 0 ? QStringLiteral("مقدار عددی وارد نمایید")
+                                 : QStringLiteral("مقدار اعشاری وارد نمایید"));
+    QString error;
+    const int id = int(m_data._ID);
+    if (!fReport(value ? fSetConstant(id, sign * value, &error)
+                       : fClearValue(id, QStringLiteral("C"), &error),
+                 error))
+        return;
+    pnlAM->setText(value == 0 ? QStringLiteral(" ") : sign > 0 ? QStringLiteral("+") : QStringLiteral("-"));
+    pMsgInfo(QStringLiteral("مقدار ثبت شد"));
+    pLoadSumItems();
+    ShowCurrentState();
+}
+
+void TForm_Fin_ComponentProperty::SavePercentValue(int sign)
+{
+    const QString text = QString(edtPercent->text()).remove(u',').trimmed();
+    QString error;
+    const int id = int(m_data._ID);
+    bool ok;
+    if (text.isEmpty()) {
+        ok = fClearValue(id, QStringLiteral("P"), &error);
+    } else {
+        if (!QRegularExpression(QStringLiteral("^([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$")).match(text).hasMatch())
+            return pMsgInfo(sign > 0 ? QStringLiteral("مقدار عددی وارد نمایید")
+                                     : QStringLiteral("مقدار اعشاری وارد نمایید"));
+        // A zero keeps no sign: "-0" is not a decimal the server takes.
+        const bool zero = QString(text).remove(u'0').remove(u'.').isEmpty();
+        ok = fSetDecimal(id, sign < 0 && !zero ? u'-' + text : text, &error);
+    }
+    if (!fReport(ok, error)) return;
+    pnldecAM->setText(sign < 0 && !text.isEmpty() ? QStringLiteral("-") : QStringLiteral("+"));
+    pMsgInfo(QStringLiteral("مقدار ثبت شد"));
+    pLoadSumItems();
+    ShowCurrentState();
+}
+
+void TForm_Fin_ComponentProperty::pLoadSumItems()
+{
+    dbgCalc_Form->setRowCount(0);
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT s.fID, CASE s.Add_Minus WHEN 1 THEN '+' ELSE '-' END, COALESCE(c.cHint, '') FROM "
+            "Fin_FormSum s JOIN Fin_Components c ON c.ComponentID = COALESCE(s.OriginalItemID, "
+            "s.cItemID) WHERE s.cSumResultID = ? ORDER BY s.fID"),
+        {int(m_data._ID)});
+    while (q.next())
+        pAddRow(dbgCalc_Form, {q.value(1).toString(), q.value(2).toString()}, q.value(0));
+}
+
+void TForm_Fin_ComponentProperty::pLoadCandidates()
+{
+    dbgCalc_FormAll->setRowCount(0);
+    // The page's other value boxes of this year kind; unless all are asked for, those no sum uses yet.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT c.ComponentID, COALESCE(c.cHint, '') FROM Fin_Components c WHERE c.cClassName = "
+            "'THPanel' AND c.PageID = ? AND c.ComponentID <> ? AND c.IsCompareYear = ? AND (? OR NOT "
+            "EXISTS (SELECT 1 FROM Fin_FormSum s WHERE c.ComponentID IN (s.cItemID, s.OriginalItemID))) "
+            "ORDER BY c.ComponentID"),
+        {m_data.Page_ID, int(m_data._ID), int(CheckBoxIsCompareYear->isChecked()), m_showAll});
+    while (q.next())
+        pAddRow(dbgCalc_FormAll, {q.value(1).toString()}, q.value(0));
+}
+
+void TForm_Fin_ComponentProperty::ButtonShowAllClick()
+{
+    m_showAll = !m_showAll;
+    ButtonShowAll->setText(m_showAll ? QStringLiteral("فقط استفاده نشده ها") : QStringLiteral("نمايش همه"));
+    pLoadCandidates();
+}
+
+void TForm_Fin_ComponentProperty::AddFormItems(int sign)
+{
+    const QList<int> chosen = fSelectedKeys(dbgCalc_FormAll);
+    if (chosen.isEmpty()) return;
+    QString error;
+    if (!fReport(fAddSumItems(int(m_data._ID), chosen, sign, &error), error)) return;
+    pLoadSumItems();
+    pLoadCandidates();
+    ShowCurrentState();
+}
+
+void TForm_Fin_ComponentProperty::Action_FormDeleteExecute()
+{
+    const QList<int> keys = fSelectedKeys(dbgCalc_Form);
+    if (keys.isEmpty()) return;
+    QString error;
+    if (!fReport(fRemoveSumItems(int(m_data._ID), keys, &error), error)) return;
+    pLoadSumItems();
+    pLoadCandidates();
+    ShowCurrentState();
+}
+
+void TForm_Fin_ComponentProperty::pLoadTree()
+{
+    TreeViewRadix->clear();
+    // Only what the server lets a reference read: base value boxes of the booklet's other pages, of this
+    // year kind.
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT p.PageID, p.PageNo || ' - ' || p.PageName, c.ComponentID, COALESCE(c.cHint, '') FROM "
+            "Fin_Pages p JOIN Fin_Components c ON c.PageID = p.PageID WHERE p.ReportID = ? AND p.PageID "
+            "<> ? AND c.IsRadix = 1 AND c.cClassName = 'THPanel' AND c.IsCompareYear = ? ORDER BY "
+            "p.PageNo, p.PageID, c.ComponentID"),
+        {ReportID, m_data.Page_ID, int(CheckBoxIsCompareYear->isChecked())});
+    QTreeWidgetItem *page = nullptr;
+    while (q.next()) {
+        if (!page || page->data(0, Qt::UserRole).toInt() != q.value(0).toInt()) {
+            page = new QTreeWidgetItem(TreeViewRadix, {q.value(1).toString()});
+            page->setData(0, Qt::UserRole, q.value(0));
+        }
+        auto *element = new QTreeWidgetItem(page, {q.value(3).toString()});
+        element->setData(0, Qt::UserRole, q.value(2));
+    }
+    RefrenceRadixID =
+        fSqlValue(QStringLiteral("SELECT COALESCE(Refrence_cID_Radix, 0) FROM Fin_Components WHERE "
+                                 "ComponentID = ?"),
+                  {int(m_data._ID)});
+    if (RefrenceRadixID.isEmpty()) RefrenceRadixID = QStringLiteral("0");
+    pShowNote();
+}
+
+void TForm_Fin_ComponentProperty::pShowNote()
+{
+    TreeViewRadix->setCurrentItem(nullptr);
+    TreeViewRadix->collapseAll();
+    LabelNote->setText(NoNote);
+    Button_RefrenceRadixDelete->setEnabled(false);
+    Button_SaveRefrenceRadix->setEnabled(false);
+    if (RefrenceRadixID == u"0") return;
+    for (int p = 0; p < TreeViewRadix->topLevelItemCount(); ++p) {
+        QTreeWidgetItem *page = TreeViewRadix->topLevelItem(p);
+        for (int e = 0; e < page->childCount(); ++e)
+            if (page->child(e)->data(0, Qt::UserRole).toString() == RefrenceRadixID) {
+                TreeViewRadix->expandAll();
+                TreeViewRadix->setCurrentItem(page->child(e));
+                LabelNote->setText(QStringLiteral("یادداشت انتخاب شده : ") + page->text(0) +
+                                   QStringLiteral(" \\ ") + page->child(e)->text(0));
+                Button_RefrenceRadixDelete->setEnabled(true);
+                Button_SaveRefrenceRadix->setEnabled(false);
+                return;
+            }
+    }
+    // A reference the tree does not offer (its base left the base or moved) can still be removed.
+    Button_RefrenceRadixDelete->setEnabled(true);
+}
+
+void TForm_Fin_ComponentProperty::Action_SaveRefrenceRadixExecute()
+{
+    QTreeWidgetItem *item = TreeViewRadix->currentItem();
+    if (!item || !item->parent()) return;
+    QString error;
+    if (!fReport(fSetReference(int(m_data._ID), item->data(0, Qt::UserRole).toInt(), &error), error)) return;
+    RefrenceRadixID = item->data(0, Qt::UserRole).toString();
+    pShowNote();
+    pMsgInfo(QStringLiteral("یادداشت ثبت شد"));
+    ShowCurrentState();
+}
+
+void TForm_Fin_ComponentProperty::Action_RefrenceRadixDeleteExecute()
+{
+    QString error;
+    if (!fReport(fRemoveReference(int(m_data._ID), &error), error)) return;
+    RefrenceRadixID = QStringLiteral("0");
+    pShowNote();
+    Button_SaveRefrenceRadix->setEnabled(true);
+    pMsgInfo(QStringLiteral("یادداشت حذف شد"));
+    ShowCurrentState();
+}
+
+void TForm_Fin_ComponentProperty::Action_CalcAddExecute(int level)
+{
+    {
+        TForm_Fin_6020Report worksheet(this);
+        worksheet.pSetPicking(int(m_data._ID), level);
+        worksheet.exec();
+    }
+    fExecSQL(
+        QStringLiteral("UPDATE Fin_Components SET DataKind = 'F' WHERE ComponentID = ? AND EXISTS (SELECT 1 "
+                       "FROM Fin_Calculation WHERE ComponentID = ?)"),
+        {int(m_data._ID), int(m_data._ID)});
+    ReOpen();
+    pLoadSumItems();
+    ShowCurrentState();
+}
+
+void TForm_Fin_ComponentProperty::ReOpen()
+{
+    const int id = int(m_data._ID);
+    dbgMoeinFormal->setRowCount(0);
+    Money total;
+    QSet<int> shown;
+    try {
+        TFin_Evaluation evaluation(ReportID);
+        evaluation.pLoadBalances();
+        for (const TFin_FormulaRow &r : evaluation.fFormulaRows(id, evaluation.fLevel(id))) {
+            pAddRow(dbgMoeinFormal,
+                    {r.calcId == 0     ? OtherRow
+                     : r.addMinus == 1 ? QStringLiteral("بدهکار")
+                                       : QStringLiteral("بستانکار"),
+                     r.codeTotal, r.nameTotal, r.codeMoein, r.nameMoein, r.codeFormal, r.nameFormal,
+                     fFormatNumber(r.amount)},
+                    r.calcId);
+            if (r.nameFormal != NoDetailToRefresh) total += r.amount;
+        }
+        for (const TFin_FormulaRow &r : evaluation.fFormulaRows(id))
+            shown.insert(r.calcId); // those gathered into "سایر" too
+    } catch (const SqlError &) {
+        // The rows stay as far as they were read; a failed reading of balances shows no amounts.
+    }
+    // Lines without a balance in the period still show, so they can be removed.
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT CalcID, Add_Minus, CodeTotal, CodeMoein, COALESCE(CodeFormal, '') "
+                                  "FROM Fin_Calculation WHERE ComponentID = ? ORDER BY CalcID"),
+                   {id});
+    while (q.next())
+        if (!shown.contains(q.value(0).toInt()))
+            pAddRow(dbgMoeinFormal,
+                    {q.value(1).toInt() == 1 ? QStringLiteral("بدهکار") : QStringLiteral("بستانکار"),
+                     q.value(2).toString(),
+                     {},
+                     q.value(3).toString(),
+                     {},
+                     q.value(4).toString(),
+                     {},
+                     fFormatNumber(Money())},
+                    q.value(0));
+    Label_Total->setText(QStringLiteral("جمع کل : ") + fFormatNumber(total));
+}
+
+void TForm_Fin_ComponentProperty::Action_CalcDeleteExecute()
+{
+    if (dbgMoeinFormal->selectionModel()->selectedRows().isEmpty()) return;
+    const int current = dbgMoeinFormal->currentRow();
+    if (current >= 0 && dbgMoeinFormal->item(current, 0)->text() == OtherRow)
+        return pMsgInfo(QStringLiteral("این سطر قابل حذف نیست"));
+    QList<int> keys;
+    for (int key : fSelectedKeys(dbgMoeinFormal))
+        if (key) keys << key; // the "other" row has no line of its own
+    QString error;
+    if (!fReport(fRemoveFormulaLines(int(m_data._ID), keys, &error), error)) return;
+    ReOpen();
+    ShowCurrentState();
+}
+
+void TForm_Fin_ComponentProperty::Action_SetBaseAmountExecute()
+{
+    const QString text = QString(MyEdit_BaseAmount->text()).remove(u',').trimmed();
+    if (text.isEmpty()) return;
+    QString error;
+    if (!fReport(fSetLevel(int(m_data._ID), text, &error), error)) return;
+    MyEdit_BaseAmount->setEnabled(false);
+    ReOpen();
+}
+
+void TForm_Fin_ComponentProperty::Action_DeleteBaseAmountExecute()
+{
+    QString error;
+    if (!fReport(fSetLevel(int(m_data._ID), std::nullopt, &error), error)) return;
+    MyEdit_BaseAmount->clear();
+    MyEdit_BaseAmount->setEnabled(true);
+    ReOpen();
+}
+
+void TForm_Fin_ComponentProperty::CheckBoxIsRadixClick()
+{
+    const int id = int(m_data._ID);
+    if (!m_wasRadix) return; // a new base is written when the window closes
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Fin_Components WHERE Refrence_cID_Radix = ? AND ComponentID <> ?"),
+            {id, id})) {
+        CheckBoxIsRadix->setChecked(true);
+        pMsgInfo(QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید"));
+        return;
+    }
+    if (!fReport(fExecSQL(QStringLiteral("UPDATE Fin_Components SET IsRadix = ? WHERE ComponentID = ?"),
+                          {int(CheckBoxIsRadix->isChecked()), id}),
+                 fLastSqlError()))
+        CheckBoxIsRadix->setChecked(m_wasRadix);
+    m_wasRadix = CheckBoxIsRadix->isChecked();
+}
+
+void TForm_Fin_ComponentProperty::pWriteFlags()
+{
+    if (m_flagsWritten || m_data._ClassName != u"THPanel" || m_data._ID <= 0) return;
+    m_flagsWritten = true;
+    const int id = int(m_data._ID);
+    if (!fExecSQL(
+            QStringLiteral("UPDATE Fin_Components SET IsCompareYear = ?, IsRadix = ? WHERE ComponentID = ?"),
+            {int(CheckBoxIsCompareYear->isChecked()), int(CheckBoxIsRadix->isChecked()), id})) {
+        // The server keeps what the element's readers rely on; the flags shown go back to the stored ones.
+        pMsgError(fLastSqlError());
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT IsCompareYear, IsRadix FROM Fin_Components WHERE ComponentID = ?"), {id});
+        if (q.next()) {
+            CheckBoxIsCompareYear->setChecked(q.value(0).toInt() == 1);
+            CheckBoxIsRadix->setChecked(q.value(1).toInt() == 1);
+        }
+    }
+    // A level typed and not registered is stored when the formula has rows.
+    if (MyEdit_BaseAmount->isEnabled() && !MyEdit_BaseAmount->text().trimmed().isEmpty() &&
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin_Calculation WHERE ComponentID = ?"), {id})) {
+        QString error;
+        fReport(fSetLevel(id, QString(MyEdit_BaseAmount->text()).remove(u',').trimmed(), &error), error);
+    }
+}
+
+void TForm_Fin_ComponentProperty::closeEvent(QCloseEvent *event)
+{
+    pWriteFlags();
+    QDialog::closeEvent(event);
+}
+
+void TForm_Fin_ComponentProperty::done(int result)
+{
+    pWriteFlags();
+    QDialog::done(result);
+}
+
+TComponentData TForm_Fin_ComponentProperty::fResult() const
+{
+    TComponentData d = m_data;
+    if (d._ClassName == u"TLine") {
+        const TLineStyle before = fLineStyleCode(d._LineStyle);
+        d._LineStyle = LineStyles.value(qMax(0, RadioGroupLineButtons->checkedId()));
+        const TLineStyle after = fLineStyleCode(d._LineStyle);
         const auto vertical = [](TLineStyle s) {
             return s == TLineStyle::lsLeft || s == TLineStyle::lsLeftRight;
         };
@@ -197,63 +756,26 @@ bool TForm_Fin_ComponentProperty::fApply()
         };
         // A horizontal line turned vertical (or back) keeps its run.
         if ((vertical(before) && horizontal(after)) || (horizontal(before) && vertical(after)))
-            std::swap(m_data._Width, m_data._Height);
-        return true;
+            std::swap(d._Width, d._Height);
+        return d;
     }
-    const int id = int(m_data._ID);
-    const QString kind = Kinds.value(ComboBox_Kind->currentIndex());
-    QString error;
-    bool ok = true;
-    if (kind == u"C") {
-        bool number = false;
-        const qint64 value = Edit_Constant->text().trimmed().toLongLong(&number);
-        if (!number) return pMsgError(QStringLiteral("مقدار ثابت باید عدد صحیح باشد.")), false;
-        ok = fSetConstant(id, value, &error);
-    } else if (kind == u"P") {
-        ok = fSetDecimal(id, Edit_Decimal->text().trimmed(), &error);
-    } else if (kind == u"R") {
-        bool number = false;
-        const int base = Edit_Reference->text().trimmed().toInt(&number);
-        if (!number || base <= 0) return pMsgError(QStringLiteral("کد عنصر پایه نا معتبر است.")), false;
-        ok = fSetReference(id, base, &error);
-        if (ok) m_data._Refrence_cID_Radix = base;
-    } else if (kind == u"S") {
-        QList<TSumItem> items;
-        for (int row = 0; row < Grid_Sum->rowCount(); ++row) {
-            if (cell(Grid_Sum, row, 0).isEmpty()) continue;
-            bool number = false;
-            const int item = cell(Grid_Sum, row, 0).toInt(&number);
-            if (!number) return pMsgError(QStringLiteral("کد عنصر نا معتبر است.")), false;
-            items << TSumItem{item, fSign(cell(Grid_Sum, row, 1)), 0};
-        }
-        ok = fSetSum(id, items, &error);
-    } else if (kind == u"F") {
-        QList<TFormulaLine> lines;
-        for (int row = 0; row < Grid_Formula->rowCount(); ++row) {
-            if (cell(Grid_Formula, row, 1).isEmpty()) continue;
-            TFormulaLine l;
-            l.codeTotal = cell(Grid_Formula, row, 0);
-            l.codeMoein = cell(Grid_Formula, row, 1);
-            l.codeFormal = cell(Grid_Formula, row, 2);
-            l.addMinus = fSign(cell(Grid_Formula, row, 3));
-            lines << l;
-        }
-        ok = fSetFormula(id, lines, &error);
-        const QString level = Edit_Level->text().trimmed();
-        if (ok) ok = fSetLevel(id, level.isEmpty() ? std::nullopt : std::optional<QString>(level), &error);
+    if (d._ClassName == u"TLabel") {
+        d._Caption = Edit_Desc->text();
+        return d;
     }
-    if (!ok) {
-        pMsgError(error);
-        return false;
+    if (d._ClassName != u"THPanel" || d._ID <= 0) return d;
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT COALESCE(cHint, ''), COALESCE(DataKind, ''), "
+                                  "COALESCE(Refrence_cID_Radix, 0), IsCompareYear, IsRadix, "
+                                  "COALESCE(cConstValue, 0) FROM Fin_Components WHERE ComponentID = ?"),
+                   {int(d._ID)});
+    d._Hint = Edit_Desc->text();
+    if (q.next()) {
+        d._DataKind = q.value(1).toString().trimmed();
+        d._Refrence_cID_Radix = q.value(2).toInt();
+        d._IsCompareYear = q.value(3).toInt() == 1;
+        d._IsRadix = q.value(4).toInt() == 1;
+        d._ConstValue = q.value(5).toLongLong();
     }
-    m_data._Hint = Edit_Caption->text();
-    m_data._IsCompareYear = CheckBox_CompareYear->isChecked();
-    m_data._IsRadix = CheckBox_Radix->isChecked();
-    if (!kind.isEmpty()) m_data._DataKind = kind;
-    return true;
-}
-
-void TForm_Fin_ComponentProperty::accept()
-{
-    if (fApply()) QDialog::accept();
+    return d;
 }

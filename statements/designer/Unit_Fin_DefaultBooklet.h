@@ -6,12 +6,14 @@
 // PageTitle", an element line ",key,PageNo,cClassName,cLeft,cTop,cWidth,cHeight,cName,cCaption,cHint,
 // cFontName,cFontSize,cFontStyle,cFontColor,cConstValue,cLineStyle,cGroupID,IsRadix,Refrence_cID_Radix,
 // IsCompareYear," and a sum line "result key,item key,Add_Minus," (keys are the template's own). The
-// template the system ships is ours: a balance sheet and an income statement, their amounts summed, the
-// account formulas left to the accountant.
+// template the system ships has the statutory booklet's 35 pages; their elements are those of the balance
+// sheet and the income statement (ours, their amounts summed) and page 11's, the account formulas left to
+// the accountant.
 //
 // The merge runs in one transaction with bound values, the booklet locked against a second merge: a page
 // number the booklet has keeps its page and the template's page of that number is left out with its
-// elements and the sums that name them; note references are carried to the new copies.
+// elements and the sums that name them; note references are carried to the new copies where the server
+// takes them.
 
 #include <QList>
 #include <QString>

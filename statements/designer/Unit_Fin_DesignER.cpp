@@ -10,6 +10,7 @@
 #include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Evaluation.h"
 #include "designer/Unit_Fin_Financial.h"
+#include "designer/Unit_Fin_GuidMAP.h"
 #include "designer/Unit_Fin_PagePrint.h"
 #include "designer/Unit_Fin_Rulers.h"
 #include "forms/Unit_Messages.h"
@@ -269,6 +270,26 @@ void TForm_Fin_DesignER::pBuild()
     Action_Grid = act("Action_Grid", QStringLiteral("نمايش نقاط راهنما"));
     Action_Grid->setCheckable(true);
     Action_Edit = act("Action_Edit", QStringLiteral("ويرايش"));
+    Action_GuidMAP = act("Action_GuidMAP", QStringLiteral("راهنماي رنگها"), QKeySequence(Qt::Key_F1));
+    Action_FiscalYear = act("Action_FiscalYear", QStringLiteral("مشاهده سال مالي"));
+    Action_DelerePin = act("Action_DelerePin", QStringLiteral("حذف علامت"));
+    Action_Refresh = act("Action_Refresh", QStringLiteral("بروز شدن صفحه"));
+    Action_Refresh->setVisible(false);
+    Action_DeleteAll = act("Action_DeleteAll", QStringLiteral("حذف تمام عناصر "));
+    Action_DeleteAll->setVisible(false);
+    connect(Action_GuidMAP, &QAction::triggered, this, [this] {
+        TForm_Fin_GuidMAP legend(this);
+        legend.exec();
+    });
+    connect(Action_FiscalYear, &QAction::triggered, this, &TForm_Fin_DesignER::Action_FiscalYearExecute);
+    connect(Action_DelerePin, &QAction::triggered, this, [this] {
+        delete m_pinItem;
+        m_pinItem = nullptr;
+        m_hasPin = false;
+        pUpdateActions();
+    });
+    connect(Action_Refresh, &QAction::triggered, this, [this] { pLoad(); });
+    connect(Action_DeleteAll, &QAction::triggered, this, &TForm_Fin_DesignER::Action_DeleteAllExecute);
     connect(Action_Edit, &QAction::triggered, this, &TForm_Fin_DesignER::pEditText);
     connect(Action_Report6020, &QAction::triggered, this, [this] {
         TForm_Fin_6020Report worksheet(this);
@@ -389,11 +410,13 @@ void TForm_Fin_DesignER::pBuild()
     connect(scene, &QGraphicsScene::selectionChanged, this, &TForm_Fin_DesignER::pSelectionChanged);
     // The element commands, also where the tool bars run out of room.
     View->setContextMenuPolicy(Qt::ActionsContextMenu);
-    View->addActions({Action_Properties, Action_Edit, Action_Efsha, Action_SetCompYear, Action_UnSetCompYear,
-                      Action_DeleteSelected, Action_FontTune, Action_SetGroup, Action_RemoveGroup,
-                      Action_SetTopAlign, Action_SetLeftAlign, Action_SetRightAlign, Action_SetBottomAlign,
-                      Action_SetWidth, Action_SetHeight, Action_SetWidthHeight, Action_Cut, Action_Copy,
-                      Action_Paste});
+    View->addActions({Action_Properties,    Action_Edit,           Action_Efsha,
+                      Action_FiscalYear,    Action_DelerePin,      Action_SetCompYear,
+                      Action_UnSetCompYear, Action_DeleteSelected, Action_FontTune,
+                      Action_SetGroup,      Action_RemoveGroup,    Action_SetTopAlign,
+                      Action_SetLeftAlign,  Action_SetRightAlign,  Action_SetBottomAlign,
+                      Action_SetWidth,      Action_SetHeight,      Action_SetWidthHeight,
+                      Action_Cut,           Action_Copy,           Action_Paste});
     Label_ReportTitle = new QLabel(this);
     Label_ReportTitle->setObjectName(QStringLiteral("Label_ReportTitle"));
     Label_ReportTitle->setAlignment(Qt::AlignCenter);
@@ -601,6 +624,7 @@ void TForm_Fin_DesignER::pUpdateActions()
     Action_Paste->setEnabled(m_designMode &&
                              fReadDesignClipboard(QApplication::clipboard()->mimeData()).valid);
     Action_Save->setEnabled(IsChangeDesign);
+    Action_DelerePin->setEnabled(m_hasPin);
 }
 
 bool TForm_Fin_DesignER::pSetDesignMode(bool design)
@@ -650,6 +674,7 @@ void TForm_Fin_DesignER::pSetPin(const QPointF &point)
     m_pin = point;
     m_hasPin = true;
     m_pinItem->setPos(point);
+    Action_DelerePin->setEnabled(true);
 }
 
 void TForm_Fin_DesignER::pPressed(const QPointF &point, qint64 id)
@@ -1062,6 +1087,49 @@ void TForm_Fin_DesignER::pDeleteSelected()
     pSelectionChanged();
 }
 
+QString TForm_Fin_DesignER::fFiscalYearRefusal(qint64 id) const
+{
+    const QVariantList key{id};
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Fin_Components WHERE Refrence_cID_Radix > 0 AND ComponentID = ?"),
+            key))
+        return QStringLiteral("بخاطر داشتن یادداشت قابل تغییر سال مالی نمی باشد");
+    const QString reader =
+        fSqlValue(QStringLiteral("SELECT p.PageName FROM Fin_Components c JOIN Fin_Pages p ON "
+                                 "p.PageID = c.PageID WHERE c.Refrence_cID_Radix = ? ORDER BY "
+                                 "c.ComponentID LIMIT 1"),
+                  key);
+    if (!reader.isEmpty())
+        return QStringLiteral("بدلیل یادداشت بودن در گزارش ") + reader +
+               QStringLiteral(" قابل تغییر سال مالی نمی باشد ");
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin_Calculation WHERE ComponentID = ?"), key))
+        return QStringLiteral("بخاطر داشتن سر فصل حساب قابل تغییر سال مالی نمی باشد");
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin_FormSum WHERE cSumResultID = ?"), key))
+        return QStringLiteral("بخاطر داشتن فرمول قابل تغییر سال مالی نمی باشد");
+    return {};
+}
+
+void TForm_Fin_DesignER::Action_FiscalYearExecute()
+{
+    const qint64 id = fCurrentElement();
+    if (id <= 0) return;
+    const QString refusal = fFiscalYearRefusal(id);
+    if (!refusal.isEmpty()) return pMsgInfo(refusal);
+    TForm_Fin_FiscalYear_Company view(this);
+    view.Componenet_ID = int(id);
+    view.exec();
+}
+
+void TForm_Fin_DesignER::Action_DeleteAllExecute()
+{
+    if (!m_designMode) return;
+    if (fMsgYesNo(QStringLiteral("تمام عناصر موجود در فرم طراحی جاری حذف خواهند شد . آیا مطمئن هستید؟ ")) !=
+        mrYes)
+        return;
+    pSelect(m_items.keys());
+    pDeleteSelected();
+}
+
 void TForm_Fin_DesignER::pUndo()
 {
     if (const qint64 id = History.Undo()) pShow(id);
@@ -1122,7 +1190,7 @@ void TForm_Fin_DesignER::pProperties()
         return pMsgInfo(QStringLiteral("برای دسترسی به خصوصیات ، ابتدا باید تغییرات را ذخیره کنید"));
     TComponentData d = fCurrent(id);
     TForm_Fin_ComponentProperty dialog(d, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    dialog.exec(); // its writes are made as they happen: there is nothing to cancel
     d = dialog.fResult();
     d.Flag = QStringLiteral("EditData");
     pAdd(d);

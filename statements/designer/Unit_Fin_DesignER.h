@@ -75,6 +75,15 @@ public:
     QAction *Action_SetCompYear, *Action_UnSetCompYear, *Action_SelectAll, *Action_Properties,
         *Action_FontTune;
     QAction *Action_Collection, *Action_Efsha, *Action_Report6020, *Action_Grid, *Action_Edit;
+    // The colour legend (F1), the fiscal years of the element, the placement mark removed; the page reopened
+    // and every element deleted stay hidden (F5 and the selection's delete serve).
+    QAction *Action_GuidMAP, *Action_FiscalYear, *Action_DelerePin, *Action_Refresh, *Action_DeleteAll;
+
+    // Why the element's fiscal year cannot be shown for change (a reference, a reader, account lines, sum
+    // items), empty when it can.
+    QString fFiscalYearRefusal(qint64 id) const;
+    void Action_FiscalYearExecute();
+    void Action_DeleteAllExecute();
 
     bool fDesignMode() const { return m_designMode; }
     // Switches between design and view mode; leaving design mode saves first (false when the user

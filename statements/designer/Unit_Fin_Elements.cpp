@@ -241,6 +241,90 @@ bool fSetFormula(int id, const QList<TFormulaLine> &lines, QString *error)
         error);
 }
 
+bool fClearValue(int id, const QString &kind, QString *error)
+{
+    return fInOneTransaction(
+        [&] {
+            if (kind == u"S")
+                pExecSQL(QStringLiteral("DELETE FROM Fin_FormSum WHERE cSumResultID = ?"), {id});
+            else if (kind == u"F")
+                pExecSQL(QStringLiteral("DELETE FROM Fin_Calculation WHERE ComponentID = ?"), {id});
+            pExecSQL(
+                QStringLiteral("UPDATE Fin_Components SET DataKind = NULL, cConstValue = CASE WHEN ? = 'C' "
+                               "THEN 0 ELSE cConstValue END, cPercentValue = CASE WHEN ? = 'P' THEN NULL "
+                               "ELSE cPercentValue END WHERE ComponentID = ?"),
+                {kind, kind, id});
+        },
+        error);
+}
+
+bool fAddSumItems(int id, const QList<int> &chosen, int addMinus, QString *error)
+{
+    QList<TSumItem> items;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT cItemID, Add_Minus, COALESCE(OriginalItemID, 0) FROM Fin_FormSum WHERE "
+                       "cSumResultID = ? ORDER BY fID"),
+        {id});
+    while (q.next())
+        items << TSumItem{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()};
+    for (int element : chosen) {
+        const int base =
+            fSqlValue(QStringLiteral("SELECT COALESCE(Refrence_cID_Radix, 0) FROM Fin_Components "
+                                     "WHERE ComponentID = ?"),
+                      {element})
+                .toInt();
+        items << (base ? TSumItem{base, addMinus, element} : TSumItem{element, addMinus, 0});
+    }
+    return fSetSum(id, items, error);
+}
+
+bool fRemoveSumItems(int id, const QList<int> &itemKeys, QString *error)
+{
+    QVariantList keys;
+    for (int key : itemKeys)
+        keys << key;
+    return fInOneTransaction(
+        [&] {
+            for (const QVariant &key : keys)
+                pExecSQL(QStringLiteral("DELETE FROM Fin_FormSum WHERE fID = ? AND cSumResultID = ?"),
+                         {key, id});
+            pExecSQL(QStringLiteral("UPDATE Fin_Components SET DataKind = NULL WHERE ComponentID = ? AND NOT "
+                                    "EXISTS (SELECT 1 FROM Fin_FormSum WHERE cSumResultID = ?)"),
+                     {id, id});
+        },
+        error);
+}
+
+bool fRemoveFormulaLines(int id, const QList<int> &calcIds, QString *error)
+{
+    return fInOneTransaction(
+        [&] {
+            for (int key : calcIds)
+                pExecSQL(QStringLiteral("DELETE FROM Fin_Calculation WHERE CalcID = ? AND ComponentID = ?"),
+                         {key, id});
+            pExecSQL(QStringLiteral("UPDATE Fin_Components SET DataKind = NULL WHERE ComponentID = ? AND NOT "
+                                    "EXISTS (SELECT 1 FROM Fin_Calculation WHERE ComponentID = ?)"),
+                     {id, id});
+        },
+        error);
+}
+
+bool fRemoveReference(int id, QString *error)
+{
+    return fInOneTransaction(
+        [&] {
+            pExecSQL(
+                QStringLiteral("UPDATE Fin_FormSum SET cItemID = OriginalItemID, OriginalItemID = NULL WHERE "
+                               "OriginalItemID = ?"),
+                {id});
+            pExecSQL(
+                QStringLiteral("UPDATE Fin_Components SET DataKind = NULL, Refrence_cID_Radix = NULL WHERE "
+                               "ComponentID = ?"),
+                {id});
+        },
+        error);
+}
+
 bool fSetLevel(int id, std::optional<QString> amount, QString *error)
 {
     if (amount && !Money::fromText(*amount)) {

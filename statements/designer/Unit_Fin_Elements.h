@@ -71,6 +71,19 @@ bool fSetDecimal(int id, const QString &text, QString *error); // the text must 
 bool fSetReference(int id, int baseElement, QString *error);
 bool fSetSum(int id, const QList<TSumItem> &items, QString *error);
 bool fSetFormula(int id, const QList<TFormulaLine> &lines, QString *error);
+// A value taken away: the kind cleared, with the constant set to 0 or the decimal emptied ("C", "P"), the
+// sum items gone ("S") or the account lines gone ("F").
+bool fClearValue(int id, const QString &kind, QString *error);
+// Sum items added to the element's items (a note reference among them read through its base element, the
+// chosen element kept beside it), the kind set to a sum; removed by their keys, the kind cleared with the
+// last.
+bool fAddSumItems(int id, const QList<int> &chosen, int addMinus, QString *error);
+bool fRemoveSumItems(int id, const QList<int> &itemKeys, QString *error);
+// Account lines removed by their keys, the kind cleared with the last.
+bool fRemoveFormulaLines(int id, const QList<int> &calcIds, QString *error);
+// The note reference taken away: the kind cleared; a sum that added the element through its base element
+// adds the element itself again (which has no value now), so no other sum loses an item.
+bool fRemoveReference(int id, QString *error);
 // The importance level of an account formula (null removes it).
 bool fSetLevel(int id, std::optional<QString> amount, QString *error);
 

@@ -74,7 +74,7 @@ TForm_Fin_Financial::TForm_Fin_Financial(QWidget *parent, int reportId) : QDialo
     connect(Action_Delete, &QAction::triggered, this, &TForm_Fin_Financial::Action_DeleteExecute);
     connect(Action_ReportDesign, &QAction::triggered, this, &TForm_Fin_Financial::Action_ReportDesignExecute);
     connect(Action_Exit, &QAction::triggered, this, &QDialog::reject);
-    // The page designer comes with the designer's own module part; until then the action is not offered.
+    // The page designer registers its hook with the module; a program without it does not offer the action.
     Action_ReportDesign->setVisible(Registry::fHasHook(DesignerHook));
     MyDBGrid_Pages = fListGrid(&ADO_Pages,
                                {{QStringLiteral("PageName"), QStringLiteral("نام گزارش")},

@@ -72,7 +72,8 @@ TForm_Cash_CashReportCalculation::TForm_Cash_CashReportCalculation(QWidget *pare
     bar->addActions({turnover, print, preview, design, excel, AclExit});
     Grid_Result = fListGrid(&ADO_Result,
                             {{QStringLiteral("Title"), QStringLiteral("عنوان سرفصل")},
-                             {QStringLiteral("ConSumption"), QStringLiteral("مبلغ")}},
+                             {QStringLiteral("ConSumption"), QStringLiteral("مبلغ")},
+                             {QStringLiteral("Note"), QStringLiteral("توضیح")}},
                             this);
     Grid_Result->setObjectName(QStringLiteral("Grid_Result"));
     // The lines keep the tree's order.
@@ -98,8 +99,9 @@ void TForm_Cash_CashReportCalculation::pApplyFilter()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ADO_Result.close();
     ADO_Result.setSql(
-        QStringLiteral("SELECT RowNo, repeat('   ', Lvl - 1) || Title AS Title, ConSumption, RefData, RecNo"
-                       " FROM dbo.SP_Cash_CashReportCalculation(?, ?, ?) ORDER BY RowNo"),
+        QStringLiteral(
+            "SELECT RowNo, repeat('   ', Lvl - 1) || Title AS Title, ConSumption, RefData, RecNo, Note"
+            " FROM dbo.SP_Cash_CashReportCalculation(?, ?, ?) ORDER BY RowNo"),
         {Session.CompanyCode, MyEdit_StartDate->text(), MyEdit_EndDate->text()});
     try {
         ADO_Result.open();

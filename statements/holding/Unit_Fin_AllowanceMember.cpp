@@ -58,6 +58,20 @@ const QString HoldingJoins = QStringLiteral(
     " LEFT JOIN Fin.Tbl_ShareHolderCompanies pc ON pc.RecNo = p.RefShareHolderCompany");
 } // namespace
 
+QString fFullAllowanceMemberSql()
+{
+    return QStringLiteral(
+               "SELECT m.CompanyName, m.StartFiscalYearMonth, m.RefParentCompany, ?::varchar AS Company, ") +
+           HoldingColumns +
+           QStringLiteral(
+               ", sum(a.AllowancePercent) OVER (PARTITION BY a.RefMainCompany, a.RefShareHolderCompany) AS "
+               "sumAllowancePercent") +
+           HoldingJoins +
+           QStringLiteral(
+               " JOIN Fin.Tbl_MainCompanies m ON m.RecNo = a.RefMainCompany WHERE m.RefParentCompany = ? "
+               "AND a.Inactive = 0 ORDER BY m.CompanyName, h.CompanyName, a.AllowancePercent DESC");
+}
+
 TFin_SharePie::TFin_SharePie(QWidget *parent) : QWidget(parent)
 {
     setMinimumSize(200, 200);

@@ -28,6 +28,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// The full shareholder report of a main company ("گزارش سهامداران"): the active holdings of its
+// subsidiaries, each with the subsidiary's columns, the holder and its representative, and the holder's
+// sum of percentages in that subsidiary. Bound values: the main company's name as shown (the column
+// Company), its key.
+QString fFullAllowanceMemberSql();
+
 struct AllowanceValues
 {
     Decimal vPercent;

@@ -33,6 +33,7 @@ TForm_Fin_MainCompany::TForm_Fin_MainCompany(QWidget *parent)
     AclShareHolders =
         fAddAction("AclShareHolders", QStringLiteral("سهامداران"), [this] { AclShareHoldersExecute(); });
     vToolBar->insertAction(AclExit, AclShareHolders);
+    pAddListPrint(QStringLiteral("Rep_Fin_FullAllowanceMember"), &ADO_Print);
     pOpenCompanies();
     pAddGrid({{QStringLiteral("CompanyName"), QStringLiteral("نام شرکت")}});
     addBrowseControls({ComboBox_MainCompany});
@@ -70,6 +71,18 @@ void TForm_Fin_MainCompany::pReadList()
     pFinOpenList(QStringLiteral("SELECT RecNo, CompanyName, StartFiscalYearMonth, RefParentCompany FROM"
                                 " Fin.Tbl_MainCompanies WHERE RefParentCompany = ? ORDER BY CompanyName"),
                  {fFinChosenKey(ComboBox_MainCompany)});
+}
+
+void TForm_Fin_MainCompany::pReadPrintRows()
+{
+    ADO_Print.close();
+    ADO_Print.setSql(fFullAllowanceMemberSql(),
+                     {ComboBox_MainCompany->currentText(), fFinChosenKey(ComboBox_MainCompany)});
+    try {
+        ADO_Print.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 void TForm_Fin_MainCompany::AclSearchExecute()

@@ -4,6 +4,7 @@
 // its fiscal year starts; a subsidiary with statements keeps its name and is not deleted. From here the
 // shareholdings of the current subsidiary.
 
+#include "data/DataSet.h"
 #include "holding/Unit_Fin_HoldingCommon.h"
 
 class TMyEdit;
@@ -23,6 +24,9 @@ public:
 
     void pOpenCompanies();
     void AclShareHoldersExecute();
+    // Print and design: the full shareholder report of the main company chosen.
+    DataSet ADO_Print;
+    void pReadPrintRows() override;
 
 protected:
     void pReadList() override;

@@ -6,10 +6,12 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "holding/Unit_Fin_HoldingCommon.h"
 #include "holding/Unit_Fin_ReportTemplate.h"
+#include "report/ReportEngine.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
@@ -341,7 +343,16 @@ TForm_Fin_ReportData::TForm_Fin_ReportData(bool CallerIsForm, int vReportID, QWi
     AclOk->setText(QStringLiteral("ثبت"));
     AclUndo->setText(QStringLiteral("انصراف"));
     auto *bar = new QToolBar(this);
-    bar->addActions({AclEdit, AclOk, AclUndo, AclDelete, AclExit});
+    bar->addActions({AclEdit, AclOk, AclUndo, AclDelete});
+    // The active sheet's preview and design (right 31) over what is stored.
+    bar->addActions(fListPrintActions(
+        this,
+        [this] {
+            pReadPrintRows();
+            return fPrintTemplate();
+        },
+        &ADO_Print));
+    bar->addAction(AclExit);
     ComboBox_Company = new QComboBox(this);
     ComboBox_Company->setObjectName(QStringLiteral("ComboBox_Company"));
     ComboBox_Company->setMinimumWidth(220);
@@ -415,6 +426,44 @@ void TForm_Fin_ReportData::pReadPeriods()
     }
     ComboBox_Period->setCurrentIndex(-1);
     Label_BaseType->clear();
+}
+
+void TForm_Fin_ReportData::pReadPrintRows()
+{
+    QWidget *scroll = PageControl->currentWidget();
+    const QWidget *page =
+        scroll
+            ? scroll->findChild<QWidget *>(QStringLiteral("TabSheet_%1").arg(PageControl->currentIndex() + 1))
+            : nullptr;
+    const int sheet = page ? page->property("finItem").toInt() : 0;
+    ADO_Print.close();
+    ADO_Print.setSql(
+        QStringLiteral(
+            "WITH RECURSIVE tree AS (SELECT i.RecNo, i.RefReport, i.RefTemplate, 1 AS Lvl, "
+            "lpad(i.ListOrder::text, "
+            "6, '0') || lpad(i.RecNo::text, 10, '0') AS Path FROM Fin.Tbl_ReportItems i WHERE i.RecNo = ? "
+            "UNION "
+            "ALL SELECT c.RecNo, c.RefReport, c.RefTemplate, tree.Lvl + 1, tree.Path || '.' || "
+            "lpad(c.ListOrder::text, 6, '0') || lpad(c.RecNo::text, 10, '0') FROM tree JOIN "
+            "Fin.Tbl_ReportItems c "
+            "ON c.RefReport = tree.RefReport AND c.RefParent = tree.RefTemplate WHERE tree.Lvl < 5) SELECT "
+            "?::varchar AS CompanyName, s.Title AS GroupName, repeat('    ', tree.Lvl - 1) "
+            "|| i.Title AS LineTitle, d.Value, d.PrevValue FROM tree JOIN Fin.Tbl_ReportItems i ON i.RecNo = "
+            "tree.RecNo JOIN Fin.Tbl_ReportItems s ON s.RecNo = ? LEFT JOIN Fin.Tbl_ReportData d ON "
+            "d.RefReportItem = i.RecNo WHERE i.Active = 1 ORDER BY tree.Path"),
+        {sheet, ComboBox_Company->currentText(), sheet});
+    try {
+        ADO_Print.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+QString TForm_Fin_ReportData::fPrintTemplate() const
+{
+    const QString own = QStringLiteral("Rep_Fin_CompanyReport%1").arg(PageControl->currentIndex() + 1);
+    ReportEngine probe;
+    return probe.loadTemplate(own) ? own : QStringLiteral("Rep_Fin_CompanyReport");
 }
 
 void TForm_Fin_ReportData::pGenerate()

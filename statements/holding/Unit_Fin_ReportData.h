@@ -7,8 +7,8 @@
 // lines are all added). What is stored is the typed lines; the server works out and stores the totals
 // and repeating lines itself (Fin.SP_SaveReportData), in one transaction.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
-
 #include "text/Money.h"
 
 #include <QHash>
@@ -102,6 +102,12 @@ public:
     // The typed amounts stored and the totals worked out by the server; false (told) when refused.
     bool fSave();
     void pOpenNote(const FinStatementItem &note, FinStatementPage *page);
+    // The active sheet as stored, for its print: its lines in tree order to five levels with the amounts
+    // and totals of both years; the sheet's own template "Rep_Fin_CompanyReport<n>" (n from 1) where the
+    // installation has one, else "Rep_Fin_CompanyReport".
+    DataSet ADO_Print;
+    void pReadPrintRows();
+    QString fPrintTemplate() const;
 
 protected:
     void AclEditExecute() override;

@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
+#include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "holding/Unit_Fin_ReportData.h"
@@ -191,6 +192,15 @@ TForm_Fin_ReportTemplate::TForm_Fin_ReportTemplate(FinTreeKind kind, int report,
         ADO_ReportItems.setSql(
             QStringLiteral("SELECT * FROM %1 ORDER BY coalesce(RefParent, 0), ListOrder, Title").arg(vTable));
     ADO_ReportItems.open();
+    // The tree's print and design (right 31) over its nodes as they stand.
+    vPrintActions = fListPrintActions(
+        this,
+        [this] {
+            pReadPrintRows();
+            return QStringLiteral("Rep_Fin_ReportTemplate");
+        },
+        &ADO_Print);
+    ToolBar->addActions(vPrintActions);
     pFillChoosers();
     pReadTree();
     setDataSet(&ADO_ReportItems);
@@ -207,6 +217,31 @@ void TForm_Fin_ReportTemplate::ShowForm()
 {
     TForm_Fin_ReportTemplate form;
     fShowFormModal(form);
+}
+
+void TForm_Fin_ReportTemplate::pReadPrintRows()
+{
+    const bool items = vKind == FinTreeKind::Items;
+    const QString scope = items ? QStringLiteral(" AND t.RefReport = ?") : QString();
+    ADO_Print.close();
+    ADO_Print.setSql(
+        QStringLiteral(
+            "WITH RECURSIVE tree AS (SELECT t.%1 AS Node, 1 AS Lvl, lpad(t.ListOrder::text, 6, '0') || "
+            "lpad(t.RecNo::text, 10, '0') AS Path FROM %2 t WHERE t.RefParent IS NULL%3 UNION ALL SELECT "
+            "t.%1, tree.Lvl + 1, tree.Path || '.' || lpad(t.ListOrder::text, 6, '0') || lpad(t.RecNo::text, "
+            "10, '0') FROM %2 t JOIN tree ON t.RefParent = tree.Node%3) SELECT (row_number() OVER (ORDER BY "
+            "tree.Path))::integer AS RowNo, repeat('    ', tree.Lvl - 1) || t.Title AS Title, t.ListOrder, "
+            "CASE t.isNegative WHEN 1 THEN 'کاهنده' WHEN 0 THEN 'افزاينده' ELSE 'ندارد' END AS Sign, CASE "
+            "WHEN t.SummaryType = 1 THEN coalesce(t.SummaryTitle, t.Title) ELSE '' END AS Summary, CASE WHEN "
+            "t.HasManualData = 1 THEN 'دارد' ELSE '' END AS Manual, CASE WHEN t.Active = 1 THEN 'فعال' ELSE "
+            "'غیر فعال' END AS State FROM tree JOIN %2 t ON t.%1 = tree.Node%3 ORDER BY tree.Path")
+            .arg(vKeyField, vTable, scope),
+        items ? QVariantList{vLocalReportID, vLocalReportID, vLocalReportID} : QVariantList{});
+    try {
+        ADO_Print.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 void TForm_Fin_ReportTemplate::pReadTree()

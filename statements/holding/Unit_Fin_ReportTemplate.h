@@ -64,6 +64,12 @@ public:
     QComboBox *ComboBox_PrevIsNegative;
     QCheckBox *CheckBox_Active;
 
+    // The nodes as the print shows them, in tree order (Rep_Fin_ReportTemplate, the same for the three
+    // trees): each title indented by its level, its order, sign, total and hand entry.
+    DataSet ADO_Print;
+    QList<QAction *> vPrintActions;
+    void pReadPrintRows();
+
     // The kind of a node from its columns: 0 other, 1 note, 2 account line, 3 heading, 4 sheet.
     static int fKindOf(const QVariant &parent, bool manual, bool note, bool parentNote, int summary);
     void pSetKindTab(int tab);

@@ -1,18 +1,17 @@
 -- The cash management report of a company for a date range: every line of the cash-flow classification
 -- tree in tree order with its amount. A line tied to a cash category takes that category's cash of the
--- range; a line with a total adds its lines below it by their signs (decreasing subtracted, increasing
--- added, none left out), through every level. The categories read so far: the sale invoices settled as they
--- were issued (category 1, their rial amounts); the other categories have no source yet and read 0. The
--- session's own company only, without the documents of the user's hidden sale processes and bank accounts; the sale amounts read only for a user who may see sale amounts (right 3341,
--- Sal.Fun_ShowsSaleAmounts), else the lines they make are empty. Exact numeric throughout.
+-- range (dbo.Fun_Cash_CategoryDocuments, which also keeps to what the user may see); a line with a total
+-- adds its lines below it by their signs (decreasing subtracted, increasing added, none left out), through
+-- every level. A category the program keeps no documents for has no amount and its line says so in Note;
+-- a total that takes such a line says it adds only the kept ones. The session's own company only. Exact
+-- numeric throughout.
 CREATE OR REPLACE FUNCTION dbo.SP_Cash_CashReportCalculation(p_company integer, p_start varchar, p_end varchar)
-RETURNS TABLE (RowNo integer, Title varchar, ConSumption numeric, RefData integer, Lvl integer, RecNo integer)
+RETURNS TABLE (RowNo integer, Title varchar, ConSumption numeric, RefData integer, Lvl integer, RecNo integer,
+               Note varchar)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
-    v_amounts boolean := Sal.Fun_ShowsSaleAmounts();
-    v_processes integer[] := Sal.Fun_HiddenProcesses();
-    v_banks integer[] := dbo.Fun_Acc_HiddenAccountsBank();
+    v_kept integer[] := dbo.Fun_Cash_KeptCategories();
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     RETURN QUERY
@@ -24,12 +23,13 @@ BEGIN
                tree.Path || '.' || lpad(c.ListOrder::text, 6, '0') || lpad(c.RecNo::text, 10, '0')
           FROM dbo.Tbl_Cash_ReportTemplate c JOIN tree ON c.RefParent = tree.RecNo
     ),
+    documents AS (SELECT * FROM dbo.Fun_Cash_CategoryDocuments(p_company, p_start, p_end)),
+    -- A kept category's sum; null when any of its amounts is hidden from the user.
     category AS (
-        SELECT 1 AS Code, CASE WHEN v_amounts THEN coalesce(sum(s.Rial), 0) END AS Amount
-          FROM Sal.Tbl_InvoiceSettlement s
-          JOIN Sal.Tbl_HeadDocument h ON h.Company = s.Company AND h.RecNo = s.RefSalDoc
-         WHERE s.Company = p_company AND h.DocumentDate BETWEEN p_start AND p_end
-           AND coalesce(h.RefProcess, 0) <> ALL (v_processes) AND coalesce(s.RNAccountBank, 0) <> ALL (v_banks)
+        SELECT k.Code, CASE WHEN bool_and(d.Code IS NULL OR d.Amount IS NOT NULL) THEN coalesce(sum(d.Amount), 0) END
+               AS Amount
+          FROM unnest(v_kept) k(Code) LEFT JOIN documents d ON d.Code = k.Code
+         GROUP BY k.Code
     ),
     walk AS (
         SELECT t.RecNo AS Top, t.RecNo AS Node, 1::numeric AS Factor FROM dbo.Tbl_Cash_ReportTemplate t
@@ -39,7 +39,9 @@ BEGIN
           FROM walk w JOIN dbo.Tbl_Cash_ReportTemplate c ON c.RefParent = w.Node
     ),
     amounts AS (
-        SELECT w.Top, sum(w.Factor * k.Amount) AS Amount
+        SELECT w.Top, sum(w.Factor * k.Amount) AS Amount,
+               bool_or(w.Factor <> 0 AND k.Code IS NULL) AS Unkept,
+               bool_or(w.Factor <> 0 AND k.Code IS NOT NULL AND k.Amount IS NULL) AS Hidden
           FROM walk w
           JOIN dbo.Tbl_Cash_ReportTemplate n ON n.RecNo = w.Node
           JOIN dbo.Tbl_Cash_ReportTemplate top ON top.RecNo = w.Top
@@ -48,8 +50,13 @@ BEGIN
          GROUP BY w.Top
     )
     SELECT (row_number() OVER (ORDER BY tree.Path))::integer, tree.Title::varchar,
-           CASE WHEN v_amounts THEN coalesce(a.Amount, 0) END, t.RefData,
-           tree.Lvl, tree.RecNo
+           CASE WHEN a.Hidden THEN NULL
+                WHEN t.RefData IS NOT NULL AND NOT t.RefData = ANY (v_kept) THEN NULL
+                ELSE coalesce(a.Amount, 0) END,
+           t.RefData, tree.Lvl, tree.RecNo,
+           (CASE WHEN t.RefData IS NOT NULL AND NOT t.RefData = ANY (v_kept)
+                     THEN 'این مبلغ در برنامه نگهداری نمی شود'
+                 WHEN a.Unkept THEN 'جمع اقلامی که در برنامه نگهداری می شوند' END)::varchar
       FROM tree
       JOIN dbo.Tbl_Cash_ReportTemplate t ON t.RecNo = tree.RecNo
       LEFT JOIN amounts a ON a.Top = tree.RecNo

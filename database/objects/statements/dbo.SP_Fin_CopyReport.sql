@@ -1,8 +1,9 @@
 -- Copies a booklet whole, in one transaction: a new booklet from the given definition, and of the source
 -- booklet its pages, their elements, the elements' sum items, note references, importance levels and
 -- account formula lines, every key between them mapped to the copies. A sum item, note reference or level
--- naming an element outside the source booklet is not carried over as a key to the copy: a sum item is left
--- out, a note reference keeps the element it reads, a level's element is left empty. Runs with the caller's
+-- naming an element outside the source booklet is not carried over as a key to the copy: a sum item and a
+-- note reference are left out, a level's element is left empty. The references are written once every
+-- element is there, since each is checked against the base element it reads. Runs with the caller's
 -- rights, so the booklet rights (4082) and the company's row security hold. Returns the new booklet's key.
 CREATE OR REPLACE FUNCTION dbo.SP_Fin_CopyReport(p_source integer, p_name varchar, p_base integer,
                                                  p_current_year integer, p_previous_year integer,
@@ -41,14 +42,18 @@ BEGIN
                                 IsRadix, Refrence_cID_Radix, IsCompareYear, DataKind, cConstValue, cPercentValue)
     SELECT (v_elements ->> c.ComponentID::text)::integer, c.Company, (v_pages ->> c.PageID::text)::integer,
            c.cClassName, c.cLeft, c.cTop, c.cWidth, c.cHeight, c.cName, c.cLineStyle, c.cCaption, c.cHint,
-           c.cFontName, c.cFontSize, c.cFontStyle, c.cFontColor, c.cGroupID, c.IsRadix,
-           COALESCE((v_elements ->> c.Refrence_cID_Radix::text)::integer, c.Refrence_cID_Radix), c.IsCompareYear,
+           c.cFontName, c.cFontSize, c.cFontStyle, c.cFontColor, c.cGroupID, c.IsRadix, NULL, c.IsCompareYear,
            c.DataKind, c.cConstValue, c.cPercentValue
       FROM Fin_Components c JOIN Fin_Pages p ON p.PageID = c.PageID WHERE p.ReportID = p_source;
     -- The names carry the key (the class without its first letter, the key and the group).
     UPDATE Fin_Components c
        SET cName = substr(c.cClassName, 2) || '_' || c.ComponentID || '_GrpID' || c.cGroupID
       FROM Fin_Pages p WHERE p.PageID = c.PageID AND p.ReportID = v_target;
+    UPDATE Fin_Components c
+       SET Refrence_cID_Radix = (v_elements ->> s.Refrence_cID_Radix::text)::integer
+      FROM Fin_Components s
+     WHERE c.ComponentID = (v_elements ->> s.ComponentID::text)::integer
+       AND v_elements ? s.Refrence_cID_Radix::text;
 
     INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus, OriginalItemID)
     SELECT s.Company, (v_elements ->> s.cSumResultID::text)::integer, (v_elements ->> s.cItemID::text)::integer,

@@ -479,7 +479,7 @@ private Q_SLOTS:
             QStringLiteral(",10,1,THPanel,1,1,90,20,,,a,,8,,0,0,,0,0,0,0,\n"
                            ",20,2,THPanel,1,1,90,20,,,b,,8,,0,5,,0,0,0,0,\n"
                            ",21,2,THPanel,1,30,90,20,,,c,,8,,0,0,,0,1,0,1,\n"
-                           ",22,2,THPanel,1,60,90,20,,,d,,8,,0,0,,0,0,21,0,\n"
+                           ",22,3,THPanel,1,60,90,20,,,d,,8,,0,0,,0,0,21,1,\n"
                            ",30,3,TLine,1,1,200,2,,,,,0,,0,0,LineH,0,0,0,0,\n"
                            ",31,3,THPanel,1,90,90,20,,,e,,8,,0,0,,0,0,0,0,\n"
                            "not a line\n"),
@@ -520,7 +520,8 @@ private Q_SLOTS:
         QVERIFY(pCreateDefaultBooklet(booklet, layout, &result));
         QCOMPARE(result.pages + result.elements + result.sums, 0);
 
-        // The booklet shipped: its two pages, the totals summing their rows.
+        // The booklet shipped: the 35 statutory pages with their notes, orientations and fonts, the totals
+        // summing their rows.
         const int shipped =
             VoucherTest::value(
                 QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, BaseCurrency, "
@@ -528,8 +529,27 @@ private Q_SLOTS:
                                "VALUES (1, 'نمونه', 1, 9001, 9000, 14031230) RETURNING ReportID"))
                 .toInt();
         QVERIFY(pCreateDefaultBooklet(shipped, fDefaultBookletTemplate(), &result));
-        QCOMPARE(result.pages, 2);
+        QCOMPARE(result.pages, 35);
         QCOMPARE(result.sums, 16);
+        QCOMPARE(
+            value(QStringLiteral(
+                      "SELECT string_agg(PageNo || PageOrientation || ':' || COALESCE(NoteNumber, '') "
+                      "|| ':' || DefFontName || DefFontSize, ' ' ORDER BY PageNo) FROM Fin_Pages "
+                      "WHERE ReportID = ? AND PageNo IN (1, 2, 15, 22, 33)"),
+                  {shipped}),
+            QStringLiteral("1P::B Nazanin14 2L::B Nazanin14 15L:11:B Nazanin14 22P:20-ب الي د:B Nazanin14 "
+                           "33P:35:Tahoma10"));
+        QCOMPARE(value(QStringLiteral("SELECT PageName FROM Fin_Pages WHERE ReportID = ? AND PageNo = 17"),
+                       {shipped}),
+                 QStringLiteral("سرمايه گذاريهاي بلند مدت "));
+        QCOMPARE(
+            value(QStringLiteral("SELECT string_agg(c.cClassName || ':' || COALESCE(NULLIF(c.cHint, ''), "
+                                 "c.cCaption) || ':' "
+                                 "|| c.IsCompareYear, '|' ORDER BY c.ComponentID) FROM Fin_Components c JOIN "
+                                 "Fin_Pages p USING (PageID) WHERE p.ReportID = ? AND p.PageNo = 11"),
+                  {shipped}),
+            QStringLiteral("TLabel:سرمايه گذاريهاي سريع المعامله دربازار::1|THPanel:اوراق مشاركت :0|"
+                           "THPanel:اوراق مشاركت  مقايسه اي:1"));
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Fin_Components c JOIN Fin_Pages p USING (PageID) "
                                       "WHERE p.ReportID = ? AND c.DataKind = 'S'"),
                        {shipped}),

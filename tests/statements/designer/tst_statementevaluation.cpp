@@ -1,4 +1,5 @@
 #include "../../accounting/vouchers/VoucherTestSupport.h"
+#include "FormMessages.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -9,6 +10,8 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_6020Report.h"
+#include "designer/Unit_Fin_ComponentProperty.h"
+#include "designer/Unit_Fin_DesignER.h"
 #include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
@@ -19,10 +22,15 @@
 #include "report/ReportEngine.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <QTest>
 
@@ -89,6 +97,13 @@ QString rows(const QTableWidget *grid)
     return list.join(u' ');
 }
 
+// One row of a grid selected and current, as a click leaves it.
+void pickRow(QTableWidget *grid, int row)
+{
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 int insertId(const QString &sql, const QVariantList &values = {})
 {
     return VoucherTest::value(sql + QStringLiteral(" RETURNING 1 * 1"), values).toInt();
@@ -138,6 +153,8 @@ class tst_StatementEvaluation : public QObject
     int report = 0, page1 = 0, page2 = 0;
     int eConst = 0, ePercent = 0, eCash = 0, eRevenue = 0, eCashBefore = 0, eMoeinOnly = 0, eSum = 0,
         eMinus = 0, eHundred = 0, eNegative = 0, eNote = 0, eEmptySum = 0, eNoKind = 0, eLevel = 0;
+    // For the base-element rules: a title and a base element on page 2, a plain box of each year on page 1.
+    int eTitle = 0, eBase = 0, eReader = 0, eCompare = 0;
 
     void pAs(int user)
     {
@@ -222,7 +239,9 @@ private Q_SLOTS:
         eMinus = box(page1);
         QVERIFY(fSetSum(eMinus, {{eHundred, 1, 0}, {eNegative, -1, 0}}, &error));
         eNote = box(page1);
-        QVERIFY(fSetReference(eNote, eSum, &error));
+        QVERIFY(VoucherTest::run(
+            QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"), {eSum}));
+        QVERIFY2(fSetReference(eNote, eSum, &error), qPrintable(error));
         eNoKind = box(page1);
         eEmptySum = box(page1);
         QVERIFY(fSetSum(eEmptySum, {{eNoKind, 1, 0}}, &error));
@@ -233,6 +252,17 @@ private Q_SLOTS:
                              {"11", "1102", "502", "", "", 1}},
                             &error));
         QVERIFY(fSetLevel(eLevel, QStringLiteral("1000"), &error));
+        eTitle = VoucherTest::value(QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, "
+                                                   "cCaption) VALUES (1, ?, 'TLabel', 'عنوان') RETURNING "
+                                                   "ComponentID"),
+                                    {page2})
+                     .toInt();
+        eBase = box(page2);
+        QVERIFY(fSetConstant(eBase, 7, &error));
+        QVERIFY(VoucherTest::run(
+            QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"), {eBase}));
+        eReader = box(page1);
+        eCompare = box(page1, true);
 
         UserRoles::pAddUser(Accountant, QStringLiteral("حسابدار"), Password, {550, 552, 4082});
         UserRoles::pAddUser(Viewer, QStringLiteral("بیننده"), Password, {550, 552});
@@ -348,6 +378,54 @@ private Q_SLOTS:
                  QStringLiteral("1403 1403/06/31"));
     }
 
+    // The designer shows an element's fiscal years only when nothing ties it to its year: not for a note
+    // reference, a base read by another page, account lines or sum items.
+    void fiscalYearViewRefused_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("note reference") << eNote << "بخاطر داشتن یادداشت قابل تغییر سال مالی نمی باشد";
+        QTest::newRow("a base nobody reads") << eBase << QString();
+        QTest::newRow("read by a page, with items")
+            << eSum << "بدلیل یادداشت بودن در گزارش ترازنامه قابل تغییر سال مالی نمی باشد ";
+        QTest::newRow("account lines") << eCash << "بخاطر داشتن سر فصل حساب قابل تغییر سال مالی نمی باشد";
+        QTest::newRow("sum items") << eMinus << "بخاطر داشتن فرمول قابل تغییر سال مالی نمی باشد";
+        QTest::newRow("a constant") << eConst << QString();
+    }
+    void fiscalYearViewRefused()
+    {
+        QFETCH(int, element);
+        QFETCH(QString, refusal);
+        TForm_Fin_DesignER designer(page1, false);
+        QCOMPARE(designer.fFiscalYearRefusal(element), refusal);
+    }
+
+    // The designer's legend on F1, the placement mark removed, and the two actions that stay hidden.
+    void designerLegendAndHiddenActions()
+    {
+        TForm_Fin_DesignER designer(page1, false);
+        QCOMPARE(designer.Action_GuidMAP->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(!designer.Action_Refresh->isVisible());
+        QVERIFY(!designer.Action_DeleteAll->isVisible());
+        QCOMPARE(designer.Action_DeleteAll->text(), QStringLiteral("حذف تمام عناصر "));
+        QVERIFY(designer.pSetDesignMode(true));
+        designer.pSetPin(QPointF(300, 200));
+        QVERIFY(designer.Action_DelerePin->isEnabled());
+        designer.Action_DelerePin->trigger();
+        QVERIFY(!designer.fHasPin());
+        QVERIFY(!designer.Action_DelerePin->isEnabled());
+        ScriptedResponder::start();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        designer.Action_DeleteAll->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{
+                     QStringLiteral("تمام عناصر موجود در فرم طراحی جاری حذف خواهند شد . آیا مطمئن هستید؟ ")});
+        QVERIFY(!designer.IsChangeDesign);
+        ScriptedResponder::stop();
+        QVERIFY(designer.pSetDesignMode(false));
+    }
+
     // A definition that makes a box read itself is refused by the saving code and by the server.
     void cyclesRefused()
     {
@@ -363,11 +441,327 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fUserMessage(
                     QStringLiteral("UPDATE Fin_Components SET DataKind = 'R', Refrence_cID_Radix = ? "
                                    "WHERE ComponentID = ?"),
-                    {eNote, eCash})
+                    {eSum, eCash})
                     .contains(QStringLiteral("به خودش ارجاع")));
         UserRoles::pRestoreInstallation();
         TFin_Evaluation e(report);
         QCOMPARE(e.ComponentValue(eSum).BigFloatToStr(), QStringLiteral("9000000.0"));
+    }
+
+    // What an element may hold, tried as a user with the statements right by direct writes: a title takes no
+    // value; a note reference reads only a base element of another page of the booklet and of its year kind;
+    // an element others read keeps its base flag, its year and a page apart from its readers.
+    void baseElementRulesHeld_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("refusal");
+        const QString title = QStringLiteral("عنوان و خط مقداری نمی گیرند");
+        const QString notBase = QStringLiteral("یادداشت فقط از فرمول مبنا خوانده می شود");
+        const QString samePage =
+            QStringLiteral("یادداشت از فرمول مبنای صفحه دیگری از همین گزارش خوانده می شود");
+        const QString reference = QStringLiteral(
+            "UPDATE Fin_Components SET DataKind = 'R', Refrence_cID_Radix = ? WHERE ComponentID = ?");
+        QTest::newRow("a box points at a title") << reference << QList<int>{eTitle, eReader} << notBase;
+        QTest::newRow("a box points at a box not a base")
+            << reference << QList<int>{eRevenue, eReader} << notBase;
+        QTest::newRow("a box points at a base of its own page")
+            << reference << QList<int>{eSum, eBase} << samePage;
+        QTest::newRow("a comparison box points at a base of this year")
+            << reference << QList<int>{eBase, eCompare}
+            << QStringLiteral("سال فرمول مبنا با سال این فرمول یکی نیست");
+        QTest::newRow("a new box points at a title")
+            << QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, DataKind, "
+                              "Refrence_cID_Radix) VALUES (1, ?, 'THPanel', 'R', ?)")
+            << QList<int>{page1, eTitle} << notBase;
+        QTest::newRow("a title takes a constant")
+            << QStringLiteral(
+                   "UPDATE Fin_Components SET DataKind = 'C', cConstValue = 5 WHERE ComponentID = ?")
+            << QList<int>{eTitle} << title;
+        QTest::newRow("a title becomes a base")
+            << QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?")
+            << QList<int>{eTitle} << title;
+        QTest::newRow("a title reads a base")
+            << QStringLiteral("UPDATE Fin_Components SET Refrence_cID_Radix = ? WHERE ComponentID = ?")
+            << QList<int>{eSum, eTitle} << title;
+        QTest::newRow("a sum adds a title")
+            << QStringLiteral(
+                   "INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus) VALUES (1, ?, ?, 1)")
+            << QList<int>{eMinus, eTitle} << title;
+        QTest::newRow("a title sums")
+            << QStringLiteral(
+                   "INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus) VALUES (1, ?, ?, 1)")
+            << QList<int>{eTitle, eHundred} << title;
+        QTest::newRow("a title has account lines")
+            << QStringLiteral(
+                   "INSERT INTO Fin_Calculation (Company, ComponentID, CodeTotal, CodeMoein, Add_Minus) "
+                   "VALUES (1, ?, '11', '1101', 1)")
+            << QList<int>{eTitle} << title;
+        QTest::newRow("a title has a level")
+            << QStringLiteral(
+                   "INSERT INTO Fin_CompRelation (Company, cParent_ID, Base_Amount) VALUES (1, ?, 5)")
+            << QList<int>{eTitle} << title;
+        QTest::newRow("a box with lines turns into a title")
+            << QStringLiteral(
+                   "UPDATE Fin_Components SET cClassName = 'TLabel', DataKind = NULL WHERE ComponentID = ?")
+            << QList<int>{eCash} << title;
+        QTest::newRow("a base others read leaves the base")
+            << QStringLiteral("UPDATE Fin_Components SET IsRadix = 0 WHERE ComponentID = ?")
+            << QList<int>{eSum} << QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید");
+        QTest::newRow("a base others read changes its year")
+            << QStringLiteral("UPDATE Fin_Components SET IsCompareYear = 1 WHERE ComponentID = ?")
+            << QList<int>{eSum}
+            << QStringLiteral("بدلیل یادداشت بودن در گزارش ترازنامه قابل تغییر سال مالی نمی باشد");
+        QTest::newRow("a reader changes its year")
+            << QStringLiteral("UPDATE Fin_Components SET IsCompareYear = 1 WHERE ComponentID = ?")
+            << QList<int>{eNote} << QStringLiteral("سال فرمول مبنا با سال این فرمول یکی نیست");
+        QTest::newRow("a reader moves to its base's page")
+            << QStringLiteral("UPDATE Fin_Components SET PageID = ? WHERE ComponentID = ?")
+            << QList<int>{page2, eNote} << samePage;
+        QTest::newRow("a base moves to its reader's page")
+            << QStringLiteral("UPDATE Fin_Components SET PageID = ? WHERE ComponentID = ?")
+            << QList<int>{page1, eSum} << samePage;
+    }
+    void baseElementRulesHeld()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, refusal);
+        const QString before = VoucherTest::value(QStringLiteral(
+            "SELECT string_agg(concat_ws('|', ComponentID, PageID, cClassName, DataKind, cConstValue, "
+            "IsRadix, "
+            "IsCompareYear, Refrence_cID_Radix), ',' ORDER BY ComponentID) FROM Fin_Components"));
+        pAs(Accountant);
+        QVariantList values;
+        for (int key : keys)
+            values << key;
+        QCOMPARE(UserRoles::fUserMessage(sql, values).trimmed(), refusal.trimmed());
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral(
+                "SELECT string_agg(concat_ws('|', ComponentID, PageID, cClassName, DataKind, cConstValue, "
+                "IsRadix, IsCompareYear, Refrence_cID_Radix), ',' ORDER BY ComponentID) FROM "
+                "Fin_Components")),
+            before);
+    }
+
+    // What the rules let through, and a base of another booklet; then two sessions at once: a base that a
+    // second session is about to read cannot leave the base in the meantime.
+    void baseElementsReadAndKept()
+    {
+        pAs(Accountant);
+        const QString reference = QStringLiteral(
+            "UPDATE Fin_Components SET DataKind = 'R', Refrence_cID_Radix = ? WHERE ComponentID = ?");
+        QCOMPARE(UserRoles::fUserMessage(reference, {eBase, eReader}), QString());
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("UPDATE Fin_Components SET cCaption = 'متن دیگر', "
+                                                        "cLeft = 40 WHERE ComponentID = ?"),
+                                         {eTitle}),
+                 QString());
+        // Once nothing reads it, a base may leave the base.
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("UPDATE Fin_Components SET DataKind = NULL, "
+                                                        "Refrence_cID_Radix = NULL WHERE ComponentID = ?"),
+                                         {eReader}),
+                 QString());
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("UPDATE Fin_Components SET IsRadix = 0 WHERE "
+                                                        "ComponentID = ?"),
+                                         {eBase}),
+                 QString());
+        UserRoles::pRestoreInstallation();
+        const int other =
+            VoucherTest::value(QStringLiteral("INSERT INTO Fin_Reports (CompanyID, ReportName, "
+                                              "CurrentFiscalYear_RecNo, CurrentEndDate) VALUES (1, 'دیگر', "
+                                              "9001, 14031230) RETURNING ReportID"))
+                .toInt();
+        const int otherBase =
+            VoucherTest::value(
+                QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, IsRadix) "
+                               "VALUES (1, ?, 'THPanel', 1) RETURNING ComponentID"),
+                {page(other, QStringLiteral("صفحه دیگر"))})
+                .toInt();
+        pAs(Accountant);
+        QCOMPARE(UserRoles::fUserMessage(reference, {otherBase, eReader}),
+                 QStringLiteral("یادداشت از فرمول مبنای صفحه دیگری از همین گزارش خوانده می شود"));
+        UserRoles::pRestoreInstallation();
+        QVERIFY(VoucherTest::run(QStringLiteral("DELETE FROM Fin_Reports WHERE ReportID = ?"), {other}));
+        QVERIFY(VoucherTest::run(
+            QStringLiteral("UPDATE Fin_Components SET IsRadix = 1 WHERE ComponentID = ?"), {eBase}));
+
+        pAs(Accountant);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(UserRoles::fUserMessage(reference, {eBase, eReader}), QString());
+        const QString outcome = UserRoles::fSecondSessionAfterWait(
+            1, Accountant, Password,
+            QStringLiteral("UPDATE Fin_Components SET IsRadix = 0 WHERE ComponentID = %1").arg(eBase),
+            [&] { return main.commit(); });
+        UserRoles::pRestoreInstallation();
+        QVERIFY2(outcome.contains(QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید")),
+                 qPrintable(outcome));
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral("SELECT concat(IsRadix, '|', (SELECT Refrence_cID_Radix FROM "
+                                              "Fin_Components WHERE ComponentID = ?)) FROM Fin_Components "
+                                              "WHERE ComponentID = ?"),
+                               {eReader, eBase}),
+            QStringLiteral("1|%1").arg(eBase));
+        QVERIFY(
+            VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET DataKind = NULL, Refrence_cID_Radix = "
+                                            "NULL WHERE ComponentID = ?"),
+                             {eReader}));
+    }
+
+    // The properties dialog writes each change at once and clears a value by the dialog's own paths: a
+    // constant 0, an empty decimal, the last sum item or account row removed, the note reference removed.
+    void propertiesDialogWritesAtOnce()
+    {
+        ScriptedResponder::start();
+        const int boxOf = box(page1);
+        QVERIFY(VoucherTest::run(QStringLiteral("UPDATE Fin_Components SET cHint = 'کادر ' || ComponentID "
+                                                "WHERE cHint IS NULL AND cClassName = 'THPanel'")));
+        const auto stored = [&] {
+            return VoucherTest::value(
+                QStringLiteral("SELECT concat_ws('|', COALESCE(DataKind, '-'), cConstValue, cPercentValue, "
+                               "Refrence_cID_Radix) FROM Fin_Components WHERE ComponentID = ?"),
+                {boxOf});
+        };
+        TComponentData d;
+        d._ID = boxOf;
+        d.Page_ID = page1;
+        d._ClassName = QStringLiteral("THPanel");
+        {
+            TForm_Fin_ComponentProperty dialog(d);
+            QCOMPARE(dialog.PageControlMain->count(), 6);
+            QCOMPARE(dialog.lblCaption->text(), QStringLiteral("کادر %1").arg(boxOf));
+            dialog.edtConst->setText(QStringLiteral("1,234"));
+            dialog.SaveConstValue(-1);
+            QCOMPARE(stored(), QStringLiteral("C|-1234"));
+            QCOMPARE(dialog.lblCaption->text(),
+                     QStringLiteral("کادر %1 - حالت فعلی :   مقدار ثابت  ").arg(boxOf));
+            dialog.edtConst->setText(QStringLiteral("0"));
+            dialog.SaveConstValue(1);
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+            dialog.edtConst->setText(QStringLiteral("12a"));
+            ScriptedResponder::clear();
+            dialog.SaveConstValue(1);
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار عددی وارد نمایید")});
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+
+            dialog.edtPercent->setText(QStringLiteral("12.5"));
+            dialog.SavePercentValue(-1);
+            QCOMPARE(stored(), QStringLiteral("P|0|-12.5"));
+        }
+        {
+            TForm_Fin_ComponentProperty dialog(d);
+            QCOMPARE(dialog.edtPercent->text(), QStringLiteral("12.5"));
+            QCOMPARE(dialog.pnldecAM->text(), QStringLiteral("-"));
+            dialog.edtPercent->clear();
+            dialog.SavePercentValue(1);
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+
+            // Candidates: the page's value boxes of the year that no sum uses yet, all after «نمايش همه».
+            const auto candidates = [&] {
+                QStringList list;
+                for (int r = 0; r < dialog.dbgCalc_FormAll->rowCount(); ++r)
+                    list << dialog.dbgCalc_FormAll->item(r, 0)->data(Qt::UserRole).toString();
+                return list;
+            };
+            QVERIFY(!candidates().contains(QString::number(eHundred)));
+            QVERIFY(!candidates().contains(QString::number(eCashBefore)));
+            QVERIFY(candidates().contains(QString::number(eNote)));
+            dialog.ButtonShowAllClick();
+            QVERIFY(candidates().contains(QString::number(eHundred)));
+            QCOMPARE(dialog.ButtonShowAll->text(), QStringLiteral("فقط استفاده نشده ها"));
+            // A note reference added reads through its base element and is listed by its own name.
+            pickRow(dialog.dbgCalc_FormAll, int(candidates().indexOf(QString::number(eNote))));
+            ScriptedResponder::clear();
+            dialog.AddFormItems(-1);
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(VoucherTest::value(
+                         QStringLiteral("SELECT concat(cItemID, '|', Add_Minus, '|', OriginalItemID) "
+                                        "FROM Fin_FormSum WHERE cSumResultID = ?"),
+                         {boxOf}),
+                     QStringLiteral("%1|-1|%2").arg(eSum).arg(eNote));
+            QCOMPARE(dialog.dbgCalc_Form->item(0, 1)->text(), QStringLiteral("کادر %1").arg(eNote));
+            QCOMPARE(stored().left(1), QStringLiteral("S"));
+            dialog.dbgCalc_Form->selectAll();
+            dialog.Action_FormDeleteExecute();
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+
+            // The note tree offers the base elements of the booklet's other pages of this year only.
+            QCOMPARE(dialog.TreeViewRadix->topLevelItemCount(), 1);
+            QTreeWidgetItem *page = dialog.TreeViewRadix->topLevelItem(0);
+            QCOMPARE(page->text(0), QStringLiteral("1 - یادداشت ها"));
+            QStringList bases;
+            for (int i = 0; i < page->childCount(); ++i)
+                bases << page->child(i)->data(0, Qt::UserRole).toString();
+            QCOMPARE(bases, (QStringList{QString::number(eSum), QString::number(eBase)}));
+            dialog.TreeViewRadix->setCurrentItem(page->child(1));
+            dialog.Action_SaveRefrenceRadixExecute();
+            QCOMPARE(stored(), QStringLiteral("R|0|%1").arg(eBase));
+            QCOMPARE(dialog.LabelNote->text(),
+                     QStringLiteral("یادداشت انتخاب شده : 1 - یادداشت ها \\ کادر %1").arg(eBase));
+        }
+        // Another sum adds this note through its base; removing the reference gives that sum the box itself.
+        const int other = box(page1);
+        QString error;
+        QVERIFY2(fAddSumItems(other, {boxOf}, 1, &error), qPrintable(error));
+        {
+            TForm_Fin_ComponentProperty dialog(d);
+            QVERIFY(dialog.Button_RefrenceRadixDelete->isEnabled());
+            dialog.Action_RefrenceRadixDeleteExecute();
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+            QCOMPARE(VoucherTest::value(
+                         QStringLiteral("SELECT concat(cItemID, '|', OriginalItemID) FROM Fin_FormSum "
+                                        "WHERE cSumResultID = ?"),
+                         {other}),
+                     QStringLiteral("%1|").arg(boxOf));
+
+            // Accounts: the rows with their balances and the total; the last row removed clears the kind.
+            QVERIFY(fSetFormula(boxOf, {{"11", "1101", "501", "", "", 1}, {"11", "1101", "502", "", "", 1}},
+                                &error));
+            dialog.ReOpen();
+            QCOMPARE(dialog.dbgMoeinFormal->rowCount(), 2);
+            QCOMPARE(dialog.Label_Total->text(), QStringLiteral("جمع کل : 1,557.5"));
+            dialog.dbgMoeinFormal->selectAll();
+            dialog.Action_CalcDeleteExecute();
+            QCOMPARE(stored(), QStringLiteral("-|0"));
+            QCOMPARE(dialog.dbgMoeinFormal->rowCount(), 0);
+        }
+        // The "other" row of a level is not a line to remove.
+        {
+            TComponentData l = d;
+            l._ID = eLevel;
+            TForm_Fin_ComponentProperty dialog(l);
+            QCOMPARE(dialog.MyEdit_BaseAmount->text(), QStringLiteral("1000"));
+            QVERIFY(!dialog.MyEdit_BaseAmount->isEnabled());
+            const int last = dialog.dbgMoeinFormal->rowCount() - 1;
+            QCOMPARE(dialog.dbgMoeinFormal->item(last, 0)->text(), QStringLiteral("سایر"));
+            pickRow(dialog.dbgMoeinFormal, last);
+            ScriptedResponder::clear();
+            dialog.Action_CalcDeleteExecute();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("این سطر قابل حذف نیست")});
+            QCOMPARE(
+                VoucherTest::value(
+                    QStringLiteral("SELECT count(*) FROM Fin_Calculation WHERE ComponentID = ?"), {eLevel}),
+                QStringLiteral("3"));
+        }
+        // A base that others read keeps its flag, in the dialog and when it closes.
+        {
+            TComponentData b = d;
+            b._ID = eSum;
+            b.Page_ID = page2;
+            TForm_Fin_ComponentProperty dialog(b);
+            QVERIFY(dialog.CheckBoxIsRadix->isChecked());
+            ScriptedResponder::clear();
+            dialog.CheckBoxIsRadix->click();
+            QVERIFY(dialog.CheckBoxIsRadix->isChecked());
+            QCOMPARE(fShownMessages(),
+                     QStringList{QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید")});
+            dialog.close();
+            QCOMPARE(dialog.fResult()._IsRadix, true);
+        }
+        QVERIFY(VoucherTest::run(QStringLiteral("DELETE FROM Fin_Components WHERE ComponentID IN (?, ?)"),
+                                 {other, boxOf}));
+        ScriptedResponder::stop();
     }
 
     // Decimal texts a lax reader would take are refused input, in the saving code and on the server.
@@ -624,15 +1018,18 @@ private Q_SLOTS:
         sheet.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
         sheet.pShowLevel(10);
         // The general accounts' balances at the period's end, each netted to its side.
-        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|4,001,557.5| 21|فروش||4,001,557.5"));
-        QCOMPARE(rows(sheet.Grid_Previous), QStringLiteral("11|نقد|1,000| 21|فروش||1,000"));
+        QCOMPARE(rows(sheet.Grid_Current),
+                 QStringLiteral("11|نقد|4,001,557.5||||4,001,557.5| 21|فروش||4,001,557.5||||4,001,557.5"));
+        QCOMPARE(rows(sheet.Grid_Previous), QStringLiteral("11|نقد|1,000||||1,000| 21|فروش||1,000||||1,000"));
         sheet.pDrillDown(0);
         QCOMPARE(sheet.PrPnl, 20);
         QCOMPARE(rows(sheet.Grid_Current),
-                 QStringLiteral("11|نقد|1101|دریافتنی|1,557.5| 11|نقد|1102|بانک|4,000,000|"));
+                 QStringLiteral(
+                     "11|نقد|1101|دریافتنی|1,557.5||||1,557.5| 11|نقد|1102|بانک|4,000,000||||4,000,000|"));
         sheet.pDrillDown(0);
-        QCOMPARE(rows(sheet.Grid_Current),
-                 QStringLiteral("1101|دریافتنی|501|علی|1,257.5| 1101|دریافتنی|502|رضا|300|"));
+        QCOMPARE(
+            rows(sheet.Grid_Current),
+            QStringLiteral("1101|دریافتنی|501|علی|1,257.5||||1,257.5| 1101|دریافتنی|502|رضا|300||||300|"));
         // The turnover of both detail accounts chosen: the window offers each, its lines end at the balance
         // the worksheet shows.
         sheet.Grid_Current->setRangeSelected(
@@ -684,7 +1081,8 @@ private Q_SLOTS:
                                               "CurrentFiscalYear_RecNo, CurrentEndDate) VALUES (1, "
                                               "'برگ', 9001, 14030631) RETURNING ReportID"))
                 .toInt();
-        const int freshBox = box(page(fresh, QStringLiteral("برگ")));
+        const int freshPage = page(fresh, QStringLiteral("برگ"));
+        const int freshBox = box(freshPage);
         // Three worksheets open on the same list: the second pick of the same account with the same nature
         // writes nothing, with the other nature a line of its own.
         std::vector<std::unique_ptr<TForm_Fin_6020Report>> sheets;
@@ -710,6 +1108,32 @@ private Q_SLOTS:
                                               "Fin_Calculation WHERE ComponentID = ?"),
                                {freshBox}),
             QStringLiteral("11/1101/:1 11/1101/:-1"));
+
+        // Rows of the previous year picked with the current ones go to the comparison-year box chosen.
+        const int freshCompare = box(freshPage, true);
+        QVERIFY(VoucherTest::run(
+            QStringLiteral("UPDATE Fin_Components SET cHint = 'مقایسه ای' WHERE ComponentID = ?"),
+            {freshCompare}));
+        TForm_Fin_6020Report both;
+        both.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        both.pSetPicking(freshBox, 20);
+        QVERIFY(!both.ComboBox_CompareElement->isHidden());
+        QCOMPARE(both.ComboBox_CompareElement->count(), 2);
+        QCOMPARE(both.ComboBox_CompareElement->itemText(1), QStringLiteral("مقایسه ای"));
+        both.ComboBox_CompareElement->setCurrentIndex(1);
+        QCOMPARE(both.Grid_Current->columnCount(), 10);
+        both.Grid_Current->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 9), true);
+        both.Grid_Previous->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 9), true);
+        QCOMPARE(both.pAddAccountsToFormula(1), 2);
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral("SELECT string_agg(CodeTotal || '/' || CodeMoein || ':' || "
+                                              "Add_Minus, ' ') FROM Fin_Calculation WHERE ComponentID = ?"),
+                               {freshCompare}),
+            QStringLiteral("21/2101:1"));
+        // A comparison-year element has no such choice.
+        TForm_Fin_6020Report compare;
+        compare.pSetPicking(freshCompare, 20);
+        QVERIFY(compare.ComboBox_CompareElement->isHidden());
     }
 
     // The filter keeps the balances of the chosen vouchers alone, at every level and in the drill-down;
@@ -742,9 +1166,9 @@ private Q_SLOTS:
             const char *current;
         };
         const Case cases[] = {
-            {10, "11|نقد|550.5| 21|فروش||550.5"},
-            {20, "11|نقد|1101|دریافتنی|550.5| 21|فروش|2101|فروش کالا||550.5"},
-            {30, "1101|دریافتنی|501|علی|250.5| 1101|دریافتنی|502|رضا|300|"},
+            {10, "11|نقد|550.5||||550.5| 21|فروش||550.5||||550.5"},
+            {20, "11|نقد|1101|دریافتنی|550.5||||550.5| 21|فروش|2101|فروش کالا||550.5||||550.5"},
+            {30, "1101|دریافتنی|501|علی|250.5||||250.5| 1101|دریافتنی|502|رضا|300||||300|"},
         };
         for (const Case &c : cases) {
             sheet.pShowLevel(c.level);
@@ -753,7 +1177,7 @@ private Q_SLOTS:
         // Walked down from the general accounts, the filter still holds.
         sheet.pShowLevel(10);
         sheet.pDrillDown(0);
-        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|1101|دریافتنی|550.5|"));
+        QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|1101|دریافتنی|550.5||||550.5|"));
         // The filter dialog asked for, its own title.
         ScriptedResponder::clear();
         sheet.AclFilter->trigger();

@@ -26,6 +26,25 @@ class tst_CashAndInspectors : public QObject
 
     const QString Password = QStringLiteral("Ramz-e-Holding-4");
 
+    // The report's lines for the first half of 1403 from the tree node fromRecNo on: "title=amount", the
+    // amount empty when there is none, and "|note" with notes.
+    static QStringList reportLines(TForm_Cash_CashReportCalculation &report, int fromRecNo, bool notes)
+    {
+        report.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        report.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
+        report.pApplyFilter();
+        QStringList lines;
+        for (int row = 0; row < report.ADO_Result.recordCount(); ++row) {
+            if (report.ADO_Result.valueAt(row, QStringLiteral("RecNo")).toInt() < fromRecNo) continue;
+            const QVariant amount = report.ADO_Result.valueAt(row, QStringLiteral("ConSumption"));
+            lines << report.ADO_Result.valueAt(row, QStringLiteral("Title")).toString().trimmed() + u'=' +
+                         (amount.isNull() && notes ? QString() : amount.toString()) +
+                         (notes ? u'|' + report.ADO_Result.valueAt(row, QStringLiteral("Note")).toString()
+                                : QString());
+        }
+        return lines;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -78,13 +97,7 @@ private Q_SLOTS:
     void cashReportExactAndSigned()
     {
         TForm_Cash_CashReportCalculation report;
-        report.MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
-        report.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        report.pApplyFilter();
-        QStringList lines;
-        for (int row = 0; row < report.ADO_Result.recordCount(); ++row)
-            lines << report.ADO_Result.valueAt(row, QStringLiteral("Title")).toString().trimmed() + u'=' +
-                         report.ADO_Result.valueAt(row, QStringLiteral("ConSumption")).toString();
+        const QStringList lines = reportLines(report, 0, false);
         // The heading adds the first line, subtracts the second and leaves out the one without a sign.
         QCOMPARE(lines.join(u' '),
                  QStringLiteral("جریان نقد=0 عملیاتی=0.0000 فروش کالا=123456789012345.6898"
@@ -106,6 +119,67 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         empty.pPrintCircuit(2);
         QCOMPARE(fShownMessages().join(u'\n'), QStringLiteral("!!داده ای برای گزارش نیست"));
+    }
+
+    // Every category reads its own source: purchases paid through payment requests, payroll paid through
+    // the bank files a line a month; a category the program keeps nothing for says so instead of 0, and a
+    // total over it says it adds only the kept ones.
+    void cashCategoriesFromTheirSources()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Cash_ReportTemplate (RecNo, Company, Title, RefParent, ListOrder, HasManualData,"
+            " SummaryType, isNegative, RefData) VALUES (20, 1, 'پرداخت ها', NULL, 2, 0, 1, NULL, NULL),"
+            " (21, 1, 'خرید کالا', 20, 1, 1, 0, 1, 5), (22, 1, 'خرید خدمات', 20, 2, 1, 0, 1, 6),"
+            " (23, 1, 'حقوق', 20, 3, 1, 0, 1, 10), (24, 1, 'عیدی', 20, 4, 1, 0, 1, 11),"
+            " (25, 1, 'سود سهام', 20, 5, 1, 0, 1, 14)")));
+        // Two request lines paid by one treasury document in the range, one by a document after it; their
+        // purposes a goods line and a service line.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Exr_HeadDocument (Company, RecNo, DocumentNo, DocumentDate, DayNo, "
+            "IndexDocument)"
+            " VALUES (1, 801, 31, '1403/04/10', 1, 202), (1, 802, 32, '1403/08/10', 1, 202);"
+            "INSERT INTO Tbl_Exr_RequestFromExchequerHead (Company, Id, RequestNo) VALUES (1, 810, 1);"
+            "INSERT INTO Tbl_Exr_RequestFromExchequerDetails (Company, Id, RefId, Row, RequestAmount,"
+            " DIndexStatus, ExchequerAdvertRecNo, RequestKindIndex, Des) VALUES"
+            " (1, 811, 810, 1, 700, 2, 801, 1, 'کالا'), (1, 812, 810, 2, 300, 2, 801, 1, 'خدمات'),"
+            " (1, 813, 810, 3, 50, 2, 802, 1, 'بعدی');"
+            "INSERT INTO Tbl_Exr_SelectForPayment (Company, RefRecNo, IndexDocument, KindOfService,"
+            " AdvertRecNo, SumTot) VALUES (1, 811, 1999, 1, 9001, 700.25), (1, 812, 1999, 2, 9002, 300),"
+            " (1, 813, 1999, 1, 9003, 50);"
+            "INSERT INTO Tbl_Fee_DefineAccount (Company, RecNo, NameAccount) VALUES (1, 1, 'حقوق')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_BankFiles (Company, RNAccount, AccountNumber, PersonelCode, Year, Month,"
+            " Pay, PayDate, KindIndex) VALUES (1, 1, '11', 'p1', 1403, 2, 1000, '1403/02/31', 0),"
+            " (1, 1, '12', 'p2', 1403, 2, 2000.5, '1403/02/31', 0), (1, 1, '11', 'p1', 1403, 2, 40, "
+            "'1403/02/31', 1),"
+            " (1, 1, '11', 'p1', 1403, 12, 9, '1403/12/29', 0), (1, 1, '11', 'p1', 1403, 1, 500, "
+            "'1403/01/20', 2)")));
+        TForm_Cash_CashReportCalculation report;
+        const QStringList lines = reportLines(report, 20, true);
+        QCOMPARE(lines,
+                 (QStringList{QStringLiteral("پرداخت ها=-4540.7500|جمع اقلامی که در برنامه نگهداری می شوند"),
+                              QStringLiteral("خرید کالا=700.2500|"), QStringLiteral("خرید خدمات=300.0000|"),
+                              QStringLiteral("حقوق=3040.5000|"), QStringLiteral("عیدی=500.0000|"),
+                              QStringLiteral("سود سهام=|این مبلغ در برنامه نگهداری نمی شود")}));
+        // The turnover of the salaries: one line a month, no person's pay.
+        TForm_Cash_CashReportCircuit salaries(10, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"));
+        QCOMPARE(salaries.ADO_Circuit.recordCount(), 1);
+        QCOMPARE(salaries.ADO_Circuit.valueAt(0, QStringLiteral("Creditor")).toString(),
+                 QStringLiteral("3040.5000"));
+        QCOMPARE(salaries.ADO_Circuit.valueAt(0, QStringLiteral("Des")).toString(),
+                 QStringLiteral("پرداخت 3 نفر"));
+        TForm_Cash_CashReportCircuit goods(5, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"));
+        QCOMPARE(goods.ADO_Circuit.recordCount(), 1);
+        QCOMPARE(goods.ADO_Circuit.valueAt(0, QStringLiteral("DocumentNo")).toInt(), 31);
+        // A user with the report's right but not the bank files' sees no payroll amounts.
+        pAddUser(40, QStringLiteral("نقدینگی"), Password, {5039});
+        QCOMPARE(fValueAs(1, 40, Password,
+                          QStringLiteral("SELECT concat(ConSumption, '|', Note) FROM "
+                                         "dbo.SP_Cash_CashReportCalculation(1, '1403/01/01', '1403/06/31') "
+                                         "WHERE RecNo = 23")),
+                 QStringLiteral("|"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cash_ReportTemplate WHERE RecNo >= 20")));
     }
 
     // The range chosen by months: the dates follow the month chosen.

@@ -169,6 +169,31 @@ private Q_SLOTS:
         for (const QString &expected :
              {QStringLiteral("هلدینگ مادر"), QStringLiteral("60"), QStringLiteral("30.5")})
             QVERIFY2(text.contains(fFoldedText(expected)), qPrintable(expected + u' ' + text));
+        // The full shareholder report of the main company: every subsidiary's active holdings, each holder's
+        // sum in its subsidiary beside them.
+        {
+            TForm_Fin_MainCompany subsidiaries;
+            subsidiaries.ComboBox_MainCompany->setCurrentIndex(
+                subsidiaries.ComboBox_MainCompany->findData(7));
+            subsidiaries.pReadPrintRows();
+            QStringList rows;
+            for (int r = 0; r < subsidiaries.ADO_Print.recordCount(); ++r)
+                rows << QStringList{subsidiaries.ADO_Print.valueAt(r, QStringLiteral("Company")).toString(),
+                                    subsidiaries.ADO_Print.valueAt(r, QStringLiteral("CompanyName"))
+                                        .toString(),
+                                    subsidiaries.ADO_Print.valueAt(r, QStringLiteral("CompanyShareHolder"))
+                                        .toString(),
+                                    subsidiaries.ADO_Print.valueAt(r, QStringLiteral("sumAllowancePercent"))
+                                        .toString()}
+                            .join(u'|');
+            QCOMPARE(rows, (QStringList{QStringLiteral("هلدینگ مادر|فرعی دو|سرمایه گذاری بیرونی|30.50000000"),
+                                        QStringLiteral("هلدینگ مادر|فرعی دو|هلدینگ مادر|60.00000000")}));
+            const QString full =
+                fTemplatePdfText(QStringLiteral("Rep_Fin_FullAllowanceMember"), subsidiaries.ADO_Print);
+            for (const QString &expected :
+                 {QStringLiteral("گزارش سهامداران"), QStringLiteral("30.5"), QStringLiteral("فرعی دو")})
+                QVERIFY2(full.contains(fFoldedText(expected)), qPrintable(expected + u' ' + full));
+        }
         window.CheckBox_Inactive->setChecked(true);
         QCOMPARE(window.ADO_Right->recordCount(), 1);
         QCOMPARE(window.Label_Total->text(), QStringLiteral("جمع درصد سهام : 90.500   "));

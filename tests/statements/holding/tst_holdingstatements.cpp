@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "TemplatePdf.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
@@ -185,6 +186,46 @@ private Q_SLOTS:
             !fRun(QStringLiteral(
                       "SELECT Fin.SP_SaveReportData(10, ARRAY[?], ARRAY[5::numeric], ARRAY[NULL::numeric])"),
                   {item(QStringLiteral("دارایی ها"))}));
+    }
+
+    // The template tree and a statement's items print in tree order, each title under its parent; the
+    // active sheet of the typed amounts prints with its totals through the company report's template.
+    void treesAndSheetsPrinted()
+    {
+        TForm_Fin_ReportTemplate editor;
+        editor.pReadPrintRows();
+        QStringList titles;
+        for (int r = 0; r < editor.ADO_Print.recordCount(); ++r)
+            titles << editor.ADO_Print.valueAt(r, QStringLiteral("Title")).toString();
+        QCOMPARE(titles.join(u'|'),
+                 QStringLiteral("ترازنامه|    دارایی ها|        موجودی نقد|            یادداشت نقد|"
+                                "                صندوق|                بانک|        ذخیره مطالبات|"
+                                "        اقلام زیر خط|    جمع دارایی ها (تکرار)"));
+        QCOMPARE(editor.ADO_Print.valueAt(6, QStringLiteral("Sign")).toString(), QStringLiteral("کاهنده"));
+        QCOMPARE(editor.vPrintActions.size(), 3);
+        const QString tree = fTemplatePdfText(QStringLiteral("Rep_Fin_ReportTemplate"), editor.ADO_Print);
+        for (const QString &expected : {QStringLiteral("ساختار صورت مالي"), QStringLiteral("ذخیره مطالبات"),
+                                        QStringLiteral("جمع دارایی ها")})
+            QVERIFY2(tree.contains(fFoldedText(expected)), qPrintable(expected + u' ' + tree));
+
+        TForm_Fin_ReportItems items(10, QStringLiteral("سالانه"), 1);
+        items.pReadPrintRows();
+        QCOMPARE(items.ADO_Print.recordCount(), 9);
+
+        TForm_Fin_ReportData form(true, 10);
+        form.pReadPrintRows();
+        QStringList lines;
+        for (int r = 0; r < form.ADO_Print.recordCount(); ++r)
+            lines << form.ADO_Print.valueAt(r, QStringLiteral("LineTitle")).toString().trimmed() + u'=' +
+                         (form.ADO_Print.valueAt(r, QStringLiteral("Value")).isNull()
+                              ? QStringLiteral("-")
+                              : form.ADO_Print.valueAt(r, QStringLiteral("Value")).toString());
+        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("ترازنامه=-"), QStringLiteral("دارایی ها=1000"),
+                                               QStringLiteral("موجودی نقد=1200")}));
+        QCOMPARE(form.fPrintTemplate(), QStringLiteral("Rep_Fin_CompanyReport"));
+        const QString sheet = fTemplatePdfText(form.fPrintTemplate(), form.ADO_Print);
+        for (const QString &expected : {QStringLiteral("موجودی نقد"), QStringLiteral("1,200")})
+            QVERIFY2(sheet.contains(fFoldedText(expected)), qPrintable(expected + u' ' + sheet));
     }
 
     // The second company's statement holds its own amounts, entered by hand as well.
