@@ -1,6 +1,7 @@
--- Calculates a person's supplementary payslip of issue month p_year/p_month (M) made by
--- dbo.SP_Fee_DifferenceMonthFee, in the caller's transaction, from the new payslips of its months that the
--- program's payslip calculation worked out with the supplement's decree:
+-- Stores a person's supplementary payslip of issue month p_year/p_month (M) made by
+-- dbo.SP_Fee_DifferenceMonthFee, in the caller's transaction, from the new payslips of its months as the
+-- server reckoned them with the supplement's decree. Internal: only dbo.SP_Fee_CalculateSupplement (and the
+-- installation's role) calls it, so no user stores figures of their own through it.
 --   p_new [{year, month, sumAdd, sumUnder, pay, sumIncome, items {itemname: amount}, texts {itemname: text},
 --           steps {itemname: [[formula token or note, value, value so far], ...]}}]
 --         one per month of the supplement, no other; steps are kept as the new payslip's formula steps
@@ -131,7 +132,7 @@ BEGIN
     DROP TABLE Tmp_Fee_Differences;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_CalcMotamam(integer, integer, integer, varchar, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_CalcMotamam(integer, integer, integer, varchar, integer, jsonb) TO tarvanel_user;
+REVOKE EXECUTE ON FUNCTION dbo.SP_Fee_CalcMotamam(integer, integer, integer, varchar, integer, jsonb) FROM tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_CalcMotamam IS
-    'Calculates a person''s supplementary payslip of a month from its new payslips. Called by the supplementary payslip window.';
+    'Calculates a person''s supplementary payslip of a month from its new payslips. Called by dbo.SP_Fee_CalculateSupplement.';
