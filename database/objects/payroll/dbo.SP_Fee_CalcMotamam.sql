@@ -6,8 +6,8 @@
 --           steps {itemname: [[formula token or note, value, value so far], ...]}}]
 --         one per month of the supplement, no other; steps are kept as the new payslip's formula steps
 --         (Tbl_Fee_SupplementSteps, numbered from 1 in the order given).
--- Right 706, the session's company; the person is locked; a regular payslip of the issue month or a later
--- month of its year refuses it. Each month's new payslip is stored (OrderCode M + 100); its difference
+-- The caller has checked right 706 and the session's company and holds the person's lock; a regular
+-- payslip of the issue month or a later month of its year refuses it. Each month's new payslip is stored (OrderCode M + 100); its difference
 -- (OrderCode M, month m) is, item by item and for the sums, the new amount less the regular payslip's and
 -- less the differences earlier supplements paid for that month; the total (OrderCode M, month M) sums the
 -- differences, so the regular payslip of month M takes it over. Every row is then calculated (ISFee 1)
@@ -19,12 +19,6 @@ DECLARE
     v_total record;
     v_bad text;
 BEGIN
-    PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, 706);
-    PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-    END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
                 WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.OrderCode = 0 AND f.Year = p_year
                   AND f.Month >= p_month) THEN

@@ -12,10 +12,7 @@ DECLARE
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 699);
-    PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-    END IF;
+    PERFORM dbo.Fun_Fee_LockPersonel(p_company, p_person);
     v_reply := dbo.Fun_Fee_PayslipReckoned(p_company, p_person, p_year, p_month, p_fiat, false);
     PERFORM dbo.SP_Fee_SavePayslip(p_company, p_person, p_year, p_month, p_fiat, v_reply -> 'head',
                                    v_reply -> 'items', v_reply -> 'texts');

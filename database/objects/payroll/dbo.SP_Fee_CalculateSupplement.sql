@@ -15,10 +15,7 @@ DECLARE
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 706);
-    PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-    END IF;
+    PERFORM dbo.Fun_Fee_LockPersonel(p_company, p_person);
     FOR v_month IN SELECT n.Year, n.Month
                      FROM Tbl_Fee_MonthFee n
                      JOIN Tbl_Fee_MonthFee s ON s.Company = n.Company AND s.PersonelCode = n.PersonelCode
