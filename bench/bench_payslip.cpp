@@ -1,15 +1,24 @@
-// The month's payslip run over 5,000 persons of 60 items each (30 decree items, 30 computed ones over them),
-// person by person in a transaction each, as FeePayslip::fCalculateMonth runs it (the inputs read, the
-// evaluator, the store), against the plain insert of the same payslip rows with the same transaction
-// boundaries (each person's old payslip deleted, its head and item rows inserted, committed). Then one
-// person recalculated against that person's plain insert (the best of 20). Prints both times and each
-// baseline's time over the run's (aims: 0.3 or more for the month, 0.2 or more for one person). Another
-// size: bench_payslip PERSONS. Works in a company of its own and removes its rows at the end. Needs a
-// Tarvanel database and its installation role:
+// The month's payslip run over 5,000 persons of 60 items each (30 decree items, 30 computed ones over them).
+// First the server's calculation (FeePayslip::fCalculateMonth: dbo.SP_Fee_CalculatePayslip a person, a
+// transaction each: the inputs read, the database's module reckoning them, the store) against the same
+// calculation in the program over the same inputs (each person's inputs read, FeePayslip::fCalculate, the
+// store dbo.SP_Fee_SavePayslip, in a transaction each, as the program ran it before): their ratio (aim 1.5
+// or less), with the database's jit setting and with jit on. Then the parts: the store alone (the same
+// payslips stored again) and its share of the server's run, the inputs' reads, and the reckoning alone in
+// either host (Calc.Fun_Fee_Payslip over inputs held in a table, fCalculate over the same inputs in
+// memory). Then the plain insert of the same payslip rows with the same transaction boundaries (each
+// person's old payslip deleted, its head and item rows inserted, committed) against the run, and one person
+// recalculated against that person's plain insert (the best of 20) (aims: 0.3 or more for the month, 0.2
+// or more for one person). Another size: bench_payslip PERSONS. Works in a company of its own and removes
+// its rows at the end. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_payslip
 
 #include "BenchSupport.h"
+#include "data/Unit_Transactions.h"
 #include "payslip/Unit_Fee_PayslipRun.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -150,6 +159,50 @@ void pVacuum()
 {
     pRun(QStringLiteral("VACUUM Tbl_Fee_MonthFeeItems, Tbl_Fee_MonthFee"));
 }
+
+QString fPerson(int p)
+{
+    return QStringLiteral("%1").arg(p, 6, 10, QLatin1Char('0'));
+}
+
+QString fCompact(const QJsonObject &o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+std::optional<FeePayslip::Inputs> fInputs(const QString &json, const QString &person)
+{
+    QString error;
+    auto in = FeePayslip::Inputs::fromJson(QJsonDocument::fromJson(json.toUtf8()).object(), person, 1403, 7,
+                                           1, &error);
+    if (!in) pStop(QStringLiteral("inputs"), error);
+    return in;
+}
+
+// The month as the program reckoned it before the server did: per person in a transaction of its own, the
+// inputs read, fCalculate, the store.
+void pProgramRun(int persons)
+{
+    for (int p = 1; p <= persons; ++p) {
+        const QString person = fPerson(p);
+        TransactionScope work(fDb());
+        const PgResult read =
+            fExecParams(fDb(), QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(?, ?, 1403, 7, 1)::text"),
+                        {Company, person});
+        if (!read.ok()) pStop(QStringLiteral("inputs"), read.error());
+        const auto in = fInputs(read.text(0, 0), person);
+        QString error;
+        const auto result = FeePayslip::fCalculate(*in, &error);
+        if (!result) pStop(QStringLiteral("program"), error);
+        const FeePayslip::SaveObjects saved = FeePayslip::fSaveObjects(*in, *result);
+        const PgResult stored = fExecParams(
+            fDb(),
+            QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(?, ?, 1403, 7, 1, ?::jsonb, ?::jsonb, ?::jsonb)"),
+            {Company, person, fCompact(saved.head), fCompact(saved.items), fCompact(saved.texts)});
+        if (!stored.ok()) pStop(QStringLiteral("store"), stored.error());
+        work.commit();
+    }
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -166,19 +219,100 @@ int main(int argc, char **argv)
     if (!outcome.error.isEmpty() || outcome.calculated != persons)
         pStop(QStringLiteral("first run"),
               outcome.error + outcome.failures.value(0) + QString::number(outcome.calculated));
-    const QStringList stores = fPlainStores();
+    const QStringList plainStores = fPlainStores();
     const int rows =
         fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFeeItems WHERE Company = ?"), {Company})
             .toInt();
-    double run = 1e12, plain = 1e12;
+    double run = 1e12;
+    // The server's run against the program's, with the database's jit setting, then with jit on.
+    const QString jit = fSqlValue(QStringLiteral("SELECT current_setting('jit')"), {});
+    for (const QString &setting : {jit, QStringLiteral("on")}) {
+        pRun(QStringLiteral("SET jit = ") + setting);
+        double server = 1e12, program = 1e12;
+        for (int i = 0; i < 2; ++i) {
+            pVacuum();
+            server = std::min(server, fSecondsOf([&] {
+                                  outcome = FeePayslip::fCalculateMonth(fDb(), Company, 1403, 7, 1, 1);
+                              }));
+            if (outcome.calculated != persons) pStop(QStringLiteral("server run"), outcome.failures.value(0));
+            pVacuum();
+            program = std::min(program, fSecondsOf([&] { pProgramRun(persons); }));
+        }
+        std::printf("%d persons, jit %s: server %.3f s, program %.3f s, ratio %.2f (aim 1.5 or less)\n",
+                    persons, qPrintable(setting), server, program, server / program);
+        if (setting == jit) run = server;
+    }
+    pRun(QStringLiteral("RESET jit"));
+
+    // The parts: the inputs read, the reckoning alone in each host, the store alone.
+    pRun(QStringLiteral(
+             "CREATE TEMP TABLE Bench_Inputs AS SELECT p.Person, dbo.Fun_Fee_PayslipInputs(%1, p.Person,"
+             " 1403, 7, 1) AS Inputs FROM (SELECT lpad(g::text, 6, '0') AS Person FROM"
+             " generate_series(1, %2) g) p")
+             .arg(Company)
+             .arg(persons));
+    double reads = 1e12, inServer = 1e12, inProgram = 1e12, stores = 1e12;
+    QList<FeePayslip::Inputs> inputs;
+    QStringList texts;
+    {
+        QSqlQuery q(fDb());
+        if (!q.exec(QStringLiteral("SELECT Person, Inputs::text FROM Bench_Inputs ORDER BY Person")))
+            pStop(QStringLiteral("inputs"), q.lastError().text());
+        while (q.next())
+            texts << q.value(1).toString();
+    }
+    QList<FeePayslip::SaveObjects> saved;
+    for (int i = 0; i < 3; ++i) {
+        reads = std::min(
+            reads, fSecondsOf([&] {
+                for (int p = 1; p <= persons; ++p) {
+                    const PgResult read = fExecParams(
+                        fDb(), QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(?, ?, 1403, 7, 1)::text"),
+                        {Company, fPerson(p)});
+                    if (!read.ok()) pStop(QStringLiteral("inputs"), read.error());
+                }
+            }));
+        inServer = std::min(
+            inServer, fSecondsOf([&] {
+                pRun(QStringLiteral("SELECT count(Calc.Fun_Fee_Payslip(Inputs, Person, 1403, 7, 1) ->"
+                                    " 'items') FROM Bench_Inputs"));
+            }));
+        inProgram = std::min(inProgram, fSecondsOf([&] {
+                                 saved.clear();
+                                 for (int p = 1; p <= persons; ++p) {
+                                     const auto in = fInputs(texts.at(p - 1), fPerson(p));
+                                     QString error;
+                                     const auto result = FeePayslip::fCalculate(*in, &error);
+                                     if (!result) pStop(QStringLiteral("program"), error);
+                                     saved << FeePayslip::fSaveObjects(*in, *result);
+                                 }
+                             }));
+    }
+    pRun(QStringLiteral("DROP TABLE Bench_Inputs"));
     for (int i = 0; i < 2; ++i) {
         pVacuum();
-        run = std::min(
-            run, fSecondsOf([&] { outcome = FeePayslip::fCalculateMonth(fDb(), Company, 1403, 7, 1, 1); }));
-        if (outcome.calculated != persons) pStop(QStringLiteral("run"), outcome.failures.value(0));
+        stores = std::min(
+            stores, fSecondsOf([&] {
+                for (int p = 1; p <= persons; ++p) {
+                    const FeePayslip::SaveObjects &one = saved.at(p - 1);
+                    const PgResult stored = fExecCommitted(
+                        fDb(),
+                        QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(?, ?, 1403, 7, 1, ?::jsonb,"
+                                       " ?::jsonb, ?::jsonb)"),
+                        {Company, fPerson(p), fCompact(one.head), fCompact(one.items), fCompact(one.texts)});
+                    if (!stored.ok()) pStop(QStringLiteral("store"), stored.error());
+                }
+            }));
+    }
+    std::printf("parts: the store %.3f s (%.0f %% of the server's run), the inputs read %.3f s, the reckoning"
+                " in the server %.3f s, in the program %.3f s (ratio %.2f)\n",
+                stores, 100 * stores / run, reads, inServer, inProgram, inServer / inProgram);
+
+    double plain = 1e12;
+    for (int i = 0; i < 2; ++i) {
         pVacuum();
         plain = std::min(plain, fSecondsOf([&] {
-                             for (const QString &store : stores)
+                             for (const QString &store : plainStores)
                                  pRun(store);
                          }));
     }
@@ -186,7 +320,7 @@ int main(int argc, char **argv)
                 persons, rows, plain, run, plain / run);
 
     const QString person = QStringLiteral("%1").arg(persons / 2, 6, 10, QLatin1Char('0'));
-    const QString store = stores.value(persons / 2 - 1);
+    const QString store = plainStores.value(persons / 2 - 1);
     double one = 1e12, onePlain = 1e12;
     for (int i = 0; i < 20; ++i) {
         QString error;

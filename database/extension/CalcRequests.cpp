@@ -198,12 +198,7 @@ QJsonObject fPayslip(const QJsonObject &json, const QString &person, int year, i
     QJsonObject reply{{QStringLiteral("head"), saved.head},
                       {QStringLiteral("items"), saved.items},
                       {QStringLiteral("texts"), saved.texts}};
-    if (withSteps) {
-        QJsonObject byItem;
-        for (auto it = steps.cbegin(); it != steps.cend(); ++it)
-            byItem.insert(it.key(), fStepsJson(it.value(), 4));
-        reply.insert(QStringLiteral("steps"), byItem);
-    }
+    if (withSteps) reply.insert(QStringLiteral("steps"), FeePayslip::fReportSteps(*in, *result, steps));
     return reply;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // A person's supplementary payslip of an issue month for a retroactive decree: made uncalculated over the
-// months it reopens (dbo.SP_Fee_DifferenceMonthFee), then calculated: each month's payslip worked out anew
-// by the payslip calculation with the supplement's decree and handed to the server, which stores it with
-// its differences and their total (dbo.SP_Fee_CalcMotamam). Each step is one transaction of its own on the
-// caller's connection; on a failure nothing changes and *error says why.
+// months it reopens (dbo.SP_Fee_DifferenceMonthFee), then calculated by the server, which works each
+// month's payslip out anew with the supplement's decree and stores it with its differences and their total
+// (dbo.SP_Fee_CalculateSupplement). Each step is one transaction of its own on the caller's connection; on
+// a failure nothing changes and *error says why.
 
 #include <QSqlDatabase>
 #include <QString>

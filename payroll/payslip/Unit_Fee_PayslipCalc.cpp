@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <algorithm>
 #include <tuple>
 
 namespace FeePayslip {
@@ -899,6 +900,40 @@ SaveObjects fSaveObjects(const Inputs &in, const Result &result)
     for (auto it = result.texts.cbegin(); it != result.texts.cend(); ++it)
         saved.texts.insert(it.key(), it.value());
     return saved;
+}
+
+QJsonObject fReportSteps(const Inputs &in, const Result &result, const Steps &steps)
+{
+    const QHash<QString, Exact> decree = fDecreeOfMonth(in);
+    const auto text = [](const std::optional<Exact> &value) {
+        return value ? QJsonValue(fAmountText(*value)) : QJsonValue();
+    };
+    const auto row = [&](const QString &what, const std::optional<Exact> &value,
+                         const std::optional<Exact> &soFar) {
+        return QJsonArray{what, text(value), text(soFar)};
+    };
+    QJsonObject all;
+    for (auto it = result.amounts.cbegin(); it != result.amounts.cend(); ++it) {
+        const QString &name = it.key();
+        QJsonArray rows;
+        const auto item =
+            std::find_if(in.items.cbegin(), in.items.cend(), [&](const Item &i) { return i.name() == name; });
+        if (const auto formula = steps.constFind(name); formula != steps.cend()) {
+            for (const formula::TokenStep &step : *formula)
+                rows.append(row(step.token, step.value, step.soFar));
+        } else if (item != in.items.cend() && item->kind == 0 && decree.contains(name)) {
+            rows.append(row(QStringLiteral("مقدار حکم"), decree.value(name, Zero), decree.value(name, Zero)));
+            if (item->dayCounter)
+                rows.append(row(QStringLiteral("× روز کارکرد / 30"),
+                                in.record.value(QStringLiteral("P100"), Zero), std::nullopt));
+        } else if (in.record.contains(name)) {
+            rows.append(row(QStringLiteral("اطلاعات ماهانه"), in.record.value(name, Zero),
+                            in.record.value(name, Zero)));
+        }
+        rows.append(row(QStringLiteral("مبلغ فیش"), std::nullopt, it.value()));
+        all.insert(name, rows);
+    }
+    return all;
 }
 
 std::optional<Result> fCalculate(const Inputs &in, QString *error, Steps *steps)

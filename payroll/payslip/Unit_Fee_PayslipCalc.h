@@ -211,6 +211,12 @@ struct SaveObjects
 };
 SaveObjects fSaveObjects(const Inputs &in, const Result &result);
 
+// The steps of each item on the payslip, as the supplements' report keeps them (Tbl_Fee_SupplementSteps):
+// {item: [[what, value, value so far], ...]}, where the amount came from (the formula's tokens, the
+// decree's value and the days, the work record's value), then the amount paid ("مبلغ فیش"); amounts as
+// fAmountText writes them, null where a row has none.
+QJsonObject fReportSteps(const Inputs &in, const Result &result, const Steps &steps);
+
 // A whole rial below or at the value (a computed item is never rounded up).
 Exact fFloor(const Exact &value);
 // A whole rial, halves away from zero.

@@ -1,45 +1,21 @@
 #include "payslip/Unit_Fee_PayslipRun.h"
 
 #include "data/Unit_Connections.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "data/Unit_Transactions.h"
 
 namespace FeePayslip {
 
 bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person, int year, int month,
                       int fiat, QString *error)
 {
-    const auto failed = [&](const QString &why) {
-        fExecText(db, QStringLiteral("ROLLBACK"));
-        *error = QStringLiteral("پرسنل %1: %2").arg(person, why);
-        return false;
-    };
-    PgResult begun = fExecText(db, QStringLiteral("BEGIN"));
-    if (!begun.ok()) return failed(begun.error());
-    const PgResult read =
-        fExecParams(db, QStringLiteral("SELECT dbo.Fun_Fee_PayslipInputs(?, ?, ?, ?, ?)::text"),
-                    {company, person, year, month, fiat});
-    if (!read.ok()) return failed(read.error());
-    QString why;
-    const auto in = Inputs::fromJson(QJsonDocument::fromJson(read.text(0, 0).toUtf8()).object(), person, year,
-                                     month, fiat, &why);
-    if (!in) return failed(why);
-    const auto result = fCalculate(*in, &why);
-    if (!result) return failed(why);
-    const SaveObjects payslip = fSaveObjects(*in, *result);
-    const auto compact = [](const QJsonObject &o) {
-        return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-    };
-    const PgResult saved = fExecParams(
-        db, QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(?, ?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
-        {company, person, year, month, fiat, compact(payslip.head), compact(payslip.items),
-         compact(payslip.texts)});
-    if (!saved.ok()) return failed(saved.error());
-    const PgResult committed = fExecText(db, QStringLiteral("COMMIT"));
-    if (!committed.ok()) return failed(committed.error());
-    return true;
+    // One statement: the server reads the inputs, reckons and stores them in its own transaction, or under a
+    // savepoint of the caller's, so a refusal undoes the payslip only.
+    const PgResult saved =
+        fExecCommitted(db, QStringLiteral("SELECT dbo.SP_Fee_CalculatePayslip(?, ?, ?, ?, ?)"),
+                       {company, person, year, month, fiat});
+    if (saved.ok()) return true;
+    *error = QStringLiteral("پرسنل %1: %2").arg(person, saved.error());
+    return false;
 }
 
 RunOutcome fCalculatePersons(const QSqlDatabase &db, int company, int year, int month,

@@ -1,8 +1,8 @@
 #pragma once
 
-// The payslip's calculation on a connection: reads a person's inputs (dbo.Fun_Fee_PayslipInputs),
-// calculates them (Unit_Fee_PayslipCalc) and stores the result (dbo.SP_Fee_SavePayslip) in one
-// transaction; and the runs over a month's persons.
+// The payslip's calculation on a connection: the server reads a person's inputs, reckons them with the
+// program's own calculation (the database's module) and stores the result, in one call
+// (dbo.SP_Fee_CalculatePayslip); and the runs over a month's persons, one call a person.
 
 #include "payslip/Unit_Fee_PayslipCalc.h"
 
@@ -15,8 +15,9 @@
 
 namespace FeePayslip {
 
-// Reads, calculates and stores the regular payslip of a person, month and decree on db, in one transaction
-// of its own: on any failure nothing changes and *error says why, with the person's code.
+// Has the server calculate and store the regular payslip of a person, month and decree on db, in one
+// transaction of its own (a savepoint inside one the caller has open): on any failure nothing changes and
+// *error says why, with the person's code.
 bool fCalculatePerson(const QSqlDatabase &db, int company, const QString &person, int year, int month,
                       int fiat, QString *error);
 

@@ -1,12 +1,13 @@
--- Calculates a person's supplementary payslip of issue month p_year/p_month (M) made by
--- dbo.SP_Fee_DifferenceMonthFee, in the caller's transaction, from the new payslips of its months that the
--- program's payslip calculation worked out with the supplement's decree:
+-- Stores a person's supplementary payslip of issue month p_year/p_month (M) made by
+-- dbo.SP_Fee_DifferenceMonthFee, in the caller's transaction, from the new payslips of its months as the
+-- server reckoned them with the supplement's decree. Internal: only dbo.SP_Fee_CalculateSupplement (and the
+-- installation's role) calls it, so no user stores figures of their own through it.
 --   p_new [{year, month, sumAdd, sumUnder, pay, sumIncome, items {itemname: amount}, texts {itemname: text},
 --           steps {itemname: [[formula token or note, value, value so far], ...]}}]
 --         one per month of the supplement, no other; steps are kept as the new payslip's formula steps
 --         (Tbl_Fee_SupplementSteps, numbered from 1 in the order given).
--- Right 706, the session's company; the person is locked; a regular payslip of the issue month or a later
--- month of its year refuses it. Each month's new payslip is stored (OrderCode M + 100); its difference
+-- The caller has checked right 706 and the session's company and holds the person's lock; a regular
+-- payslip of the issue month or a later month of its year refuses it. Each month's new payslip is stored (OrderCode M + 100); its difference
 -- (OrderCode M, month m) is, item by item and for the sums, the new amount less the regular payslip's and
 -- less the differences earlier supplements paid for that month; the total (OrderCode M, month M) sums the
 -- differences, so the regular payslip of month M takes it over. Every row is then calculated (ISFee 1)
@@ -18,12 +19,6 @@ DECLARE
     v_total record;
     v_bad text;
 BEGIN
-    PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, 706);
-    PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-    END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
                 WHERE f.Company = p_company AND f.PersonelCode = p_person AND f.OrderCode = 0 AND f.Year = p_year
                   AND f.Month >= p_month) THEN
@@ -131,7 +126,7 @@ BEGIN
     DROP TABLE Tmp_Fee_Differences;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_CalcMotamam(integer, integer, integer, varchar, integer, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_CalcMotamam(integer, integer, integer, varchar, integer, jsonb) TO tarvanel_user;
+REVOKE EXECUTE ON FUNCTION dbo.SP_Fee_CalcMotamam(integer, integer, integer, varchar, integer, jsonb) FROM tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_CalcMotamam IS
-    'Calculates a person''s supplementary payslip of a month from its new payslips. Called by the supplementary payslip window.';
+    'Calculates a person''s supplementary payslip of a month from its new payslips. Called by dbo.SP_Fee_CalculateSupplement.';

@@ -1,9 +1,11 @@
--- Stores a person's calculated regular payslip (OrderCode 0) of a month in the caller's one transaction:
--- the old row and its items go, the new row (ISFee 1) and its items come, so a failure keeps the old
--- payslip whole. Right 699, the session's company; the person is locked, so two sessions take turns. An
--- issued or posted payslip of the month, a month whose voucher is being built or is posted, a regular
--- payslip of a later month, or a filed insurance list of the month that lists the person or covers the
--- decree's kind and contract row, refuses it.
+-- Stores a person's regular payslip (OrderCode 0) of a month, as the server reckoned it, in the caller's one
+-- transaction. Internal: only dbo.SP_Fee_CalculatePayslip (and the installation's role) calls it, with the
+-- reply of the server's calculation, so no user stores figures of their own through it.
+-- The old row and its items go, the new row (ISFee 1) and its items come, so a failure keeps the old
+-- payslip whole. The caller has checked right 699 and the session's company and holds the person's lock
+-- (dbo.Fun_Fee_LockPersonel), so two sessions take turns. An issued or posted payslip of the month, a
+-- month whose voucher is being built or is posted, a regular payslip of a later month, or a filed insurance
+-- list of the month that lists the person or covers the decree's kind and contract row, refuses it.
 --   p_head   fiscalYear, codeTax, payDate, employee, insurance, armInsurance, sumAdd, sumUnder, pay, sumIncome,
 --            funds [{fund, employee, master}]: the month's contributions to the savings funds, the sides the
 --            payslip values (a side left out keeps its amount)
@@ -21,12 +23,6 @@ DECLARE
     v_enrol integer;
     v_enrols integer[] := '{}';
 BEGIN
-    PERFORM Main.Fun_RequireSessionCompany(p_company);
-    PERFORM Main.Fun_RequireRight(p_company, 699);
-    PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'پرسنل انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-    END IF;
     IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
         RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
     END IF;
@@ -121,8 +117,8 @@ BEGIN
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentdepository', false);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SavePayslip(integer, varchar, integer, integer, integer, jsonb, jsonb, jsonb) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Fee_SavePayslip(integer, varchar, integer, integer, integer, jsonb, jsonb, jsonb)
-    TO tarvanel_user;
+REVOKE EXECUTE ON FUNCTION dbo.SP_Fee_SavePayslip(integer, varchar, integer, integer, integer, jsonb, jsonb, jsonb)
+    FROM tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Fee_SavePayslip IS
-    'Replaces a person''s calculated regular payslip of a month. For payroll/payslip''s calculation.';
+    'Replaces a person''s regular payslip of a month by what the server reckoned. Called by dbo.SP_Fee_CalculatePayslip.';

@@ -21,12 +21,6 @@ const QList<int> ClerkRights{1001,  1009,  1011,  1012,  1014,  14001, 14002, 14
 const QString Operation = QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(1, ?, "
                                          "?, ?, ?, ?::numeric, ?, ?)");
 
-// Whether this server works out contract formulas (the formula extension is installed).
-bool fFormulasOnServer()
-{
-    return fValue(QStringLiteral("SELECT dbo.Fun_Loan_FormulaValue('1 + 1', '{}')")) == u"2";
-}
-
 QString state()
 {
     return fValue(QStringLiteral("SELECT (SELECT string_agg(to_jsonb(r)::text, ';' ORDER BY r.Id) FROM "
@@ -411,7 +405,6 @@ private Q_SLOTS:
         QFETCH(bool, settled);
         QFETCH(QString, formula);
         QFETCH(QString, expected);
-        if (!formula.isEmpty() && !fFormulasOnServer()) QSKIP("this server has no formula extension");
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET DelaySurchargeRate = 12,"
                                     " SurchangeLatinFormul = nullif(?, '')"),
                      {formula}));
@@ -487,7 +480,6 @@ private Q_SLOTS:
         QFETCH(QString, confirmed);
         QFETCH(int, count);
         QFETCH(QString, expected);
-        if (!formula.isEmpty() && !fFormulasOnServer()) QSKIP("this server has no formula extension");
         QVERIFY(
             fRun(QStringLiteral("UPDATE Tbl_Loan_DefineLoanTreaty SET HasProfit = ?, ProfitRate = ?::numeric,"
                                 " PayMentIndex = ?, PaymentLatinFormul = nullif(?, '')"),

@@ -47,7 +47,17 @@ const char *Payslips =
 const QString Make = QStringLiteral(
     "SELECT string_agg(Year || '/' || Month, ',' ORDER BY Year, Month) FROM dbo.SP_Fee_DifferenceMonthFee(1, "
     "'1403/01/01', 1403, ?, 1, 1, '104', 2, '1403/06/31')");
+// The store of a supplement's new payslips (internal: the server's calculation hands it what it reckoned),
+// called here by the installation's role with figures of the test's own, for the arithmetic of the
+// differences.
 const QString Calculate = QStringLiteral("SELECT dbo.SP_Fee_CalcMotamam(1, 1403, ?, '104', 2, ?::jsonb)");
+
+// sql run by the installation's role: empty when it went through, else its error text.
+QString stored(const QString &sql, const QVariantList &values)
+{
+    const QString outcome = fValue(sql, values);
+    return outcome.startsWith(u'<') ? outcome : QString();
+}
 
 // New payslips of the months: base pay 1,200,000, tax 60,000.
 QString newPayslips(const QList<int> &months, int pay = 1200000)
@@ -224,9 +234,9 @@ private Q_SLOTS:
                                 "1403/6/6=0,0,0 [] | 1403/3/106=0,0,0 [] | 1403/4/106=0,0,0 [] | "
                                 "1403/5/106=0,0,0 []"));
         // The months calculated must be the supplement's.
-        QCOMPARE(as(Officer, Calculate, {6, newPayslips({3, 4})}),
-                 QStringLiteral("ماههای محاسبه شده با ماههای فیش متمم پرسنل 104 یکی نیست."));
-        QCOMPARE(as(Officer, Calculate, {6, newPayslips({3, 4, 5})}), QString());
+        QVERIFY(stored(Calculate, {6, newPayslips({3, 4})})
+                    .contains(QStringLiteral("ماههای محاسبه شده با ماههای فیش متمم پرسنل 104 یکی نیست.")));
+        QCOMPARE(stored(Calculate, {6, newPayslips({3, 4, 5})}), QString());
         QCOMPARE(supplements(),
                  QStringLiteral("1403/3/6=200000,190000,1 [P119:10000 P5:200000] | "
                                 "1403/4/6=200000,190000,1 [P119:10000 P5:200000] | "
@@ -264,8 +274,8 @@ private Q_SLOTS:
                     {}, &value),
                  QString());
         QCOMPARE(value, QStringLiteral("1403/4,1403/5,1403/6"));
-        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_CalcMotamam(1, 1403, 7, '104', 3, ?::jsonb)"),
-                    {newPayslips({4, 5, 6}, 1300000)}),
+        QCOMPARE(stored(QStringLiteral("SELECT dbo.SP_Fee_CalcMotamam(1, 1403, 7, '104', 3, ?::jsonb)"),
+                        {newPayslips({4, 5, 6}, 1300000)}),
                  QString());
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(Month || '=' || SumAdd::integer, ',' ORDER BY Year, Month) "
@@ -592,6 +602,67 @@ private Q_SLOTS:
                      "SELECT string_agg(PersonelCode || '/' || ISFee, ',' ORDER BY PersonelCode) "
                      "FROM Tbl_Fee_MonthFee WHERE Company = 1 AND OrderCode <> 0")),
                  QStringLiteral("102/1,105/0"));
+    }
+
+    // A supplement holds only what the server reckons from the stored inputs, whoever writes: the store of
+    // new payslips takes no figures from a user, the supplement's rows take no direct write, and the
+    // calculation keeps to its right and the session's company; then the server's own calculation stores
+    // decree 2's 6,000,000 a month.
+    void noSupplementButTheServers_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString denied = QStringLiteral("permission denied");
+        QTest::newRow("new payslips of one's own")
+            << Officer << 1
+            << QString(Calculate)
+                   .replace(QStringLiteral("?, '104'"), QStringLiteral("6, '104'"))
+                   .replace(QStringLiteral("?::jsonb"), u'\'' + newPayslips({3, 4, 5}, 99000000) + u'\'')
+            << denied;
+        QTest::newRow("a total by hand")
+            << Officer << 1 << "UPDATE Tbl_Fee_MonthFee SET SumAdd = 1, ISFee = 1 WHERE OrderCode = 6"
+            << denied;
+        QTest::newRow("an item added") << Officer << 1
+                                       << "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, "
+                                          "Month, OrderCode, ItemName, Amount)"
+                                          " VALUES (1, '104', 1403, 3, 106, 'P5', 99000000)"
+                                       << denied;
+        QTest::newRow("the rows dropped")
+            << Officer << 1 << "DELETE FROM Tbl_Fee_MonthFee WHERE OrderCode = 106" << denied;
+        QTest::newRow("calculated without the right")
+            << Clerk << 1 << "SELECT dbo.SP_Fee_CalculateSupplement(1, 1403, 6, '104', 2)"
+            << "706";
+        QTest::newRow("another company calculates")
+            << Stranger << 2 << "SELECT dbo.SP_Fee_CalculateSupplement(1, 1403, 6, '104', 2)"
+            << "company 1 is not the session's";
+    }
+    void noSupplementButTheServers()
+    {
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(seedDecrees());
+        QString error;
+        QVERIFY2(FeeSupplement::fMake(QSqlDatabase::database(Connection::Main), 1,
+                                      QStringLiteral("1403/01/01"), 1403, 6, 1, 1, QStringLiteral("104"), 2,
+                                      QStringLiteral("1403/06/31"), &error),
+                 qPrintable(error));
+        const QString made = supplements();
+        const QString outcome = as(user, sql, {}, nullptr, company);
+        QVERIFY2(outcome.contains(refusal), qPrintable(outcome));
+        pRestoreInstallation();
+        QCOMPARE(supplements(), made);
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QVERIFY2(FeeSupplement::fCalculate(QSqlDatabase::database(Connection::Main), 1, 1403, 6,
+                                           QStringLiteral("104"), 2, &error),
+                 qPrintable(error));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Month || '=' || SumAdd::bigint, ',' ORDER BY Month)"
+                                       " FROM Tbl_Fee_MonthFee WHERE Company = 1 AND PersonelCode = '104'"
+                                       " AND OrderCode = 6")),
+                 QStringLiteral("3=6000000,4=6000000,5=6000000,6=18000000"));
     }
 };
 

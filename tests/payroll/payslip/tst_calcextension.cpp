@@ -307,8 +307,9 @@ private Q_SLOTS:
     }
 
     // The payslip of the month's inputs through the program's fCalculate and through the server, compared
-    // whole: the head, items and texts dbo.SP_Fee_SavePayslip stores and every item's steps; a payslip the
-    // calculation refuses gives the program's message as the reply's error.
+    // whole: the head, items and texts dbo.SP_Fee_SavePayslip stores and every item's report steps (as the
+    // supplements keep them); a payslip the calculation refuses gives the program's message as the reply's
+    // error.
     void payslip_data()
     {
         QTest::addColumn<QString>("change");
@@ -343,13 +344,10 @@ private Q_SLOTS:
             expected.insert(QStringLiteral("error"), error);
         } else {
             const FeePayslip::SaveObjects saved = FeePayslip::fSaveObjects(*in, *result);
-            QJsonObject byItem;
-            for (auto it = steps.cbegin(); it != steps.cend(); ++it)
-                byItem.insert(it.key(), fStepsJson(it.value(), 4));
             expected = {{QStringLiteral("head"), saved.head},
                         {QStringLiteral("items"), saved.items},
                         {QStringLiteral("texts"), saved.texts},
-                        {QStringLiteral("steps"), byItem}};
+                        {QStringLiteral("steps"), FeePayslip::fReportSteps(*in, *result, steps)}};
             QVERIFY(!saved.items.isEmpty());
         }
         const QJsonObject server = fServer(QStringLiteral("Calc.Fun_Fee_Payslip"), inputs,

@@ -15,10 +15,18 @@ using namespace PayslipFixture;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Officer = 3;  // the payslip's calculation
-constexpr int Clerk = 4;    // the work record only
-constexpr int Stranger = 7; // the officer's rights in company 2
-constexpr int Filer = 8;    // files the month's insurance list
+constexpr int Officer = 3;    // the payslip's calculation
+constexpr int Clerk = 4;      // the work record only
+constexpr int Stranger = 7;   // the officer's rights in company 2
+constexpr int Filer = 8;      // files the month's insurance list
+constexpr int Everything = 9; // every right the system has, payroll's and the loan fund's among them
+
+// Every row of the payslip tables, to see that a refused write left them as they were.
+const QString PayslipTables = QStringLiteral(
+    "SELECT md5(coalesce((SELECT string_agg(to_jsonb(f)::text, ';' ORDER BY f.PersonelCode, f.Year, f.Month,"
+    " f.OrderCode) FROM Tbl_Fee_MonthFee f), '') || '|' || coalesce((SELECT string_agg(to_jsonb(i)::text, ';'"
+    " ORDER BY i.PersonelCode, i.Year, i.Month, i.OrderCode, i.ItemName) FROM Tbl_Fee_MonthFeeItems i), "
+    "''))");
 
 } // namespace
 
@@ -59,6 +67,10 @@ private Q_SLOTS:
         pAddUser(Clerk, QStringLiteral("ثبت کننده"), Password, {690, 13931, 13932, 13934, 13935});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {698, 699}, 2);
         pAddUser(Filer, QStringLiteral("بیمه"), Password, {14056});
+        pAddUser(Everything, QStringLiteral("همه کاره"), Password);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser SELECT 1, ?, RecNo"
+                                    " FROM Main.Tbl_SystemActionForms ON CONFLICT DO NOTHING"),
+                     {Everything}));
     }
 
     void cleanupTestCase()
@@ -531,11 +543,14 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(rows(), QStringLiteral(
                              "1403/5=1000000+2000000 110, 1403/6=9000000+0 010, 1403/7=330000+660000 010"));
-        const QString forged =
-            as(Officer,
-               QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{\"employee\": 1,"
-                              " \"insurance\": 1, \"sumAdd\": \"0\", \"sumUnder\": \"0\", \"pay\":"
-                              " \"0\", \"funds\": [{\"fund\": 7, \"employee\": \"5\"}]}', '{}', '{}')"));
+        // The save is internal; its own check of the fund still holds for the server's calculation.
+        const QString forgedFund =
+            QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{\"employee\": 1,"
+                           " \"insurance\": 1, \"sumAdd\": \"0\", \"sumUnder\": \"0\", \"pay\":"
+                           " \"0\", \"funds\": [{\"fund\": 7, \"employee\": \"5\"}]}', '{}', '{}')");
+        QVERIFY(as(Officer, forgedFund).contains(u"permission denied"));
+        pRestoreInstallation();
+        const QString forged = fValue(forgedFund);
         QVERIFY2(forged.contains(u"عضو صندوق پس انداز 7 نیست"), qPrintable(forged));
         QVERIFY(as(Officer,
                    QStringLiteral("INSERT INTO Tbl_Fee_PaymentDepository (Company, RecNo, RefEnrol, Year,"
@@ -657,11 +672,11 @@ private Q_SLOTS:
         const QString outcome = calculate();
         QCOMPARE(outcome.contains(message), refused);
         if (!refused) QCOMPARE(outcome, QString());
-        // The save with a kind of one's own finds the decree's.
-        const QString saved = as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1,"
-                                                         " '{\"insurance\": \"2\"}', '{}', '{}')"));
-        QCOMPARE(saved.contains(message), refused);
+        // The internal save handed another kind still finds the decree's.
         pRestoreInstallation();
+        const QString saved = fValue(QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1,"
+                                                    " '{\"insurance\": \"2\"}', '{}', '{}')"));
+        QCOMPARE(saved.contains(message), refused);
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_InsuranceReportHeads")));
     }
 
@@ -692,10 +707,9 @@ private Q_SLOTS:
                                     "Month, CodeInsurance, PersonelCode)"
                                     " VALUES (1, 1, 1403, 7, 1, '101')")));
         const QString file = QStringLiteral("SELECT dbo.SP_Fee_FileInsuranceReport(1, 1)");
-        const QString store = QStringLiteral(
-            "SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{\"employee\": 1, \"insurance\": 1,"
-            " \"sumAdd\": \"1\", \"sumUnder\": \"0\", \"pay\": \"1\", \"sumIncome\": \"1\"}',"
-            " '{\"P5\": \"1\"}', '{}')");
+        // A decree raised since, so a payslip stored now differs from the one before.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatItems SET Amount = 33000000 WHERE ItemName = 'P5'")));
+        const QString store = QStringLiteral("SELECT dbo.SP_Fee_CalculatePayslip(1, '101', 1403, 7, 1)");
         const QString outcome = filingFirst ? fSecondOfTwoSessions(file, store, Filer, Officer, Password)
                                             : fSecondOfTwoSessions(store, file, Officer, Filer, Password);
         QCOMPARE(outcome, second);
@@ -705,8 +719,7 @@ private Q_SLOTS:
             QStringLiteral("1"));
         const QString after = payslip();
         QCOMPARE(after == before, filingFirst);
-        if (!filingFirst)
-            QVERIFY2(after.startsWith(u"1 | 0 | 1 | 1 | 1 |") && after.endsWith(u"P5=1"), qPrintable(after));
+        if (!filingFirst) QVERIFY2(after.contains(u",P5=16500000,"), qPrintable(after));
         // Filed, the month's payslip is the one the list went out with.
         QVERIFY(calculate().contains(u"ارسال شده است"));
         pRestoreInstallation();
@@ -729,9 +742,9 @@ private Q_SLOTS:
             QStringLiteral(
                 R"(SELECT dbo.SP_Fee_SaveMonthInfo(1, '101', 1403, 7, 1, 1, '{"P100": 20}', '{}'))"),
             [&] {
-                return fExecText(officer,
-                                 QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{}',"
-                                                " '{\"P100\": \"15\"}', '{}'); COMMIT"))
+                return fExecText(
+                           officer,
+                           QStringLiteral("SELECT dbo.SP_Fee_CalculatePayslip(1, '101', 1403, 7, 1); COMMIT"))
                     .ok();
             });
         QVERIFY2(outcome.contains(u"قابل ویرایش نمیباشد"), qPrintable(outcome));
@@ -761,10 +774,10 @@ private Q_SLOTS:
         const QString refused = QStringLiteral("فیش حقوقی پرسنل 101 صادر شده است و قابل تغییر نمیباشد .");
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         QVERIFY(calculate().contains(refused));
-        QCOMPARE(as(Officer,
-                    QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{\"pay\": \"1\"}',"
-                                   " '{\"P5\": \"99\"}', '{}')")),
-                 refused);
+        QVERIFY(as(Officer,
+                   QStringLiteral("SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{\"pay\": \"1\"}',"
+                                  " '{\"P5\": \"99\"}', '{}')"))
+                    .contains(u"permission denied"));
         for (const QString &sql :
              {QStringLiteral("UPDATE Tbl_Fee_MonthFee SET Pay = 1"),
               QStringLiteral("DELETE FROM Tbl_Fee_MonthFee"),
@@ -781,6 +794,57 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         QVERIFY(calculate().contains(refused));
         pRestoreInstallation();
+    }
+
+    // A payslip holds only what the server reckons from the stored inputs, whoever writes, a user with every
+    // right included: the store takes no figures from a user, the supplements' store neither, the payslip
+    // tables take no direct write, and the calculation keeps to the session's company. What stays is the
+    // server's calculation, item for item.
+    void noPayslipButTheServers_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<int>("company");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString denied = QStringLiteral("permission denied");
+        // clang-format off
+        QTest::newRow("the store with figures of one's own") << Everything << 1 << "SELECT dbo.SP_Fee_SavePayslip(1, '101', 1403, 7, 1, '{\"pay\": \"99\", \"sumAdd\": \"99\"}', '{\"P5\": \"99\"}', '{}')" << denied;
+        QTest::newRow("the supplements' store") << Everything << 1 << "SELECT dbo.SP_Fee_CalcMotamam(1, 1403, 8, '101', 1, '[{\"year\": 1403, \"month\": 7, \"sumAdd\": \"99\", \"items\": {\"P5\": \"99\"}}]')" << denied;
+        QTest::newRow("the pay by hand") << Everything << 1 << "UPDATE Tbl_Fee_MonthFee SET Pay = 99, SumAdd = 99" << denied;
+        QTest::newRow("an item by hand") << Everything << 1 << "UPDATE Tbl_Fee_MonthFeeItems SET Amount = 99 WHERE ItemName = 'P5'" << denied;
+        QTest::newRow("an item added") << Everything << 1 << "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount) VALUES (1, '101', 1403, 7, 0, 'P7', 99)" << denied;
+        QTest::newRow("a payslip of one's own") << Everything << 1 << "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, SumAdd, Pay, ISFee) VALUES (1, '101', 1403, 8, 0, 99, 99, 1)" << denied;
+        QTest::newRow("the items dropped") << Everything << 1 << "DELETE FROM Tbl_Fee_MonthFeeItems" << denied;
+        QTest::newRow("another company calculates") << Stranger << 2 << "SELECT dbo.SP_Fee_CalculatePayslip(1, '101', 1403, 7, 1)" << "company 1 is not the session's";
+        QTest::newRow("calculated without the right") << Clerk << 1 << "SELECT dbo.SP_Fee_CalculatePayslip(1, '101', 1403, 7, 1)" << "699";
+        // clang-format on
+    }
+    void noPayslipButTheServers()
+    {
+        QFETCH(int, user);
+        QFETCH(int, company);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QCOMPARE(fConnectAs(1, Everything, Password), QString());
+        QCOMPARE(calculate(), QString());
+        pRestoreInstallation();
+        const QString before = fValue(PayslipTables);
+        const QString outcome = as(user, sql, {}, company);
+        QVERIFY2(outcome.contains(refusal), qPrintable(outcome));
+        pRestoreInstallation();
+        QCOMPARE(fValue(PayslipTables), before);
+        // The stored payslip is the server's reckoning of the stored inputs, head and items.
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT r -> 'items' = (SELECT jsonb_object_agg(i.ItemName, trim_scale(i.Amount)::text)"
+                "   FROM Tbl_Fee_MonthFeeItems i WHERE i.Company = 1 AND i.PersonelCode = '101'"
+                "    AND i.Year = 1403 AND i.Month = 7 AND i.OrderCode = 0 AND i.Amount IS NOT NULL)"
+                " AND (r #>> '{head,pay}')::numeric = f.Pay AND (r #>> '{head,sumAdd}')::numeric = f.SumAdd"
+                " FROM Calc.Fun_Fee_Payslip(dbo.Fun_Fee_PayslipInputs(1, '101', 1403, 7, 1), '101', 1403, 7, "
+                "1) r,"
+                " Tbl_Fee_MonthFee f WHERE f.Company = 1 AND f.PersonelCode = '101' AND f.Year = 1403"
+                " AND f.Month = 7 AND f.OrderCode = 0")),
+            QStringLiteral("true"));
     }
 };
 

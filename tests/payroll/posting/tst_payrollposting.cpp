@@ -172,12 +172,13 @@ private Q_SLOTS:
             "VALUES"
             " (1, 3, '1003', 'سارا', 'سوم');"
             "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '3', 3);")));
-        QCOMPARE(
-            as(Poster, QString(SavePayslip).replace(QStringLiteral("(1, '2',"), QStringLiteral("(1, '3',"))),
-            QStringLiteral("برای ماه فروردین سند حسابداری صادره شده است."));
+        // The payslip's store is the server calculation's alone (no user calls it); its refusals hold for it.
+        QVERIFY(as(Poster, SavePayslip).contains(u"permission denied"));
+        QVERIFY(fValue(QString(SavePayslip).replace(QStringLiteral("(1, '2',"), QStringLiteral("(1, '3',")))
+                    .contains(QStringLiteral("برای ماه فروردین سند حسابداری صادره شده است.")));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '3';"
                                     "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 3")));
-        QVERIFY(as(Poster, SavePayslip).contains(QStringLiteral("صادر شده است")));
+        QVERIFY(fValue(SavePayslip).contains(QStringLiteral("صادر شده است")));
         QVERIFY(post().startsWith(u'<'));
         // Another voucher's reference on a row of the month stays when this one is taken back.
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo"
@@ -193,7 +194,7 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo"
                                     " = 0")));
-        QCOMPARE(as(Poster, SavePayslip), QString());
+        QVERIFY(fRun(SavePayslip));
         QVERIFY(post().toInt() > 0);
     }
 
@@ -213,8 +214,8 @@ private Q_SLOTS:
         }
         QCOMPARE(as(Poster2, Build, {Month1}),
                  QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"));
-        QCOMPARE(as(Poster2, SavePayslip),
-                 QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"));
+        QVERIFY(fValue(SavePayslip)
+                    .contains(QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد")));
         TestDatabase::fAsSuperuser(
             QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity"
                            " WHERE usename = '%1'")
