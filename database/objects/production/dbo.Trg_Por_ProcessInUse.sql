@@ -87,3 +87,11 @@ COMMENT ON FUNCTION dbo.Fun_Por_ProcessInUse IS
     'Whether daily work reports use a process. Called by Trg_Por_ProcessInUse and the process design window.';
 COMMENT ON FUNCTION dbo.Trg_Por_ProcessInUse IS
     'Keeps a process that daily work reports use, with its stations, station products and activities.';
+COMMENT ON TRIGGER Trg_Por_ProcessInUse ON dbo.Tbl_Por_ProductionActivity IS
+    'Keeps the activities of a process that daily work reports use.';
+COMMENT ON TRIGGER Trg_Por_ProcessInUse ON dbo.Tbl_Por_ProductionLineStation IS
+    'Keeps the stations of a process that daily work reports use.';
+COMMENT ON TRIGGER Trg_Por_ProcessInUse ON dbo.Tbl_Por_StationProducts IS
+    'Keeps the station products of a process that daily work reports use.';
+COMMENT ON TRIGGER Trg_Por_ProcessInUse ON dbo.Tbl_Por_ProjectObjectStandard IS
+    'Keeps the process rows that daily work reports use.';
