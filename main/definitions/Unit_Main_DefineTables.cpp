@@ -178,13 +178,7 @@ bool TForm_Main_DefineTables::fHasValues() const
 
 bool TForm_Main_DefineTables::fErrorInsert()
 {
-    MyEdit_Title->setText(MyEdit_Title->text().trimmed());
-    if (MyEdit_Title->text().isEmpty()) {
-        pMsgEnter(QStringLiteral("عنوان"));
-        fSetFocus(MyEdit_Title);
-        return true;
-    }
-    return false;
+    return fTitleMissing(MyEdit_Title);
 }
 
 bool TForm_Main_DefineTables::fInUse()
