@@ -38,6 +38,15 @@ void pFillLookup(QComboBox *box, const QString &sql, const QVariantList &values)
     FieldBinder::pSetLookupKey(box, key);
 }
 
+bool fTitleMissing(QLineEdit *title)
+{
+    title->setText(title->text().trimmed());
+    if (!title->text().isEmpty()) return false;
+    pMsgEnter(QStringLiteral("عنوان"));
+    fSetFocus(title);
+    return true;
+}
+
 int fSavedServerKey(const QString &sql, const QVariantList &values)
 {
     QSqlQuery key = fOpenQuery(sql, values);
@@ -191,13 +200,7 @@ void TForm_Main_DefineCodings::AclClearExecute()
 
 bool TForm_Main_DefineCodings::fErrorInsert()
 {
-    MyEdit_Title->setText(MyEdit_Title->text().trimmed());
-    if (MyEdit_Title->text().isEmpty()) {
-        pMsgEnter(QStringLiteral("عنوان"));
-        fSetFocus(MyEdit_Title);
-        return true;
-    }
-    return false;
+    return fTitleMissing(MyEdit_Title);
 }
 
 bool TForm_Main_DefineCodings::fInUse()

@@ -11,11 +11,14 @@ class DataSet;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class TMyDBGrid;
 class TMyEdit;
 
 // Fills a lookup with the (key, title) rows of a query; the standard SQL message on failure.
 void pFillLookup(QComboBox *box, const QString &sql, const QVariantList &values);
+// Trims a title box; true, the title asked for and the box focused, when it is left empty.
+bool fTitleMissing(QLineEdit *title);
 // The key a server save returns; throws SqlError when the server refuses.
 int fSavedServerKey(const QString &sql, const QVariantList &values);
 

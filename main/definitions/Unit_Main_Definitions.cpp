@@ -8,6 +8,7 @@
 #include "definitions/Unit_Main_DefineForms.h"
 #include "definitions/Unit_Main_DefineGroupNumber.h"
 #include "definitions/Unit_Main_DefineShiftWork.h"
+#include "definitions/Unit_Main_DefineTables.h"
 #include "definitions/Unit_Main_DesAccounting.h"
 #include "definitions/Unit_Main_Geography.h"
 #include "definitions/Unit_Main_StandardDes.h"
@@ -36,6 +37,13 @@ void pRegisterDefinitionForms()
     Registry::pRegisterHook(QStringLiteral("TForm_Main_DefineForms.ShowForm"),
                             [](const QVariantList &arguments) {
                                 TForm_Main_DefineForms::ShowForm(arguments.value(0).toInt());
+                                return QVariant();
+                            });
+    Registry::pRegisterFormClass<TForm_Main_DefineTables>("TForm_Main_DefineTables");
+    // A null owner is the current company.
+    Registry::pRegisterHook(QStringLiteral("TForm_Main_DefineTables.ShowForm"),
+                            [](const QVariantList &arguments) {
+                                TForm_Main_DefineTables::ShowForm(arguments.value(0).toInt());
                                 return QVariant();
                             });
     Registry::pRegisterFormClass<TForm_Main_StandardDes>("TForm_Main_StandardDes");

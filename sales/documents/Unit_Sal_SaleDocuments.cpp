@@ -954,6 +954,12 @@ bool TForm_Sal_SaleDocuments::fAccessDeniedProcess(const QString &right)
     return !refusal.isEmpty();
 }
 
+bool TForm_Sal_SaleDocuments::fHasProcessRight(const QString &right)
+{
+    return fSqlValue(QStringLiteral("SELECT Sal.Fun_ProcessRight(?, ?, ?)"),
+                     {vRefProcess, vRefForm, right}) == QLatin1String("true");
+}
+
 bool TForm_Sal_SaleDocuments::fErrorChange()
 {
     if (!vActiveCustomer) {

@@ -252,6 +252,8 @@ private:
     bool fDisableProcess(bool show);
     // The user lacks the process right of the form (the server's refusal shown).
     bool fAccessDeniedProcess(const QString &right);
+    // Whether the user holds the process right of the form (nothing shown).
+    bool fHasProcessRight(const QString &right);
     // The shown document may not be changed: its party or seller is inactive.
     bool fErrorChange();
     void pFindCustomer();

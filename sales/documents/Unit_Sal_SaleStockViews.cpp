@@ -272,6 +272,8 @@ void TSal_SaleStockViews::ToolButton_AttachClick()
     if (vForm->fEditing() || !head.isOpen() || head.isEmpty()) return;
     if (fAccessDenied(QStringLiteral("ويرايش"), fSaleRight(3183))) return;
     TForm_Main_AttachFile files(vForm);
+    // Without the process's edit right the files are only looked at: the server refuses the change.
+    files.vAccessEdit = vForm->fHasProcessRight(QStringLiteral("edit"));
     files.pManagerForm(QStringLiteral("Sal"), QStringLiteral("Tbl_AttachFileDocument"),
                        QStringLiteral("RefDocument"), head.value(QStringLiteral("RecNo")).toInt());
     fShowFormModal(files);

@@ -1,7 +1,7 @@
 -- What a saved sale document of the session's company needs of its one-off buyer: 0 nothing (not a
 -- miscellaneous customer's, or its buyer is recorded), 1 the buyer copied from its basis document's, 2 the
 -- buyer still to be asked for (no basis, or a basis without one). The copy goes through the buyer's own
--- store, with its rules.
+-- store, with its rules. A basis the user may not see gives nothing, so its buyer is asked for.
 CREATE OR REPLACE FUNCTION Sal.SP_OtherAddressAfterSave(p_company integer, p_document integer)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -22,6 +22,9 @@ BEGIN
     IF coalesce(v_prior, 0) > 0 THEN
         SELECT o.* INTO v_basis FROM Sal.Tbl_OtherAddress o
          WHERE o.Company = p_company AND o.RefRecNo = v_prior AND coalesce(btrim(o.CustomerName), '') <> ''
+           AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument b
+                        WHERE b.Company = o.Company AND b.RecNo = o.RefRecNo
+                          AND coalesce(b.RefProcess <> ALL (Sal.Fun_HiddenProcesses()), true))
          ORDER BY o.RecNo LIMIT 1;
         IF FOUND THEN
             PERFORM Sal.SP_SaveOtherAddress(p_company, p_document, v_basis.CustomerName, v_basis.RefCity,

@@ -4,6 +4,8 @@
 -- share-locked by the posted check, so a posting in flight and this store never pass each other). A city is stored as
 -- chosen, none when none was chosen. The document's own key and company come from its header, so the row
 -- always stays with its document. Its key is taken here as the owner: users' roles do not write the table.
+-- Only a user who may change the document stores its buyer, or records a first one as its maker
+-- (Sal.SP_RequireDocumentPartRight); a document the user may not see is not found.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveOtherAddress(
     p_company integer, p_document integer, p_name text, p_city integer, p_national text, p_economic text,
     p_tel text, p_fax text, p_email text, p_address text, p_postal text)
@@ -19,11 +21,15 @@ BEGIN
     SELECT c.IndexKind INTO v_kind
       FROM Sal.Tbl_HeadDocument h
       LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer
-     WHERE h.Company = p_company AND h.RecNo = p_document;
+     WHERE h.Company = p_company AND h.RecNo = p_document
+       FOR NO KEY UPDATE OF h;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'sale document % of company % does not exist', p_document, p_company
             USING ERRCODE = 'no_data_found';
     END IF;
+    -- Under the header's lock, so that a first buyer is first when it is stored.
+    PERFORM Sal.SP_RequireDocumentPartRight(p_company, p_document, NOT EXISTS (
+        SELECT 1 FROM Sal.Tbl_OtherAddress o WHERE o.Company = p_company AND o.RefRecNo = p_document));
     IF v_kind IS DISTINCT FROM 2 THEN
         RAISE EXCEPTION 'مشتری سند فروش متفرقه نمی باشد.' USING ERRCODE = 'check_violation';
     END IF;

@@ -74,8 +74,8 @@ QString fReadersSql()
 }
 
 // Company %1's sale documents, shop documents and older shop sales of processes %2 (1 visible, 2 hidden),
-// with their rows, factors, gifts, settlements and links. Keys of process p are p * 100 and up; the hidden
-// process sells seven times the visible one's quantities.
+// with their rows, factors, gifts, settlements, links, one-off buyers and files. Keys of process p are
+// p * 100 and up; the hidden process sells seven times the visible one's quantities.
 const QString SaleFixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind, IndexSpecial, CostCenter,"
     " Cellar, Amount) VALUES (%1, 11, '011', 'فاکتور فروش', 3002, 2, 0, 1, 1);"
@@ -108,6 +108,10 @@ const QString SaleFixture = QStringLiteral(
     "INSERT INTO Sal.Tbl_DocumentOrigin (Company, Origin, SourceKey, RefRecNo)"
     " SELECT %1, 'test', 'K' || k, k FROM p;"
     "INSERT INTO Sal.Tbl_ExportInformations (Company, SalAdvert, Commission) SELECT %1, k, m FROM p;"
+    "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName, NationalCode)"
+    " SELECT %1, k, k, 'خریدار ' || p, '00' || k FROM p;"
+    "INSERT INTO Sal.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, FileStock)"
+    " SELECT k, %1, k, 'pdf', 'سند ' || p, '\\x01' FROM p;"
     "INSERT INTO Sal.Tbl_Store_HeadDocument (Id, Company, RecNo_FiscalYear, DocumentNo, DayNo, DocumentDate,"
     " IndexStatus, RecNo_Process, RecNo_Form, Id_StoreCashBox, RecNo_Customer, RecNo_Cellar, SumAmount, "
     "SumTot)"
@@ -373,8 +377,8 @@ private Q_SLOTS:
             " FROM Main.Tbl_SystemActionForms WHERE RecNo NOT IN (3173, 7151%3)");
         for (const auto &[user, company] : {std::pair{Blind, 1}, {Seer, 1}, {NoAmounts, 1}, {Mirror, 2}}) {
             pAddUser(user, QStringLiteral("کاربر %1").arg(user), Password, {}, company);
-            QVERIFY(fRun(
-                rights.arg(company).arg(user).arg(user == NoAmounts ? QStringLiteral(", 3341, 3342") : QString())));
+            QVERIFY(fRun(rights.arg(company).arg(user).arg(user == NoAmounts ? QStringLiteral(", 3341, 3342")
+                                                                             : QString())));
             QVERIFY(
                 fRun(QStringLiteral(
                          "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser,"
@@ -413,7 +417,8 @@ private Q_SLOTS:
              {"sal.tbl_headdocument", "sal.tbl_store_headdocument", "tbl_recieveandclearing",
               "tbl_clr_headdocument", "tbl_exr_headdocument", "sal.tbl_detailqtybelong",
               "tbl_exr_detaildocuments", "tbl_exr_exchequerpurpose", "tbl_exr_selectforpayment",
-              "tbl_exr_requestfromexchequersecondersdetails", "exr.tbl_varianceworkitem"})
+              "tbl_exr_requestfromexchequersecondersdetails", "exr.tbl_varianceworkitem",
+              "sal.tbl_otheraddress", "sal.tbl_attachfiledocument"})
             QVERIFY2(tables.contains(QLatin1String(table)), table);
     }
 

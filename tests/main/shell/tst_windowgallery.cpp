@@ -141,9 +141,6 @@ QStringList englishTexts(const QWidget *window)
 // Menu entries that open nothing, each until the issue named builds what it opens.
 const QStringList KnownGaps = [] {
     QStringList gaps{
-        // The score tables' window (issue 191).
-        QStringLiteral(
-            "TFrame_Fee_Main NavBar_Item_DefineTables «تعريف جدول امتيازي» (TForm_Main_DefineTables)"),
         // The service-costing frame, whose module entry stays hidden (issue 199).
         QStringLiteral("TFrame_Serv_Main: no menu")};
     gaps.sort();

@@ -24,6 +24,10 @@ constexpr int Clerk = 3;    // a sales clerk of company 1 with every right of pr
 constexpr int Second = 5;   // another such clerk
 constexpr int Viewer = 6;   // may only view the process's documents
 constexpr int Stranger = 4; // a clerk of company 2
+constexpr int Blind = 7;    // the sale window's edit right, no right on any process
+constexpr int Maker = 8;    // may view and make process 1's invoices, no sale window right
+constexpr int Editor = 9;   // may view and edit process 1's invoices, no sale window right
+constexpr int Keeper = 10;  // the customers' attachment right alone
 
 // Company 1: the invoice form 20 of process 1 (confirmed by its own step, numbered automatically with the
 // date switch on, prefix "1403/R-"), warehouse 500 and the consignment warehouse 501, items 1-3, service 5,
@@ -246,6 +250,15 @@ private Q_SLOTS:
         pAddUser(Second, QStringLiteral("فروشنده دوم"), Password, {3183, 3186, 3013, 3023, 3341});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {3183, 3186});
         pAddUser(Stranger, QStringLiteral("فروشنده دیگر"), Password, {3183, 3186}, 2);
+        pAddUser(Blind, QStringLiteral("نابینا"), Password, {3183});
+        pAddUser(Maker, QStringLiteral("سازنده"), Password);
+        pAddUser(Editor, QStringLiteral("ویراستار"), Password);
+        pAddUser(Keeper, QStringLiteral("بایگان"), Password, {3233});
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, "
+            "IsInsert,"
+            " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 20, 1, 20, 8, 1, 1, 0, 0, 1, 0, 0),"
+            " (1, 21, 1, 20, 9, 1, 0, 1, 0, 1, 0, 0)")));
     }
 
     void cleanupTestCase() { SaleDocumentTestData::pDropDatabase(); }
@@ -1752,6 +1765,161 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([] { SaleDocumentsData::pDelete(100, 1); }), message);
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 100")),
                  QStringLiteral("2"));
+    }
+    // What a sale document carries follows the document: its files are read with it under the sale window's
+    // edit right and written under the process's edit right too; its one-off buyer is read with it and
+    // stored by whoever may change it, a first one also by whoever may make it; a customer's files under
+    // right 3233. Document 910 has a file and no buyer, 911 a buyer (both of process 1, customer 103 a
+    // miscellaneous one); customer 100 has a file.
+    void partsFollowTheDocument_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<QString>("changes");
+        struct Case
+        {
+            const char *name;
+            int user;
+            const char *reads, *changes;
+        };
+        // reads: document files/customer files/buyers; changes: attach, remove, first buyer, other buyer,
+        // customer file (+ made, - refused or without effect).
+        const Case cases[] = {
+            {"clerk", Clerk, "1/0/1", "+ + + + -"},
+            {"viewer", Viewer, "1/0/1", "- - - - -"},
+            {"user who sees no process", Blind, "0/0/0", "- - - - -"},
+            {"maker", Maker, "0/0/1", "- - + - -"},
+            {"editor without the window's right", Editor, "0/0/1", "- - - - -"},
+            {"customers' attachment right", Keeper, "0/1/0", "- - - - +"},
+            {"another company's clerk", Stranger, "0/0/0", "- - - - -"},
+        };
+        for (const Case &c : cases)
+            QTest::newRow(c.name) << c.user << QString::fromLatin1(c.reads) << QString::fromLatin1(c.changes);
+    }
+    void partsFollowTheDocument()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, reads);
+        QFETCH(QString, changes);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexKind)"
+            " VALUES (1, 103, '103', 1, 2) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, RefForm, RefProcess, RefCustomer,"
+            " IndexStatus) VALUES (1, 910, '1403/01/01', 20, 1, 103, 1), (1, 911, '1403/01/01', 20, 1, 103, "
+            "1);"
+            "DELETE FROM Sal.Tbl_AttachFileDocument; DELETE FROM Sal.Tbl_OtherAddress;"
+            "INSERT INTO Sal.Tbl_AttachFileDocument (RecNo, Company, RefDocument, RefCustomer, Suffix, "
+            "FileName,"
+            " FileStock) VALUES (1, 1, 910, NULL, 'pdf', 'a', '\\x01'), (2, 1, NULL, 100, 'pdf', 'b', "
+            "'\\x02');"
+            "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName) VALUES (1, 1, 911, "
+            "'اول')")));
+        const int company = user == Stranger ? 2 : 1;
+        QCOMPARE(fConnectAs(company, user, Password), QString());
+        QCOMPARE(
+            fCountAs(QStringLiteral(
+                "SELECT concat_ws('/', (SELECT count(*) FROM Sal.Tbl_AttachFileDocument WHERE RefDocument"
+                " IS NOT NULL), (SELECT count(*) FROM Sal.Tbl_AttachFileDocument WHERE RefCustomer IS NOT"
+                " NULL), (SELECT count(*) FROM Sal.Tbl_OtherAddress))")),
+            reads);
+        // Each change as the user, then whether it was made, as the installation sees it.
+        const struct
+        {
+            const char *sql, *made;
+        } steps[] = {
+            {"INSERT INTO Sal.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
+             "FileStock)"
+             " VALUES (3, 1, 910, 'pdf', 'c', '\\x03')",
+             "SELECT count(*) = 1 FROM Sal.Tbl_AttachFileDocument WHERE RecNo = 3"},
+            {"DELETE FROM Sal.Tbl_AttachFileDocument WHERE RecNo = 1",
+             "SELECT count(*) = 0 FROM Sal.Tbl_AttachFileDocument WHERE RecNo = 1"},
+            {"SELECT Sal.SP_SaveOtherAddress(1, 910, 'تازه', NULL, '', '', '', '', '', '', '')",
+             "SELECT count(*) = 1 FROM Sal.Tbl_OtherAddress WHERE RefRecNo = 910"},
+            {"SELECT Sal.SP_SaveOtherAddress(1, 911, 'دوم', NULL, '', '', '', '', '', '', '')",
+             "SELECT count(*) = 1 FROM Sal.Tbl_OtherAddress WHERE RefRecNo = 911 AND CustomerName = 'دوم'"},
+            {"INSERT INTO Sal.Tbl_AttachFileDocument (RecNo, Company, RefCustomer, Suffix, FileName, "
+             "FileStock)"
+             " VALUES (4, 1, 100, 'pdf', 'd', '\\x04')",
+             "SELECT count(*) = 1 FROM Sal.Tbl_AttachFileDocument WHERE RecNo = 4"},
+        };
+        QStringList made;
+        for (const auto &step : steps) {
+            fUserMessage(QLatin1String(step.sql));
+            made << (fValue(QLatin1String(step.made)) == QLatin1String("true") ? QStringLiteral("+")
+                                                                               : QStringLiteral("-"));
+        }
+        QCOMPARE(made.join(u' '), changes);
+        QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_AttachFileDocument; DELETE FROM"
+                                           " Sal.Tbl_OtherAddress")));
+    }
+
+    // A file stays with what it belongs to, and belongs to one thing; a buyer is not copied from a basis the
+    // user may not see; a first buyer stored by another session meanwhile is no longer the maker's to store.
+    void partsStayWithTheirDocument()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, IndexKind)"
+            " VALUES (1, 103, '103', 1, 2) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+            " VALUES (1, 2, 'P2', 'پنهان', 1);"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf)"
+            " VALUES (1, 9, 2, 20, 1, 1);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, RefForm, RefProcess, RefCustomer,"
+            " IndexStatus, RefPriorForm) VALUES (1, 910, '1403/01/01', 20, 1, 103, 1, NULL),"
+            " (1, 912, '1403/01/01', 20, 1, 103, 1, 913), (1, 913, '1403/01/01', 20, 2, 103, 1, NULL);"
+            "INSERT INTO Sal.Tbl_OtherAddress (Company, RecNo, RefRecNo, CustomerName) VALUES (1, 1, 913, "
+            "'پنهان');"
+            "INSERT INTO Sal.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
+            "FileStock)"
+            " VALUES (1, 1, 910, 'pdf', 'a', '\\x01')")));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_AttachFileDocument SET RefDocument = 912")),
+                 QStringLiteral("ضمیمه به سند دیگری منتقل نمی شود"));
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Sal.Tbl_AttachFileDocument SET RefCustomer = 100")),
+                 QStringLiteral("ضمیمه به سند دیگری منتقل نمی شود"));
+        QCOMPARE(
+            fUserMessage(QStringLiteral(
+                "INSERT INTO Sal.Tbl_AttachFileDocument (RecNo, Company, RefDocument, RefCustomer, Suffix,"
+                " FileName, FileStock) VALUES (5, 1, 910, 100, 'pdf', 'e', '\\x05')")),
+            QStringLiteral("ضمیمه باید به یک سند فروش یا یک مشتری تعلق داشته باشد"));
+        // Onto the hidden process's document: not found, whatever the other rights.
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "INSERT INTO Sal.Tbl_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName,"
+                     " FileStock) VALUES (6, 1, 913, 'pdf', 'f', '\\x06')")),
+                 QStringLiteral("سند مورد نظر یافت نشد"));
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "SELECT Sal.SP_SaveOtherAddress(1, 913, 'x', NULL, '', '', '', '', '', '', '')")),
+                 QStringLiteral("سند مورد نظر یافت نشد"));
+        // The hidden basis's buyer is not copied: the clerk is asked for one.
+        QCOMPARE(fCountAs(QStringLiteral("SELECT Sal.SP_OtherAddressAfterSave(1, 912)")),
+                 QStringLiteral("2"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_OtherAddress WHERE RefRecNo = 912")),
+                 QStringLiteral("0"));
+
+        // The maker's first buyer waits for the clerk's, and then is a change the maker may not make.
+        pRestoreInstallation();
+        const QSqlDatabase installation = QSqlDatabase::database(TestDatabase::Installation, false);
+        QVERIFY(
+            fExecText(installation,
+                      QStringLiteral("BEGIN; SELECT 1 FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo ="
+                                     " 910 FOR NO KEY UPDATE; INSERT INTO Sal.Tbl_OtherAddress (Company,"
+                                     " RecNo, RefRecNo, CustomerName) VALUES (1, 2, 910, 'اول')"))
+                .ok());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Maker, Password,
+            QStringLiteral(
+                "SELECT Sal.SP_SaveOtherAddress(1, 910, 'سازنده', NULL, '', '', '', '', '', '', '')"),
+            [&] { return fExecText(installation, QStringLiteral("COMMIT")).ok(); });
+        QVERIFY2(outcome.contains(QStringLiteral("ويرايش")), qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT CustomerName FROM Sal.Tbl_OtherAddress WHERE RefRecNo = 910")),
+                 QStringLiteral("اول"));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Sal.Tbl_AttachFileDocument; DELETE FROM Sal.Tbl_OtherAddress;"
+                           "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo IN (910, 912, 913);"
+                           "DELETE FROM Sal.Tbl_ProcessForm WHERE RefProcess = 2; DELETE FROM "
+                           "Sal.Tbl_DefineProcess WHERE RecNo = 2")));
     }
 };
 

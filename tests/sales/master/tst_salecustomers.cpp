@@ -32,7 +32,8 @@ using namespace UserRoles;
 
 // Customers on the server and in their windows. Company 1 has persons 101 (000101), 102 (000102), 103 (a
 // code too short, 1003), companies 201 (000201) and 202, and cost centre 301; company 2 has person 901 and
-// its customer. Clerk holds every customers right, NoRight none; Other is a clerk of company 2.
+// its customer. Clerk holds every customers right and the sale window's edit right (a document's one-off
+// buyer is stored under it), NoRight none; Other is a clerk of company 2.
 class tst_SaleCustomers : public QObject
 {
     Q_OBJECT
@@ -109,7 +110,7 @@ private Q_SLOTS:
             "INSERT INTO Main.Tbl_SystemManager (Company, SalLenCustomer, SalLenCustomerCompany) VALUES (1, "
             "6, 6)"
             " ON CONFLICT DO NOTHING")));
-        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, CustomerRights);
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password, CustomerRights + QList<int>{3183});
         pAddUser(NoRight, QStringLiteral("بی حق"), Password);
         pAddUser(Other, QStringLiteral("فروشنده دیگر"), Password, CustomerRights, 2);
         // Linker may also add customers' agents (4077), attach files (3233) and print (31).
