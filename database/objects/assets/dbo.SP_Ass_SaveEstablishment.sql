@@ -4,7 +4,8 @@
 -- from the calculation date; CompleteDay the days from the calculation date to the end, CounterDay those
 -- before StartDate; a life the caller sends is not read), and the thread's opening calculation row carrying
 -- the accumulated depreciation brought in. New (RecNo 0) under right 3524, edited (RecNo, DRecNo) under
--- 3525 and only while nothing holds the asset (dbo.Fun_Ass_AssetHeld). Each check refuses with its message,
+-- 3525 and only while nothing holds the asset (dbo.Fun_Ass_AssetHeld). An operation date after the
+-- establishment date is refused but for PutIntoUse, the window of assets before use (right 3690). Each check refuses with its message,
 -- whoever calls. The document date is the day after the company's establishment date.
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveEstablishment(p jsonb, OUT RecNo integer, OUT DRecNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -90,6 +91,15 @@ BEGIN
     END IF;
     IF v_exploit AND v_calc <> '' AND NOT dbo.Fun_Main_ValidSolarDate(v_calc) THEN
         RAISE EXCEPTION '%', 'تاریخ محاسبه استهلاک نامعتبر است.' USING ERRCODE = 'check_violation';
+    END IF;
+    -- An asset in use before the system was in use by the establishment date; one put into use later comes
+    -- through the window of assets before use (PutIntoUse, under its right).
+    IF v_exploit AND v_exploit_date > v_stab THEN
+        IF coalesce((p ->> 'PutIntoUse')::boolean, false) THEN
+            PERFORM Clr.SP_RequireRight(3690);
+        ELSE
+            RAISE EXCEPTION '%', 'تاریخ بهره برداری باید قبل از تاریخ استقرار باشد.' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
     IF v_stab < v_buy THEN
         RAISE EXCEPTION '%', 'تاریخ خرید باید قبل از تاریخ استقرار باشد.' USING ERRCODE = 'check_violation';

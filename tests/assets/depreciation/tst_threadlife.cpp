@@ -245,6 +245,26 @@ private Q_SLOTS:
                  QStringLiteral("%1 %2 %2 %3 %4").arg(start, end).arg(fDayCount(calc, end)).arg(counterDays));
     }
 
+    // An asset in use only after the establishment date is refused as an establishment, whoever calls; the
+    // window of assets before use puts one into use later, under its own right, which a user without it
+    // cannot borrow by naming that path.
+    void usedAfterEstablishment()
+    {
+        QVariantMap p = fEstablishment(QStringLiteral("straight3"), QStringLiteral("1403/02/01"),
+                                       QStringLiteral("1200000"), QStringLiteral("1"));
+        p[QStringLiteral("ExploitDate")] = QStringLiteral("1403/02/01");
+        QCOMPARE(fConnectAs(1, 51, Password), QString());
+        const QString refused = fAssRefusal([&] { fAssSaveEstablishment(p); });
+        p[QStringLiteral("PutIntoUse")] = true;
+        const QString borrowed = fAssRefusal([&] { fAssSaveEstablishment(p); });
+        pAsAdministrator();
+        QVERIFY2(refused.contains(QStringLiteral("تاریخ بهره برداری باید قبل از تاریخ استقرار باشد.")),
+                 qPrintable(refused));
+        QVERIFY(!borrowed.contains(QStringLiteral("تاریخ بهره برداری")));
+        QVERIFY2(!borrowed.isEmpty(), qPrintable(borrowed));
+        QVERIFY(fAssSaveEstablishment(p).asset > 0);
+    }
+
     // A renewal saved as a user's role with a life in the call gets its new rate's years from the effective
     // date; the old life signature of the acquisitions' thread is gone, so no caller hands one in.
     void priceChangeLife()
