@@ -442,6 +442,9 @@ private Q_SLOTS:
         const int sold = window.fAsset();
         TForm_Ass_AssetExport sale;
         sale.pManagerForm(3521);
+        // The sale's price is not typed here: the window says it goes on the sale document.
+        QVERIFY(!sale.Label_SalePrice->isHidden());
+        QVERIFY(sale.Label_SalePrice->text().contains(QStringLiteral("سند فروش")));
         sale.AclNew->trigger();
         sale.MyEdit_DocumentDate->setText(QStringLiteral("1403/05/10"));
         sale.MyEdit_OperativeDate->setText(QStringLiteral("1403/05/10"));
@@ -465,6 +468,7 @@ private Q_SLOTS:
         // A deletion types a cost and a sale amount per asset: grouped as typed, summed below, saved.
         TForm_Ass_AssetExport scrap;
         scrap.pManagerForm(3522);
+        QVERIFY(scrap.Label_SalePrice->isHidden());
         QVERIFY(!scrap.TableWidget_Assets->isColumnHidden(TForm_Ass_AssetExport::ColTotal));
         QVERIFY(sale.TableWidget_Assets->isColumnHidden(TForm_Ass_AssetExport::ColTotal));
         scrap.AclNew->trigger();
