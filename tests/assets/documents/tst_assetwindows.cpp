@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ModalAction.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
@@ -55,23 +56,6 @@
 using namespace UserRoles;
 
 namespace {
-// Acts on the modal window that opening shows, as a user does, with the scripted responder out of the way.
-template <typename Dialog>
-bool fInModal(const std::function<void()> &open, const std::function<void(Dialog *)> &act)
-{
-    ScriptedResponder::stop();
-    const auto restart = qScopeGuard([] { ScriptedResponder::start(); });
-    bool done = false;
-    QTimer::singleShot(0, qApp, [&] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        act(dialog);
-        done = true;
-    });
-    open();
-    return done;
-}
-
 // Chooses the pick list's row whose field holds the text.
 std::function<void(TForm_MultiList *)> fChoose(const QString &field, const QString &text)
 {
