@@ -44,19 +44,6 @@ AssMonth fMonth(const QString &first)
     return {first, fMonthEdge(first, QStringLiteral("End")), {}};
 }
 
-// Runs a month for the assets as the session's user; the rows written or removed.
-int fDepRun(const QString &first, int mode, const QList<int> &assets)
-{
-    QStringList keys;
-    for (int a : assets)
-        keys << QString::number(a);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation(?, ?, ?, '', ?::integer[])"),
-                   {first, fMonthEdge(first, QStringLiteral("End")), mode,
-                    QString(QStringLiteral("{") + keys.join(u',') + u'}')});
-    return q.next() ? q.value(0).toInt() : -1;
-}
-
 // Half a rial and above rounds up (amounts are never negative here).
 qint64 fRound(qint64 num, qint64 den)
 {
@@ -185,7 +172,7 @@ private Q_SLOTS:
             bookB -= amountB;
             counterB += days;
             expectB << key + QStringLiteral(" %1 %2").arg(days).arg(amountB);
-            QCOMPARE(fDepRun(first, 1, {a, b}), dA > 0 ? 2 : 1);
+            QCOMPARE(fAssDepRun(first, 1, {a, b}), dA > 0 ? 2 : 1);
             first = fDateAdd(first, QStringLiteral("Month"), QStringLiteral("+"), 1);
         }
         QCOMPARE(fRows(a), expectA);
@@ -202,7 +189,7 @@ private Q_SLOTS:
                    {b}),
             QStringLiteral("%1 %2").arg(bookB).arg(counterB));
         // A finished thread writes no more rows.
-        QCOMPARE(fDepRun(QStringLiteral("1406/01/01"), 1, {a}), 0);
+        QCOMPARE(fAssDepRun(QStringLiteral("1406/01/01"), 1, {a}), 0);
     }
 
     // A month whose month before is missing is refused with the plaque listed, and writes nothing; the
@@ -216,13 +203,13 @@ private Q_SLOTS:
         QCOMPARE(findings.first().errorNo, 1);
         QCOMPARE(findings.first().text, QStringLiteral("استهلاک ماه قبل دارایی محاسبه نشده است."));
         QVERIFY(fAssRefusal([&] {
-                    fDepRun(QStringLiteral("1403/03/01"), 1, {a});
+                    fAssDepRun(QStringLiteral("1403/03/01"), 1, {a});
                 }).contains(QStringLiteral("استهلاک ماه قبل دارایی محاسبه نشده است.")));
         QCOMPARE(fRows(a), QStringList());
         QVERIFY(fAssDepreciationFindings(fMonth(QStringLiteral("1403/01/01")), 1, {}, {a}).isEmpty());
-        QCOMPARE(fDepRun(QStringLiteral("1403/01/01"), 1, {a}), 1);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/01/01"), 1, {a}), 1);
         // Computing a month again writes nothing more.
-        QCOMPARE(fDepRun(QStringLiteral("1403/01/01"), 1, {a}), 0);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/01/01"), 1, {a}), 0);
     }
 
     // Taking a month back gives the threads back exactly; it is refused while the next month is
@@ -230,20 +217,20 @@ private Q_SLOTS:
     void takeBack()
     {
         const int a = fAsset(declining, QStringLiteral("987654321"));
-        fDepRun(QStringLiteral("1403/01/01"), 1, {a});
-        fDepRun(QStringLiteral("1403/02/01"), 1, {a});
+        fAssDepRun(QStringLiteral("1403/01/01"), 1, {a});
+        fAssDepRun(QStringLiteral("1403/02/01"), 1, {a});
         const QString before = fAssThreads(a);
-        QCOMPARE(fDepRun(QStringLiteral("1403/03/01"), 1, {a}), 1);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/03/01"), 1, {a}), 1);
         QVERIFY(fAssThreads(a) != before);
         QVERIFY(fAssRefusal([&] {
-                    fDepRun(QStringLiteral("1403/02/01"), 2, {a});
+                    fAssDepRun(QStringLiteral("1403/02/01"), 2, {a});
                 }).contains(QStringLiteral("استهلاک ماه بعد دارایی محاسبه شده است")));
-        QCOMPARE(fDepRun(QStringLiteral("1403/03/01"), 2, {a}), 1);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/03/01"), 2, {a}), 1);
         QCOMPARE(fAssThreads(a), before);
         // Computed again after taking back, the month is what it was.
-        fDepRun(QStringLiteral("1403/03/01"), 1, {a});
+        fAssDepRun(QStringLiteral("1403/03/01"), 1, {a});
         const QStringList rows = fRows(a);
-        fDepRun(QStringLiteral("1403/03/01"), 2, {a});
+        fAssDepRun(QStringLiteral("1403/03/01"), 2, {a});
         QVERIFY(UserRoles::fRun(
             QStringLiteral("UPDATE Tbl_Ass_CalcAsset c SET AdvertNo = 7 FROM Tbl_Ass_CalcThread t "
                            "WHERE t.RecNo = c.RNThread AND t.RefAsset = ? AND c.Month = 2"),
@@ -253,9 +240,9 @@ private Q_SLOTS:
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings.first().errorNo, 2);
         QVERIFY(fAssRefusal([&] {
-                    fDepRun(QStringLiteral("1403/02/01"), 2, {a});
+                    fAssDepRun(QStringLiteral("1403/02/01"), 2, {a});
                 }).contains(QStringLiteral("برای پلاک دارایی سند حسابداری صادر شده است")));
-        fDepRun(QStringLiteral("1403/03/01"), 1, {a});
+        fAssDepRun(QStringLiteral("1403/03/01"), 1, {a});
         QCOMPARE(fRows(a), rows);
     }
 
@@ -264,15 +251,15 @@ private Q_SLOTS:
     {
         const int a = fAsset(straight, QStringLiteral("3600000"));
         for (const char *m : {"1403/01/01", "1403/02/01", "1403/03/01", "1403/04/01"})
-            fDepRun(QLatin1String(m), 1, {a});
+            fAssDepRun(QLatin1String(m), 1, {a});
         fAssSaveExport({{QStringLiteral("RecNo"), 0},
                         {QStringLiteral("IndexDocument"), 3521},
                         {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/10")},
                         {QStringLiteral("OperativeDate"), QStringLiteral("1403/05/10")},
                         {QStringLiteral("Rows"), QVariantList{QVariantMap{{QStringLiteral("RNAsset"), a}}}}});
-        QCOMPARE(fDepRun(QStringLiteral("1403/05/01"), 1, {a}), 1);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/05/01"), 1, {a}), 1);
         QCOMPARE(fRows(a).last().section(u' ', 0, 1), QStringLiteral("1403/05 9"));
-        QCOMPARE(fDepRun(QStringLiteral("1403/06/01"), 1, {a}), 0);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/06/01"), 1, {a}), 0);
         QCOMPARE(fRows(a).size(), 5);
     }
 
@@ -399,7 +386,7 @@ private Q_SLOTS:
         const int a = fAsset(straight, QStringLiteral("1200000"));
         const int b = fAsset(declining, QStringLiteral("5000000"));
         for (const char *m : {"1403/01/01", "1403/02/01"})
-            fDepRun(QLatin1String(m), 1, {a, b});
+            fAssDepRun(QLatin1String(m), 1, {a, b});
         TForm_Ass_CalculationDep form;
         QCOMPARE(form.AclSelectAll->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
         form.Edit_Search->setText(QStringLiteral("نزولی"));
@@ -470,7 +457,7 @@ private Q_SLOTS:
                                      QStringLiteral("استهلاک طی دوره"), QStringLiteral("ارزش دفتری")})
             QVERIFY2(titles.contains(title), qPrintable(titles.join(u',')));
         for (const char *m : {"1403/02/01", "1403/01/01"})
-            fDepRun(QLatin1String(m), 2, {a, b});
+            fAssDepRun(QLatin1String(m), 2, {a, b});
     }
 };
 

@@ -22,19 +22,6 @@ using namespace UserRoles;
 namespace {
 const QString Password = QStringLiteral("Strong1!pass");
 
-// Runs a month for the assets as the session's user; the rows written or removed.
-int fDepRun(const QString &first, int mode, const QList<int> &assets)
-{
-    QStringList keys;
-    for (int a : assets)
-        keys << QString::number(a);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation(?, ?, ?, '', ?::integer[])"),
-                   {first, fMonthEdge(first, QStringLiteral("End")), mode,
-                    QString(QStringLiteral("{") + keys.join(u',') + u'}')});
-    return q.next() ? q.value(0).toInt() : -1;
-}
-
 // The threads whose kept figures differ from those their opening and months give, "thread: kept / given".
 QString fFiguresApart()
 {
@@ -93,23 +80,8 @@ class tst_ThreadLife : public QObject
                                const QString &residual)
     {
         ++counter;
-        return {{QStringLiteral("RecNo"), 0},
-                {QStringLiteral("RNGroup"), groups.value(group)},
-                {QStringLiteral("RNPlace"), place},
-                {QStringLiteral("RNCostCenter"), 74},
-                {QStringLiteral("RNResponsible"), 72},
-                {QStringLiteral("RNGranteePersona"), 72},
-                {QStringLiteral("RNInventory"), 1},
-                {QStringLiteral("NoDeliver"), 1},
-                {QStringLiteral("RNProject"), 75},
-                {QStringLiteral("NameAsset"), QStringLiteral("دارایی %1").arg(counter)},
-                {QStringLiteral("ReceiptDate"), QStringLiteral("1402/12/01")},
-                {QStringLiteral("IsExploit"), 1},
-                {QStringLiteral("ExploitDate"), QStringLiteral("1402/12/01")},
-                {QStringLiteral("CalculationDate"), calc},
-                {QStringLiteral("Total"), total},
-                {QStringLiteral("DepStock"), QStringLiteral("0")},
-                {QStringLiteral("MaxPricePaper"), residual}};
+        return fAssTestEstablishment(groups.value(group), place, QStringLiteral("دارایی %1").arg(counter),
+                                     total, residual, calc);
     }
 
 private Q_SLOTS:
@@ -120,49 +92,27 @@ private Q_SLOTS:
         pRegisterWarehouseModule();
         pRegisterAssetsModule();
         QVERIFY(session.fOpen());
-        QVERIFY(fRun(QStringLiteral(
+        const AssTestBase base = fAssTestBase(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-            "EndFiscalYear) VALUES (1, 1, '1403', '1403/01/01', '1403/12/30'), (2, 1, '1404', '1404/01/01', "
-            "'1404/12/29'), (3, 1, '1405', '1405/01/01', '1405/12/29'), (4, 1, '1406', '1406/01/01', "
-            "'1406/12/29'), (5, 1, '1407', '1407/01/01', '1407/12/29'), (6, 1, '1408', '1408/01/01', "
-            "'1408/12/30');"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
-            " (1, 72, '72', 'جمعدار', 1);"
-            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active) "
-            "VALUES (1, 74, '74', 'اداری', 1);"
-            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES"
-            " (1, 75, '75', 'عمومی', 1);"
-            "INSERT INTO Main.Tbl_SystemManager (Company, AssStylePlaque, AssStabilizationDate, "
-            "AssCalDepStab) VALUES (1, 2, '1402/12/29', 1) ON CONFLICT (Company) DO UPDATE SET "
-            "AssStylePlaque = 2, AssStabilizationDate = '1402/12/29', AssCalDepStab = 1")));
-        Session.FiscalYearStart = QStringLiteral("1403/01/01");
-        Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultEdict()"));
-        const QString edict =
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_DefineEdict WHERE CodeEdict = '05'"));
+            "EndFiscalYear) "
+            "VALUES (2, 1, '1404', '1404/01/01', '1404/12/29'), (3, 1, '1405', '1405/01/01', '1405/12/29'), "
+            "(4, 1, '1406', '1406/01/01', '1406/12/29'), (5, 1, '1407', '1407/01/01', '1407/12/29'), "
+            "(6, 1, '1408', '1408/01/01', '1408/12/30')"));
+        const QString edict = base.edict;
+        place = base.place;
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, "
                                 "StyleDep, Value, RNEdict) VALUES (1, 1, '0501', 'سه ساله', 1, 3, ?), "
                                 "(1, 2, '0502', 'پنج ساله', 1, 5, ?), (1, 3, '0503', 'نزولی', 2, 12.5, ?), "
                                 "(1, 4, '0504', 'نیمه', 2, 50, ?), (1, 5, '0505', 'یکجا', 2, 100, ?)"),
                  {edict, edict, edict, edict, edict}));
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultSpecies()"));
-        const int kind =
-            fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_SpeciesAsset WHERE Code = '07'")).toInt();
+        const int kind = base.kind;
         const QStringList names{QStringLiteral("straight3"), QStringLiteral("straight5"),
                                 QStringLiteral("declining"), QStringLiteral("half"), QStringLiteral("whole")};
         for (int i = 0; i < names.size(); ++i)
             groups[names.at(i)] = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(0, ?, ?, ?, NULL)"),
                                             {kind, QStringLiteral("گروه %1").arg(i + 1), i + 1})
                                       .toInt();
-        const int root = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_PlaceRoot()")).toInt();
-        place = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'اتاق ۱')"), {root}).toInt();
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Ass_PlaceCostCenter (Company, RecNo, RNPlcAss, "
-                                    "RNCostCenter) VALUES (1, 1, ?, 74)"),
-                     {place}));
-        QVERIFY(fRun(
-            QStringLiteral("INSERT INTO Tbl_Ass_ResponsibleAsset (Company, RecNo, RNPlaceCost, RNFormal, "
-                           "StartDate) VALUES (1, 1, 1, 72, '1400/01/01')")));
         pAddUser(51, QStringLiteral("life51"), Password, {3524, 3578, 3627});
     }
 
@@ -344,7 +294,7 @@ private Q_SLOTS:
         const QStringList months{QStringLiteral("1403/01/01"), QStringLiteral("1403/02/01"),
                                  QStringLiteral("1403/03/01")};
         for (const QString &m : months) {
-            QCOMPARE(fDepRun(m, 1, {a, b}), 2);
+            QCOMPARE(fAssDepRun(m, 1, {a, b}), 2);
             QCOMPARE(fFiguresApart(), QString());
         }
         QCOMPARE(
@@ -352,9 +302,9 @@ private Q_SLOTS:
                                   "(DepStock > 1500000)::text FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"),
                    {b}),
             QStringLiteral("0 true"));
-        QCOMPARE(fDepRun(months.last(), 2, {a, b}), 2);
+        QCOMPARE(fAssDepRun(months.last(), 2, {a, b}), 2);
         QCOMPARE(fFiguresApart(), QString());
-        QCOMPARE(fDepRun(months.last(), 1, {a, b}), 2);
+        QCOMPARE(fAssDepRun(months.last(), 1, {a, b}), 2);
 
         const AssSavedDocument beside = fAssSavePriceChange({{QStringLiteral("RecNo"), 0},
                                                              {QStringLiteral("DocumentDate"), "1403/04/01"},
@@ -364,11 +314,11 @@ private Q_SLOTS:
                                                              {QStringLiteral("NewValue"), 3},
                                                              {QStringLiteral("RNAsset"), a}});
         QVERIFY(beside.recNo > 0);
-        QCOMPARE(fDepRun(QStringLiteral("1403/04/01"), 1, {a, b}), 3);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/04/01"), 1, {a, b}), 3);
         QCOMPARE(fFiguresApart(), QString());
 
         QVERIFY(fRateChange(a, QStringLiteral("1403/05/01"), groups.value(QStringLiteral("straight5"))) > 0);
-        QCOMPARE(fDepRun(QStringLiteral("1403/05/01"), 1, {a, b}), 3);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/05/01"), 1, {a, b}), 3);
         QCOMPARE(fFiguresApart(), QString());
 
         fAssSaveExport({{QStringLiteral("RecNo"), 0},
@@ -376,7 +326,7 @@ private Q_SLOTS:
                         {QStringLiteral("DocumentDate"), QStringLiteral("1403/06/10")},
                         {QStringLiteral("OperativeDate"), QStringLiteral("1403/06/10")},
                         {QStringLiteral("Rows"), QVariantList{QVariantMap{{QStringLiteral("RNAsset"), a}}}}});
-        QCOMPARE(fDepRun(QStringLiteral("1403/06/01"), 1, {a, b}), 3);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/06/01"), 1, {a, b}), 3);
         QCOMPARE(fFiguresApart(), QString());
         QCOMPARE(
             fValue(QStringLiteral("SELECT (sum(DepStock) = (SELECT sum(c.DepStock) FROM Tbl_Ass_CalcAsset c "
@@ -402,7 +352,7 @@ private Q_SLOTS:
         QCOMPARE(fLife(a), QStringLiteral("1405/06/02 1408/06/01 1408/06/01 1095 0"));
         QString first = QStringLiteral("1405/06/01");
         while (first <= QLatin1String("1408/07/01")) {
-            fDepRun(first, 1, {a});
+            fAssDepRun(first, 1, {a});
             first = fDateAdd(first, QStringLiteral("Month"), QStringLiteral("+"), 1);
         }
         const QStringList rows =
@@ -434,10 +384,10 @@ private Q_SLOTS:
         // Taken back to before the second anniversary and run again, the months are what they were.
         for (first = QStringLiteral("1408/06/01"); first >= QLatin1String("1407/05/01");
              first = fDateAdd(first, QStringLiteral("Month"), QStringLiteral("-"), 1))
-            QCOMPARE(fDepRun(first, 2, {a}), 1);
+            QCOMPARE(fAssDepRun(first, 2, {a}), 1);
         for (first = QStringLiteral("1407/05/01"); first <= QLatin1String("1408/06/01");
              first = fDateAdd(first, QStringLiteral("Month"), QStringLiteral("+"), 1))
-            QCOMPARE(fDepRun(first, 1, {a}), 1);
+            QCOMPARE(fAssDepRun(first, 1, {a}), 1);
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(c.Year || '/' || lpad(c.Month::text, 2, '0') || ' ' || "
                                   "c.Days || ' ' || c.DepStock::bigint, ',' ORDER BY c.Year, c.Month) FROM "
