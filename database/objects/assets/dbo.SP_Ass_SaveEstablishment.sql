@@ -22,9 +22,10 @@ DECLARE
     v_exploit boolean := coalesce((p ->> 'IsExploit')::integer, 1) = 1;
     v_exploit_date text := CASE WHEN v_exploit THEN p ->> 'ExploitDate' ELSE '' END;
     v_calc text := CASE WHEN v_exploit THEN coalesce(p ->> 'CalculationDate', '') ELSE '' END;
-    v_total numeric := round(coalesce((p ->> 'Total')::numeric, 0), 0);
-    v_dep numeric := round(coalesce((p ->> 'DepStock')::numeric, 0), 0);
-    v_residual numeric := round(coalesce((p ->> 'MaxPricePaper')::numeric, 0), 0);
+    -- an amount box left blank (the window hides zeros) is none
+    v_total numeric := round(coalesce(nullif(btrim(p ->> 'Total'), '')::numeric, 0), 0);
+    v_dep numeric := round(coalesce(nullif(btrim(p ->> 'DepStock'), '')::numeric, 0), 0);
+    v_residual numeric := round(coalesce(nullif(btrim(p ->> 'MaxPricePaper'), '')::numeric, 0), 0);
     v_status integer := (p ->> 'RNInventory')::integer;
     v_active text;
     v_start text;

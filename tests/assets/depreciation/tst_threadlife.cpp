@@ -185,6 +185,8 @@ private Q_SLOTS:
         p[QStringLiteral("EndDate")] = QStringLiteral("1403/01/05");
         p[QStringLiteral("CompleteDay")] = 5;
         p[QStringLiteral("CounterDay")] = 4;
+        // The window sends a blank for no depreciation brought in.
+        p[QStringLiteral("DepStock")] = QString();
         QCOMPARE(fConnectAs(1, 51, Password), QString());
         int asset = 0;
         const QString refusal = fAssRefusal([&] { asset = fAssSaveEstablishment(p).asset; });
@@ -193,6 +195,9 @@ private Q_SLOTS:
         const int counterDays = calc < start ? fDayCount(calc, start) - 1 : 0;
         QCOMPARE(fLife(asset),
                  QStringLiteral("%1 %2 %2 %3 %4").arg(start, end).arg(fDayCount(calc, end)).arg(counterDays));
+        QCOMPARE(fValue(QStringLiteral("SELECT DepStock::bigint FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                        {asset}),
+                 QStringLiteral("0"));
     }
 
     // An asset in use only after the establishment date is refused as an establishment, whoever calls; the
