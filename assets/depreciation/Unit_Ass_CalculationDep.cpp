@@ -129,7 +129,9 @@ TForm_Ass_CalculationDep::TForm_Ass_CalculationDep(QWidget *parent) : QDialog(pa
     List_Plaque->setHeaderLabels({QStringLiteral("شماره پلاک"), QStringLiteral("عنوان دارايي"),
                                   QStringLiteral("تاريخ آخرين استهلاک")});
     List_Plaque->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List_Plaque->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     List_Plaque->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    List_Plaque->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     List_Plaque->header()->setStretchLastSection(false);
     plaqueLayout->addWidget(List_Plaque);
     PageControl->addTab(plaquePage, QStringLiteral("پلاک دارايي"));
