@@ -9,14 +9,17 @@
 #include <QList>
 #include <QStringList>
 
+class DataSet;
 class ProgressQuery;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QLineEdit;
 class QProgressBar;
 class QTabWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // One month of a fiscal year: its first day (the fiscal year's start for the first month) and last day.
 struct AssMonth
@@ -58,10 +61,21 @@ public:
     QComboBox *ComboBox_MonthName;
     QTabWidget *PageControl;
     QTreeWidget *Tree_Species;
-    QListWidget *List_Plaque;
+    // The plaques of the group: "شماره پلاک", "عنوان دارايي", "تاريخ آخرين استهلاک"; the asset's key as
+    // the first column's user data.
+    QTreeWidget *List_Plaque;
     QLabel *Label_Group;
+    QLineEdit *Edit_Search;
+    QCheckBox *CheckBox_GroupFilter;
     QProgressBar *ProgressBar;
     QAction *AclCalculate, *AclClearCalculate, *AclStop;
+    QAction *AclCardAsset, *AclExportTo, *AclSelectAll, *AclFind, *AclNextFind, *AclBackFind;
+    // The depreciation table of the fiscal year for the plaque list's groups, one row per asset, as the
+    // export sends it (its month columns Month1..Month12 in the fiscal year's order).
+    void pOpenDepreciationTable(DataSet &table) const;
+    // The tree's groups whose names hold the search text, in the tree's order; the one shown.
+    QList<QTreeWidgetItem *> vFound;
+    int vFoundAt = -1;
     QList<AssMonth> vMonth;
     ProgressQuery *vThread;
 
@@ -74,6 +88,8 @@ private:
     void pLoadTree();
     void pLoadPlaques();
     void pRunEnded(bool ok);
+    void pFind(int step);
+    QString fPlaqueFilter() const;
     QString vPlaqueGroup;
 };
 

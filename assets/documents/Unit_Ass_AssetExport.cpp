@@ -105,6 +105,12 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     bottom->addWidget(Label_SumCostSell);
     bottom->addWidget(Edit_SumCostSell);
     bottom->addStretch(1);
+    // A sale keeps no price here: the asset is sold on a sale document, whose invoice carries the price.
+    Label_SalePrice =
+        new QLabel(QStringLiteral("مبلغ فروش دارایی در سند فروش (فاکتور فروش) ثبت می شود؛ سود یا "
+                                  "زیان فروش با صدور سند حسابداری فاکتور و این خروج در حسابها می نشیند."),
+                   this);
+    Label_SalePrice->setWordWrap(true);
     Form_InfoExport = new TForm_Ass_InfoExport(this);
     Form_InfoExport->setWindowFlag(Qt::Dialog);
     AclAddAsset = fAddAction("AclAddAsset", QStringLiteral("افزودن دارایی"), [this] {
@@ -164,6 +170,7 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     layout->addWidget(rowsBar);
     layout->addWidget(TableWidget_Assets, 1);
     layout->addWidget(Panel_Bottom);
+    layout->addWidget(Label_SalePrice);
     addEditControls({MyEdit_DocumentDate, MyEdit_OperativeDate, MyEdit_FullDes, ComboBox_Cellar});
     addBrowseControls({MyDBGrid_Export});
     for (QAction *a : {AclAddAsset, AclRemoveAsset})
@@ -203,6 +210,7 @@ void TForm_Ass_AssetExport::pManagerForm(int kind)
     TableWidget_Assets->setColumnHidden(ColTotal, !amounts);
     TableWidget_Assets->setColumnHidden(ColCostSell, !amounts);
     Panel_Bottom->setVisible(amounts);
+    Label_SalePrice->setVisible(kind == 3521);
     vAccountRight = k.accountRight;
     AclAccount->setText(kind >= 3521 && kind <= 3524 ? QStringLiteral("اطلاعات حسابها")
                                                      : QStringLiteral("اطلاعات پایه"));

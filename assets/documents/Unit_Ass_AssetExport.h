@@ -58,6 +58,7 @@ public:
     QTableWidget *TableWidget_Assets;
     QWidget *Panel_Bottom;
     QLabel *Label_SumTotal, *Label_SumCostSell;
+    QLabel *Label_SalePrice; // where a sale's price is entered
     QLineEdit *Edit_SumTotal, *Edit_SumCostSell;
     QAction *AclAddAsset, *AclRemoveAsset, *AclAccount;
     TForm_Ass_InfoExport *Form_InfoExport;

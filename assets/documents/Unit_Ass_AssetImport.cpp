@@ -123,11 +123,15 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
 
     auto *document = new QGroupBox(this);
     auto *d = new QGridLayout(document);
-    const auto row = [](QGridLayout *grid, int r, int c, const QString &label, QWidget *field,
-                        QWidget *button = nullptr) {
-        grid->addWidget(new QLabel(label), r, c * 3);
+    const auto rowLabelled = [](QGridLayout *grid, int r, int c, QWidget *label, QWidget *field,
+                                QWidget *button = nullptr) {
+        grid->addWidget(label, r, c * 3);
         grid->addWidget(field, r, c * 3 + 1);
         if (button) grid->addWidget(button, r, c * 3 + 2);
+    };
+    const auto row = [&](QGridLayout *grid, int r, int c, const QString &label, QWidget *field,
+                         QWidget *button = nullptr) {
+        rowLabelled(grid, r, c, new QLabel(label), field, button);
     };
     row(d, 0, 0, QStringLiteral("شـمـاره رسيد :"), MyEdit_DocumentNo);
     row(d, 0, 1, QStringLiteral("تـاريـــخ رسيد :"), MyEdit_DocumentDate);
@@ -173,8 +177,10 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     a->addWidget(CheckBox_IsExploit, 2, 6);
     a->addWidget(MyEdit_ExploitDate, 2, 7);
     row(a, 3, 0, QStringLiteral("تاريخ محاسبه استهلاک :"), MyEdit_CalculationDate);
-    row(a, 3, 1, QStringLiteral("شماره پلاک :"), MyEdit_NoPlaque);
-    row(a, 3, 2, QStringLiteral("پلاک فرعي :"), MyEdit_NoSecPlaque);
+    rowLabelled(a, 3, 1, fAssPlaqueLabel(this, QStringLiteral("شماره پلاک :"), MyEdit_NoPlaque, false, 0),
+                MyEdit_NoPlaque);
+    rowLabelled(a, 3, 2, fAssPlaqueLabel(this, QStringLiteral("پلاک فرعي :"), MyEdit_NoSecPlaque, true, 0),
+                MyEdit_NoSecPlaque);
     row(a, 4, 0, QStringLiteral("بارکد :"), MyEdit_BarCode);
 
     AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات حسابها"), [this] { AclAccountExecute(); });
@@ -212,6 +218,13 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     connect(MyEdit_ExploitDate, &QLineEdit::editingFinished, this, [this] { pExploitChanged(); });
     connect(MyEdit_ReceiptDate, &QLineEdit::editingFinished, this, [this] {
         if (!fEditing() || !fValidSolarDate(MyEdit_ReceiptDate->text())) return;
+        // A receipt from a store is bought no earlier than its delivery (the save refuses it too).
+        const QString delivered = Edit_Deliver->text().section(QStringLiteral(" - "), 1);
+        if (fValidSolarDate(delivered) && MyEdit_ReceiptDate->text() < delivered) {
+            pMsgInfo(QStringLiteral("تاریخ خرید نمی تواند از تاریخ تحویل کوچکترباشد"));
+            MyEdit_ReceiptDate->setFocus();
+            return;
+        }
         if (vIndexDocument == 3504) MyEdit_CalculationDate->setText(MyEdit_ReceiptDate->text());
         if (vIndexDocument == 3501 && CheckBox_IsExploit->isChecked()) {
             MyEdit_ExploitDate->setText(MyEdit_ReceiptDate->text());

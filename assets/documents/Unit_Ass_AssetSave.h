@@ -41,5 +41,6 @@ enum class AssScope
 // Stores the amounts and accounts (OnlyAccounts: the accounts alone) and gives each asset written its
 // first thread's life; the assets written.
 QList<int> fAssSaveAccount(const QVariantMap &account);
-// The first thread's life of an asset from its stored dates, group, rate and amounts.
+// The first thread's life of an asset, worked out by the server from its stored dates, group, rate and
+// amounts.
 void pAssUpdateLife(int asset);

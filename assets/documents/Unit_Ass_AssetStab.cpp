@@ -129,8 +129,8 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     auto *fields = new QGroupBox(this);
     auto *g = new QGridLayout(fields);
     int r = 0, c = 0;
-    const auto add = [&](const QString &label, QWidget *field, QAction *picker = nullptr) {
-        g->addWidget(new QLabel(label), r, c * 3);
+    const auto addLabelled = [&](QWidget *label, QWidget *field, QAction *picker = nullptr) {
+        g->addWidget(label, r, c * 3);
         g->addWidget(field, r, c * 3 + 1);
         if (picker) {
             auto *button = new QToolButton(this);
@@ -142,6 +142,9 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
             ++r;
         }
     };
+    const auto add = [&](const QString &label, QWidget *field, QAction *picker = nullptr) {
+        addLabelled(new QLabel(label), field, picker);
+    };
     add(QStringLiteral("گروه دارايي :"), Edit_NameGroup, AclSelectGroup);
     add(QStringLiteral("محل استقرار :"), Edit_NamePlace, AclSelectPlace);
     add(QStringLiteral("مرکز مسئوليت :"), Edit_NameCostCenter);
@@ -151,8 +154,10 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     add(QStringLiteral("وضعيت دارايي :"), ComboBox_Status);
     add(QStringLiteral("روش ايجاد :"), ComboBox_Creation);
     add(QStringLiteral("عنوان دارايي :"), MyEdit_NameAsset);
-    add(QStringLiteral("شماره پلاک :"), MyEdit_NoPlaque);
-    add(QStringLiteral("پلاک فرعي :"), MyEdit_NoSecPlaque);
+    addLabelled(fAssPlaqueLabel(this, QStringLiteral("شماره پلاک :"), MyEdit_NoPlaque, false, 3500),
+                MyEdit_NoPlaque);
+    addLabelled(fAssPlaqueLabel(this, QStringLiteral("پلاک فرعي :"), MyEdit_NoSecPlaque, true, 3500),
+                MyEdit_NoSecPlaque);
     add(QStringLiteral("بارکد :"), MyEdit_BarCode);
     add(QStringLiteral("فروشنده :"), Edit_NameSeller, AclSelectSeller);
     add(QStringLiteral("شماره خريد :"), MyEdit_BuyNo);

@@ -30,13 +30,6 @@ void pRun(const QString &sql, const QVariantList &values)
     pExecSQL(sql, values);
     scope.commit();
 }
-
-QString fStabilizationDate()
-{
-    return fSqlValue(QStringLiteral("SELECT coalesce(AssStabilizationDate, '') FROM Main.Tbl_SystemManager "
-                                    "WHERE Company = ?"),
-                     {Session.CompanyCode});
-}
 } // namespace
 
 QString fAssStabCalculationDate(const QString &operationDate)
@@ -50,31 +43,8 @@ QString fAssStabCalculationDate(const QString &operationDate)
 
 AssSavedDocument fAssSaveEstablishment(const QVariantMap &asset)
 {
-    // The life runs from the calculation date; depreciation before the establishment date lies outside the
-    // system, so the first day depreciated here is the day after it when the calculation date is earlier.
+    // The thread's life is the server's: it works it out from the rule, the dates and the amounts.
     QVariantMap p = asset;
-    const bool inOperation = p.value(QStringLiteral("IsExploit"), 1).toInt() == 1;
-    const QString calc = inOperation ? p.value(QStringLiteral("CalculationDate")).toString() : QString();
-    const AssGroupRule rule = fAssGroupRule(p.value(QStringLiteral("RNGroup")).toInt());
-    const QString stab = fStabilizationDate();
-    QString start;
-    if (fValidSolarDate(calc) && (rule.style == 1 || rule.style == 2))
-        start = stab > calc ? fDateAdd(stab, QStringLiteral("Day"), QStringLiteral("+"), 1) : calc;
-    AssCompletionInput in;
-    in.inOperation = inOperation && fValidSolarDate(calc);
-    in.style = rule.style;
-    in.percent = rule.value;
-    in.rate = int(rule.value);
-    in.kind = 3500;
-    in.cost = fAssMoney(p.value(QStringLiteral("Total")));
-    in.residual = fAssMoney(p.value(QStringLiteral("MaxPricePaper")));
-    in.calculationDate = calc;
-    in.operationDate = p.value(QStringLiteral("ExploitDate")).toString();
-    in.fiscalYearEnd = Session.FiscalYearEnd;
-    const QString end = (rule.style == 1 || rule.style == 2) ? fAssCompleteDate(in) : QString();
-    p[QStringLiteral("EndDate")] = end;
-    p[QStringLiteral("CompleteDay")] = end.isEmpty() ? 0 : fDayCount(calc, end);
-    p[QStringLiteral("CounterDay")] = start.isEmpty() ? 0 : std::max(0, fDayCount(calc, start) - 1);
     if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
     TransactionScope scope;
     QSqlQuery q = fOpenQuery(
@@ -122,39 +92,6 @@ AssSavedDocument fAssSavePriceChange(const QVariantMap &change)
 {
     QVariantMap p = change;
     if (!p.contains(QStringLiteral("FiscalYear"))) p[QStringLiteral("FiscalYear")] = Session.FiscalYearStart;
-    const int kind = p.value(QStringLiteral("IndexStatus")).toInt();
-    const int asset = p.value(QStringLiteral("RNAsset")).toInt();
-    const QString eff = p.value(QStringLiteral("OperativeDate")).toString();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT m.RNGroup, d.MaxPricePaper, (SELECT t.EndDate FROM Tbl_Ass_CalcThread t WHERE "
-            "t.Company = d.Company AND t.RefAsset = d.DRecNo AND coalesce(t.IndexDeActive, 0) = 0 AND "
-            "coalesce(t.RNDeActive, 0) = 0 ORDER BY t.Ranking LIMIT 1) FROM Tbl_Ass_DetailAsset d JOIN "
-            "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo WHERE d.Company = ? "
-            "AND d.DRecNo = ? AND coalesce(m.ActiveDate, '') <= ? ORDER BY m.Ranking DESC LIMIT 1"),
-        {Session.CompanyCode, asset, eff});
-    QString end;
-    if (q.next() && kind >= 1 && kind <= 4) {
-        const AssGroupRule rule = fAssGroupRule(q.value(0).toInt());
-        if (kind == 2 || kind == 4) {
-            end = q.value(2).toString();
-        } else {
-            AssCompletionInput in;
-            in.inOperation = true;
-            in.style = rule.style;
-            in.percent = rule.value;
-            in.rate = p.value(QStringLiteral("NewValue")).toInt();
-            in.kind = 3543;
-            in.cost = fAssMoney(p.value(QStringLiteral("Price")));
-            in.residual = fAssMoney(q.value(1));
-            in.calculationDate = eff;
-            in.operationDate = eff;
-            in.fiscalYearEnd = Session.FiscalYearEnd;
-            end = (rule.style == 1 || rule.style == 2) ? fAssCompleteDate(in) : QString();
-        }
-    }
-    p[QStringLiteral("EndDate")] = end;
-    p[QStringLiteral("CompleteDay")] = end.isEmpty() ? 0 : fDayCount(eff, end);
     return fRun(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Ass_SavePriceChange(?::jsonb)"), p);
 }
 

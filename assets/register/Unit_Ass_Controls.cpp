@@ -2,16 +2,16 @@
 
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "forms/Unit_Application.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 
-#include <QSqlQuery>
-
+#include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
 
 QLineEdit *fAssShown(QWidget *parent)
 {
@@ -46,6 +46,33 @@ QVariant fAssOrNull(const QVariant &value)
     return value.isValid() && !value.isNull() && value.toString() != QLatin1String("0") ? value : QVariant();
 }
 
+QLabel *fAssPlaqueLabel(QWidget *parent, const QString &text, TMyEdit *field, bool secondary, int kind)
+{
+    auto *label = new QLabel(QStringLiteral("<a href=\"plaques\">%1</a>").arg(text.toHtmlEscaped()), parent);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    QObject::connect(label, &QLabel::linkActivated, label, [parent, field, secondary, kind] {
+        if (field->isReadOnly() || !field->isEnabled()) return;
+        const QString column = secondary ? QStringLiteral("NoSecPlaque") : QStringLiteral("NoPlaque");
+        TForm_MultiList list(parent);
+        list.FormInit(QStringLiteral("View_Ass_TableAsset"),
+                      secondary ? QStringLiteral("لیست پلاکها فرعی") : QStringLiteral("لیست پلاکها"),
+                      QStringLiteral("NameAsset"), QStringLiteral("عنوان دارایی"), column,
+                      secondary ? QStringLiteral("پلاک فرعی") : QStringLiteral("پلاک"),
+                      kind ? QStringLiteral(" And coalesce(Ranking, 0) <= 1 And IndexDocument = ?")
+                           : QStringLiteral(" And coalesce(Ranking, 0) <= 1"),
+                      kind ? QVariantList{kind} : QVariantList{}, false);
+        list.ADO_MultiList->last();
+        fShowFormModal(list);
+        const QList<int> chosen = list.fChosenRecNos();
+        if (chosen.isEmpty()) return;
+        list.ADO_MultiList->setRecNo(chosen.first());
+        field->setText(list.ADO_MultiList->asString(column));
+        field->setFocus();
+        field->setSelection(qMax(0, field->text().size() - 1), 1);
+    });
+    return label;
+}
+
 QString fAssPickMoein(QWidget *owner)
 {
     TForm_MultiList list(owner);
@@ -60,8 +87,9 @@ QString fAssPickMoein(QWidget *owner)
     return list.ADO_MultiList->asString(QStringLiteral("CodeMoein"));
 }
 
-bool fAssPickFormal(QWidget *owner, const QString &title, const QString &condition, const QVariantList &values,
-                    QVariant &recNo, QVariant &kind, QVariant &group, QLineEdit *name)
+bool fAssPickFormal(QWidget *owner, const QString &title, const QString &condition,
+                    const QVariantList &values, QVariant &recNo, QVariant &kind, QVariant &group,
+                    QLineEdit *name)
 {
     TForm_MultiList list(owner);
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), title, QStringLiteral("NameFormal"),
@@ -100,8 +128,8 @@ bool fAssPickGroup(QWidget *owner, QVariant &group, QString &name)
     return true;
 }
 
-bool fAssPickPlace(QWidget *owner, QVariant &place, QString &name, QVariant &costCenter, QString &costCenterName,
-                   QVariant &costCenterGroup)
+bool fAssPickPlace(QWidget *owner, QVariant &place, QString &name, QVariant &costCenter,
+                   QString &costCenterName, QVariant &costCenterGroup)
 {
     TForm_Main_TreeView tree(owner);
     tree.setWindowTitle(QStringLiteral("محل استقرار"));

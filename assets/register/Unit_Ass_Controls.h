@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 class TMyEdit;
@@ -22,10 +23,16 @@ QVariant fAssOrNull(const QVariant &value);
 QString fAssPickMoein(QWidget *owner);
 // A detail account picked from the chart's list (View_Acc_ListFormal), limited by the condition (written by
 // the program, values bound): its key, kind and group, and its name into the box. False when none.
-bool fAssPickFormal(QWidget *owner, const QString &title, const QString &condition, const QVariantList &values,
-                    QVariant &recNo, QVariant &kind, QVariant &group, QLineEdit *name);
+bool fAssPickFormal(QWidget *owner, const QString &title, const QString &condition,
+                    const QVariantList &values, QVariant &recNo, QVariant &kind, QVariant &group,
+                    QLineEdit *name);
+// A link label that opens the list of the plaques in use ("لیست پلاکها", or the secondary plaques' "لیست
+// پلاکها فرعی"), over the assets' first state rows (of one document kind, or of every kind for 0), standing
+// on its last row; the plaque chosen goes into the field, focused on its last character, while the field
+// takes input.
+QLabel *fAssPlaqueLabel(QWidget *parent, const QString &text, TMyEdit *field, bool secondary, int kind);
 // A group that takes assets (a leaf with a rule), picked from the kinds tree: its key and name.
 bool fAssPickGroup(QWidget *owner, QVariant &group, QString &name);
 // A leaf place picked from the places tree, and its first cost centre (empty when it has none).
-bool fAssPickPlace(QWidget *owner, QVariant &place, QString &name, QVariant &costCenter, QString &costCenterName,
-                   QVariant &costCenterGroup);
+bool fAssPickPlace(QWidget *owner, QVariant &place, QString &name, QVariant &costCenter,
+                   QString &costCenterName, QVariant &costCenterGroup);

@@ -7,6 +7,9 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+#include "text/Unit_SolarCalendar.h"
+
+#include <QSqlQuery>
 
 #include <QTest>
 
@@ -31,29 +34,36 @@ inline QString fAssThreads(int asset)
         {asset});
 }
 
-// An asset established in use from 1403/01/01 in the group and place, on cost centre 74 and activity 75,
-// with person 72 as custodian and recipient; its key.
+// An establishment in use, calculated from the date, in the group and place, on cost centre 74 and
+// activity 75, with person 72 as custodian and recipient, bought and used from 1402/12/01.
+inline QVariantMap fAssTestEstablishment(int group, int place, const QString &name, const QString &total,
+                                         const QString &residual,
+                                         const QString &calc = QStringLiteral("1403/01/01"))
+{
+    return {{QStringLiteral("RecNo"), 0},
+            {QStringLiteral("RNGroup"), group},
+            {QStringLiteral("RNPlace"), place},
+            {QStringLiteral("RNCostCenter"), 74},
+            {QStringLiteral("RNResponsible"), 72},
+            {QStringLiteral("RNGranteePersona"), 72},
+            {QStringLiteral("RNInventory"), 1},
+            {QStringLiteral("NoDeliver"), 1},
+            {QStringLiteral("RNProject"), 75},
+            {QStringLiteral("NameAsset"), name},
+            {QStringLiteral("ReceiptDate"), QStringLiteral("1402/12/01")},
+            {QStringLiteral("IsExploit"), 1},
+            {QStringLiteral("ExploitDate"), QStringLiteral("1402/12/01")},
+            {QStringLiteral("CalculationDate"), calc},
+            {QStringLiteral("Total"), total},
+            {QStringLiteral("DepStock"), QStringLiteral("0")},
+            {QStringLiteral("MaxPricePaper"), residual}};
+}
+
+// An asset established in use from 1403/01/01 in the group and place (as above); its key.
 inline int fAssTestAsset(int group, int place, const QString &name, const QString &total,
                          const QString &residual)
 {
-    return fAssSaveEstablishment({{QStringLiteral("RecNo"), 0},
-                                  {QStringLiteral("RNGroup"), group},
-                                  {QStringLiteral("RNPlace"), place},
-                                  {QStringLiteral("RNCostCenter"), 74},
-                                  {QStringLiteral("RNResponsible"), 72},
-                                  {QStringLiteral("RNGranteePersona"), 72},
-                                  {QStringLiteral("RNInventory"), 1},
-                                  {QStringLiteral("NoDeliver"), 1},
-                                  {QStringLiteral("RNProject"), 75},
-                                  {QStringLiteral("NameAsset"), name},
-                                  {QStringLiteral("ReceiptDate"), QStringLiteral("1402/12/01")},
-                                  {QStringLiteral("IsExploit"), 1},
-                                  {QStringLiteral("ExploitDate"), QStringLiteral("1402/12/01")},
-                                  {QStringLiteral("CalculationDate"), QStringLiteral("1403/01/01")},
-                                  {QStringLiteral("Total"), total},
-                                  {QStringLiteral("DepStock"), QStringLiteral("0")},
-                                  {QStringLiteral("MaxPricePaper"), residual}})
-        .asset;
+    return fAssSaveEstablishment(fAssTestEstablishment(group, place, name, total, residual)).asset;
 }
 
 struct AssTestBase
@@ -106,4 +116,18 @@ inline AssTestBase fAssTestBase(const QString &extraRows = {})
                            "StartDate) VALUES (1, 1, 1, 72, '1400/01/01')")));
     }();
     return base;
+}
+
+// Runs (mode 1) or takes back (2) the month that starts on the date for the assets, as the session's user;
+// the rows written or removed, -1 when refused.
+inline int fAssDepRun(const QString &first, int mode, const QList<int> &assets)
+{
+    QStringList keys;
+    for (int a : assets)
+        keys << QString::number(a);
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation(?, ?, ?, '', ?::integer[])"),
+                   {first, fMonthEdge(first, QStringLiteral("End")), mode,
+                    QString(QStringLiteral("{") + keys.join(u',') + u'}')});
+    return q.next() ? q.value(0).toInt() : -1;
 }

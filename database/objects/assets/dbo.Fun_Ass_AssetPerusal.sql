@@ -79,7 +79,7 @@ BEGIN
          WHERE t.Company = $4 AND t.StartDate = ''),
     -- Every row is of the company $4: joined on it as a constant, the planner counts the threads right.
     thread AS (
-        SELECT pl.Company, pl.Item, t.RecNo AS Thread, t.Total, t.DepStock,
+        SELECT pl.Company, pl.Item, t.RecNo AS Thread, t.Total, t.OpenDepStock AS DepStock,
                coalesce(nullif(t.StartDate, ''), u.DocumentDate) COLLATE "C" AS Began,
                CASE WHEN t.IndexDeActive IN (1, 2) THEN t.EndDate END COLLATE "C" AS Ended,
                CASE WHEN t.IndexDeActive = 1 THEN 'Sell' WHEN t.IndexDeActive = 2 THEN 'Trans' END AS EndedBy

@@ -39,7 +39,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
          GROUP BY r.RefAsset),
     assets AS (
         SELECT d.DRecNo, d.NameAsset, st.RecNo AS State, st.RNGroup, st.NoPlaque, g.Name AS NameGroup,
-               (SELECT coalesce(sum(t.DepStock), 0) FROM Tbl_Ass_CalcThread t WHERE t.Company = d.Company
+               (SELECT coalesce(sum(t.OpenDepStock), 0) FROM Tbl_Ass_CalcThread t WHERE t.Company = d.Company
                    AND t.RefAsset = d.DRecNo) AS Opening,
                (SELECT coalesce(sum(t.Total), 0) FROM Tbl_Ass_CalcThread t WHERE t.Company = d.Company
                    AND t.RefAsset = d.DRecNo) AS Total,

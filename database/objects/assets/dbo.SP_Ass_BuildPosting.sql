@@ -170,14 +170,15 @@ BEGIN
       JOIN Tbl_Ass_DetailExport x ON x.Company = h.Company AND x.RefRecNo = h.RecNo
       JOIN Tbl_Ass_DetailAsset d ON d.Company = x.Company AND d.DRecNo = x.RNAsset
       CROSS JOIN LATERAL dbo.Fun_Ass_StateAt(v_c, x.RNAsset, h.OperativeDate) st
-      CROSS JOIN LATERAL (SELECT coalesce(sum(t.Total), 0) AS Total, coalesce(sum(t.PricePaper), 0) AS PricePaper
+      CROSS JOIN LATERAL (SELECT coalesce(sum(t.Total), 0) AS Total, coalesce(sum(t.DepStock), 0) AS DepStock
                             FROM Tbl_Ass_CalcThread t WHERE t.Company = v_c AND t.RefAsset = x.RNAsset) a
       LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = v_c AND g.RecNo = st.RNGroup
       LEFT JOIN LATERAL (SELECT y.NameFormal FROM View_Acc_ListFormal y WHERE y.Company = v_c
                             AND y.RecNo = coalesce(h.AccRNPersona, h.AccRNCompany, h.AccRNAccountBank, h.AccRNOther, h.AccRNCellar)
                           ORDER BY y.StateFormal LIMIT 1) f ON true
-      CROSS JOIN LATERAL (SELECT a.Total - a.PricePaper AS Dep,
-                                 (a.Total - a.PricePaper) - a.Total + x.Total + x.CostSell AS Result) r
+      -- the threads' accumulated depreciation, which the run keeps, and the book value left
+      CROSS JOIN LATERAL (SELECT a.DepStock AS Dep, a.Total - a.DepStock AS Book,
+                                 a.DepStock - a.Total + x.Total + x.CostSell AS Result) r
       CROSS JOIN LATERAL (
           SELECT * FROM (VALUES
               (1, 1, false, a.Total, true),
@@ -185,8 +186,8 @@ BEGIN
               (3, NULL, true, x.Total, h.IndexDocument IN (3521, 3522)),
               (4, 9, true, x.CostSell, h.IndexDocument IN (3521, 3522)),
               (5, 4, r.Result < 0, abs(r.Result), h.IndexDocument IN (3521, 3522)),
-              (6, NULL, true, a.PricePaper, h.IndexDocument = 3523),
-              (7, 4, true, a.PricePaper, h.IndexDocument = 3524)
+              (6, NULL, true, r.Book, h.IndexDocument = 3523),
+              (7, 4, true, r.Book, h.IndexDocument = 3524)
           ) v(n, Slot, Debit, Amount, Wanted) WHERE v.Wanted) l
      WHERE s.Kind BETWEEN 3521 AND 3524
      ORDER BY h.RecNo, st.NoPlaque, x.RecNo, l.n;

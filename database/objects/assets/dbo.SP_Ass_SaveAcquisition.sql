@@ -112,13 +112,16 @@ BEGIN
     -- line of either store kind took of it counted, so two users cannot both take its last unit. A new line
     -- takes at most what is left; an edited line that moved to another row must fit in it.
     IF v_kind IN (3502, 3503) AND (p ->> 'RNInventory') IS NOT NULL THEN
-        SELECT d.RNObject, d.DRNCellar, coalesce(d.Value, 0) AS Value, dh.DocumentNo INTO v_row
+        SELECT d.RNObject, d.DRNCellar, coalesce(d.Value, 0) AS Value, dh.DocumentNo, d.DDocumentDate INTO v_row
           FROM Tbl_Clr_DetailDocument d
           JOIN Tbl_Clr_HeadDocument dh ON dh.Company = d.Company AND dh.RecNo = d.RefRecNo
          WHERE d.Company = v_company AND d.DRecNo = (p ->> 'RNInventory')::integer AND d.DIndexDocument = 1132
            FOR UPDATE OF d;
         IF NOT FOUND THEN
             RAISE EXCEPTION '%', 'ردیف حواله تحویل دارایی ثابت وجود ندارد.' USING ERRCODE = 'check_violation';
+        END IF;
+        IF v_receipt COLLATE "C" < v_row.DDocumentDate THEN
+            RAISE EXCEPTION '%', 'تاریخ خرید نمی تواند از تاریخ تحویل کوچکترباشد' USING ERRCODE = 'check_violation';
         END IF;
         SELECT v_row.Value - coalesce(sum(h.Qty), 0) INTO v_left FROM Tbl_Ass_HeadAsset h
          WHERE h.Company = v_company AND h.RNInventory = (p ->> 'RNInventory')::integer

@@ -8,8 +8,9 @@
 -- plaque (typed, padded with zeros to the plaque length; or the next of the company's style, under the
 -- plaque lock; a plaque another asset holds is refused), the new group with its rule's rate (decimals
 -- kept), or the destination's place, cost centre, activity, custodian and recipient. A rate change to a
--- straight-line rule gives each thread still running the new life in 365-day years (from a straight-line
--- rule: its life moved by the difference), kept so that deleting the change gives it back. Refused: an
+-- straight-line rule gives each thread still running the new rule's life, counted in solar years from
+-- where its life began (dbo.Fun_Ass_CompleteDate), with its end and completion dates; the former life is
+-- kept so that deleting the change gives it back. Refused: an
 -- asset not in service at the date, used by a later operation, or depreciated from the date on. An edited
 -- document first takes back what it did. Result: the header's key and number.
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveChange(p jsonb, OUT RecNo integer, OUT DocumentNo integer)
@@ -41,7 +42,6 @@ DECLARE
     v_plaque text;
     v_last text := '';
     v_key integer;
-    v_oldstyle integer;
     v_seen integer[] := '{}';
 BEGIN
     IF v_kind IS NULL OR v_kind NOT IN (3540, 3541, 3542) THEN
@@ -207,22 +207,26 @@ BEGIN
         VALUES (v_company, Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_DetailModify'), v_head, v_asset.DRecNo, v_key,
                 v_row.Des);
 
-        -- A new straight-line life for the threads still running.
+        -- A new straight-line life for the threads still running, counted as every life is: whole years
+        -- from where the thread's life began (its completion date less its days, else its start), to the day
+        -- before; never shorter than the days already depreciated.
         IF v_kind = 3541 AND v_rule.StyleDep = 1 THEN
-            SELECT r.StyleDep INTO v_oldstyle FROM Tbl_Ass_SpeciesAsset g JOIN Tbl_Ass_DefineDepreciation r
-                ON r.Company = g.Company AND r.RecNo = g.RNDep WHERE g.Company = v_company AND g.RecNo = v_state.RNGroup;
-            INSERT INTO Tbl_Ass_ModifyThread (Company, RefModify, RNThread, CompleteDay, DaysRemain)
-            SELECT v_company, v_head, t.RecNo, t.CompleteDay, t.DaysRemain FROM Tbl_Ass_CalcThread t
+            INSERT INTO Tbl_Ass_ModifyThread (Company, RefModify, RNThread, CompleteDay, DaysRemain, EndDate, CompleteDate)
+            SELECT v_company, v_head, t.RecNo, t.CompleteDay, t.DaysRemain, t.EndDate, t.CompleteDate FROM Tbl_Ass_CalcThread t
              WHERE t.Company = v_company AND t.RefAsset = v_asset.DRecNo AND (t.EndDate = '' OR t.EndDate COLLATE "C" >= v_eff)
                AND t.PricePaper > t.MaxPricePaper;
             UPDATE Tbl_Ass_CalcThread t
-               SET CompleteDay = n.Life, DaysRemain = n.Life - t.CounterDay
+               SET CompleteDay = n.Life, DaysRemain = n.Life - t.CounterDay, CompleteDate = n.Complete,
+                   EndDate = CASE WHEN t.EndDate = '' OR t.EndDate = t.CompleteDate THEN n.Complete ELSE t.EndDate END
               FROM Tbl_Ass_ModifyThread k
+              JOIN Tbl_Ass_CalcThread t2 ON t2.Company = k.Company AND t2.RecNo = k.RNThread
+              CROSS JOIN LATERAL (SELECT CASE WHEN t2.CompleteDate <> '' AND t2.CompleteDay > 0
+                                              THEN Clr.Fun_SolarAddDays(t2.CompleteDate, 1 - t2.CompleteDay)
+                                              ELSE t2.StartDate END AS Origin) o
               CROSS JOIN LATERAL (SELECT greatest(t2.CounterDay + 1,
-                                                  CASE WHEN v_oldstyle = 1
-                                                       THEN t2.CompleteDay + round((v_rule.Value - coalesce(v_state.Value, 0)) * 365)::integer
-                                                       ELSE round(v_rule.Value * 365)::integer END) AS Life
-                                    FROM Tbl_Ass_CalcThread t2 WHERE t2.Company = k.Company AND t2.RecNo = k.RNThread) n
+                                                  dbo.Fun_Ass_DayCount(o.Origin, dbo.Fun_Ass_CompleteDate(1, v_rule.Value, o.Origin,
+                                                                                                          t2.Total, t2.MaxPricePaper, NULL))) AS Life) l
+              CROSS JOIN LATERAL (SELECT l.Life, Clr.Fun_SolarAddDays(o.Origin, l.Life - 1) AS Complete) n
              WHERE k.Company = v_company AND k.RefModify = v_head AND t.Company = k.Company AND t.RecNo = k.RNThread
                AND t.RefAsset = v_asset.DRecNo;
         END IF;

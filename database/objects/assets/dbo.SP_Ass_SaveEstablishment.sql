@@ -1,9 +1,11 @@
 -- Saves one establishment (kind 3500: an asset the company owned before it used the system), all or
 -- nothing, for the window, its workbook import and every caller that drives it without one: the header,
--- the asset, its first state row, its first thread with the life the caller worked out with the solar
--- calendar (StartDate, EndDate, CompleteDay, CounterDay), and the thread's opening calculation row carrying
+-- the asset, its first state row, its first thread with the life its rule gives (dbo.Fun_Ass_CompleteDate
+-- from the calculation date; CompleteDay the days from the calculation date to the end, CounterDay those
+-- before StartDate; a life the caller sends is not read), and the thread's opening calculation row carrying
 -- the accumulated depreciation brought in. New (RecNo 0) under right 3524, edited (RecNo, DRecNo) under
--- 3525 and only while nothing holds the asset (dbo.Fun_Ass_AssetHeld). Each check refuses with its message,
+-- 3525 and only while nothing holds the asset (dbo.Fun_Ass_AssetHeld). An operation date after the
+-- establishment date is refused but for PutIntoUse, the window of assets before use (right 3690). Each check refuses with its message,
 -- whoever calls. The document date is the day after the company's establishment date.
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveEstablishment(p jsonb, OUT RecNo integer, OUT DRecNo integer)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -20,12 +22,16 @@ DECLARE
     v_exploit boolean := coalesce((p ->> 'IsExploit')::integer, 1) = 1;
     v_exploit_date text := CASE WHEN v_exploit THEN p ->> 'ExploitDate' ELSE '' END;
     v_calc text := CASE WHEN v_exploit THEN coalesce(p ->> 'CalculationDate', '') ELSE '' END;
-    v_total numeric := round(coalesce((p ->> 'Total')::numeric, 0), 0);
-    v_dep numeric := round(coalesce((p ->> 'DepStock')::numeric, 0), 0);
-    v_residual numeric := round(coalesce((p ->> 'MaxPricePaper')::numeric, 0), 0);
+    -- an amount box left blank (the window hides zeros) is none
+    v_total numeric := round(coalesce(nullif(btrim(p ->> 'Total'), '')::numeric, 0), 0);
+    v_dep numeric := round(coalesce(nullif(btrim(p ->> 'DepStock'), '')::numeric, 0), 0);
+    v_residual numeric := round(coalesce(nullif(btrim(p ->> 'MaxPricePaper'), '')::numeric, 0), 0);
     v_status integer := (p ->> 'RNInventory')::integer;
     v_active text;
     v_start text;
+    v_end text;
+    v_complete integer;
+    v_counter integer;
     v_head integer;
     v_asset integer;
     v_thread integer;
@@ -87,6 +93,15 @@ BEGIN
     IF v_exploit AND v_calc <> '' AND NOT dbo.Fun_Main_ValidSolarDate(v_calc) THEN
         RAISE EXCEPTION '%', 'تاریخ محاسبه استهلاک نامعتبر است.' USING ERRCODE = 'check_violation';
     END IF;
+    -- An asset in use before the system was in use by the establishment date; one put into use later comes
+    -- through the window of assets before use (PutIntoUse, under its right).
+    IF v_exploit AND v_exploit_date > v_stab THEN
+        IF coalesce((p ->> 'PutIntoUse')::boolean, false) THEN
+            PERFORM Clr.SP_RequireRight(3690);
+        ELSE
+            RAISE EXCEPTION '%', 'تاریخ بهره برداری باید قبل از تاریخ استقرار باشد.' USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
     IF v_stab < v_buy THEN
         RAISE EXCEPTION '%', 'تاریخ خرید باید قبل از تاریخ استقرار باشد.' USING ERRCODE = 'check_violation';
     END IF;
@@ -113,10 +128,12 @@ BEGIN
     v_active := CASE WHEN NOT dbo.Fun_Main_ValidSolarDate(v_calc) THEN ''
                      WHEN v_stab > v_calc THEN dbo.Fun_Ass_DayAfter(v_stab) ELSE v_calc END;
     v_start := CASE WHEN v_rule.StyleDep IN (1, 2) THEN v_active ELSE '' END;
-    IF coalesce(p ->> 'EndDate', '') <> '' AND (NOT dbo.Fun_Main_ValidSolarDate(p ->> 'EndDate') OR p ->> 'EndDate' < v_calc)
-       OR coalesce((p ->> 'CompleteDay')::integer, 0) < 0 OR coalesce((p ->> 'CounterDay')::integer, 0) < 0 THEN
-        RAISE EXCEPTION '%', 'عمر دارایی نامعتبر است.' USING ERRCODE = 'check_violation';
-    END IF;
+    v_end := CASE WHEN v_start <> '' THEN dbo.Fun_Ass_CompleteDate(
+                      v_rule.StyleDep, v_rule.Value, v_calc, v_total, v_residual,
+                      (SELECT f.EndFiscalYear FROM Tbl_Main_DefineFiscalYear f
+                        WHERE f.Company = v_company AND f.StartFiscalYear = p ->> 'FiscalYear')) ELSE '' END;
+    v_complete := CASE WHEN v_end = '' THEN 0 ELSE dbo.Fun_Ass_DayCount(v_calc, v_end) END;
+    v_counter := CASE WHEN v_start = '' THEN 0 ELSE greatest(dbo.Fun_Ass_DayCount(v_calc, v_start) - 1, 0) END;
 
     PERFORM pg_advisory_xact_lock(v_company, hashtext('dbo.tbl_ass_plaqueclaim'));
     IF v_set.StylePlaque > 1 AND v_plaque IS NULL THEN
@@ -166,10 +183,10 @@ BEGIN
            RNGranteeCompany = (p ->> 'RNGranteeCompany')::integer, NoPlaque = v_plaque, NoSecPlaque = v_sec
      WHERE m.Company = v_company AND m.RefRecNo = v_asset AND m.Ranking = 1;
     UPDATE Tbl_Ass_CalcThread t
-       SET StartDate = v_start, EndDate = coalesce(p ->> 'EndDate', ''), CompleteDate = coalesce(p ->> 'EndDate', ''),
-           CompleteDay = coalesce((p ->> 'CompleteDay')::integer, 0), DaysRemain = coalesce((p ->> 'CompleteDay')::integer, 0),
-           CounterDay = coalesce((p ->> 'CounterDay')::integer, 0), Total = v_total, DepStock = v_dep,
-           PricePaper = v_total - v_dep, MaxPricePaper = v_residual
+       SET StartDate = v_start, EndDate = v_end, CompleteDate = v_end, CompleteDay = v_complete,
+           DaysRemain = v_complete, CounterDay = v_counter, Total = v_total, DepStock = v_dep,
+           PricePaper = v_total - v_dep, MaxPricePaper = v_residual, OpenDepStock = v_dep,
+           OpenPricePaper = v_total - v_dep, OpenCounterDay = v_counter
      WHERE t.Company = v_company AND t.RecNo = v_thread;
     -- The opening calculation row carries what was depreciated before; none for a rule without a method.
     DELETE FROM Tbl_Ass_CalcAsset c WHERE c.Company = v_company AND c.RNThread = v_thread;

@@ -2,8 +2,11 @@
 -- one. p: RecNo (0 new), FiscalYear, DocumentNo (typed where the numbering asks it), DocumentDate,
 -- OperativeDate (a month's first day), IndexStatus (1 renewal with a new life, 2 renewal with the old
 -- life, 3 public revaluation, 4 private revaluation, 5 decrease), Price (above 0; a decrease as a positive
--- amount), NewValue (the new rate of kinds 1, 3 and 4), RNAsset, FullDes, and the new threads' life the
--- caller worked out with the solar calendar (EndDate, CompleteDay; kind 2 keeps each old thread's end).
+-- amount), NewValue (the new rate of kinds 1, 3 and 4), RNAsset, FullDes. The new threads' life is the
+-- server's (a life the caller sends is not read): kinds 2 and 4 keep the old thread's end; kinds 1 and 3
+-- end by the rule of the asset's group (dbo.Fun_Ass_CompleteDate from the effective date: straight line
+-- the new rate in years, declining the rule's percent walked from the change amount); CompleteDay the
+-- days from the effective date to the end, both included.
 -- It adds the asset's next state row; kinds 1-3 end the active threads on the day before and start a new
 -- one from each; kind 4 adds one thread beside them; kind 5 writes no thread, so the depreciation run,
 -- which works on threads, goes on at the former cost, and only the posting carries the decrease. An
@@ -32,6 +35,8 @@ DECLARE
     v_rank integer;
     v_held text;
     v_book numeric;
+    v_rule Tbl_Ass_DefineDepreciation;
+    v_end text;
 BEGIN
     PERFORM Clr.SP_RequireRight(CASE WHEN v_new THEN 3578 ELSE 3579 END);
     PERFORM dbo.Fun_Ass_FiscalYear(v_company, v_fiscal);
@@ -126,6 +131,12 @@ BEGIN
     VALUES (v_company, Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_DetailModify'), v_head, v_asset.DRecNo, v_state_key, '');
 
     IF v_kind BETWEEN 1 AND 4 THEN
+        SELECT r.* INTO v_rule FROM Tbl_Ass_SpeciesAsset g JOIN Tbl_Ass_DefineDepreciation r
+            ON r.Company = g.Company AND r.RecNo = g.RNDep WHERE g.Company = v_company AND g.RecNo = v_state.RNGroup;
+        v_end := dbo.Fun_Ass_CompleteDate(v_rule.StyleDep, CASE WHEN v_rule.StyleDep = 1 THEN v_rate ELSE v_rule.Value END,
+                                          v_eff, v_price, v_asset.MaxPricePaper,
+                                          (SELECT f.EndFiscalYear FROM Tbl_Main_DefineFiscalYear f
+                                            WHERE f.Company = v_company AND f.StartFiscalYear = v_fiscal));
         SELECT coalesce(max(t.Ranking), 0) INTO v_rank FROM Tbl_Ass_CalcThread t WHERE t.Company = v_company AND t.RefAsset = v_asset.DRecNo;
         FOR v_thread IN SELECT * FROM Tbl_Ass_CalcThread t
                          WHERE t.Company = v_company AND t.RefAsset = v_asset.DRecNo AND coalesce(t.IndexDeActive, 0) = 0
@@ -134,14 +145,16 @@ BEGIN
             v_rank := v_rank + 1;
             INSERT INTO Tbl_Ass_CalcThread (Company, RecNo, RefAsset, RefModify, IndexImport, Ranking, IndexDeActive,
                                             RNDeActive, Total, NewTotal, DepStock, PricePaper, MaxPricePaper, StartDate,
-                                            EndDate, CompleteDate, CompleteDay, DaysRemain, CounterDay, RNParent)
-            VALUES (v_company, Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_CalcThread'), v_asset.DRecNo, v_head,
+                                            EndDate, CompleteDate, CompleteDay, DaysRemain, CounterDay, RNParent,
+                                            OpenPricePaper)
+            SELECT v_company, Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Ass_CalcThread'), v_asset.DRecNo, v_head,
                     CASE v_kind WHEN 1 THEN 6 WHEN 2 THEN 9 WHEN 3 THEN 7 ELSE 8 END, v_rank, 0, 0, v_price, 0, 0,
                     CASE WHEN v_kind = 4 THEN v_price ELSE 0 END, coalesce(v_asset.MaxPricePaper, 0), v_eff,
-                    CASE WHEN v_kind IN (2, 4) THEN v_thread.EndDate ELSE coalesce(p ->> 'EndDate', '') END,
-                    CASE WHEN v_kind IN (2, 4) THEN v_thread.EndDate ELSE coalesce(p ->> 'EndDate', '') END,
-                    coalesce((p ->> 'CompleteDay')::integer, 0), coalesce((p ->> 'CompleteDay')::integer, 0), 0,
-                    CASE WHEN v_kind = 4 THEN 0 ELSE v_thread.RecNo END);
+                    l.EndDate, l.EndDate, l.Days, l.Days, 0, CASE WHEN v_kind = 4 THEN 0 ELSE v_thread.RecNo END,
+                    CASE WHEN v_kind = 4 THEN v_price ELSE 0 END
+               FROM (SELECT e.EndDate, CASE WHEN e.EndDate = '' THEN 0 ELSE dbo.Fun_Ass_DayCount(v_eff, e.EndDate) END AS Days
+                       FROM (SELECT CASE WHEN v_kind IN (2, 4) THEN coalesce(v_thread.EndDate, '')
+                                         WHEN v_rule.StyleDep IN (1, 2) THEN v_end ELSE '' END AS EndDate) e) l;
             IF v_kind = 4 THEN
                 EXIT; -- one thread beside the first active one
             END IF;

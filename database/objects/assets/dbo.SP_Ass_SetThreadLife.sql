@@ -1,26 +1,44 @@
--- Gives the first thread of an acquired asset its amounts (from the asset's row) and its life, which the
--- caller works out with the solar calendar (start, completion, days), and brings the thread's opening
+-- Gives the first thread of an acquired asset its amounts (from the asset's row) and its life, worked out
+-- here from the asset's rule, dates and amounts (dbo.Fun_Ass_CompleteDate), whatever the caller thinks:
+-- StartDate the calculation date (methods 1 and 2), CompleteDate from the operation date for a receipt
+-- from group companies (3504), from the calculation date otherwise, CompleteDay the days from StartDate to
+-- it and, for 3504, CounterDay the days from StartDate to the operation date. Brings the thread's opening
 -- calculation row along. Under the same rights and refusals as the amounts of dbo.SP_Ass_SaveAccount.
-CREATE OR REPLACE FUNCTION dbo.SP_Ass_SetThreadLife(p_asset integer, p_start text, p_complete text,
-                                                   p_complete_day integer, p_counter_day integer)
+DROP FUNCTION IF EXISTS dbo.SP_Ass_SetThreadLife(integer, text, text, integer, integer);
+CREATE OR REPLACE FUNCTION dbo.SP_Ass_SetThreadLife(p_asset integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := (Clr.Fun_Actor(NULL)).Company;
     v_head Tbl_Ass_HeadAsset;
+    v_life record;
 BEGIN
     v_head := dbo.Fun_Ass_AcquiredAssetLine(v_company, p_asset, 'amounts', true);
-    IF coalesce(p_start, '') <> '' AND NOT dbo.Fun_Main_ValidSolarDate(p_start)
-       OR coalesce(p_complete, '') <> '' AND (NOT dbo.Fun_Main_ValidSolarDate(p_complete) OR p_complete < p_start)
-       OR coalesce(p_complete_day, 0) < 0 OR coalesce(p_counter_day, 0) < 0 THEN
-        RAISE EXCEPTION '%', 'عمر دارایی نامعتبر است.' USING ERRCODE = 'check_violation';
-    END IF;
+    SELECT CASE WHEN r.StyleDep IN (1, 2) THEN coalesce(d.CalculationDate, '') ELSE '' END AS StartDate,
+           CASE WHEN r.StyleDep IN (1, 2) AND d.IsExploit = 1
+                THEN dbo.Fun_Ass_CompleteDate(r.StyleDep, CASE WHEN r.StyleDep = 1 THEN m.Value ELSE r.Value END,
+                                              CASE WHEN v_head.IndexDocument = 3504 THEN d.ExploitDate ELSE d.CalculationDate END,
+                                              d.Total, d.MaxPricePaper, f.EndFiscalYear)
+                ELSE '' END AS CompleteDate,
+           r.StyleDep, d.ExploitDate
+      INTO v_life
+      FROM Tbl_Ass_DetailAsset d
+      JOIN Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo AND m.Ranking = 1
+      LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = m.Company AND g.RecNo = m.RNGroup
+      LEFT JOIN Tbl_Ass_DefineDepreciation r ON r.Company = g.Company AND r.RecNo = g.RNDep
+      LEFT JOIN Tbl_Main_DefineFiscalYear f ON f.Company = d.Company AND f.StartFiscalYear = v_head.FiscalYear
+     WHERE d.Company = v_company AND d.DRecNo = p_asset;
     UPDATE Tbl_Ass_CalcThread t
        SET Total = coalesce(d.Total, 0), DepStock = coalesce(d.DepStock, 0),
            PricePaper = coalesce(d.Total, 0) - coalesce(d.DepStock, 0), MaxPricePaper = coalesce(d.MaxPricePaper, 0),
-           StartDate = coalesce(p_start, ''), EndDate = coalesce(p_complete, ''), CompleteDate = coalesce(p_complete, ''),
-           CompleteDay = coalesce(p_complete_day, 0), DaysRemain = coalesce(p_complete_day, 0),
-           CounterDay = coalesce(p_counter_day, 0)
+           StartDate = v_life.StartDate, EndDate = v_life.CompleteDate, CompleteDate = v_life.CompleteDate,
+           CompleteDay = l.CompleteDay, DaysRemain = l.CompleteDay, CounterDay = l.CounterDay,
+           OpenDepStock = coalesce(d.DepStock, 0), OpenPricePaper = coalesce(d.Total, 0) - coalesce(d.DepStock, 0),
+           OpenCounterDay = l.CounterDay
       FROM Tbl_Ass_DetailAsset d
+     CROSS JOIN LATERAL (SELECT CASE WHEN v_life.CompleteDate = '' THEN 0
+                                     ELSE dbo.Fun_Ass_DayCount(v_life.StartDate, v_life.CompleteDate) END AS CompleteDay,
+                                CASE WHEN v_life.StyleDep IN (1, 2) AND v_head.IndexDocument = 3504
+                                     THEN dbo.Fun_Ass_DayCount(v_life.StartDate, v_life.ExploitDate) ELSE 0 END AS CounterDay) l
      WHERE t.Company = v_company AND t.RefAsset = p_asset AND t.Ranking = 1
        AND d.Company = t.Company AND d.DRecNo = t.RefAsset;
     UPDATE Tbl_Ass_CalcAsset c
@@ -32,8 +50,8 @@ BEGIN
      WHERE t.Company = v_company AND t.RefAsset = p_asset AND t.Ranking = 1
        AND c.Company = t.Company AND c.RNThread = t.RecNo;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Ass_SetThreadLife(integer, text, text, integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SetThreadLife(integer, text, text, integer, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Ass_SetThreadLife(integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Ass_SetThreadLife(integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Ass_SetThreadLife IS
-    'Gives an acquired asset''s first thread its amounts and life. Called by AssAccount::fSave after dbo.SP_Ass_SaveAccount, in its transaction.';
+    'Gives an acquired asset''s first thread its amounts and the life its rule gives. Called by pAssUpdateLife after dbo.SP_Ass_SaveAccount or an acquisition''s save, in its transaction.';

@@ -5,7 +5,9 @@
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_UndoChange(p_company integer, p_change integer)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    UPDATE Tbl_Ass_CalcThread t SET CompleteDay = k.CompleteDay, DaysRemain = k.DaysRemain
+    UPDATE Tbl_Ass_CalcThread t
+       SET CompleteDay = k.CompleteDay, DaysRemain = k.DaysRemain, EndDate = coalesce(k.EndDate, t.EndDate),
+           CompleteDate = coalesce(k.CompleteDate, t.CompleteDate)
       FROM Tbl_Ass_ModifyThread k
      WHERE k.Company = p_company AND k.RefModify = p_change AND t.Company = k.Company AND t.RecNo = k.RNThread;
     DELETE FROM Tbl_Ass_ModifyThread k WHERE k.Company = p_company AND k.RefModify = p_change;

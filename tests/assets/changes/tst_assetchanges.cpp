@@ -15,6 +15,7 @@
 #include "forms/ScriptedResponder.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
+#include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QJsonArray>
@@ -178,9 +179,15 @@ private Q_SLOTS:
                 .toInt();
         const int doc2 =
             fSave(3541, QStringLiteral("1403/02/01"), {{QStringLiteral("NRNGroup"), straight5}}, fRows({b}));
-        QCOMPARE(fValue(QStringLiteral("SELECT CompleteDay FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"), {b})
-                     .toInt(),
-                 life - 5 * 365);
+        QVERIFY(life > 3000);
+        // The new life counted as every life is: five solar years from the thread's start (1403 and the
+        // leap day it has), its end and completion dates with it, so the run goes on to the new end.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT CompleteDay || ' ' || EndDate || ' ' || CompleteDate || ' ' || "
+                                  "DaysRemain FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                   {b}),
+            QStringLiteral("%1 1407/12/29 1407/12/29 %1")
+                .arg(fDayCount(QStringLiteral("1403/01/01"), QStringLiteral("1407/12/29"))));
         // Its own group is refused, and so is a group the asset is in already.
         QVERIFY(!fAssRefusal([&] {
                      fSave(3541, QStringLiteral("1403/02/05"), {{QStringLiteral("NRNGroup"), straight5}},

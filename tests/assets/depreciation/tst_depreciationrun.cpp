@@ -1,16 +1,19 @@
 #include "AdministratorSession.h"
 #include "AssetTestRows.h"
+#include "ModalAction.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "depreciation/Unit_Ass_CalculationDep.h"
 #include "documents/Unit_Ass_DocumentSave.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Progress.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
@@ -18,7 +21,9 @@
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -37,19 +42,6 @@ const QString Password = QStringLiteral("Strong1!pass");
 AssMonth fMonth(const QString &first)
 {
     return {first, fMonthEdge(first, QStringLiteral("End")), {}};
-}
-
-// Runs a month for the assets as the session's user; the rows written or removed.
-int fDepRun(const QString &first, int mode, const QList<int> &assets)
-{
-    QStringList keys;
-    for (int a : assets)
-        keys << QString::number(a);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation(?, ?, ?, '', ?::integer[])"),
-                   {first, fMonthEdge(first, QStringLiteral("End")), mode,
-                    QString(QStringLiteral("{") + keys.join(u',') + u'}')});
-    return q.next() ? q.value(0).toInt() : -1;
 }
 
 // Half a rial and above rounds up (amounts are never negative here).
@@ -180,7 +172,7 @@ private Q_SLOTS:
             bookB -= amountB;
             counterB += days;
             expectB << key + QStringLiteral(" %1 %2").arg(days).arg(amountB);
-            QCOMPARE(fDepRun(first, 1, {a, b}), dA > 0 ? 2 : 1);
+            QCOMPARE(fAssDepRun(first, 1, {a, b}), dA > 0 ? 2 : 1);
             first = fDateAdd(first, QStringLiteral("Month"), QStringLiteral("+"), 1);
         }
         QCOMPARE(fRows(a), expectA);
@@ -197,7 +189,7 @@ private Q_SLOTS:
                    {b}),
             QStringLiteral("%1 %2").arg(bookB).arg(counterB));
         // A finished thread writes no more rows.
-        QCOMPARE(fDepRun(QStringLiteral("1406/01/01"), 1, {a}), 0);
+        QCOMPARE(fAssDepRun(QStringLiteral("1406/01/01"), 1, {a}), 0);
     }
 
     // A month whose month before is missing is refused with the plaque listed, and writes nothing; the
@@ -211,13 +203,13 @@ private Q_SLOTS:
         QCOMPARE(findings.first().errorNo, 1);
         QCOMPARE(findings.first().text, QStringLiteral("استهلاک ماه قبل دارایی محاسبه نشده است."));
         QVERIFY(fAssRefusal([&] {
-                    fDepRun(QStringLiteral("1403/03/01"), 1, {a});
+                    fAssDepRun(QStringLiteral("1403/03/01"), 1, {a});
                 }).contains(QStringLiteral("استهلاک ماه قبل دارایی محاسبه نشده است.")));
         QCOMPARE(fRows(a), QStringList());
         QVERIFY(fAssDepreciationFindings(fMonth(QStringLiteral("1403/01/01")), 1, {}, {a}).isEmpty());
-        QCOMPARE(fDepRun(QStringLiteral("1403/01/01"), 1, {a}), 1);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/01/01"), 1, {a}), 1);
         // Computing a month again writes nothing more.
-        QCOMPARE(fDepRun(QStringLiteral("1403/01/01"), 1, {a}), 0);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/01/01"), 1, {a}), 0);
     }
 
     // Taking a month back gives the threads back exactly; it is refused while the next month is
@@ -225,20 +217,20 @@ private Q_SLOTS:
     void takeBack()
     {
         const int a = fAsset(declining, QStringLiteral("987654321"));
-        fDepRun(QStringLiteral("1403/01/01"), 1, {a});
-        fDepRun(QStringLiteral("1403/02/01"), 1, {a});
+        fAssDepRun(QStringLiteral("1403/01/01"), 1, {a});
+        fAssDepRun(QStringLiteral("1403/02/01"), 1, {a});
         const QString before = fAssThreads(a);
-        QCOMPARE(fDepRun(QStringLiteral("1403/03/01"), 1, {a}), 1);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/03/01"), 1, {a}), 1);
         QVERIFY(fAssThreads(a) != before);
         QVERIFY(fAssRefusal([&] {
-                    fDepRun(QStringLiteral("1403/02/01"), 2, {a});
+                    fAssDepRun(QStringLiteral("1403/02/01"), 2, {a});
                 }).contains(QStringLiteral("استهلاک ماه بعد دارایی محاسبه شده است")));
-        QCOMPARE(fDepRun(QStringLiteral("1403/03/01"), 2, {a}), 1);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/03/01"), 2, {a}), 1);
         QCOMPARE(fAssThreads(a), before);
         // Computed again after taking back, the month is what it was.
-        fDepRun(QStringLiteral("1403/03/01"), 1, {a});
+        fAssDepRun(QStringLiteral("1403/03/01"), 1, {a});
         const QStringList rows = fRows(a);
-        fDepRun(QStringLiteral("1403/03/01"), 2, {a});
+        fAssDepRun(QStringLiteral("1403/03/01"), 2, {a});
         QVERIFY(UserRoles::fRun(
             QStringLiteral("UPDATE Tbl_Ass_CalcAsset c SET AdvertNo = 7 FROM Tbl_Ass_CalcThread t "
                            "WHERE t.RecNo = c.RNThread AND t.RefAsset = ? AND c.Month = 2"),
@@ -248,9 +240,9 @@ private Q_SLOTS:
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings.first().errorNo, 2);
         QVERIFY(fAssRefusal([&] {
-                    fDepRun(QStringLiteral("1403/02/01"), 2, {a});
+                    fAssDepRun(QStringLiteral("1403/02/01"), 2, {a});
                 }).contains(QStringLiteral("برای پلاک دارایی سند حسابداری صادر شده است")));
-        fDepRun(QStringLiteral("1403/03/01"), 1, {a});
+        fAssDepRun(QStringLiteral("1403/03/01"), 1, {a});
         QCOMPARE(fRows(a), rows);
     }
 
@@ -259,15 +251,15 @@ private Q_SLOTS:
     {
         const int a = fAsset(straight, QStringLiteral("3600000"));
         for (const char *m : {"1403/01/01", "1403/02/01", "1403/03/01", "1403/04/01"})
-            fDepRun(QLatin1String(m), 1, {a});
+            fAssDepRun(QLatin1String(m), 1, {a});
         fAssSaveExport({{QStringLiteral("RecNo"), 0},
                         {QStringLiteral("IndexDocument"), 3521},
                         {QStringLiteral("DocumentDate"), QStringLiteral("1403/05/10")},
                         {QStringLiteral("OperativeDate"), QStringLiteral("1403/05/10")},
                         {QStringLiteral("Rows"), QVariantList{QVariantMap{{QStringLiteral("RNAsset"), a}}}}});
-        QCOMPARE(fDepRun(QStringLiteral("1403/05/01"), 1, {a}), 1);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/05/01"), 1, {a}), 1);
         QCOMPARE(fRows(a).last().section(u' ', 0, 1), QStringLiteral("1403/05 9"));
-        QCOMPARE(fDepRun(QStringLiteral("1403/06/01"), 1, {a}), 0);
+        QCOMPARE(fAssDepRun(QStringLiteral("1403/06/01"), 1, {a}), 0);
         QCOMPARE(fRows(a).size(), 5);
     }
 
@@ -363,9 +355,10 @@ private Q_SLOTS:
         QCOMPARE(form.fCurrentCode(), code);
         form.PageControl->setCurrentIndex(1);
         form.List_Plaque->clearSelection();
-        for (int i = 0; i < form.List_Plaque->count(); ++i)
-            if (form.List_Plaque->item(i)->data(Qt::UserRole).toInt() == a)
-                form.List_Plaque->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
+        for (int i = 0; i < form.List_Plaque->topLevelItemCount(); ++i)
+            if (form.List_Plaque->topLevelItem(i)->data(0, Qt::UserRole).toInt() == a)
+                form.List_Plaque->setCurrentItem(form.List_Plaque->topLevelItem(i), 0,
+                                                 QItemSelectionModel::ClearAndSelect);
         QCOMPARE(form.fChosenAssets(), QList<int>{a});
         form.ComboBox_MonthName->setCurrentIndex(1);
         QVERIFY(!form.fStartRun(1));
@@ -382,6 +375,89 @@ private Q_SLOTS:
         QCOMPARE(ended.first().first().toBool(), true);
         QVERIFY(form.AclCalculate->isEnabled());
         QCOMPARE(fRows(a).size(), 1);
+    }
+
+    // The window's tools: the group tree's search with its next and previous wrapping round, the group
+    // filter of the plaque page and its last-depreciation column, Ctrl+A, the asset card of the plaque
+    // page, and the export of the year's depreciation table (the start, each month, the period, the end and
+    // the book value, one row per asset of the groups shown).
+    void windowTools()
+    {
+        const int a = fAsset(straight, QStringLiteral("1200000"));
+        const int b = fAsset(declining, QStringLiteral("5000000"));
+        for (const char *m : {"1403/01/01", "1403/02/01"})
+            fAssDepRun(QLatin1String(m), 1, {a, b});
+        TForm_Ass_CalculationDep form;
+        QCOMPARE(form.AclSelectAll->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+        form.Edit_Search->setText(QStringLiteral("نزولی"));
+        form.AclFind->trigger();
+        QCOMPARE(form.Tree_Species->currentItem()->text(0), QStringLiteral("نزولی"));
+        form.Edit_Search->setText(QStringLiteral("ی"));
+        form.AclFind->trigger();
+        const QString first = form.Tree_Species->currentItem()->text(0);
+        form.AclBackFind->trigger();
+        const QString last = form.Tree_Species->currentItem()->text(0);
+        form.AclNextFind->trigger();
+        QCOMPARE(form.Tree_Species->currentItem()->text(0), first);
+        QVERIFY(last != first);
+
+        form.Edit_Search->setText(QStringLiteral("نزولی"));
+        form.AclFind->trigger();
+        QVERIFY(!form.AclCardAsset->isEnabled());
+        form.PageControl->setCurrentIndex(1);
+        QVERIFY(form.AclCardAsset->isEnabled());
+        QCOMPARE(form.List_Plaque->headerItem()->text(2), QStringLiteral("تاريخ آخرين استهلاک"));
+        const auto shown = [&] {
+            QMap<int, QString> rows;
+            for (int i = 0; i < form.List_Plaque->topLevelItemCount(); ++i)
+                rows.insert(form.List_Plaque->topLevelItem(i)->data(0, Qt::UserRole).toInt(),
+                            form.List_Plaque->topLevelItem(i)->text(2));
+            return rows;
+        };
+        QCOMPARE(shown().value(b), QStringLiteral("1403/02/31"));
+        QVERIFY(!shown().contains(a));
+        form.CheckBox_GroupFilter->setChecked(false);
+        QVERIFY2(shown().contains(a), qPrintable(QString::number(form.List_Plaque->topLevelItemCount())));
+        QCOMPARE(shown().value(a), QStringLiteral("1403/02/31"));
+        form.AclSelectAll->trigger();
+        QCOMPARE(form.fChosenAssets().size(), form.List_Plaque->topLevelItemCount());
+        QVERIFY(form.fChosenAssets().size() > 2);
+
+        DataSet table;
+        form.pOpenDepreciationTable(table);
+        QVERIFY(table.locate(
+            {QStringLiteral("NoPlaque")},
+            {fValue(QStringLiteral("SELECT NoPlaque FROM Tbl_Ass_AssetModify WHERE RefRecNo = ?"), {b})}));
+        const QString months = fValue(
+            QStringLiteral(
+                "SELECT string_agg(c.DepStock::bigint::text, ' ' ORDER BY c.Month) FROM Tbl_Ass_CalcAsset c "
+                "JOIN Tbl_Ass_CalcThread t ON t.RecNo = c.RNThread WHERE t.RefAsset = ? AND c.IndexKind = 11 "
+                "AND c.Year = 1403"),
+            {b});
+        const qint64 m1 = months.section(u' ', 0, 0).toLongLong(),
+                     m2 = months.section(u' ', 1, 1).toLongLong();
+        const auto amount = [&](const char *field) {
+            return qRound64(table.value(QLatin1String(field)).toDouble());
+        };
+        QCOMPARE(amount("StartDep"), 0);
+        QCOMPARE(amount("Month1"), m1);
+        QCOMPARE(amount("Month2"), m2);
+        QCOMPARE(amount("MonthsDep"), m1 + m2);
+        QCOMPARE(amount("PricePaper"), 5000000 - m1 - m2);
+        QCOMPARE(table.value(QStringLiteral("Des")).toString(), QStringLiteral("نزولی 12.5 %"));
+        QStringList titles;
+        QVERIFY(
+            fInModal<TForm_Main_ExportTo>([&] { form.AclExportTo->trigger(); },
+                                          [&](TForm_Main_ExportTo *exportTo) {
+                                              for (int i = 0; i < exportTo->ListBox_SelectItems->count(); ++i)
+                                                  titles << exportTo->ListBox_SelectItems->item(i)->text();
+                                              exportTo->reject();
+                                          }));
+        for (const QString &title : {QStringLiteral("استهلاک انباشته ابتدای دوره"), QStringLiteral("فروردین"),
+                                     QStringLiteral("استهلاک طی دوره"), QStringLiteral("ارزش دفتری")})
+            QVERIFY2(titles.contains(title), qPrintable(titles.join(u',')));
+        for (const char *m : {"1403/02/01", "1403/01/01"})
+            fAssDepRun(QLatin1String(m), 2, {a, b});
     }
 };
 

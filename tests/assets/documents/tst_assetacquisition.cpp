@@ -59,6 +59,13 @@ class tst_AssetAcquisition : public QObject
     int group = 0;
     int place = 0;
 
+    // A line received on the store's delivery day 1403/01/05, in use from then.
+    static void fDelivered(QVariantMap &line)
+    {
+        for (const char *field : {"ReceiptDate", "ExploitDate", "CalculationDate"})
+            line[QLatin1String(field)] = QStringLiteral("1403/01/05");
+    }
+
     QVariantMap fLine(int qty, const QString &plaque = {}) const
     {
         return {{QStringLiteral("RecNo"), 0},
@@ -347,6 +354,11 @@ private Q_SLOTS:
         QVariantMap line = fLine(5);
         line[QStringLiteral("IndexDocument")] = 3502;
         line[QStringLiteral("RNInventory")] = 611;
+        // Bought before the store delivered it: refused for every writer.
+        QVERIFY(fRefusal([&] {
+                    fAssSaveAcquisition(line);
+                }).contains(QStringLiteral("تاریخ خرید نمی تواند از تاریخ تحویل کوچکترباشد")));
+        fDelivered(line);
         const AssSavedLine saved = fAssSaveAcquisition(line);
         QCOMPARE(
             fValue(QStringLiteral("SELECT Qty || ' ' || RNObject || ' ' || RefCellar || ' ' || NoDeliver "
@@ -378,6 +390,7 @@ private Q_SLOTS:
         QVariantMap first = fLine(1);
         first[QStringLiteral("IndexDocument")] = 3502;
         first[QStringLiteral("RNInventory")] = 612;
+        fDelivered(first);
         QVariantMap second = first;
         second[QStringLiteral("IndexDocument")] = 3503;
         const auto save = [](const QVariantMap &line) {

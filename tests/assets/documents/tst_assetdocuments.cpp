@@ -236,6 +236,8 @@ private Q_SLOTS:
         QTest::newRow("creation") << "NoDeliver" << QVariant(3) << "لطفاروش ایجاد را وارد کنید.";
         QTest::newRow("bought after establishment") << "IsExploit+ReceiptDate" << QVariant("1403/01/05")
                                                     << "تاریخ خرید باید قبل از تاریخ استقرار باشد.";
+        QTest::newRow("used after establishment")
+            << "ExploitDate" << QVariant("1403/01/05") << "تاریخ بهره برداری باید قبل از تاریخ استقرار باشد.";
         QTest::newRow("no cost") << "Total" << QVariant("0") << "قیمت تمام شده";
         QTest::newRow("negative book")
             << "DepStock" << QVariant("2000000") << "ارزش دفتری نمی تواند منفی باشد.";

@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ModalAction.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Ass_Module.h"
@@ -55,23 +56,6 @@
 using namespace UserRoles;
 
 namespace {
-// Acts on the modal window that opening shows, as a user does, with the scripted responder out of the way.
-template <typename Dialog>
-bool fInModal(const std::function<void()> &open, const std::function<void(Dialog *)> &act)
-{
-    ScriptedResponder::stop();
-    const auto restart = qScopeGuard([] { ScriptedResponder::start(); });
-    bool done = false;
-    QTimer::singleShot(0, qApp, [&] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        act(dialog);
-        done = true;
-    });
-    open();
-    return done;
-}
-
 // Chooses the pick list's row whose field holds the text.
 std::function<void(TForm_MultiList *)> fChoose(const QString &field, const QString &text)
 {
@@ -442,6 +426,9 @@ private Q_SLOTS:
         const int sold = window.fAsset();
         TForm_Ass_AssetExport sale;
         sale.pManagerForm(3521);
+        // The sale's price is not typed here: the window says it goes on the sale document.
+        QVERIFY(!sale.Label_SalePrice->isHidden());
+        QVERIFY(sale.Label_SalePrice->text().contains(QStringLiteral("سند فروش")));
         sale.AclNew->trigger();
         sale.MyEdit_DocumentDate->setText(QStringLiteral("1403/05/10"));
         sale.MyEdit_OperativeDate->setText(QStringLiteral("1403/05/10"));
@@ -465,6 +452,7 @@ private Q_SLOTS:
         // A deletion types a cost and a sale amount per asset: grouped as typed, summed below, saved.
         TForm_Ass_AssetExport scrap;
         scrap.pManagerForm(3522);
+        QVERIFY(scrap.Label_SalePrice->isHidden());
         QVERIFY(!scrap.TableWidget_Assets->isColumnHidden(TForm_Ass_AssetExport::ColTotal));
         QVERIFY(sale.TableWidget_Assets->isColumnHidden(TForm_Ass_AssetExport::ColTotal));
         scrap.AclNew->trigger();

@@ -533,6 +533,54 @@ private Q_SLOTS:
         pAssDeleteExport(doc.recNo);
     }
 
+    // A sale (3521) keeps no price of its own: its proceeds come on the sale document that sells the asset,
+    // whose invoice credits them to the asset group's sale account. The exit's voucher takes the asset out
+    // at its cost and accumulated depreciation, the threads' kept one after three months, and books the book
+    // value against the result account, so the result account holds the sale's gain or loss once the
+    // invoice is posted, and no amount is counted twice.
+    void saleResult()
+    {
+        const int a = fAsset(QStringLiteral("3600000"));
+        for (const char *m : {"1403/01/01", "1403/02/01", "1403/03/01"})
+            pDepRun(QLatin1String(m), 1, {a});
+        const qint64 dep =
+            fValue(QStringLiteral(
+                       "SELECT sum(c.DepStock)::bigint FROM Tbl_Ass_CalcAsset c JOIN Tbl_Ass_CalcThread t "
+                       "ON t.RecNo = c.RNThread WHERE t.RefAsset = ? AND c.IndexKind = 11"),
+                   {a})
+                .toLongLong();
+        QVERIFY(dep > 0);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT sum(DepStock)::bigint FROM Tbl_Ass_CalcThread WHERE RefAsset = ?"),
+                   {a})
+                .toLongLong(),
+            dep);
+        const AssSavedDocument doc = fAssSaveExport(
+            {{QStringLiteral("RecNo"), 0},
+             {QStringLiteral("IndexDocument"), 3521},
+             {QStringLiteral("DocumentDate"), QStringLiteral("1403/04/01")},
+             {QStringLiteral("OperativeDate"), QStringLiteral("1403/04/01")},
+             {QStringLiteral("Rows"),
+              QVariantList{QVariantMap{{QStringLiteral("RNAsset"), a},
+                                       {QStringLiteral("Total"), QStringLiteral("9000000")}}}}});
+        QCOMPARE(fValue(QStringLiteral("SELECT Total::bigint FROM Tbl_Ass_DetailExport WHERE RefRecNo = ?"),
+                        {doc.recNo}),
+                 QStringLiteral("0"));
+        pAssSaveDocumentAccount(3521, doc.recNo,
+                                {{QStringLiteral("AccRNMoein"), 90},
+                                 {QStringLiteral("AccRNPersona"), 71},
+                                 {QStringLiteral("AccRNCostCenter"), 74}});
+        fBuild({3521}, {doc.recNo});
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws(' ', CodeMoein, Debtor::bigint, Creditor::bigint), "
+                     "',' ORDER BY AutoNumber) FROM Tbl_Ass_TempAccounting WHERE Debtor <> 0 OR "
+                     "Creditor <> 0")),
+                 QStringLiteral("1101 0 3600000,1201 %1 0,6201 %2 0").arg(dep).arg(3600000 - dep));
+        pAssDeleteExport(doc.recNo);
+        for (const char *m : {"1403/03/01", "1403/02/01", "1403/01/01"})
+            pDepRun(QLatin1String(m), 2, {a});
+    }
+
     // A cost centre of a kind the group has no account for gives a line without an account, and the send
     // refuses a build with errors.
     void missingAccount()
