@@ -35,7 +35,8 @@ BEGIN
                        WHERE d.Company = OLD.Company AND d.RNMoein = OLD.RecNo);
     IF v_used AND (NEW.CodeMoein IS DISTINCT FROM OLD.CodeMoein OR NEW.Formal IS DISTINCT FROM OLD.Formal
                    OR coalesce(NEW.RNGroupMoein, 0) <> coalesce(OLD.RNGroupMoein, 0)
-                   OR (NEW.NameMoein IS DISTINCT FROM OLD.NameMoein AND NOT Main.Fun_HasRight(36))) THEN
+                   OR (NEW.NameMoein IS DISTINCT FROM OLD.NameMoein
+                       AND NOT (Main.Fun_IsInstallationRole() OR Main.Fun_HasRight(36)))) THEN
         RAISE EXCEPTION 'معین "%" در اسناد استفاده شده و کد، عنوان، ارتباط ها و گروه آن قابل تغییر نیست',
                         OLD.NameMoein USING ERRCODE = 'check_violation';
     END IF;
