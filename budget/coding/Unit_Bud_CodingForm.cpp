@@ -33,6 +33,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
+#include <memory>
 
 int fBudLenGroup()
 {
@@ -610,6 +611,7 @@ void TForm_Bud_Coding::pReadList()
 void TForm_Bud_Coding::AclImportFromExcelExecute(const QString &path)
 {
     if (fEditing() || fNotPrimary() || fVerbDenied(Verb::New)) return;
+    if (!vKind.importGuide.isEmpty()) pMsgInfo(vKind.importGuide);
     XlsxWorkbook book;
     if (!fReadChosenWorkbook(this, windowTitle(), path, book)) return;
     QStringList lines;
@@ -629,7 +631,8 @@ bool TForm_Bud_Coding::fImportSheet(const XlsxSheet &sheet, QStringList &lines)
     const int captionRow = 2;
     const auto &captions = vKind.importColumns.isEmpty() ? vKind.columns : vKind.importColumns;
     if (vKind.importCaptions)
-        for (int column = 0; column < sheet.columnCount() && !fCellText(sheet, captionRow, column).isEmpty();
+        for (int column = 0; column < sheet.columnCount() && !fCellText(sheet, captionRow, column).isEmpty() &&
+                             (!vKind.importFurtherColumn || column < captions.size());
              ++column)
             if (column >= captions.size() || fCellText(sheet, captionRow, column).remove(u'*') !=
                                                  QString(captions[column].second).remove(u'*')) {
@@ -738,6 +741,13 @@ void TForm_Bud_Coding::AclDeleteSelectedExecute()
 
 void TForm_Bud_Coding::AclExportToExecute()
 {
-    pExportList(this, ADO_List, MyDBGrid_List, QStringLiteral("لیست ") + windowTitle(),
+    TMyDBGrid *grid = MyDBGrid_List;
+    std::unique_ptr<TMyDBGrid> hidden;
+    if (!vKind.exportColumns.isEmpty()) {
+        hidden.reset(fListGrid(ADO_List, vKind.exportColumns, this));
+        hidden->hide();
+        grid = hidden.get();
+    }
+    pExportList(this, ADO_List, grid, QStringLiteral("لیست ") + windowTitle(),
                 QStringLiteral("لیست ") + windowTitle());
 }

@@ -61,6 +61,12 @@ struct BudCodingKind
     QString importLongCode; // the start of the line of a detail code too long ("فرمت استاندارد کد سایر باید")
     // The workbook's columns (field, caption; "*" marks a required one) when they are not the list's.
     QList<QPair<QString, QString>> importColumns;
+    // Row 3's captions compared only up to the import columns' count (a further column of the kind's own).
+    bool importFurtherColumn = false;
+    // The information shown before the file dialog; empty: none.
+    QString importGuide;
+    // The export's columns when they are not the list's (a hidden grid of them is exported).
+    QList<QPair<QString, QString>> exportColumns;
     // The accounting chart's level whose branch transfer the window offers ("DefineGroup"); empty: none.
     QString exchangeKind;
     // The tree of groups a grouped kind files its rows in, and the caption of its group box.
@@ -100,6 +106,7 @@ public:
     int vOpenedForRecNo = 0;
     bool vLockBox = false;
 
+    const BudCodingKind &fKind() const { return vKind; }
     // Limits the window to one parent's rows (code, title and RecNo of the parent; empty code: all rows).
     void pManagerForm(const QString &code, const QString &name, int parentRecNo);
     void AclDeleteSelectedExecute();

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <tuple>
 
@@ -169,6 +170,22 @@ BudCodingKind fTotalKind()
     return k;
 }
 
+// The list columns of a Moein's 13 detail kinds, in kind order, with their captions.
+const std::pair<const char *, const char *> MoeinKindColumns[13] = {
+    {"others", "ارتباط با ساير"},
+    {"personels", "ارتباط با اشخاص"},
+    {"companies", "ارتباط با شرکت ها"},
+    {"costcenters", "ارتباط با مراکز مسئوليت"},
+    {"projects", "ارتباط با پروژه ها"},
+    {"credibilities", "ارتباط با اعتبارات اسنادي"},
+    {"accountbanks", "ارتباط با حسابهاي بانکي"},
+    {"valuta", "ارتباط با ارز"},
+    {"cellar", "ارتباط با انبار"},
+    {"asset", "ارتباط با اموال و دارايي ثابت"},
+    {"cash", "ارتباط با صندوق"},
+    {"objectss", "ارتباط با کالاها"},
+    {"customergroup", "ارتباط با گروه مشتريان"}};
+
 BudCodingKind fMoeinKind()
 {
     BudCodingKind k = fChartKind(QStringLiteral("Moein"), QStringLiteral("معرفي حسابهاي معين"), fBudLenMoein,
@@ -181,7 +198,38 @@ BudCodingKind fMoeinKind()
                  fBudLenTotal);
     k.columns.append({QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")});
     k.listColumns += QStringLiteral(", CASE T1.IndexCash WHEN 1 THEN 'نقدی' WHEN 2 THEN 'غیرنقدی'"
-                                    " END AS SIndexCash");
+                                    " END AS SIndexCash"
+                                    ", CASE T1.EssenceAccount WHEN 3 THEN 'بدهکار' WHEN 4 THEN 'بستانکار'"
+                                    " ELSE 'مهم نیست' END AS SAEssenceAccount"
+                                    ", CASE T1.MoeinType WHEN 0 THEN 'بدون ارتباط' WHEN 1 THEN 'خرید خدمات'"
+                                    " WHEN 2 THEN 'مالیات ارزش افزوده خدمات' WHEN 3 THEN 'عوارض ارزش افزوده"
+                                    " خدمات' END AS SMoeinType");
+    // The workbook's 24 columns, the 13 detail kinds from K to W; Y holds the Kol's code.
+    k.exportColumns = {{QStringLiteral("CodeMoein"), QStringLiteral("کد معين*")},
+                       {QStringLiteral("NameMoein"), QStringLiteral("عنوان*")},
+                       {QStringLiteral("NameMoeinEN"), QStringLiteral("عنوان لاتين")},
+                       {QStringLiteral("EssenceAccount"), QStringLiteral("*کد ماهيت حساب")},
+                       {QStringLiteral("SAEssenceAccount"), QStringLiteral("ماهيت حساب")},
+                       {QStringLiteral("SActive"), QStringLiteral("وضعيت")},
+                       {QStringLiteral("IndexCash"), QStringLiteral("*کد نوع مبادلات")},
+                       {QStringLiteral("SIndexCash"), QStringLiteral("نوع مبادلات")},
+                       {QStringLiteral("MoeinType"), QStringLiteral("*کد ارتباط با خريد خدمات")},
+                       {QStringLiteral("SMoeinType"), QStringLiteral("ارتباط با خريد خدمات")}};
+    for (int kind = 1; kind <= 13; ++kind) {
+        const auto &[field, caption] = MoeinKindColumns[kind - 1];
+        k.exportColumns.append({QLatin1String(field), QString::fromUtf8(caption)});
+        k.listColumns += QStringLiteral(", CASE WHEN strpos(T1.Formal, '{%1}') > 0 THEN 'دارد' ELSE '-' END"
+                                        " AS %2")
+                             .arg(kind)
+                             .arg(QLatin1String(field));
+    }
+    k.exportColumns.append({QStringLiteral("IsDetection"), QStringLiteral("ارتباط با شماره و تاريخ پيگيري")});
+    k.excelImport = true;
+    k.importCaptions = true;
+    k.importFurtherColumn = true;
+    k.importColumns = k.exportColumns;
+    k.importGuide = QStringLiteral("در ستون 25 کد حساب کل را از جدول معرفی حساب های کل وارد کنید");
+    k.importHint = RequiredColumnsHint;
     return k;
 }
 
@@ -380,6 +428,17 @@ TForm_Bud_DefineMoein::TForm_Bud_DefineMoein(QWidget *parent) : TForm_Bud_Coding
         addEditControls({box});
     }
     vFieldsRow->addWidget(kinds, 1);
+    Label_GroupMoein = new QLabel(this);
+    Label_GroupMoein->setObjectName(QStringLiteral("Label_GroupMoein"));
+    AclSelectGroupMoein =
+        fAddAction("AclSelectGroupMoein", QStringLiteral("انتخاب کل"), [this] { AclSelectGroupMoeinExecute(); });
+    auto *groupRow = new QHBoxLayout;
+    groupRow->addWidget(Label_GroupMoein, 1);
+    auto *groupButton = new QToolButton(this);
+    groupButton->setDefaultAction(AclSelectGroupMoein);
+    groupRow->addWidget(groupButton);
+    vFieldsLayout->addRow(QStringLiteral("عنوان گروه :"), groupRow);
+    addEditControls({groupButton});
     // Support may correct the title of a used Moein during an entry, with the right of title edits.
     AclAllowTitleEdit = fAddAction(
         "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
@@ -393,6 +452,17 @@ TForm_Bud_DefineMoein::TForm_Bud_DefineMoein(QWidget *parent) : TForm_Bud_Coding
 void TForm_Bud_DefineMoein::AclFetchExecute()
 {
     TForm_Bud_Coding::AclFetchExecute();
+    vGroupMoein = ADO_List->value(QStringLiteral("RNGroupMoein")).toInt();
+    Label_GroupMoein->clear();
+    if (vGroupMoein != 0) {
+        try {
+            Label_GroupMoein->setText(
+                fSqlValue(QStringLiteral("SELECT Name FROM Tbl_Bud_DefineGroupMoein WHERE Company = ? AND RecNo = ?"),
+                          {Session.CompanyCode, vGroupMoein}));
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+    }
     vFormal = ADO_List->asString(QStringLiteral("Formal"));
     for (int kind = 1; kind <= 13; ++kind)
         CheckList_Formal[kind]->setChecked(vFormal.contains(QStringLiteral("{%1}").arg(kind)));
@@ -401,6 +471,8 @@ void TForm_Bud_DefineMoein::AclFetchExecute()
 void TForm_Bud_DefineMoein::AclClearExecute()
 {
     TForm_Bud_Coding::AclClearExecute();
+    vGroupMoein = 0;
+    Label_GroupMoein->clear();
     vFormal.clear();
     for (int kind = 1; kind <= 13; ++kind)
         CheckList_Formal[kind]->setChecked(false);
@@ -411,6 +483,45 @@ void TForm_Bud_DefineMoein::pFormalBoxes()
     // A used Moein keeps its kinds; the cash-box kind may be taken off a Moein, never put on.
     for (int kind = 1; kind <= 13; ++kind)
         CheckList_Formal[kind]->setEnabled(!vLockBox && (kind != 11 || CheckList_Formal[kind]->isChecked()));
+    AclSelectGroupMoein->setEnabled(!vLockBox);
+}
+
+bool TForm_Bud_DefineMoein::fTakeGroupMoein(int group)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT g.Name, g.CodeParent || g.CodeGroup, EXISTS (SELECT 1"
+                                            " FROM Tbl_Bud_DefineGroupMoein c WHERE c.Company = g.Company"
+                                            " AND c.Parent = g.RecNo) FROM Tbl_Bud_DefineGroupMoein g"
+                                            " WHERE g.Company = ? AND g.RecNo = ?"),
+                             {Session.CompanyCode, group});
+    if (!q.next()) return false;
+    if (q.value(2).toBool()) {
+        pMsgInfo(QStringLiteral("فقط آخرین لایه قابل انتخاب است"));
+        return false;
+    }
+    vGroupMoein = group;
+    Label_GroupMoein->setText(q.value(0).toString());
+    // The group's code begins the Moein's, so its Kol follows from it.
+    MyEdit_Code->setText(q.value(1).toString());
+    MyEdit_Code->setCursorPosition(MyEdit_Code->text().size());
+    pFindParent();
+    return true;
+}
+
+void TForm_Bud_DefineMoein::AclSelectGroupMoeinExecute()
+{
+    if (!fEditing() || vLockBox) return;
+    TForm_Main_TreeView picker(this);
+    picker.setWindowTitle(QStringLiteral("انتخاب کل"));
+    picker.pConfTreeView({"Tbl_Bud_DefineGroupMoein", "RecNo", "Name", "Parent"},
+                         [this](const QString &key) {
+                             try {
+                                 return !fTakeGroupMoein(key.toInt());
+                             } catch (const SqlError &error) {
+                                 pMsgSqlError(error);
+                                 return true;
+                             }
+                         });
+    fShowFormModal(picker);
 }
 
 void TForm_Bud_DefineMoein::AclNewExecute()
@@ -421,17 +532,112 @@ void TForm_Bud_DefineMoein::AclNewExecute()
 
 void TForm_Bud_DefineMoein::AclEditExecute()
 {
+    if (ADO_List->isEmpty()) return;
+    try {
+        // A Moein on a voucher of the year is not edited at all (the server refuses it as well).
+        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_DetailDocumentAccounting d"
+                                        " JOIN Tbl_Bud_HeadDocumentAccounting h ON h.Company = d.Company"
+                                        " AND h.RecNo = d.RefRecNo WHERE d.Company = ? AND d.RNMoein = ?"
+                                        " AND h.FiscalYear = ?"),
+                         {Session.CompanyCode, vRecNo, Session.FiscalYearStart})) {
+            Form_MyMsgDialog()->MyDialog({}, QStringLiteral("این معین در اسناد استفاده شده"), {},
+                                         QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                         TypeAlarm::msgWarning, TypeBtn::BtnOk, false);
+            return;
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
     TForm_Bud_Coding::AclEditExecute();
     if (fEditing()) pFormalBoxes();
 }
 
-void TForm_Bud_DefineMoein::pExtraValues(QStringList &columns, QVariantList &values) const
+QString TForm_Bud_DefineMoein::fFormalTicked() const
 {
     QString formal;
     for (int kind = 1; kind <= 13; ++kind)
         if (CheckList_Formal[kind]->isChecked()) formal += QStringLiteral("{%1}").arg(kind);
-    columns << QStringLiteral("Formal");
-    values << formal;
+    return formal;
+}
+
+void TForm_Bud_DefineMoein::pAfterWrite()
+{
+    // The server has taken the change of kinds (or refused it); the year's temporary vouchers on the
+    // Moein become notes, or the whole save is undone.
+    if (vNew || fFormalTicked() == vFormal) return;
+    const QString question = QStringLiteral("کلیه اسناد موقت مربوط به کد معین \"%1\"یادداشت می شود.")
+                                 .arg(MyEdit_Code->text()) +
+                             u'\n' + QStringLiteral("آیا عملیات انجام شود؟");
+    if (Form_MyMsgDialog()->MyDialog({}, question, {}, QString::number(Session.UserCode),
+                                     QString::number(Session.CompanyCode), TypeAlarm::msgWarning,
+                                     TypeBtn::BtnYes | TypeBtn::BtnNo, false) != QLatin1String("Yes"))
+        throw ActionAborted{};
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_NoteMoeinDocuments(?, ?, ?)"),
+             {Session.CompanyCode, Session.FiscalYearStart, vRecNo});
+}
+
+bool TForm_Bud_DefineMoein::fImportTakes(const XlsxSheet &sheet, int row) const
+{
+    for (int column : {0, 1, 3, 6, 8})
+        if (!fCellText(sheet, row, column).isEmpty()) return true;
+    return false;
+}
+
+QString TForm_Bud_DefineMoein::fImportRow(const XlsxSheet &sheet, int row)
+{
+    const QString total = fCellText(sheet, row, 24);
+    const QString code = fCellText(sheet, row, 0);
+    if (total.isEmpty()) return QStringLiteral(" کد حساب کل وارد نشده است");
+    const QString refTotal = fSqlValue(
+        QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
+        {Session.CompanyCode, total});
+    if (refTotal.isEmpty()) return QStringLiteral("کد حساب کل نامعتبر می باشد");
+    const struct
+    {
+        int column;
+        const char *why;
+    } required[] = {{0, " کد وارد نشده است"},
+                    {1, " عنوان وارد نشده است"},
+                    {3, " کد ماهیت حساب وارد نشده است"},
+                    {6, " کد نوع مبادلات وارد نشده است"},
+                    {8, " کد ارتباط با خريد خدمات وارد نشده است"}};
+    for (const auto &r : required)
+        if (fCellText(sheet, row, r.column).isEmpty()) return QString::fromUtf8(r.why);
+    const int totalLength = fBudLenTotal();
+    const int length = fBudLenMoein();
+    if (!vOpenedFor.isEmpty() && !code.startsWith(vOpenedFor))
+        return QStringLiteral("کد کل باید \"%1\" باشد.").arg(vOpenedFor);
+    if (code.size() < length) return QStringLiteral("فرمت استاندارد کد معين %1 رقمي مي باشد.").arg(length);
+    if (code.size() > length) return QStringLiteral("فرمت استاندارد معين کل %1 رقمي مي باشد.").arg(length);
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
+                    {Session.CompanyCode, code.left(totalLength)}))
+        return QStringLiteral(" کد کل وجود ندارد.");
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
+                     {Session.CompanyCode, code}))
+        return QStringLiteral(" کد ") + fBudQuoted(code) + QStringLiteral(" قبلا در سیستم وارد شده");
+    // Each kind column K to W links the kind unless it holds "-" (an empty cell links it too).
+    QString formal;
+    for (int kind = 1; kind <= 13; ++kind)
+        if (fCellText(sheet, row, 9 + kind) != QLatin1String("-")) formal += QStringLiteral("{%1}").arg(kind);
+    const auto flag = [&](int column) {
+        const QString text = fCellText(sheet, row, column);
+        return text == QStringLiteral("*") || text == QStringLiteral("فعال") ? 1 : 0;
+    };
+    // A nature, exchange or service-purchase cell that is no number is refused by the server.
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, NameMoeinEN,"
+                            " EssenceAccount, Formal, Active, IsDetection, IndexCash, MoeinType, RefTotal)"
+                            " VALUES (?, ?, ?, ?, ?, ?::smallint, ?, ?, ?, ?::smallint, ?::smallint, ?)"),
+             {fGeneratePK(QStringLiteral("dbo"), vKind.table), Session.CompanyCode, code, fCellText(sheet, row, 1),
+              fCellText(sheet, row, 2), fCellText(sheet, row, 3), formal, flag(5), flag(23),
+              fCellText(sheet, row, 6), fCellText(sheet, row, 8), refTotal.toInt()});
+    return {};
+}
+
+void TForm_Bud_DefineMoein::pExtraValues(QStringList &columns, QVariantList &values) const
+{
+    columns << QStringLiteral("Formal") << QStringLiteral("RNGroupMoein");
+    values << fFormalTicked() << vGroupMoein;
 }
 
 TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)

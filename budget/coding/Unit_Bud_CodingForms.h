@@ -52,6 +52,14 @@ public:
     // The linked detail kinds 1 to 13 (index 0 unused).
     std::array<QCheckBox *, 14> CheckList_Formal{};
     QAction *AclAllowTitleEdit; // Shift+F12
+    QLabel *Label_GroupMoein;
+    QAction *AclSelectGroupMoein; // "انتخاب کل": a leaf of the Moein group tree
+    int vGroupMoein = 0;
+
+    void AclSelectGroupMoeinExecute();
+    // Takes a leaf group: its name shown and its code typed; false, with the message, for a group with
+    // groups under it. Throws SqlError.
+    bool fTakeGroupMoein(int group);
 
 protected:
     void AclFetchExecute() override;
@@ -59,9 +67,15 @@ protected:
     void AclNewExecute() override;
     void AclEditExecute() override;
     void pExtraValues(QStringList &columns, QVariantList &values) const override;
+    // A change of detail kinds, once written, asks to turn the year's temporary vouchers into notes;
+    // any answer but Yes undoes the save.
+    void pAfterWrite() override;
+    bool fImportTakes(const XlsxSheet &sheet, int row) const override;
+    QString fImportRow(const XlsxSheet &sheet, int row) override;
 
 private:
     void pFormalBoxes();
+    QString fFormalTicked() const;
     QString vFormal;
 };
 

@@ -697,7 +697,9 @@ bool TForm_Bud_Forecast::fInUse()
                                   "SELECT 1 FROM %1 WHERE Company = ? AND RecNo = ? AND AdvertNo IS NOT NULL")
                                   .arg(fSavedTable()),
                               {Session.CompanyCode, recNo}))
-            why = QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!");
+            // A booked resource or use row is neither edited nor deleted, told before either.
+            why = Kind == BudForecast::ShareSale ? QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")
+                                                 : QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد");
         else if (Kind == BudForecast::Purchase &&
                  !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_BuyObjectDetail WHERE Company = ? AND "
                                              "RNBuyObject = ? AND AdvertNo IS NOT NULL"),

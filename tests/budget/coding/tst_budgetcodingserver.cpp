@@ -268,6 +268,113 @@ private Q_SLOTS:
                  QStringLiteral("true"));
     }
 
+    // What an edit of a Moein may change, tried as the officer's own statements (each undone after):
+    // 10101 is on a voucher of the company's newest year, 10102 only on one of the year before; 10103 is
+    // free but its code is on an accounting voucher from the warehouse this year; 10104 follows a standard
+    // Moein. Group 1 of the Moein groups has a child, group 2.
+    void moeinEdits_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString used = QStringLiteral("در اسناد استفاده شده و کد، عنوان، ارتباط ها و گروه آن قابل تغییر نیست");
+        // clang-format off
+        const struct { const char *name, *sql; QString refusal; } cases[] = {
+            {"this year's Moein, its nature", "UPDATE Tbl_Bud_DefineMoein SET EssenceAccount = 3 WHERE CodeMoein = '10101'", QStringLiteral("این معین در اسناد استفاده شده")},
+            {"this year's Moein, its exchange", "UPDATE Tbl_Bud_DefineMoein SET IndexCash = 2 WHERE CodeMoein = '10101'", QStringLiteral("این معین در اسناد استفاده شده")},
+            {"this year's Moein, the Kol's active switch", "UPDATE Tbl_Bud_DefineMoein SET Active = 0 WHERE CodeMoein = '10101'", {}},
+            {"this year's Moein, written unchanged", "UPDATE Tbl_Bud_DefineMoein SET NameMoein = NameMoein WHERE CodeMoein = '10101'", {}},
+            {"last year's Moein, its nature", "UPDATE Tbl_Bud_DefineMoein SET EssenceAccount = 4, IsDetection = 1 WHERE CodeMoein = '10102'", {}},
+            {"last year's Moein, its title", "UPDATE Tbl_Bud_DefineMoein SET NameMoein = 'دیگر' WHERE CodeMoein = '10102'", used},
+            {"last year's Moein, its kinds", "UPDATE Tbl_Bud_DefineMoein SET Formal = '{1}' WHERE CodeMoein = '10102'", used},
+            {"last year's Moein, its group", "UPDATE Tbl_Bud_DefineMoein SET RNGroupMoein = 2 WHERE CodeMoein = '10102'", used},
+            {"kinds after a warehouse voucher", "UPDATE Tbl_Bud_DefineMoein SET Formal = '{2}' WHERE CodeMoein = '10103'", QStringLiteral("به دلیل صدور سند حسابداری از انبار امکان اصلاح ارتباط ها وجود ندارد.")},
+            {"title after a warehouse voucher", "UPDATE Tbl_Bud_DefineMoein SET NameMoein = 'انبار' WHERE CodeMoein = '10103'", {}},
+            {"kinds of a standard Moein's follower", "UPDATE Tbl_Bud_DefineMoein SET Formal = '{2}' WHERE CodeMoein = '10104'", QStringLiteral("به دلیل ارتباط با معین استاندارد امکان اصلاح ارتباط وجود ندارد")},
+            {"a group with groups under it", "UPDATE Tbl_Bud_DefineMoein SET RNGroupMoein = 1 WHERE CodeMoein = '10103'", QStringLiteral("فقط آخرین لایه قابل انتخاب است")},
+            {"a group of no tree", "UPDATE Tbl_Bud_DefineMoein SET RNGroupMoein = 77 WHERE CodeMoein = '10103'", QStringLiteral("گروه معین 77 یافت نشد")},
+            {"a leaf group", "UPDATE Tbl_Bud_DefineMoein SET RNGroupMoein = 2 WHERE CodeMoein = '10103'", {}},
+        };
+        // clang-format on
+        for (const auto &c : cases)
+            QTest::newRow(c.name) << QString::fromUtf8(c.sql) << c.refusal;
+    }
+    void moeinEdits()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, EndFiscalYear)"
+            " VALUES (901, 1, '1402', '1402/01/01', '1402/12/29'), (902, 1, '1403', '1403/01/01', '1403/12/30')"
+            " ON CONFLICT DO NOTHING;"
+            "UPDATE Main.Tbl_SystemManager SET BudLenMoein = 5, AccLenMoein = 5 WHERE Company = 1;"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, RefMasterKey,"
+            " RefMasterCompany) SELECT k.r, 1, k.c, k.n, t.RecNo, k.m, k.mc FROM Tbl_Bud_DefineTotal t,"
+            " (VALUES (903, '10103', 'انبارها', NULL::integer, NULL::integer), (904, '10104', 'پیرو', 9, 1)) k(r, c, n, m, mc)"
+            " WHERE t.CodeTotal = '101' ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Bud_DefineGroupMoein (RecNo, Company, Name, Parent, CodeParent, CodeGroup) VALUES"
+            " (1, 1, 'ریشه', 0, '', '1'), (2, 1, 'برگ', 1, '1', '01') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Bud_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo)"
+            " SELECT 1, 905, '1402/01/01', 1, 1"
+            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_HeadDocumentAccounting WHERE RecNo = 905);"
+            "INSERT INTO Tbl_Bud_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein)"
+            " SELECT 1, 905, 905, 1, RecNo FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '10102'"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, RefTotal)"
+            " VALUES (1, 24, '10103', 'انبارها', 11) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineDocumentSpecies (Company, RecNo, NameDocumentSpecies) VALUES (1, 100,"
+            " 'عمومی') ON CONFLICT DO NOTHING;"
+            // (a voucher of the warehouse is the posting interface's to write)
+            "BEGIN; SELECT Main.SP_SwitchRule('posting', true);"
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, DaysNo,"
+            " DocumentDate, DocumentStateNo, CodeDocumentSpecies, BuildID) VALUES (1, 906, '1403/01/01', 1, 1, 1,"
+            " '1403/02/10', 1, 100, 5) ON CONFLICT (Company, RecNo) DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, CodeMoein,"
+            " Debtor, Creditor) VALUES (1, 906, 906, 1, 24, '10103', 10, 0) ON CONFLICT DO NOTHING; COMMIT")));
+        QCOMPARE(fValue(QStringLiteral("SELECT FiscalYear FROM Tbl_Bud_HeadDocumentAccounting h"
+                                       " JOIN Tbl_Bud_DetailDocumentAccounting d ON d.RefRecNo = h.RecNo"
+                                       " JOIN Tbl_Bud_DefineMoein m ON m.RecNo = d.RNMoein"
+                                       " WHERE m.CodeMoein = '10101' LIMIT 1")),
+                 QStringLiteral("1403/01/01"));
+        pAs(Officer);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        const QString message = fUserMessage(sql);
+        QVERIFY(main.rollback());
+        QVERIFY2(refusal.isEmpty() ? message.isEmpty() : message.contains(refusal), qPrintable(message));
+    }
+
+    // Support corrects the title of a used Moein with the right of title edits; a change of kinds turns
+    // the year's temporary vouchers on the Moein into notes, asked with the Moein's edit right, and only
+    // in the session's company.
+    void moeinTitleAndNotes()
+    {
+        pRestoreInstallation();
+        pAddUser(6, QStringLiteral("پشتیبان"), Password, OfficerRights + QList<int>{36});
+        pAs(6);
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "UPDATE Tbl_Bud_DefineMoein SET NameMoein = 'تنخواه گردان' WHERE CodeMoein = '10102'")),
+                 QString());
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Bud_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE Company = 1 AND RecNo IN (1, 905)")));
+        pAs(Reader);
+        QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_NoteMoeinDocuments(1, '1403/01/01', RecNo)"
+                                            " FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '10101'"))
+                    .contains(QLatin1String("permission denied")));
+        pAs(Other, 2);
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_NoteMoeinDocuments(1, '1403/01/01', 1)")).isEmpty());
+        pAs(Officer);
+        QString changed;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Bud_NoteMoeinDocuments(1, '1403/01/01', RecNo)"
+                                             " FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '10101'"),
+                              {}, &changed),
+                 QString());
+        QCOMPARE(changed, QStringLiteral("1"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || ':' || DocumentStateNo, ',' ORDER BY RecNo)"
+                                       " FROM Tbl_Bud_HeadDocumentAccounting WHERE RecNo IN (1, 905)")),
+                 QStringLiteral("1:1,905:2"));
+    }
+
     // A code another kind has is taken by a kind of its own.
     void codeOfAnotherKind()
     {

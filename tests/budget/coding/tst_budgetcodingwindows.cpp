@@ -10,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 
 #include <QAction>
@@ -496,6 +497,130 @@ private Q_SLOTS:
                      "SELECT Operation || ':' || Code || ':' || Name x FROM Tbl_Main_ControlUsers")),
                  rows(QStringLiteral(
                      "SELECT x FROM (VALUES ('ايجاد:4:گروه وقایع'), ('حذف:4:گروه وقایع')) v (x)")));
+    }
+
+    // The Moeins' workbook: the export's 24 columns as openpyxl reads them, and a workbook written by the
+    // project's writer in that layout with the Kol's code in Y imported after the guide, each bad row named
+    // (the server refusing a code outside Y's Kol, asked whether to go on) and the good ones stored.
+    void moeinWorkbook()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (960, 1, '6', 'شش');"
+            "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (961, 1, '601', 'ششصد و یک', 960), (962, 1, '602', 'ششصد و دو', 960);"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal, EssenceAccount,"
+            " IndexCash, MoeinType) VALUES (963, 1, '60101', 'موجود', 961, '{1}{4}{11}', 3, 2, 1)")));
+        TForm_Bud_DefineMoein moeins;
+        moeins.pManagerForm(QStringLiteral("601"), QStringLiteral("ششصد و یک"), 961);
+        QList<ExportColumn> columns;
+        for (const auto &[field, caption] : moeins.fKind().exportColumns)
+            columns.append({field, caption, caption});
+        QCOMPARE(columns.size(), 24);
+        XlsxSheet exported;
+        QString error;
+        QVERIFY2(fBuildPlainSheet(*moeins.ADO_List, columns, QStringLiteral("لیست معین"), exported, error),
+                 qPrintable(error));
+        XlsxWorkbook book;
+        book.sheets << exported;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("moein.xlsx"));
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        const QJsonObject cells = XlsxCheck::fReadBack(path)[QStringLiteral("sheets")][0][QStringLiteral("cells")].toObject();
+        // (the captions' marks of the required columns aside)
+        const auto cell = [&](const char *at) {
+            return cells[QLatin1String(at)][QStringLiteral("v")].toVariant().toString().remove(u'*');
+        };
+        // clang-format off
+        for (const auto &[at, expected] : {std::pair{"A3", "کد معين"}, {"D3", "کد ماهيت حساب"}, {"K3", "ارتباط با ساير"}, {"W3", "ارتباط با گروه مشتريان"},
+                                           {"X3", "ارتباط با شماره و تاريخ پيگيري"}, {"A4", "60101"}, {"E4", "بدهکار"}, {"H4", "غیرنقدی"},
+                                           {"J4", "خرید خدمات"}, {"K4", "دارد"}, {"L4", "-"}, {"N4", "دارد"}, {"U4", "دارد"}})
+            QCOMPARE(cell(at), QString::fromUtf8(expected));
+        // clang-format on
+
+        // The import's rows, the window open for every Kol: good, a Y naming no Kol, a code whose Kol is not
+        // there, one already in, one under another Kol than Y's (which the server refuses), a nature that
+        // is no number; then one outside the Kol the window is opened for.
+        XlsxSheet sheet;
+        for (int c = 0; c < 24; ++c)
+            sheet.setValue(2, c, exported.value(2, c));
+        sheet.setValue(2, 24, QStringLiteral("کد کل"));
+        const struct { const char *code, *name, *nature, *total; } lines[] = {
+            {"60102", "تازه", "4", "601"}, {"60103", "بی کل", "0", "699"}, {"69901", "ناموجود", "0", "601"},
+            {"60101", "تکراری", "0", "601"}, {"60201", "دیگر کل", "0", "601"}, {"60104", "نا عدد", "x", "601"}};
+        int row = 3;
+        for (const auto &l : lines) {
+            sheet.setValue(row, 0, QString::fromUtf8(l.code));
+            sheet.setValue(row, 1, QString::fromUtf8(l.name));
+            sheet.setValue(row, 3, QString::fromUtf8(l.nature));
+            sheet.setValue(row, 5, QStringLiteral("فعال"));
+            sheet.setValue(row, 6, 1.0);
+            sheet.setValue(row, 8, 0.0);
+            for (int kind = 1; kind <= 13; ++kind)
+                sheet.setValue(row, 9 + kind, kind == 2 ? QStringLiteral("دارد") : QStringLiteral("-"));
+            sheet.setValue(row++, 24, QString::fromUtf8(l.total));
+        }
+        book.sheets = {sheet};
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        moeins.pManagerForm(QString(), QString(), 0);
+        moeins.AclImportFromExcelExecute(path);
+        const QStringList shown = ScriptedResponder::shownTexts();
+        QCOMPARE(shown.value(0), QStringLiteral("در ستون 25 کد حساب کل را از جدول معرفی حساب های کل وارد کنید"));
+        QString all;
+        for (const ShownDialog &dialog : ScriptedResponder::shown())
+            all += dialog.text + u'|' + dialog.detail + u'|';
+        for (const char *named : {"در سطر 5کد حساب کل نامعتبر می باشد", "در سطر 6 کد کل وجود ندارد.",
+                                  "در سطر 7 کد \" 60101 \" قبلا در سیستم وارد شده", "در سطر 8 کد کل باید \"601\" باشد.",
+                                  "در سطر 9 "})
+            QVERIFY2(all.contains(QString::fromUtf8(named)), qPrintable(all));
+        QStringList outside;
+        moeins.pManagerForm(QStringLiteral("601"), QStringLiteral("ششصد و یک"), 961);
+        XlsxSheet other = sheet;
+        other.setValue(3, 0, QStringLiteral("60205"));
+        QVERIFY(moeins.fImportSheet(other, outside));
+        QCOMPARE(outside.value(0), QStringLiteral("در سطر 4کد کل باید \"601\" باشد."));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeMoein || ':' || Formal || ':' || EssenceAccount || ':' || Active"
+                                     " || ':' || RefTotal x FROM Tbl_Bud_DefineMoein WHERE CodeMoein LIKE '60%'")),
+                 QStringLiteral("60101:{1}{4}{11}:3:1:961,60102:{2}:4:1:961"));
+    }
+
+    // A Moein's group is a leaf of the Moein group tree: its code begins the Moein's; a Moein on a voucher
+    // of the session's year is not opened for an edit.
+    void moeinGroupAndEdit()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineGroupMoein (RecNo, Company, Name, Parent, CodeParent, CodeGroup) VALUES"
+            " (970, 1, 'هزینه ها', 0, '', '60'), (971, 1, 'اداری', 970, '60', '1')")));
+        TForm_Bud_DefineMoein moeins;
+        moeins.pManagerForm(QString(), QString(), 0);
+        moeins.AclNew->trigger();
+        QVERIFY(moeins.fEditing());
+        ScriptedResponder::clear();
+        QVERIFY(!moeins.fTakeGroupMoein(970));
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("فقط آخرین لایه قابل انتخاب است")});
+        QVERIFY(moeins.fTakeGroupMoein(971));
+        QCOMPARE(moeins.MyEdit_Code->text(), QStringLiteral("601"));
+        QCOMPARE(moeins.Label_GroupMoein->text(), QStringLiteral("اداری"));
+        QCOMPARE(moeins.Label_ParentName->text(), QStringLiteral("ششصد و یک"));
+        pType(moeins, QStringLiteral("60109"), QStringLiteral("گروه دار"));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT RNGroupMoein FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '60109'")),
+                 QStringLiteral("971"));
+
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo)"
+            " VALUES (1, 975, '1403/01/01', 975, 975);"
+            "INSERT INTO Tbl_Bud_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein)"
+            " VALUES (1, 975, 975, 1, 963)")));
+        moeins.pManagerForm(QString(), QString(), 0);
+        QVERIFY(moeins.ADO_List->locate({QStringLiteral("CodeMoein")}, {QStringLiteral("60101")}));
+        QCOMPARE(moeins.MyEdit_Code->text(), QStringLiteral("60101"));
+        ScriptedResponder::clear();
+        moeins.AclEdit->trigger();
+        QVERIFY(!moeins.fEditing());
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("این معین در اسناد استفاده شده")});
     }
 
     // The group of a centre is picked among the leaves of the centres' group tree, and the next New files

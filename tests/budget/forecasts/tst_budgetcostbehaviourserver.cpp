@@ -249,6 +249,49 @@ private Q_SLOTS:
             before);
     }
 
+    // A row whose kind and basis a station sharing of the period uses stays, for the budget's rows and
+    // costing's alike, whoever deletes it: station 1's sharing names kind 1 and the basis on its header,
+    // station 2's names no kind and no basis among its chosen factors. Each delete is undone after.
+    void sharedRowsKept_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        // clang-format off
+        QTest::newRow("budget row of the sharing's kind and basis") << "DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation1 = 1 AND RNMoein1 = 6" << true;
+        QTest::newRow("budget row of another kind") << "DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation1 = 1 AND RNMoein1 = 7" << false;
+        QTest::newRow("budget row named among the factors") << "DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation1 = 2" << true;
+        QTest::newRow("costing's row of the sharing's kind") << "DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 1" << true;
+        QTest::newRow("the station's rows at once") << "DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation1 = 1" << true;
+        // clang-format on
+    }
+    void sharedRowsKept()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Cos_HeadSharingStations (Id, Company, RNStation, RNPeriod, RNMoeinType, SharingBasisId)"
+            " SELECT 901, 1, 1, 1, 1, Id FROM Tbl_Cos_SharingAccountsBasis WHERE Company = 1 ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Cos_HeadSharingStations (Id, Company, RNStation, RNPeriod) VALUES (902, 1, 2, 1)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Cos_DetailSharingStationsTypeMoeins (Company, RefId, RNMoein)"
+            " SELECT 1, 902, 6 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Cos_DetailSharingStationsTypeMoeins WHERE RefId = 902);"
+            "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, RNMoeinType, SharingBasisId,"
+            " BehaviorIndex) SELECT 1, 1, 1, 6, 1, Id, 0 FROM Tbl_Cos_SharingAccountsBasis WHERE Company = 1"
+            " AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 1)")));
+        pAs(Planner);
+        const QString count = QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior WHERE Company = 1");
+        const QString before = fSeen(count);
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        const QString error = fUserMessage(sql);
+        // (a refused statement leaves the transaction aborted: nothing more is read in it)
+        const QString during = refused ? before : fSeen(count);
+        QVERIFY(main.rollback());
+        QCOMPARE(error, refused ? QStringLiteral("از ردیف انتخابی در اطلاعات تسهیم استفاده شده") : QString());
+        if (!refused) QVERIFY(during.toInt() < before.toInt());
+        QCOMPARE(fSeen(count), before);
+    }
+
     // Another company's planner neither sees nor saves company 1's rows.
     void company()
     {

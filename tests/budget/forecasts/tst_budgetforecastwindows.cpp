@@ -343,6 +343,20 @@ private Q_SLOTS:
             form->AclOk->trigger();
             QVERIFY(!form->fEditing());
             QCOMPARE(form->ADO_List->value(QStringLiteral("Date")).toString(), QStringLiteral("1405/01/15"));
+            // Booked into a budget voucher, the row is refused at Edit and at Delete before anything else.
+            QVERIFY(run(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Bud_ForecastIssue', true);"
+                                       " UPDATE %1 SET AdvertNo = 7; COMMIT")
+                            .arg(QLatin1String(c.table))));
+            for (QAction *action : {form->AclEdit, form->AclDelete}) {
+                ScriptedResponder::clear();
+                action->trigger();
+                QCOMPARE(ScriptedResponder::shownTexts(),
+                         QStringList{QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد")});
+                QVERIFY(!form->fEditing());
+            }
+            QVERIFY(run(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Bud_ForecastIssue', true);"
+                                       " UPDATE %1 SET AdvertNo = NULL; COMMIT")
+                            .arg(QLatin1String(c.table))));
         }
         QCOMPARE(value(QStringLiteral("SELECT trim_scale(ProfitPrice) FROM Tbl_Bud_EstimateRecieveResource")),
                  QStringLiteral("120000"));
