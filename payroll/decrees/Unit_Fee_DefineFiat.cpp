@@ -340,6 +340,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     Label_Total->setText(fTotal());
     pFillInformation();
     pSetEditable(!view);
+    if (fiat > 0 && !view) fBasePayFits();
 }
 
 void TForm_Fee_DefineFiat::pCopy()
@@ -633,6 +634,7 @@ bool TForm_Fee_DefineFiat::pComputeAmounts()
             }
     Label_Total->setText(fTotal());
     if (!done) fYearCoef(true);
+    else fBasePayFits();
     return done;
 }
 
@@ -660,6 +662,23 @@ void TForm_Fee_DefineFiat::pBuildMonths()
         }
         ym = QStringLiteral("%1/%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
     }
+}
+
+bool TForm_Fee_DefineFiat::fBasePayFits()
+{
+    static const Exact days(Money::fromText(QStringLiteral("30")).value());
+    for (int row = 0; row < Grid_Items->rowCount(); ++row) {
+        if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() != QLatin1String("P101")) continue;
+        const std::optional<Money> amount = fDecreeAmount(Grid_Items->item(row, 1)->text());
+        if (!amount || amount->isZero()) return true;
+        const Exact whole = Exact(fRoundHalfAway(Exact(*amount) / days)) * days;
+        if (whole == Exact(*amount)) return true;
+        pMsgInfo(QStringLiteral("مقدار وارد شده در ردیف ") + Grid_Items->item(row, 0)->text() +
+                 QStringLiteral(" باعث بوجود آمدن مشکل در دیسکت بیمه می شود، ") + u'\n' +
+                 QStringLiteral("مقدار پیشنهادی : ") + fFormatNumber(whole.convert(0)));
+        return false;
+    }
+    return true;
 }
 
 QString TForm_Fee_DefineFiat::fTotal() const
@@ -697,6 +716,7 @@ bool TForm_Fee_DefineFiat::fSave()
         pMsgError(QStringLiteral("عوامل حقوقی برای این نوع بیمه و استخدام مشخص نشده است"));
         return false;
     }
+    if (Grid_Items->editTriggers() != QAbstractItemView::NoEditTriggers && !fBasePayFits()) return false;
     pTakeSettingItems();
     QJsonObject master{{"exportdate", MyEdit_ExportDate->text()},
                        {"executedate", MyEdit_ExecuteDate->text()},

@@ -49,6 +49,9 @@ public:
     // stays).
     void pBuildMonths();
     QString fTotal() const;
+    // The insurance file takes the base pay (P101) in days of a 30-day month: an amount 30 does not divide
+    // is told with the nearest one it does, and false.
+    bool fBasePayFits();
     // Copy (a decree shown only) remembers it for a later opening of the window; paste (a decree entered
     // or edited, not frozen) takes its dates, insurance exemption, unit, post and amounts, once.
     void pCopy();

@@ -121,13 +121,20 @@ private Q_SLOTS:
         fiat.pBuildMonths();
         QCOMPARE(fiat.Grid_Exemptions->rowCount(), 3);
         fiat.Grid_Exemptions->item(1, 1)->setText(QStringLiteral("70000"));
+        // The insurance file takes P101 in days of a 30-day month: 500,000 is told with 500,010 and not saved.
+        const QString basePay = QStringLiteral("مقدار وارد شده در ردیف حق مسکن باعث بوجود آمدن مشکل در دیسکت بیمه"
+                                               " می شود، \nمقدار پیشنهادی : 500,010");
+        ScriptedResponder::clear();
+        QVERIFY(!fiat.fSave());
+        QCOMPARE(fShownMessages(), QStringList{basePay});
+        pSetAmount(fiat.Grid_Items, QStringLiteral("P101"), QStringLiteral("500,010"));
         ScriptedResponder::clear();
         QVERIFY(fiat.fSave());
         QCOMPARE(fiat.vSavedFiat, 1);
         QCOMPARE(value(QStringLiteral("SELECT FiatName || ':' || SumFiats::numeric(19,0) || ':' ||"
                                       " SumNones::numeric(19,0) || ':' || UnitCode || ':' || PostCode FROM"
                                       " Tbl_Fee_FiatMaster")),
-                 QStringLiteral("حکم O'Brien:1500001:70000:20:30"));
+                 QStringLiteral("حکم O'Brien:1500011:70000:20:30"));
         // A decree a payslip uses opens with its dates and type kept, its title still free.
         QVERIFY(
             UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month,"
@@ -139,7 +146,7 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee")));
         // Shown again as it was stored.
         fiat.pLoad(false, QStringLiteral("000001"), 1, true);
-        QCOMPARE(fAmount(fiat.Grid_Items, QStringLiteral("P101")), QStringLiteral("500,000"));
+        QCOMPARE(fAmount(fiat.Grid_Items, QStringLiteral("P101")), QStringLiteral("500,010"));
         QCOMPARE(fiat.Grid_Exemptions->item(1, 0)->text(), QStringLiteral("1403/03"));
         QVERIFY(!fiat.AclOk->isEnabled());
 
@@ -156,7 +163,7 @@ private Q_SLOTS:
         const QString text = fPdfText(pdf).simplified();
         for (const QString &shown :
              {QStringLiteral("حکم کارگزيني"), QStringLiteral("رضایی"), QStringLiteral("حسابدار"),
-              QStringLiteral("حق مسکن"), QStringLiteral("1,500,001")})
+              QStringLiteral("حق مسکن"), QStringLiteral("1,500,011")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
         // The contract and the group print through their own templates; the children's number comes from
         // the decree's information row of the print's seeded item 228.
@@ -373,6 +380,39 @@ private Q_SLOTS:
                                       " PersonelCode = '000001' AND FiatCode = %1")
                            .arg(fiat.vSavedFiat)),
                  QStringLiteral("102=لیسانس"));
+    }
+
+    // The base pay (P101) of a decree loaded for editing is told when 30 does not divide it, with the
+    // nearest amount it does; a save while the amounts may change waits for it.
+    void basePayInDays_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("told");
+        const QString told = QStringLiteral("مقدار وارد شده در ردیف حق مسکن باعث بوجود آمدن مشکل در دیسکت بیمه می شود، "
+                                            "\nمقدار پیشنهادی : %1");
+        QTest::newRow("100 proposes 90") << "100" << QStringList{told.arg(QStringLiteral("90"))};
+        QTest::newRow("120 passes") << "120" << QStringList();
+        QTest::newRow("none passes") << "0" << QStringList();
+    }
+
+    void basePayInDays()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QStringList, told);
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
+            " EmployeeCode, CodeInsurance) VALUES (1, 9, '000002', '1403/01/01', '1403/01/01', '1403/12/29', 1, 1);"
+            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) VALUES"
+            " (1, '000002', 9, 'P101', %1)").arg(amount)));
+        TForm_Fee_DefineFiat fiat;
+        ScriptedResponder::clear();
+        fiat.pLoad(false, QStringLiteral("000002"), 9, false);
+        QCOMPARE(fShownMessages(), told);
+        ScriptedResponder::clear();
+        QCOMPARE(fiat.fSave(), told.isEmpty());
+        QCOMPARE(fShownMessages(), told);
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatItems WHERE FiatCode = 9;"
+                                               "DELETE FROM Tbl_Fee_FiatMaster WHERE FiatCode = 9")));
     }
 
     // A formula's result is the item's score; an item the year coefficient affects is the score times the
