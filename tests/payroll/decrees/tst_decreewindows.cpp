@@ -382,6 +382,46 @@ private Q_SLOTS:
                  QStringLiteral("102=لیسانس"));
     }
 
+    // The list's choice of decrees: each person's latest by issue date (the default), those executed in the
+    // fiscal year, or all; in the draft list only persons with a draft when asked, and no new draft then.
+    void listChoices()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
+            " EmployeeCode, CodeInsurance) VALUES (1, 7, '000002', '1402/01/01', '1402/01/01', '1402/12/29', 1, 1),"
+            " (1, 8, '000002', '1403/02/01', '1403/02/01', '1403/12/29', 1, 1),"
+            " (1, 9, '000002', '1402/06/01', '1403/01/15', '1403/12/29', 1, 1)")));
+        TForm_Fee_FiatList list;
+        list.show();
+        QVERIFY(list.ADO_DefinePersonelOnly->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("000002")}));
+        const auto shown = [&] {
+            QStringList codes;
+            for (int row = 1; row <= list.ADO_DefineFiat->recordCount(); ++row) {
+                list.ADO_DefineFiat->setRecNo(row);
+                codes << list.ADO_DefineFiat->value(QStringLiteral("FiatCode")).toString();
+            }
+            return codes.join(u',');
+        };
+        QCOMPARE(list.ComboBox_Fiat->currentText(), QStringLiteral("آخرين حکم"));
+        QCOMPARE(shown(), QStringLiteral("8"));
+        for (const auto &[choice, codes] : {std::pair{1, "8,9"}, std::pair{0, "7,8,9"}}) {
+            list.ComboBox_Fiat->setCurrentIndex(choice);
+            Q_EMIT list.ComboBox_Fiat->activated(choice);
+            QCOMPARE(shown(), QString::fromLatin1(codes));
+        }
+        QVERIFY(!list.cbViewAppliedAction->isVisible());
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster WHERE FiatCode IN (7, 8, 9)")));
+
+        TForm_Fee_FiatList drafts;
+        drafts.setProperty("vFieldForm", 1);
+        drafts.show();
+        QVERIFY(drafts.cbViewAppliedAction->isVisible());
+        const int persons = drafts.ADO_DefinePersonelOnly->recordCount();
+        drafts.cbViewApplied->setChecked(true);
+        QVERIFY(drafts.ADO_DefinePersonelOnly->recordCount() < persons);
+        QVERIFY(!drafts.AclNew->isEnabled());
+    }
+
     // The base pay (P101) of a decree loaded for editing is told when 30 does not divide it, with the
     // nearest amount it does; a save while the amounts may change waits for it.
     void basePayInDays_data()
