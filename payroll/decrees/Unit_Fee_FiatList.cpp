@@ -192,10 +192,6 @@ void TForm_Fee_FiatList::showEvent(QShowEvent *event)
     AclOkFiat->setVisible(fDraft());
     cbViewAppliedAction->setVisible(fDraft());
     MyDBGrid_Modifications->setVisible(fDraft());
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofTypeIndex = 0"),
-                    {Session.CompanyCode}))
-        pMsgError(QStringLiteral("در سیستم هیچگونه آیتم حکمی تعریف نشده !") + QStringLiteral("\n\n    ") +
-                  QStringLiteral("ابتدا آیتم های حکمی خود را در قسمت عوامل حقوقی تعریف کنید ."));
     // Each person with the employment type and insurance of its latest decree (draft in the draft list).
     ADO_DefinePersonelOnly->setSql(
         QStringLiteral(
@@ -309,7 +305,7 @@ QStringList TForm_Fee_FiatList::fMarkedPersons() const
 void TForm_Fee_FiatList::pOpenFiat(int mode)
 {
     if (ADO_DefinePersonelOnly->isEmpty()) return;
-    if (mode == 1 && fAccessDenied(QStringLiteral("ايجاد"), 668)) return;
+    if (mode == 1 && (fAccessDenied(QStringLiteral("ايجاد"), 668) || !fHasDecreeItems())) return;
     if (mode == 2 && fAccessDenied(QStringLiteral("ويرايش"), 669)) return;
     if (mode != 1 && ADO_DefineFiat->isEmpty()) return;
     const QString person = ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
@@ -595,8 +591,19 @@ bool TForm_Fee_FiatList::fGroupFormula(const QStringList &persons, const QString
     return fShowRefused(refused, QStringLiteral("محاسبه مبلغ آیتم انتخابی انجام شد."));
 }
 
+bool TForm_Fee_FiatList::fHasDecreeItems() const
+{
+    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofTypeIndex = 0"),
+                     {Session.CompanyCode}))
+        return true;
+    pMsgError(QStringLiteral("در سیستم هیچگونه آیتم حکمی تعریف نشده !") + QStringLiteral("\n\n    ") +
+              QStringLiteral("ابتدا آیتم های حکمی خود را در قسمت عوامل حقوقی تعریف کنید ."));
+    return false;
+}
+
 void TForm_Fee_FiatList::pAskGroupIssue()
 {
+    if (!fHasDecreeItems()) return;
     QDialog ask(this);
     ask.setObjectName(QStringLiteral("Form_Fee_FiatGroup"));
     ask.setWindowTitle(QStringLiteral("حکم گروهي"));

@@ -68,6 +68,8 @@ public:
     bool fDraft() const { return vFieldForm == 1; }
     // The personnel list's values: company, the persons shown, drafted persons only.
     QVariantList fPersonFilter() const;
+    // A decree needs decree items; without any the company is told so.
+    bool fHasDecreeItems() const;
     // The persons marked in the list (the current one when none is marked).
     QStringList fMarkedPersons() const;
     // The group runs over the persons given; true when every person went through (the refused ones are

@@ -3,7 +3,7 @@
 -- note (its first text item that does not lead to a decree). Null where the form has none.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_WorkPeriodItems(p_company integer, p_form integer)
 RETURNS TABLE (StartItem integer, EndItem integer, NoteItem integer)
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     WITH s AS (SELECT (SELECT FeeBaseDate FROM Main.Tbl_SystemManager WHERE Company = p_company) AS base),
     i AS (SELECT i.RefBehoof, i.fOrder, i.ID, i.fLeadToFiat, b.INTypeIndex
             FROM Main.Tbl_FormItems i
