@@ -46,6 +46,15 @@ class tst_FormsServer : public QObject
         return fUserMessage(sql, values, value);
     }
 
+    // An insurance-form record saved as the clerk: its number, or the server's refusal.
+    static QString savedPeriod(const QString &person, const QString &values, const QVariant &group)
+    {
+        QString value;
+        const QString message = as(Clerk, Save, {100502, person, group, values}, &value);
+        pRestoreInstallation();
+        return message.isEmpty() ? value : message;
+    }
+
     // A record saved as the installation; its number.
     static int saved(int form, const QString &person, const QString &values, const QVariant &group = NoGroup)
     {
@@ -330,10 +339,7 @@ private Q_SLOTS:
     {
         const QString person = QStringLiteral("000001");
         const auto save = [&](const QString &values, const QVariant &group = NoGroup) {
-            QString value;
-            const QString message = as(Clerk, Save, {100502, person, group, values}, &value);
-            pRestoreInstallation();
-            return message.isEmpty() ? value : message;
+            return savedPeriod(person, values, group);
         };
         const auto state = [&] {
             return fValue(QStringLiteral(
@@ -401,10 +407,7 @@ private Q_SLOTS:
     {
         const QString person = QStringLiteral("000001");
         const auto save = [&](const QString &values, const QVariant &group = NoGroup) {
-            QString value;
-            const QString message = as(Clerk, Save, {100502, person, group, values}, &value);
-            pRestoreInstallation();
-            return message.isEmpty() ? value : message;
+            return savedPeriod(person, values, group);
         };
         const auto record = [](const char *start, const char *end, const char *amount, const char *note) {
             return QStringLiteral("{\"50\": \"1400/01/01\", \"60\": \"%1\", \"61\": \"%2\", \"51\": \"%3\","
