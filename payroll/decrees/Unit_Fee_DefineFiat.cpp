@@ -41,6 +41,19 @@ struct CopiedFiat
 };
 CopiedFiat vCopied;
 
+// The kept columns read from RNCostCenter, ChildNumber, CodeArmInsurance, PromiseNO, InsuranceNumber,
+// JobCode and IndexCategory, in that order from column first.
+TForm_Fee_DefineFiat::Kept fKept(const QSqlQuery &q, int first)
+{
+    return {q.value(first).isNull() ? QVariant() : q.value(first),
+            q.value(first + 1).toInt(),
+            q.value(first + 2).toInt(),
+            q.value(first + 3).toString(),
+            q.value(first + 4).toString(),
+            q.value(first + 5).toString(),
+            q.value(first + 6).toInt()};
+}
+
 bool fIsDigits(const QString &text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
@@ -166,8 +179,8 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     AclCopy = fFiatAction(this, "AclCopy", QStringLiteral("کپی"), Qt::CTRL | Qt::Key_C, [this] { pCopy(); });
     AclPaste =
         fFiatAction(this, "AclPaste", QStringLiteral("چسباندن"), Qt::CTRL | Qt::Key_V, [this] { fPaste(); });
-    AclFetchLastStatus = fFiatAction(this, "AclFetchLastStatus", QStringLiteral("آخرين حکم بر اساس پرونده"), {},
-                                     [this] { pFetchLastStatus(); });
+    AclFetchLastStatus = fFiatAction(this, "AclFetchLastStatus", QStringLiteral("آخرين حکم بر اساس پرونده"),
+                                     {}, [this] { pFetchLastStatus(); });
     Form_PoorPlaceNone = new QDialog(this);
     Form_PoorPlaceNone->setObjectName(QStringLiteral("Form_Fee_PoorPlaceNone"));
     Form_PoorPlaceNone->setWindowTitle(QStringLiteral("معافيت ويژه مناطق کمتر توسعه يافته"));
@@ -293,8 +306,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         vFiatType = q.value(10).toInt();
         const double percent = q.value(11).toDouble();
         MyEdit_PoorPercent->setText(percent == 0 ? QString() : QString::number(percent));
-        vKept = {q.value(12).isNull() ? QVariant() : q.value(12), q.value(13).toInt(), q.value(14).toInt(),
-                 q.value(15).toString(), q.value(16).toString(), q.value(17).toString(), q.value(18).toInt()};
+        vKept = fKept(q, 12);
         pFillItems();
         pReadAmounts(draft, person, fiat);
         QSqlQuery months = fOpenQuery(
@@ -379,8 +391,7 @@ bool TForm_Fee_DefineFiat::fPaste()
     CheckBox_NoInsurance->setChecked(q.value(3).toInt() == 1);
     pChoose(ComboBox_Unit, q.value(4));
     pChoose(ComboBox_Post, q.value(5));
-    vKept = {q.value(6).isNull() ? QVariant() : q.value(6), q.value(7).toInt(), q.value(8).toInt(),
-             q.value(9).toString(), q.value(10).toString(), q.value(11).toString(), q.value(12).toInt()};
+    vKept = fKept(q, 6);
     pReadAmounts(copied.draft, copied.person, copied.fiat);
     Label_Total->setText(fTotal());
     pFillInformation();
@@ -446,7 +457,8 @@ std::optional<QString> TForm_Fee_DefineFiat::fSettingItemValue(const char *setti
                          .toInt();
     if (item <= 0) return QString();
     for (const QLineEdit *value : ScrollBox_Behoof->widget()->findChildren<QLineEdit *>())
-        if (value->property("behoofCode").toInt() == item) return value->property("fiatValue").toString().trimmed();
+        if (value->property("behoofCode").toInt() == item)
+            return value->property("fiatValue").toString().trimmed();
     return std::nullopt;
 }
 
@@ -634,7 +646,8 @@ bool TForm_Fee_DefineFiat::pComputeAmounts()
             }
     Label_Total->setText(fTotal());
     if (!done) fYearCoef(true);
-    else fBasePayFits();
+    else
+        fBasePayFits();
     return done;
 }
 
@@ -707,37 +720,39 @@ bool TForm_Fee_DefineFiat::fSave()
         return false;
     }
     // Without information items for the type and insurance there is nothing to hold the decree's values.
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? AND"
-                                   " m.BehoofTypeIndex = 0 AND m.AgentTypeIndex = 2 AND EXISTS (SELECT 1 FROM"
-                                   " Tbl_Fee_BehoofDetail d WHERE d.Company = m.Company AND d.BehoofCode ="
-                                   " m.BehoofCode AND d.EmployeeCode = ? AND d.CodeInsurance = ? AND"
-                                   " d.ON_OFF = 1)"),
-                    {Session.CompanyCode, ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData()})) {
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? AND"
+                           " m.BehoofTypeIndex = 0 AND m.AgentTypeIndex = 2 AND EXISTS (SELECT 1 FROM"
+                           " Tbl_Fee_BehoofDetail d WHERE d.Company = m.Company AND d.BehoofCode ="
+                           " m.BehoofCode AND d.EmployeeCode = ? AND d.CodeInsurance = ? AND"
+                           " d.ON_OFF = 1)"),
+            {Session.CompanyCode, ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData()})) {
         pMsgError(QStringLiteral("عوامل حقوقی برای این نوع بیمه و استخدام مشخص نشده است"));
         return false;
     }
     if (Grid_Items->editTriggers() != QAbstractItemView::NoEditTriggers && !fBasePayFits()) return false;
     pTakeSettingItems();
-    QJsonObject master{{"exportdate", MyEdit_ExportDate->text()},
-                       {"executedate", MyEdit_ExecuteDate->text()},
-                       {"expdate", MyEdit_EXPDate->text()},
-                       {"employeecode", fKey(ComboBox_EmployeeType)},
-                       {"codeinsurance", fKey(ComboBox_Insurance)},
-                       {"noinsurance", CheckBox_NoInsurance->isChecked() ? 1 : 0},
-                       {"unitcode", fKey(ComboBox_Unit)},
-                       {"postcode", fKey(ComboBox_Post)},
-                       {"fiattype", vFiatType},
-                       {"fiatname", MyEdit_FiatName->text().trimmed()},
-                       {"description", MyEdit_Description->text().trimmed()},
-                       {"poorplacepercent", percent->toString()},
-                       {"rncostcenter", vKept.costCenter.isNull() ? QJsonValue(QJsonValue::Null)
-                                                                  : QJsonValue(vKept.costCenter.toInt())},
-                       {"childnumber", vKept.childNumber},
-                       {"codearminsurance", vKept.armInsurance},
-                       {"promiseno", vKept.promiseNo},
-                       {"insurancenumber", vKept.insuranceNumber},
-                       {"jobcode", vKept.jobCode.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(vKept.jobCode)},
-                       {"indexcategory", vKept.indexCategory}};
+    QJsonObject master{
+        {"exportdate", MyEdit_ExportDate->text()},
+        {"executedate", MyEdit_ExecuteDate->text()},
+        {"expdate", MyEdit_EXPDate->text()},
+        {"employeecode", fKey(ComboBox_EmployeeType)},
+        {"codeinsurance", fKey(ComboBox_Insurance)},
+        {"noinsurance", CheckBox_NoInsurance->isChecked() ? 1 : 0},
+        {"unitcode", fKey(ComboBox_Unit)},
+        {"postcode", fKey(ComboBox_Post)},
+        {"fiattype", vFiatType},
+        {"fiatname", MyEdit_FiatName->text().trimmed()},
+        {"description", MyEdit_Description->text().trimmed()},
+        {"poorplacepercent", percent->toString()},
+        {"rncostcenter",
+         vKept.costCenter.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(vKept.costCenter.toInt())},
+        {"childnumber", vKept.childNumber},
+        {"codearminsurance", vKept.armInsurance},
+        {"promiseno", vKept.promiseNo},
+        {"insurancenumber", vKept.insuranceNumber},
+        {"jobcode", vKept.jobCode.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(vKept.jobCode)},
+        {"indexcategory", vKept.indexCategory}};
     QJsonArray items;
     for (int row = 0; row < Grid_Items->rowCount(); ++row) {
         const std::optional<Money> amount = fDecreeAmount(Grid_Items->item(row, 1)->text());

@@ -63,8 +63,9 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
         fCombo(this, "ComboBox_Filter",
                {QStringLiteral("همه پرسنل"), QStringLiteral("پرسنل فعال"), QStringLiteral("پرسنل غير فعال")});
     ComboBox_Filter->setCurrentIndex(1);
-    ComboBox_Fiat = fCombo(this, "ComboBox_Fiat",
-                           {QStringLiteral("همه احکام"), QStringLiteral("احکام سال جاري"), QStringLiteral("آخرين حکم")});
+    ComboBox_Fiat =
+        fCombo(this, "ComboBox_Fiat",
+               {QStringLiteral("همه احکام"), QStringLiteral("احکام سال جاري"), QStringLiteral("آخرين حکم")});
     ComboBox_Fiat->setCurrentIndex(2);
     cbViewApplied = new QCheckBox(QStringLiteral("نمايش تاييد شده ها"), this);
     cbViewApplied->setObjectName(QStringLiteral("cbViewApplied"));
@@ -198,7 +199,8 @@ void TForm_Fee_FiatList::showEvent(QShowEvent *event)
             "SELECT p.PersonelCode, a.NamePersona AS FirstName, a.FamilyPersona AS LastName, e.EmployeeName,"
             " i.NameInsurance, p.ActivePersonel FROM Tbl_Fee_DefinePersonel p"
             " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-            " LEFT JOIN LATERAL (SELECT f.FiatCode, f.EmployeeCode, f.CodeInsurance FROM %1 f WHERE f.Company ="
+            " LEFT JOIN LATERAL (SELECT f.FiatCode, f.EmployeeCode, f.CodeInsurance FROM %1 f WHERE "
+            "f.Company ="
             "   p.Company AND f.PersonelCode = p.PersonelCode ORDER BY f.FiatCode DESC LIMIT 1) t10 ON true"
             " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = p.Company AND e.EmployeeCode = "
             "t10.EmployeeCode"
@@ -223,14 +225,15 @@ void TForm_Fee_FiatList::pReadFiats()
                                ? QString()
                                : ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
     ADO_DefineFiat->setSql(
-        QStringLiteral("SELECT f.PersonelCode, f.FiatCode, f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate,"
-                       " f.UserName, u.Name AS UnitName, s.Name AS PostName, f.SumFiats FROM %1 f"
-                       " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
-                       " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
-                       " WHERE f.Company = ? AND f.PersonelCode = ?"
-                       " AND (? = 0 OR (? = 1 AND f.ExecuteDate BETWEEN ? AND ?) OR (? = 2 AND f.ExportDate ="
-                       "   (SELECT max(x.ExportDate) FROM %1 x WHERE x.Company = f.Company AND x.PersonelCode ="
-                       "    f.PersonelCode))) ORDER BY f.FiatCode")
+        QStringLiteral(
+            "SELECT f.PersonelCode, f.FiatCode, f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate,"
+            " f.UserName, u.Name AS UnitName, s.Name AS PostName, f.SumFiats FROM %1 f"
+            " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
+            " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
+            " WHERE f.Company = ? AND f.PersonelCode = ?"
+            " AND (? = 0 OR (? = 1 AND f.ExecuteDate BETWEEN ? AND ?) OR (? = 2 AND f.ExportDate ="
+            "   (SELECT max(x.ExportDate) FROM %1 x WHERE x.Company = f.Company AND x.PersonelCode ="
+            "    f.PersonelCode))) ORDER BY f.FiatCode")
             .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster")),
         {Session.CompanyCode, person, ComboBox_Fiat->currentIndex(), ComboBox_Fiat->currentIndex(),
          Session.FiscalYearStart, Session.FiscalYearEnd, ComboBox_Fiat->currentIndex()});
@@ -593,8 +596,9 @@ bool TForm_Fee_FiatList::fGroupFormula(const QStringList &persons, const QString
 
 bool TForm_Fee_FiatList::fHasDecreeItems() const
 {
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofTypeIndex = 0"),
-                     {Session.CompanyCode}))
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofTypeIndex = 0"),
+            {Session.CompanyCode}))
         return true;
     pMsgError(QStringLiteral("در سیستم هیچگونه آیتم حکمی تعریف نشده !") + QStringLiteral("\n\n    ") +
               QStringLiteral("ابتدا آیتم های حکمی خود را در قسمت عوامل حقوقی تعریف کنید ."));

@@ -13,7 +13,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <functional>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,6 +24,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 const QString EmptyDate = QStringLiteral("    /  /  ");
@@ -491,9 +491,9 @@ struct FormCallerDates
     bool insuranceForm = false;
 };
 
-static FormCallerDates fFormCallerDates(int form, const QString &person,
-                                        const QList<TFrame_Fee_FormCaller::Item> &items,
-                                        const std::function<QString(const TFrame_Fee_FormCaller::Item &)> &value)
+static FormCallerDates
+fFormCallerDates(int form, const QString &person, const QList<TFrame_Fee_FormCaller::Item> &items,
+                 const std::function<QString(const TFrame_Fee_FormCaller::Item &)> &value)
 {
     FormCallerDates dates;
     QSqlQuery q = fOpenQuery(
@@ -533,12 +533,13 @@ bool TFrame_Fee_FormCaller::AclOkExecute()
         }
     }
     const FormCallerDates dates =
-        LocalRefRecNo.isEmpty()
-            ? FormCallerDates()
-            : fFormCallerDates(RefForm, LocalRefRecNo, Items, [this](const Item &item) { return fControlValue(item); });
+        LocalRefRecNo.isEmpty() ? FormCallerDates()
+                                : fFormCallerDates(RefForm, LocalRefRecNo, Items,
+                                                   [this](const Item &item) { return fControlValue(item); });
     if (!dates.firstStart.isEmpty() && !dates.baseDate.isEmpty() && dates.baseDate < dates.firstStart &&
-        fMsgYesNo(QStringLiteral("تاریخ اجرا قبل از تاریخ شروع بکار می باشد. (شروع بکار : ") + dates.firstStart +
-                  QStringLiteral(")") + u'\n' + QStringLiteral("آیا مایل به ثبت این ردیف می باشید؟")) != mrYes)
+        fMsgYesNo(QStringLiteral("تاریخ اجرا قبل از تاریخ شروع بکار می باشد. (شروع بکار : ") +
+                  dates.firstStart + QStringLiteral(")") + u'\n' +
+                  QStringLiteral("آیا مایل به ثبت این ردیف می باشید؟")) != mrYes)
         return false;
     QJsonObject values;
     for (const Item &item : Items)
@@ -554,13 +555,15 @@ bool TFrame_Fee_FormCaller::AclOkExecute()
         // The end of work became the latest decree's validity date on the server.
         if (dates.insuranceForm && !dates.end.isEmpty())
             if (const QString executed = fSqlValue(
-                    QStringLiteral("SELECT ExecuteDate FROM Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode"
-                                   " = ? ORDER BY ExecuteDate DESC, FiatCode DESC LIMIT 1"),
+                    QStringLiteral(
+                        "SELECT ExecuteDate FROM Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode"
+                        " = ? ORDER BY ExecuteDate DESC, FiatCode DESC LIMIT 1"),
                     {Session.CompanyCode, LocalRefRecNo});
                 !executed.isEmpty())
-                pMsgInfo(QStringLiteral("تغییرات انجام شده منجر به صدور حکم می شود") + QStringLiteral("\n\n") +
-                         QStringLiteral("تاریخ اجرای آخرین حکم : ") + executed + QStringLiteral("\n\n") +
-                         QStringLiteral("تاریخ اجرای این تغییر : ") + dates.baseDate);
+                pMsgInfo(QStringLiteral("تغییرات انجام شده منجر به صدور حکم می شود") +
+                         QStringLiteral("\n\n") + QStringLiteral("تاریخ اجرای آخرین حکم : ") + executed +
+                         QStringLiteral("\n\n") + QStringLiteral("تاریخ اجرای این تغییر : ") +
+                         dates.baseDate);
         pBalloonStatus(vNew ? 1 : 2);
         return true;
     } catch (const SqlError &e) {

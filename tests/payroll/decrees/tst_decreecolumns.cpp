@@ -22,12 +22,14 @@ constexpr int Poster = 3;  // posts payroll vouchers
 // Every column of a decree but its number, title and issuer, one text.
 const QString Columns = QStringLiteral(
     "SELECT array_to_string(ARRAY[ExportDate, ExecuteDate, EXPDate, EmployeeCode::text, CodeCostCenter,"
-    " UnitCode::text, PostCode::text, ChildNumber::text, trim_scale(SumNones)::text, trim_scale(SumFiats)::text,"
+    " UnitCode::text, PostCode::text, ChildNumber::text, trim_scale(SumNones)::text, "
+    "trim_scale(SumFiats)::text,"
     " IndexCategory::text, JobCode, RNCostCenter::text, Description, FiatType::text, NoInsurance::text,"
     " CodeInsurance::text, CodeArmInsurance::text, PromiseNO, InsuranceNumber,"
     " trim_scale(PoorPlacePercent)::text], '|', '') FROM Tbl_Fee_FiatMaster"
     " WHERE Company = 1 AND PersonelCode = '3' AND FiatCode = ?");
-const QString Stored = QStringLiteral("1403/01/05|1403/01/05|1403/12/29|1|91|||2|0|0|4|J7|91||0|0|1|3|7|123|0");
+const QString Stored =
+    QStringLiteral("1403/01/05|1403/01/05|1403/12/29|1|91|||2|0|0|4|J7|91||0|0|1|3|7|123|0");
 
 QString columns(int fiat)
 {
@@ -59,8 +61,9 @@ private Q_SLOTS:
         Session.TodaySolar = QStringLiteral("1403/01/05");
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
         Session.FiscalYearEnd = QStringLiteral("1403/12/29");
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')"
-                                    " ON CONFLICT DO NOTHING")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')"
+                                " ON CONFLICT DO NOTHING")));
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, {667, 668, 669});
         pAddUser(Poster, QStringLiteral("حسابدار حقوق"), Password, {729, 730, 731, 732, 734, 735, 699, 717});
         pPayrollPostingRows();
@@ -78,7 +81,8 @@ private Q_SLOTS:
             " (1, '3', 3, '1400/01/01');"
             "INSERT INTO Tbl_Fee_DefineArmInsurance (Company, CodeInsurance, CodeArm, NameArm) VALUES"
             " (1, 1, 3, 'شعبه سه');"
-            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex,"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
             " INTypeIndex, LinkedCodingTable) VALUES (1, 40, 'مرکز هزینه', 2, 0, 7, 95003),"
             " (1, 41, 'رسته', 2, 0, 1, NULL), (1, 42, 'شغل بیمه', 2, 0, 1, NULL),"
             " (1, 43, 'ردیف پیمان', 2, 0, 1, NULL), (1, 44, 'تاریخ مبنا', 0, 3, 9, NULL),"
@@ -91,9 +95,11 @@ private Q_SLOTS:
             " VALUES (9201, 1, 100700, 44, 0, 0, 0), (9202, 1, 100700, 45, 1, 1, 1),"
             " (9203, 1, 100701, 44, 0, 0, 0), (9204, 1, 100701, 40, 1, 1, 0), (9205, 1, 100701, 41, 2, 1, 0),"
             " (9206, 1, 100701, 42, 3, 1, 0), (9207, 1, 100701, 43, 4, 1, 0);"
-            "UPDATE Main.Tbl_SystemManager SET FeeBaseDate = 44, FeeInsuranceForm = 100700, FeeCostCenter = 40,"
+            "UPDATE Main.Tbl_SystemManager SET FeeBaseDate = 44, FeeInsuranceForm = 100700, FeeCostCenter = "
+            "40,"
             " FeeTaxCategory = 41, FeeInsuranceJob = 42, FeePromise = 43 WHERE Company = 1;"
-            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) VALUES"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) "
+            "VALUES"
             " (1, 100700, 44, '3', 1, '1403/01/01'), (1, 100700, 45, '3', 1, '3'),"
             " (1, 100701, 44, '3', 2, '1403/01/01'), (1, 100701, 40, '3', 2, '91'),"
             " (1, 100701, 41, '3', 2, '4'), (1, 100701, 42, '3', 2, 'J7'), (1, 100701, 43, '3', 2, '7');")));
@@ -121,7 +127,8 @@ private Q_SLOTS:
     void windowKeepsEveryColumn()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
             " EmployeeCode, CodeCostCenter, RNCostCenter, ChildNumber, IndexCategory, JobCode, CodeInsurance,"
             " CodeArmInsurance, PromiseNO, InsuranceNumber) VALUES (1, 1, '3', '1403/01/05', '1403/01/05',"
             " '1403/12/29', 1, '91', 91, 2, 4, 'J7', 1, 3, '7', '123')")));
@@ -151,7 +158,8 @@ private Q_SLOTS:
             QCOMPARE(fShownMessages(), QStringList());
             QCOMPARE(fiat.vSavedFiat, 2);
         }
-        QCOMPARE(columns(2), QStringLiteral("1403/01/05|1403/01/05|1403/12/29|1|91|||0|0|0|4|J7|91||0|0|1|3|7||0"));
+        QCOMPARE(columns(2),
+                 QStringLiteral("1403/01/05|1403/01/05|1403/12/29|1|91|||0|0|0|4|J7|91||0|0|1|3|7||0"));
 
         // Pasted from decree 1: its children and insurance number come along; edited again, all stay.
         {
@@ -171,7 +179,8 @@ private Q_SLOTS:
             fiat.MyEdit_Description->setText(QStringLiteral("ویرایش"));
             QVERIFY(fiat.fSave());
         }
-        QCOMPARE(columns(3), QString(Stored).replace(QStringLiteral("|91||0|0|1|"), QStringLiteral("|91|ویرایش|0|0|1|")));
+        QCOMPARE(columns(3),
+                 QString(Stored).replace(QStringLiteral("|91||0|0|1|"), QStringLiteral("|91|ویرایش|0|0|1|")));
 
         // An item the panel lacks is told, and the decree keeps the job it had.
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET ON_OFF = 0 WHERE BehoofCode = 42")));
@@ -186,8 +195,9 @@ private Q_SLOTS:
         QCOMPARE(columns(1), Stored);
 
         // Frozen by a payslip: the window still saves it, every column as it was.
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode,"
-                                    " FiatCode) VALUES (1, '3', 1403, 12, 0, 1)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode,"
+                                " FiatCode) VALUES (1, '3', 1403, 12, 0, 1)")));
         {
             TForm_Fee_DefineFiat fiat;
             fiat.pLoad(false, QStringLiteral("3"), 1, false);
@@ -207,8 +217,9 @@ private Q_SLOTS:
         QTest::newRow("dates only") << R"({"exportdate": "1403/01/05", "executedate": "1403/01/05",
                                           "expdate": "1403/12/29"})"
                                     << Stored;
-        QTest::newRow("children named") << R"({"childnumber": 5})"
-                                        << QString(Stored).replace(QStringLiteral("|||2|"), QStringLiteral("|||5|"));
+        QTest::newRow("children named")
+            << R"({"childnumber": 5})"
+            << QString(Stored).replace(QStringLiteral("|||2|"), QStringLiteral("|||5|"));
         QTest::newRow("job cleared") << R"({"jobcode": null})"
                                      << QString(Stored).replace(QStringLiteral("|J7|"), QStringLiteral("||"));
     }
@@ -221,10 +232,11 @@ private Q_SLOTS:
                                     " Description = NULL WHERE PersonelCode = '3' AND FiatCode = 1")));
         QCOMPARE(columns(1), Stored);
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '3', 1, ?::jsonb, '[]', '[]',"
-                                             " '[]')"),
-                              {master}),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(1, false, '3', 1, ?::jsonb, '[]', '[]',"
+                                        " '[]')"),
+                         {master}),
+            QString());
         QVERIFY(!fUserMessage(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL")).isEmpty());
         pRestoreInstallation();
         QCOMPARE(columns(1), stored);
@@ -235,19 +247,23 @@ private Q_SLOTS:
     {
         pPayrollPostingPayslips();
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear, FiatCode,"
-            " EmployeeCode, CodeInsurance, ISFee, SumAdd, SumUnder, Pay, AdvertNo) VALUES (1, '3', 1403, 1, 0,"
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear, "
+            "FiatCode,"
+            " EmployeeCode, CodeInsurance, ISFee, SumAdd, SumUnder, Pay, AdvertNo) VALUES (1, '3', 1403, 1, "
+            "0,"
             " '1403/01/01', 2, 1, 1, 1, 500000, 50000, 450000, 0);"
-            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount)"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount)"
             " VALUES (1, '3', 1403, 1, 0, 'P101', 500000), (1, '3', 1403, 1, 0, 'P201', 50000)")));
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QString value;
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(1, '1403/01/01',"
-                                             " ?::jsonb)"),
-                              {QStringLiteral("[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\","
-                                              " \"BehoofCode\": 0, \"FiatValue\": \"0\"}]")},
-                              &value),
-                 QString());
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(1, '1403/01/01',"
+                                        " ?::jsonb)"),
+                         {QStringLiteral("[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\","
+                                         " \"BehoofCode\": 0, \"FiatValue\": \"0\"}]")},
+                         &value),
+            QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(1, '1403/01/01',"
                                              " '1403/01/31', 'حقوق فروردین', 0, 0, 1)"),
                               {}, &value),

@@ -121,9 +121,11 @@ private Q_SLOTS:
         fiat.pBuildMonths();
         QCOMPARE(fiat.Grid_Exemptions->rowCount(), 3);
         fiat.Grid_Exemptions->item(1, 1)->setText(QStringLiteral("70000"));
-        // The insurance file takes P101 in days of a 30-day month: 500,000 is told with 500,010 and not saved.
-        const QString basePay = QStringLiteral("مقدار وارد شده در ردیف حق مسکن باعث بوجود آمدن مشکل در دیسکت بیمه"
-                                               " می شود، \nمقدار پیشنهادی : 500,010");
+        // The insurance file takes P101 in days of a 30-day month: 500,000 is told with 500,010 and not
+        // saved.
+        const QString basePay =
+            QStringLiteral("مقدار وارد شده در ردیف حق مسکن باعث بوجود آمدن مشکل در دیسکت بیمه"
+                           " می شود، \nمقدار پیشنهادی : 500,010");
         ScriptedResponder::clear();
         QVERIFY(!fiat.fSave());
         QCOMPARE(fShownMessages(), QStringList{basePay});
@@ -386,14 +388,17 @@ private Q_SLOTS:
     // fiscal year, or all; in the draft list only persons with a draft when asked, and no new draft then.
     void listChoices()
     {
-        QVERIFY(UserRoles::fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
-            " EmployeeCode, CodeInsurance) VALUES (1, 7, '000002', '1402/01/01', '1402/01/01', '1402/12/29', 1, 1),"
-            " (1, 8, '000002', '1403/02/01', '1403/02/01', '1403/12/29', 1, 1),"
-            " (1, 9, '000002', '1402/06/01', '1403/01/15', '1403/12/29', 1, 1)")));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, "
+                           "ExecuteDate, EXPDate,"
+                           " EmployeeCode, CodeInsurance) VALUES (1, 7, '000002', '1402/01/01', "
+                           "'1402/01/01', '1402/12/29', 1, 1),"
+                           " (1, 8, '000002', '1403/02/01', '1403/02/01', '1403/12/29', 1, 1),"
+                           " (1, 9, '000002', '1402/06/01', '1403/01/15', '1403/12/29', 1, 1)")));
         TForm_Fee_FiatList list;
         list.show();
-        QVERIFY(list.ADO_DefinePersonelOnly->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("000002")}));
+        QVERIFY(list.ADO_DefinePersonelOnly->locate({QStringLiteral("PersonelCode")},
+                                                    {QStringLiteral("000002")}));
         const auto shown = [&] {
             QStringList codes;
             for (int row = 1; row <= list.ADO_DefineFiat->recordCount(); ++row) {
@@ -410,7 +415,8 @@ private Q_SLOTS:
             QCOMPARE(shown(), QString::fromLatin1(codes));
         }
         QVERIFY(!list.cbViewAppliedAction->isVisible());
-        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster WHERE FiatCode IN (7, 8, 9)")));
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster WHERE FiatCode IN (7, 8, 9)")));
 
         TForm_Fee_FiatList drafts;
         drafts.setProperty("vFieldForm", 1);
@@ -428,8 +434,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QStringList>("told");
-        const QString told = QStringLiteral("مقدار وارد شده در ردیف حق مسکن باعث بوجود آمدن مشکل در دیسکت بیمه می شود، "
-                                            "\nمقدار پیشنهادی : %1");
+        const QString told =
+            QStringLiteral("مقدار وارد شده در ردیف حق مسکن باعث بوجود آمدن مشکل در دیسکت بیمه می شود، "
+                           "\nمقدار پیشنهادی : %1");
         QTest::newRow("100 proposes 90") << "100" << QStringList{told.arg(QStringLiteral("90"))};
         QTest::newRow("120 passes") << "120" << QStringList();
         QTest::newRow("none passes") << "0" << QStringList();
@@ -439,11 +446,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, amount);
         QFETCH(QStringList, told);
-        QVERIFY(UserRoles::fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
-            " EmployeeCode, CodeInsurance) VALUES (1, 9, '000002', '1403/01/01', '1403/01/01', '1403/12/29', 1, 1);"
-            "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) VALUES"
-            " (1, '000002', 9, 'P101', %1)").arg(amount)));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+                "EXPDate,"
+                " EmployeeCode, CodeInsurance) VALUES (1, 9, '000002', '1403/01/01', '1403/01/01', "
+                "'1403/12/29', 1, 1);"
+                "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) VALUES"
+                " (1, '000002', 9, 'P101', %1)")
+                .arg(amount)));
         TForm_Fee_DefineFiat fiat;
         ScriptedResponder::clear();
         fiat.pLoad(false, QStringLiteral("000002"), 9, false);

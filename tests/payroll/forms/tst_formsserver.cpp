@@ -415,20 +415,22 @@ private Q_SLOTS:
                 .arg(QLatin1String(start), QLatin1String(end), QLatin1String(amount), QLatin1String(note));
         };
         const auto remove = [&](const QString &group) {
-            const QString message =
-                as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(1, 100502, '000001', ?)"), {group});
+            const QString message = as(
+                Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(1, 100502, '000001', ?)"), {group});
             pRestoreInstallation();
             return message;
         };
-        QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fMandatory, fLeadToFiat)"
-            " VALUES (23, 1, 100502, 51, 4, 0, 0), (24, 1, 100502, 52, 5, 0, 0);"
-            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, 'رسمی')"
-            " ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, "
+                                    "fOrder, fMandatory, fLeadToFiat)"
+                                    " VALUES (23, 1, 100502, 51, 4, 0, 0), (24, 1, 100502, 52, 5, 0, 0);"
+                                    "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, "
+                                    "EmployeeName) VALUES (1, 1, 'رسمی')"
+                                    " ON CONFLICT DO NOTHING")));
         const QString first = save(record("1400/01/01", "", "100", "اول"));
         QVERIFY2(first.toInt() > 0, qPrintable(first));
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
             " EmployeeCode) VALUES (1, 1, '000001', '1400/06/01', '1400/06/01', '1400/12/29', 1)")));
         QCOMPARE(save(record("1400/02/01", "", "100", "اول"), first),
                  QStringLiteral("بدلیل وجود حکم تاریخ شروع قابل تغییر نیست"));
@@ -437,8 +439,9 @@ private Q_SLOTS:
         QCOMPARE(save(record("1400/01/01", "1400/05/31", "100", "اول"), first),
                  QStringLiteral("تاریخ پایان کار باید از تاریخ اجرای آخرین حکم زده شده  بزرگتر باشد"));
         QCOMPARE(save(record("1400/01/01", "1400/10/01", "100", "دوم"), first), first);
-        QCOMPARE(fValue(QStringLiteral("SELECT EXPDate FROM Tbl_Fee_FiatMaster WHERE PersonelCode = '000001'")),
-                 QStringLiteral("1400/10/01"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT EXPDate FROM Tbl_Fee_FiatMaster WHERE PersonelCode = '000001'")),
+            QStringLiteral("1400/10/01"));
         QCOMPARE(remove(first), QStringLiteral("در اطلاعات حکم استفاده شده است و نمی توان پاک نمود"));
 
         // A decree saved by another session while the end is being saved: the end waits, then sees it.
@@ -449,7 +452,8 @@ private Q_SLOTS:
             QVERIFY(q.exec(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefinePersonel WHERE Company = 1 AND"
                                           " PersonelCode = '000001' FOR UPDATE")));
             QVERIFY(q.exec(QStringLiteral(
-                "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, EXPDate,"
+                "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+                "EXPDate,"
                 " EmployeeCode) VALUES (1, 1, '000001', '1400/11/01', '1400/11/01', '1400/12/29', 1)")));
             const QString outcome = fSecondSessionAfterWait(
                 1, Clerk, Password,
@@ -461,9 +465,10 @@ private Q_SLOTS:
         }
 
         // Without decrees, a month's work record in the period still holds it.
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster;"
-                                    "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode)"
-                                    " VALUES (1, '000001', 1400, 9, 1)")));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster;"
+                           "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode)"
+                           " VALUES (1, '000001', 1400, 9, 1)")));
         QCOMPARE(remove(first), QStringLiteral("در کارکرد ماهانه استفاده شده است و نمی توان پاک نمود"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthInfo")));
         QCOMPARE(remove(first), QString());

@@ -401,12 +401,14 @@ private Q_SLOTS:
         QString code;
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         QCOMPARE(fUserMessage(Save, e.values(), &code), QString());
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind)"
-                                    " VALUES (1, '000014', 1403, 6, 2)")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind)"
+                                " VALUES (1, '000014', 1403, 6, 2)")));
         e.oldCode = QStringLiteral("000014");
         e.person["tide"] = 3;
         QCOMPARE(fUserMessage(Save, e.values(), &code), QString());
-        const QString refused = QStringLiteral("سنوات ابتدای دوره پس از پرداخت سنوات اتمام فعالیت قابل تغییر نیست");
+        const QString refused =
+            QStringLiteral("سنوات ابتدای دوره پس از پرداخت سنوات اتمام فعالیت قابل تغییر نیست");
         e.person["yearsm"] = 1;
         QCOMPARE(fUserMessage(Save, e.values()), refused);
         e.person["yearsm"] = 0;
@@ -418,8 +420,9 @@ private Q_SLOTS:
         pRestoreInstallation();
         // Any other writer, the installation's own functions included, meets the same rule.
         QCOMPARE(fUserMessage(direct), refused);
-        QCOMPARE(fValue(QStringLiteral("SELECT YearsY || ':' || YearsM || ':' || Years || ':' || trim_scale(TotYears)"
-                                       " || ':' || Tide FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000014'")),
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT YearsY || ':' || YearsM || ':' || Years || ':' || trim_scale(TotYears)"
+                     " || ':' || Tide FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000014'")),
                  QStringLiteral("2:0:730:5000000:3"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears")));
     }
