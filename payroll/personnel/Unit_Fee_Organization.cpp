@@ -18,10 +18,12 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
+#include <array>
 
 namespace {
 constexpr int Root = 1;
@@ -161,6 +163,15 @@ TForm_Fee_Organization::TForm_Fee_Organization(const OrganizationChart &chart, Q
             return fFeePrintMemos({{QStringLiteral("Memo_Organization"), title}});
         },
         AclPrinting);
+    // Each print button's menu prints the staff of the node or the chart.
+    ADO_PrintTree = new DataSet(this);
+    for (int i = 0; i < int(prints.size()) && i < 3; ++i) {
+        const ListPrint kind = std::array{ListPrint::Print, ListPrint::Preview, ListPrint::Design}[i];
+        auto *menu = new QMenu(this);
+        menu->addAction(QStringLiteral("چاپ ليست پرسنل"), prints[i], &QAction::trigger);
+        menu->addAction(QStringLiteral("چاپ چارت سازماني"), this, [this, kind] { pPrintChart(kind); });
+        prints[i]->setMenu(menu);
+    }
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclOk, AclUndo, AclAddChild, AclExpand, AclCollapse});
     toolBar->addActions(prints);
@@ -464,4 +475,32 @@ void TForm_Fee_Organization::pOpenPersonelList()
             " ORDER BY f.PersonelCode"),
         {Session.CompanyCode, node});
     ADO_PersonelList->open();
+}
+
+void TForm_Fee_Organization::pPrintChart(ListPrint kind)
+{
+    QStringList nodes, depths;
+    const std::function<void(const QModelIndex &, int)> walk = [&](const QModelIndex &parent, int depth) {
+        for (int row = 0; row < Model->rowCount(parent); ++row) {
+            const QModelIndex node = Model->index(row, 0, parent);
+            nodes << QString::number(Model->fValue(node, QStringLiteral("Parent")).toInt());
+            depths << QString::number(depth);
+            if (TreeView->isExpanded(node)) walk(node, depth + 1);
+        }
+    };
+    walk(QModelIndex(), 0);
+    ADO_PrintTree->setSql(
+        QStringLiteral("SELECT o.Parent, repeat(' ', 5 * v.depth) || o.Name AS Name, o.SumPost"
+                       " FROM unnest(?::integer[], ?::integer[]) WITH ORDINALITY AS v(node, depth, n)"
+                       " JOIN Tbl_Fee_Organization o ON o.Company = ? AND o.Parent = v.node ORDER BY v.n"),
+        {QStringLiteral("{%1}").arg(nodes.join(u',')), QStringLiteral("{%1}").arg(depths.join(u',')),
+         Session.CompanyCode});
+    try {
+        ADO_PrintTree->close();
+        ADO_PrintTree->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pPrintList(this, kind, QStringLiteral("Rep_Fee_Organization"), *ADO_PrintTree);
 }
