@@ -17,6 +17,9 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpressionValidator>
@@ -479,22 +482,26 @@ void TForm_Fee_Organization::pOpenPersonelList()
 
 void TForm_Fee_Organization::pPrintChart(ListPrint kind)
 {
-    QStringList nodes, depths;
+    // The rows as the tree holds them, so either chart (payroll's or the loan fund's) prints the same way.
+    QJsonArray rows;
     const std::function<void(const QModelIndex &, int)> walk = [&](const QModelIndex &parent, int depth) {
         for (int row = 0; row < Model->rowCount(parent); ++row) {
             const QModelIndex node = Model->index(row, 0, parent);
-            nodes << QString::number(Model->fValue(node, QStringLiteral("Parent")).toInt());
-            depths << QString::number(depth);
+            const QVariant sumPost = Model->fValue(node, QStringLiteral("SumPost"));
+            rows.append(QJsonObject{
+                {"Parent", Model->fValue(node, QStringLiteral("Parent")).toInt()},
+                {"Name",
+                 QString(QString(5 * depth, u' ') + Model->fValue(node, QStringLiteral("Name")).toString())},
+                {"SumPost", sumPost.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(sumPost.toInt())}});
             if (TreeView->isExpanded(node)) walk(node, depth + 1);
         }
     };
     walk(QModelIndex(), 0);
     ADO_PrintTree->setSql(
-        QStringLiteral("SELECT o.Parent, repeat(' ', 5 * v.depth) || o.Name AS Name, o.SumPost"
-                       " FROM unnest(?::integer[], ?::integer[]) WITH ORDINALITY AS v(node, depth, n)"
-                       " JOIN Tbl_Fee_Organization o ON o.Company = ? AND o.Parent = v.node ORDER BY v.n"),
-        {QStringLiteral("{%1}").arg(nodes.join(u',')), QStringLiteral("{%1}").arg(depths.join(u',')),
-         Session.CompanyCode});
+        QStringLiteral("SELECT (r ->> 'Parent')::integer AS Parent, r ->> 'Name' AS Name,"
+                       " (r ->> 'SumPost')::integer AS SumPost FROM jsonb_array_elements(?::jsonb)"
+                       " WITH ORDINALITY AS e(r, n) ORDER BY n"),
+        {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
     try {
         ADO_PrintTree->close();
         ADO_PrintTree->open();
