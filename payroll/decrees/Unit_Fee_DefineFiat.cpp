@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSqlQuery>
@@ -39,6 +40,25 @@ struct CopiedFiat
     int fiat = 0;
 };
 CopiedFiat vCopied;
+
+// The kept columns read from RNCostCenter, ChildNumber, CodeArmInsurance, PromiseNO, InsuranceNumber,
+// JobCode and IndexCategory, in that order from column first.
+TForm_Fee_DefineFiat::Kept fKept(const QSqlQuery &q, int first)
+{
+    return {q.value(first).isNull() ? QVariant() : q.value(first),
+            q.value(first + 1).toInt(),
+            q.value(first + 2).toInt(),
+            q.value(first + 3).toString(),
+            q.value(first + 4).toString(),
+            q.value(first + 5).toString(),
+            q.value(first + 6).toInt()};
+}
+
+bool fIsDigits(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    return digits.match(text).hasMatch();
+}
 
 void pFill(QComboBox *box, const QString &sql, bool none)
 {
@@ -129,6 +149,9 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     MyEdit_FiatName->setObjectName(QStringLiteral("MyEdit_FiatName"));
     MyEdit_Description = new TMyEdit(this);
     MyEdit_Description->setObjectName(QStringLiteral("MyEdit_Description"));
+    MyEdit_CostCenter = new QLineEdit(this);
+    MyEdit_CostCenter->setObjectName(QStringLiteral("MyEdit_CostCenter"));
+    MyEdit_CostCenter->setReadOnly(true);
     Label_Person = new QLabel(this);
     Label_Total = new QLabel(this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
@@ -156,6 +179,8 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     AclCopy = fFiatAction(this, "AclCopy", QStringLiteral("کپی"), Qt::CTRL | Qt::Key_C, [this] { pCopy(); });
     AclPaste =
         fFiatAction(this, "AclPaste", QStringLiteral("چسباندن"), Qt::CTRL | Qt::Key_V, [this] { fPaste(); });
+    AclFetchLastStatus = fFiatAction(this, "AclFetchLastStatus", QStringLiteral("آخرين حکم بر اساس پرونده"),
+                                     {}, [this] { pFetchLastStatus(); });
     Form_PoorPlaceNone = new QDialog(this);
     Form_PoorPlaceNone->setObjectName(QStringLiteral("Form_Fee_PoorPlaceNone"));
     Form_PoorPlaceNone->setWindowTitle(QStringLiteral("معافيت ويژه مناطق کمتر توسعه يافته"));
@@ -181,14 +206,18 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     };
     connect(ComboBox_EmployeeType, &QComboBox::currentIndexChanged, this, refill);
     connect(ComboBox_Insurance, &QComboBox::currentIndexChanged, this, refill);
-    // The values follow the execution date.
-    connect(MyEdit_ExecuteDate, &QLineEdit::editingFinished, this, [this] { pFillInformation(); });
+    // The type, insurance, branch and values follow the execution date.
+    connect(MyEdit_ExecuteDate, &QLineEdit::editingFinished, this, [this] {
+        pFetchLastStatus();
+        pFillInformation();
+    });
     connect(CheckBox_NoInsurance, &QCheckBox::toggled, this,
             [this](bool exempt) { ComboBox_Insurance->setEnabled(!exempt && !vView); });
     connect(Grid_Items, &QTableWidget::itemChanged, this, [this] { Label_Total->setText(fTotal()); });
 
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclOk, AclUndo, AclCompute, AclMonths, AclPoorPlace, AclCopy, AclPaste});
+    toolBar->addActions(
+        {AclOk, AclUndo, AclCompute, AclMonths, AclPoorPlace, AclCopy, AclPaste, AclFetchLastStatus});
     const auto picker = [this](QComboBox *box, QAction *pick) {
         auto *row = new QHBoxLayout;
         row->addWidget(box, 1);
@@ -207,6 +236,7 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     fields->addRow(QString(), CheckBox_NoInsurance);
     fields->addRow(QStringLiteral("واحد سازماني :"), picker(ComboBox_Unit, AclPickUnit));
     fields->addRow(QStringLiteral("پست سازماني :"), picker(ComboBox_Post, AclPickPost));
+    fields->addRow(QStringLiteral("مرکز هزينه :"), MyEdit_CostCenter);
     fields->addRow(QStringLiteral("عنوان حکم :"), MyEdit_FiatName);
     fields->addRow(QStringLiteral("شرح حکم :"), MyEdit_Description);
     fields->addRow(new QLabel(QStringLiteral("عوامل اطلاعاتي حکم :")));
@@ -256,7 +286,9 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     if (fiat > 0)
         q = fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
                                       " NoInsurance, UnitCode, PostCode, FiatName, Description, FiatType,"
-                                      " PoorPlacePercent::numeric(5,2) FROM %1"
+                                      " PoorPlacePercent::numeric(5,2), RNCostCenter, ChildNumber,"
+                                      " CodeArmInsurance, PromiseNO, InsuranceNumber, JobCode, IndexCategory"
+                                      " FROM %1"
                                       " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
                            .arg(table),
                        {Session.CompanyCode, person, fiat});
@@ -274,6 +306,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         vFiatType = q.value(10).toInt();
         const double percent = q.value(11).toDouble();
         MyEdit_PoorPercent->setText(percent == 0 ? QString() : QString::number(percent));
+        vKept = fKept(q, 12);
         pFillItems();
         pReadAmounts(draft, person, fiat);
         QSqlQuery months = fOpenQuery(
@@ -300,6 +333,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         MyEdit_FiatName->clear();
         MyEdit_Description->clear();
         MyEdit_PoorPercent->clear();
+        vKept = {};
         pFillItems();
         QSqlQuery left =
             fOpenQuery(QStringLiteral("SELECT WorkEnd FROM Tbl_Fee_DefinePersonel WHERE Company = ?"
@@ -311,11 +345,14 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
             vFiatType = 1;
             MyEdit_ExecuteDate->setText(left.value(0).toString());
         }
+        // A new decree takes its type, insurance and branch from the file.
+        pFetchLastStatus();
     }
     setWindowTitle(vFiatType == 1 ? QStringLiteral("حکم بازنشستگی") : QStringLiteral("حکم کارگزيني"));
     Label_Total->setText(fTotal());
     pFillInformation();
     pSetEditable(!view);
+    if (fiat > 0 && !view) fBasePayFits();
 }
 
 void TForm_Fee_DefineFiat::pCopy()
@@ -338,7 +375,9 @@ bool TForm_Fee_DefineFiat::fPaste()
     const QString table =
         copied.draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
     QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, NoInsurance, UnitCode, PostCode"
+        fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, NoInsurance, UnitCode, PostCode,"
+                                  " RNCostCenter, ChildNumber, CodeArmInsurance, PromiseNO, InsuranceNumber,"
+                                  " JobCode, IndexCategory"
                                   " FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
                        .arg(table),
                    {Session.CompanyCode, copied.person, copied.fiat});
@@ -352,6 +391,7 @@ bool TForm_Fee_DefineFiat::fPaste()
     CheckBox_NoInsurance->setChecked(q.value(3).toInt() == 1);
     pChoose(ComboBox_Unit, q.value(4));
     pChoose(ComboBox_Post, q.value(5));
+    vKept = fKept(q, 6);
     pReadAmounts(copied.draft, copied.person, copied.fiat);
     Label_Total->setText(fTotal());
     pFillInformation();
@@ -390,6 +430,71 @@ void TForm_Fee_DefineFiat::pFillInformation()
         }
     }
     ScrollBox_Behoof->setWidget(panel);
+    // The cost centre follows its item while the decree may still change (the server keeps a frozen one's).
+    if (!vView && !vLockBox)
+        if (const std::optional<QString> centre = fSettingItemValue("FeeCostCenter");
+            centre && !centre->isEmpty() && fIsDigits(*centre))
+            vKept.costCenter = centre->toInt();
+    pShowCostCenter();
+}
+
+void TForm_Fee_DefineFiat::pShowCostCenter()
+{
+    MyEdit_CostCenter->setText(
+        vKept.costCenter.isNull()
+            ? QString()
+            : fSqlValue(QStringLiteral("SELECT NameCostCenter || ' (' || CodeCostCenter || ')' FROM"
+                                       " Tbl_Acc_DefineCostCenter WHERE Company = ? AND RecNo = ?"),
+                        {Session.CompanyCode, vKept.costCenter}));
+}
+
+std::optional<QString> TForm_Fee_DefineFiat::fSettingItemValue(const char *setting) const
+{
+    // The setting's name is this file's own constant.
+    const int item = fSqlValue(QStringLiteral("SELECT %1 FROM Main.Tbl_SystemManager WHERE Company = ?")
+                                   .arg(QLatin1String(setting)),
+                               {Session.CompanyCode})
+                         .toInt();
+    if (item <= 0) return QString();
+    for (const QLineEdit *value : ScrollBox_Behoof->widget()->findChildren<QLineEdit *>())
+        if (value->property("behoofCode").toInt() == item)
+            return value->property("fiatValue").toString().trimmed();
+    return std::nullopt;
+}
+
+// The save's columns from the information items the settings name: the category when its value is a
+// position of the list (else 0), the job and the contract row; an item the panel lacks is told and the
+// window's value stays, as does any column whose item has no value.
+void TForm_Fee_DefineFiat::pTakeSettingItems()
+{
+    if (const std::optional<QString> category = fSettingItemValue("FeeTaxCategory");
+        category && !category->isEmpty()) {
+        const int position = fIsDigits(*category) ? category->toInt() : -1;
+        vKept.indexCategory = position >= 0 && position <= 18 ? position : 0;
+    }
+    const std::optional<QString> job = fSettingItemValue("FeeInsuranceJob");
+    if (!job)
+        pMsgInfo(QStringLiteral("مشکلی در ثبت مشاغل بیمه ای وجود دارد"));
+    else if (!job->isEmpty())
+        vKept.jobCode = *job;
+    if (CheckBox_NoInsurance->isChecked()) return;
+    const std::optional<QString> promise = fSettingItemValue("FeePromise");
+    if (!promise)
+        pMsgInfo(QStringLiteral("مشکلی در ثبت ردیف پیمان وجود دارد"));
+    else if (!promise->isEmpty())
+        vKept.promiseNo = *promise;
+}
+
+void TForm_Fee_DefineFiat::pFetchLastStatus()
+{
+    if (!MyEdit_ExecuteDate->CheckDate() || vView || vLockBox) return;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT EmployeeCode, CodeInsurance, CodeArmInsurance"
+                                            " FROM dbo.Fun_Fee_LastStatus(?, ?, ?)"),
+                             {Session.CompanyCode, vPerson, MyEdit_ExecuteDate->text()});
+    if (!q.next()) return;
+    if (!q.value(2).isNull()) vKept.armInsurance = q.value(2).toInt();
+    if (!q.value(1).isNull()) pChoose(ComboBox_Insurance, q.value(1));
+    if (!q.value(0).isNull()) pChoose(ComboBox_EmployeeType, q.value(0));
 }
 
 // The stored amounts of the items the grid has; the others' stay as they are.
@@ -432,8 +537,8 @@ void TForm_Fee_DefineFiat::pSetEditable(bool editable)
                                               : QAbstractItemView::NoEditTriggers);
 }
 
-// The decree items switched on for the type and insurance, in their display order; amounts already
-// typed stay with their item.
+// The decree items switched on for the type and insurance (information items hold no amount), in their
+// display order; amounts already typed stay with their item.
 void TForm_Fee_DefineFiat::pFillItems()
 {
     QHash<QString, QString> kept;
@@ -450,7 +555,8 @@ void TForm_Fee_DefineFiat::pFillItems()
             "Tbl_Fee_BehoofDetail x"
             "  WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ?"
             "    AND x.CodeInsurance = ? AND x.ON_OFF = 1 ORDER BY x.FromDate DESC LIMIT 1) d ON true"
-            " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 ORDER BY d.FormViewNO, m.BehoofCode"),
+            " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND coalesce(m.AgentTypeIndex, 0) <> 2"
+            " ORDER BY d.FormViewNO, m.BehoofCode"),
         {ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData(), Session.CompanyCode});
     while (q.next()) {
         const int row = Grid_Items->rowCount();
@@ -540,6 +646,8 @@ bool TForm_Fee_DefineFiat::pComputeAmounts()
             }
     Label_Total->setText(fTotal());
     if (!done) fYearCoef(true);
+    else
+        fBasePayFits();
     return done;
 }
 
@@ -569,6 +677,23 @@ void TForm_Fee_DefineFiat::pBuildMonths()
     }
 }
 
+bool TForm_Fee_DefineFiat::fBasePayFits()
+{
+    static const Exact days(Money::fromText(QStringLiteral("30")).value());
+    for (int row = 0; row < Grid_Items->rowCount(); ++row) {
+        if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() != QLatin1String("P101")) continue;
+        const std::optional<Money> amount = fDecreeAmount(Grid_Items->item(row, 1)->text());
+        if (!amount || amount->isZero()) return true;
+        const Exact whole = Exact(fRoundHalfAway(Exact(*amount) / days)) * days;
+        if (whole == Exact(*amount)) return true;
+        pMsgInfo(QStringLiteral("مقدار وارد شده در ردیف ") + Grid_Items->item(row, 0)->text() +
+                 QStringLiteral(" باعث بوجود آمدن مشکل در دیسکت بیمه می شود، ") + u'\n' +
+                 QStringLiteral("مقدار پیشنهادی : ") + fFormatNumber(whole.convert(0)));
+        return false;
+    }
+    return true;
+}
+
 QString TForm_Fee_DefineFiat::fTotal() const
 {
     Money total;
@@ -594,18 +719,40 @@ bool TForm_Fee_DefineFiat::fSave()
         pMsgInvalid(QStringLiteral("درصد معافيت"));
         return false;
     }
-    QJsonObject master{{"exportdate", MyEdit_ExportDate->text()},
-                       {"executedate", MyEdit_ExecuteDate->text()},
-                       {"expdate", MyEdit_EXPDate->text()},
-                       {"employeecode", fKey(ComboBox_EmployeeType)},
-                       {"codeinsurance", fKey(ComboBox_Insurance)},
-                       {"noinsurance", CheckBox_NoInsurance->isChecked() ? 1 : 0},
-                       {"unitcode", fKey(ComboBox_Unit)},
-                       {"postcode", fKey(ComboBox_Post)},
-                       {"fiattype", vFiatType},
-                       {"fiatname", MyEdit_FiatName->text().trimmed()},
-                       {"description", MyEdit_Description->text().trimmed()},
-                       {"poorplacepercent", percent->toString()}};
+    // Without information items for the type and insurance there is nothing to hold the decree's values.
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? AND"
+                           " m.BehoofTypeIndex = 0 AND m.AgentTypeIndex = 2 AND EXISTS (SELECT 1 FROM"
+                           " Tbl_Fee_BehoofDetail d WHERE d.Company = m.Company AND d.BehoofCode ="
+                           " m.BehoofCode AND d.EmployeeCode = ? AND d.CodeInsurance = ? AND"
+                           " d.ON_OFF = 1)"),
+            {Session.CompanyCode, ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData()})) {
+        pMsgError(QStringLiteral("عوامل حقوقی برای این نوع بیمه و استخدام مشخص نشده است"));
+        return false;
+    }
+    if (Grid_Items->editTriggers() != QAbstractItemView::NoEditTriggers && !fBasePayFits()) return false;
+    pTakeSettingItems();
+    QJsonObject master{
+        {"exportdate", MyEdit_ExportDate->text()},
+        {"executedate", MyEdit_ExecuteDate->text()},
+        {"expdate", MyEdit_EXPDate->text()},
+        {"employeecode", fKey(ComboBox_EmployeeType)},
+        {"codeinsurance", fKey(ComboBox_Insurance)},
+        {"noinsurance", CheckBox_NoInsurance->isChecked() ? 1 : 0},
+        {"unitcode", fKey(ComboBox_Unit)},
+        {"postcode", fKey(ComboBox_Post)},
+        {"fiattype", vFiatType},
+        {"fiatname", MyEdit_FiatName->text().trimmed()},
+        {"description", MyEdit_Description->text().trimmed()},
+        {"poorplacepercent", percent->toString()},
+        {"rncostcenter",
+         vKept.costCenter.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(vKept.costCenter.toInt())},
+        {"childnumber", vKept.childNumber},
+        {"codearminsurance", vKept.armInsurance},
+        {"promiseno", vKept.promiseNo},
+        {"insurancenumber", vKept.insuranceNumber},
+        {"jobcode", vKept.jobCode.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(vKept.jobCode)},
+        {"indexcategory", vKept.indexCategory}};
     QJsonArray items;
     for (int row = 0; row < Grid_Items->rowCount(); ++row) {
         const std::optional<Money> amount = fDecreeAmount(Grid_Items->item(row, 1)->text());

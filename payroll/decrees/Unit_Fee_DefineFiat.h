@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
@@ -17,6 +18,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QScrollArea;
 class QTableWidget;
 class TMyEdit;
@@ -47,12 +49,34 @@ public:
     // stays).
     void pBuildMonths();
     QString fTotal() const;
+    // The insurance file takes the base pay (P101) in days of a 30-day month: an amount 30 does not divide
+    // is told with the nearest one it does, and false.
+    bool fBasePayFits();
     // Copy (a decree shown only) remembers it for a later opening of the window; paste (a decree entered
     // or edited, not frozen) takes its dates, insurance exemption, unit, post and amounts, once.
     void pCopy();
     bool fPaste();
     // A new decree's execution date proposed by its caller; the information values follow it.
     void pProposeExecuteDate(const QString &date);
+    // «آخرين حکم بر اساس پرونده»: the employment type, insurance and insurance branch the personnel file
+    // gives at the execution date; a code the file does not give leaves the window's.
+    void pFetchLastStatus();
+
+    // The columns a decree holds that the window keeps without an input of its own: loaded with the
+    // decree, taken by a paste, the cost centre, category, job and contract row from the information items
+    // the settings name (FeeCostCenter, FeeTaxCategory, FeeInsuranceJob, FeePromise) when the decree is
+    // saved, the branch from the personnel file; sent whole with every save.
+    struct Kept
+    {
+        QVariant costCenter; // RNCostCenter, null when none
+        int childNumber = 0;
+        int armInsurance = 0;
+        QString promiseNo = QStringLiteral("0");
+        QString insuranceNumber;
+        QString jobCode;
+        int indexCategory = 0;
+    };
+    Kept vKept;
 
     TMyEdit *MyEdit_ExportDate;
     TMyEdit *MyEdit_ExecuteDate;
@@ -64,6 +88,8 @@ public:
     QComboBox *ComboBox_Post;
     TMyEdit *MyEdit_FiatName;
     TMyEdit *MyEdit_Description;
+    // The cost centre, shown read-only: a person without one is left out of the payroll voucher.
+    QLineEdit *MyEdit_CostCenter;
     QLabel *Label_Person;
     QLabel *Label_Total;
     QLabel *Label_Status;
@@ -80,6 +106,7 @@ public:
     QAction *AclPickPost;
     QAction *AclCopy;
     QAction *AclPaste;
+    QAction *AclFetchLastStatus;
     // The regions exemption ("معافيت مناطق محروم"): a percentage kept with the decree, read-only while
     // the decree is frozen.
     QAction *AclPoorPlace;
@@ -96,6 +123,11 @@ private:
     void pReadAmounts(bool draft, const QString &person, int fiat);
     std::optional<Exact> fYearCoef(bool tell) const;
     void pShowScores();
+    void pShowCostCenter();
+    // The key value of the information item a setting names: nullopt when the setting names an item the
+    // panel has no control for, an empty text when the setting names none or the item has no value.
+    std::optional<QString> fSettingItemValue(const char *setting) const;
+    void pTakeSettingItems();
     bool vDraft = false;
     bool vView = false;
     bool vLockBox = false;

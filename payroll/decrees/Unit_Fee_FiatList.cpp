@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -62,6 +63,12 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
         fCombo(this, "ComboBox_Filter",
                {QStringLiteral("همه پرسنل"), QStringLiteral("پرسنل فعال"), QStringLiteral("پرسنل غير فعال")});
     ComboBox_Filter->setCurrentIndex(1);
+    ComboBox_Fiat =
+        fCombo(this, "ComboBox_Fiat",
+               {QStringLiteral("همه احکام"), QStringLiteral("احکام سال جاري"), QStringLiteral("آخرين حکم")});
+    ComboBox_Fiat->setCurrentIndex(2);
+    cbViewApplied = new QCheckBox(QStringLiteral("نمايش تاييد شده ها"), this);
+    cbViewApplied->setObjectName(QStringLiteral("cbViewApplied"));
     ADO_DefinePersonelOnly = new DataSet(this);
     ADO_DefineFiat = new DataSet(this);
     ADO_Print = new DataSet(this);
@@ -145,14 +152,15 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     });
     AclExit = fFiatAction(this, "AclExit", QStringLiteral("خروج"), Qt::Key_Escape, [this] { reject(); });
 
-    connect(ComboBox_Filter, &QComboBox::activated, this, [this] {
-        ADO_DefinePersonelOnly->setSql(
-            ADO_DefinePersonelOnly->sql(),
-            {Session.CompanyCode, ComboBox_Filter->currentIndex(), ComboBox_Filter->currentIndex()});
+    const auto refilter = [this] {
+        ADO_DefinePersonelOnly->setSql(ADO_DefinePersonelOnly->sql(), fPersonFilter());
         ADO_DefinePersonelOnly->close();
         ADO_DefinePersonelOnly->open();
         pReadFiats();
-    });
+    };
+    connect(ComboBox_Filter, &QComboBox::activated, this, refilter);
+    connect(cbViewApplied, &QCheckBox::toggled, this, refilter);
+    connect(ComboBox_Fiat, &QComboBox::activated, this, [this] { pReadFiats(); });
     connect(ADO_DefinePersonelOnly, &DataSet::currentChanged, this, [this] { pReadFiats(); });
     connect(ADO_DefineFiat, &DataSet::currentChanged, this, [this] { pLock(); });
 
@@ -160,6 +168,9 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     toolBar->addActions({AclNew, AclEdit, AclView, AclDelete, AclOkFiat, AclGroupIssue, AclGroupFormula,
                          AclGroupDelete, AclPrinting, AclPrintPreview, AclPrintSetup, AclExportTo});
     toolBar->addWidget(ComboBox_Filter);
+    toolBar->addWidget(new QLabel(QStringLiteral("نمايش احکام :"), this));
+    toolBar->addWidget(ComboBox_Fiat);
+    cbViewAppliedAction = toolBar->addWidget(cbViewApplied);
     toolBar->addAction(AclExit);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -180,6 +191,7 @@ void TForm_Fee_FiatList::showEvent(QShowEvent *event)
     setWindowTitle(fDraft() ? QStringLiteral(" ليست پیشنویس های حکم")
                             : QStringLiteral(" ليست حکم هاي کارگزينی"));
     AclOkFiat->setVisible(fDraft());
+    cbViewAppliedAction->setVisible(fDraft());
     MyDBGrid_Modifications->setVisible(fDraft());
     // Each person with the employment type and insurance of its latest decree (draft in the draft list).
     ADO_DefinePersonelOnly->setSql(
@@ -187,15 +199,17 @@ void TForm_Fee_FiatList::showEvent(QShowEvent *event)
             "SELECT p.PersonelCode, a.NamePersona AS FirstName, a.FamilyPersona AS LastName, e.EmployeeName,"
             " i.NameInsurance, p.ActivePersonel FROM Tbl_Fee_DefinePersonel p"
             " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-            " LEFT JOIN LATERAL (SELECT f.EmployeeCode, f.CodeInsurance FROM %1 f WHERE f.Company = p.Company"
-            "   AND f.PersonelCode = p.PersonelCode ORDER BY f.FiatCode DESC LIMIT 1) t10 ON true"
+            " LEFT JOIN LATERAL (SELECT f.FiatCode, f.EmployeeCode, f.CodeInsurance FROM %1 f WHERE "
+            "f.Company ="
+            "   p.Company AND f.PersonelCode = p.PersonelCode ORDER BY f.FiatCode DESC LIMIT 1) t10 ON true"
             " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = p.Company AND e.EmployeeCode = "
             "t10.EmployeeCode"
             " LEFT JOIN Tbl_Fee_DefineInsurance i ON i.Company = p.Company AND i.CodeInsurance = "
             "t10.CodeInsurance"
-            " WHERE p.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1) ORDER BY p.PersonelCode")
+            " WHERE p.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1) AND (NOT ? OR t10.FiatCode > 0)"
+            " ORDER BY p.PersonelCode")
             .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster")),
-        {Session.CompanyCode, ComboBox_Filter->currentIndex(), ComboBox_Filter->currentIndex()});
+        fPersonFilter());
     try {
         ADO_DefinePersonelOnly->close();
         ADO_DefinePersonelOnly->open();
@@ -211,13 +225,18 @@ void TForm_Fee_FiatList::pReadFiats()
                                ? QString()
                                : ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
     ADO_DefineFiat->setSql(
-        QStringLiteral("SELECT f.PersonelCode, f.FiatCode, f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate,"
-                       " f.UserName, u.Name AS UnitName, s.Name AS PostName, f.SumFiats FROM %1 f"
-                       " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
-                       " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
-                       " WHERE f.Company = ? AND f.PersonelCode = ? ORDER BY f.FiatCode")
+        QStringLiteral(
+            "SELECT f.PersonelCode, f.FiatCode, f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate,"
+            " f.UserName, u.Name AS UnitName, s.Name AS PostName, f.SumFiats FROM %1 f"
+            " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
+            " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
+            " WHERE f.Company = ? AND f.PersonelCode = ?"
+            " AND (? = 0 OR (? = 1 AND f.ExecuteDate BETWEEN ? AND ?) OR (? = 2 AND f.ExportDate ="
+            "   (SELECT max(x.ExportDate) FROM %1 x WHERE x.Company = f.Company AND x.PersonelCode ="
+            "    f.PersonelCode))) ORDER BY f.FiatCode")
             .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster")),
-        {Session.CompanyCode, person});
+        {Session.CompanyCode, person, ComboBox_Fiat->currentIndex(), ComboBox_Fiat->currentIndex(),
+         Session.FiscalYearStart, Session.FiscalYearEnd, ComboBox_Fiat->currentIndex()});
     try {
         ADO_DefineFiat->close();
         ADO_DefineFiat->open();
@@ -253,7 +272,7 @@ void TForm_Fee_FiatList::pLock()
         use = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
                         {Session.CompanyCode, fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
                          ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
-    AclNew->setEnabled(person);
+    AclNew->setEnabled(person && !(fDraft() && cbViewApplied->isChecked()));
     for (QAction *a : {AclView, AclDelete})
         a->setEnabled(row);
     // The group print needs only marked persons.
@@ -263,6 +282,12 @@ void TForm_Fee_FiatList::pLock()
     AclOkFiat->setEnabled(row && fDraft() && use.isEmpty());
     for (QAction *a : {AclGroupIssue, AclGroupFormula, AclGroupDelete})
         a->setEnabled(person);
+}
+
+QVariantList TForm_Fee_FiatList::fPersonFilter() const
+{
+    return {Session.CompanyCode, ComboBox_Filter->currentIndex(), ComboBox_Filter->currentIndex(),
+            fDraft() && cbViewApplied->isChecked()};
 }
 
 QStringList TForm_Fee_FiatList::fMarkedPersons() const
@@ -283,7 +308,7 @@ QStringList TForm_Fee_FiatList::fMarkedPersons() const
 void TForm_Fee_FiatList::pOpenFiat(int mode)
 {
     if (ADO_DefinePersonelOnly->isEmpty()) return;
-    if (mode == 1 && fAccessDenied(QStringLiteral("ايجاد"), 668)) return;
+    if (mode == 1 && (fAccessDenied(QStringLiteral("ايجاد"), 668) || !fHasDecreeItems())) return;
     if (mode == 2 && fAccessDenied(QStringLiteral("ويرايش"), 669)) return;
     if (mode != 1 && ADO_DefineFiat->isEmpty()) return;
     const QString person = ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
@@ -569,8 +594,20 @@ bool TForm_Fee_FiatList::fGroupFormula(const QStringList &persons, const QString
     return fShowRefused(refused, QStringLiteral("محاسبه مبلغ آیتم انتخابی انجام شد."));
 }
 
+bool TForm_Fee_FiatList::fHasDecreeItems() const
+{
+    if (!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofTypeIndex = 0"),
+            {Session.CompanyCode}))
+        return true;
+    pMsgError(QStringLiteral("در سیستم هیچگونه آیتم حکمی تعریف نشده !") + QStringLiteral("\n\n    ") +
+              QStringLiteral("ابتدا آیتم های حکمی خود را در قسمت عوامل حقوقی تعریف کنید ."));
+    return false;
+}
+
 void TForm_Fee_FiatList::pAskGroupIssue()
 {
+    if (!fHasDecreeItems()) return;
     QDialog ask(this);
     ask.setObjectName(QStringLiteral("Form_Fee_FiatGroup"));
     ask.setWindowTitle(QStringLiteral("حکم گروهي"));

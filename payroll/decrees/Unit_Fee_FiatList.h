@@ -17,6 +17,7 @@
 #include <optional>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class TMyDBGrid;
 class TForm_Fee_DefineFiat;
@@ -41,6 +42,11 @@ public:
     TMyDBGrid *MyDBGrid_PersonelList;
     TMyDBGrid *MyDBGrid_List;
     QComboBox *ComboBox_Filter;
+    // «نمايش احکام :»: every decree, those executed in the fiscal year, or each person's latest (the
+    // default); «نمايش تاييد شده ها» (drafts only): only persons that have a draft.
+    QComboBox *ComboBox_Fiat;
+    QCheckBox *cbViewApplied;
+    QAction *cbViewAppliedAction = nullptr;
     TForm_Fee_DefineFiat *Form_DefineFiat;
     QAction *AclNew;
     QAction *AclEdit;
@@ -60,6 +66,10 @@ public:
     TMyDBGrid *MyDBGrid_Export;
 
     bool fDraft() const { return vFieldForm == 1; }
+    // The personnel list's values: company, the persons shown, drafted persons only.
+    QVariantList fPersonFilter() const;
+    // A decree needs decree items; without any the company is told so.
+    bool fHasDecreeItems() const;
     // The persons marked in the list (the current one when none is marked).
     QStringList fMarkedPersons() const;
     // The group runs over the persons given; true when every person went through (the refused ones are

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 const QString EmptyDate = QStringLiteral("    /  /  ");
@@ -468,6 +469,48 @@ void TFrame_Fee_FormCaller::AclEditExecute()
     if (!fCurrentRecord() || fAccessDenied(QStringLiteral("ويرايش"), RightEdit)) return;
     vNew = false;
     pLock(true);
+    // A work period that a decree stands on opens only its end and its note (the server holds it so).
+    if (LocalRefRecNo.isEmpty()) return;
+    QSqlQuery used = fOpenQuery(
+        QStringLiteral("SELECT w.EndItem, w.NoteItem FROM Tbl_Fee_EffectiveDate e"
+                       " JOIN Main.Tbl_SystemManager s ON s.Company = e.Company AND s.FeeInsuranceForm = ?"
+                       " CROSS JOIN dbo.Fun_Fee_WorkPeriodItems(e.Company, s.FeeInsuranceForm) w"
+                       " WHERE e.Company = ? AND e.PersonelCode = ? AND e.RecGroup = ?"
+                       " AND dbo.Fun_Fee_PeriodHasFiat(e.Company, e.PersonelCode, e.SDate)"),
+        {RefForm, Session.CompanyCode, LocalRefRecNo, fCurrentRecord()});
+    if (!used.next()) return;
+    for (const Item &item : Items)
+        if (item.Control && item.Behoof != used.value(0).toInt() && item.Behoof != used.value(1).toInt())
+            item.Control->setEnabled(false);
+}
+
+// The person's first start of work, and the insurance form's end of work as this record gives it.
+struct FormCallerDates
+{
+    QString baseDate, firstStart, end;
+    bool insuranceForm = false;
+};
+
+static FormCallerDates
+fFormCallerDates(int form, const QString &person, const QList<TFrame_Fee_FormCaller::Item> &items,
+                 const std::function<QString(const TFrame_Fee_FormCaller::Item &)> &value)
+{
+    FormCallerDates dates;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT s.FeeBaseDate, s.FeeInsuranceForm = ?, (SELECT w.EndItem FROM"
+                       " dbo.Fun_Fee_WorkPeriodItems(s.Company, s.FeeInsuranceForm) w), (SELECT e.SDate FROM"
+                       " Tbl_Fee_EffectiveDate e WHERE e.Company = s.Company AND e.PersonelCode = ? ORDER BY"
+                       " e.CodeOrder LIMIT 1) FROM Main.Tbl_SystemManager s WHERE s.Company = ?"),
+        {form, person, Session.CompanyCode});
+    if (!q.next()) return dates;
+    dates.insuranceForm = q.value(1).toBool();
+    dates.firstStart = q.value(3).toString().trimmed();
+    for (const TFrame_Fee_FormCaller::Item &item : items) {
+        if (item.Behoof == q.value(0).toInt()) dates.baseDate = value(item).trimmed();
+        if (dates.insuranceForm && item.Behoof == q.value(2).toInt()) dates.end = value(item).trimmed();
+    }
+    if (dates.end == QStringLiteral("/  /")) dates.end.clear();
+    return dates;
 }
 
 void TFrame_Fee_FormCaller::AclUndoExecute()
@@ -489,6 +532,15 @@ bool TFrame_Fee_FormCaller::AclOkExecute()
             return false;
         }
     }
+    const FormCallerDates dates =
+        LocalRefRecNo.isEmpty() ? FormCallerDates()
+                                : fFormCallerDates(RefForm, LocalRefRecNo, Items,
+                                                   [this](const Item &item) { return fControlValue(item); });
+    if (!dates.firstStart.isEmpty() && !dates.baseDate.isEmpty() && dates.baseDate < dates.firstStart &&
+        fMsgYesNo(QStringLiteral("تاریخ اجرا قبل از تاریخ شروع بکار می باشد. (شروع بکار : ") +
+                  dates.firstStart + QStringLiteral(")") + u'\n' +
+                  QStringLiteral("آیا مایل به ثبت این ردیف می باشید؟")) != mrYes)
+        return false;
     QJsonObject values;
     for (const Item &item : Items)
         if (item.Control) values.insert(QString::number(item.Behoof), fControlValue(item));
@@ -500,6 +552,18 @@ bool TFrame_Fee_FormCaller::AclOkExecute()
         const int saved = q.next() ? q.value(0).toInt() : 0;
         pLock(false);
         pReadRecords(saved);
+        // The end of work became the latest decree's validity date on the server.
+        if (dates.insuranceForm && !dates.end.isEmpty())
+            if (const QString executed = fSqlValue(
+                    QStringLiteral(
+                        "SELECT ExecuteDate FROM Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode"
+                        " = ? ORDER BY ExecuteDate DESC, FiatCode DESC LIMIT 1"),
+                    {Session.CompanyCode, LocalRefRecNo});
+                !executed.isEmpty())
+                pMsgInfo(QStringLiteral("تغییرات انجام شده منجر به صدور حکم می شود") +
+                         QStringLiteral("\n\n") + QStringLiteral("تاریخ اجرای آخرین حکم : ") + executed +
+                         QStringLiteral("\n\n") + QStringLiteral("تاریخ اجرای این تغییر : ") +
+                         dates.baseDate);
         pBalloonStatus(vNew ? 1 : 2);
         return true;
     } catch (const SqlError &e) {

@@ -575,6 +575,13 @@ void TForm_Fee_DefinePersonel::pLockPages()
                             AclEmissionPlaceOther})
         action->setEnabled(editing);
     AclDefineBank->setEnabled(editing);
+    // Paid at the end of activity, the opening service years stay as they were paid (the server holds it).
+    if (editing && !V_PersonelCode.isEmpty() &&
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BuyYears WHERE Company = ? AND PersonelCode = ?"
+                                    " AND IndexKind = 2"),
+                     {Session.CompanyCode, V_PersonelCode}))
+        for (TMyEdit *edit : {MyEdit_YearsY, MyEdit_YearsM, MyEdit_YearsD, MyEdit_TotYears})
+            edit->setReadOnly(true);
     const bool listed = !editing && !ADO_DefinePersonel->isEmpty();
     for (QAction *action : {AclAttach, AclExportTo})
         action->setEnabled(listed);

@@ -17,11 +17,16 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFormLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeView>
+#include <array>
 
 namespace {
 constexpr int Root = 1;
@@ -161,6 +166,15 @@ TForm_Fee_Organization::TForm_Fee_Organization(const OrganizationChart &chart, Q
             return fFeePrintMemos({{QStringLiteral("Memo_Organization"), title}});
         },
         AclPrinting);
+    // Each print button's menu prints the staff of the node or the chart.
+    ADO_PrintTree = new DataSet(this);
+    for (int i = 0; i < int(prints.size()) && i < 3; ++i) {
+        const ListPrint kind = std::array{ListPrint::Print, ListPrint::Preview, ListPrint::Design}[i];
+        auto *menu = new QMenu(this);
+        menu->addAction(QStringLiteral("چاپ ليست پرسنل"), prints[i], &QAction::trigger);
+        menu->addAction(QStringLiteral("چاپ چارت سازماني"), this, [this, kind] { pPrintChart(kind); });
+        prints[i]->setMenu(menu);
+    }
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclOk, AclUndo, AclAddChild, AclExpand, AclCollapse});
     toolBar->addActions(prints);
@@ -464,4 +478,36 @@ void TForm_Fee_Organization::pOpenPersonelList()
             " ORDER BY f.PersonelCode"),
         {Session.CompanyCode, node});
     ADO_PersonelList->open();
+}
+
+void TForm_Fee_Organization::pPrintChart(ListPrint kind)
+{
+    // The rows as the tree holds them, so either chart (payroll's or the loan fund's) prints the same way.
+    QJsonArray rows;
+    const std::function<void(const QModelIndex &, int)> walk = [&](const QModelIndex &parent, int depth) {
+        for (int row = 0; row < Model->rowCount(parent); ++row) {
+            const QModelIndex node = Model->index(row, 0, parent);
+            const QVariant sumPost = Model->fValue(node, QStringLiteral("SumPost"));
+            rows.append(QJsonObject{
+                {"Parent", Model->fValue(node, QStringLiteral("Parent")).toInt()},
+                {"Name",
+                 QString(QString(5 * depth, u' ') + Model->fValue(node, QStringLiteral("Name")).toString())},
+                {"SumPost", sumPost.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(sumPost.toInt())}});
+            if (TreeView->isExpanded(node)) walk(node, depth + 1);
+        }
+    };
+    walk(QModelIndex(), 0);
+    ADO_PrintTree->setSql(
+        QStringLiteral("SELECT (r ->> 'Parent')::integer AS Parent, r ->> 'Name' AS Name,"
+                       " (r ->> 'SumPost')::integer AS SumPost FROM jsonb_array_elements(?::jsonb)"
+                       " WITH ORDINALITY AS e(r, n) ORDER BY n"),
+        {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    try {
+        ADO_PrintTree->close();
+        ADO_PrintTree->open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    pPrintList(this, kind, QStringLiteral("Rep_Fee_Organization"), *ADO_PrintTree);
 }

@@ -9,6 +9,7 @@
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "forms/Unit_ListPrint.h"
 
 class QLabel;
 class QTreeView;
@@ -76,6 +77,12 @@ public:
     QString fCurrentName() const;
     // Whether the current node is a post.
     bool fCurrentIsPost() const;
+
+    // «چاپ چارت سازماني»: the nodes the tree shows (those under an expanded node), five blanks a level
+    // before the title, with their staff numbers (Parent, Name, SumPost), through the template of print
+    // code 600.
+    void pPrintChart(ListPrint kind);
+    DataSet *ADO_PrintTree;
 
     void AclAddChildExecute();
     void AclFindExecute();

@@ -1,6 +1,7 @@
 -- Deletes a record of a user-defined personnel form as a whole (right 695). A record another record points
 -- at (a coding or score item that chose it) stays. On the insurance form only the person's latest period
--- may go, and not while a payslip of the person falls inside it; the period goes with the record and the
+-- may go, and not while a payslip, a decree (executed from its start on) or a month's work record of the
+-- person falls inside it; the period goes with the record and the
 -- person's work dates fall back to the period before.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_DeleteFormRecord(p_company integer, p_form integer, p_person varchar,
                                                        p_recgroup integer)
@@ -28,12 +29,24 @@ BEGIN
         SELECT * INTO v_period FROM Tbl_Fee_EffectiveDate
          WHERE Company = p_company AND PersonelCode = v_person AND RecGroup = p_recgroup;
         IF FOUND THEN
+            PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = v_person FOR UPDATE;
             SELECT max(CodeOrder) INTO v_latest FROM Tbl_Fee_EffectiveDate
              WHERE Company = p_company AND PersonelCode = v_person;
             IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee
                         WHERE Company = p_company AND PersonelCode = v_person AND PayDate >= v_period.SDate
                           AND (v_period.EDate = '    /  /  ' OR PayDate <= v_period.EDate)) THEN
                 RAISE EXCEPTION 'در فیش حقوقی استفاده شده است و نمی توان پاک نمود' USING ERRCODE = 'restrict_violation';
+            END IF;
+            IF dbo.Fun_Fee_PeriodHasFiat(p_company, v_person, v_period.SDate) THEN
+                RAISE EXCEPTION 'در اطلاعات حکم استفاده شده است و نمی توان پاک نمود' USING ERRCODE = 'restrict_violation';
+            END IF;
+            -- A month's work record inside the period (to its end, or on while it runs).
+            IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthInfo
+                        WHERE Company = p_company AND PersonelCode = v_person
+                          AND to_char(Year, 'FM0000') || '/' || to_char(Month, 'FM00') >= left(v_period.SDate, 7)
+                          AND (v_period.EDate = '    /  /  '
+                               OR to_char(Year, 'FM0000') || '/' || to_char(Month, 'FM00') <= left(v_period.EDate, 7))) THEN
+                RAISE EXCEPTION 'در کارکرد ماهانه استفاده شده است و نمی توان پاک نمود' USING ERRCODE = 'restrict_violation';
             END IF;
             IF v_period.CodeOrder <> v_latest THEN
                 RAISE EXCEPTION 'اطلاعات می بایست از آخر حذف شوند' USING ERRCODE = 'restrict_violation';

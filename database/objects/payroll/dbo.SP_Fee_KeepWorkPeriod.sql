@@ -2,13 +2,15 @@
 -- transaction, so a refusal here takes the record back with it. The period starts at the form's first date
 -- item that leads to a decree and ends at its last date item that does not (neither the base date); only
 -- the person's latest period may change. Writes the period (numbered from 1) and the person's WorkStart,
--- WorkEnd and ActivePersonel (0 while the period runs, 1 once it has an end).
+-- WorkEnd and ActivePersonel (0 while the period runs, 1 once it has an end); an end becomes the validity
+-- date (EXPDate) of the person's latest decree.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_KeepWorkPeriod(p_company integer, p_form integer, p_person varchar,
                                                      p_recgroup integer, p_new boolean)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     c_empty_date constant text := '    /  /  ';
-    v_base_item integer;
+    v_old_start text;
+    v_last_execute text;
     v_start_item integer;
     v_end_item integer;
     v_s text;
@@ -19,17 +21,9 @@ DECLARE
     v_prior_end text;
     v_overlap text;
 BEGIN
-    SELECT FeeBaseDate INTO v_base_item FROM Main.Tbl_SystemManager WHERE Company = p_company;
-    SELECT i.RefBehoof INTO v_start_item FROM Main.Tbl_FormItems i
-      JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company AND b.BehoofCode = i.RefBehoof
-     WHERE i.Company = p_company AND i.RefForm = p_form AND b.INTypeIndex = 9 AND i.fLeadToFiat = 1
-       AND i.RefBehoof IS DISTINCT FROM v_base_item
-     ORDER BY i.fOrder, i.ID LIMIT 1;
-    SELECT i.RefBehoof INTO v_end_item FROM Main.Tbl_FormItems i
-      JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company AND b.BehoofCode = i.RefBehoof
-     WHERE i.Company = p_company AND i.RefForm = p_form AND b.INTypeIndex = 9 AND i.fLeadToFiat = 0
-       AND i.RefBehoof IS DISTINCT FROM v_base_item
-     ORDER BY i.fOrder DESC, i.ID DESC LIMIT 1;
+    -- The person's row, as a decree's save locks it: a decree saved meanwhile is seen by the checks below.
+    PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person FOR UPDATE;
+    SELECT w.StartItem, w.EndItem INTO v_start_item, v_end_item FROM dbo.Fun_Fee_WorkPeriodItems(p_company, p_form) w;
     IF v_start_item IS NULL THEN
         RETURN; -- a form without a start of work keeps no periods
     END IF;
@@ -47,7 +41,7 @@ BEGIN
     IF p_new THEN
         v_order := coalesce(v_latest, 0) + 1;
     ELSE
-        SELECT CodeOrder INTO v_order FROM Tbl_Fee_EffectiveDate
+        SELECT CodeOrder, SDate INTO v_order, v_old_start FROM Tbl_Fee_EffectiveDate
          WHERE Company = p_company AND PersonelCode = p_person AND RecGroup = p_recgroup;
         IF v_order IS NULL OR v_order <> v_latest THEN
             RAISE EXCEPTION 'رکورد انتخابی در سیستم استفاده شده است ' USING ERRCODE = 'restrict_violation';
@@ -74,6 +68,17 @@ BEGIN
         RAISE EXCEPTION 'تاریخ شروع مجدد کار باید بزرگتر از تاریخ شروع اولیه فعالیت باشد'
             USING ERRCODE = 'check_violation';
     END IF;
+    -- A decree standing on the period (executed from its start on) holds its start; no end comes before
+    -- the latest decree's execution.
+    IF NOT p_new AND v_s IS DISTINCT FROM v_old_start AND dbo.Fun_Fee_PeriodHasFiat(p_company, p_person, v_old_start) THEN
+        RAISE EXCEPTION 'بدلیل وجود حکم تاریخ شروع قابل تغییر نیست' USING ERRCODE = 'check_violation';
+    END IF;
+    SELECT max(ExecuteDate) INTO v_last_execute FROM Tbl_Fee_FiatMaster
+     WHERE Company = p_company AND PersonelCode = p_person;
+    IF v_e <> c_empty_date AND v_last_execute > v_e THEN
+        RAISE EXCEPTION 'تاریخ پایان کار باید از تاریخ اجرای آخرین حکم زده شده  بزرگتر باشد'
+            USING ERRCODE = 'check_violation';
+    END IF;
     IF v_prior_end IS NOT NULL AND v_prior_end <> c_empty_date AND v_s <= v_prior_end THEN
         RAISE EXCEPTION 'تاریخ شروع فعالیت باید بزرگتر از آخرین تاریخ پایان فعالیت باشد .'
             USING ERRCODE = 'check_violation';
@@ -95,6 +100,14 @@ BEGIN
     VALUES (p_company, p_person, v_order, v_s, v_e, 0, p_recgroup)
     ON CONFLICT (Company, PersonelCode, CodeOrder) DO UPDATE SET SDate = EXCLUDED.SDate, EDate = EXCLUDED.EDate;
     PERFORM dbo.SP_Fee_SetWorkDates(p_company, p_person);
+    -- The end of work ends the person's latest decree.
+    IF v_e <> c_empty_date THEN
+        UPDATE Tbl_Fee_FiatMaster f SET EXPDate = v_e
+         WHERE (f.Company, f.PersonelCode, f.FiatCode) = (
+               SELECT l.Company, l.PersonelCode, l.FiatCode FROM Tbl_Fee_FiatMaster l
+                WHERE l.Company = p_company AND l.PersonelCode = p_person
+                ORDER BY l.ExecuteDate DESC, l.FiatCode DESC LIMIT 1);
+    END IF;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_KeepWorkPeriod(integer, integer, varchar, integer, boolean) FROM PUBLIC;
 

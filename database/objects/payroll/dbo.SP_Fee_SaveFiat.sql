@@ -2,7 +2,8 @@
 -- exemption months, in the caller's one transaction; every rule of the decree window holds here for every
 -- writer. p_fiat null makes a new one (right 668) numbered by dbo.Fun_Fee_NextFiatCode; else it edits that
 -- one (669). A frozen decree (dbo.Fun_Fee_FiatUse) keeps its dates, employment type, cost centre, unit,
--- post, children, regions exemption and item amounts; a decree issued from a draft is not edited here.
+-- post, children, regions exemption and item amounts; a decree issued from a draft is not edited here. An
+-- edit keeps each column p_master does not name.
 -- SumFiats is the sum of the stored amounts and SumNones of the exemption months; the issuer is the session's user.
 -- Returns the number.
 --   p_master: {exportdate, executedate, expdate, employeecode, rncostcenter, unitcode, postcode,
@@ -34,12 +35,6 @@ BEGIN
     IF NOT FOUND THEN
         RAISE EXCEPTION 'پرسنل مورد نظر وجود ندارد.' USING ERRCODE = 'no_data_found';
     END IF;
-    SELECT * INTO m FROM jsonb_to_record(p_master) AS x(
-        exportdate text, executedate text, expdate text, employeecode integer, rncostcenter integer,
-        unitcode integer, postcode integer, childnumber integer, indexcategory integer, jobcode text,
-        fiatname text, description text, fiattype integer, noinsurance integer, codeinsurance integer,
-        codearminsurance integer, promiseno text, insurancenumber text, poorplacepercent numeric);
-
     IF v_fiat IS NOT NULL THEN
         IF p_draft THEN
             SELECT * INTO v_old FROM Tbl_Fee_TempFiatMaster
@@ -59,6 +54,14 @@ BEGIN
         v_use := dbo.Fun_Fee_FiatUse(p_company, p_draft, p_person, v_fiat);
         v_frozen := v_use IS NOT NULL;
     END IF;
+    -- An edit keeps every column its save does not name (a writer that knows fewer columns than the row
+    -- holds empties none of them); a column named with null is cleared.
+    SELECT * INTO m FROM jsonb_to_record(CASE WHEN p_fiat IS NULL THEN '{}'::jsonb ELSE to_jsonb(v_old) END
+                                         || coalesce(p_master, '{}')) AS x(
+        exportdate text, executedate text, expdate text, employeecode integer, rncostcenter integer,
+        unitcode integer, postcode integer, childnumber integer, indexcategory integer, jobcode text,
+        fiatname text, description text, fiattype integer, noinsurance integer, codeinsurance integer,
+        codearminsurance integer, promiseno text, insurancenumber text, poorplacepercent numeric);
 
     IF v_frozen THEN
         IF (m.exportdate, m.executedate, m.expdate, m.employeecode, coalesce(m.childnumber, 0))

@@ -4,7 +4,8 @@
 -- comes from the key counter; otherwise that record is changed (694). p_person is null for a standalone
 -- form. Every rule is held here: the items belong to the form, values have their kind's form, required
 -- items and the base date are given, no two records of a person share a base date (but on a form that
--- keeps aggregate scores), and on the insurance form the work period is checked and written, with the
+-- keeps aggregate scores), the latest period a decree stands on changes only in its end and note, and on
+-- the insurance form the work period is checked and written, with the
 -- person's start, end and active flag, in this same transaction. Saves of one person's form run one after
 -- the other. Returns the record's number.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveFormRecord(p_company integer, p_form integer, p_person varchar,
@@ -23,6 +24,8 @@ DECLARE
     v_base text;
     v_aggregation boolean;
     v_key text;
+    v_start text;
+    v_is_start boolean;
 BEGIN
     PERFORM Main.Fun_RequireRight(p_company, CASE WHEN v_new THEN 693 ELSE 694 END);
     SELECT coalesce(ctStandalone, 0) = 1 INTO v_standalone
@@ -105,6 +108,33 @@ BEGIN
            AND o.RefBehoof = v_base_item AND btrim(o.Data) = v_base
            AND o.RecGroup IS DISTINCT FROM p_recgroup) THEN
         RAISE EXCEPTION 'تاریخ اجرا تکراری است' USING ERRCODE = 'unique_violation';
+    END IF;
+
+    -- The latest period that a decree stands on changes only in its end and its note.
+    IF NOT v_new AND p_form = v_insurance_form AND v_person IS NOT NULL THEN
+        PERFORM 1 FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = v_person FOR UPDATE;
+        SELECT e.SDate INTO v_start FROM Tbl_Fee_EffectiveDate e
+         WHERE e.Company = p_company AND e.PersonelCode = v_person AND e.RecGroup = p_recgroup;
+        IF FOUND AND dbo.Fun_Fee_PeriodHasFiat(p_company, v_person, v_start) THEN
+            SELECT b.FarsiBehoof, i.RefBehoof = w.StartItem INTO v_key, v_is_start
+              FROM Main.Tbl_FormItems i
+              JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company AND b.BehoofCode = i.RefBehoof
+             CROSS JOIN dbo.Fun_Fee_WorkPeriodItems(p_company, p_form) w
+             WHERE i.Company = p_company AND i.RefForm = p_form AND p_values ? i.RefBehoof::text
+               AND i.RefBehoof IS DISTINCT FROM w.EndItem AND i.RefBehoof IS DISTINCT FROM w.NoteItem
+               AND coalesce(b.INTypeIndex, 0) <> 12
+               AND NOT (b.INTypeIndex IN (7, 11) AND btrim(coalesce(p_values ->> i.RefBehoof::text, '')) = '')
+               AND btrim(coalesce(p_values ->> i.RefBehoof::text, '')) IS DISTINCT FROM btrim(coalesce(
+                       (SELECT o.Data FROM Main.Tbl_FormsObjectData o WHERE o.Company = p_company
+                           AND o.RecGroup = p_recgroup AND o.RefBehoof = i.RefBehoof), ''))
+             ORDER BY i.RefBehoof = w.StartItem DESC, i.fOrder, i.ID LIMIT 1;
+            IF v_is_start THEN
+                RAISE EXCEPTION 'بدلیل وجود حکم تاریخ شروع قابل تغییر نیست' USING ERRCODE = 'check_violation';
+            ELSIF FOUND THEN
+                RAISE EXCEPTION 'بدلیل وجود حکم تنها تاریخ پایان کار و شرح قابل تغییر است (%)', v_key
+                    USING ERRCODE = 'check_violation';
+            END IF;
+        END IF;
     END IF;
 
     IF v_new THEN

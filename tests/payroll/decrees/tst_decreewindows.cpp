@@ -75,9 +75,11 @@ private Q_SLOTS:
             "'تامین');"
             "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
             "BehoofTypeIndex,"
-            " INTypeIndex) VALUES (1, 100, 'حقوق پایه', 0, 0, 6), (1, 101, 'حق مسکن', 0, 0, 6);"
+            " INTypeIndex) VALUES (1, 100, 'حقوق پایه', 0, 0, 6), (1, 101, 'حق مسکن', 0, 0, 6),"
+            " (1, 229, 'محل خدمت', 2, 0, 1);"
             "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FormulList,"
-            " FormViewNO) VALUES (1, 100, 1, 1, NULL, 1), (1, 101, 1, 1, E'@P100\\n/\\n2', 2);"
+            " FormViewNO) VALUES (1, 100, 1, 1, NULL, 1), (1, 101, 1, 1, E'@P100\\n/\\n2', 2),"
+            " (1, 229, 1, 1, NULL, 3);"
             "SELECT dbo.SP_Fee_OrganizationRoot(1);"
             "INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, Flag) VALUES"
             " (1, 20, 1, 'مالی', 'x', 0);"
@@ -119,13 +121,22 @@ private Q_SLOTS:
         fiat.pBuildMonths();
         QCOMPARE(fiat.Grid_Exemptions->rowCount(), 3);
         fiat.Grid_Exemptions->item(1, 1)->setText(QStringLiteral("70000"));
+        // The insurance file takes P101 in days of a 30-day month: 500,000 is told with 500,010 and not
+        // saved.
+        const QString basePay =
+            QStringLiteral("مقدار وارد شده در ردیف حق مسکن باعث بوجود آمدن مشکل در دیسکت بیمه"
+                           " می شود، \nمقدار پیشنهادی : 500,010");
+        ScriptedResponder::clear();
+        QVERIFY(!fiat.fSave());
+        QCOMPARE(fShownMessages(), QStringList{basePay});
+        pSetAmount(fiat.Grid_Items, QStringLiteral("P101"), QStringLiteral("500,010"));
         ScriptedResponder::clear();
         QVERIFY(fiat.fSave());
         QCOMPARE(fiat.vSavedFiat, 1);
         QCOMPARE(value(QStringLiteral("SELECT FiatName || ':' || SumFiats::numeric(19,0) || ':' ||"
                                       " SumNones::numeric(19,0) || ':' || UnitCode || ':' || PostCode FROM"
                                       " Tbl_Fee_FiatMaster")),
-                 QStringLiteral("حکم O'Brien:1500001:70000:20:30"));
+                 QStringLiteral("حکم O'Brien:1500011:70000:20:30"));
         // A decree a payslip uses opens with its dates and type kept, its title still free.
         QVERIFY(
             UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month,"
@@ -137,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee")));
         // Shown again as it was stored.
         fiat.pLoad(false, QStringLiteral("000001"), 1, true);
-        QCOMPARE(fAmount(fiat.Grid_Items, QStringLiteral("P101")), QStringLiteral("500,000"));
+        QCOMPARE(fAmount(fiat.Grid_Items, QStringLiteral("P101")), QStringLiteral("500,010"));
         QCOMPARE(fiat.Grid_Exemptions->item(1, 0)->text(), QStringLiteral("1403/03"));
         QVERIFY(!fiat.AclOk->isEnabled());
 
@@ -154,7 +165,7 @@ private Q_SLOTS:
         const QString text = fPdfText(pdf).simplified();
         for (const QString &shown :
              {QStringLiteral("حکم کارگزيني"), QStringLiteral("رضایی"), QStringLiteral("حسابدار"),
-              QStringLiteral("حق مسکن"), QStringLiteral("1,500,001")})
+              QStringLiteral("حق مسکن"), QStringLiteral("1,500,011")})
             QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
         // The contract and the group print through their own templates; the children's number comes from
         // the decree's information row of the print's seeded item 228.
@@ -371,6 +382,88 @@ private Q_SLOTS:
                                       " PersonelCode = '000001' AND FiatCode = %1")
                            .arg(fiat.vSavedFiat)),
                  QStringLiteral("102=لیسانس"));
+    }
+
+    // The list's choice of decrees: each person's latest by issue date (the default), those executed in the
+    // fiscal year, or all; in the draft list only persons with a draft when asked, and no new draft then.
+    void listChoices()
+    {
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, "
+                           "ExecuteDate, EXPDate,"
+                           " EmployeeCode, CodeInsurance) VALUES (1, 7, '000002', '1402/01/01', "
+                           "'1402/01/01', '1402/12/29', 1, 1),"
+                           " (1, 8, '000002', '1403/02/01', '1403/02/01', '1403/12/29', 1, 1),"
+                           " (1, 9, '000002', '1402/06/01', '1403/01/15', '1403/12/29', 1, 1)")));
+        TForm_Fee_FiatList list;
+        list.show();
+        QVERIFY(list.ADO_DefinePersonelOnly->locate({QStringLiteral("PersonelCode")},
+                                                    {QStringLiteral("000002")}));
+        const auto shown = [&] {
+            QStringList codes;
+            for (int row = 1; row <= list.ADO_DefineFiat->recordCount(); ++row) {
+                list.ADO_DefineFiat->setRecNo(row);
+                codes << list.ADO_DefineFiat->value(QStringLiteral("FiatCode")).toString();
+            }
+            return codes.join(u',');
+        };
+        QCOMPARE(list.ComboBox_Fiat->currentText(), QStringLiteral("آخرين حکم"));
+        QCOMPARE(shown(), QStringLiteral("8"));
+        for (const auto &[choice, codes] : {std::pair{1, "8,9"}, std::pair{0, "7,8,9"}}) {
+            list.ComboBox_Fiat->setCurrentIndex(choice);
+            Q_EMIT list.ComboBox_Fiat->activated(choice);
+            QCOMPARE(shown(), QString::fromLatin1(codes));
+        }
+        QVERIFY(!list.cbViewAppliedAction->isVisible());
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster WHERE FiatCode IN (7, 8, 9)")));
+
+        TForm_Fee_FiatList drafts;
+        drafts.setProperty("vFieldForm", 1);
+        drafts.show();
+        QVERIFY(drafts.cbViewAppliedAction->isVisible());
+        const int persons = drafts.ADO_DefinePersonelOnly->recordCount();
+        drafts.cbViewApplied->setChecked(true);
+        QVERIFY(drafts.ADO_DefinePersonelOnly->recordCount() < persons);
+        QVERIFY(!drafts.AclNew->isEnabled());
+    }
+
+    // The base pay (P101) of a decree loaded for editing is told when 30 does not divide it, with the
+    // nearest amount it does; a save while the amounts may change waits for it.
+    void basePayInDays_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("told");
+        const QString told =
+            QStringLiteral("مقدار وارد شده در ردیف حق مسکن باعث بوجود آمدن مشکل در دیسکت بیمه می شود، "
+                           "\nمقدار پیشنهادی : %1");
+        QTest::newRow("100 proposes 90") << "100" << QStringList{told.arg(QStringLiteral("90"))};
+        QTest::newRow("120 passes") << "120" << QStringList();
+        QTest::newRow("none passes") << "0" << QStringList();
+    }
+
+    void basePayInDays()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QStringList, told);
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+                "EXPDate,"
+                " EmployeeCode, CodeInsurance) VALUES (1, 9, '000002', '1403/01/01', '1403/01/01', "
+                "'1403/12/29', 1, 1);"
+                "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) VALUES"
+                " (1, '000002', 9, 'P101', %1)")
+                .arg(amount)));
+        TForm_Fee_DefineFiat fiat;
+        ScriptedResponder::clear();
+        fiat.pLoad(false, QStringLiteral("000002"), 9, false);
+        QCOMPARE(fShownMessages(), told);
+        ScriptedResponder::clear();
+        QCOMPARE(fiat.fSave(), told.isEmpty());
+        QCOMPARE(fShownMessages(), told);
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatItems WHERE FiatCode = 9;"
+                                               "DELETE FROM Tbl_Fee_FiatMaster WHERE FiatCode = 9")));
     }
 
     // A formula's result is the item's score; an item the year coefficient affects is the score times the

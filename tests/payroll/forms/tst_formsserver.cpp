@@ -46,6 +46,15 @@ class tst_FormsServer : public QObject
         return fUserMessage(sql, values, value);
     }
 
+    // An insurance-form record saved as the clerk: its number, or the server's refusal.
+    static QString savedPeriod(const QString &person, const QString &values, const QVariant &group)
+    {
+        QString value;
+        const QString message = as(Clerk, Save, {100502, person, group, values}, &value);
+        pRestoreInstallation();
+        return message.isEmpty() ? value : message;
+    }
+
     // A record saved as the installation; its number.
     static int saved(int form, const QString &person, const QString &values, const QVariant &group = NoGroup)
     {
@@ -330,10 +339,7 @@ private Q_SLOTS:
     {
         const QString person = QStringLiteral("000001");
         const auto save = [&](const QString &values, const QVariant &group = NoGroup) {
-            QString value;
-            const QString message = as(Clerk, Save, {100502, person, group, values}, &value);
-            pRestoreInstallation();
-            return message.isEmpty() ? value : message;
+            return savedPeriod(person, values, group);
         };
         const auto state = [&] {
             return fValue(QStringLiteral(
@@ -391,6 +397,81 @@ private Q_SLOTS:
             QString());
         pRestoreInstallation();
         QCOMPARE(state(), QStringLiteral("     /  /  -    /  /   0"));
+    }
+
+    // A period that decrees stand on, whoever writes: its start is held, its end comes after the latest
+    // decree's execution (also when that decree is saved by another session meanwhile) and ends that
+    // decree, only its end and note change, and it is not deleted while a decree or a month's work record
+    // falls in it.
+    void workPeriodsWithDecrees()
+    {
+        const QString person = QStringLiteral("000001");
+        const auto save = [&](const QString &values, const QVariant &group = NoGroup) {
+            return savedPeriod(person, values, group);
+        };
+        const auto record = [](const char *start, const char *end, const char *amount, const char *note) {
+            return QStringLiteral("{\"50\": \"1400/01/01\", \"60\": \"%1\", \"61\": \"%2\", \"51\": \"%3\","
+                                  " \"52\": \"%4\"}")
+                .arg(QLatin1String(start), QLatin1String(end), QLatin1String(amount), QLatin1String(note));
+        };
+        const auto remove = [&](const QString &group) {
+            const QString message = as(
+                Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(1, 100502, '000001', ?)"), {group});
+            pRestoreInstallation();
+            return message;
+        };
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, "
+                                    "fOrder, fMandatory, fLeadToFiat)"
+                                    " VALUES (23, 1, 100502, 51, 4, 0, 0), (24, 1, 100502, 52, 5, 0, 0);"
+                                    "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, "
+                                    "EmployeeName) VALUES (1, 1, 'رسمی')"
+                                    " ON CONFLICT DO NOTHING")));
+        const QString first = save(record("1400/01/01", "", "100", "اول"));
+        QVERIFY2(first.toInt() > 0, qPrintable(first));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            " EmployeeCode) VALUES (1, 1, '000001', '1400/06/01', '1400/06/01', '1400/12/29', 1)")));
+        QCOMPARE(save(record("1400/02/01", "", "100", "اول"), first),
+                 QStringLiteral("بدلیل وجود حکم تاریخ شروع قابل تغییر نیست"));
+        QVERIFY(save(record("1400/01/01", "", "200", "اول"), first)
+                    .startsWith(QStringLiteral("بدلیل وجود حکم تنها تاریخ پایان کار و شرح قابل تغییر است")));
+        QCOMPARE(save(record("1400/01/01", "1400/05/31", "100", "اول"), first),
+                 QStringLiteral("تاریخ پایان کار باید از تاریخ اجرای آخرین حکم زده شده  بزرگتر باشد"));
+        QCOMPARE(save(record("1400/01/01", "1400/10/01", "100", "دوم"), first), first);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT EXPDate FROM Tbl_Fee_FiatMaster WHERE PersonelCode = '000001'")),
+            QStringLiteral("1400/10/01"));
+        QCOMPARE(remove(first), QStringLiteral("در اطلاعات حکم استفاده شده است و نمی توان پاک نمود"));
+
+        // A decree saved by another session while the end is being saved: the end waits, then sees it.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster")));
+        {
+            QSqlQuery q(QSqlDatabase::database(Connection::Main));
+            QVERIFY(q.exec(QStringLiteral("BEGIN")));
+            QVERIFY(q.exec(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefinePersonel WHERE Company = 1 AND"
+                                          " PersonelCode = '000001' FOR UPDATE")));
+            QVERIFY(q.exec(QStringLiteral(
+                "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+                "EXPDate,"
+                " EmployeeCode) VALUES (1, 1, '000001', '1400/11/01', '1400/11/01', '1400/12/29', 1)")));
+            const QString outcome = fSecondSessionAfterWait(
+                1, Clerk, Password,
+                QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100502, '000001', %1, '%2')")
+                    .arg(first, record("1400/01/01", "1400/10/15", "100", "دوم")),
+                [&] { return q.exec(QStringLiteral("COMMIT")); });
+            QVERIFY2(outcome.contains(QStringLiteral("تاریخ پایان کار باید از تاریخ اجرای آخرین حکم")),
+                     qPrintable(outcome));
+        }
+
+        // Without decrees, a month's work record in the period still holds it.
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster;"
+                           "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode)"
+                           " VALUES (1, '000001', 1400, 9, 1)")));
+        QCOMPARE(remove(first), QStringLiteral("در کارکرد ماهانه استفاده شده است و نمی توان پاک نمود"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthInfo")));
+        QCOMPARE(remove(first), QString());
     }
 };
 

@@ -183,6 +183,55 @@ private Q_SLOTS:
         QCOMPARE(at("1404/01/01", 51), QStringLiteral("1001"));
     }
 
+    // The insurance form's page: a base date before the first start of work asks first; an end of work
+    // ends the latest decree and says so; a period a decree stands on opens only its end and note.
+    void insurancePeriodAndDecree()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, "
+                                               "RefBehoof, fOrder, fMandatory, fLeadToFiat)"
+                                               " VALUES (24, 1, 100502, 52, 5, 0, 0);"
+                                               "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, "
+                                               "EmployeeCode, EmployeeName) VALUES (1, 1, 'رسمی')"
+                                               " ON CONFLICT DO NOTHING;")));
+        TFrame_Fee_FormCaller frame(100502, QStringLiteral("000001"));
+        frame.AclNew->trigger();
+        fControl<TMyEdit>(frame, 50)->setText(QStringLiteral("1402/01/01"));
+        fControl<TMyEdit>(frame, 60)->setText(QStringLiteral("1402/01/01"));
+        QVERIFY(frame.AclOkExecute());
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, ExecuteDate, "
+            "EXPDate,"
+            " EmployeeCode) VALUES (1, 1, '000001', '1402/03/01', '1402/03/01', '1402/12/29', 1)")));
+        frame.MyDBGrid_ListCoding->setCurrentCell(0, 0);
+        frame.AclEditExecute();
+        QVERIFY(frame.fEditing());
+        QVERIFY(!fControl<TMyEdit>(frame, 60)->isEnabled());
+        QVERIFY(!fControl<TMyEdit>(frame, 50)->isEnabled());
+        QVERIFY(fControl<TMyEdit>(frame, 61)->isEnabled());
+        QVERIFY(fControl<TMyEdit>(frame, 52)->isEnabled());
+        fControl<TMyEdit>(frame, 61)->setText(QStringLiteral("1402/09/30"));
+        ScriptedResponder::clear();
+        QVERIFY(frame.AclOkExecute());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "تغییرات انجام شده منجر به صدور حکم می شود\n\nتاریخ اجرای آخرین حکم :"
+                                       " 1402/03/01\n\nتاریخ اجرای این تغییر : 1402/01/01")});
+        QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT EXPDate FROM Tbl_Fee_FiatMaster")),
+                 QStringLiteral("1402/09/30"));
+        // A new record dated before the first start asks; No keeps the entry unsaved.
+        frame.AclNew->trigger();
+        fControl<TMyEdit>(frame, 50)->setText(QStringLiteral("1401/06/01"));
+        fControl<TMyEdit>(frame, 60)->setText(QStringLiteral("1402/10/01"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QVERIFY(!frame.AclOkExecute());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "تاریخ اجرا قبل از تاریخ شروع بکار می باشد. (شروع بکار : 1402/01/01)\n"
+                                       "آیا مایل به ثبت این ردیف می باشید؟")});
+        QVERIFY(frame.fEditing());
+        frame.AclUndoExecute();
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster")));
+    }
+
     // Without the rights the page changes nothing.
     void rights()
     {

@@ -282,6 +282,20 @@ private Q_SLOTS:
             QVERIFY2(missing.isEmpty(),
                      qPrintable(missing + ScriptedResponder::shownSummaries().join(u'\n')));
             QVERIFY2(!text.contains(QStringLiteral("002")), qPrintable(text));
+            // The chart as the tree shows it, through print code 600's template.
+            form.TreeView->expandAll();
+            const QString chart = folder.filePath(QStringLiteral("chart.pdf"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(chart);
+            form.pPrintChart(ListPrint::Print);
+            const QString printed = fPdfText(chart).simplified();
+            const QString absent = fMissingTexts(
+                printed, {QStringLiteral("فنی"), QStringLiteral("تکنسین"), QStringLiteral("مدیر")});
+            QVERIFY2(absent.isEmpty(),
+                     qPrintable(absent + printed + ScriptedResponder::shownSummaries().join(u'\n')));
+            QCOMPARE(form.ADO_PrintTree->recordCount(), 4);
+            form.ADO_PrintTree->setRecNo(2);
+            QCOMPARE(form.ADO_PrintTree->asString(QStringLiteral("Name")), QStringLiteral("     فنی"));
         }
         QVERIFY(form.fSelectNode(manager));
         QCOMPARE(listed(), QStringLiteral("002"));

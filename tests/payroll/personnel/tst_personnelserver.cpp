@@ -391,6 +391,42 @@ private Q_SLOTS:
         QCOMPARE(code, QStringLiteral("000013"));
     }
 
+    // Once the service years are paid at the end of activity, the opening years stay, through the save or a
+    // direct write; the rest of the person still changes.
+    void paidServiceYears()
+    {
+        Entry e{QString(), person("14", 1)};
+        e.person["yearsy"] = 2;
+        e.person["totyears"] = 5000000;
+        QString code;
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QCOMPARE(fUserMessage(Save, e.values(), &code), QString());
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind)"
+                                " VALUES (1, '000014', 1403, 6, 2)")));
+        e.oldCode = QStringLiteral("000014");
+        e.person["tide"] = 3;
+        QCOMPARE(fUserMessage(Save, e.values(), &code), QString());
+        const QString refused =
+            QStringLiteral("سنوات ابتدای دوره پس از پرداخت سنوات اتمام فعالیت قابل تغییر نیست");
+        e.person["yearsm"] = 1;
+        QCOMPARE(fUserMessage(Save, e.values()), refused);
+        e.person["yearsm"] = 0;
+        e.person["totyears"] = 1;
+        QCOMPARE(fUserMessage(Save, e.values()), refused);
+        const QString direct =
+            QStringLiteral("UPDATE Tbl_Fee_DefinePersonel SET YearsD = 4 WHERE PersonelCode = '000014'");
+        QVERIFY(!fUserMessage(direct).isEmpty());
+        pRestoreInstallation();
+        // Any other writer, the installation's own functions included, meets the same rule.
+        QCOMPARE(fUserMessage(direct), refused);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT YearsY || ':' || YearsM || ':' || Years || ':' || trim_scale(TotYears)"
+                     " || ':' || Tide FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '000014'")),
+                 QStringLiteral("2:0:730:5000000:3"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears")));
+    }
+
     // A delete takes every row of the person in one go, its files too but no other owner's under the same
     // key; a person with a decree stays whole. Removing the files needs no right beyond deleting persons.
     void deleteWhole()
