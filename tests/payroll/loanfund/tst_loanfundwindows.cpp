@@ -154,9 +154,12 @@ private Q_SLOTS:
         form.AclUndo->trigger();
         // The employment record makes the member active.
         QVERIFY(UserRoles::fRun(
-            QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, "
-                           "EmployeeCode, StartDate, IsActive)"
-                           " SELECT 1, Id, 1, '1400/01/01', 1 FROM Tbl_Loan_DefinePersonnel")));
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+                           " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM"
+                           " Tbl_Acc_DefineCostCenter WHERE RecNo = 9070);"
+                           "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, "
+                           "EmployeeCode, StartDate, EndDate, RNCostCenter, IsActive)"
+                           " SELECT 1, Id, 1, '1400/01/01', '1409/12/29', 9070, 1 FROM Tbl_Loan_DefinePersonnel")));
         QCOMPARE(rows(QStringLiteral("SELECT IsActive::text FROM Tbl_Loan_DefinePersonnel")),
                  QStringLiteral("1"));
     }

@@ -87,13 +87,18 @@ private Q_SLOTS:
             "'رسمی');"
             "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona) VALUES (1, '12', 1),"
             " (1, '13', 2), (2, '12', 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+            " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+            " WHERE RecNo = 9070);"
             "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate,"
-            " IsActive) SELECT 1, Id, 1, '1400/01/01', 1 FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = "
+            " EndDate, RNCostCenter, IsActive) SELECT 1, Id, 1, '1400/01/01', '1409/12/29', 9070, 1"
+            " FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = "
             "'12'"
             " AND Company = 1;"
             "INSERT INTO Tbl_Loan_PersonnelRelatives (Id, Company, Id_Personnel, Index_Relation, Name, "
-            "Family)"
-            " SELECT 50 + n, 1, Id, 2 + n, 'بستگان' || n, 'خانواده' FROM Tbl_Loan_DefinePersonnel,"
+            "Family, NationalCode)"
+            " SELECT 50 + n, 1, Id, 2 + n, 'بستگان' || n, 'خانواده', '001234568' || n"
+            " FROM Tbl_Loan_DefinePersonnel,"
             " generate_series(0, 1) n WHERE PersonelCode = '12' AND Company = 1;")));
     }
 
