@@ -184,6 +184,50 @@ private Q_SLOTS:
                  QStringLiteral("اطلاعات استخدامی پرسنل یافت نشد!"));
     }
 
+    // A claim keeps its amount and its coverage row, which must be a row of the request's own contract,
+    // whether the writer inserts the claim or moves it to another row afterwards.
+    void claimCoverage_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString notCovered = QStringLiteral("موضوع هزینه از پوشش های این قرارداد نیست.");
+        const QString claim = QStringLiteral(
+            "INSERT INTO Tbl_Loan_RequestInsurance (Company, RecNoPersona, Id_Insurance, Id_InsuranceTreaty,"
+            " StartDate, EndDate, RequestType_Index, Id_InsuranceTreatyDetails, CostAmount)"
+            " VALUES (1, 1, 2, 20, '1403/01/01', '1404/01/01', 2, %1, 750000)");
+        const QString move = QStringLiteral("UPDATE Tbl_Loan_RequestInsurance SET Id_InsuranceTreatyDetails = %1"
+                                            " WHERE Id_InsuranceTreatyDetails = 30");
+        // clang-format off
+        QTest::newRow("its contract's row")     << claim.arg(30) << QString();
+        QTest::newRow("another contract's row") << claim.arg(31) << notCovered;
+        QTest::newRow("moved to another's row") << move.arg(31) << notCovered;
+        QTest::newRow("moved to its own row")   << move.arg(32) << QString();
+        // clang-format on
+    }
+
+    void claimCoverage()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Loan_InsuranceTreatyDetails (Id, Company, Id_InsuranceTreaty, Title, Amount) VALUES"
+            " (30, 1, 20, 'بستری', 5000000), (31, 1, 10, 'آتش', 9000000), (32, 1, 20, 'دارو', 1000000)")));
+        if (sql.startsWith(QLatin1String("UPDATE")))
+            QCOMPARE(as(Writer, QStringLiteral(
+                                    "INSERT INTO Tbl_Loan_RequestInsurance (Company, RecNoPersona, Id_Insurance,"
+                                    " Id_InsuranceTreaty, StartDate, EndDate, RequestType_Index,"
+                                    " Id_InsuranceTreatyDetails, CostAmount) VALUES (1, 1, 2, 20, '1403/01/01',"
+                                    " '1404/01/01', 2, 30, 750000)")),
+                     QString());
+        QCOMPARE(as(Writer, sql), refusal);
+        if (refusal.isEmpty())
+            QVERIFY(fValue(QStringLiteral("SELECT Id_InsuranceTreatyDetails || '/' || CostAmount::numeric(19,0)"
+                                          " FROM Tbl_Loan_RequestInsurance"))
+                        .endsWith(QStringLiteral("/750000")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Loan_RequestInsurance;"
+                                    " DELETE FROM Tbl_Loan_InsuranceTreatyDetails")));
+    }
+
     // Confirming splits the premium (the member's and each covered person's by age) into monthly
     // instalments in whole rials that sum to it exactly, each with its tax; a save after the confirm, sending
     // the status it showed before, keeps the confirmed state.
