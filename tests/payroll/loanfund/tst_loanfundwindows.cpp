@@ -280,6 +280,14 @@ private Q_SLOTS:
         // It shows what the server stored.
         form.ADO_Payments->setRecNo(1);
         QCOMPARE(form.ADO_Payments->asString(QStringLiteral("ProfitAmount")).toDouble(), 3000.0);
+        // The summary boxes: nothing repaid yet (an empty box), the whole of principal and interest left,
+        // and the shown instalment's principal.
+        const auto box = [&form](const char *name) {
+            return form.findChild<QLineEdit *>(QLatin1String(name))->text();
+        };
+        QCOMPARE(box("MyEdit_SumPayAmount"), QString());
+        QCOMPARE(box("MyEdit_SumDebrisAmount"), QStringLiteral("906,000"));
+        QCOMPARE(box("MyEdit_InstalmentAmount"), QStringLiteral("300,000"));
         for (int i = 0; i < 3; ++i) {
             form.ADO_Payments->setRecNo(i + 1);
             form.vOperations.value(QStringLiteral("Clearing"))->click();
@@ -287,6 +295,8 @@ private Q_SLOTS:
         QCOMPARE(rows(QStringLiteral("SELECT RequestStatus_Index::text FROM Tbl_Loan_RequestLoan")),
                  QStringLiteral("4"));
         QVERIFY(!form.vOperations.value(QStringLiteral("Confirm"))->isEnabled());
+        QCOMPARE(box("MyEdit_SumPayAmount"), QStringLiteral("906,000"));
+        QCOMPARE(box("MyEdit_SumDebrisAmount"), QString());
         // An operation without a date is not sent.
         form.MyEdit_OperationDate->clear();
         ScriptedResponder::clear();

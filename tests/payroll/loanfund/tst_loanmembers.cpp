@@ -1,11 +1,9 @@
+#include "LoanFundFixture.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
 using namespace UserRoles;
@@ -25,19 +23,6 @@ const QString AddRelative = QStringLiteral(
     "INSERT INTO Tbl_Loan_PersonnelRelatives (Company, Id_Personnel, Index_Relation, Name, Family, NationalCode)"
     " SELECT 1, Id, %1, 'نام', 'خانواده', %2 FROM Tbl_Loan_DefinePersonnel WHERE Company = 1 AND PersonelCode = %3");
 
-QString fRows(const QString &kind, const QList<QStringList> &rows)
-{
-    QJsonArray array;
-    int row = 4;
-    for (const QStringList &cells : rows) {
-        QJsonObject object{{QStringLiteral("Row"), row++}};
-        for (int i = 0; i < cells.size(); ++i)
-            object.insert(QString(QChar(u'A' + i)), cells[i]);
-        array.append(object);
-    }
-    Q_UNUSED(kind)
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
-}
 } // namespace
 
 // Members' relatives and employment records, savings funds and cost-centre grants as the server keeps them
@@ -63,7 +48,7 @@ class tst_LoanMembers : public QObject
         const QString message = as(Clerk,
                                    QStringLiteral("SELECT string_agg(SheetRow || ':' || ErrorText, '|' ORDER BY SheetRow)"
                                                   " FROM dbo.SP_Loan_ImportRows(1, ?, ?::jsonb)"),
-                                   {kind, fRows(kind, rows)}, 1, &lines);
+                                   {kind, LoanFundFixture::fSheet(rows)}, 1, &lines);
         return message.isEmpty() ? lines : QStringLiteral("<%1>").arg(message);
     }
 
