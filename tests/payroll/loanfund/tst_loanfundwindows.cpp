@@ -327,6 +327,19 @@ private Q_SLOTS:
                  QStringLiteral("2"));
     }
 
+    // A member a request names is kept, the refusal in the fund's words rather than the bare key's.
+    void memberInUse()
+    {
+        TForm_Loan_DefinePersonnel form;
+        QVERIFY(!form.ADO_List->isEmpty());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages().last(),
+                 QStringLiteral("امکان حذف پرسنل وجود ندارد. از اطلاعات پرسنل در عملیات بعدی استفاده شده !"));
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_DefinePersonnel")), QStringLiteral("1"));
+    }
+
     // A request's guarantees: a guarantor chosen from the persons carries the person's names, one typed by
     // hand keeps its own, and only a cheque or a promissory note keeps its bank.
     void guarantees()
