@@ -7,6 +7,7 @@
 #include "definitions/Unit_Main_Geography.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "items/Unit_Fee_Items.h"
 #include "loanfund/Unit_Loan_Import.h"
 
@@ -426,6 +427,18 @@ void TForm_Loan_DefinePersonnel::AclImportFromExcelExecute()
                          LoanImport::fGuideLines(LoanImport::Kind::Members, DutyStates))) {
         pReadList();
         ADO_List->locate({QStringLiteral("PersonelCode")}, {code});
+    }
+}
+
+// A member whose data a request or another record still names is kept; the table's bare refusal becomes the
+// fund's own words, a rule the server words itself stays as it is.
+void TForm_Loan_DefinePersonnel::pDelete()
+{
+    try {
+        TLoanRecordForm::pDelete();
+    } catch (const SqlError &e) {
+        if (!fServerRefusalText(e).isEmpty()) throw;
+        throw SqlError(QStringLiteral("امکان حذف پرسنل وجود ندارد. از اطلاعات پرسنل در عملیات بعدی استفاده شده !"));
     }
 }
 

@@ -56,6 +56,7 @@ protected:
     void AclClearExecute() override;
     bool fErrorInsert() override;
     QVariantMap fExtraValues() const override;
+    void pDelete() override;
     void pReadPersons();
     void pShowImages();
     void pChooseImage(bool sign);

@@ -15,6 +15,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -183,6 +184,28 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     // A few instalments and a few requests stay in sight on a 768-line screen.
     MyDBGrid_Payments->setMinimumHeight(96);
     panelLayout->addRow(MyDBGrid_Payments);
+    // The request's repaid amount and balance, and the shown instalment's principal.
+    const auto summaryBox = [panel](const char *name) {
+        auto *box = new TMyEdit(panel);
+        box->setObjectName(QLatin1String(name));
+        box->setReadOnly(true);
+        return box;
+    };
+    MyEdit_SumPayAmount = summaryBox("MyEdit_SumPayAmount");
+    MyEdit_SumDebrisAmount = summaryBox("MyEdit_SumDebrisAmount");
+    MyEdit_InstalmentAmount = summaryBox("MyEdit_InstalmentAmount");
+    // On the booklet's line, which keeps the window within a 768-line screen.
+    auto *summary = new QHBoxLayout;
+    summary->addWidget(new QLabel(QStringLiteral("مبلغ بازپرداخت شده:"), panel));
+    summary->addWidget(MyEdit_SumPayAmount);
+    summary->addWidget(new QLabel(QStringLiteral("مانده تسهیلات:"), panel));
+    summary->addWidget(MyEdit_SumDebrisAmount);
+    summary->addWidget(new QLabel(QStringLiteral("اصل قسط:"), panel));
+    summary->addWidget(MyEdit_InstalmentAmount);
+    connect(ADO_Payments, &DataSet::currentChanged, this, [this](int recNo) {
+        MyEdit_InstalmentAmount->setText(
+            recNo > 0 ? fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))) : QString());
+    });
     // The instalment booklet: the shown request's instalments, each row carrying the request.
     auto *booklet = new QHBoxLayout;
     const QList<QPair<const char *, ListPrint>> bookletButtons{{"چاپ دفترچه قسط", ListPrint::Print},
@@ -207,6 +230,8 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                     QStringLiteral("دفترچه اقساط"));
     });
     booklet->addWidget(bookletExcel);
+    booklet->addStretch();
+    booklet->addLayout(summary);
     panelLayout->addRow(booklet);
     // The instalments falling due in a period.
     MyEdit_DueFrom = new TMyEdit(panel);
@@ -308,6 +333,13 @@ TForm_Loan_RequestLoanList::~TForm_Loan_RequestLoanList()
     disconnect(AclOk, nullptr, this, nullptr);
 }
 
+// An amount of the summary boxes with thousands separators; none or zero shows an empty box.
+QString TForm_Loan_RequestLoanList::fSummaryText(const QString &amount)
+{
+    const Money value = Money::fromText(amount).value_or(Money());
+    return value == Money() ? QString() : fFormatThousands(value);
+}
+
 void TForm_Loan_RequestLoanList::pReadPayments()
 {
     ADO_Payments->setSql(
@@ -335,6 +367,10 @@ void TForm_Loan_RequestLoanList::AclFetchExecute()
     MyEdit_PaymentNumber->setText(ADO_List->asString(QStringLiteral("Payment_Number")));
     MyEdit_PayStartDate->setText(ADO_List->asString(QStringLiteral("PayStartDate")));
     pReadPayments();
+    MyEdit_SumPayAmount->setText(fSummaryText(ADO_List->asString(QStringLiteral("TotalPayAmount"))));
+    MyEdit_SumDebrisAmount->setText(fSummaryText(ADO_List->asString(QStringLiteral("SumDebrisAmount"))));
+    MyEdit_InstalmentAmount->setText(ADO_Payments->isEmpty() ? QString()
+                                         : fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))));
     pLockOperations();
 }
 
@@ -342,6 +378,8 @@ void TForm_Loan_RequestLoanList::AclClearExecute()
 {
     TLoanRecordForm::AclClearExecute();
     ADO_Payments->close();
+    for (QLineEdit *box : {MyEdit_SumPayAmount, MyEdit_SumDebrisAmount, MyEdit_InstalmentAmount})
+        box->clear();
     pLockOperations();
 }
 

@@ -34,6 +34,9 @@ public:
     QLineEdit *MyEdit_DueFrom;
     QLineEdit *MyEdit_DueTo;
     DataSet *ADO_Payments;
+    QLineEdit *MyEdit_SumPayAmount;
+    QLineEdit *MyEdit_SumDebrisAmount;
+    QLineEdit *MyEdit_InstalmentAmount;
     TMyDBGrid *MyDBGrid_Payments;
     QMap<QString, QPushButton *> vOperations;
 
@@ -72,6 +75,7 @@ private:
     QString fOperationError(const OperationCall &call);
     void pLockOperations();
     void pReadPayments();
+    static QString fSummaryText(const QString &amount);
 };
 
 // The guarantees of a saved request ("اطلاعات ضامن"): payslips, guarantee cheques and promissory notes

@@ -2,7 +2,8 @@
 -- code (as a number), B the relation 0-7, C the relative's own person (a detail code, optional), D and E
 -- the names, F the birth date, G the national code, H and I the certificate's number and serial, J the
 -- job, K the education 0-6, L to N telephone, mobile and address. Stored when it passes (null), else the
--- reason, a second father among them. Run only by dbo.SP_Loan_ImportRows.
+-- reason; a second father is the table's own refusal (dbo.Trg_Loan_Relatives_Rules). Run only by
+-- dbo.SP_Loan_ImportRows.
 CREATE OR REPLACE FUNCTION dbo.Fun_Loan_ImportRelativeRow(p_company integer, c jsonb)
 RETURNS text LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -20,10 +21,7 @@ BEGIN
         WHEN c ->> 'K' !~ '^[0-6]?$' THEN ' کد تحصیلات ' || q || (c ->> 'K') || ' ' || q || 'نامعتبر می باشد '
         WHEN c ->> 'D' = '' THEN ' نام وارد نشده'
         WHEN c ->> 'E' = '' THEN ' نام خانوادگی وارد نشده'
-        WHEN c ->> 'G' = '' THEN ' کد ملی وارد نشده'
-        WHEN c ->> 'B' = '0' AND EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelRelatives f WHERE f.Company = p_company
-                                            AND f.Id_Personnel = v_member AND f.Index_Relation = 0)
-            THEN ' برای پرسنل مورد نظر پدر معرفی شده است.' END;
+        WHEN c ->> 'G' = '' THEN ' کد ملی وارد نشده' END;
     IF v_error IS NOT NULL THEN
         RETURN v_error;
     END IF;

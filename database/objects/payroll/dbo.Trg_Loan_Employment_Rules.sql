@@ -1,6 +1,9 @@
--- A member's employment records for every writer: an end date after the start; a record saved active makes
--- the member's other records inactive (the table's index allows one active record at most), and when the
--- active record is deleted the remaining one with the highest key becomes active.
+-- A member's employment records for every writer: a type, a start, an end after the start and a cost centre of
+-- the company; a new record starts no earlier than the end of every other record of the member, and a record
+-- whose dates change overlaps none of them (the member's row is locked first, so two sessions adding records
+-- at once are checked one after the other). A record saved active makes the member's other records inactive
+-- (the table's index allows one active record at most), and when the active record is deleted the remaining
+-- one with the highest key becomes active. A change of the flag alone leaves older records as they stand.
 CREATE OR REPLACE FUNCTION dbo.Trg_Loan_Employment_Rules()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -13,8 +16,31 @@ BEGIN
         END IF;
         RETURN OLD;
     END IF;
-    IF NEW.EndDate IS NOT NULL AND NEW.EndDate <= NEW.StartDate THEN
-        RAISE EXCEPTION 'تاریخ پایان نمی تواند از تاریخ شروع کوچکتر باشد' USING ERRCODE = 'check_violation';
+    IF TG_OP = 'INSERT' OR (NEW.Id_Personnel, NEW.EmployeeCode, NEW.StartDate, NEW.EndDate, NEW.RNCostCenter)
+                           IS DISTINCT FROM (OLD.Id_Personnel, OLD.EmployeeCode, OLD.StartDate, OLD.EndDate, OLD.RNCostCenter) THEN
+        NEW.StartDate := nullif(btrim(NEW.StartDate), '');
+        NEW.EndDate := nullif(btrim(NEW.EndDate), '');
+        IF NEW.EmployeeCode IS NULL THEN
+            RAISE EXCEPTION 'لطفا نوع استخدامی را وارد کنيد.' USING ERRCODE = 'check_violation';
+        ELSIF NEW.StartDate IS NULL THEN
+            RAISE EXCEPTION 'لطفا تاریخ شروع فعالیت را وارد کنيد.' USING ERRCODE = 'check_violation';
+        ELSIF NEW.EndDate IS NULL THEN
+            RAISE EXCEPTION 'لطفا تاریخ پایان فعالیت را وارد کنيد.' USING ERRCODE = 'check_violation';
+        ELSIF NEW.EndDate <= NEW.StartDate THEN
+            RAISE EXCEPTION 'تاریخ پایان نمی تواند از تاریخ شروع کوچکتر باشد' USING ERRCODE = 'check_violation';
+        ELSIF NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter x
+                           WHERE x.Company = NEW.Company AND x.RecNo = NEW.RNCostCenter) THEN
+            RAISE EXCEPTION 'لطفا مرکز مسئولیت را وارد کنيد.' USING ERRCODE = 'check_violation';
+        END IF;
+        PERFORM 1 FROM Tbl_Loan_DefinePersonnel m
+         WHERE m.Company = NEW.Company AND m.Id = NEW.Id_Personnel FOR NO KEY UPDATE;
+        -- A record kept without an end date (from before the end was required) holds no period.
+        IF EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelEmploymentHistory o
+                    WHERE o.Company = NEW.Company AND o.Id_Personnel = NEW.Id_Personnel
+                      AND o.Id IS DISTINCT FROM NEW.Id AND o.EndDate > NEW.StartDate
+                      AND (TG_OP = 'INSERT' OR o.StartDate < NEW.EndDate)) THEN
+            RAISE EXCEPTION 'پرسنل در بازه تاریخی انتخابی سوابق استخدامی دارد!' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
     IF NEW.IsActive = 1 AND (TG_OP = 'INSERT' OR OLD.IsActive IS DISTINCT FROM 1) THEN
         UPDATE Tbl_Loan_PersonnelEmploymentHistory e SET IsActive = 0
@@ -31,8 +57,8 @@ CREATE OR REPLACE TRIGGER Trg_Loan_Employment_Successor AFTER DELETE ON Tbl_Loan
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Loan_Employment_Rules();
 
 COMMENT ON FUNCTION dbo.Trg_Loan_Employment_Rules IS
-    'A member''s employment records: dates in order, one active record, a successor when the active one goes. Trigger function of Trg_Loan_Employment_Rules and Trg_Loan_Employment_Successor.';
+    'A member''s employment records: type, dates in order and cost centre required, no overlapping period, one active record, a successor when the active one goes. Trigger function of Trg_Loan_Employment_Rules and Trg_Loan_Employment_Successor.';
 COMMENT ON TRIGGER Trg_Loan_Employment_Rules ON Tbl_Loan_PersonnelEmploymentHistory IS
-    'Dates in order; a record saved active makes the member''s others inactive (dbo.Trg_Loan_Employment_Rules).';
+    'Type, dates and cost centre required, no overlapping period; a record saved active makes the member''s others inactive (dbo.Trg_Loan_Employment_Rules).';
 COMMENT ON TRIGGER Trg_Loan_Employment_Successor ON Tbl_Loan_PersonnelEmploymentHistory IS
     'The active record deleted, the member''s latest other record becomes active (dbo.Trg_Loan_Employment_Rules).';

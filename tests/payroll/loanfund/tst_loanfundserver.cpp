@@ -119,9 +119,12 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode, "
             "Iranian)"
             " VALUES (1, '12', 1, '0012345679', 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+            " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+            " WHERE RecNo = 9070);"
             "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, "
-            "StartDate, IsActive)"
-            " SELECT 1, Id, 1, '1400/01/01', 1 FROM Tbl_Loan_DefinePersonnel;"
+            "StartDate, EndDate, RNCostCenter, IsActive)"
+            " SELECT 1, Id, 1, '1400/01/01', '1401/12/29', 9070, 1 FROM Tbl_Loan_DefinePersonnel;"
             "INSERT INTO Tbl_Loan_GroupLoan (Id, Company, GroupName) VALUES (1, 1, 'وام ضروری');"
             "INSERT INTO Tbl_Loan_DefineLoan (Id, Company, Id_GroupLoan, Code, Name) VALUES (1, 1, 1, '1', "
             "'ضروری');"
@@ -176,10 +179,8 @@ private Q_SLOTS:
         QCOMPARE(fValue(active), QStringLiteral("1400/01/01=1/1"));
         const QString add =
             QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel,"
-                           " StartDate, EndDate, IsActive) VALUES (1, ?, ?, ?, 1)");
-        QCOMPARE(
-            as(Clerk, add, {member, QStringLiteral("1402/01/01"), QVariant(QMetaType(QMetaType::QString))}),
-            QString());
+                           " EmployeeCode, RNCostCenter, StartDate, EndDate, IsActive) VALUES (1, ?, 1, 9070, ?, ?, 1)");
+        QCOMPARE(as(Clerk, add, {member, QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")}), QString());
         QCOMPARE(fValue(active), QStringLiteral("1400/01/01=0 1402/01/01=1/1"));
         // Two active records in one statement, or an end not after the start, are refused.
         QVERIFY(!as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET IsActive = 1"))

@@ -154,9 +154,12 @@ private Q_SLOTS:
         form.AclUndo->trigger();
         // The employment record makes the member active.
         QVERIFY(UserRoles::fRun(
-            QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, "
-                           "EmployeeCode, StartDate, IsActive)"
-                           " SELECT 1, Id, 1, '1400/01/01', 1 FROM Tbl_Loan_DefinePersonnel")));
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+                           " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM"
+                           " Tbl_Acc_DefineCostCenter WHERE RecNo = 9070);"
+                           "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, "
+                           "EmployeeCode, StartDate, EndDate, RNCostCenter, IsActive)"
+                           " SELECT 1, Id, 1, '1400/01/01', '1409/12/29', 9070, 1 FROM Tbl_Loan_DefinePersonnel")));
         QCOMPARE(rows(QStringLiteral("SELECT IsActive::text FROM Tbl_Loan_DefinePersonnel")),
                  QStringLiteral("1"));
     }
@@ -277,6 +280,14 @@ private Q_SLOTS:
         // It shows what the server stored.
         form.ADO_Payments->setRecNo(1);
         QCOMPARE(form.ADO_Payments->asString(QStringLiteral("ProfitAmount")).toDouble(), 3000.0);
+        // The summary boxes: nothing repaid yet (an empty box), the whole of principal and interest left,
+        // and the shown instalment's principal.
+        const auto box = [&form](const char *name) {
+            return form.findChild<QLineEdit *>(QLatin1String(name))->text();
+        };
+        QCOMPARE(box("MyEdit_SumPayAmount"), QString());
+        QCOMPARE(box("MyEdit_SumDebrisAmount"), QStringLiteral("906,000"));
+        QCOMPARE(box("MyEdit_InstalmentAmount"), QStringLiteral("300,000"));
         for (int i = 0; i < 3; ++i) {
             form.ADO_Payments->setRecNo(i + 1);
             form.vOperations.value(QStringLiteral("Clearing"))->click();
@@ -284,6 +295,8 @@ private Q_SLOTS:
         QCOMPARE(rows(QStringLiteral("SELECT RequestStatus_Index::text FROM Tbl_Loan_RequestLoan")),
                  QStringLiteral("4"));
         QVERIFY(!form.vOperations.value(QStringLiteral("Confirm"))->isEnabled());
+        QCOMPARE(box("MyEdit_SumPayAmount"), QStringLiteral("906,000"));
+        QCOMPARE(box("MyEdit_SumDebrisAmount"), QString());
         // An operation without a date is not sent.
         form.MyEdit_OperationDate->clear();
         ScriptedResponder::clear();
@@ -312,6 +325,19 @@ private Q_SLOTS:
         QVERIFY(!form.fEditing());
         QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_RequestLoan")),
                  QStringLiteral("2"));
+    }
+
+    // A member a request names is kept, the refusal in the fund's words rather than the bare key's.
+    void memberInUse()
+    {
+        TForm_Loan_DefinePersonnel form;
+        QVERIFY(!form.ADO_List->isEmpty());
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages().last(),
+                 QStringLiteral("امکان حذف پرسنل وجود ندارد. از اطلاعات پرسنل در عملیات بعدی استفاده شده !"));
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_DefinePersonnel")), QStringLiteral("1"));
     }
 
     // A request's guarantees: a guarantor chosen from the persons carries the person's names, one typed by

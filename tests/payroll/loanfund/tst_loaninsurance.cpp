@@ -87,13 +87,18 @@ private Q_SLOTS:
             "'رسمی');"
             "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona) VALUES (1, '12', 1),"
             " (1, '13', 2), (2, '12', 1);"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+            " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
+            " WHERE RecNo = 9070);"
             "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate,"
-            " IsActive) SELECT 1, Id, 1, '1400/01/01', 1 FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = "
+            " EndDate, RNCostCenter, IsActive) SELECT 1, Id, 1, '1400/01/01', '1409/12/29', 9070, 1"
+            " FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = "
             "'12'"
             " AND Company = 1;"
             "INSERT INTO Tbl_Loan_PersonnelRelatives (Id, Company, Id_Personnel, Index_Relation, Name, "
-            "Family)"
-            " SELECT 50 + n, 1, Id, 2 + n, 'بستگان' || n, 'خانواده' FROM Tbl_Loan_DefinePersonnel,"
+            "Family, NationalCode)"
+            " SELECT 50 + n, 1, Id, 2 + n, 'بستگان' || n, 'خانواده', '001234568' || n"
+            " FROM Tbl_Loan_DefinePersonnel,"
             " generate_series(0, 1) n WHERE PersonelCode = '12' AND Company = 1;")));
     }
 
@@ -177,6 +182,50 @@ private Q_SLOTS:
                                " Id_InsuranceTreaty, StartDate, EndDate) VALUES (1, 2, 2, 20,"
                                " '1403/01/01', '1403/12/29')")),
                  QStringLiteral("اطلاعات استخدامی پرسنل یافت نشد!"));
+    }
+
+    // A claim keeps its amount and its coverage row, which must be a row of the request's own contract,
+    // whether the writer inserts the claim or moves it to another row afterwards.
+    void claimCoverage_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString notCovered = QStringLiteral("موضوع هزینه از پوشش های این قرارداد نیست.");
+        const QString claim = QStringLiteral(
+            "INSERT INTO Tbl_Loan_RequestInsurance (Company, RecNoPersona, Id_Insurance, Id_InsuranceTreaty,"
+            " StartDate, EndDate, RequestType_Index, Id_InsuranceTreatyDetails, CostAmount)"
+            " VALUES (1, 1, 2, 20, '1403/01/01', '1404/01/01', 2, %1, 750000)");
+        const QString move = QStringLiteral("UPDATE Tbl_Loan_RequestInsurance SET Id_InsuranceTreatyDetails = %1"
+                                            " WHERE Id_InsuranceTreatyDetails = 30");
+        // clang-format off
+        QTest::newRow("its contract's row")     << claim.arg(30) << QString();
+        QTest::newRow("another contract's row") << claim.arg(31) << notCovered;
+        QTest::newRow("moved to another's row") << move.arg(31) << notCovered;
+        QTest::newRow("moved to its own row")   << move.arg(32) << QString();
+        // clang-format on
+    }
+
+    void claimCoverage()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Loan_InsuranceTreatyDetails (Id, Company, Id_InsuranceTreaty, Title, Amount) VALUES"
+            " (30, 1, 20, 'بستری', 5000000), (31, 1, 10, 'آتش', 9000000), (32, 1, 20, 'دارو', 1000000)")));
+        if (sql.startsWith(QLatin1String("UPDATE")))
+            QCOMPARE(as(Writer, QStringLiteral(
+                                    "INSERT INTO Tbl_Loan_RequestInsurance (Company, RecNoPersona, Id_Insurance,"
+                                    " Id_InsuranceTreaty, StartDate, EndDate, RequestType_Index,"
+                                    " Id_InsuranceTreatyDetails, CostAmount) VALUES (1, 1, 2, 20, '1403/01/01',"
+                                    " '1404/01/01', 2, 30, 750000)")),
+                     QString());
+        QCOMPARE(as(Writer, sql), refusal);
+        if (refusal.isEmpty())
+            QVERIFY(fValue(QStringLiteral("SELECT Id_InsuranceTreatyDetails || '/' || CostAmount::numeric(19,0)"
+                                          " FROM Tbl_Loan_RequestInsurance"))
+                        .endsWith(QStringLiteral("/750000")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Loan_RequestInsurance;"
+                                    " DELETE FROM Tbl_Loan_InsuranceTreatyDetails")));
     }
 
     // Confirming splits the premium (the member's and each covered person's by age) into monthly

@@ -280,11 +280,12 @@ private Q_SLOTS:
             " (1, 7, '701', 'اداری');"
             "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona) VALUES (1, '00012', "
             "1);"
-            "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, StartDate, IsActive)"
-            " SELECT 1, Id, '1390/01/01', 1 FROM Tbl_Loan_DefinePersonnel;")));
+            "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate,"
+            " EndDate, RNCostCenter, IsActive)"
+            " SELECT 1, Id, 1, '1390/01/01', '1399/12/29', 7, 1 FROM Tbl_Loan_DefinePersonnel;")));
         const auto row = [](const QString &a, const QString &b, const QString &d, const QString &e,
                             const QString &o) {
-            return QJsonArray{a, b, "", d, e, QStringLiteral("تهران"), "", "", "", "", "", "", "", "", o};
+            return QJsonArray{a, b, QStringLiteral("1409/12/29"), d, e, QStringLiteral("تهران"), "", "", "", "", "", "", "", "", o};
         };
         const QStringList refused =
             import(Clerk, LoanImport::Kind::Employment,
