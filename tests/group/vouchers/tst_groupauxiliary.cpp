@@ -45,7 +45,7 @@ QString fStage(int ledger, const QString &debit = QStringLiteral("300"),
         QStringLiteral(
             R"([{"Voucher": "1", "DocumentDate": "1403/02/01", "CodeMoein": "1101", "Debtor": "%1",)"
             R"( "Creditor": "0", "Des": "از سیستم جانبی"}, {"Voucher": "1", "DocumentDate": "1403/02/01",)"
-            R"( "CodeMoein": "%3", "Debtor": "0", "Creditor": "%2"}])")
+            R"( "CodeMoein": "%3", "Debtor": "0", "Creditor": "%2", "Des": "از سیستم جانبی"}])")
             .arg(debit, credit, moein);
     return fUserMessage(
         QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?, NULL, ?)"),
