@@ -5,6 +5,8 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace UserRoles;
@@ -81,7 +83,8 @@ private Q_SLOTS:
         pAs(Admin, 1);
         QString id;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 2, ?::jsonb)"),
-                              {QStringLiteral("{\"namecompany\": \"نوه\", \"kindofcompany\": 1}")}, &id),
+                              {QStringLiteral("{\"namecompany\": \"نوه\", \"kindofcompany\": 1, \"username\": \"u\"}")},
+                              &id),
                  QString());
         QCOMPARE(id, QStringLiteral("5"));
         QCOMPARE(fValue(QStringLiteral(
@@ -109,6 +112,42 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A legal person names its user name or tracking code unless it has not pre-registered; a natural
+    // person needs none.
+    void registrationNamesItsUser_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("لطفا نام کاربري/کدرهگيري را وارد کنيد.");
+        QTest::newRow("user name") << QStringLiteral("{\"kindofcompany\": 1, \"typesabte\": 0}") << refused;
+        QTest::newRow("tracking code") << QStringLiteral("{\"kindofcompany\": 2, \"typesabte\": 1, \"username\": \" \"}")
+                                       << refused;
+        QTest::newRow("no registration state") << QStringLiteral("{}") << refused;
+        QTest::newRow("given") << QStringLiteral("{\"typesabte\": 0, \"username\": \"u\"}") << QString();
+        QTest::newRow("not pre-registered") << QStringLiteral("{\"kindofcompany\": 1, \"typesabte\": 2}") << QString();
+        QTest::newRow("natural person")
+            << QStringLiteral("{\"kindofcompany\": 0, \"name1\": \"علی\", \"family1\": \"احمدی\"}") << QString();
+    }
+    void registrationNamesItsUser()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, message);
+        pAs(Admin, 1);
+        QJsonObject object = QJsonDocument::fromJson(values.toUtf8()).object();
+        if (!object.contains(QStringLiteral("kindofcompany")) || object.value(QStringLiteral("kindofcompany")).toInt())
+            object.insert(QStringLiteral("namecompany"), QStringLiteral("ثبت"));
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineCompany"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 1, ?::jsonb)"),
+                              {QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact))}),
+                 message);
+        if (message.isEmpty()) return;
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineCompany")), before);
+        // An edit is held alike.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(2, 1, ?::jsonb)"),
+                              {QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact))}),
+                 message);
+    }
+
     // The default user of a member: one per company, its own role made and dropped with its row, no
     // password but the role's verifier and the column's hash; the administrator's rights given once; rights
     // given only as the giver holds them.
@@ -117,7 +156,7 @@ private Q_SLOTS:
         pAs(Admin, 1);
         QString id;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 1, ?::jsonb)"),
-                              {QStringLiteral("{\"namecompany\": \"تازه\"}")}, &id),
+                              {QStringLiteral("{\"namecompany\": \"تازه\", \"typesabte\": 2}")}, &id),
                  QString());
         const int company = id.toInt();
         QCOMPARE(
