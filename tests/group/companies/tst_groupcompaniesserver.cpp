@@ -207,6 +207,44 @@ private Q_SLOTS:
         QVERIFY(!fRoleExists(company, user));
     }
 
+    // One user's rights replace another's in every module at once; a right the giver lacks refuses the
+    // whole copy; another tree's administrator copies nothing; no user writes rights rows straight.
+    void rightsCopiedWhole()
+    {
+        constexpr int Clerk = 6, Target = 7;
+        pAddUser(Clerk, QStringLiteral("منشی"), Password, {455, 30}, 1);
+        pAddUser(Target, QStringLiteral("مقصد"), Password, {459, 11013, 456}, 1);
+        const auto rights = [](int user) {
+            return fValue(QStringLiteral("SELECT string_agg(StateIndex::text, ',' ORDER BY StateIndex) FROM "
+                                         "Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = ?"),
+                          {user});
+        };
+        pAs(Admin, 1);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Clerk, Target}),
+                 QString());
+        QCOMPARE(rights(Target), QStringLiteral("30,455"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES "
+                                    "(1, ?, 457), (1, ?, 456)"),
+                     {Clerk, Target}));
+        pAs(Admin, 1);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Clerk, Target}),
+                 QStringLiteral("شما فقط دسترسی هایی را که دارید می توانید بدهید"));
+        QCOMPARE(rights(Target), QStringLiteral("30,455,456"));
+        pAs(Foreign, 4);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Clerk, Target}),
+                 QStringLiteral("شرکت انتخاب شده در گروه شما نیست"));
+        pAs(Target, 1);
+        QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) "
+                                            "VALUES (1, ?, 11008)"),
+                             {Target})
+                    .startsWith(QStringLiteral("permission denied")));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Admin, Target}).isEmpty(),
+                 false);
+        QCOMPARE(rights(Target), QStringLiteral("30,455,456"));
+        pAs(Admin, 1);
+    }
+
     // A member links its own codes to the head company's; a Moein of another structure only once aligned;
     // the head company's rows and another company's are never written.
     void standardCodingLinks()

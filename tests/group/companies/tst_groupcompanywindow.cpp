@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "companies/Unit_Arm_Main_DefineAccessUser.h"
 #include "companies/Unit_Arm_Main_DefineCompany.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
@@ -74,6 +75,31 @@ private Q_SLOTS:
         QVERIFY(window.findChild<QComboBox *>(QStringLiteral("ComboBox_IndexKindPay"))->isHidden());
         QVERIFY(window.findChild<TMyEdit *>(QStringLiteral("MyEdit_EconomicCode"))->isHidden());
         window.AclUndo->trigger();
+    }
+
+    // Pasting rights: a user must be copied first, not onto himself, and only after the question.
+    void rightsPasteAsks()
+    {
+        TForm_Arm_Main_DefineAccessUser window;
+        window.pChooseCompany(1);
+        ScriptedResponder::clear();
+        window.AclPasteExecute();
+        QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("هیچ کاربری برای کپی کردن انتخاب نشده!"));
+        QVERIFY(!window.AclPaste->isEnabled());
+        window.pChooseUser(3, QStringLiteral("الف"));
+        window.findChild<QAction *>(QStringLiteral("AclCopy"))->trigger();
+        QVERIFY(window.AclPaste->isEnabled());
+        ScriptedResponder::clear();
+        window.AclPasteExecute();
+        QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("کاربر \" الف \"  برای کپی کردن انتخاب شده!"));
+        window.pChooseUser(4, QStringLiteral("ب"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        window.AclPasteExecute();
+        QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("دسترسی های کاربر \"الف \" کپی شود؟"));
+        // Another company forgets the user copied.
+        window.pChooseCompany(1);
+        QVERIFY(!window.AclPaste->isEnabled());
     }
 };
 
