@@ -269,6 +269,35 @@ private Q_SLOTS:
         pAs(Admin, 1);
         QCOMPARE(fUserMessage(link, {1, QStringLiteral("{20}"), 10}), QStringLiteral("کاربر نامعتبر است"));
     }
+
+    // A workbook's rows link by code: each row not linked comes back with its reason, a Moein of another
+    // structure with its pair for the alignment; another company's user links nothing.
+    void importedLinks()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RefMasterKey = NULL, RefMasterCompany = NULL, "
+                                    "Formal = '' WHERE Company = 2")));
+        const QString rows = QStringLiteral(
+            "[{\"Row\": 4, \"Code\": \"1101\", \"StandardCode\": \"1101\"},"
+            " {\"Row\": 5, \"Code\": \"1102\", \"StandardCode\": \"1102\"},"
+            " {\"Row\": 6, \"Code\": \"9999\", \"StandardCode\": \"1101\"},"
+            " {\"Row\": 7, \"Code\": \"1101\", \"StandardCode\": \"1101\"},"
+            " {\"Row\": 8, \"Code\": \"1102\", \"StandardCode\": \"7777\"}]");
+        const QString import = QStringLiteral(
+            "SELECT string_agg(r.\"Row\" || ':' || r.Message || ':' || coalesce(r.RecNo || '>' || r.StandardRecNo, "
+            "'-'), ' | ' ORDER BY r.\"Row\") FROM Acc.Sp_LinkingStandardCodeRows(2, 2, ?::jsonb) r");
+        pAs(Foreign, 4);
+        QVERIFY(!fUserMessage(import, {rows}).isEmpty());
+        pAs(Linker, 2);
+        QString result;
+        QCOMPARE(fUserMessage(import, {rows}, &result), QString());
+        QCOMPARE(result, QStringLiteral("5:ساختار ارتباط تفصیلی معین با معین استاندارد متفاوت است:21>11 | "
+                                        "6:کد 9999 یافت نشد یا ارتباط دارد:- | 7:کد 1101 یافت نشد یا ارتباط دارد:- | "
+                                        "8:کد استاندارد 7777 یافت نشد:-"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || '>' || coalesce(RefMasterKey::text, '-'), ' ' "
+                                       "ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
+                 QStringLiteral("20>10 21>-"));
+    }
 };
 
 QTEST_MAIN(tst_GroupCompaniesServer)

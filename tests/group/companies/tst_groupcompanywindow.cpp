@@ -2,6 +2,8 @@
 #include "UserRoles.h"
 #include "companies/Unit_Arm_Main_DefineAccessUser.h"
 #include "companies/Unit_Arm_Main_DefineCompany.h"
+#include "companies/Unit_Arm_ManageStandardCoding.h"
+#include "data/Unit_XlsxWriter.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace UserRoles;
@@ -100,6 +103,48 @@ private Q_SLOTS:
         // Another company forgets the user copied.
         window.pChooseCompany(1);
         QVERIFY(!window.AclPaste->isEnabled());
+    }
+
+    // Links from a workbook: what links goes in, a Moein of another structure is aligned once the user
+    // agrees, and the rows not taken are listed.
+    void linksFromAWorkbook()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Parent, Master) VALUES (2, 'عضو', 1, 0);"
+            "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein)"
+            " SELECT c, 1, 2, 4 FROM unnest(ARRAY[1, 2]) c"
+            " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1, AccLenTotal = 2, AccLenMoein = 4;"
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) SELECT c, 1, '1', 'دارایی'"
+            " FROM unnest(ARRAY[1, 2]) c;"
+            "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal)"
+            " SELECT c, 1, 1, '11', 'جاری' FROM unnest(ARRAY[1, 2]) c;"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal) VALUES"
+            " (1, 10, 1, '1101', 'صندوق', ''), (1, 11, 1, '1102', 'اشخاص', '{2}'),"
+            " (2, 20, 1, '1101', 'صندوق عضو', ''), (2, 21, 1, '1102', 'اشخاص عضو', '')")));
+        Session.CompanyCode = 2;
+        QTemporaryDir dir;
+        XlsxWorkbook book;
+        book.sheets << XlsxSheet();
+        const QList<QStringList> cells = {{"1101", "", "1101"}, {"1102", "", "1102"}, {"1103", "", "1101"}};
+        for (int i = 0; i < cells.size(); ++i)
+            for (int c = 0; c < cells[i].size(); ++c)
+                book.sheets[0].setValue(3 + i, c, cells[i][c]);
+        const QString path = dir.filePath(QStringLiteral("links.xlsx"));
+        QString error;
+        QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
+        TForm_Arm_ManageStandardCoding window;
+        window.ComboBox_Level->setCurrentIndex(2);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window.AclImportExecute(path);
+        QVERIFY(ScriptedResponder::shownTexts().contains(
+            QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || '>' || coalesce(RefMasterKey::text, '-') || "
+                                       "Formal, ' ' ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
+                 QStringLiteral("20>10 21>11{2}"));
+        QCOMPARE(window.ADO_Linked.recordCount(), 2);
+        Session.CompanyCode = 1;
     }
 };
 
