@@ -43,7 +43,6 @@
 #include <QToolBar>
 #include <QToolTip>
 
-
 namespace {
 const QString HeadTable = QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]");
 const QString DocumentQuote = QStringLiteral("\"");
@@ -349,8 +348,9 @@ void TForm_Acc_Document::pBuild()
     pAddLineColumns(MyDBGrid_Exportation);
     // Installed after the base's, so it is asked first when the window closes.
     installEventFilter(this);
-    vLineEntry = new VoucherLineEntry(this, ADO_Exportation, MyDBGrid_Exportation, [this] { return fEditing(); },
-                                      QStringLiteral("Acc_DefineMoein"));
+    vLineEntry = new VoucherLineEntry(
+        this, ADO_Exportation, MyDBGrid_Exportation, [this] { return fEditing(); },
+        QStringLiteral("Acc_DefineMoein"));
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnColEnter, this, [this] { pManageGrid(); });
     connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
     connect(ADO_Exportation, &TAcc_DocumentLines::linesChanged, this, [this] {
@@ -417,8 +417,7 @@ void TForm_Acc_Document::pBuild()
         "AcCopyColume", QStringLiteral("کپي کردن ستون بالا"),
         [this] { ADO_Exportation->pCopyFromAbove(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F4);
     AclCopyRow = fAddAction(
-        "AclCopyRow", QStringLiteral("کپي کردن سطر بالا"),
-        [this] { ADO_Exportation->pCopyLineFromAbove(); },
+        "AclCopyRow", QStringLiteral("کپي کردن سطر بالا"), [this] { ADO_Exportation->pCopyLineFromAbove(); },
         Qt::Key_F5);
     AclChangeColumn = fAddAction(
         "AclChangeColumn", QStringLiteral("جابجایی بدهکار و بستانکار"),
@@ -445,8 +444,7 @@ void TForm_Acc_Document::pBuild()
                                    [this] { AclAccountPerusalExecute(); });
     AclAccountPerusal->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine")));
     AcShowList = fAddAction(
-        "AcShowList", QStringLiteral("نمايش فرم انتخاب"),
-        [this] { vLineEntry->pPick(); }, Qt::Key_F7);
+        "AcShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { vLineEntry->pPick(); }, Qt::Key_F7);
     const QString calculator = fCalculator();
     AclCalc = fAddAction("AclCalc", QStringLiteral("ماشين حساب"),
                          [calculator] { QProcess::startDetached(calculator, {}); });

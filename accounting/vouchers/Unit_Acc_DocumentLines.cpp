@@ -104,7 +104,8 @@ void pCopyAbove(const QString &staging, const QString &columns, int key)
     pRowSql(QStringLiteral("UPDATE %1 t SET (%2) = (SELECT %3 FROM %1 s WHERE s.Company = t.Company AND "
                            "s.UserID = t.UserID AND (s.Row, s.AutoNumber) < (t.Row, t.AutoNumber) ORDER BY "
                            "s.Row DESC, s.AutoNumber DESC LIMIT 1), SaveRecord = 1")
-                .arg(staging, columns + QStringLiteral(", AutoNumber"), source + QStringLiteral(", t.AutoNumber")),
+                .arg(staging, columns + QStringLiteral(", AutoNumber"),
+                     source + QStringLiteral(", t.AutoNumber")),
             key);
 }
 } // namespace
@@ -661,8 +662,8 @@ VoucherLineTools fAddLineTools(const VoucherActionFactory &add, QAction *ok, TAc
         "AcCopyColume", QStringLiteral("کپي کردن ستون بالا"),
         [&lines, &grid] { lines->pCopyFromAbove(grid->SelectedField()); }, QKeySequence(Qt::Key_F4));
     QAction *copyRow = add(
-        "AclCopyRow", QStringLiteral("کپي سطر بالا"),
-        [&lines] { lines->pCopyLineFromAbove(); }, QKeySequence(Qt::Key_F5));
+        "AclCopyRow", QStringLiteral("کپي سطر بالا"), [&lines] { lines->pCopyLineFromAbove(); },
+        QKeySequence(Qt::Key_F5));
     QAction *swap = add(
         "AclChangeColumn", QStringLiteral("جابجايي بدهکار و بستانکار"),
         [&lines, &grid] {
@@ -853,7 +854,8 @@ void pShowLineColumns(TMyDBGrid *grid, bool currency, bool detection, bool branc
     for (int i = 0; i < grid->Columns().Count(); ++i) {
         TColumn *c = grid->Columns()[i];
         const QString f = c->FieldName();
-        if (QStringList{"CodeValuta", "CurEqualRate", "VDebtor", "VCreditor"}.contains(f)) c->SetVisible(currency);
+        if (QStringList{"CodeValuta", "CurEqualRate", "VDebtor", "VCreditor"}.contains(f))
+            c->SetVisible(currency);
         if (QStringList{"DateDetection", "NoDetection"}.contains(f)) c->SetVisible(detection);
         if (f == QLatin1String("NameArm")) c->SetVisible(branches);
     }
@@ -941,9 +943,10 @@ int VoucherLineEntry::fChooseFormal(const QList<int> &keys) const
     for (int key : keys)
         ids << QString::number(key);
     TForm_MultiList list(vOwner);
-    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
-                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
-                  QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {ids.join(u',')}, false);
+    list.FormInit(
+        QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
+        QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
+        QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {ids.join(u',')}, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return 0;

@@ -111,8 +111,8 @@ class VoucherLineEntry : public QObject
     Q_OBJECT
 
 public:
-    VoucherLineEntry(QWidget *owner, TAcc_DocumentLines *lines, TMyDBGrid *grid, std::function<bool()> editing,
-                     const QString &moeinPopup);
+    VoucherLineEntry(QWidget *owner, TAcc_DocumentLines *lines, TMyDBGrid *grid,
+                     std::function<bool()> editing, const QString &moeinPopup);
     // The jump from the current cell, as Enter makes it.
     void pManageJump();
     // The current column's picker (F7), then the jump after a standard description.

@@ -133,12 +133,13 @@ void TForm_Arm_Main_DefineAccessUser::AclPasteExecute()
         pMsgError(QStringLiteral("کاربر \" ") + vUserName + QStringLiteral(" \"  برای کپی کردن انتخاب شده!"));
         return;
     }
-    if (fMsgYesNo(QStringLiteral("دسترسی های کاربر \"") + ClipBoard_UserName + QStringLiteral(" \" کپی شود؟")) !=
-        mrYes)
+    if (fMsgYesNo(QStringLiteral("دسترسی های کاربر \"") + ClipBoard_UserName +
+                  QStringLiteral(" \" کپی شود؟")) != mrYes)
         return;
     // Every module's rights at once, all or none.
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(?, ?, ?)"), {vCompany, ClipBoard_UserID, vUserID});
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(?, ?, ?)"),
+                 {vCompany, ClipBoard_UserID, vUserID});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

@@ -62,8 +62,8 @@ const ListField ListFields[] = {
     {"IndexKindPay",
      "شخص حقوقي :",
      1,
-     {"وزارتخانه", "موسسه دولتي", "شرکت دولتي", "ساير دستگاههاي دولتي", "نهادهاي عمومي غير دولتي", "بخش خصوصي",
-      "ساير پرداخت کنندگان حقوق"}},
+     {"وزارتخانه", "موسسه دولتي", "شرکت دولتي", "ساير دستگاههاي دولتي", "نهادهاي عمومي غير دولتي",
+      "بخش خصوصي", "ساير پرداخت کنندگان حقوق"}},
     {"TypeSabte", "وضعیت ثبت نام :", 0, {"نام کاربري دارم", "کدرهگيري دارم", "پيش ثبت نام نکردم"}},
     {"TypeBand", "بند :", 0, {"شرکت", "بند الف", "بند ب"}},
     {"Nationality", "تابعیت :", 0, {"شرکت ايراني/مودي اصلي ايراني", "شرکت خارجي/مودي اصلي خارجي"}}};
@@ -95,22 +95,24 @@ TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TF
         vFields.bindText(edit, QLatin1String(f.column));
         return edit;
     };
+    // A second column from the telephone on, so the window fits a small screen.
+    auto *more = new QFormLayout;
+    QFormLayout *into = fields;
     for (const TextField &f : TextFields) {
         TMyEdit *edit = textEdit(f);
-        fields->addRow(QString::fromUtf8(f.caption), edit);
+        if (QLatin1String(f.column) == QLatin1String("TelCompany")) into = more;
+        into->addRow(QString::fromUtf8(f.caption), edit);
         if (QLatin1String(f.column) == QLatin1String("NameCompany")) MyEdit_NameCompany = edit;
         if (QLatin1String(f.column) == QLatin1String("EconomicCode")) vLegalRows.append({fields, edit});
     }
-    // A second column, so the window fits a small screen.
-    auto *more = new QFormLayout;
     for (const ListField &f : ListFields) {
         auto *box = new QComboBox(this);
         box->setObjectName(QStringLiteral("ComboBox_") + QLatin1String(f.column));
         for (const char *item : f.items)
             box->addItem(QString::fromUtf8(item));
         vFields.bindList(box, QLatin1String(f.column), f.offset);
-        more->addRow(QString::fromUtf8(f.caption), box);
-        vLegalRows.append({more, box});
+        fields->addRow(QString::fromUtf8(f.caption), box);
+        vLegalRows.append({fields, box});
         if (QLatin1String(f.column) == QLatin1String("TypeSabte")) ComboBox_TypeSabte = box;
     }
     auto *second = new QGroupBox(QStringLiteral("صاحب امضاء مجاز دوم"), this);
@@ -125,9 +127,9 @@ TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TF
     ComboBox_Domain->setObjectName(QStringLiteral("ComboBox_Domain"));
     ComboBox_Office = new QComboBox(this);
     ComboBox_Office->setObjectName(QStringLiteral("ComboBox_Office"));
-    more->addRow(QStringLiteral("استان :"), ComboBox_Province);
-    more->addRow(QStringLiteral("حوزه مالیاتی :"), ComboBox_Domain);
-    more->addRow(QStringLiteral("اداره کل امور مالیاتی :"), ComboBox_Office);
+    fields->addRow(QStringLiteral("استان :"), ComboBox_Province);
+    fields->addRow(QStringLiteral("حوزه مالیاتی :"), ComboBox_Domain);
+    fields->addRow(QStringLiteral("اداره کل امور مالیاتی :"), ComboBox_Office);
     connect(ComboBox_Province, &QComboBox::currentIndexChanged, this, [this] { pProvinceLists(); });
     ComboBox_KindOfCompany = new QComboBox(this);
     ComboBox_KindOfCompany->setObjectName(QStringLiteral("ComboBox_KindOfCompany"));
@@ -204,9 +206,10 @@ void TForm_Arm_Main_DefineCompany::pProvinces()
     const QSignalBlocker block(ComboBox_Province);
     ComboBox_Province->clear();
     ComboBox_Province->addItem(QString(), QVariant());
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Name, OstanCode FROM Acc.Tbl_DefineFiscalDomain WHERE "
-                                            "Code = OstanCode * 100000 GROUP BY ID, Name, Code, OstanCode ORDER BY "
-                                            "Code"));
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Code, Name, OstanCode FROM Acc.Tbl_DefineFiscalDomain WHERE "
+                                  "Code = OstanCode * 100000 GROUP BY ID, Name, Code, OstanCode ORDER BY "
+                                  "Code"));
     while (q.next()) {
         ComboBox_Province->addItem(q.value(1).toString(), q.value(0));
         ComboBox_Province->setItemData(ComboBox_Province->count() - 1, q.value(2), Qt::UserRole + 1);
@@ -222,14 +225,15 @@ void TForm_Arm_Main_DefineCompany::pProvinceLists()
         box->addItem(QString(), QVariant());
     }
     if (code.isNull()) return;
-    QSqlQuery domains = fOpenQuery(QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain WHERE OstanCode "
-                                                  "* 100000 <> Code AND OstanCode * 100000 = ? ORDER BY Code, ID"),
-                                   {code});
+    QSqlQuery domains =
+        fOpenQuery(QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain WHERE OstanCode "
+                                  "* 100000 <> Code AND OstanCode * 100000 = ? ORDER BY Code, ID"),
+                   {code});
     while (domains.next())
         ComboBox_Domain->addItem(domains.value(1).toString(), domains.value(0));
-    QSqlQuery offices = fOpenQuery(
-        QStringLiteral("SELECT OfficeCode, OfficeName FROM Acc.Tbl_OfficeKol WHERE ProvinceCode = ? ORDER BY OfficeCode"),
-        {ostan});
+    QSqlQuery offices = fOpenQuery(QStringLiteral("SELECT OfficeCode, OfficeName FROM Acc.Tbl_OfficeKol "
+                                                  "WHERE ProvinceCode = ? ORDER BY OfficeCode"),
+                                   {ostan});
     while (offices.next())
         ComboBox_Office->addItem(offices.value(1).toString(), offices.value(0));
 }
@@ -308,7 +312,8 @@ void TForm_Arm_Main_DefineCompany::pSave()
     std::for_each(std::begin(TextFields), std::end(TextFields), text);
     std::for_each(std::begin(SecondSignatory), std::end(SecondSignatory), text);
     for (const ListField &f : ListFields)
-        values.insert(QString::fromLatin1(f.column).toLower(), vFields.fValue(QLatin1String(f.column)).toInt());
+        values.insert(QString::fromLatin1(f.column).toLower(),
+                      vFields.fValue(QLatin1String(f.column)).toInt());
     values.insert(QStringLiteral("refdomain"), ComboBox_Domain->currentData().toInt());
     const QVariant office = ComboBox_Office->currentData();
     values.insert(QStringLiteral("officekolcode"), office.isNull() ? 32 : office.toInt());

@@ -25,9 +25,9 @@
 namespace {
 const char *const Levels[] = {"گروه", "کل", "معین", "تفضیلی", "مراکز مسئولیت", "فعالیت", "سال مالی"};
 const QString Rows = QStringLiteral("SELECT * FROM dbo.Fun_Arm_CodingRows(?, ?) WHERE Side = ?");
-const QString StructureQuestion = QStringLiteral(
-    "یک یا چند معین انتخابی داری ساختار ارتباط تفصیلی متفاوتی با معین های استاندارد "
-    "دارند، \r آیا ساختار ارتباط معین های انتخابی با معین استاندارد یکسان شود؟");
+const QString StructureQuestion =
+    QStringLiteral("یک یا چند معین انتخابی داری ساختار ارتباط تفصیلی متفاوتی با معین های استاندارد "
+                   "دارند، \r آیا ساختار ارتباط معین های انتخابی با معین استاندارد یکسان شود؟");
 const QString Link = QStringLiteral("SELECT Acc.Sp_LinkingStandardCode(?, ?, ?, ?::integer[], ?)");
 } // namespace
 
@@ -39,7 +39,8 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
     pBrowseOnly();
     AclLink = fAddAction("AclLink", QStringLiteral("ایجاد ارتباط با کدینگ استاندارد"), [this] { pLink(); });
     AclUnlink = fAddAction("AclUnlink", QStringLiteral("حذف ارتباط"), [this] { pUnlink(); });
-    AclImport = fAddAction("AclImport", QStringLiteral("ورود داده ها از اکسل"), [this] { AclImportExecute(); });
+    AclImport =
+        fAddAction("AclImport", QStringLiteral("ورود داده ها از اکسل"), [this] { AclImportExecute(); });
     auto exportOf = [this](DataSet *data, TMyDBGrid *const *grid, const std::function<QString()> &title) {
         return [this, data, grid, title] {
             if (!data->isOpen()) return;
@@ -49,13 +50,17 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
         };
     };
     AclExportOwn = fAddAction("AclExportOwn", QStringLiteral("ارسال کدینگ شرکت به اکسل"),
-                              exportOf(&ADO_Own, &MyDBGrid_Own, [this]() -> QString { return QStringLiteral("لیست ") + vOwnCaption; }));
-    AclExportStandard =
-        fAddAction("AclExportStandard", QStringLiteral("ارسال کدینگ استاندارد به اکسل"),
-                   exportOf(&ADO_Standard, &MyDBGrid_Standard, [this]() -> QString { return QStringLiteral("لیست ") + vStandardCaption; }));
+                              exportOf(&ADO_Own, &MyDBGrid_Own, [this]() -> QString {
+                                  return QStringLiteral("لیست ") + vOwnCaption;
+                              }));
+    AclExportStandard = fAddAction("AclExportStandard", QStringLiteral("ارسال کدینگ استاندارد به اکسل"),
+                                   exportOf(&ADO_Standard, &MyDBGrid_Standard, [this]() -> QString {
+                                       return QStringLiteral("لیست ") + vStandardCaption;
+                                   }));
     AclExportLinked = fAddAction("AclExportLinked", QStringLiteral("ارسال اطلاعات به اکسل"),
-                                 exportOf(&ADO_Linked, &MyDBGrid_Linked,
-                                          [this]() -> QString { return QStringLiteral("لیست ") + ComboBox_Level->currentText(); }));
+                                 exportOf(&ADO_Linked, &MyDBGrid_Linked, [this]() -> QString {
+                                     return QStringLiteral("لیست ") + ComboBox_Level->currentText();
+                                 }));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclLink, AclUnlink, AclImport, AclExportOwn, AclExportStandard, AclExportLinked, AclExit});
@@ -149,7 +154,8 @@ void TForm_Arm_ManageStandardCoding::pLink()
     QList<int> differing;
     for (int i = 0; i < own.size(); ++i) {
         // A Moein of another detail structure waits for the question; any other refusal is shown as it is.
-        if (level == 2 && ADO_Own.valueAt(rows[i], QStringLiteral("TypeFormal")).toString() != standardFormal) {
+        if (level == 2 &&
+            ADO_Own.valueAt(rows[i], QStringLiteral("TypeFormal")).toString() != standardFormal) {
             differing << own[i];
             continue;
         }
@@ -159,7 +165,8 @@ void TForm_Arm_ManageStandardCoding::pLink()
             pMsgSqlError(e);
         }
     }
-    if (!differing.isEmpty() && fMsgYesNo(StructureQuestion) == mrYes) pAlign({{differing, standard.toInt()}});
+    if (!differing.isEmpty() && fMsgYesNo(StructureQuestion) == mrYes)
+        pAlign({{differing, standard.toInt()}});
     pLoadLevel();
     if (differing.isEmpty()) ADO_Standard.next();
 }
@@ -210,12 +217,14 @@ void TForm_Arm_ManageStandardCoding::AclImportExecute(const QString &given)
     QList<QPair<QList<int>, int>> differing;
     try {
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT \"Row\", Message, RecNo, StandardRecNo FROM Acc.Sp_LinkingStandardCodeRows(?, ?, "
-                           "?::jsonb)"),
-            {Session.CompanyCode, level, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+            QStringLiteral(
+                "SELECT \"Row\", Message, RecNo, StandardRecNo FROM Acc.Sp_LinkingStandardCodeRows(?, ?, "
+                "?::jsonb)"),
+            {Session.CompanyCode, level,
+             QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
         while (q.next()) {
-            errors += QStringLiteral(" ردیف: ") + q.value(0).toString() + QStringLiteral(" بدلیل خطا وارد نشد : ") +
-                      q.value(1).toString() + u'\n';
+            errors += QStringLiteral(" ردیف: ") + q.value(0).toString() +
+                      QStringLiteral(" بدلیل خطا وارد نشد : ") + q.value(1).toString() + u'\n';
             if (!q.value(2).isNull()) differing.append({{q.value(2).toInt()}, q.value(3).toInt()});
         }
     } catch (const SqlError &e) {
@@ -223,7 +232,8 @@ void TForm_Arm_ManageStandardCoding::AclImportExecute(const QString &given)
     }
     TForm_MyMsgDialog dialog(this);
     dialog.MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"),
-                    errors.isEmpty() ? QString() : QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                    errors.isEmpty() ? QString()
+                                     : QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
                     errors, QString::number(Session.UserCode), QString::number(Session.CompanyCode),
                     errors.isEmpty() ? TAlarm(TypeAlarm::msgInformation) : TAlarm(TypeAlarm::msgWarning),
                     TBtn(TypeBtn::BtnOk), false);

@@ -171,8 +171,9 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     MyDBGrid_Exportation->SetOptions(MyDBGrid_Exportation->Options() | dgMultiSelect);
     pAddLineColumns(MyDBGrid_Exportation);
     ADO_Exportation->vNumericCodes = true;
-    vLineEntry = new VoucherLineEntry(this, ADO_Exportation, MyDBGrid_Exportation, [this] { return fEditing(); },
-                                      QStringLiteral("Acc_DefineMoein"));
+    vLineEntry = new VoucherLineEntry(
+        this, ADO_Exportation, MyDBGrid_Exportation, [this] { return fEditing(); },
+        QStringLiteral("Acc_DefineMoein"));
     vLineEntry->pJumpOnEnter(MyEdit_DocumentDate, {DBLookup_Arm, DBLookup_DocumentSpecies});
     vLineEntry->pJumpOnEnter(DBLookup_Arm, {DBLookup_DocumentSpecies});
     vLineEntry->pJumpOnEnter(DBLookup_DocumentSpecies, {MyEdit_Attach});
@@ -252,10 +253,12 @@ void TForm_Arm_Document::pManageForm(const QString &company)
     DBLookup_Arm->setVisible(vBranches);
     // The line machinery as the accounting voucher's, for the window's company.
     const bool currency = !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND Formal LIKE '%{8}%'"),
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND Formal LIKE '%{8}%'"),
         {vCompany});
     const bool detection = !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND IsDetection = 1"),
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND IsDetection = 1"),
         {vCompany});
     ADO_Exportation->vBranches = vBranches;
     ADO_Exportation->vCurrency = currency;
@@ -804,8 +807,8 @@ void TForm_Arm_Document::AclSelectAllExecute()
 
 void TForm_Arm_Document::pShowOneVoucher()
 {
-    for (QAction *a :
-         {AclFirst, AclBack, AclNext, AclLast, AclNew, AclFilter, AclTransfer, aclView, AclAccountPerusal, AclCalc})
+    for (QAction *a : {AclFirst, AclBack, AclNext, AclLast, AclNew, AclFilter, AclTransfer, aclView,
+                       AclAccountPerusal, AclCalc})
         a->setVisible(false);
 }
 

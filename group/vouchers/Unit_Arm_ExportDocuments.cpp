@@ -19,8 +19,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -196,7 +196,8 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
         for (const Field &f : Fields)
             ListBox_Fields->item(i++)->setCheckState(f.shown ? Qt::Checked : Qt::Unchecked);
     });
-    AclConfirmFields = fAddAction("AclConfirmFields", QStringLiteral("تـایید  "), [this] { AclConfirmFieldsExecute(); });
+    AclConfirmFields =
+        fAddAction("AclConfirmFields", QStringLiteral("تـایید  "), [this] { AclConfirmFieldsExecute(); });
     auto *confirm = new QPushButton(AclConfirmFields->text(), Panel_Fields);
     connect(confirm, &QPushButton::clicked, AclConfirmFields, &QAction::trigger);
     auto *panelLayout = new QVBoxLayout(Panel_Fields);

@@ -71,11 +71,9 @@ BEGIN
         SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) INTO v_debit, v_credit
           FROM Tbl_Arm_AccountingDocumentIssueTemp t
          WHERE t.Company = p_company AND t.UserID = v_user AND t.RNMoein IS NOT NULL;
-        IF v_debit <> v_credit THEN
-            RAISE EXCEPTION 'سند براي موقت شدن تراز نمي باشد.(ریالی)' USING ERRCODE = 'check_violation';
-        END IF;
-        IF v_debit = 0 THEN
-            RAISE EXCEPTION 'مبلغ سند را وارد کنيد.' USING ERRCODE = 'check_violation';
+        v_refusal := dbo.Fun_Arm_BalanceRefusal(v_debit, v_credit);
+        IF v_refusal IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
         END IF;
         SELECT 'در ردیف(' || l.Row || ')' || l.Message INTO v_refusal
           FROM (SELECT t.Row, t.AutoNumber, dbo.Fun_Acc_CheckVoucherLine(

@@ -83,7 +83,8 @@ private Q_SLOTS:
         pAs(Admin, 1);
         QString id;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 2, ?::jsonb)"),
-                              {QStringLiteral("{\"namecompany\": \"نوه\", \"kindofcompany\": 1, \"username\": \"u\"}")},
+                              {QStringLiteral(
+                                  "{\"namecompany\": \"نوه\", \"kindofcompany\": 1, \"username\": \"u\"}")},
                               &id),
                  QString());
         QCOMPARE(id, QStringLiteral("5"));
@@ -120,13 +121,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString refused = QStringLiteral("لطفا نام کاربري/کدرهگيري را وارد کنيد.");
         QTest::newRow("user name") << QStringLiteral("{\"kindofcompany\": 1, \"typesabte\": 0}") << refused;
-        QTest::newRow("tracking code") << QStringLiteral("{\"kindofcompany\": 2, \"typesabte\": 1, \"username\": \" \"}")
-                                       << refused;
+        QTest::newRow("tracking code")
+            << QStringLiteral("{\"kindofcompany\": 2, \"typesabte\": 1, \"username\": \" \"}") << refused;
         QTest::newRow("no registration state") << QStringLiteral("{}") << refused;
         QTest::newRow("given") << QStringLiteral("{\"typesabte\": 0, \"username\": \"u\"}") << QString();
-        QTest::newRow("not pre-registered") << QStringLiteral("{\"kindofcompany\": 1, \"typesabte\": 2}") << QString();
+        QTest::newRow("not pre-registered")
+            << QStringLiteral("{\"kindofcompany\": 1, \"typesabte\": 2}") << QString();
         QTest::newRow("natural person")
-            << QStringLiteral("{\"kindofcompany\": 0, \"name1\": \"علی\", \"family1\": \"احمدی\"}") << QString();
+            << QStringLiteral("{\"kindofcompany\": 0, \"name1\": \"علی\", \"family1\": \"احمدی\"}")
+            << QString();
     }
     void registrationNamesItsUser()
     {
@@ -134,7 +137,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         pAs(Admin, 1);
         QJsonObject object = QJsonDocument::fromJson(values.toUtf8()).object();
-        if (!object.contains(QStringLiteral("kindofcompany")) || object.value(QStringLiteral("kindofcompany")).toInt())
+        if (!object.contains(QStringLiteral("kindofcompany")) ||
+            object.value(QStringLiteral("kindofcompany")).toInt())
             object.insert(QStringLiteral("namecompany"), QStringLiteral("ثبت"));
         const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineCompany"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 1, ?::jsonb)"),
@@ -224,9 +228,10 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(rights(Target), QStringLiteral("30,455"));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES "
-                                    "(1, ?, 457), (1, ?, 456)"),
-                     {Clerk, Target}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES "
+                                "(1, ?, 457), (1, ?, 456)"),
+                 {Clerk, Target}));
         pAs(Admin, 1);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Clerk, Target}),
                  QStringLiteral("شما فقط دسترسی هایی را که دارید می توانید بدهید"));
@@ -235,11 +240,13 @@ private Q_SLOTS:
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Clerk, Target}),
                  QStringLiteral("شرکت انتخاب شده در گروه شما نیست"));
         pAs(Target, 1);
-        QVERIFY(fUserMessage(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) "
-                                            "VALUES (1, ?, 11008)"),
-                             {Target})
-                    .startsWith(QStringLiteral("permission denied")));
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Admin, Target}).isEmpty(),
+        QVERIFY(
+            fUserMessage(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) "
+                                        "VALUES (1, ?, 11008)"),
+                         {Target})
+                .startsWith(QStringLiteral("permission denied")));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Admin, Target})
+                     .isEmpty(),
                  false);
         QCOMPARE(rights(Target), QStringLiteral("30,455,456"));
         pAs(Admin, 1);
@@ -275,28 +282,31 @@ private Q_SLOTS:
     void importedLinks()
     {
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RefMasterKey = NULL, RefMasterCompany = NULL, "
-                                    "Formal = '' WHERE Company = 2")));
-        const QString rows = QStringLiteral(
-            "[{\"Row\": 4, \"Code\": \"1101\", \"StandardCode\": \"1101\"},"
-            " {\"Row\": 5, \"Code\": \"1102\", \"StandardCode\": \"1102\"},"
-            " {\"Row\": 6, \"Code\": \"9999\", \"StandardCode\": \"1101\"},"
-            " {\"Row\": 7, \"Code\": \"1101\", \"StandardCode\": \"1101\"},"
-            " {\"Row\": 8, \"Code\": \"1102\", \"StandardCode\": \"7777\"}]");
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RefMasterKey = NULL, RefMasterCompany = NULL, "
+                           "Formal = '' WHERE Company = 2")));
+        const QString rows = QStringLiteral("[{\"Row\": 4, \"Code\": \"1101\", \"StandardCode\": \"1101\"},"
+                                            " {\"Row\": 5, \"Code\": \"1102\", \"StandardCode\": \"1102\"},"
+                                            " {\"Row\": 6, \"Code\": \"9999\", \"StandardCode\": \"1101\"},"
+                                            " {\"Row\": 7, \"Code\": \"1101\", \"StandardCode\": \"1101\"},"
+                                            " {\"Row\": 8, \"Code\": \"1102\", \"StandardCode\": \"7777\"}]");
         const QString import = QStringLiteral(
-            "SELECT string_agg(r.\"Row\" || ':' || r.Message || ':' || coalesce(r.RecNo || '>' || r.StandardRecNo, "
+            "SELECT string_agg(r.\"Row\" || ':' || r.Message || ':' || coalesce(r.RecNo || '>' || "
+            "r.StandardRecNo, "
             "'-'), ' | ' ORDER BY r.\"Row\") FROM Acc.Sp_LinkingStandardCodeRows(2, 2, ?::jsonb) r");
         pAs(Foreign, 4);
         QVERIFY(!fUserMessage(import, {rows}).isEmpty());
         pAs(Linker, 2);
         QString result;
         QCOMPARE(fUserMessage(import, {rows}, &result), QString());
-        QCOMPARE(result, QStringLiteral("5:ساختار ارتباط تفصیلی معین با معین استاندارد متفاوت است:21>11 | "
-                                        "6:کد 9999 یافت نشد یا ارتباط دارد:- | 7:کد 1101 یافت نشد یا ارتباط دارد:- | "
-                                        "8:کد استاندارد 7777 یافت نشد:-"));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || '>' || coalesce(RefMasterKey::text, '-'), ' ' "
-                                       "ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
-                 QStringLiteral("20>10 21>-"));
+        QCOMPARE(result,
+                 QStringLiteral("5:ساختار ارتباط تفصیلی معین با معین استاندارد متفاوت است:21>11 | "
+                                "6:کد 9999 یافت نشد یا ارتباط دارد:- | 7:کد 1101 یافت نشد یا ارتباط دارد:- | "
+                                "8:کد استاندارد 7777 یافت نشد:-"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RecNo || '>' || coalesce(RefMasterKey::text, '-'), ' ' "
+                                  "ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
+            QStringLiteral("20>10 21>-"));
     }
 };
 

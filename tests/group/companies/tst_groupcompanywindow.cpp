@@ -3,10 +3,10 @@
 #include "companies/Unit_Arm_Main_DefineAccessUser.h"
 #include "companies/Unit_Arm_Main_DefineCompany.h"
 #include "companies/Unit_Arm_ManageStandardCoding.h"
-#include "data/Unit_XlsxWriter.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
 
 #include <QAction>
@@ -34,7 +34,8 @@ private Q_SLOTS:
             "INSERT INTO Acc.Tbl_OfficeKol (OfficeCode, OfficeName, ProvinceCode) VALUES (5, 'اداره تهران', "
             "23), (6, 'اداره اصفهان', 10);"
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Parent, Master, KindOfCompany, "
-            "RefDomain, OfficeKolCode, TypeSabte, UserName, Name2, Job1) VALUES (1, 'مادر', 0, 1, 1, 2, 5, 1, "
+            "RefDomain, OfficeKolCode, TypeSabte, UserName, Name2, Job1) VALUES (1, 'مادر', 0, 1, 1, 2, 5, "
+            "1, "
             "'ردیابی', 'دوم', 'مدیر')")));
         Session.CompanyCode = 1;
     }
@@ -60,17 +61,20 @@ private Q_SLOTS:
         window.AclEdit->trigger();
         window.findChild<TMyEdit *>(QStringLiteral("MyEdit_UserName"))->setText(QString());
         window.AclOk->trigger();
-        QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("لطفا نام کاربري/کدرهگيري را وارد کنيد."));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("لطفا نام کاربري/کدرهگيري را وارد کنيد."));
         QVERIFY(window.AclOk->isEnabled());
         window.ComboBox_TypeSabte->setCurrentIndex(2);
-        window.ComboBox_Province->setCurrentIndex(window.ComboBox_Province->findText(QStringLiteral("اصفهان")));
+        window.ComboBox_Province->setCurrentIndex(
+            window.ComboBox_Province->findText(QStringLiteral("اصفهان")));
         QCOMPARE(window.ComboBox_Office->count(), 2);
         window.ComboBox_Domain->setCurrentIndex(1);
         window.AclOk->trigger();
         QVERIFY(!window.AclOk->isEnabled());
-        QCOMPARE(fValue(QStringLiteral("SELECT TypeSabte || '/' || RefDomain || '/' || OfficeKolCode || '/' || "
-                                       "Name2 || '/' || Job1 FROM Tbl_Main_DefineCompany WHERE CompanyID = 1")),
-                 QStringLiteral("2/4/32/دوم/مدیر"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT TypeSabte || '/' || RefDomain || '/' || OfficeKolCode || '/' || "
+                                  "Name2 || '/' || Job1 FROM Tbl_Main_DefineCompany WHERE CompanyID = 1")),
+            QStringLiteral("2/4/32/دوم/مدیر"));
 
         // A natural person has no legal person's particulars.
         window.AclEdit->trigger();
@@ -87,19 +91,22 @@ private Q_SLOTS:
         window.pChooseCompany(1);
         ScriptedResponder::clear();
         window.AclPasteExecute();
-        QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("هیچ کاربری برای کپی کردن انتخاب نشده!"));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("هیچ کاربری برای کپی کردن انتخاب نشده!"));
         QVERIFY(!window.AclPaste->isEnabled());
         window.pChooseUser(3, QStringLiteral("الف"));
         window.findChild<QAction *>(QStringLiteral("AclCopy"))->trigger();
         QVERIFY(window.AclPaste->isEnabled());
         ScriptedResponder::clear();
         window.AclPasteExecute();
-        QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("کاربر \" الف \"  برای کپی کردن انتخاب شده!"));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("کاربر \" الف \"  برای کپی کردن انتخاب شده!"));
         window.pChooseUser(4, QStringLiteral("ب"));
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         window.AclPasteExecute();
-        QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("دسترسی های کاربر \"الف \" کپی شود؟"));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("دسترسی های کاربر \"الف \" کپی شود؟"));
         // Another company forgets the user copied.
         window.pChooseCompany(1);
         QVERIFY(!window.AclPaste->isEnabled());
@@ -110,11 +117,13 @@ private Q_SLOTS:
     void linksFromAWorkbook()
     {
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Parent, Master) VALUES (2, 'عضو', 1, 0);"
+            "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany, Parent, Master) VALUES (2, 'عضو', "
+            "1, 0);"
             "INSERT INTO Main.Tbl_SystemManager (Company, AccLenGroup, AccLenTotal, AccLenMoein)"
             " SELECT c, 1, 2, 4 FROM unnest(ARRAY[1, 2]) c"
             " ON CONFLICT (Company) DO UPDATE SET AccLenGroup = 1, AccLenTotal = 2, AccLenMoein = 4;"
-            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) SELECT c, 1, '1', 'دارایی'"
+            "INSERT INTO Tbl_Acc_DefineGroup (Company, RecNo, CodeGroup, NameGroup) SELECT c, 1, '1', "
+            "'دارایی'"
             " FROM unnest(ARRAY[1, 2]) c;"
             "INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, NameTotal)"
             " SELECT c, 1, 1, '11', 'جاری' FROM unnest(ARRAY[1, 2]) c;"
@@ -140,9 +149,10 @@ private Q_SLOTS:
         window.AclImportExecute(path);
         QVERIFY(ScriptedResponder::shownTexts().contains(
             QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است")));
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RecNo || '>' || coalesce(RefMasterKey::text, '-') || "
-                                       "Formal, ' ' ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
-                 QStringLiteral("20>10 21>11{2}"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RecNo || '>' || coalesce(RefMasterKey::text, '-') || "
+                                  "Formal, ' ' ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
+            QStringLiteral("20>10 21>11{2}"));
         QCOMPARE(window.ADO_Linked.recordCount(), 2);
         Session.CompanyCode = 1;
     }

@@ -11,10 +11,10 @@
 #include "vouchers/Unit_Arm_ShowDocument.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QListWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -383,13 +383,15 @@ private Q_SLOTS:
         tick(QStringLiteral("بستانکار"), false);
         window.AclConfirmFields->trigger();
         QVERIFY(window.Panel_Fields->isHidden());
-        QCOMPARE(shown(), QStringLiteral("CodeTotal,NameTotal,CodeMoein,NameMoein,CodeFormal,NameFormal,Debtor,"
-                                         "Des,DocumentDate"));
+        QCOMPARE(shown(),
+                 QStringLiteral("CodeTotal,NameTotal,CodeMoein,NameMoein,CodeFormal,NameFormal,Debtor,"
+                                "Des,DocumentDate"));
         window.AclDisplay->trigger();
         window.CheckBox_Default->setChecked(true);
         window.AclConfirmFields->trigger();
-        QCOMPARE(shown(), QStringLiteral("CodeTotal,NameTotal,CodeMoein,NameMoein,CodeFormal,NameFormal,Debtor,"
-                                         "Creditor,DocumentDate"));
+        QCOMPARE(shown(),
+                 QStringLiteral("CodeTotal,NameTotal,CodeMoein,NameMoein,CodeFormal,NameFormal,Debtor,"
+                                "Creditor,DocumentDate"));
     }
 
     // The viewer shows the session company's voucher of that reference number and year, never another

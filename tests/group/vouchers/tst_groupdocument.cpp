@@ -224,7 +224,8 @@ private Q_SLOTS:
             return lines.index(lines.recNo() - 1, lines.fieldIndex(QLatin1String(field)));
         };
         QVERIFY(!lines.setData(cell("CodeMoein"), QStringLiteral("12a")));
-        QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("کد معین را بصورت عددی وارد نمایید"));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("کد معین را بصورت عددی وارد نمایید"));
         QVERIFY(lines.value(QStringLiteral("CodeMoein")).toString().isEmpty());
         ScriptedResponder::clear();
         QVERIFY(!lines.setData(cell("CodeProject"), QStringLiteral("x1")));
@@ -256,8 +257,8 @@ private Q_SLOTS:
         window.AclUndo->trigger();
 
         window.pShowOneVoucher();
-        for (QAction *a : {window.AclNew, window.AclFirst, window.AclLast, window.AclFilter, window.AclTransfer,
-                           window.AclCalc})
+        for (QAction *a : {window.AclNew, window.AclFirst, window.AclLast, window.AclFilter,
+                           window.AclTransfer, window.AclCalc})
             QVERIFY(!a->isVisible());
         window.close();
 

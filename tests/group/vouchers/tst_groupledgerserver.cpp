@@ -244,15 +244,16 @@ private Q_SLOTS:
     // sends them (here the user's own scratch rows, written straight); a note carries them as they are.
     void rowRulesOfATemporaryVoucher_data()
     {
-        QTest::addColumn<QString>("lines"); // (Row, RNMoein, RNPersona, RNCostCenter, RNProject, Des, Debtor, Creditor)
+        QTest::addColumn<QString>(
+            "lines"); // (Row, RNMoein, RNPersona, RNCostCenter, RNProject, Des, Debtor, Creditor)
         QTest::addColumn<QString>("message");
         const auto cash = [](const QString &more) -> QString {
-            return QStringLiteral("(1, 10, NULL::integer, NULL::integer, NULL::integer, 'شرح', 0, 500), ") + more;
+            return QStringLiteral("(1, 10, NULL::integer, NULL::integer, NULL::integer, 'شرح', 0, 500), ") +
+                   more;
         };
         QTest::newRow("complete") << cash(QStringLiteral("(2, 12, 40, 41, 42, 'شرح', 500, 0)")) << QString();
-        QTest::newRow("no detail account")
-            << cash(QStringLiteral("(2, 12, NULL, 41, 42, 'شرح', 500, 0)"))
-            << QStringLiteral("در ردیف(2) کد تفضیلی وارد نشده یا نامعتبر است");
+        QTest::newRow("no detail account") << cash(QStringLiteral("(2, 12, NULL, 41, 42, 'شرح', 500, 0)"))
+                                           << QStringLiteral("در ردیف(2) کد تفضیلی وارد نشده یا نامعتبر است");
         QTest::newRow("no cost centre")
             << cash(QStringLiteral("(2, 12, 40, NULL, 42, 'شرح', 500, 0)"))
             << QStringLiteral("در ردیف(2) کد مرکز مسئولیت وارد نشده یا نامعتبر است");
@@ -261,23 +262,25 @@ private Q_SLOTS:
         QTest::newRow("a cost centre its Moein does not take")
             << cash(QStringLiteral("(2, 11, NULL, 41, NULL, 'شرح', 500, 0)"))
             << QStringLiteral("در ردیف(2) کد مرکز مسئولیت  نامعتبر است");
-        QTest::newRow("no description") << QStringLiteral("(1, 10, NULL::integer, NULL::integer, NULL::integer, '  ', 0, 500), "
-                                                          "(2, 11, NULL, NULL, NULL, 'شرح', 500, 0)")
-                                        << QStringLiteral("در ردیف(1) شرح وارد نشده یا نامعتبر است");
+        QTest::newRow("no description")
+            << QStringLiteral("(1, 10, NULL::integer, NULL::integer, NULL::integer, '  ', 0, 500), "
+                              "(2, 11, NULL, NULL, NULL, 'شرح', 500, 0)")
+            << QStringLiteral("در ردیف(1) شرح وارد نشده یا نامعتبر است");
         QTest::newRow("zero amount")
             << cash(QStringLiteral("(2, 11, NULL, NULL, NULL, 'شرح', 500, 0), (3, 11, NULL, NULL, NULL, "
-                                     "'شرح', 0, 0)"))
+                                   "'شرح', 0, 0)"))
             << QStringLiteral("در ردیف(3) مبلغ بدهکار یا بستانکار وارد نشده است");
     }
     void rowRulesOfATemporaryVoucher()
     {
         QFETCH(QString, lines);
         QFETCH(QString, message);
-        const QString write = QStringLiteral(
-            "INSERT INTO Tbl_Arm_AccountingDocumentIssueTemp (Company, UserID, Row, RNMoein, RNPersona, "
-            "RNCostCenter, RNProject, Des, Debtor, Creditor) SELECT 1, %1, l.* FROM (VALUES %2) l")
-                                  .arg(Accountant)
-                                  .arg(lines);
+        const QString write =
+            QStringLiteral(
+                "INSERT INTO Tbl_Arm_AccountingDocumentIssueTemp (Company, UserID, Row, RNMoein, RNPersona, "
+                "RNCostCenter, RNProject, Des, Debtor, Creditor) SELECT 1, %1, l.* FROM (VALUES %2) l")
+                .arg(Accountant)
+                .arg(lines);
         QCOMPARE(fUserMessage(write), QString());
         QCOMPARE(fSave(1, 2, QStringLiteral("1403/02/01")), message);
         if (!message.isEmpty()) {
@@ -297,8 +300,9 @@ private Q_SLOTS:
             QCOMPARE(fValue(QStringLiteral("SELECT DocumentStateNo FROM Tbl_Arm_HeadDocumentAccounting")),
                      QStringLiteral("1"));
             // Nor does the user write the stored lines or the state past the save.
-            QVERIFY(fUserMessage(QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 2"))
-                        .startsWith(QStringLiteral("permission denied")));
+            QVERIFY(
+                fUserMessage(QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 2"))
+                    .startsWith(QStringLiteral("permission denied")));
         }
         // Another company's user saves nothing under this company, whatever the lines.
         pAs(Outsider, 4);
@@ -321,7 +325,8 @@ private Q_SLOTS:
         QTest::newRow("cost centre")
             << QStringLiteral("UPDATE Tbl_Acc_DefineCostCenter SET Active = 0 WHERE Company = 1")
             << QStringLiteral("کد مرکز هزینه \"41\" غیر فعال می باشد.");
-        QTest::newRow("activity") << QStringLiteral("UPDATE Tbl_Acc_DefineProject SET Active = 0 WHERE Company = 1")
+        QTest::newRow("activity") << QStringLiteral(
+                                         "UPDATE Tbl_Acc_DefineProject SET Active = 0 WHERE Company = 1")
                                   << QStringLiteral("کد فعالیت \"42\" غیر فعال می باشد.");
         QTest::newRow("the Moein before the activity of its line")
             << QStringLiteral("UPDATE Tbl_Acc_DefineProject SET Active = 0 WHERE Company = 1; UPDATE "
@@ -336,11 +341,12 @@ private Q_SLOTS:
         QFETCH(QString, message);
         pRestoreInstallation();
         QVERIFY(fStored(1, 1, 1, QStringLiteral("1403/06/01")));
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET IssuantID = %1; "
-                                    "UPDATE Tbl_Arm_DetailDocumentAccounting SET RNMoein = 12, RNPersona = 40, "
-                                    "RNCostCenter = 41, RNProject = 42 WHERE Company = 1 AND Row = 1; %2")
-                         .arg(Accountant)
-                         .arg(change)));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET IssuantID = %1; "
+                                "UPDATE Tbl_Arm_DetailDocumentAccounting SET RNMoein = 12, RNPersona = 40, "
+                                "RNCostCenter = 41, RNProject = 42 WHERE Company = 1 AND Row = 1; %2")
+                     .arg(Accountant)
+                     .arg(change)));
         pAs(Accountant);
         QString refusal;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_TakeDocument(1, 1, 1, true)"), {}, &refusal),
@@ -350,24 +356,27 @@ private Q_SLOTS:
             QCOMPARE(fValue(QStringLiteral("SELECT isbusy FROM Tbl_Arm_HeadDocumentAccounting")),
                      QStringLiteral("0"));
             // The save of an edit that was not taken, and the delete, refuse alike.
-            QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO Tbl_Arm_AccountingDocumentIssueTemp (Company, "
-                                                 "UserID, Row, DRecNo, SaveRecord, RNMoein, Des, Debtor, "
-                                                 "Creditor) VALUES (1, ?, 1, 11, 1, 10, 'شرح', 7, 0), (1, ?, 2, "
-                                                 "0, 1, 10, 'شرح', 0, 7)"),
-                                  {Accountant, Accountant}),
-                     QString());
+            QCOMPARE(
+                fUserMessage(QStringLiteral("INSERT INTO Tbl_Arm_AccountingDocumentIssueTemp (Company, "
+                                            "UserID, Row, DRecNo, SaveRecord, RNMoein, Des, Debtor, "
+                                            "Creditor) VALUES (1, ?, 1, 11, 1, 10, 'شرح', 7, 0), (1, ?, 2, "
+                                            "0, 1, 10, 'شرح', 0, 7)"),
+                             {Accountant, Accountant}),
+                QString());
             QCOMPARE(fSave(1, 1, QStringLiteral("1403/06/01"), 1), message);
             QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DeleteDocument(1, 1, 1)")), message);
             QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Arm_DetailDocumentAccounting WHERE "
                                            "Debtor = 100")),
                      QStringLiteral("1"));
             pRestoreInstallation();
-            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 1; UPDATE "
-                                        "Tbl_Acc_DefinePersona SET Active = 1; UPDATE Tbl_Acc_DefineCostCenter "
-                                        "SET Active = 1; UPDATE Tbl_Acc_DefineProject SET Active = 1")));
+            QVERIFY(
+                fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 1; UPDATE "
+                                    "Tbl_Acc_DefinePersona SET Active = 1; UPDATE Tbl_Acc_DefineCostCenter "
+                                    "SET Active = 1; UPDATE Tbl_Acc_DefineProject SET Active = 1")));
             pAs(Accountant);
-            QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_TakeDocument(1, 1, 1, true)"), {}, &refusal),
-                     QString());
+            QCOMPARE(
+                fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_TakeDocument(1, 1, 1, true)"), {}, &refusal),
+                QString());
             QCOMPARE(refusal, QString());
         }
     }
@@ -380,12 +389,13 @@ private Q_SLOTS:
         pRestoreInstallation();
         QVERIFY(fStored(1, 1, 1, QStringLiteral("1403/06/01")));
         QVERIFY(fStored(2, 1, 2, QStringLiteral("1403/06/01")));
-        QVERIFY(fRun(QStringLiteral(
-            "UPDATE Tbl_Arm_HeadDocumentAccounting SET IssuantID = %1;"
-            "INSERT INTO Acc.Tbl_Arm_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
-            "FileStock, Tag) VALUES (1, 1, 1, 'pdf', 'a', 'x', 1), (2, 2, 1, 'pdf', 'b', 'x', 1), "
-            "(3, 1, 1, 'pdf', 'c', 'x', 2)")
-                         .arg(Accountant)));
+        QVERIFY(fRun(
+            QStringLiteral(
+                "UPDATE Tbl_Arm_HeadDocumentAccounting SET IssuantID = %1;"
+                "INSERT INTO Acc.Tbl_Arm_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
+                "FileStock, Tag) VALUES (1, 1, 1, 'pdf', 'a', 'x', 1), (2, 2, 1, 'pdf', 'b', 'x', 1), "
+                "(3, 1, 1, 'pdf', 'c', 'x', 2)")
+                .arg(Accountant)));
         pAs(Accountant);
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DeleteDocument(1, 1, 1)")), QString());
         pRestoreInstallation();
