@@ -43,9 +43,6 @@
 #include <QToolBar>
 #include <QToolTip>
 
-const QString UnknownCodeHint =
-    QStringLiteral("این کد در فهرست نیست یا فعال نیست؛ کد را درست کنید یا با F7 از فهرست انتخاب کنید.");
-
 namespace {
 const QString HeadTable = QStringLiteral("[dbo].[Tbl_Acc_HeadDocumentAccounting]");
 const QString DocumentQuote = QStringLiteral("\"");
@@ -59,22 +56,6 @@ struct LineColumn
     int width;
     bool picker;
 };
-const LineColumn LineColumns[] = {{"Row", "رديف", 40, false},
-                                  {"CodeMoein", "معين", 90, true},
-                                  {"CodeFormal", "تفضيلي", 90, true},
-                                  {"CodeCostCenter", "مرکز مسئوليت", 90, true},
-                                  {"CodeProject", "فعالیت", 80, true},
-                                  {"Des", "توضيحات", 260, true},
-                                  {"Debtor", "بدهکار", 120, false},
-                                  {"Creditor", "بستانکار", 120, false},
-                                  {"CodeValuta", "ارز", 60, true},
-                                  {"CurEqualRate", "نرخ برابری ارز", 90, false},
-                                  {"VDebtor", "بدهکار(ارزي)", 100, false},
-                                  {"VCreditor", "بستانکار(ارزي)", 100, false},
-                                  {"DateDetection", "تاريخ پيگيري", 80, false},
-                                  {"NoDetection", "شماره پيگيري", 80, false},
-                                  {"NameArm", "شعبه", 100, true}};
-
 const LineColumn DocumentListColumns[] = {{"DocumentDate", "تاريخ", 80, false},
                                           {"DocumentNo", "شماره سند", 70, false},
                                           {"AdvertNo", "شماره عطف", 70, false},
@@ -364,36 +345,13 @@ void TForm_Acc_Document::pBuild()
     MyDBGrid_Exportation->SetDataSource(ADO_Exportation);
     // Several lines are chosen for a copy or a swap of sides.
     MyDBGrid_Exportation->SetOptions(MyDBGrid_Exportation->Options() | dgMultiSelect);
-    for (const LineColumn &c : LineColumns) {
-        TColumn *column = MyDBGrid_Exportation->Columns().Add();
-        column->SetFieldName(QLatin1String(c.field));
-        column->Title().SetCaption(QString::fromUtf8(c.title));
-        column->SetWidth(c.width);
-        if (c.picker) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
-        const QString f = QLatin1String(c.field);
-        if (f == QLatin1String("Debtor") || f == QLatin1String("Creditor")) {
-            column->SetUseSaparator(true);
-            column->SetLenDeci(Session.BaseCurrencyDecimals > 0 ? 3 : 0);
-        } else if (f.startsWith(QLatin1String("V"))) {
-            column->SetUseSaparator(true);
-            column->SetLenDeci(4);
-        } else if (f == QLatin1String("CurEqualRate")) {
-            column->SetUseSaparator(true);
-            column->SetLenDeci(2);
-        }
-    }
-    MyDBGrid_Exportation->installEventFilter(this);
+    pAddLineColumns(MyDBGrid_Exportation);
     // Installed after the base's, so it is asked first when the window closes.
     installEventFilter(this);
-    connect(MyDBGrid_Exportation->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
-                // At once, the grid having closed the editor: a move left for later would let keys typed
-                // meanwhile land in the cell just left.
-                if (hint == QAbstractItemDelegate::SubmitModelCache) pRunJump();
-            });
+    vLineEntry = new VoucherLineEntry(
+        this, ADO_Exportation, MyDBGrid_Exportation, [this] { return fEditing(); },
+        QStringLiteral("Acc_DefineMoein"));
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnColEnter, this, [this] { pManageGrid(); });
-    connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, this,
-            [this] { pShowList(MyDBGrid_Exportation->SelectedField()); });
     connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
     connect(ADO_Exportation, &TAcc_DocumentLines::linesChanged, this, [this] {
         pManageGrid();
@@ -459,11 +417,7 @@ void TForm_Acc_Document::pBuild()
         "AcCopyColume", QStringLiteral("کپي کردن ستون بالا"),
         [this] { ADO_Exportation->pCopyFromAbove(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F4);
     AclCopyRow = fAddAction(
-        "AclCopyRow", QStringLiteral("کپي کردن سطر بالا"),
-        [this] {
-            for (const LineColumn &c : LineColumns)
-                ADO_Exportation->pCopyFromAbove(QLatin1String(c.field));
-        },
+        "AclCopyRow", QStringLiteral("کپي کردن سطر بالا"), [this] { ADO_Exportation->pCopyLineFromAbove(); },
         Qt::Key_F5);
     AclChangeColumn = fAddAction(
         "AclChangeColumn", QStringLiteral("جابجایی بدهکار و بستانکار"),
@@ -490,8 +444,7 @@ void TForm_Acc_Document::pBuild()
                                    [this] { AclAccountPerusalExecute(); });
     AclAccountPerusal->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine")));
     AcShowList = fAddAction(
-        "AcShowList", QStringLiteral("نمايش فرم انتخاب"),
-        [this] { pShowList(MyDBGrid_Exportation->SelectedField()); }, Qt::Key_F7);
+        "AcShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { vLineEntry->pPick(); }, Qt::Key_F7);
     const QString calculator = fCalculator();
     AclCalc = fAddAction("AclCalc", QStringLiteral("ماشين حساب"),
                          [calculator] { QProcess::startDetached(calculator, {}); });
@@ -623,10 +576,11 @@ void TForm_Acc_Document::pBuild()
             action->setToolTip(action->text() + QStringLiteral(" (") +
                                action->shortcut().toString(QKeySequence::NativeText) + u')');
     // Header keys: Enter walks the header and ends in the lines.
-    for (QWidget *w : {static_cast<QWidget *>(MyEdit_DocumentDate), static_cast<QWidget *>(DBLookup_Arm),
-                       static_cast<QWidget *>(DBLookup_DocumentSpecies),
-                       static_cast<QWidget *>(MyEdit_Attach), static_cast<QWidget *>(MyEdit_DocumentDes)})
-        w->installEventFilter(this);
+    vLineEntry->pJumpOnEnter(MyEdit_DocumentDate, {DBLookup_Arm, DBLookup_DocumentSpecies});
+    vLineEntry->pJumpOnEnter(DBLookup_Arm, {DBLookup_DocumentSpecies});
+    vLineEntry->pJumpOnEnter(DBLookup_DocumentSpecies, {MyEdit_Attach});
+    vLineEntry->pJumpOnEnter(MyEdit_Attach, {MyDBGrid_Exportation});
+    vLineEntry->pJumpOnEnter(MyEdit_DocumentDes, {MyDBGrid_Exportation});
     connect(AclOk, &QAction::enabledChanged, this, [this] { pLockVoucher(); });
     connect(DBLookup_DocumentSpecies, &QComboBox::currentIndexChanged, this, [this] {
         ADO_Exportation->vSpecies = fCurrentSpecies();
@@ -643,17 +597,9 @@ void TForm_Acc_Document::pManagerForm()
     const bool detection = fActiveDetection();
     ADO_Exportation->vBranches = vBranches;
     ADO_Exportation->vCurrency = vCurrency;
-    ADO_Exportation->vChooseFormal = [this](const QList<int> &keys) { return fChooseFormal(keys); };
     DBLookup_Arm->setVisible(vBranches);
     Label_Arm->setVisible(vBranches);
-    for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i) {
-        TColumn *c = MyDBGrid_Exportation->Columns()[i];
-        const QString f = c->FieldName();
-        if (QStringList{"CodeValuta", "CurEqualRate", "VDebtor", "VCreditor"}.contains(f))
-            c->SetVisible(vCurrency);
-        if (QStringList{"DateDetection", "NoDetection"}.contains(f)) c->SetVisible(detection);
-        if (f == QLatin1String("NameArm")) c->SetVisible(vBranches);
-    }
+    pShowLineColumns(MyDBGrid_Exportation, vCurrency, detection, vBranches);
     for (int i = 0; i < MyDBGrid_ListHead->Columns().Count(); ++i)
         if (MyDBGrid_ListHead->Columns()[i]->FieldName() == QLatin1String("NameArmAccounting"))
             MyDBGrid_ListHead->Columns()[i]->SetVisible(vBranches);
@@ -859,67 +805,6 @@ void TForm_Acc_Document::pSumRecord()
     Label_VRemain->setText((t.VDebtor - t.VCreditor).toString());
 }
 
-// The grid's keys
-
-QString TForm_Acc_Document::fFieldOf(int column) const
-{
-    return MyDBGrid_Exportation->Columns()[column]->FieldName();
-}
-
-void TForm_Acc_Document::pRunJump()
-{
-    if (!fEditing()) return;
-    pManageJump();
-    // The cell's editor is gone with the focus it held: the next key must reach the grid again.
-    MyDBGrid_Exportation->setFocus();
-}
-
-void TForm_Acc_Document::pManageJump()
-{
-    DataSet &lines = *ADO_Exportation;
-    if (lines.isEmpty()) return;
-    lines.checkBrowseMode();
-    const int current = std::max(MyDBGrid_Exportation->SelectedIndex(), 0);
-    const QString field = fFieldOf(current);
-    static const QHash<QString, QString> Names = {{"CodeMoein", "NameMoein"},
-                                                  {"CodeFormal", "NameFormal"},
-                                                  {"CodeCostCenter", "NameCostCenter"},
-                                                  {"CodeProject", "NameProject"},
-                                                  {"CodeValuta", "NameValuta"}};
-    if (Names.contains(field) && lines.value(Names.value(field)).toString().isEmpty()) {
-        // Staying put without a word left the user to learn of a mistyped code only at the save.
-        if (!lines.value(field).toString().trimmed().isEmpty()) {
-            const QModelIndex cell = MyDBGrid_Exportation->currentIndex();
-            const QRect rect = MyDBGrid_Exportation->visualRect(cell);
-            QToolTip::showText(MyDBGrid_Exportation->viewport()->mapToGlobal(rect.bottomLeft()),
-                               UnknownCodeHint, MyDBGrid_Exportation->viewport(), rect);
-        }
-        return;
-    }
-    const QStringList editable = ADO_Exportation->fEditableFields();
-    auto columnOf = [this](const QString &name) {
-        for (int i = 0; i < MyDBGrid_Exportation->Columns().Count(); ++i)
-            if (fFieldOf(i) == name) return i;
-        return -1;
-    };
-    if (field == QLatin1String("Des")) {
-        const int essence = lines.value(QStringLiteral("EssenceAccount")).toInt();
-        const QString to = (essence == 0 || essence == 1 || essence == 3) ? QStringLiteral("Debtor")
-                                                                          : QStringLiteral("Creditor");
-        if (editable.contains(to)) return MyDBGrid_Exportation->SetSelectedIndex(columnOf(to));
-    }
-    for (int i = current + 1; i < MyDBGrid_Exportation->Columns().Count(); ++i) {
-        TColumn *c = MyDBGrid_Exportation->Columns()[i];
-        if (c->Visible() && editable.contains(c->FieldName()))
-            return MyDBGrid_Exportation->SetSelectedIndex(i);
-    }
-    if (lines.recNo() == lines.recordCount())
-        ADO_Exportation->pAppendLine();
-    else
-        lines.next();
-    MyDBGrid_Exportation->SetSelectedIndex(columnOf(QStringLiteral("CodeMoein")));
-}
-
 bool TForm_Acc_Document::eventFilter(QObject *watched, QEvent *event)
 {
     // Leaving an edit: a temporary voucher, or when it is refused a note; the base's own question then
@@ -945,62 +830,7 @@ bool TForm_Acc_Document::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        // An open cell editor takes its own Enter: it is written and the move follows its closing
-        // (pRunJump); the Enter it passes on to the grid is not a second one.
-        if (enter && watched == MyDBGrid_Exportation && fEditing()) {
-            // (The grid counts as its own ancestor: only a cell editor inside it holds the move back.)
-            QWidget *focus = QApplication::focusWidget();
-            if (focus == MyDBGrid_Exportation || !MyDBGrid_Exportation->isAncestorOf(focus)) pManageJump();
-            return true;
-        }
-        if (enter && fEditing()) {
-            QWidget *next = nullptr;
-            if (watched == MyEdit_DocumentDate)
-                next = vBranches ? static_cast<QWidget *>(DBLookup_Arm) : DBLookup_DocumentSpecies;
-            else if (watched == DBLookup_Arm)
-                next = DBLookup_DocumentSpecies;
-            else if (watched == DBLookup_DocumentSpecies)
-                next = MyEdit_Attach;
-            else if (watched == MyEdit_Attach || watched == MyEdit_DocumentDes)
-                next = MyDBGrid_Exportation;
-            if (next) {
-                fSetFocus(next);
-                return true;
-            }
-        }
-    }
     return TFormBase::eventFilter(watched, event);
-}
-
-// Pickers
-
-int TForm_Acc_Document::fChooseFormal(const QList<int> &keys)
-{
-    QStringList ids;
-    for (int key : keys)
-        ids << QString::number(key);
-    TForm_MultiList list(this);
-    list.FormInit(
-        QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
-        QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
-        QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {ids.join(u',')}, false);
-    fShowFormModal(list);
-    const QList<int> chosen = list.fChosenRecNos();
-    if (chosen.isEmpty()) return 0;
-    list.ADO_MultiList->setRecNo(chosen.first());
-    return list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
-}
-
-void TForm_Acc_Document::pShowList(const QString &field)
-{
-    Q_UNUSED(field)
-    if (!fEditing()) return;
-    if (fPickLineCell(this, *ADO_Exportation, *MyDBGrid_Exportation, QStringLiteral("Acc_DefineMoein")) ==
-        QLatin1String("Des"))
-        pManageJump();
 }
 
 // The voucher's actions

@@ -46,8 +46,6 @@ bool fErrorValue(TMyEdit *date, const VoucherTotals &totals, bool vInterim, cons
 bool fErrorRow(DataSet &lines, TMyDBGrid *grid, int species, bool branches, bool currency);
 // True, with its message, when a line's account code is not a number.
 bool fErrorRowMemo(DataSet &lines);
-// The hint beside a code cell when Enter stays on it because its list has no such active code.
-extern const QString UnknownCodeHint;
 // A voucher's rial amount as the voucher windows show it (decimals only with a base currency that has them).
 QString fVoucherAmount(const Money &m);
 // The refusal when the user lacks the branch's right (access "AccessEdit" or "AccessDelete"); empty when
@@ -201,17 +199,12 @@ private:
     void pManagerForm();
     void pLockVoucher();
     void pManageGrid();
-    void pManageJump();
-    void pRunJump();
     void pReadVoucherList();
-    int fChooseFormal(const QList<int> &keys);
     void pSumRecord();
-    void pShowList(const QString &field);
     void pOpenWindow(const QString &formClass);
     QString fRefusal(const QString &access) const;
     int fCurrentArm() const;
     int fCurrentSpecies() const;
-    QString fFieldOf(int column) const;
 
     ColumnFilter vFilter;
     QList<QVariantList> vBookMarkArray;
@@ -219,6 +212,7 @@ private:
     bool vReportView = false;
     bool vBranches = false;
     bool vCurrency = false;
+    VoucherLineEntry *vLineEntry = nullptr;
 };
 
 // Registers the window and its hooks (the voucher of a report line).

@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
@@ -9,11 +10,18 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QToolTip>
+
+const QString UnknownCodeHint =
+    QStringLiteral("این کد در فهرست نیست یا فعال نیست؛ کد را درست کنید یا با F7 از فهرست انتخاب کنید.");
 
 namespace {
 const QString AccStaging = QStringLiteral("Tbl_Acc_AccountingDocumentIssueTemp");
@@ -87,6 +95,19 @@ void pRowSql(const QString &sql, int key, const QVariantList &before = {})
 {
     pExecSQL(sql + OwnRow, before + QVariantList{key, Session.CompanyCode, Session.UserCode});
 }
+
+// Copies those columns of the line with that key from the line before it.
+void pCopyAbove(const QString &staging, const QString &columns, int key)
+{
+    QString source = columns;
+    source.replace(QRegularExpression(QStringLiteral("(\\w+)")), QStringLiteral("s.\\1"));
+    pRowSql(QStringLiteral("UPDATE %1 t SET (%2) = (SELECT %3 FROM %1 s WHERE s.Company = t.Company AND "
+                           "s.UserID = t.UserID AND (s.Row, s.AutoNumber) < (t.Row, t.AutoNumber) ORDER BY "
+                           "s.Row DESC, s.AutoNumber DESC LIMIT 1), SaveRecord = 1")
+                .arg(staging, columns + QStringLiteral(", AutoNumber"),
+                     source + QStringLiteral(", t.AutoNumber")),
+            key);
+}
 } // namespace
 
 QString fListFormal(const QString &tokens)
@@ -153,6 +174,20 @@ bool TAcc_DocumentLines::setData(const QModelIndex &index, const QVariant &value
 {
     if (role != Qt::EditRole || !index.isValid()) return DataSet::setData(index, value, role);
     const QString field = fieldNames().value(index.column());
+    if (vNumericCodes) {
+        static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
+        static const QHash<QString, QString> Refusals = {
+            {QStringLiteral("codemoein"), QStringLiteral("کد معین را بصورت عددی وارد نمایید")},
+            {QStringLiteral("codeformal"), QStringLiteral("کد تفضیلی را بصورت عددی وارد نمایید")},
+            {QStringLiteral("codecostcenter"), QStringLiteral("کد مرکز مسئولیت را بصورت عددی وارد نمایید")},
+            {QStringLiteral("codeproject"), QStringLiteral("کد مرکز فعالیت را بصورت عددی وارد نمایید")}};
+        const QString refusal = Refusals.value(field.toLower());
+        if (!refusal.isEmpty() && !digits.match(value.toString().trimmed()).hasMatch()) {
+            if (state() != State::Browse) cancel();
+            pMsgError(refusal);
+            return false;
+        }
+    }
     try {
         pSetCell(field, value);
         return true;
@@ -424,14 +459,19 @@ void TAcc_DocumentLines::pCopyFromAbove(const QString &field)
     const QString f = field.toLower();
     if (OtherSide.contains(f))
         pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(vStaging, OtherSide.value(f)), key);
-    QString source = columns;
-    source.replace(QRegularExpression(QStringLiteral("(\\w+)")), QStringLiteral("s.\\1"));
-    pRowSql(QStringLiteral("UPDATE %1 t SET (%2) = (SELECT %3 FROM %1 s WHERE s.Company = t.Company AND "
-                           "s.UserID = t.UserID AND (s.Row, s.AutoNumber) < (t.Row, t.AutoNumber) ORDER BY "
-                           "s.Row DESC, s.AutoNumber DESC LIMIT 1), SaveRecord = 1")
-                .arg(vStaging, columns + QStringLiteral(", AutoNumber"),
-                     source + QStringLiteral(", t.AutoNumber")),
-            key);
+    pCopyAbove(vStaging, columns, key);
+    pRefresh();
+}
+
+void TAcc_DocumentLines::pCopyLineFromAbove()
+{
+    // One statement for the whole line: copied field by field, each amount would clear its other side
+    // again (the credit's copy wiping the debit just copied).
+    QStringList columns;
+    for (const QString &field : fLineColumnFields())
+        if (const QString group = CopyGroups.value(field.toLower()); !group.isEmpty()) columns << group;
+    if (columns.isEmpty() || isEmpty() || recNo() < 2) return;
+    pCopyAbove(vStaging, columns.join(QStringLiteral(", ")), fCurrentKey());
     pRefresh();
 }
 
@@ -622,11 +662,7 @@ VoucherLineTools fAddLineTools(const VoucherActionFactory &add, QAction *ok, TAc
         "AcCopyColume", QStringLiteral("کپي کردن ستون بالا"),
         [&lines, &grid] { lines->pCopyFromAbove(grid->SelectedField()); }, QKeySequence(Qt::Key_F4));
     QAction *copyRow = add(
-        "AclCopyRow", QStringLiteral("کپي سطر بالا"),
-        [&lines] {
-            for (const char *field : {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject", "Des"})
-                lines->pCopyFromAbove(QLatin1String(field));
-        },
+        "AclCopyRow", QStringLiteral("کپي سطر بالا"), [&lines] { lines->pCopyLineFromAbove(); },
         QKeySequence(Qt::Key_F5));
     QAction *swap = add(
         "AclChangeColumn", QStringLiteral("جابجايي بدهکار و بستانکار"),
@@ -752,4 +788,200 @@ QString fPickLineCell(QWidget *owner, TAcc_DocumentLines &lines, TMyDBGrid &grid
         lines.pSetCell(name, row.value(p.code));
     }
     return name;
+}
+
+namespace {
+// The columns of the lines grid: field, title, width, with a picker.
+struct LineColumn
+{
+    const char *field;
+    const char *title;
+    int width;
+    bool picker;
+};
+const LineColumn LineColumns[] = {{"Row", "رديف", 40, false},
+                                  {"CodeMoein", "معين", 90, true},
+                                  {"CodeFormal", "تفضيلي", 90, true},
+                                  {"CodeCostCenter", "مرکز مسئوليت", 90, true},
+                                  {"CodeProject", "فعالیت", 80, true},
+                                  {"Des", "توضيحات", 260, true},
+                                  {"Debtor", "بدهکار", 120, false},
+                                  {"Creditor", "بستانکار", 120, false},
+                                  {"CodeValuta", "ارز", 60, true},
+                                  {"CurEqualRate", "نرخ برابری ارز", 90, false},
+                                  {"VDebtor", "بدهکار(ارزي)", 100, false},
+                                  {"VCreditor", "بستانکار(ارزي)", 100, false},
+                                  {"DateDetection", "تاريخ پيگيري", 80, false},
+                                  {"NoDetection", "شماره پيگيري", 80, false},
+                                  {"NameArm", "شعبه", 100, true}};
+} // namespace
+
+const QStringList &fLineColumnFields()
+{
+    static const QStringList fields = [] {
+        QStringList list;
+        for (const LineColumn &c : LineColumns)
+            list << QLatin1String(c.field);
+        return list;
+    }();
+    return fields;
+}
+
+void pAddLineColumns(TMyDBGrid *grid)
+{
+    for (const LineColumn &c : LineColumns) {
+        TColumn *column = grid->Columns().Add();
+        column->SetFieldName(QLatin1String(c.field));
+        column->Title().SetCaption(QString::fromUtf8(c.title));
+        column->SetWidth(c.width);
+        if (c.picker) column->SetButtonStyle(TColumnButtonStyle::cbsEllipsis);
+        const QString f = QLatin1String(c.field);
+        if (f == QLatin1String("Debtor") || f == QLatin1String("Creditor")) {
+            column->SetUseSaparator(true);
+            column->SetLenDeci(Session.BaseCurrencyDecimals > 0 ? 3 : 0);
+        } else if (f.startsWith(QLatin1String("V"))) {
+            column->SetUseSaparator(true);
+            column->SetLenDeci(4);
+        } else if (f == QLatin1String("CurEqualRate")) {
+            column->SetUseSaparator(true);
+            column->SetLenDeci(2);
+        }
+    }
+}
+
+void pShowLineColumns(TMyDBGrid *grid, bool currency, bool detection, bool branches)
+{
+    for (int i = 0; i < grid->Columns().Count(); ++i) {
+        TColumn *c = grid->Columns()[i];
+        const QString f = c->FieldName();
+        if (QStringList{"CodeValuta", "CurEqualRate", "VDebtor", "VCreditor"}.contains(f))
+            c->SetVisible(currency);
+        if (QStringList{"DateDetection", "NoDetection"}.contains(f)) c->SetVisible(detection);
+        if (f == QLatin1String("NameArm")) c->SetVisible(branches);
+    }
+}
+
+VoucherLineEntry::VoucherLineEntry(QWidget *owner, TAcc_DocumentLines *lines, TMyDBGrid *grid,
+                                   std::function<bool()> editing, const QString &moeinPopup)
+    : QObject(owner), vOwner(owner), vLines(lines), vGrid(grid), vEditing(std::move(editing)),
+      vMoeinPopup(moeinPopup)
+{
+    lines->vChooseFormal = [this](const QList<int> &keys) { return fChooseFormal(keys); };
+    grid->installEventFilter(this);
+    connect(grid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+                // At once, the grid having closed the editor: a move left for later would let keys typed
+                // meanwhile land in the cell just left.
+                if (hint == QAbstractItemDelegate::SubmitModelCache) pRunJump();
+            });
+    connect(grid, &TMyDBGrid::OnEditButtonClick, this, [this] { pPick(); });
+}
+
+void VoucherLineEntry::pRunJump()
+{
+    if (!vEditing()) return;
+    pManageJump();
+    // The cell's editor is gone with the focus it held: the next key must reach the grid again.
+    vGrid->setFocus();
+}
+
+void VoucherLineEntry::pManageJump()
+{
+    DataSet &lines = *vLines;
+    if (lines.isEmpty()) return;
+    lines.checkBrowseMode();
+    const int current = std::max(vGrid->SelectedIndex(), 0);
+    auto fieldOf = [this](int column) { return vGrid->Columns()[column]->FieldName(); };
+    const QString field = fieldOf(current);
+    static const QHash<QString, QString> Names = {{"CodeMoein", "NameMoein"},
+                                                  {"CodeFormal", "NameFormal"},
+                                                  {"CodeCostCenter", "NameCostCenter"},
+                                                  {"CodeProject", "NameProject"},
+                                                  {"CodeValuta", "NameValuta"}};
+    if (Names.contains(field) && lines.value(Names.value(field)).toString().isEmpty()) {
+        // Staying put without a word left the user to learn of a mistyped code only at the save.
+        if (!lines.value(field).toString().trimmed().isEmpty()) {
+            const QModelIndex cell = vGrid->currentIndex();
+            const QRect rect = vGrid->visualRect(cell);
+            QToolTip::showText(vGrid->viewport()->mapToGlobal(rect.bottomLeft()), UnknownCodeHint,
+                               vGrid->viewport(), rect);
+        }
+        return;
+    }
+    const QStringList editable = vLines->fEditableFields();
+    auto columnOf = [&](const QString &name) {
+        for (int i = 0; i < vGrid->Columns().Count(); ++i)
+            if (fieldOf(i) == name) return i;
+        return -1;
+    };
+    if (field == QLatin1String("Des")) {
+        const int essence = lines.value(QStringLiteral("EssenceAccount")).toInt();
+        const QString to = (essence == 0 || essence == 1 || essence == 3) ? QStringLiteral("Debtor")
+                                                                          : QStringLiteral("Creditor");
+        if (editable.contains(to)) return vGrid->SetSelectedIndex(columnOf(to));
+    }
+    for (int i = current + 1; i < vGrid->Columns().Count(); ++i) {
+        TColumn *c = vGrid->Columns()[i];
+        if (c->Visible() && editable.contains(c->FieldName())) return vGrid->SetSelectedIndex(i);
+    }
+    if (lines.recNo() == lines.recordCount())
+        vLines->pAppendLine();
+    else
+        lines.next();
+    vGrid->SetSelectedIndex(columnOf(QStringLiteral("CodeMoein")));
+}
+
+void VoucherLineEntry::pPick()
+{
+    if (!vEditing()) return;
+    if (fPickLineCell(vOwner, *vLines, *vGrid, vMoeinPopup) == QLatin1String("Des")) pManageJump();
+}
+
+int VoucherLineEntry::fChooseFormal(const QList<int> &keys) const
+{
+    QStringList ids;
+    for (int key : keys)
+        ids << QString::number(key);
+    TForm_MultiList list(vOwner);
+    list.FormInit(
+        QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
+        QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
+        QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {ids.join(u',')}, false);
+    fShowFormModal(list);
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) return 0;
+    list.ADO_MultiList->setRecNo(chosen.first());
+    return list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
+}
+
+void VoucherLineEntry::pJumpOnEnter(QWidget *from, const QList<QWidget *> &to)
+{
+    vJumps.insert(from, to);
+    from->installEventFilter(this);
+}
+
+bool VoucherLineEntry::eventFilter(QObject *watched, QEvent *event)
+{
+    if (vJumps.contains(watched) && event->type() == QEvent::KeyPress && vEditing()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            for (QWidget *next : vJumps.value(watched))
+                if (!next->isHidden()) {
+                    fSetFocus(next);
+                    return true;
+                }
+        }
+    }
+    if (watched == vGrid && event->type() == QEvent::KeyPress && vEditing()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // An open cell editor takes its own Enter: it is written and the move follows its closing
+        // (pRunJump); the Enter it passes on to the grid is not a second one.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            // (The grid counts as its own ancestor: only a cell editor inside it holds the move back.)
+            QWidget *focus = QApplication::focusWidget();
+            if (focus == vGrid || !vGrid->isAncestorOf(focus)) pManageJump();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

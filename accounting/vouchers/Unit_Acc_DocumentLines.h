@@ -92,6 +92,49 @@ VoucherLineTools fAddLineTools(const VoucherActionFactory &add, QAction *ok, TAc
 // typed. Answers the field written, empty when the column has no picker or nothing was chosen.
 QString fPickLineCell(QWidget *owner, TAcc_DocumentLines &lines, TMyDBGrid &grid, const QString &moeinPopup);
 
+// The lines grid's columns, in the order the Enter jump walks them (code cells with a pick button), and
+// which of the currency, follow-up and branch columns are shown.
+void pAddLineColumns(TMyDBGrid *grid);
+void pShowLineColumns(TMyDBGrid *grid, bool currency, bool detection, bool branches);
+// The fields F5 copies from the line above: every column of the grid's.
+const QStringList &fLineColumnFields();
+// The hint beside a code cell when Enter stays on it because its list has no such active code.
+extern const QString UnknownCodeHint;
+
+// What a voucher window's lines grid does while the voucher is edited, the same in every ledger: Enter
+// writes the cell and moves to the next cell the line takes (from the description to its nature's amount
+// side; past the last, the next line, a new one after the last) and stays on a code its list lacks; F7
+// (pick) and a cell's pick button open the column's picker; and detail accounts sharing a typed code are
+// chosen among. Installed on the window's grid over its lines.
+class VoucherLineEntry : public QObject
+{
+    Q_OBJECT
+
+public:
+    VoucherLineEntry(QWidget *owner, TAcc_DocumentLines *lines, TMyDBGrid *grid,
+                     std::function<bool()> editing, const QString &moeinPopup);
+    // The jump from the current cell, as Enter makes it.
+    void pManageJump();
+    // The current column's picker (F7), then the jump after a standard description.
+    void pPick();
+    // The chooser among detail accounts of those keys; 0 when none was chosen.
+    int fChooseFormal(const QList<int> &keys) const;
+    // Enter in from, while editing, moves to the first of to that is not hidden.
+    void pJumpOnEnter(QWidget *from, const QList<QWidget *> &to);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void pRunJump();
+    QWidget *vOwner;
+    TAcc_DocumentLines *vLines;
+    TMyDBGrid *vGrid;
+    std::function<bool()> vEditing;
+    QString vMoeinPopup;
+    QHash<QObject *, QList<QWidget *>> vJumps;
+};
+
 class TAcc_DocumentLines : public DataSet
 {
     Q_OBJECT
@@ -122,6 +165,8 @@ public:
     void pMoveLine(int step);
     // Copies a field's group (the Moein with its names, an amount, ...) from the line above.
     void pCopyFromAbove(const QString &field);
+    // Copies every column's group from the line above (the amounts as they stand there).
+    void pCopyLineFromAbove();
     // Moves the current line's amount (debit or credit, rial or currency) to the other side.
     void pSwapSides(const QString &field);
     // Moves the amounts of each line at those model rows to the other side (rial and currency alike).
@@ -148,6 +193,8 @@ public:
     int vArm = 0;
     // Chooses among detail accounts that share a typed code: gets their RecNos, returns the chosen (0: none).
     std::function<int(const QList<int> &)> vChooseFormal;
+    // Codes typed in the four code cells are refused unless they are digits (the group ledger's lines).
+    bool vNumericCodes = false;
 
 Q_SIGNALS:
     void linesChanged();

@@ -56,20 +56,14 @@ TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent
             pChooseUser(list.ADO_List.value(QStringLiteral("UserID")).toInt(),
                         list.ADO_List.value(QStringLiteral("UserName")).toString());
     });
-    QAction *copy =
-        fAddAction("AclCopy", QStringLiteral("کپی دسترسی کاربر"), [this] { ClipBoard_UserID = vUserID; });
-    QAction *paste = fAddAction("AclPaste", QStringLiteral("الصاق دسترسی ها"), [this] {
-        if (ClipBoard_UserID == 0 || vUserID == 0 || ClipBoard_UserID == vUserID) return;
-        try {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SetUserRights(?, ?, (SELECT array_agg(r.RecNo) FROM "
-                                    "dbo.Fun_Arm_UserRights(?, ?, ?) r WHERE r.Held), true)"),
-                     {vCompany, vUserID, vCompany, ClipBoard_UserID,
-                      -ListBox_Systems->currentItem()->data(Qt::UserRole).toInt()});
-        } catch (const SqlError &e) {
-            pMsgSqlError(e);
-        }
-        pLoadModule();
+    QAction *copy = fAddAction("AclCopy", QStringLiteral("کپی دسترسی کاربر"), [this] {
+        ClipBoard_UserID = vUserID;
+        ClipBoard_UserName = vUserName;
+        AclPaste->setEnabled(ClipBoard_UserID != 0);
     });
+    AclPaste = fAddAction("AclPaste", QStringLiteral("الصاق دسترسی ها"), [this] { AclPasteExecute(); });
+    AclPaste->setEnabled(false);
+    QAction *paste = AclPaste;
     toolBar->addActions({choose, copy, paste, AclExit});
     TreeView_Company = new QTreeWidget(this);
     TreeView_Company->setObjectName(QStringLiteral("TreeView_Company"));
@@ -109,6 +103,11 @@ void TForm_Arm_Main_DefineAccessUser::pChooseCompany(int company)
 {
     vCompany = company;
     vUserID = 0;
+    vUserName.clear();
+    // A remembered user is one of the company's.
+    ClipBoard_UserID = 0;
+    ClipBoard_UserName.clear();
+    AclPaste->setEnabled(false);
     Label_User->clear();
     TreeView_Access->clear();
     ListBox_Systems->clear();
@@ -123,9 +122,34 @@ void TForm_Arm_Main_DefineAccessUser::pChooseCompany(int company)
     if (ListBox_Systems->count() > 0) ListBox_Systems->setCurrentRow(0);
 }
 
+void TForm_Arm_Main_DefineAccessUser::AclPasteExecute()
+{
+    if (ClipBoard_UserID == 0) {
+        pMsgError(QStringLiteral("هیچ کاربری برای کپی کردن انتخاب نشده!"));
+        return;
+    }
+    if (vUserID == 0) return;
+    if (ClipBoard_UserID == vUserID) {
+        pMsgError(QStringLiteral("کاربر \" ") + vUserName + QStringLiteral(" \"  برای کپی کردن انتخاب شده!"));
+        return;
+    }
+    if (fMsgYesNo(QStringLiteral("دسترسی های کاربر \"") + ClipBoard_UserName +
+                  QStringLiteral(" \" کپی شود؟")) != mrYes)
+        return;
+    // Every module's rights at once, all or none.
+    try {
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(?, ?, ?)"),
+                 {vCompany, ClipBoard_UserID, vUserID});
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pLoadModule();
+}
+
 void TForm_Arm_Main_DefineAccessUser::pChooseUser(int userId, const QString &name)
 {
     vUserID = userId;
+    vUserName = name;
     Label_User->setText(QStringLiteral("کاربر : ") + name);
     pLoadModule();
 }

@@ -21,6 +21,8 @@ public:
     void pChooseCompany(int company);
     void pChooseUser(int userId, const QString &name);
     void pLoadModule();
+    // The remembered user's rights, every module's, replace the chosen user's (after a question).
+    void AclPasteExecute();
 
     QTreeWidget *TreeView_Company;
     QListWidget *ListBox_Systems;
@@ -29,6 +31,9 @@ public:
     int vCompany = 0;
     int vUserID = 0;
     int ClipBoard_UserID = 0;
+    QString ClipBoard_UserName;
+    QString vUserName;
+    QAction *AclPaste = nullptr;
 
 private:
     void pSetRight(QTreeWidgetItem *item);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,8 +40,34 @@ const TextField TextFields[] = {{"NameCompany", "نام شرکت :", 100},
                                 {"Fax", "فکس :", 50},
                                 {"PostalCode", "کد پستی :", 50},
                                 {"AddressCompany", "آدرس :", 70},
+                                {"TelCode", "پیش شماره :", 50},
+                                {"NationalCode1", "کد ملی صاحب امضاء :", 10},
                                 {"Name1", "نام صاحب امضاء :", 15},
-                                {"Family1", "نام خانوادگی صاحب امضاء :", 50}};
+                                {"Family1", "نام خانوادگی صاحب امضاء :", 50},
+                                {"Job1", "سمت صاحب امضاء :", 30}};
+// The second signatory, of legal persons only.
+const TextField SecondSignatory[] = {{"NationalCode2", "کد ملی :", 10},
+                                     {"Name2", "نام :", 15},
+                                     {"Family2", "نام خانوادگی :", 50},
+                                     {"Job2", "سمت :", 30}};
+// The lists kept by their position, with what is written of them only for legal persons.
+struct ListField
+{
+    const char *column;
+    const char *caption;
+    int offset;
+    QList<const char *> items;
+};
+const ListField ListFields[] = {
+    {"IndexKindPay",
+     "شخص حقوقي :",
+     1,
+     {"وزارتخانه", "موسسه دولتي", "شرکت دولتي", "ساير دستگاههاي دولتي", "نهادهاي عمومي غير دولتي",
+      "بخش خصوصي", "ساير پرداخت کنندگان حقوق"}},
+    {"TypeSabte", "وضعیت ثبت نام :", 0, {"نام کاربري دارم", "کدرهگيري دارم", "پيش ثبت نام نکردم"}},
+    {"TypeBand", "بند :", 0, {"شرکت", "بند الف", "بند ب"}},
+    {"Nationality", "تابعیت :", 0, {"شرکت ايراني/مودي اصلي ايراني", "شرکت خارجي/مودي اصلي خارجي"}}};
+constexpr int NotPreRegistered = 2;
 } // namespace
 
 TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TFormBase(parent)
@@ -61,20 +88,56 @@ TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TF
                          AclLast, AclExit});
 
     auto *fields = new QFormLayout;
-    for (const TextField &f : TextFields) {
+    auto textEdit = [this](const TextField &f) {
         auto *edit = new TMyEdit(this);
         edit->setObjectName(QStringLiteral("MyEdit_") + QLatin1String(f.column));
         edit->setMaxLength(f.length);
         vFields.bindText(edit, QLatin1String(f.column));
-        fields->addRow(QString::fromUtf8(f.caption), edit);
+        return edit;
+    };
+    // A second column from the telephone on, so the window fits a small screen.
+    auto *more = new QFormLayout;
+    QFormLayout *into = fields;
+    for (const TextField &f : TextFields) {
+        TMyEdit *edit = textEdit(f);
+        if (QLatin1String(f.column) == QLatin1String("TelCompany")) into = more;
+        into->addRow(QString::fromUtf8(f.caption), edit);
         if (QLatin1String(f.column) == QLatin1String("NameCompany")) MyEdit_NameCompany = edit;
+        if (QLatin1String(f.column) == QLatin1String("EconomicCode")) vLegalRows.append({fields, edit});
     }
+    for (const ListField &f : ListFields) {
+        auto *box = new QComboBox(this);
+        box->setObjectName(QStringLiteral("ComboBox_") + QLatin1String(f.column));
+        for (const char *item : f.items)
+            box->addItem(QString::fromUtf8(item));
+        vFields.bindList(box, QLatin1String(f.column), f.offset);
+        fields->addRow(QString::fromUtf8(f.caption), box);
+        vLegalRows.append({fields, box});
+        if (QLatin1String(f.column) == QLatin1String("TypeSabte")) ComboBox_TypeSabte = box;
+    }
+    auto *second = new QGroupBox(QStringLiteral("صاحب امضاء مجاز دوم"), this);
+    auto *secondLayout = new QFormLayout(second);
+    for (const TextField &f : SecondSignatory)
+        secondLayout->addRow(QString::fromUtf8(f.caption), textEdit(f));
+    more->addRow(second);
+    vLegalRows.append({more, second});
+    ComboBox_Province = new QComboBox(this);
+    ComboBox_Province->setObjectName(QStringLiteral("ComboBox_Province"));
+    ComboBox_Domain = new QComboBox(this);
+    ComboBox_Domain->setObjectName(QStringLiteral("ComboBox_Domain"));
+    ComboBox_Office = new QComboBox(this);
+    ComboBox_Office->setObjectName(QStringLiteral("ComboBox_Office"));
+    fields->addRow(QStringLiteral("استان :"), ComboBox_Province);
+    fields->addRow(QStringLiteral("حوزه مالیاتی :"), ComboBox_Domain);
+    fields->addRow(QStringLiteral("اداره کل امور مالیاتی :"), ComboBox_Office);
+    connect(ComboBox_Province, &QComboBox::currentIndexChanged, this, [this] { pProvinceLists(); });
     ComboBox_KindOfCompany = new QComboBox(this);
     ComboBox_KindOfCompany->setObjectName(QStringLiteral("ComboBox_KindOfCompany"));
     ComboBox_KindOfCompany->addItems({QStringLiteral("شخص حقيقي"), QStringLiteral("شخص حقوقي غير دولتي"),
                                       QStringLiteral("شخص حقوقي دولتي (وزارتخانه ها و سازمان ها)")});
     vFields.bindList(ComboBox_KindOfCompany, QStringLiteral("KindOfCompany"), 0, 1);
     fields->insertRow(0, QStringLiteral("نوع شخص :"), ComboBox_KindOfCompany);
+    connect(ComboBox_KindOfCompany, &QComboBox::currentIndexChanged, this, [this] { pShowLegalFields(); });
     CheckBox_Master = new QCheckBox(QStringLiteral("انتخاب به عنوان شــــرکت اصلی(مادر)"), this);
     CheckBox_Master->setObjectName(QStringLiteral("CheckBox_Master"));
     vFields.bindSwitch(CheckBox_Master, QStringLiteral("Master"));
@@ -96,6 +159,7 @@ TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TF
     auto *body = new QHBoxLayout;
     body->addWidget(TreeView_Company);
     body->addLayout(fields, 1);
+    body->addLayout(more, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(body, 1);
@@ -103,10 +167,12 @@ TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TF
     ADO_Company.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Arm_CompanyList(?)"), {Session.CompanyCode});
     ADO_Company.open();
     pFillTree();
-    addEditControls(vFields.fControls() << CheckBox_NewBranch);
+    pProvinces();
+    addEditControls(vFields.fControls() << CheckBox_NewBranch << ComboBox_Province << ComboBox_Domain
+                                        << ComboBox_Office << second);
     addBrowseControls({TreeView_Company});
     setDataSet(&ADO_Company);
-    resize(900, 600);
+    resize(1200, 640);
 }
 
 TForm_Arm_Main_DefineCompany::~TForm_Arm_Main_DefineCompany()
@@ -135,9 +201,64 @@ void TForm_Arm_Main_DefineCompany::pFillTree()
     TreeView_Company->expandAll();
 }
 
+void TForm_Arm_Main_DefineCompany::pProvinces()
+{
+    const QSignalBlocker block(ComboBox_Province);
+    ComboBox_Province->clear();
+    ComboBox_Province->addItem(QString(), QVariant());
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Code, Name, OstanCode FROM Acc.Tbl_DefineFiscalDomain WHERE "
+                                  "Code = OstanCode * 100000 GROUP BY ID, Name, Code, OstanCode ORDER BY "
+                                  "Code"));
+    while (q.next()) {
+        ComboBox_Province->addItem(q.value(1).toString(), q.value(0));
+        ComboBox_Province->setItemData(ComboBox_Province->count() - 1, q.value(2), Qt::UserRole + 1);
+    }
+}
+
+void TForm_Arm_Main_DefineCompany::pProvinceLists()
+{
+    const QVariant code = ComboBox_Province->currentData();
+    const QVariant ostan = ComboBox_Province->currentData(Qt::UserRole + 1);
+    for (QComboBox *box : {ComboBox_Domain, ComboBox_Office}) {
+        box->clear();
+        box->addItem(QString(), QVariant());
+    }
+    if (code.isNull()) return;
+    QSqlQuery domains =
+        fOpenQuery(QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain WHERE OstanCode "
+                                  "* 100000 <> Code AND OstanCode * 100000 = ? ORDER BY Code, ID"),
+                   {code});
+    while (domains.next())
+        ComboBox_Domain->addItem(domains.value(1).toString(), domains.value(0));
+    QSqlQuery offices = fOpenQuery(QStringLiteral("SELECT OfficeCode, OfficeName FROM Acc.Tbl_OfficeKol "
+                                                  "WHERE ProvinceCode = ? ORDER BY OfficeCode"),
+                                   {ostan});
+    while (offices.next())
+        ComboBox_Office->addItem(offices.value(1).toString(), offices.value(0));
+}
+
+void TForm_Arm_Main_DefineCompany::pShowLegalFields()
+{
+    const int kind = ComboBox_KindOfCompany->currentIndex();
+    if (kind < 0) return;
+    for (const auto &[layout, row] : vLegalRows)
+        layout->setRowVisible(row, kind > 0);
+}
+
 void TForm_Arm_Main_DefineCompany::AclFetchExecute()
 {
     TFormBase::AclFetchExecute();
+    pShowLegalFields();
+    // The fiscal domain names its province; the office is then one of the province's.
+    const int domain = ADO_Company.value(QStringLiteral("RefDomain")).toInt();
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT OstanCode * 100000 FROM Acc.Tbl_DefineFiscalDomain WHERE ID = ?"), {domain});
+    ComboBox_Province->setCurrentIndex(
+        domain && q.next() ? std::max(0, ComboBox_Province->findData(q.value(0))) : 0);
+    ComboBox_Domain->setCurrentIndex(std::max(0, ComboBox_Domain->findData(domain)));
+    ComboBox_Office->setCurrentIndex(
+        std::max(0, ComboBox_Office->findData(ADO_Company.value(QStringLiteral("OfficeKolCode")))));
     const int id = ADO_Company.value(QStringLiteral("CompanyID")).toInt();
     for (QTreeWidgetItemIterator it(TreeView_Company); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == id && TreeView_Company->currentItem() != *it) {
@@ -173,6 +294,10 @@ bool TForm_Arm_Main_DefineCompany::fErrorInsert()
         pMsgEnter(QStringLiteral("نام شرکت"));
         fSetFocus(MyEdit_NameCompany);
         return true;
+    } else if (ComboBox_TypeSabte->currentIndex() != NotPreRegistered && text("UserName").isEmpty()) {
+        pMsgEnter(QStringLiteral("نام کاربري/کدرهگيري"));
+        fSetFocus(vFields.fControl(QStringLiteral("UserName")));
+        return true;
     }
     return false;
 }
@@ -180,9 +305,18 @@ bool TForm_Arm_Main_DefineCompany::fErrorInsert()
 void TForm_Arm_Main_DefineCompany::pSave()
 {
     QJsonObject values;
-    for (const TextField &f : TextFields)
+    auto text = [&](const TextField &f) {
         values.insert(QString::fromLatin1(f.column).toLower(),
                       vFields.fValue(QLatin1String(f.column)).toString().trimmed());
+    };
+    std::for_each(std::begin(TextFields), std::end(TextFields), text);
+    std::for_each(std::begin(SecondSignatory), std::end(SecondSignatory), text);
+    for (const ListField &f : ListFields)
+        values.insert(QString::fromLatin1(f.column).toLower(),
+                      vFields.fValue(QLatin1String(f.column)).toInt());
+    values.insert(QStringLiteral("refdomain"), ComboBox_Domain->currentData().toInt());
+    const QVariant office = ComboBox_Office->currentData();
+    values.insert(QStringLiteral("officekolcode"), office.isNull() ? 32 : office.toInt());
     const int kind = ComboBox_KindOfCompany->currentIndex();
     values.insert(QStringLiteral("kindofcompany"), kind);
     values.insert(QStringLiteral("companykind"), kind < 2 ? 1 : 0);

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TMyEdit;
@@ -26,6 +27,11 @@ public:
     QComboBox *ComboBox_KindOfCompany;
     QCheckBox *CheckBox_Master;
     QCheckBox *CheckBox_NewBranch;
+    QComboBox *ComboBox_TypeSabte;
+    // The province chosen decides the fiscal domains and general tax offices offered.
+    QComboBox *ComboBox_Province;
+    QComboBox *ComboBox_Domain;
+    QComboBox *ComboBox_Office;
     DataSet ADO_Company;
     QAction *AclSettings;
 
@@ -40,6 +46,12 @@ protected:
 
 private:
     void pFillTree();
+    void pProvinces();
+    void pProvinceLists();
+    // The economic code, kind of payer, registration, clause, nationality and second signatory: legal
+    // persons only.
+    void pShowLegalFields();
+    QList<QPair<QFormLayout *, QWidget *>> vLegalRows;
     int vParent = 0;
     int vSavedId = 0;
 };

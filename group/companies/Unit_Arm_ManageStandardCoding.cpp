@@ -3,6 +3,10 @@
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_XlsxReader.h"
+#include "forms/Unit_Application.h"
+#include "forms/Unit_FileDialogs.h"
+#include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -11,6 +15,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -18,6 +25,10 @@
 namespace {
 const char *const Levels[] = {"گروه", "کل", "معین", "تفضیلی", "مراکز مسئولیت", "فعالیت", "سال مالی"};
 const QString Rows = QStringLiteral("SELECT * FROM dbo.Fun_Arm_CodingRows(?, ?) WHERE Side = ?");
+const QString StructureQuestion =
+    QStringLiteral("یک یا چند معین انتخابی داری ساختار ارتباط تفصیلی متفاوتی با معین های استاندارد "
+                   "دارند، \r آیا ساختار ارتباط معین های انتخابی با معین استاندارد یکسان شود؟");
+const QString Link = QStringLiteral("SELECT Acc.Sp_LinkingStandardCode(?, ?, ?, ?::integer[], ?)");
 } // namespace
 
 TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) : TFormBase(parent)
@@ -28,8 +39,31 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
     pBrowseOnly();
     AclLink = fAddAction("AclLink", QStringLiteral("ایجاد ارتباط با کدینگ استاندارد"), [this] { pLink(); });
     AclUnlink = fAddAction("AclUnlink", QStringLiteral("حذف ارتباط"), [this] { pUnlink(); });
+    AclImport =
+        fAddAction("AclImport", QStringLiteral("ورود داده ها از اکسل"), [this] { AclImportExecute(); });
+    auto exportOf = [this](DataSet *data, TMyDBGrid *const *grid, const std::function<QString()> &title) {
+        return [this, data, grid, title] {
+            if (!data->isOpen()) return;
+            TForm_Main_ExportTo form(this);
+            form.AddFieldToLisBox(data, *grid, title(), title());
+            fShowFormModal(form);
+        };
+    };
+    AclExportOwn = fAddAction("AclExportOwn", QStringLiteral("ارسال کدینگ شرکت به اکسل"),
+                              exportOf(&ADO_Own, &MyDBGrid_Own, [this]() -> QString {
+                                  return QStringLiteral("لیست ") + vOwnCaption;
+                              }));
+    AclExportStandard = fAddAction("AclExportStandard", QStringLiteral("ارسال کدینگ استاندارد به اکسل"),
+                                   exportOf(&ADO_Standard, &MyDBGrid_Standard, [this]() -> QString {
+                                       return QStringLiteral("لیست ") + vStandardCaption;
+                                   }));
+    AclExportLinked = fAddAction("AclExportLinked", QStringLiteral("ارسال اطلاعات به اکسل"),
+                                 exportOf(&ADO_Linked, &MyDBGrid_Linked, [this]() -> QString {
+                                     return QStringLiteral("لیست ") + ComboBox_Level->currentText();
+                                 }));
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({AclLink, AclUnlink, AclExit});
+    toolBar->addActions(
+        {AclLink, AclUnlink, AclImport, AclExportOwn, AclExportStandard, AclExportLinked, AclExit});
     ComboBox_Level = new QComboBox(this);
     ComboBox_Level->setObjectName(QStringLiteral("ComboBox_Level"));
     for (const char *level : Levels)
@@ -57,8 +91,10 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
     MyDBGrid_Linked->setObjectName(QStringLiteral("MyDBGrid_Linked"));
     MyDBGrid_Linked->SetOptions(MyDBGrid_Linked->Options() | dgMultiSelect);
     auto *lists = new QGridLayout;
-    lists->addWidget(new QLabel(QStringLiteral("کدینگ شرکت (") + Session.CompanyTitle + u')', this), 0, 0);
-    lists->addWidget(new QLabel(QStringLiteral("کدینگ استاندارد (") + master + u')', this), 0, 1);
+    vOwnCaption = QStringLiteral("کدینگ شرکت (") + Session.CompanyTitle + u')';
+    vStandardCaption = QStringLiteral("کدینگ استاندارد (") + master + u')';
+    lists->addWidget(new QLabel(vOwnCaption, this), 0, 0);
+    lists->addWidget(new QLabel(vStandardCaption, this), 0, 1);
     lists->addWidget(new QLabel(QStringLiteral("کدینگ استاندارد شده"), this), 0, 2);
     lists->addWidget(MyDBGrid_Own, 1, 0);
     lists->addWidget(MyDBGrid_Standard, 1, 1);
@@ -114,30 +150,98 @@ void TForm_Arm_ManageStandardCoding::pLink()
     for (int row : rows)
         own << ADO_Own.valueAt(row, QStringLiteral("RecNo")).toInt();
     const QVariant standard = ADO_Standard.value(QStringLiteral("RecNo"));
-    const QString link = QStringLiteral("SELECT Acc.Sp_LinkingStandardCode(?, ?, ?, ?::integer[], ?)");
+    const QString standardFormal = ADO_Standard.value(QStringLiteral("TypeFormal")).toString();
     QList<int> differing;
-    for (int key : own) {
-        try {
-            pExecSQL(link, {Session.CompanyCode, level, 1, fSqlIntArray({key}), standard});
-        } catch (const SqlError &e) {
-            if (level == 2)
-                differing << key;
-            else
-                pMsgSqlError(e);
+    for (int i = 0; i < own.size(); ++i) {
+        // A Moein of another detail structure waits for the question; any other refusal is shown as it is.
+        if (level == 2 &&
+            ADO_Own.valueAt(rows[i], QStringLiteral("TypeFormal")).toString() != standardFormal) {
+            differing << own[i];
+            continue;
         }
-    }
-    if (!differing.isEmpty() &&
-        fMsgYesNo(QStringLiteral(
-            "یک یا چند معین انتخابی داری ساختار ارتباط تفصیلی متفاوتی با معین های استاندارد "
-            "دارند، \r آیا ساختار ارتباط معین های انتخابی با معین استاندارد یکسان شود؟")) == mrYes) {
         try {
-            pExecSQL(link, {Session.CompanyCode, level, 4, fSqlIntArray(differing), standard});
+            pExecSQL(Link, {Session.CompanyCode, level, 1, fSqlIntArray({own[i]}), standard});
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
     }
+    if (!differing.isEmpty() && fMsgYesNo(StructureQuestion) == mrYes)
+        pAlign({{differing, standard.toInt()}});
     pLoadLevel();
     if (differing.isEmpty()) ADO_Standard.next();
+}
+
+void TForm_Arm_ManageStandardCoding::pAlign(const QList<QPair<QList<int>, int>> &pairs)
+{
+    const int level = ComboBox_Level->currentIndex();
+    for (const auto &[own, standard] : pairs) {
+        try {
+            pExecSQL(Link, {Session.CompanyCode, level, 4, fSqlIntArray(own), standard});
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return;
+        }
+    }
+}
+
+void TForm_Arm_ManageStandardCoding::AclImportExecute(const QString &given)
+{
+    const int level = ComboBox_Level->currentIndex();
+    if (level < 0) return;
+    const QString path =
+        given.isEmpty() ? fOpenFileDialog(this, AclImport->text(), FileFilter::fWorkbook()) : given;
+    if (path.isEmpty()) return;
+    XlsxWorkbook book;
+    QString error;
+    if (!fReadXlsx(path, book, error) || book.sheets.isEmpty()) {
+        pMsgError(QStringLiteral("خطا در خواندن فایل اکسل"));
+        return;
+    }
+    // From the fourth row: A the own code, C the standard code, E the coding type; an empty A or C ends it.
+    const XlsxSheet &sheet = book.sheets.first();
+    QJsonArray rows;
+    for (int row = 3; row < sheet.rowCount(); ++row) {
+        const QString code = fCellText(sheet, row, 0);
+        const QString standard = fCellText(sheet, row, 2);
+        if (code.isEmpty() || standard.isEmpty()) break;
+        rows.append(QJsonObject{{QStringLiteral("Row"), row + 1},
+                                {QStringLiteral("Code"), code},
+                                {QStringLiteral("StandardCode"), standard},
+                                {QStringLiteral("CodingType"), fCellText(sheet, row, 4)}});
+    }
+    if (rows.isEmpty()) {
+        pMsgInfo(QStringLiteral("هیچ سطر معتبری وجود ندارد\r\n"));
+        return;
+    }
+    QString errors;
+    QList<QPair<QList<int>, int>> differing;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT \"Row\", Message, RecNo, StandardRecNo FROM Acc.Sp_LinkingStandardCodeRows(?, ?, "
+                "?::jsonb)"),
+            {Session.CompanyCode, level,
+             QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+        while (q.next()) {
+            errors += QStringLiteral(" ردیف: ") + q.value(0).toString() +
+                      QStringLiteral(" بدلیل خطا وارد نشد : ") + q.value(1).toString() + u'\n';
+            if (!q.value(2).isNull()) differing.append({{q.value(2).toInt()}, q.value(3).toInt()});
+        }
+    } catch (const SqlError &e) {
+        errors += e.text + u'\n';
+    }
+    TForm_MyMsgDialog dialog(this);
+    dialog.MyDialog(QStringLiteral("اطلاعات با موفقیت وارد سیستم شد"),
+                    errors.isEmpty() ? QString()
+                                     : QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"),
+                    errors, QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                    errors.isEmpty() ? TAlarm(TypeAlarm::msgInformation) : TAlarm(TypeAlarm::msgWarning),
+                    TBtn(TypeBtn::BtnOk), false);
+    pLoadLevel();
+    if (!differing.isEmpty() && fMsgYesNo(StructureQuestion) == mrYes) {
+        pAlign(differing);
+        pLoadLevel();
+    }
 }
 
 void TForm_Arm_ManageStandardCoding::pUnlink()

@@ -25,6 +25,8 @@ public:
     void pLoadLevel();
     void pLink();
     void pUnlink();
+    // Links from a workbook's rows (the file asked for when none is given), every row not linked listed.
+    void AclImportExecute(const QString &given = {});
 
     QComboBox *ComboBox_Level;
     QLabel *Label_Master;
@@ -36,4 +38,14 @@ public:
     DataSet ADO_Linked;
     QAction *AclLink;
     QAction *AclUnlink;
+    QAction *AclImport;
+    QAction *AclExportOwn;
+    QAction *AclExportStandard;
+    QAction *AclExportLinked;
+
+private:
+    // Gives each pair's own Moeins the standard Moein's structure and links them.
+    void pAlign(const QList<QPair<QList<int>, int>> &pairs);
+    QString vOwnCaption;
+    QString vStandardCaption;
 };

@@ -107,6 +107,7 @@ bool fShowGroupVoucher(const QString &fiscalYear, int company, int documentNo, i
     {
         TForm_Arm_Document form(parent);
         form.pManageForm(QString::number(Session.CompanyCode));
+        form.pShowOneVoucher();
         if (form.ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("DocumentNo")},
                                          {company, documentNo})) {
             form.ADO_Exportation->locate({QStringLiteral("Row")}, {row});

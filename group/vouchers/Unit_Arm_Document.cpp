@@ -35,22 +35,6 @@
 #include <QVBoxLayout>
 
 namespace {
-struct LineColumn
-{
-    const char *field;
-    const char *title;
-    int width;
-};
-const LineColumn LineColumns[] = {{"Row", "رديف", 40},
-                                  {"CodeMoein", "معين", 80},
-                                  {"NameMoein", "عنوان معين", 140},
-                                  {"CodeFormal", "تفضيلي", 80},
-                                  {"CodeCostCenter", "مرکز مسئوليت", 80},
-                                  {"CodeProject", "فعالیت", 70},
-                                  {"Des", "توضيحات", 220},
-                                  {"Debtor", "بدهکار", 110},
-                                  {"Creditor", "بستانکار", 110}};
-
 const QString Staging = QStringLiteral("Tbl_Arm_AccountingDocumentIssueTemp");
 
 TMyEdit *fEdit(QWidget *parent, const char *name, bool readOnly)
@@ -83,9 +67,16 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
                       AclOk, ADO_Exportation, MyDBGrid_Exportation, vHeldRows, [this] { return fEditing(); });
     AclInsert = tools.Insert;
     AclDel = tools.Delete;
+    AcShowList = fAddAction(
+        "AcShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { vLineEntry->pPick(); }, Qt::Key_F7);
+    AclSelectAll = fAddAction(
+        "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { AclSelectAllExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_A));
 
+    AclCopyDocument->setVisible(!fAccessDenied(QString(), 458));
     AclTransfer =
         fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });
+    AclTransfer->setVisible(!fAccessDenied(QString(), 509));
     AclPrintDocument = fAddAction(
         "AclPrintDocument", QStringLiteral("چاپ"), [this] { AclPrintDocumentExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -115,14 +106,14 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     AclDefaultInformation->setVisible(Registry::fHasForm(QStringLiteral("TForm_Acc_DefineFormalAssumption")));
     aclView = fAddAction(
         "aclView", QStringLiteral("نمایش انتقال اطلاعات"),
-        [this] { AclTransfer->setVisible(!AclTransfer->isVisible()); },
+        [this] { AclTransfer->setVisible(!AclTransfer->isVisible() && !fAccessDenied(QString(), 509)); },
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclInterim, AclMemo, AclUndo, AclDelete, AclCopyDocument, AclInsert,
                          AclDel, AclTransfer, AclPrintDocument, AclExportTo, AclAttach, AclDefaultInformation,
                          AclFirst, AclBack, AclNext, AclLast, AclExit});
     auto *linesBar = new QToolBar(this);
-    linesBar->addActions({AclAccountPerusal, AclCalc});
+    linesBar->addActions({AcShowList, AclAccountPerusal, AclCalc});
     auto *listBar = new QToolBar(this);
     listBar->addActions({AclFilter, AclExportAll});
 
@@ -164,6 +155,13 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     add(QStringLiteral("تعداد ضمائم :"), MyEdit_Attach);
     header->addWidget(new QLabel(QStringLiteral("شرح سند :"), voucherPage), 2, 0);
     header->addWidget(MyEdit_DocumentDes, 2, 1, 1, 7);
+    StaticText_Build = new QLabel(voucherPage);
+    StaticText_Issuant = new QLabel(voucherPage);
+    StaticText_Seconder = new QLabel(voucherPage);
+    cell = 12;
+    add(QStringLiteral("تهيه شده در :"), StaticText_Build);
+    add(QStringLiteral("صادر کننده :"), StaticText_Issuant);
+    add(QStringLiteral("تاييد کننده :"), StaticText_Seconder);
 
     ADO_Exportation = new TAcc_DocumentLines(this);
     ADO_Exportation->vStaging = Staging;
@@ -171,15 +169,19 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
     MyDBGrid_Exportation->SetDataSource(ADO_Exportation);
     MyDBGrid_Exportation->SetOptions(MyDBGrid_Exportation->Options() | dgMultiSelect);
-    for (const LineColumn &c : LineColumns) {
-        TColumn *column = MyDBGrid_Exportation->Columns().Add();
-        column->SetFieldName(QLatin1String(c.field));
-        column->Title().SetCaption(QString::fromUtf8(c.title));
-        column->SetWidth(c.width);
-        if (QLatin1String(c.field) == QLatin1String("Debtor") ||
-            QLatin1String(c.field) == QLatin1String("Creditor"))
-            column->SetUseSaparator(true);
-    }
+    pAddLineColumns(MyDBGrid_Exportation);
+    ADO_Exportation->vNumericCodes = true;
+    vLineEntry = new VoucherLineEntry(
+        this, ADO_Exportation, MyDBGrid_Exportation, [this] { return fEditing(); },
+        QStringLiteral("Acc_DefineMoein"));
+    vLineEntry->pJumpOnEnter(MyEdit_DocumentDate, {DBLookup_Arm, DBLookup_DocumentSpecies});
+    vLineEntry->pJumpOnEnter(DBLookup_Arm, {DBLookup_DocumentSpecies});
+    vLineEntry->pJumpOnEnter(DBLookup_DocumentSpecies, {MyEdit_Attach});
+    vLineEntry->pJumpOnEnter(MyEdit_Attach, {MyDBGrid_Exportation});
+    vLineEntry->pJumpOnEnter(MyEdit_DocumentDes, {MyDBGrid_Exportation});
+    connect(MyDBGrid_Exportation, &TMyDBGrid::OnColEnter, this, [this] { pManageGrid(); });
+    connect(DBLookup_Arm, &QComboBox::currentIndexChanged, this,
+            [this] { ADO_Exportation->vArm = DBLookup_Arm->currentData().toInt(); });
     connect(ADO_Exportation, &TAcc_DocumentLines::linesChanged, this, [this] {
         pManageGrid();
         pSumRecord();
@@ -249,6 +251,21 @@ void TForm_Arm_Document::pManageForm(const QString &company)
         !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"), {vCompany});
     Label_Arm->setVisible(vBranches);
     DBLookup_Arm->setVisible(vBranches);
+    // The line machinery as the accounting voucher's, for the window's company.
+    const bool currency = !fSqlIsEmpty(
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND Formal LIKE '%{8}%'"),
+        {vCompany});
+    const bool detection = !fSqlIsEmpty(
+        QStringLiteral(
+            "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND IsDetection = 1"),
+        {vCompany});
+    ADO_Exportation->vBranches = vBranches;
+    ADO_Exportation->vCurrency = currency;
+    pShowLineColumns(MyDBGrid_Exportation, currency, detection, vBranches);
+    for (int i = 0; i < MyDBGrid_HeadDocument->Columns().Count(); ++i)
+        if (MyDBGrid_HeadDocument->Columns()[i]->FieldName() == QLatin1String("NameArmAccounting"))
+            MyDBGrid_HeadDocument->Columns()[i]->SetVisible(vBranches);
     DBLookup_Arm->clear();
     DBLookup_Arm->addItem(QString(), 0);
     if (vBranches) {
@@ -328,6 +345,9 @@ void TForm_Arm_Document::AclFetchExecute()
         ADO_HeadDocument.value(QStringLiteral("CodeDocumentSpecies")).toInt()));
     DBLookup_Arm->setCurrentIndex(
         std::max(0, DBLookup_Arm->findData(ADO_HeadDocument.value(QStringLiteral("RNArm")).toInt())));
+    StaticText_Build->setText(ADO_HeadDocument.asString(QStringLiteral("Build")));
+    StaticText_Issuant->setText(ADO_HeadDocument.asString(QStringLiteral("Issuant")));
+    StaticText_Seconder->setText(ADO_HeadDocument.asString(QStringLiteral("Seconder")));
     if (vCompany.isEmpty()) return;
     pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_FetchDocument(?, ?, ?)"),
              {vCompany.toInt(), vCompanyArm, vRecNo});
@@ -344,6 +364,9 @@ void TForm_Arm_Document::AclClearExecute()
     DBLookup_DocumentSpecies->setCurrentIndex(
         DBLookup_DocumentSpecies->findData(Session.VoucherFormMode == QLatin1String("0") ? 100 : 200));
     DBLookup_Arm->setCurrentIndex(vBranches && DBLookup_Arm->count() > 1 ? 1 : 0);
+    StaticText_Build->setText(QStringLiteral("حسابداري"));
+    StaticText_Issuant->clear();
+    StaticText_Seconder->clear();
     if (vCompany.isEmpty()) return;
     pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_FetchDocument(?, 0, 0)"), {vCompany.toInt()});
     ADO_Exportation->pRefresh();
@@ -771,6 +794,22 @@ void TForm_Arm_Document::AclExportAllExecute()
         &rows, &grid, title + u' ' + QString::number(rows.recordCount()) + QStringLiteral(" ردیف در مجموع "),
         title);
     fShowFormModal(form);
+}
+
+void TForm_Arm_Document::AclSelectAllExecute()
+{
+    if (PageControl->currentIndex() == 0) {
+        MyDBGrid_Exportation->selectAll();
+        return;
+    }
+    if (!fEditing()) MyDBGrid_HeadDocument->selectAll();
+}
+
+void TForm_Arm_Document::pShowOneVoucher()
+{
+    for (QAction *a : {AclFirst, AclBack, AclNext, AclLast, AclNew, AclFilter, AclTransfer, aclView,
+                       AclAccountPerusal, AclCalc})
+        a->setVisible(false);
 }
 
 void TForm_Arm_Document::AclAttachExecute()

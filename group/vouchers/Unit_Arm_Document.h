@@ -14,6 +14,7 @@ class QLabel;
 class QTabWidget;
 class TAcc_DocumentLines;
 class TMyDBGrid;
+class VoucherLineEntry;
 class TMyEdit;
 
 class TForm_Arm_Document : public TFormBase
@@ -42,6 +43,11 @@ public:
     void AclAttachExecute();
     // The review of the current line's accounts, from its Moein down.
     void AclAccountPerusalExecute();
+    // Every line (voucher tab) or, while browsing, every listed voucher (list tab) chosen.
+    void AclSelectAllExecute();
+    // One voucher shown for a caller: no moving to other vouchers, no new one, no filter, transfer,
+    // account review or calculator.
+    void pShowOneVoucher();
     // The rows of every voucher of the year the export takes, in the company's chart.
     static void pOpenAllDocumentRows(DataSet &rows);
 
@@ -67,6 +73,9 @@ public:
     QLabel *Label_Arm;
     QLabel *Label_Sums;
     QLabel *Label_Footer;
+    QLabel *StaticText_Build;
+    QLabel *StaticText_Issuant;
+    QLabel *StaticText_Seconder;
     TMyDBGrid *MyDBGrid_Exportation;
     TMyDBGrid *MyDBGrid_HeadDocument;
     DataSet ADO_HeadDocument;
@@ -86,6 +95,8 @@ public:
     QAction *aclView;
     QAction *AclInsert;
     QAction *AclDel;
+    QAction *AcShowList;
+    QAction *AclSelectAll;
 
 protected:
     void AclNewExecute() override;
@@ -117,4 +128,5 @@ private:
     int vStartNumber = 0;
     int vEndNumber = 0;
     QList<QVariantList> vHeldRows;
+    VoucherLineEntry *vLineEntry = nullptr;
 };

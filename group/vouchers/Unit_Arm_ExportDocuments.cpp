@@ -18,7 +18,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -172,8 +174,37 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
 
     AclExportTo =
         fAddAction("AclExportTo", QStringLiteral("   ارسال اسناد    "), [this] { AclExportToExecute(); });
+    AclDisplay = fAddAction("AclDisplay", QStringLiteral("تنطیمات نمایش"), [this] { AclDisplayExecute(); });
     auto *tools = new QToolBar(this);
-    tools->addActions({AclFirst, AclBack, AclNext, AclLast, AclExportTo, AclExit});
+    tools->addActions({AclFirst, AclBack, AclNext, AclLast, AclDisplay, AclExportTo, AclExit});
+
+    Panel_Fields = new QGroupBox(this);
+    Panel_Fields->setObjectName(QStringLiteral("Panel_Fields"));
+    CheckBox_Default = new QCheckBox(QStringLiteral("حالت پیش فرض"), Panel_Fields);
+    CheckBox_Default->setChecked(true);
+    ListBox_Fields = new QListWidget(Panel_Fields);
+    for (const Field &f : Fields) {
+        auto *item = new QListWidgetItem(QString::fromUtf8(f.title), ListBox_Fields);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(f.shown ? Qt::Checked : Qt::Unchecked);
+    }
+    ListBox_Fields->setEnabled(false);
+    connect(CheckBox_Default, &QCheckBox::toggled, this, [this](bool standard) {
+        ListBox_Fields->setEnabled(!standard);
+        if (!standard) return;
+        int i = 0;
+        for (const Field &f : Fields)
+            ListBox_Fields->item(i++)->setCheckState(f.shown ? Qt::Checked : Qt::Unchecked);
+    });
+    AclConfirmFields =
+        fAddAction("AclConfirmFields", QStringLiteral("تـایید  "), [this] { AclConfirmFieldsExecute(); });
+    auto *confirm = new QPushButton(AclConfirmFields->text(), Panel_Fields);
+    connect(confirm, &QPushButton::clicked, AclConfirmFields, &QAction::trigger);
+    auto *panelLayout = new QVBoxLayout(Panel_Fields);
+    panelLayout->addWidget(CheckBox_Default);
+    panelLayout->addWidget(ListBox_Fields, 1);
+    panelLayout->addWidget(confirm);
+    Panel_Fields->setVisible(false);
 
     auto *filter = new QGroupBox(this);
     auto *grid = new QGridLayout(filter);
@@ -194,7 +225,10 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tools);
     layout->addLayout(top);
-    layout->addWidget(MyDBGrid_Documents, 1);
+    auto *body = new QHBoxLayout;
+    body->addWidget(MyDBGrid_Documents, 1);
+    body->addWidget(Panel_Fields);
+    layout->addLayout(body, 1);
     resize(1100, 620);
 }
 
@@ -229,9 +263,23 @@ void TForm_Arm_ExportDocumentsToExcel::pApply()
     AclSearchExecute();
 }
 
+void TForm_Arm_ExportDocumentsToExcel::AclDisplayExecute()
+{
+    if (!ADO_MyDocuments.isOpen() || ADO_MyDocuments.isEmpty()) return;
+    Panel_Fields->setVisible(true);
+}
+
+void TForm_Arm_ExportDocumentsToExcel::AclConfirmFieldsExecute()
+{
+    Panel_Fields->setVisible(false);
+    for (int i = 0; i < ListBox_Fields->count(); ++i)
+        MyDBGrid_Documents->Columns()[i]->SetVisible(ListBox_Fields->item(i)->checkState() == Qt::Checked);
+}
+
 void TForm_Arm_ExportDocumentsToExcel::AclExportToExecute()
 {
     if (!ADO_MyDocuments.isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    if (!Panel_Fields->isHidden()) AclConfirmFieldsExecute();
     TForm_Main_ExportTo form(this);
     form.AddFieldToLisBox(&ADO_MyDocuments, MyDBGrid_Documents, QStringLiteral("لیست اسناد انتخابی"),
                           QStringLiteral("لیست اسناد انتخابی"));

@@ -9,6 +9,8 @@
 #include "vouchers/Unit_Arm_MemberVouchers.h"
 
 class QCheckBox;
+class QGroupBox;
+class QListWidget;
 class QRadioButton;
 class TMyEdit;
 
@@ -33,6 +35,15 @@ public:
     TMyDBGrid *MyDBGrid_Documents = nullptr;
     DataSet ADO_MyDocuments;
     QAction *AclExportTo = nullptr;
+    // The fields panel: the fields to export ticked, or in the default mode the fields shown at opening.
+    QAction *AclDisplay = nullptr;
+    QGroupBox *Panel_Fields = nullptr;
+    QCheckBox *CheckBox_Default = nullptr;
+    QListWidget *ListBox_Fields = nullptr;
+    QAction *AclConfirmFields = nullptr;
+    // Opens the panel (only with lines read); closes it showing exactly the ticked fields.
+    void AclDisplayExecute();
+    void AclConfirmFieldsExecute();
 
 protected:
     void pApply() override;

@@ -53,8 +53,7 @@ BEGIN
             RETURN QUERY SELECT 'فقط سند موقت تایید نشده برگشت داده می شود'::text;
             RETURN;
         END IF;
-        DELETE FROM Tbl_Arm_DetailDocumentAccounting d WHERE d.Company = p_company AND d.RefRecNo = p_recno;
-        DELETE FROM Tbl_Arm_HeadDocumentAccounting h WHERE h.Company = p_company AND h.RecNo = p_recno;
+        PERFORM dbo.SP_Arm_DropDocument(p_company, p_recno);
         RETURN QUERY SELECT ''::text;
         RETURN;
     END IF;

@@ -1,7 +1,8 @@
 -- Saves a company of the session's group tree (right 11006; a new one also right 4): p_company null adds a
 -- company under p_parent (a company of the tree, or 0 for a new top company) with the next id under a
 -- lock; otherwise the company's row is rewritten and its place in the tree kept. p_values holds the
--- columns the company window edits, by name; no other column is written. Its base data is made
+-- columns the company window edits, by name; no other column is written. A legal person names its user
+-- name or tracking code unless its registration state is "not pre-registered" (2). Its base data is made
 -- (dbo.SP_Arm_ManageCompanyBaseData). Returns the company's id.
 CREATE OR REPLACE FUNCTION dbo.SP_Arm_SaveCompany(p_company integer, p_parent integer, p_values jsonb)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -31,6 +32,11 @@ BEGIN
         IF NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineCompany c WHERE c.CompanyID = v_id) THEN
             RAISE EXCEPTION 'شرکت مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
         END IF;
+    END IF;
+    -- A legal person's registration: its user name or tracking code, unless it has not pre-registered.
+    IF coalesce(v.KindOfCompany, 1) <> 0 AND coalesce(v.TypeSabte, -1) <> 2
+       AND coalesce(btrim(v.UserName), '') = '' THEN
+        RAISE EXCEPTION 'لطفا نام کاربري/کدرهگيري را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
     UPDATE Tbl_Main_DefineCompany c
        SET NameCompany = v.NameCompany, CompanyOwner = v.CompanyOwner, UserName = v.UserName,

@@ -3,7 +3,9 @@
 -- caller's transaction. A new voucher (p_recno 0) takes its key and, under the shared numbering lock, its
 -- numbers (dbo.Fun_Arm_NextNumbers); a re-dated one a new daily number, keeping its numbers. Refuses while
 -- the group ledger is renumbered, for a voucher the user does not see, of another company, checked or
--- definitive, of another origin, of a branch, or held by another live session; the rules every writer is
+-- definitive, of another origin, of a branch, or held by another live session, an edit not taken first
+-- when a line's code is inactive (dbo.Fun_Arm_InactiveCode), a temporary voucher whose lines break their
+-- Moein's rules as the accounting voucher's do; the rules every writer is
 -- held to (dbo.Trg_Arm_HeadDocumentRules, dbo.Trg_Arm_DocumentCommitChecks) refuse the rest. Lines read from
 -- another company's chart are never written under this voucher's keys. Returns the voucher's numbers.
 DROP FUNCTION IF EXISTS dbo.SP_Arm_SaveDocument(integer, integer, integer, varchar, varchar, integer, text,
@@ -60,9 +62,46 @@ BEGIN
                                   AND (coalesce(t.Debtor, 0) <> 0 OR coalesce(t.Creditor, 0) <> 0 OR coalesce(t.Des, '') <> '')) THEN
         RAISE EXCEPTION 'لطفا کد معین را وارد کنيد.' USING ERRCODE = 'check_violation';
     END IF;
+    -- A temporary voucher's lines as the accounting voucher's save holds them (dbo.Fun_Acc_CheckVoucherLine):
+    -- the detail account, cost centre, activity and currency their Moein asks for and no other, a
+    -- description, an amount. The first failing line in order is named.
+    IF p_state = 2 THEN
+        -- The balance first, as the window's header checks come before its row checks; the commit holds it
+        -- again for every writer (dbo.Trg_Arm_DocumentCommitChecks).
+        SELECT coalesce(sum(t.Debtor), 0), coalesce(sum(t.Creditor), 0) INTO v_debit, v_credit
+          FROM Tbl_Arm_AccountingDocumentIssueTemp t
+         WHERE t.Company = p_company AND t.UserID = v_user AND t.RNMoein IS NOT NULL;
+        v_refusal := dbo.Fun_Arm_BalanceRefusal(v_debit, v_credit);
+        IF v_refusal IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+        END IF;
+        SELECT 'در ردیف(' || l.Row || ')' || l.Message INTO v_refusal
+          FROM (SELECT t.Row, t.AutoNumber, dbo.Fun_Acc_CheckVoucherLine(
+                           coalesce(m.Formal, ''), m.RecNo IS NOT NULL, p_species, t.Des,
+                           ARRAY[t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility, t.RNAccountBank, t.RNCellar,
+                                 t.RNAsset, t.RNCash, t.RNSaleGroupObject, t.RNSaleGroupCustomer],
+                           t.RNCostCenter, t.RNProject, t.RNValuta, t.Debtor, t.Creditor, t.VDebtor, t.VCreditor,
+                           t.CurEqualRate) AS Message
+                  FROM Tbl_Arm_AccountingDocumentIssueTemp t
+                  LEFT JOIN Tbl_Acc_DefineMoein m
+                         ON m.Company = coalesce(t.ChartCompany, p_company) AND m.RecNo = t.RNMoein
+                 WHERE t.Company = p_company AND t.UserID = v_user AND t.RNMoein IS NOT NULL) l
+         WHERE l.Message IS NOT NULL
+         ORDER BY l.Row, l.AutoNumber LIMIT 1;
+        IF v_refusal IS NOT NULL THEN
+            RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+        END IF;
+    END IF;
 
     IF v_recno <> 0 THEN
         v_head := dbo.Fun_Arm_ChangeableDocument(p_company, p_company, v_recno, false);
+        -- An edit that did not take the voucher first is held to what the take refuses.
+        IF v_head.BusyPid IS DISTINCT FROM pg_backend_pid() THEN
+            v_refusal := dbo.Fun_Arm_InactiveCode(p_company, v_recno);
+            IF v_refusal IS NOT NULL THEN
+                RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+            END IF;
+        END IF;
         IF EXISTS (SELECT 1 FROM Tbl_Arm_AccountingDocumentIssueTemp t
                     WHERE t.Company = p_company AND t.UserID = v_user AND t.DRecNo <> 0
                       AND NOT EXISTS (SELECT 1 FROM Tbl_Arm_DetailDocumentAccounting d

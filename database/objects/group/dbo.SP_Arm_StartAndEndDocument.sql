@@ -81,8 +81,7 @@ BEGIN
             IF dbo.Fun_Arm_BusyHeld(v_old.Company, v_old.RecNo, v_old.BusyPid) THEN
                 RAISE EXCEPTION '%', dbo.Fun_Arm_BusyHolder(v_old.BusyPid) USING ERRCODE = 'check_violation';
             END IF;
-            DELETE FROM Tbl_Arm_DetailDocumentAccounting d WHERE d.Company = p_company AND d.RefRecNo = v_old.RecNo;
-            DELETE FROM Tbl_Arm_HeadDocumentAccounting h WHERE h.Company = p_company AND h.RecNo = v_old.RecNo;
+            PERFORM dbo.SP_Arm_DropDocument(p_company, v_old.RecNo);
         END LOOP;
 
         -- Closing: this year's balances reversed. Opening: the previous year's as they stand.

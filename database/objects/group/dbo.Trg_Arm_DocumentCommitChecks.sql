@@ -37,11 +37,8 @@ BEGIN
     IF v_head.DocumentStateNo >= 2 THEN
         SELECT coalesce(sum(d.Debtor), 0), coalesce(sum(d.Creditor), 0) INTO v_debit, v_credit
           FROM Tbl_Arm_DetailDocumentAccounting d WHERE d.Company = v_company AND d.RefRecNo = v_recno;
-        IF v_debit <> v_credit THEN
-            RAISE EXCEPTION 'سند براي موقت شدن تراز نمي باشد.(ریالی)' USING ERRCODE = 'check_violation';
-        END IF;
-        IF v_debit = 0 THEN
-            RAISE EXCEPTION 'مبلغ سند را وارد کنيد.' USING ERRCODE = 'check_violation';
+        IF dbo.Fun_Arm_BalanceRefusal(v_debit, v_credit) IS NOT NULL THEN
+            RAISE EXCEPTION '%', dbo.Fun_Arm_BalanceRefusal(v_debit, v_credit) USING ERRCODE = 'check_violation';
         END IF;
     END IF;
     IF TG_TABLE_NAME = 'tbl_arm_headdocumentaccounting' THEN

@@ -5,6 +5,8 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace UserRoles;
@@ -81,7 +83,9 @@ private Q_SLOTS:
         pAs(Admin, 1);
         QString id;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 2, ?::jsonb)"),
-                              {QStringLiteral("{\"namecompany\": \"نوه\", \"kindofcompany\": 1}")}, &id),
+                              {QStringLiteral(
+                                  "{\"namecompany\": \"نوه\", \"kindofcompany\": 1, \"username\": \"u\"}")},
+                              &id),
                  QString());
         QCOMPARE(id, QStringLiteral("5"));
         QCOMPARE(fValue(QStringLiteral(
@@ -109,6 +113,45 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A legal person names its user name or tracking code unless it has not pre-registered; a natural
+    // person needs none.
+    void registrationNamesItsUser_data()
+    {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("message");
+        const QString refused = QStringLiteral("لطفا نام کاربري/کدرهگيري را وارد کنيد.");
+        QTest::newRow("user name") << QStringLiteral("{\"kindofcompany\": 1, \"typesabte\": 0}") << refused;
+        QTest::newRow("tracking code")
+            << QStringLiteral("{\"kindofcompany\": 2, \"typesabte\": 1, \"username\": \" \"}") << refused;
+        QTest::newRow("no registration state") << QStringLiteral("{}") << refused;
+        QTest::newRow("given") << QStringLiteral("{\"typesabte\": 0, \"username\": \"u\"}") << QString();
+        QTest::newRow("not pre-registered")
+            << QStringLiteral("{\"kindofcompany\": 1, \"typesabte\": 2}") << QString();
+        QTest::newRow("natural person")
+            << QStringLiteral("{\"kindofcompany\": 0, \"name1\": \"علی\", \"family1\": \"احمدی\"}")
+            << QString();
+    }
+    void registrationNamesItsUser()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, message);
+        pAs(Admin, 1);
+        QJsonObject object = QJsonDocument::fromJson(values.toUtf8()).object();
+        if (!object.contains(QStringLiteral("kindofcompany")) ||
+            object.value(QStringLiteral("kindofcompany")).toInt())
+            object.insert(QStringLiteral("namecompany"), QStringLiteral("ثبت"));
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineCompany"));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 1, ?::jsonb)"),
+                              {QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact))}),
+                 message);
+        if (message.isEmpty()) return;
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineCompany")), before);
+        // An edit is held alike.
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(2, 1, ?::jsonb)"),
+                              {QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact))}),
+                 message);
+    }
+
     // The default user of a member: one per company, its own role made and dropped with its row, no
     // password but the role's verifier and the column's hash; the administrator's rights given once; rights
     // given only as the giver holds them.
@@ -117,7 +160,7 @@ private Q_SLOTS:
         pAs(Admin, 1);
         QString id;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(NULL, 1, ?::jsonb)"),
-                              {QStringLiteral("{\"namecompany\": \"تازه\"}")}, &id),
+                              {QStringLiteral("{\"namecompany\": \"تازه\", \"typesabte\": 2}")}, &id),
                  QString());
         const int company = id.toInt();
         QCOMPARE(
@@ -168,6 +211,47 @@ private Q_SLOTS:
         QVERIFY(!fRoleExists(company, user));
     }
 
+    // One user's rights replace another's in every module at once; a right the giver lacks refuses the
+    // whole copy; another tree's administrator copies nothing; no user writes rights rows straight.
+    void rightsCopiedWhole()
+    {
+        constexpr int Clerk = 6, Target = 7;
+        pAddUser(Clerk, QStringLiteral("منشی"), Password, {455, 30}, 1);
+        pAddUser(Target, QStringLiteral("مقصد"), Password, {459, 11013, 456}, 1);
+        const auto rights = [](int user) {
+            return fValue(QStringLiteral("SELECT string_agg(StateIndex::text, ',' ORDER BY StateIndex) FROM "
+                                         "Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = ?"),
+                          {user});
+        };
+        pAs(Admin, 1);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Clerk, Target}),
+                 QString());
+        QCOMPARE(rights(Target), QStringLiteral("30,455"));
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES "
+                                "(1, ?, 457), (1, ?, 456)"),
+                 {Clerk, Target}));
+        pAs(Admin, 1);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Clerk, Target}),
+                 QStringLiteral("شما فقط دسترسی هایی را که دارید می توانید بدهید"));
+        QCOMPARE(rights(Target), QStringLiteral("30,455,456"));
+        pAs(Foreign, 4);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Clerk, Target}),
+                 QStringLiteral("شرکت انتخاب شده در گروه شما نیست"));
+        pAs(Target, 1);
+        QVERIFY(
+            fUserMessage(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) "
+                                        "VALUES (1, ?, 11008)"),
+                         {Target})
+                .startsWith(QStringLiteral("permission denied")));
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(1, ?, ?)"), {Admin, Target})
+                     .isEmpty(),
+                 false);
+        QCOMPARE(rights(Target), QStringLiteral("30,455,456"));
+        pAs(Admin, 1);
+    }
+
     // A member links its own codes to the head company's; a Moein of another structure only once aligned;
     // the head company's rows and another company's are never written.
     void standardCodingLinks()
@@ -191,6 +275,38 @@ private Q_SLOTS:
             QStringLiteral("1"));
         pAs(Admin, 1);
         QCOMPARE(fUserMessage(link, {1, QStringLiteral("{20}"), 10}), QStringLiteral("کاربر نامعتبر است"));
+    }
+
+    // A workbook's rows link by code: each row not linked comes back with its reason, a Moein of another
+    // structure with its pair for the alignment; another company's user links nothing.
+    void importedLinks()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET RefMasterKey = NULL, RefMasterCompany = NULL, "
+                           "Formal = '' WHERE Company = 2")));
+        const QString rows = QStringLiteral("[{\"Row\": 4, \"Code\": \"1101\", \"StandardCode\": \"1101\"},"
+                                            " {\"Row\": 5, \"Code\": \"1102\", \"StandardCode\": \"1102\"},"
+                                            " {\"Row\": 6, \"Code\": \"9999\", \"StandardCode\": \"1101\"},"
+                                            " {\"Row\": 7, \"Code\": \"1101\", \"StandardCode\": \"1101\"},"
+                                            " {\"Row\": 8, \"Code\": \"1102\", \"StandardCode\": \"7777\"}]");
+        const QString import = QStringLiteral(
+            "SELECT string_agg(r.\"Row\" || ':' || r.Message || ':' || coalesce(r.RecNo || '>' || "
+            "r.StandardRecNo, "
+            "'-'), ' | ' ORDER BY r.\"Row\") FROM Acc.Sp_LinkingStandardCodeRows(2, 2, ?::jsonb) r");
+        pAs(Foreign, 4);
+        QVERIFY(!fUserMessage(import, {rows}).isEmpty());
+        pAs(Linker, 2);
+        QString result;
+        QCOMPARE(fUserMessage(import, {rows}, &result), QString());
+        QCOMPARE(result,
+                 QStringLiteral("5:ساختار ارتباط تفصیلی معین با معین استاندارد متفاوت است:21>11 | "
+                                "6:کد 9999 یافت نشد یا ارتباط دارد:- | 7:کد 1101 یافت نشد یا ارتباط دارد:- | "
+                                "8:کد استاندارد 7777 یافت نشد:-"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RecNo || '>' || coalesce(RefMasterKey::text, '-'), ' ' "
+                                  "ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
+            QStringLiteral("20>10 21>-"));
     }
 };
 

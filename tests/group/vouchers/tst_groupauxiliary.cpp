@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -45,7 +47,7 @@ QString fStage(int ledger, const QString &debit = QStringLiteral("300"),
         QStringLiteral(
             R"([{"Voucher": "1", "DocumentDate": "1403/02/01", "CodeMoein": "1101", "Debtor": "%1",)"
             R"( "Creditor": "0", "Des": "از سیستم جانبی"}, {"Voucher": "1", "DocumentDate": "1403/02/01",)"
-            R"( "CodeMoein": "%3", "Debtor": "0", "Creditor": "%2"}])")
+            R"( "CodeMoein": "%3", "Debtor": "0", "Creditor": "%2", "Des": "از سیستم جانبی"}])")
             .arg(debit, credit, moein);
     return fUserMessage(
         QStringLiteral("SELECT dbo.SP_Acc_ImportAuxiliaryExcel(?, ?, ?, ?::jsonb, ?, NULL, ?)"),
@@ -343,6 +345,53 @@ private Q_SLOTS:
         QCOMPARE(shown.join(u','),
                  QStringLiteral("CodeTotal,NameTotal,CodeMoein,NameMoein,CodeFormal,NameFormal,"
                                 "Debtor,Creditor,DocumentDate"));
+    }
+
+    // The display settings: nothing before lines are read; the default mode keeps the fields shown at
+    // opening; otherwise exactly the ticked fields are shown once confirmed, also by the export.
+    void displaySettingsChooseTheFields()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting; DELETE FROM "
+                                    "Tbl_Acc_HeadDocumentAccounting")));
+        QVERIFY(fAccVoucher(1, 11, 1, QStringLiteral("1403/02/01"), 100));
+        pAs(Issuer);
+        TForm_Arm_ExportDocumentsToExcel window;
+        window.AclDisplay->trigger();
+        QVERIFY(window.Panel_Fields->isHidden());
+        window.Period->MyEdit_StartDate->setText(Year);
+        window.Period->MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        window.AclApplicatorFilter->trigger();
+        window.AclDisplay->trigger();
+        QVERIFY(!window.Panel_Fields->isHidden());
+        QVERIFY(window.CheckBox_Default->isChecked());
+        QVERIFY(!window.ListBox_Fields->isEnabled());
+        auto shown = [&window] {
+            QStringList fields;
+            for (int i = 0; i < window.MyDBGrid_Documents->Columns().Count(); ++i)
+                if (window.MyDBGrid_Documents->Columns().Items(i)->Visible())
+                    fields << window.MyDBGrid_Documents->Columns().Items(i)->FieldName();
+            return fields.join(u',');
+        };
+        auto tick = [&window](const QString &title, bool on) {
+            const auto items = window.ListBox_Fields->findItems(title, Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            items.first()->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        };
+        window.CheckBox_Default->setChecked(false);
+        QVERIFY(window.ListBox_Fields->isEnabled());
+        tick(QStringLiteral("شرح"), true);
+        tick(QStringLiteral("بستانکار"), false);
+        window.AclConfirmFields->trigger();
+        QVERIFY(window.Panel_Fields->isHidden());
+        QCOMPARE(shown(),
+                 QStringLiteral("CodeTotal,NameTotal,CodeMoein,NameMoein,CodeFormal,NameFormal,Debtor,"
+                                "Des,DocumentDate"));
+        window.AclDisplay->trigger();
+        window.CheckBox_Default->setChecked(true);
+        window.AclConfirmFields->trigger();
+        QCOMPARE(shown(),
+                 QStringLiteral("CodeTotal,NameTotal,CodeMoein,NameMoein,CodeFormal,NameFormal,Debtor,"
+                                "Creditor,DocumentDate"));
     }
 
     // The viewer shows the session company's voucher of that reference number and year, never another

@@ -1,5 +1,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -191,6 +194,83 @@ private Q_SLOTS:
         QVERIFY(!form->AclOk->isEnabled());
         QSqlDatabase::database(QStringLiteral("Other")).close();
         QSqlDatabase::removeDatabase(QStringLiteral("Other"));
+    }
+
+    // The lines are typed as in the accounting voucher: currency columns once a Moein asks for one, codes
+    // refused unless digits, Enter from cell to cell, F5 copying the line above whole, Ctrl+A; the copy
+    // and transfer actions need their rights; one voucher shown for a caller hides the rest.
+    void lineEntryAsTheAccountingVoucher()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, "
+                                    "NameMoein, Formal) VALUES (1, 12, 1, '1103', 'ارزی', '{8}')")));
+        TForm_Arm_Document window;
+        window.pManageForm(QStringLiteral("1"));
+        TMyDBGrid *grid = window.MyDBGrid_Exportation;
+        auto column = [grid](const QString &field) {
+            for (int i = 0; i < grid->Columns().Count(); ++i)
+                if (grid->Columns()[i]->FieldName() == field) return grid->Columns()[i];
+            return static_cast<TColumn *>(nullptr);
+        };
+        QVERIFY(column(QStringLiteral("CodeValuta"))->Visible());
+        QVERIFY(!column(QStringLiteral("NoDetection"))->Visible());
+        QVERIFY(!column(QStringLiteral("NameArm"))->Visible());
+        QVERIFY(window.AclCopyDocument->isVisible());
+        QVERIFY(window.AclTransfer->isVisible());
+
+        window.AclNew->trigger();
+        QCOMPARE(window.StaticText_Build->text(), QStringLiteral("حسابداري"));
+        TAcc_DocumentLines &lines = *window.ADO_Exportation;
+        const auto cell = [&lines](const char *field) {
+            return lines.index(lines.recNo() - 1, lines.fieldIndex(QLatin1String(field)));
+        };
+        QVERIFY(!lines.setData(cell("CodeMoein"), QStringLiteral("12a")));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("کد معین را بصورت عددی وارد نمایید"));
+        QVERIFY(lines.value(QStringLiteral("CodeMoein")).toString().isEmpty());
+        ScriptedResponder::clear();
+        QVERIFY(!lines.setData(cell("CodeProject"), QStringLiteral("x1")));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("کد مرکز فعالیت را بصورت عددی وارد نمایید"));
+
+        // Enter: from the Moein to the description, from it to the debit.
+        window.show();
+        QVERIFY(lines.setData(cell("CodeMoein"), QStringLiteral("1101")));
+        grid->SetSelectedIndex(grid->Columns().IndexOf(column(QStringLiteral("CodeMoein"))));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->SelectedField(), QStringLiteral("Des"));
+        QVERIFY(lines.setData(cell("Des"), QStringLiteral("شرح")));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->SelectedField(), QStringLiteral("Debtor"));
+        QVERIFY(lines.setData(cell("Debtor"), QStringLiteral("40")));
+
+        // F5 on a new line copies the line above whole.
+        lines.pAppendLine();
+        window.findChild<QAction *>(QStringLiteral("AclCopyRow"))->trigger();
+        QCOMPARE(lines.value(QStringLiteral("CodeMoein")).toString(), QStringLiteral("1101"));
+        QCOMPARE(lines.value(QStringLiteral("Des")).toString(), QStringLiteral("شرح"));
+        QCOMPARE(lines.value(QStringLiteral("Debtor")).toString().toDouble(), 40.0);
+        window.PageControl->setCurrentIndex(0);
+        window.AclSelectAll->trigger();
+        QCOMPARE(grid->SelectedRows().size(), 2);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window.AclUndo->trigger();
+
+        window.pShowOneVoucher();
+        for (QAction *a : {window.AclNew, window.AclFirst, window.AclLast, window.AclFilter,
+                           window.AclTransfer, window.AclCalc})
+            QVERIFY(!a->isVisible());
+        window.close();
+
+        // Without rights 458 and 509 there is no copy and no transfer.
+        pSetRightsLookup([](int, int, int right) { return right != 458 && right != 509; });
+        {
+            TForm_Arm_Document denied;
+            QVERIFY(!denied.AclCopyDocument->isVisible());
+            QVERIFY(!denied.AclTransfer->isVisible());
+        }
+        pSetRightsLookup([](int, int, int) { return true; });
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 12")));
     }
 
     // Leaving an unbalanced voucher and answering yes keeps it as a note.

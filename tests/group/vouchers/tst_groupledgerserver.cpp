@@ -30,7 +30,15 @@ const QString Fixture =
         " (1, 'مادر', 0, 1), (2, 'عضو دو', 1, 0), (3, 'عضو سه', 1, 0), (4, 'جدا', 0, 0);"
         "%1"
         "UPDATE Tbl_Acc_DefineMoein SET RefMasterCompany = 1, RefMasterKey = 10 WHERE Company IN (2, 3) AND "
-        "RecNo = 10")
+        "RecNo = 10;"
+        // Moein 12 of the head asks for a person, a cost centre and an activity.
+        "UPDATE Tbl_Acc_DefineMoein SET Formal = '{2}{4}{5}' WHERE Company = 1 AND RecNo = 12;"
+        "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 40, '40', "
+        "'شخص');"
+        "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES "
+        "(1, 41, '41', 'مرکز');"
+        "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) VALUES (1, 42, '42', "
+        "'فعالیت')")
         .arg(GroupLedgerFixture::Books);
 
 // The session user's scratch lines of company: (moein, debit, credit) triples.
@@ -112,7 +120,12 @@ private Q_SLOTS:
                                     "DELETE FROM Tbl_Arm_DetailDocumentAccounting;"
                                     "DELETE FROM Tbl_Arm_HeadDocumentAccounting;"
                                     "DELETE FROM Tbl_Arm_DocumentTotal;"
-                                    "DELETE FROM Tbl_Arm_AccountingDocumentIssueTemp")));
+                                    "DELETE FROM Tbl_Arm_AccountingDocumentIssueTemp;"
+                                    "DELETE FROM Acc.Tbl_Arm_AttachFileDocument;"
+                                    "UPDATE Tbl_Acc_DefineMoein SET Active = 1;"
+                                    "UPDATE Tbl_Acc_DefinePersona SET Active = 1;"
+                                    "UPDATE Tbl_Acc_DefineCostCenter SET Active = 1;"
+                                    "UPDATE Tbl_Acc_DefineProject SET Active = 1")));
         pAs(Accountant);
     }
 
@@ -225,6 +238,171 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 2, SeconderID = "
                                 "NULL WHERE Company = 1 AND RecNo = 2")));
+    }
+
+    // A temporary voucher's lines carry what their Moein asks for, a description and an amount, whoever
+    // sends them (here the user's own scratch rows, written straight); a note carries them as they are.
+    void rowRulesOfATemporaryVoucher_data()
+    {
+        QTest::addColumn<QString>(
+            "lines"); // (Row, RNMoein, RNPersona, RNCostCenter, RNProject, Des, Debtor, Creditor)
+        QTest::addColumn<QString>("message");
+        const auto cash = [](const QString &more) -> QString {
+            return QStringLiteral("(1, 10, NULL::integer, NULL::integer, NULL::integer, 'شرح', 0, 500), ") +
+                   more;
+        };
+        QTest::newRow("complete") << cash(QStringLiteral("(2, 12, 40, 41, 42, 'شرح', 500, 0)")) << QString();
+        QTest::newRow("no detail account") << cash(QStringLiteral("(2, 12, NULL, 41, 42, 'شرح', 500, 0)"))
+                                           << QStringLiteral("در ردیف(2) کد تفضیلی وارد نشده یا نامعتبر است");
+        QTest::newRow("no cost centre")
+            << cash(QStringLiteral("(2, 12, 40, NULL, 42, 'شرح', 500, 0)"))
+            << QStringLiteral("در ردیف(2) کد مرکز مسئولیت وارد نشده یا نامعتبر است");
+        QTest::newRow("no activity") << cash(QStringLiteral("(2, 12, 40, 41, NULL, 'شرح', 500, 0)"))
+                                     << QStringLiteral("در ردیف(2) کد فعالیت وارد نشده یا نامعتبر است");
+        QTest::newRow("a cost centre its Moein does not take")
+            << cash(QStringLiteral("(2, 11, NULL, 41, NULL, 'شرح', 500, 0)"))
+            << QStringLiteral("در ردیف(2) کد مرکز مسئولیت  نامعتبر است");
+        QTest::newRow("no description")
+            << QStringLiteral("(1, 10, NULL::integer, NULL::integer, NULL::integer, '  ', 0, 500), "
+                              "(2, 11, NULL, NULL, NULL, 'شرح', 500, 0)")
+            << QStringLiteral("در ردیف(1) شرح وارد نشده یا نامعتبر است");
+        QTest::newRow("zero amount")
+            << cash(QStringLiteral("(2, 11, NULL, NULL, NULL, 'شرح', 500, 0), (3, 11, NULL, NULL, NULL, "
+                                   "'شرح', 0, 0)"))
+            << QStringLiteral("در ردیف(3) مبلغ بدهکار یا بستانکار وارد نشده است");
+    }
+    void rowRulesOfATemporaryVoucher()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QString, message);
+        const QString write =
+            QStringLiteral(
+                "INSERT INTO Tbl_Arm_AccountingDocumentIssueTemp (Company, UserID, Row, RNMoein, RNPersona, "
+                "RNCostCenter, RNProject, Des, Debtor, Creditor) SELECT 1, %1, l.* FROM (VALUES %2) l")
+                .arg(Accountant)
+                .arg(lines);
+        QCOMPARE(fUserMessage(write), QString());
+        QCOMPARE(fSave(1, 2, QStringLiteral("1403/02/01")), message);
+        if (!message.isEmpty()) {
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Arm_HeadDocumentAccounting")),
+                     QStringLiteral("0"));
+            // The same lines as a note are kept; a new temporary save of them, or the note saved again as
+            // temporary, is refused alike.
+            QCOMPARE(fSave(1, 1, QStringLiteral("1403/02/01")), QString());
+            const int recNo =
+                fValue(QStringLiteral("SELECT RecNo FROM Tbl_Arm_HeadDocumentAccounting")).toInt();
+            QCOMPARE(fUserMessage(write), QString());
+            QCOMPARE(fUserMessage(QStringLiteral("UPDATE Tbl_Arm_AccountingDocumentIssueTemp t SET DRecNo = "
+                                                 "d.DRecNo FROM Tbl_Arm_DetailDocumentAccounting d WHERE "
+                                                 "d.Row = t.Row")),
+                     QString());
+            QCOMPARE(fSave(1, 2, QStringLiteral("1403/02/01"), recNo), message);
+            QCOMPARE(fValue(QStringLiteral("SELECT DocumentStateNo FROM Tbl_Arm_HeadDocumentAccounting")),
+                     QStringLiteral("1"));
+            // Nor does the user write the stored lines or the state past the save.
+            QVERIFY(
+                fUserMessage(QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 2"))
+                    .startsWith(QStringLiteral("permission denied")));
+        }
+        // Another company's user saves nothing under this company, whatever the lines.
+        pAs(Outsider, 4);
+        QCOMPARE(fSave(1, 2, QStringLiteral("1403/02/01")).isEmpty(), false);
+    }
+
+    // A voucher with an inactive code on a line is neither taken for edit, saved as an edit, nor deleted;
+    // the first line in order decides, within it the Moein, the detail account, the cost centre, the
+    // activity. Active again, it is taken.
+    void inactiveCodeStopsEditAndDelete_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Moein of a line without the others")
+            << QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 11")
+            << QStringLiteral("کد معین \"1102\" غیر فعال می باشد.");
+        QTest::newRow("detail account")
+            << QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET Active = 0 WHERE Company = 1")
+            << QStringLiteral("کد تفضیلی \"40\" غیر فعال می باشد.");
+        QTest::newRow("cost centre")
+            << QStringLiteral("UPDATE Tbl_Acc_DefineCostCenter SET Active = 0 WHERE Company = 1")
+            << QStringLiteral("کد مرکز هزینه \"41\" غیر فعال می باشد.");
+        QTest::newRow("activity") << QStringLiteral(
+                                         "UPDATE Tbl_Acc_DefineProject SET Active = 0 WHERE Company = 1")
+                                  << QStringLiteral("کد فعالیت \"42\" غیر فعال می باشد.");
+        QTest::newRow("the Moein before the activity of its line")
+            << QStringLiteral("UPDATE Tbl_Acc_DefineProject SET Active = 0 WHERE Company = 1; UPDATE "
+                              "Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 1 AND RecNo = 12")
+            << QStringLiteral("کد معین \"1103\" غیر فعال می باشد.");
+        QTest::newRow("another company's code is not this voucher's")
+            << QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 0 WHERE Company = 2") << QString();
+    }
+    void inactiveCodeStopsEditAndDelete()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        pRestoreInstallation();
+        QVERIFY(fStored(1, 1, 1, QStringLiteral("1403/06/01")));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Arm_HeadDocumentAccounting SET IssuantID = %1; "
+                                "UPDATE Tbl_Arm_DetailDocumentAccounting SET RNMoein = 12, RNPersona = 40, "
+                                "RNCostCenter = 41, RNProject = 42 WHERE Company = 1 AND Row = 1; %2")
+                     .arg(Accountant)
+                     .arg(change)));
+        pAs(Accountant);
+        QString refusal;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_TakeDocument(1, 1, 1, true)"), {}, &refusal),
+                 QString());
+        QCOMPARE(refusal, message);
+        if (!message.isEmpty()) {
+            QCOMPARE(fValue(QStringLiteral("SELECT isbusy FROM Tbl_Arm_HeadDocumentAccounting")),
+                     QStringLiteral("0"));
+            // The save of an edit that was not taken, and the delete, refuse alike.
+            QCOMPARE(
+                fUserMessage(QStringLiteral("INSERT INTO Tbl_Arm_AccountingDocumentIssueTemp (Company, "
+                                            "UserID, Row, DRecNo, SaveRecord, RNMoein, Des, Debtor, "
+                                            "Creditor) VALUES (1, ?, 1, 11, 1, 10, 'شرح', 7, 0), (1, ?, 2, "
+                                            "0, 1, 10, 'شرح', 0, 7)"),
+                             {Accountant, Accountant}),
+                QString());
+            QCOMPARE(fSave(1, 1, QStringLiteral("1403/06/01"), 1), message);
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DeleteDocument(1, 1, 1)")), message);
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Arm_DetailDocumentAccounting WHERE "
+                                           "Debtor = 100")),
+                     QStringLiteral("1"));
+            pRestoreInstallation();
+            QVERIFY(
+                fRun(QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET Active = 1; UPDATE "
+                                    "Tbl_Acc_DefinePersona SET Active = 1; UPDATE Tbl_Acc_DefineCostCenter "
+                                    "SET Active = 1; UPDATE Tbl_Acc_DefineProject SET Active = 1")));
+            pAs(Accountant);
+            QCOMPARE(
+                fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_TakeDocument(1, 1, 1, true)"), {}, &refusal),
+                QString());
+            QCOMPARE(refusal, QString());
+        }
+    }
+
+    // A deleted voucher takes its own attachments along, whichever company's window attached them, and
+    // leaves another company's voucher of the same key its own; the accounting ledger's line analyses of
+    // the same line key stay.
+    void deleteTakesTheAttachments()
+    {
+        pRestoreInstallation();
+        QVERIFY(fStored(1, 1, 1, QStringLiteral("1403/06/01")));
+        QVERIFY(fStored(2, 1, 2, QStringLiteral("1403/06/01")));
+        QVERIFY(fRun(
+            QStringLiteral(
+                "UPDATE Tbl_Arm_HeadDocumentAccounting SET IssuantID = %1;"
+                "INSERT INTO Acc.Tbl_Arm_AttachFileDocument (RecNo, Company, RefDocument, Suffix, FileName, "
+                "FileStock, Tag) VALUES (1, 1, 1, 'pdf', 'a', 'x', 1), (2, 2, 1, 'pdf', 'b', 'x', 1), "
+                "(3, 1, 1, 'pdf', 'c', 'x', 2)")
+                .arg(Accountant)));
+        pAs(Accountant);
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DeleteDocument(1, 1, 1)")), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(FileName, ',' ORDER BY RecNo) FROM "
+                                       "Acc.Tbl_Arm_AttachFileDocument")),
+                 QStringLiteral("c"));
+        QCOMPARE(fNumbers(), QStringLiteral("2:1=2/2/1"));
     }
 
     // Once a closing voucher of the branch stands in the year no voucher is started or edited, except the

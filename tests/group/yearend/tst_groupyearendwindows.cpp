@@ -1,4 +1,4 @@
-#include "GroupLedgerFixture.h"
+#include "../vouchers/GroupLedgerFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
