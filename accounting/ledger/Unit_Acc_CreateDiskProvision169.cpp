@@ -345,9 +345,6 @@ TForm_Acc_CreateDiskProvision169::TForm_Acc_CreateDiskProvision169(QWidget *pare
         box->setChecked(true);
         sourcesLayout->addWidget(box);
     }
-    // Fixed-asset purchases come with the assets module.
-    CheckBox_Asset->setChecked(false);
-    CheckBox_Asset->setEnabled(false);
     buyLayout->addWidget(sources);
     auto *buyButtons = new QHBoxLayout;
     Button_ViewBuy = fButton(buy, "Button_ViewBuy", QStringLiteral("مشاهده"));

@@ -539,11 +539,11 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     Delivery = new TSal_SaleDelivery(this);
     GoodsRequest = new TSal_SaleGoodsRequest(this);
     // The current row's goods flow and the document's export record, where the rows' line has room.
-    const auto *views = new TSal_SaleStockViews(this);
+    StockViews = new TSal_SaleStockViews(this);
     AclCustomerTurnover = SaleCustomerTurnover::fAddAction(this);
-    rowsBar->addActions({views->tlbGoodsFlow, views->tlbMojoodie_Kala});
+    rowsBar->addActions({StockViews->tlbGoodsFlow, StockViews->tlbMojoodie_Kala});
     TradeWidgets::fMenuButton(rowsBar, QStringLiteral("صادرات و ضمائم"),
-                              {views->ToolButton_ExportSale, views->ToolButton_Attach});
+                              {StockViews->ToolButton_ExportSale, StockViews->ToolButton_Attach});
     rowsBar->addActions({SaleInstalments::fAddAction(this), AclCustomerTurnover});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
@@ -840,6 +840,8 @@ void TForm_Sal_SaleDocuments::pManageVisible()
     Label_Form->setText((vPlace.formName.isEmpty() ? QStringLiteral("عنوان فرم") : vPlace.formName) +
                         QStringLiteral(" :"));
     AclCustomerTurnover->setVisible(vLayout.has(QStringLiteral("CustomerAccount")) && vShowAmounts);
+    StockViews->tlbMojoodie_Kala->setVisible(vForm.on(QStringLiteral("Extant")));
+    StockViews->ToolButton_Attach->setVisible(vForm.on(QStringLiteral("Attach")));
     vHeader.pFlow();
 
     TDBGridColumns &list = MyDBGrid_ListDocument->Columns();

@@ -113,6 +113,7 @@ public:
     class TSal_SaleVoucherLinks *VoucherLinks = nullptr;
     // The goods request to the warehouse.
     class TSal_SaleGoodsRequest *GoodsRequest = nullptr;
+    class TSal_SaleStockViews *StockViews = nullptr;
     TMyDBGrid *MyDBGrid_Exportation;
 
     TMyEdit *MyEdit_LDocumentNo;

@@ -11,6 +11,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -375,6 +376,9 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     AclListDocs = fAddAction(
         "AclListDocs", QStringLiteral("Ctrl+D لیست اسناد"), [this] { pOpenList(1); },
         QKeySequence(Qt::CTRL | Qt::Key_D));
+    AclConfirmedList = fAddAction(
+        "AclConfirmedList", QStringLiteral("لیست اسناد تایید شده Ctrl+R"), [this] { AclConfirmedListExecute(); },
+        QKeySequence(Qt::CTRL | Qt::Key_R));
     AclListCustomerSales = fAddAction(
         "AclListCustomerSales", QStringLiteral("سابقه فروش مشتری"), [this] { pOpenList(2); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -1219,7 +1223,8 @@ void TForm_Store_Document::AclRecieveExecute()
 QMenu *TForm_Store_Document::fSideMenu()
 {
     auto *menu = new QMenu(this);
-    menu->addActions({AclListDocs, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
+    menu->addActions(
+        {AclListDocs, AclConfirmedList, AclListCustomerSales, AclListObjectSales, AclListCustomerAndObjectSales});
     const auto add = [this](QMenu *into, const QString &word, int right, const MenuItem &item) {
         QAction *action = into->addAction(item.caption);
         action->setObjectName(item.name);
@@ -1378,6 +1383,22 @@ void TForm_Store_Document::AclShowSaleDocExecute()
                              sale.value(QStringLiteral("RecNo")), Session.FiscalYearStart});
     } catch (const SaleDocumentRefused &refused) {
         pMsgError(refused.text);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
+void TForm_Store_Document::AclConfirmedListExecute()
+{
+    const int process = ComboBox_Process->currentData().toInt();
+    if (ComboBox_Process->count() == 0 || process == 0) return;
+    try {
+        const int form = StoreDocumentData::fProcessForm(process);
+        if (form == 0) return;
+        TForm_Sal_SaleDocuments window(this);
+        window.pManageForm(form, process);
+        if (window.fErrorProcess()) return;
+        fShowFormModal(window);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }

@@ -73,6 +73,8 @@ public:
     void pRunSaleStep(const std::function<StoreStepOutcome(int)> &step);
     void AclDeleteSaleDocExecute();
     void AclShowSaleDocExecute();
+    // The sale documents of the chosen process in its first sale form's window, shown modally.
+    void AclConfirmedListExecute();
 
     int vID = 0;
     int vIndexStatus = -1;
@@ -150,6 +152,7 @@ public:
     QAction *AclShowDocCellar;
     QAction *AclDeleteSaleDoc;
     QAction *AclShowSaleDoc;
+    QAction *AclConfirmedList;
     QAction *AclListCustomerSales;
     QAction *AclListObjectSales;
     QAction *AclListCustomerAndObjectSales;

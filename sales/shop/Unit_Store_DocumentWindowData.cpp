@@ -110,6 +110,15 @@ QList<Choice> fProcesses()
         {Session.CompanyCode});
 }
 
+int fProcessForm(int process)
+{
+    return fSqlValue(QStringLiteral("SELECT s.RefForm FROM Sal.Tbl_ProcessForm s JOIN Sal.Tbl_DefineForm f ON "
+                                    "f.Company = s.Company AND f.RecNo = s.RefForm WHERE s.Company = ? AND "
+                                    "s.RefProcess = ? ORDER BY s.Priority, s.RecNo LIMIT 1"),
+                     {Session.CompanyCode, process})
+        .toInt();
+}
+
 QList<Choice> fCellars()
 {
     return fChoices(QStringLiteral("SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM "

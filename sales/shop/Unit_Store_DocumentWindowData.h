@@ -55,6 +55,8 @@ struct Choice
 };
 // The shop processes the user may view.
 QList<Choice> fProcesses();
+// The process's first sale form (by its place in the process); 0 when it has none.
+int fProcessForm(int process);
 // The shop warehouses the user may enter documents in.
 QList<Choice> fCellars();
 // The user's shop cash boxes.

@@ -68,6 +68,13 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent)
         CheckBox_Select = new QCheckBox(QStringLiteral("انتخاب کلی"), this);
         CheckBox_Select->setObjectName(QStringLiteral("CheckBox_Select"));
         top->addWidget(CheckBox_Select);
+    } else {
+        Button1 = new QPushButton(QStringLiteral("انتقال نرخ از سيستم بهاي تمام شده"), this);
+        Button1->setObjectName(QStringLiteral("Button1"));
+        Button1->setAutoDefault(false);
+        top->addSpacing(20);
+        top->addWidget(Button1);
+        connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     }
     top->addStretch();
     QList<QPair<QString, QString>> columns{{QStringLiteral("Mark"), QStringLiteral("انتخاب")}};
@@ -154,10 +161,12 @@ TForm_Clr_CostRate::TForm_Clr_CostRate(int family, QWidget *parent)
 
 bool TForm_Clr_CostRate::fOtherChange(const QModelIndex &at)
 {
-    // A mark only stays with the window.
-    if (at.column() != ADO_Exportation->fieldIndex(QStringLiteral("Mark"))) return false;
+    // A mark only stays with the window. A posted row names its whole width, not the mark's column: the
+    // mark changed when it no longer agrees with the marks kept.
     const int key = ADO_Exportation->valueAt(at.row(), QStringLiteral("DRecNo")).toInt();
-    if (ADO_Exportation->valueAt(at.row(), QStringLiteral("Mark")).toInt() != 0)
+    const bool marked = ADO_Exportation->valueAt(at.row(), QStringLiteral("Mark")).toInt() != 0;
+    if (marked == vMarked.contains(key)) return false;
+    if (marked)
         vMarked.insert(key);
     else
         vMarked.remove(key);
@@ -288,6 +297,18 @@ void TForm_Clr_CostRate::pSetKind(int kind, const QString &name)
         ADO_Cellar->open();
     }
     if (ADO_Exportation->isOpen()) pReadRates();
+}
+
+void TForm_Clr_CostRate::Button1Click()
+{
+    if (fRNPeriod() == 0 || fAccessDenied(QStringLiteral("ويرايش"), 1399)) return;
+    try {
+        pExecSQL(QStringLiteral("SELECT Clr.SP_RealRateFromCosts(?, ?::integer[])"),
+                 {fRNPeriod(), fSqlIntArray(fMarkedRates())});
+    } catch (const SqlError &error) {
+        pMsgServerRefusal(error);
+    }
+    pReadRates();
 }
 
 void TForm_Clr_CostRate::BitBtnSelectPeriodClick()

@@ -36,6 +36,8 @@ public:
     QPushButton *BitBtn1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
     QPushButton *BitBtn3 = nullptr;
+    // The real rates of the marked rows from cost accounting (family 2).
+    QPushButton *Button1 = nullptr;
     // The chosen inventory kind's key, 0 for none.
     int fKind() const { return vkind; }
     // The rate rows marked, and the warehouses ticked.
@@ -51,6 +53,7 @@ public:
     // Runs one mode of the actual rates' work (1 take, 2 clear, 3 price, 4 take the prices back) after its
     // preconditions and question; false when it did not run or failed.
     bool pRunCostMode(int mode, bool ask = true);
+    void Button1Click();
 
 protected:
     void pReadRates() override;

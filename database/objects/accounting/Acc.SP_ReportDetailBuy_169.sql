@@ -3,8 +3,9 @@
 -- and purchase invoices (SystemTag 1: kinds 1002 and 1003 not issued from an invoice or a purchase return,
 -- and kinds 1167-1169, 1081 and 1082 not issued from a receipt, so a receipt and its invoice count once),
 -- service purchases (1013, 1014 and their return 1017, SystemTag 1) and purchases recorded straight in
--- vouchers (SystemTag 2, Acc.Fun_MoienSaleService). Fixed-asset purchases (SystemTag 3) wait for the
--- assets module. p_group: 1 a row per invoice, 0 per invoice and goods or service, 2 per seller, 10 merges
+-- vouchers (SystemTag 2, Acc.Fun_MoienSaleService) and, a row an asset, fixed-asset purchases (SystemTag 3:
+-- acquisitions 3501 at the asset's first state and price changes 3543 by renewal, kinds 1 and 2; not under
+-- grouping by seller). p_group: 1 a row per invoice, 0 per invoice and goods or service, 2 per seller, 10 merges
 -- the rows marked IsCategory into one lump-sum row per return flag. The currency rate is the rial amount
 -- over the currency amount. Company and user are the session's; needs right 510. Returns the rows made.
 DROP FUNCTION IF EXISTS Acc.SP_ReportDetailBuy_169(integer, varchar, varchar, integer);
@@ -152,11 +153,38 @@ BEGIN
          GROUP BY ab.Part, CASE WHEN p_group = 2 THEN NULL ELSE ab.DocKey END,
                   CASE WHEN p_group = 0 THEN ab.KindOfService END, CASE WHEN p_group = 0 THEN ab.Goods END,
                   ab.SellerKey),
+    -- Part D: fixed-asset purchases, the seller the person, else the company.
+    fa AS (
+        SELECT 4 AS Part, x.DocumentNo::varchar AS FactorNo, x.DocumentDate AS FactorDate,
+               left(x.NameAsset, 100) AS GoodsName, 12 AS GoodsType, 0 AS IsReturn, coalesce(x.Price, 0) AS Amount,
+               coalesce(x.RialTax, 0) AS Tax, coalesce(x.RialToll, 0) AS Toll,
+               coalesce(x.RialDiscount, 0) + coalesce(x.RialCentDiscount, 0) AS Discount, NULL::numeric AS CurTotal,
+               v.DocumentNo AS SanadNO, v.DocumentDate AS SanadDate, NULL::text AS CurCode, 3 AS Tag,
+               x.RNPersona AS PersonaKey, CASE WHEN x.RNPersona IS NULL THEN x.RNCompany END AS CompanyKey
+          FROM (SELECT a.DocumentNo, a.DocumentDate, a.NameAsset, a.Price, a.RialTax, a.RialToll, a.RialDiscount,
+                       a.RialCentDiscount, a.RNPersona, a.RNCompany, a.AdvertNo, a.FiscalYear
+                  FROM dbo.View_Ass_TableAsset a
+                 WHERE a.Company = p_company AND a.IndexDocument = 3501 AND coalesce(a.Ranking, 0) <= 1
+                   AND a.DocumentDate COLLATE "C" BETWEEN p_start AND p_end
+                UNION ALL
+                SELECT m.DocumentNo, m.DocumentDate, s.NameAsset, m.Price, m.RialTax, m.RialToll, m.RialDiscount,
+                       m.RialCentDiscount, m.RNPersona, m.RNCompany, m.AdvertNo, m.FiscalYear
+                  FROM dbo.Tbl_Ass_HeadModify m
+                  JOIN dbo.Tbl_Ass_DetailModify dm ON dm.Company = m.Company AND dm.RefRecNo = m.RecNo
+                  JOIN dbo.Tbl_Ass_DetailAsset s ON s.Company = dm.Company AND s.DRecNo = dm.RNAsset
+                 WHERE m.Company = p_company AND m.IndexDocument = 3543 AND m.IndexStatus IN (1, 2)
+                   AND m.DocumentDate COLLATE "C" BETWEEN p_start AND p_end) x
+          LEFT JOIN LATERAL (
+              SELECT h.DocumentNo, h.DocumentDate FROM dbo.Tbl_Acc_HeadDocumentAccounting h
+               WHERE h.Company = p_company AND x.AdvertNo > 0 AND h.AdvertNo = x.AdvertNo
+                 AND h.FiscalYear = x.FiscalYear
+               ORDER BY h.DocumentNo LIMIT 1) v ON true
+         WHERE p_group IN (0, 1)),
+    -- The groups of parts A and B and the rows of part D with their sellers' records: a person, else a
+    -- company (a document's detail account is looked up as either).
     ga AS (
-        SELECT g.Part, CASE WHEN p_group = 2 THEN CASE WHEN g.Part = 1 THEN '0' END ELSE g.DocumentNo::varchar END AS FactorNo,
-               CASE WHEN p_group = 2 THEN NULL ELSE g.DocumentDate END AS FactorDate,
-               g.GoodsName, g.GoodsType, g.IsReturn, g.Amount, g.Tax, g.Toll, g.Discount, g.CurTotal,
-               g.SanadNO, g.SanadDate, g.CurCode, 1 AS Tag,
+        SELECT x.Part, x.FactorNo, x.FactorDate, x.GoodsName, x.GoodsType, x.IsReturn, x.Amount, x.Tax, x.Toll,
+               x.Discount, x.CurTotal, x.SanadNO, x.SanadDate, x.CurCode, x.Tag,
                left(coalesce(p.NamePersona, ''), 50) AS SellerName,
                left(coalesce(p.FamilyPersona, k.NameCompany), 100) AS SellerFamily,
                CASE WHEN p.RecNo IS NOT NULL THEN 1 WHEN k.RecNo IS NOT NULL THEN 2 END AS PersonType,
@@ -167,9 +195,16 @@ BEGIN
                CASE WHEN p.RecNo IS NOT NULL THEN '0' ELSE coalesce(left(nullif(k.CodeEconomic, ''), 16), '0') END AS EconomicCode,
                coalesce(left(nullif(coalesce(p.NationalCode, k.NationalCode), ''), 11), '0') AS NationalCode,
                coalesce(p.TTMS_Ostan, k.TTMS_Ostan) AS Ostan, coalesce(p.TTMS_Shahr, k.TTMS_Shahr) AS Shahr
-          FROM g
-          LEFT JOIN dbo.Tbl_Acc_DefinePersona p ON p.Company = p_company AND p.RecNo = g.Seller
-          LEFT JOIN dbo.Tbl_Acc_DefineCompany k ON k.Company = p_company AND k.RecNo = g.Seller AND p.RecNo IS NULL),
+          FROM (SELECT g.Part,
+                       CASE WHEN p_group = 2 THEN CASE WHEN g.Part = 1 THEN '0' END ELSE g.DocumentNo::varchar END AS FactorNo,
+                       CASE WHEN p_group = 2 THEN NULL ELSE g.DocumentDate END AS FactorDate,
+                       g.GoodsName, g.GoodsType, g.IsReturn, g.Amount, g.Tax, g.Toll, g.Discount, g.CurTotal,
+                       g.SanadNO, g.SanadDate, g.CurCode, 1 AS Tag, g.Seller AS PersonaKey, g.Seller AS CompanyKey
+                  FROM g
+                UNION ALL
+                SELECT * FROM fa) x
+          LEFT JOIN dbo.Tbl_Acc_DefinePersona p ON p.Company = p_company AND p.RecNo = x.PersonaKey
+          LEFT JOIN dbo.Tbl_Acc_DefineCompany k ON k.Company = p_company AND k.RecNo = x.CompanyKey AND p.RecNo IS NULL),
     -- Part C: purchases recorded in vouchers, with the tax and duty lines of the same voucher and counterparty.
     c AS (
         SELECT 3 AS Part, m.DocumentNo::varchar AS FactorNo, m.DocumentDate AS FactorDate,
@@ -200,7 +235,8 @@ BEGIN
         UNION ALL
         SELECT Part, FactorNo, FactorDate, GoodsName, GoodsType, IsReturn, Amount, Tax, Toll, Discount, CurTotal,
                SanadNO, SanadDate, CurCode, Tag, SellerName, SellerFamily, PersonType, KindPersona, PostalCode,
-               Tel, Address, EconomicCode, NationalCode, Ostan, Shahr FROM c)
+               Tel, Address, EconomicCode, NationalCode, Ostan, Shahr FROM c
+)
     INSERT INTO Acc.Tbl_TempDetailBuy169 (IsSelected, IsCategory, Row, Sarjam, IsHagholAmalKari, KalaType,
         KalaKhadamatName, KalaCode, BargashtType, Price, MaliatArzeshAfzoodeh, AvarezArzeshAfzoodeh, SayerAvarez,
         TakhfifPrice, MaliatMaksoore, HCForoushandeTypeCode, ForoushandePostCode, ForoushandePerCityCode,

@@ -4,8 +4,9 @@
 -- the exact rate and amount) with the rows given, so the user's row buffer (an invoice open in the window)
 -- is left as it is. Items are goods or services by their code and kind (DRefServiceName: 1 goods, 2 a
 -- service; empty 1) among the company's active ones. Each row is checked first; a refused row is left out
--- and reported with all its faults, and an invoice with a refused row or one the save refuses is not made,
--- each of its rows reported. With manual numbering an invoice keeps the workbook's number. A row's other
+-- of its invoice and reported with all its faults, the invoice made of its sound rows (none: not made), and
+-- an invoice the save refuses is not made, each of its rows reported. With manual numbering an invoice keeps
+-- the workbook's number. A row's other
 -- figures (freight, discounts, other costs, tax and duty percents, the currency by name or code with its
 -- amount and exchange rate, the supplier's invoice number and date) go with its rate and amount into its
 -- price row, worked into its cost by the save (the costing's rule: discounts come off). A row whose price
@@ -182,18 +183,12 @@ BEGIN
     UPDATE pg_temp.Tmp_Buy_InvoiceImport t SET Rate = NULL, Amount = NULL, Figures = NULL
      WHERE t.PriceError IS NOT NULL;
 
-    -- One invoice per number, date and follow-up number and date; a refused row keeps its whole invoice out.
-    FOR v_doc IN SELECT t.Number, t.DateDetection, t.TrackNo, t.TrackDate, min(t.Row) AS First,
-                        bool_or(t.Error IS NOT NULL) AS Refused
+    -- One invoice per number, date and follow-up number and date, of its sound rows only.
+    FOR v_doc IN SELECT t.Number, t.DateDetection, t.TrackNo, t.TrackDate, min(t.Row) AS First
                    FROM pg_temp.Tmp_Buy_InvoiceImport t
-                  GROUP BY t.Number, t.NoDetection, t.DateDetection, t.TrackNo, t.TrackDate ORDER BY min(t.Row)
+                  WHERE t.Error IS NULL
+                  GROUP BY t.Number, t.DateDetection, t.TrackNo, t.TrackDate ORDER BY min(t.Row)
     LOOP
-        IF v_doc.Refused THEN
-            UPDATE pg_temp.Tmp_Buy_InvoiceImport t SET Error = 'وجود خطا در اطلاعات وارد شده'
-             WHERE t.Number IS NOT DISTINCT FROM v_doc.Number AND t.DateDetection = v_doc.DateDetection
-               AND t.TrackNo = v_doc.TrackNo AND t.TrackDate = v_doc.TrackDate AND t.Error IS NULL;
-            CONTINUE;
-        END IF;
         SELECT jsonb_build_object('RecNo', 0, 'IndexDocument', 1169, 'IndexState', 1, 'IndexBase', 1000,
                                   'DocumentNo', CASE WHEN v_manual THEN t.Number ELSE 0 END,
                                   'FiscalYear', p_fiscal_year, 'DocumentDate', t.DateDetection,
@@ -212,13 +207,13 @@ BEGIN
           INTO v_lines
           FROM pg_temp.Tmp_Buy_InvoiceImport t
          WHERE t.Number = v_doc.Number AND t.DateDetection = v_doc.DateDetection AND t.TrackNo = v_doc.TrackNo
-           AND t.TrackDate = v_doc.TrackDate;
+           AND t.TrackDate = v_doc.TrackDate AND t.Error IS NULL;
         BEGIN
             PERFORM dbo.SP_Buy_SaveInvoice(v_header, v_lines);
         EXCEPTION WHEN OTHERS THEN
             UPDATE pg_temp.Tmp_Buy_InvoiceImport t SET Error = SQLERRM
              WHERE t.Number = v_doc.Number AND t.DateDetection = v_doc.DateDetection AND t.TrackNo = v_doc.TrackNo
-               AND t.TrackDate = v_doc.TrackDate;
+               AND t.TrackDate = v_doc.TrackDate AND t.Error IS NULL;
         END;
     END LOOP;
 

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -553,6 +554,62 @@ private Q_SLOTS:
                 shown << form.ADO_Report->valueAt(row, QStringLiteral("FactorNo")).toString();
             QCOMPARE(shown.join(u' '), QStringLiteral("11 13 21 12"));
         }
+    }
+
+    // Fixed-asset purchases (SystemTag 3), an asset a row: the summer's acquisition at its first state only
+    // (its second state, an establishment, a spring acquisition and company 2's left out) with its voucher,
+    // and the price change by renewal (a revaluation left out); none under grouping by seller; the window
+    // shows them while «دارایی ثابت» is ticked.
+    void assetPurchases()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate, "
+            "RNPersona, RNCompany, AdvertNo) VALUES (1, 701, '1403/01/01', 3501, 31, '1403/05/02', NULL, 12, 9001),"
+            " (1, 702, '1403/01/01', 3502, 32, '1403/05/03', NULL, 12, 0),"
+            " (1, 703, '1403/01/01', 3501, 33, '1403/02/03', NULL, 12, 0),"
+            " (2, 701, '1403/01/01', 3501, 31, '1403/05/02', NULL, 12, 0);"
+            "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset, Price, RialTax, RialToll, "
+            "RialDiscount, RialCentDiscount) VALUES (1, 7011, 701, 'خودرو', 10000000, 900000, 100000, 200000, "
+            "50000), (1, 7021, 702, 'ساختمان', 7000000, 0, 0, 0, 0), (1, 7031, 703, 'میز', 1000000, 0, 0, 0, 0),"
+            " (2, 7011, 701, 'دیگر', 5, 0, 0, 0, 0);"
+            "INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking) VALUES (1, 70111, 7011, 1),"
+            " (1, 70112, 7011, 2);"
+            "INSERT INTO Tbl_Ass_HeadModify (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, DocumentDate, "
+            "OperativeDate, IndexStatus, Price, RNPersona, RialTax) VALUES (1, 7101, '1403/01/01', 3543, 41, "
+            "'1403/06/02', '1403/06/01', 1, 3000000, 11, 270000), (1, 7102, '1403/01/01', 3543, 42, '1403/06/03', "
+            "'1403/06/01', 3, 4000000, 11, 0);"
+            "INSERT INTO Tbl_Ass_DetailModify (Company, RecNo, RefRecNo, RNAsset) VALUES (1, 7101, 7101, 7011),"
+            " (1, 7102, 7102, 7011)")));
+        const auto clear = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Ass_DetailModify; DELETE FROM Tbl_Ass_HeadModify;"
+                                "DELETE FROM Tbl_Ass_AssetModify; DELETE FROM Tbl_Ass_DetailAsset;"
+                                "DELETE FROM Tbl_Ass_HeadAsset"));
+        });
+        const QString assets = QStringLiteral(
+            "SELECT coalesce(string_agg(concat_ws(':', FactorNo, KalaKhadamatName, KalaType, BargashtType, "
+            "trim_scale(Price), trim_scale(MaliatArzeshAfzoodeh), trim_scale(TakhfifPrice), "
+            "HCForoushandeTypeCode, ForoushandeLastNameSherkatName, coalesce(SanadNO::text, '-')), ' ' ORDER BY "
+            "AutoNumber), '') FROM Acc.Tbl_TempDetailBuy169 WHERE UserID = ? AND SystemTag = 3");
+        QCOMPARE(run(QStringLiteral("SP_ReportDetailBuy_169"), 1), QString());
+        QCOMPARE(fValue(assets, {Clerk}),
+                 QStringLiteral("41:خودرو:12:0:3000000:270000:0:1:احمدی:- "
+                                "31:خودرو:12:0:10000000:1000000:250000:2:شرکت نمونه:90"));
+        QCOMPARE(run(QStringLiteral("SP_ReportDetailBuy_169"), 2), QString());
+        QCOMPARE(fValue(assets, {Clerk}), QString());
+
+        TForm_Acc_CreateDiskProvision169 form;
+        QVERIFY(form.CheckBox_Asset->isEnabled() && form.CheckBox_Asset->isChecked());
+        form.RadioGroup_Season->button(1)->click();
+        const auto shown = [&form] {
+            [&] { QVERIFY(form.fViewBuy()); }();
+            QStringList numbers;
+            for (int row = 0; row < form.ADO_Report->rowCount(); ++row)
+                numbers << form.ADO_Report->valueAt(row, QStringLiteral("FactorNo")).toString();
+            return numbers;
+        };
+        QVERIFY(shown().contains(QStringLiteral("31")));
+        form.CheckBox_Asset->setChecked(false);
+        QVERIFY(!shown().contains(QStringLiteral("31")));
     }
 
     // A customer not of kind 1 is named by the document's one-off address; the city prefix is the code of

@@ -113,9 +113,9 @@ QString fCarrySql(int invoice, int drecNo, const char *qty)
 } // namespace
 
 // Purchase invoices and their shipments from workbooks, and the shipments of an invoice: bad rows named and
-// their invoice left out while the others are made, nothing of the invoice being entered lost, carriage all
-// or nothing and held within the invoiced quantity for every writer, and the window's actions for a fresh
-// first administrator.
+// left out while their invoices are made of the others, nothing of the invoice being entered lost, carriage
+// all or nothing and held within the invoiced quantity for every writer, and the window's actions for a
+// fresh first administrator.
 class tst_BuyInvoiceImports : public QObject
 {
     Q_OBJECT
@@ -259,6 +259,55 @@ private Q_SLOTS:
                                        "RNObject) FROM Tbl_Clr_InfoCarry")),
                  QStringLiteral("3=3,4=2"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_InfoCarry; DELETE FROM Tbl_Clr_TempExportation")));
+    }
+
+    // One bad row among good ones of an invoice keeps only itself out: the invoice is made of the others
+    // (their prices and the header's accounts from its first sound row), the bad row reported alone.
+    void workbookBadRowAmongGood_data()
+    {
+        QTest::addColumn<int>("bad");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("first row") << 0 << QStringLiteral("4:کالا نامعتبر است");
+        QTest::newRow("middle row") << 1 << QStringLiteral("5:مقدار نامعتبر است");
+        QTest::newRow("last row") << 2 << QStringLiteral("6:نرخ فاکتور نامعتبر است");
+    }
+    void workbookBadRowAmongGood()
+    {
+        QFETCH(int, bad);
+        QFETCH(QString, refusal);
+        const QString date = QStringLiteral("1403/03/0%1").arg(bad + 1);
+        QList<QStringList> cells = {
+            fInvoiceRow(QStringLiteral("11"), QStringLiteral("S1"), QStringLiteral("2"), QStringLiteral("300")),
+            fInvoiceRow(QStringLiteral("11"), QStringLiteral("S2"), QStringLiteral("3"), QStringLiteral("100")),
+            fInvoiceRow(QStringLiteral("11"), QStringLiteral("SV1"), QStringLiteral("1"), QStringLiteral("90"),
+                        QStringLiteral("2"))};
+        if (bad == 0) cells[0][11] = QStringLiteral("NOPE");
+        if (bad == 1) cells[1][13] = QStringLiteral("x");
+        if (bad == 2) cells[2][15] = QStringLiteral("نود");
+        for (QStringList &row : cells)
+            row[1] = date;
+        const QList<QVariantMap> rows = fWorkbook(ClrExcelImport::fDocumentColumns(), cells);
+        QCOMPARE(rows.size(), 3);
+        QList<QVariantMap> refused;
+        {
+            TransactionScope transaction;
+            refused = BuyInvoiceImports::fImportRows(500, rows);
+            transaction.commit();
+        }
+        QCOMPARE(fRefusals(refused), refusal);
+        const QStringList made = {QStringLiteral("3/1=2@600"), QStringLiteral("4/1=3@300"),
+                                  QStringLiteral("60/2=1@90")};
+        QStringList expected = made;
+        expected.removeAt(bad);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(DISTINCT h.RecNo) || ':' || string_agg(coalesce(d.RNObject, d.RNService) || "
+                     "'/' || d.KindOfService || '=' || d.Value::float8 || '@' || coalesce((SELECT "
+                     "trim_scale(p.TotFactor)::text FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = d.DRecNo AND "
+                     "p.IndexKind = 2), '-'), ',' ORDER BY d.Row) FROM Tbl_Clr_HeadDocument h JOIN "
+                     "Tbl_Clr_DetailDocument d ON d.RefRecNo = h.RecNo WHERE h.IndexDocument = 1169 AND "
+                     "h.DocumentDate = ?"),
+                        {date}),
+                 QStringLiteral("1:") + expected.join(u','));
     }
 
     // A row's other figures go into its price row: freight on the cost, the discount off it and off the

@@ -1869,9 +1869,33 @@ private Q_SLOTS:
         window->AclUndo->trigger();
     }
 
+    // The form's switches show the shortage list's button (Extant) and the attachments' (Attach).
+    void buttonsOfSwitches_data()
+    {
+        QTest::addColumn<int>("extant");
+        QTest::addColumn<int>("attach");
+        QTest::newRow("neither") << 0 << 0;
+        QTest::newRow("shortage") << 1 << 0;
+        QTest::newRow("attachments") << 0 << 1;
+        QTest::newRow("both") << 1 << 1;
+    }
+    void buttonsOfSwitches()
+    {
+        QFETCH(int, extant);
+        QFETCH(int, attach);
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Extant = ?, Attach = ? WHERE RecNo = 11"),
+                     {extant, attach}));
+        const auto restore = qScopeGuard(
+            [] { fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Extant = 0, Attach = 1 WHERE RecNo = 11")); });
+        const auto window = open(11, 1);
+        QCOMPARE(window->findChild<QAction *>(QStringLiteral("tlbMojoodie_Kala"))->isVisible(), extant == 1);
+        QCOMPARE(window->findChild<QAction *>(QStringLiteral("ToolButton_Attach"))->isVisible(), attach == 1);
+    }
+
     // A saved document's files are attached under the right to edit sale documents; not while editing.
     void attachments()
     {
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineForm SET Attach = 1 WHERE RecNo = 11")));
         const auto window = open(11, 1);
         QVERIFY(window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {100}));
         auto *attach = window->findChild<QAction *>(QStringLiteral("ToolButton_Attach"));

@@ -492,6 +492,30 @@ private Q_SLOTS:
                  qPrintable(ScriptedResponder::shownSummaries().join(u'|')));
     }
 
+    // «لیست اسناد تایید شده»: nothing while the chosen process has no sale form; then that form's document
+    // window of the process, shown modally.
+    void confirmedList()
+    {
+        TForm_Store_Document w;
+        showWindow(w);
+        auto *list = w.findChild<QAction *>(QStringLiteral("AclConfirmedList"));
+        QVERIFY(list && list->isEnabled());
+        QCOMPARE(list->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+        list->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, IndexKind, FormCode, "
+                                    "FormName) VALUES (%1, 71, 3001, '71', 'فاکتور فروشگاه'), (%1, 72, 3002, "
+                                    "'72', 'حواله فروشگاه');"
+                                    "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, "
+                                    "Priority) VALUES (%1, 71, 1, 72, 2), (%1, 72, 1, 71, 1)")
+                         .arg(Session.CompanyCode)));
+        list->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: فروش _ فاکتور فروشگاه")});
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm WHERE RecNo IN (71, 72);"
+                                    "DELETE FROM Sal.Tbl_DefineForm WHERE RecNo IN (71, 72)")));
+    }
+
     // What a shown document allows by its state: settled, it prints and settles but is neither edited nor
     // deleted; sent to sales, editing and deleting are refused with the window's message.
     void states_data()

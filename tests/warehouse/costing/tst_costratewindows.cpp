@@ -171,6 +171,50 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT PriActualRate FROM Tbl_Clr_ActualRate")),
                  QStringLiteral("2400.000"));
     }
+
+    // «انتقال نرخ از سيستم بهاي تمام شده» of the real rates: the marked rows take cost accounting's actual
+    // cost of one unit of the period at their product, method and station, the second unit's rate through
+    // the units' conversion; unmarked rows and rows of another station keep theirs. A user without right
+    // 1399 is refused on the server.
+    void realRatesFromCosts()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_RealRate (RecNo, Company, RNPeriod, RNObject, MethodsCode, RNStation) "
+            "VALUES (9901, 1, 900, 1, 0, 72);"
+            "UPDATE Tbl_Clr_RealRate SET PriRealRate = 5, ForRealRate = 1;"
+            "INSERT INTO Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, Stat, RNProduct, "
+            "MethodCode, ActualProduction, ActualProductionOwner, ActualCostofProduction) VALUES "
+            "(901, 1, 900, 71, 1, 1, 0, 10, 10, 120)")));
+        const QString rates = QStringLiteral("SELECT string_agg(RNStation || '=' || trim_scale(PriRealRate) || '/' "
+                                             "|| trim_scale(ForRealRate), ' ' ORDER BY RNStation) FROM "
+                                             "Tbl_Clr_RealRate");
+        TForm_Clr_RealRate form;
+        form.show();
+        QVERIFY(form.Button1 && form.Button1->isVisible());
+        QCOMPARE(form.Button1->text(), QStringLiteral("انتقال نرخ از سيستم بهاي تمام شده"));
+        ScriptedResponder::clear();
+        form.Button1->click();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(rates), QStringLiteral("71=5/1 72=5/1"));
+        for (form.ADO_Exportation->first(); !form.ADO_Exportation->eof(); form.ADO_Exportation->next()) {
+            form.ADO_Exportation->edit();
+            form.ADO_Exportation->setValue(QStringLiteral("Mark"), 1);
+            form.ADO_Exportation->post();
+        }
+        QCOMPARE(form.fMarkedRates().size(), 2);
+        form.Button1->click();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(rates), QStringLiteral("71=120/10 72=5/1"));
+
+        pAddUser(Costing + 1, QStringLiteral("انباردار"), Password, {1266, 1398});
+        const QString refused = fValueAs(1, Costing + 1, Password,
+                                         QStringLiteral("SELECT Clr.SP_RealRateFromCosts(900, ARRAY[%1])")
+                                             .arg(form.fMarkedRates().value(0)));
+        QVERIFY2(refused.startsWith(u'!'), qPrintable(refused));
+        QCOMPARE(fConnectAs(1, Costing, Password), QString());
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_DefineObjectStation WHERE RecNo = 901;"
+                                    "DELETE FROM Tbl_Clr_RealRate WHERE RecNo = 9901")));
+    }
 };
 
 QTEST_MAIN(tst_CostRateWindows)
