@@ -61,7 +61,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "TRUNCATE Tbl_Fee_BehoofDetail, Tbl_Fee_FiatItems, Tbl_Fee_MonthFeeItems, Tbl_Fee_MonthFee,"
             " Tbl_Fee_MonthInfoItems, Tbl_Fee_FiatDetail, Tbl_Fee_TempFiatDetail;"
-            "DELETE FROM Main.Tbl_FormItems; DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM "
+            "DELETE FROM Main.Tbl_FormItems; DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM "
+            "Tbl_Fee_DefineEmployeeType; DELETE FROM "
             "Tbl_Fee_DefineInsurance;"
             "DELETE FROM Tbl_Main_HistoryLog;"
             "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
@@ -202,7 +203,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
-        struct Use { const char *name, *fixture, *refusal; };
+        struct Use
+        {
+            const char *name, *fixture, *refusal;
+        };
         const Use uses[] = {
             {"per-item value",
              "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
@@ -217,10 +221,12 @@ private Q_SLOTS:
              " VALUES (1, 1, '100', 11, '2')",
              "عامل انتخابی در حکم استفاده شده است"},
             {"form item",
-             "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder) VALUES (9101, 1, 100501, 11, 0)",
+             "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder) VALUES (9101, 1, "
+             "100501, 11, 0)",
              "عامل انتخابی بعنوان آیتم فرم تعریف شده است"},
             {"setting",
-             "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance) VALUES (1, 11, 1, 1)",
+             "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance) VALUES (1, "
+             "11, 1, 1)",
              "عامل انتخابی در ارتباط عوامل با بیمه اضافه شده است"},
             {"another company's decree row",
              "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"

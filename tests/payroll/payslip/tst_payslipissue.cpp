@@ -251,38 +251,46 @@ private Q_SLOTS:
     }
 
     // The month's files hold its payslips for every writer, as the officer's own role: once the month's
-    // tax file is made a calculated payslip of a type whose tax the payroll works out is neither calculated nor taken
-    // off; a person's time sheet or insurance list of the month keeps the person on the list, though the
-    // payslip may still be calculated again.
+    // tax file is made a calculated payslip of a type whose tax the payroll works out is neither calculated
+    // nor taken off; a person's time sheet or insurance list of the month keeps the person on the list,
+    // though the payslip may still be calculated again.
     void monthFiles_data()
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("refusal");
-        const char *office = "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name)"
-                             " VALUES (1, 11, 11, '021', 'تهران') ON CONFLICT DO NOTHING;"
-                             "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO)"
-                             " VALUES (1, 3, '30', 'مرکز', 11, '111111111111');";
+        const char *office =
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name)"
+            " VALUES (1, 11, 11, '021', 'تهران') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO)"
+            " VALUES (1, 3, '30', 'مرکز', 11, '111111111111');";
         const QString taxFile = QString::fromUtf8(office) +
                                 "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm)"
                                 " VALUES (1, 1403, 7, 3)";
         const QString calculate = QStringLiteral("SELECT dbo.SP_Fee_CalculatePayslip(1, '104', 1403, 7, 1)");
-        const QString remove = QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 7, 1, '{104}')");
+        const QString remove =
+            QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 7, 1, '{104}')");
         const QString taxRefusal = QStringLiteral("!برای ماه مهر دیسکت مالیاتی ایجاد شده است.");
-        const QString timeSheet = QStringLiteral("INSERT INTO Tbl_Fee_HeadCostProject (Company, PersonelCode, "
-                                                 "Year, Month, IndexKind, BehoofCode) VALUES (1, '%1', 1403, 7, 1, 0)");
+        const QString timeSheet =
+            QStringLiteral("INSERT INTO Tbl_Fee_HeadCostProject (Company, PersonelCode, "
+                           "Year, Month, IndexKind, BehoofCode) VALUES (1, '%1', 1403, 7, 1, 0)");
         const QString insuranceList =
             QStringLiteral("INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, Month, "
                            "CodeInsurance, Kinds) VALUES (1, 1, 1403, 7, 1, '{1}');"
                            "INSERT INTO Tbl_Fee_InsuranceReports (ReportNumber, Company, Year, Month, "
                            "CodeInsurance, PersonelCode) VALUES (1, 1, 1403, 7, 1, '%1')");
-        struct Case { const char *name; QString fixture, sql, refusal; };
+        struct Case
+        {
+            const char *name;
+            QString fixture, sql, refusal;
+        };
         const Case cases[] = {
             {"tax file, calculation", taxFile, calculate, taxRefusal},
             {"tax file, removal", taxFile, remove, taxRefusal},
             {"no tax file, calculation", QString::fromUtf8(office), calculate, ""},
             {"tax file of another month, calculation",
-             QString(taxFile).replace(QStringLiteral("1403, 7, 3"), QStringLiteral("1403, 6, 3")), calculate, ""},
+             QString(taxFile).replace(QStringLiteral("1403, 7, 3"), QStringLiteral("1403, 6, 3")), calculate,
+             ""},
             {"tax file, a type without the tax flag",
              taxFile + ";INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName, Tax)"
                        " VALUES (1, 3, 'ساعتی', 0)",
@@ -323,6 +331,26 @@ private Q_SLOTS:
         pRestoreInstallation();
         // A refusal leaves the payslip and the list as they were.
         if (refusal.startsWith(u'!')) QCOMPARE(payslip(QStringLiteral("104")), before);
+    }
+
+    // «بازگردانی» takes the whole list off, under the removals' refusals: a time sheet of a listed person
+    // keeps everyone, in the month's words; without it the list is emptied.
+    void clearCalculation()
+    {
+        const auto form = open();
+        form->AclSelectAll->trigger();
+        QCOMPARE(listed(), QStringLiteral("101:00,104:00,105:00"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_HeadCostProject (Company, PersonelCode, Year, Month, "
+                                "IndexKind, BehoofCode) VALUES (1, '105', 1403, 7, 1, 0)")));
+        form->AclClearCalculateFee->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای ماه مهر تایم شیت ایجاد شده است.")});
+        QCOMPARE(listed(), QStringLiteral("101:00,104:00,105:00"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_HeadCostProject")));
+        ScriptedResponder::clear();
+        form->AclClearCalculateFee->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(listed(), QString());
     }
 
     // The web publication of the month's payslips of the insurance and type, as the publisher: refused
