@@ -18,8 +18,6 @@ BEGIN
                            AND r.PersonelCode = ANY (p_persons))));
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PayslipRemovalRefusal(integer, integer, integer, integer, varchar[]) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PayslipRemovalRefusal(integer, integer, integer, integer, varchar[])
-    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Fee_PayslipRemovalRefusal IS
     'Why persons may not leave a month''s payslip list. For dbo.SP_Fee_RemovePayslipPersons.';

@@ -12,7 +12,6 @@ RETURNS text LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, p
                     WHERE r.Company = p_company AND r.Year = p_year AND r.Month = p_month)
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_TaxFileRefusal(integer, integer, integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TaxFileRefusal(integer, integer, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Fee_TaxFileRefusal IS
     'Why a month''s payslips of a type may not change once its tax file is made. For dbo.SP_Fee_SavePayslip and dbo.SP_Fee_RemovePayslipPersons.';

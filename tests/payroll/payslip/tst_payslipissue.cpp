@@ -291,10 +291,6 @@ private Q_SLOTS:
             {"tax file of another month, calculation",
              QString(taxFile).replace(QStringLiteral("1403, 7, 3"), QStringLiteral("1403, 6, 3")), calculate,
              ""},
-            {"tax file, a type without the tax flag",
-             taxFile + ";INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName, Tax)"
-                       " VALUES (1, 3, 'ساعتی', 0)",
-             "SELECT coalesce(dbo.Fun_Fee_TaxFileRefusal(1, 1403, 7, 3), 'free')", "free"},
             {"time sheet, removal", timeSheet.arg(u"104"), remove,
              QStringLiteral("!برای ماه مهر تایم شیت ایجاد شده است.")},
             {"time sheet, calculation", timeSheet.arg(u"104"), calculate, ""},
@@ -331,6 +327,32 @@ private Q_SLOTS:
         pRestoreInstallation();
         // A refusal leaves the payslip and the list as they were.
         if (refusal.startsWith(u'!')) QCOMPARE(payslip(QStringLiteral("104")), before);
+    }
+
+    // The tax file holds only a type whose tax the payroll works out; the rule is the server's own, not a
+    // reader of a user's.
+    void taxFlag()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM Tbl_Fee_DefineArmTax;"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '021', "
+            "'تهران')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO)"
+            " VALUES (1, 3, '30', 'مرکز', 11, '111111111111');"
+            "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm) VALUES (1, 1403, 7, 3);"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName, Tax)"
+            " VALUES (1, 3, 'ساعتی', 0)")));
+        const QString refusal =
+            QStringLiteral("SELECT coalesce(dbo.Fun_Fee_TaxFileRefusal(1, 1403, 7, ?), '')");
+        QCOMPARE(fValue(refusal, {1}), QStringLiteral("برای ماه مهر دیسکت مالیاتی ایجاد شده است."));
+        QCOMPARE(fValue(refusal, {3}), QString());
+        QVERIFY(
+            fValueAs(1, Officer, Password, QStringLiteral("SELECT dbo.Fun_Fee_TaxFileRefusal(1, 1403, 7, 1)"))
+                .contains(u"permission denied"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM Tbl_Fee_DefineArmTax;"
+                                    "DELETE FROM Tbl_Fee_DefineEmployeeType WHERE EmployeeCode = 3")));
     }
 
     // «بازگردانی» takes the whole list off, under the removals' refusals: a time sheet of a listed person
