@@ -149,6 +149,9 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
                              QStringLiteral("حذف تمامي افراد از ليست حقوق"));
     AclCalculateFee =
         fAction(this, "AclCalculateFee", QStringLiteral("محاسبه"), QStringLiteral("محاسبه حقوق "));
+    // Taking the calculation back is taking everyone off the list, under the same refusals.
+    AclClearCalculateFee =
+        fAction(this, "AclClearCalculateFee", QStringLiteral("بازگردانی"), QStringLiteral("حذف محاسبه"));
     AclIssue = fAction(this, "AclIssue", QStringLiteral("صدور فیش"),
                        QStringLiteral("صدور فیش های محاسبه شده با تاریخ پرداخت"));
     AclCtrlA = fAction(this, "AclCtrlA", QStringLiteral("جزئیات فیش"));
@@ -159,6 +162,8 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
     connect(AclDeSelectOne, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclDeSelectOneExecute);
     connect(AclDeSelectAll, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclDeSelectAllExecute);
     connect(AclCalculateFee, &QAction::triggered, this, [this] { AclCalculateFeeExecute(); });
+    connect(AclClearCalculateFee, &QAction::triggered, this,
+            &TForm_Fee_PersonelMonthFee::AclDeSelectAllExecute);
     connect(AclIssue, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclIssueExecute);
     connect(AclCtrlA, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclCtrlAExecute);
     connect(AclExit, &QAction::triggered, this, &QDialog::close);
@@ -181,7 +186,7 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
 
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({AclCalculateFee, AclIssue, AclCtrlA});
+    bar->addActions({AclCalculateFee, AclClearCalculateFee, AclIssue, AclCtrlA});
     bar->addSeparator();
     bar->addActions({AclPrinting, AclPrintPreview, AclPrintSetup});
     bar->addSeparator();

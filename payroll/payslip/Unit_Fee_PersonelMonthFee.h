@@ -57,8 +57,8 @@ public:
     QPushButton *BitBtn_ShowInWeb;
     DataSet *ADO_PersonelList, *ADO_PersonelMonthFee, *ADO_Print;
     TMyDBGrid *MyDBGrid_BFPersonel, *MyDBGrid_AFPersonel;
-    QAction *AclSelectAll, *AclSelectOne, *AclDeSelectOne, *AclDeSelectAll, *AclCalculateFee, *AclIssue,
-        *AclCtrlA, *AclPrinting, *AclPrintPreview, *AclPrintSetup, *AclExit;
+    QAction *AclSelectAll, *AclSelectOne, *AclDeSelectOne, *AclDeSelectAll, *AclCalculateFee,
+        *AclClearCalculateFee, *AclIssue, *AclCtrlA, *AclPrinting, *AclPrintPreview, *AclPrintSetup, *AclExit;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,7 @@
--- The uses of a salary item in its company, in the order the item window reports them; an item with any
--- is neither deleted nor given another code or kind. Each payroll table that comes to refer to items adds
--- its test here.
+-- The uses of a salary item in its company, in the order the item window reports them: its amounts in
+-- decrees, work records and payslips (1), its values in decrees (2), personnel-form items on it (3), its
+-- settings (4) and the formulas of other items (5). An item with any is neither deleted nor given another
+-- code or kind. Each payroll table that comes to refer to items adds its test here.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_BehoofUses(p_company integer, p_code integer)
 RETURNS TABLE (UseKind integer, Message text) LANGUAGE plpgsql STABLE AS $$
 BEGIN
@@ -20,6 +21,13 @@ BEGIN
                     WHERE v.Company = p_company AND v.ItemName = ANY (names.n)
                       AND (v.Amount <> 0 OR v.TextValue ~ '[1-9]'))
     UNION ALL
+    SELECT 2, 'عامل انتخابی در حکم استفاده شده است'
+     WHERE EXISTS (SELECT 1 FROM Tbl_Fee_FiatDetail d WHERE d.Company = p_company AND d.BehoofCode = p_code)
+        OR EXISTS (SELECT 1 FROM Tbl_Fee_TempFiatDetail d WHERE d.Company = p_company AND d.BehoofCode = p_code)
+    UNION ALL
+    SELECT 3, 'عامل انتخابی بعنوان آیتم فرم تعریف شده است'
+     WHERE EXISTS (SELECT 1 FROM Main.Tbl_FormItems i WHERE i.Company = p_company AND i.RefBehoof = p_code)
+    UNION ALL
     SELECT 4, 'عامل انتخابی در ارتباط عوامل با بیمه اضافه شده است'
      WHERE EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = p_company AND d.BehoofCode = p_code)
     UNION ALL
@@ -36,4 +44,4 @@ BEGIN
 END $$;
 
 COMMENT ON FUNCTION dbo.Fun_Fee_BehoofUses IS
-    'The uses of a salary item in its company (amounts, settings, formulas). Read by dbo.Trg_Fee_BehoofMaster_Rules and the item window.';
+    'The uses of a salary item in its company (amounts, decree values, form items, settings, formulas). Read by dbo.Trg_Fee_BehoofMaster_Rules and the item window.';

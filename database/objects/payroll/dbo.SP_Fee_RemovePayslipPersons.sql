@@ -1,6 +1,6 @@
 -- Takes persons off a month's payslip list: their regular payslip row and its items go. Right 700, the
--- session's company. Refused whole (nobody removed) when any of them has a regular payslip of a later
--- month; an issued or posted payslip is kept by dbo.Trg_Fee_MonthFee_State. The savings-fund contributions
+-- session's company. Refused whole (nobody removed) when the month's files hold them
+-- (dbo.Fun_Fee_PayslipRemovalRefusal) or any of them has a regular payslip of a later month; an issued or posted payslip is kept by dbo.Trg_Fee_MonthFee_State. The savings-fund contributions
 -- of the month of those whose payslip went are released: the rows the calculation made go, the others no
 -- longer count (IsPrice 0). Returns how many went.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_RemovePayslipPersons(p_company integer, p_year integer, p_month integer,
@@ -10,11 +10,17 @@ DECLARE
     v_later varchar;
     v_count integer;
     v_gone varchar[];
+    v_refusal text;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM Main.Fun_RequireRight(p_company, 700);
     PERFORM 1 FROM Tbl_Fee_DefinePersonel
      WHERE Company = p_company AND PersonelCode = ANY (p_persons) ORDER BY PersonelCode FOR UPDATE;
+    PERFORM 1 FROM Tbl_Fee_DefineArmTax WHERE Company = p_company FOR SHARE;
+    v_refusal := dbo.Fun_Fee_PayslipRemovalRefusal(p_company, p_year, p_month, p_employee, p_persons);
+    IF v_refusal IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+    END IF;
     SELECT min(f.PersonelCode) INTO v_later FROM Tbl_Fee_MonthFee f
      WHERE f.Company = p_company AND f.PersonelCode = ANY (p_persons) AND f.OrderCode = 0
        AND (f.Year > p_year OR (f.Year = p_year AND f.Month > p_month));

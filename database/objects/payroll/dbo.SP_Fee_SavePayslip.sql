@@ -4,8 +4,9 @@
 -- The old row and its items go, the new row (ISFee 1) and its items come, so a failure keeps the old
 -- payslip whole. The caller has checked right 699 and the session's company and holds the person's lock
 -- (dbo.Fun_Fee_LockPersonel), so two sessions take turns. An issued or posted payslip of the month, a
--- month whose voucher is being built or is posted, a regular payslip of a later month, or a filed insurance
--- list of the month that lists the person or covers the decree's kind and contract row, refuses it.
+-- month whose voucher is being built or is posted, the month's tax file of a type whose tax the payroll
+-- works out, a regular payslip of a later month, or a filed insurance list of the month that lists the
+-- person or covers the decree's kind and contract row, refuses it.
 --   p_head   fiscalYear, codeTax, payDate, employee, insurance, armInsurance, sumAdd, sumUnder, pay, sumIncome,
 --            funds [{fund, employee, master}]: the month's contributions to the savings funds, the sides the
 --            payslip values (a side left out keeps its amount)
@@ -22,6 +23,7 @@ DECLARE
     v_fund record;
     v_enrol integer;
     v_enrols integer[] := '{}';
+    v_refusal text;
 BEGIN
     IF p_month IS NULL OR p_month NOT BETWEEN 1 AND 12 OR p_year IS NULL THEN
         RAISE EXCEPTION 'ماه موثر را انتخاب کنید !' USING ERRCODE = 'invalid_parameter_value';
@@ -35,6 +37,13 @@ BEGIN
     -- A month whose voucher is being built or is posted keeps its payslips until the voucher is taken back.
     IF dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month) IS NOT NULL THEN
         RAISE EXCEPTION '%', dbo.Fun_Fee_MonthPostingRefusal(p_company, p_year, p_month) USING ERRCODE = 'check_violation';
+    END IF;
+    -- The month's tax file went out with the payslips as they were: a file made meanwhile waits for this
+    -- save (the company's tax offices are held to the end of the transaction), one made before is seen.
+    PERFORM 1 FROM Tbl_Fee_DefineArmTax WHERE Company = p_company FOR SHARE;
+    v_refusal := dbo.Fun_Fee_TaxFileRefusal(p_company, p_year, p_month, (p_head ->> 'employee')::integer);
+    IF v_refusal IS NOT NULL THEN
+        RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee
                 WHERE Company = p_company AND PersonelCode = p_person AND OrderCode = 0

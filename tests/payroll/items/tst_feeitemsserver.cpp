@@ -38,6 +38,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType)"
+                                    " VALUES (100501, 'سوابق', 1, 1)")));
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, OfficerRights);
         pAddUser(Attacher, QStringLiteral("ارتباط دهنده"), Password, {654});
         pAddUser(NoRights, QStringLiteral("بی حق"), Password);
@@ -57,8 +59,10 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
-            "TRUNCATE Tbl_Fee_BehoofDetail, Tbl_Fee_FiatItems, Tbl_Fee_MonthFeeItems, Tbl_Fee_MonthFee;"
-            "DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM "
+            "TRUNCATE Tbl_Fee_BehoofDetail, Tbl_Fee_FiatItems, Tbl_Fee_MonthFeeItems, Tbl_Fee_MonthFee,"
+            " Tbl_Fee_MonthInfoItems, Tbl_Fee_FiatDetail, Tbl_Fee_TempFiatDetail;"
+            "DELETE FROM Main.Tbl_FormItems; DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM "
+            "Tbl_Fee_DefineEmployeeType; DELETE FROM "
             "Tbl_Fee_DefineInsurance;"
             "DELETE FROM Tbl_Main_HistoryLog;"
             "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
@@ -189,6 +193,65 @@ private Q_SLOTS:
             QCOMPARE(shown, QString());
         else
             QVERIFY2(shown.contains(refusal), qPrintable(shown));
+    }
+
+    // Each of an item's uses keeps it from deletion and from a change of kind, for any writer, in the
+    // use's own words; a use in another company holds nothing here. Item 11 is used by nothing until the
+    // row's fixture.
+    void itemUses_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        struct Use
+        {
+            const char *name, *fixture, *refusal;
+        };
+        const Use uses[] = {
+            {"per-item value",
+             "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount)"
+             " VALUES (1, '100', 1403, 1, 'P11', 3)",
+             "با عامل انتخابی کارکرد یا محاسبه حقوق انجام ده است"},
+            {"decree row",
+             "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
+             " VALUES (1, 1, '100', 11, '2')",
+             "عامل انتخابی در حکم استفاده شده است"},
+            {"draft decree row",
+             "INSERT INTO Tbl_Fee_TempFiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
+             " VALUES (1, 1, '100', 11, '2')",
+             "عامل انتخابی در حکم استفاده شده است"},
+            {"form item",
+             "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder) VALUES (9101, 1, "
+             "100501, 11, 0)",
+             "عامل انتخابی بعنوان آیتم فرم تعریف شده است"},
+            {"setting",
+             "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance) VALUES (1, "
+             "11, 1, 1)",
+             "عامل انتخابی در ارتباط عوامل با بیمه اضافه شده است"},
+            {"another company's decree row",
+             "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
+             " VALUES (2, 1, '100', 11, '2')",
+             ""},
+        };
+        for (const Use &use : uses) {
+            QTest::addRow("%s, delete", use.name)
+                << use.fixture << "DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode = 11" << use.refusal;
+            QTest::addRow("%s, change of kind", use.name)
+                << use.fixture << "UPDATE Tbl_Fee_BehoofMaster SET BehoofTypeIndex = 2 WHERE BehoofCode = 11"
+                << use.refusal;
+        }
+    }
+    void itemUses()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(fixture));
+        QCOMPARE(as(Officer, sql), refusal);
+        // The item window reads the same first use.
+        QCOMPARE(fValueAs(1, Officer, Password,
+                          QStringLiteral("SELECT Message FROM dbo.Fun_Fee_BehoofUses(1, 11) LIMIT 1")),
+                 refusal);
     }
 
     // Amounts in decrees and payslips hold the item: no delete, and no detach from a pair whose payslips

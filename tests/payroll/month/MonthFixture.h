@@ -17,6 +17,7 @@ inline const char *Clear =
     "DELETE FROM Tbl_Fee_BuyVacation; DELETE FROM Tbl_Fee_BuyTide; DELETE FROM Tbl_Fee_Debit; DELETE FROM "
     "Tbl_Fee_RequestLoan;"
     "DELETE FROM Tbl_Fee_PaymentComIns; DELETE FROM Tbl_Fee_RequestComIns; DELETE FROM Tbl_Fee_FiatMaster;"
+    "DELETE FROM Tbl_Fee_FiatDetail; DELETE FROM Tbl_Fee_TempFiatDetail;"
     "DELETE FROM Tbl_Fee_BehoofDetail; DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM Tbl_Fee_DefineVacation;"
     "DELETE FROM Tbl_Fee_DefineWorkCalendar; DELETE FROM Tbl_Fee_DefinePersonel;"
     "DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM Tbl_Fee_DefineInsurance;"

@@ -250,6 +250,131 @@ private Q_SLOTS:
         QCOMPARE(listed(), QStringLiteral("101:00,105:00"));
     }
 
+    // The month's files hold its payslips for every writer, as the officer's own role: once the month's
+    // tax file is made a calculated payslip of a type whose tax the payroll works out is neither calculated
+    // nor taken off; a person's time sheet or insurance list of the month keeps the person on the list,
+    // though the payslip may still be calculated again.
+    void monthFiles_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const char *office =
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name)"
+            " VALUES (1, 11, 11, '021', 'تهران') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO)"
+            " VALUES (1, 3, '30', 'مرکز', 11, '111111111111');";
+        const QString taxFile = QString::fromUtf8(office) +
+                                "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm)"
+                                " VALUES (1, 1403, 7, 3)";
+        const QString calculate = QStringLiteral("SELECT dbo.SP_Fee_CalculatePayslip(1, '104', 1403, 7, 1)");
+        const QString remove =
+            QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 7, 1, '{104}')");
+        const QString taxRefusal = QStringLiteral("!برای ماه مهر دیسکت مالیاتی ایجاد شده است.");
+        const QString timeSheet =
+            QStringLiteral("INSERT INTO Tbl_Fee_HeadCostProject (Company, PersonelCode, "
+                           "Year, Month, IndexKind, BehoofCode) VALUES (1, '%1', 1403, 7, 1, 0)");
+        const QString insuranceList =
+            QStringLiteral("INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, Month, "
+                           "CodeInsurance, Kinds) VALUES (1, 1, 1403, 7, 1, '{1}');"
+                           "INSERT INTO Tbl_Fee_InsuranceReports (ReportNumber, Company, Year, Month, "
+                           "CodeInsurance, PersonelCode) VALUES (1, 1, 1403, 7, 1, '%1')");
+        struct Case
+        {
+            const char *name;
+            QString fixture, sql, refusal;
+        };
+        const Case cases[] = {
+            {"tax file, calculation", taxFile, calculate, taxRefusal},
+            {"tax file, removal", taxFile, remove, taxRefusal},
+            {"no tax file, calculation", QString::fromUtf8(office), calculate, ""},
+            {"tax file of another month, calculation",
+             QString(taxFile).replace(QStringLiteral("1403, 7, 3"), QStringLiteral("1403, 6, 3")), calculate,
+             ""},
+            {"time sheet, removal", timeSheet.arg(u"104"), remove,
+             QStringLiteral("!برای ماه مهر تایم شیت ایجاد شده است.")},
+            {"time sheet, calculation", timeSheet.arg(u"104"), calculate, ""},
+            {"another person's time sheet, removal", timeSheet.arg(u"105"), remove, ""},
+            {"insurance list, removal", insuranceList.arg(u"104"), remove,
+             QStringLiteral("!برای ماه مهر پرسنل دیسکت بیمه ایجاد شده است!")},
+            {"another person's insurance list, removal", insuranceList.arg(u"105"), remove, ""},
+        };
+        for (const Case &c : cases)
+            QTest::newRow(c.name) << c.fixture << c.sql << c.refusal;
+    }
+    void monthFiles()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM Tbl_Fee_DefineArmTax;"
+                                    "DELETE FROM Tbl_Fee_HeadCostProject;"
+                                    "DELETE FROM Tbl_Fee_DefineEmployeeType WHERE EmployeeCode = 3")));
+        // The month is listed and 104 calculated before the file is made.
+        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_AddPayslipPersons(1, 1403, 7, 1, 1, NULL)")),
+                 QString());
+        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_CalculatePayslip(1, '104', 1403, 7, 1)")),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(fRun(fixture));
+        const QString before = payslip(QStringLiteral("104"));
+        const QString shown = fValueAs(1, Officer, Password, sql).section(u'\n', 0, 0);
+        if (refusal.isEmpty())
+            QVERIFY2(!shown.startsWith(u'!'), qPrintable(shown));
+        else
+            QCOMPARE(shown, refusal);
+        pRestoreInstallation();
+        // A refusal leaves the payslip and the list as they were.
+        if (refusal.startsWith(u'!')) QCOMPARE(payslip(QStringLiteral("104")), before);
+    }
+
+    // The tax file holds only a type whose tax the payroll works out; the rule is the server's own, not a
+    // reader of a user's.
+    void taxFlag()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM Tbl_Fee_DefineArmTax;"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '021', "
+            "'تهران')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO)"
+            " VALUES (1, 3, '30', 'مرکز', 11, '111111111111');"
+            "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm) VALUES (1, 1403, 7, 3);"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName, Tax)"
+            " VALUES (1, 3, 'ساعتی', 0)")));
+        const QString refusal =
+            QStringLiteral("SELECT coalesce(dbo.Fun_Fee_TaxFileRefusal(1, 1403, 7, ?), '')");
+        QCOMPARE(fValue(refusal, {1}), QStringLiteral("برای ماه مهر دیسکت مالیاتی ایجاد شده است."));
+        QCOMPARE(fValue(refusal, {3}), QString());
+        QVERIFY(
+            fValueAs(1, Officer, Password, QStringLiteral("SELECT dbo.Fun_Fee_TaxFileRefusal(1, 1403, 7, 1)"))
+                .contains(u"permission denied"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM Tbl_Fee_DefineArmTax;"
+                                    "DELETE FROM Tbl_Fee_DefineEmployeeType WHERE EmployeeCode = 3")));
+    }
+
+    // «بازگردانی» takes the whole list off, under the removals' refusals: a time sheet of a listed person
+    // keeps everyone, in the month's words; without it the list is emptied.
+    void clearCalculation()
+    {
+        const auto form = open();
+        form->AclSelectAll->trigger();
+        QCOMPARE(listed(), QStringLiteral("101:00,104:00,105:00"));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Fee_HeadCostProject (Company, PersonelCode, Year, Month, "
+                                "IndexKind, BehoofCode) VALUES (1, '105', 1403, 7, 1, 0)")));
+        form->AclClearCalculateFee->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای ماه مهر تایم شیت ایجاد شده است.")});
+        QCOMPARE(listed(), QStringLiteral("101:00,104:00,105:00"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_HeadCostProject")));
+        ScriptedResponder::clear();
+        form->AclClearCalculateFee->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(listed(), QString());
+    }
+
     // The web publication of the month's payslips of the insurance and type, as the publisher: refused
     // while a payslip of the list is not calculated, published once all are, then withdrawn, each change
     // logged with the user; the switch's caption follows the flag. The right, the company, and the flag
