@@ -71,6 +71,24 @@ QAction *TForm_Cos_StationLines::fExportAction(const QString &caption)
     });
 }
 
+QAction *TForm_Cos_StationLines::fDeleteAllAction(const QString &stationColumn)
+{
+    vDeleteAllStation = stationColumn;
+    AclDeleteAll = fAddAction("AclDeleteAll", QStringLiteral("حذف همه"), [this] {
+        if (fEditing() || ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete) || fInUse()) return;
+        if (fMsgDelete() != mrYes) return;
+        // The table and its columns are the window's own names, never typed text.
+        if (!fInTransaction([this] {
+                pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RNPeriod = ? AND %2 = ?")
+                             .arg(vDeleteTable, vDeleteAllStation),
+                         {Session.CompanyCode, vRNPeriod, vRNStation});
+            }))
+            return;
+        if (fReload()) pBalloonStatus(8);
+    });
+    return AclDeleteAll;
+}
+
 void TForm_Cos_StationLines::pLayOut(const QList<QWidget *> &above, QLayout *aboveLayout,
                                      const QList<QAction *> &extra)
 {
@@ -133,6 +151,7 @@ bool TForm_Cos_StationLines::fReload()
     }
     pAfterReload();
     pLock(true);
+    if (AclDeleteAll) AclDeleteAll->setEnabled(!ADO_TempOperation.isEmpty());
     if (MyDBGrid_Lines) pCosEditableColumns(MyDBGrid_Lines, {}, false);
     return true;
 }
@@ -155,6 +174,7 @@ void TForm_Cos_StationLines::pUnlock(bool isNew)
 {
     vNew = isNew;
     pLock(false);
+    if (AclDeleteAll) AclDeleteAll->setEnabled(false);
     if (MyDBGrid_Lines) pCosEditableColumns(MyDBGrid_Lines, vTypedFields, true);
 }
 
@@ -187,7 +207,7 @@ void TForm_Cos_StationLines::AclDeleteExecute()
 {
     if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
     const int key = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
-    if (fMsgDelete() != mrYes) return;
+    if (fInUse() || fMsgDelete() != mrYes) return;
     // The table and key column are the window's own names, never typed text.
     if (key && !fInTransaction([this, key] {
             pExecSQL(

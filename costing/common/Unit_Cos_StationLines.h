@@ -26,6 +26,7 @@ public:
     bool fReload();
 
     const int Window;
+    QAction *AclDeleteAll = nullptr;
     int vRNPeriod = 0;
     int vRNStation = 0;
     QLabel *Label_Period;
@@ -63,6 +64,9 @@ protected:
     int fNextRow();
     // The lines to Excel under right 30, titled and named "لیست " + the caption.
     QAction *fExportAction(const QString &caption);
+    // «حذف همه»: under the delete right, after fInUse on the current line and the question, every saved row
+    // of the period at the station (stationColumn: the table's column of the window's station).
+    QAction *fDeleteAllAction(const QString &stationColumn = QStringLiteral("RNStation"));
 
     void showEvent(QShowEvent *event) override;
     void AclEditExecute() override;
@@ -73,6 +77,7 @@ protected:
 private:
     QString vDeleteTable;
     QString vDeleteKey;
+    QString vDeleteAllStation;
     QStringList vTypedFields;
     bool vOpened = false;
     bool vNeedsStation = true;
