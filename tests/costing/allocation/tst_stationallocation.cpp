@@ -106,6 +106,10 @@ private Q_SLOTS:
                                        "Tbl_Cos_DetailSharingStationsMoeins GROUP BY RNMoeinType) s")),
                  QStringLiteral("1:1000001 2:500000"));
 
+        // The voucher takes no branch the company lacks (the window gives none).
+        QString onBranch = PostSql;
+        onBranch.replace(QStringLiteral("(1, ?, 0, "), QStringLiteral("(1, ?, 99, "));
+        QCOMPARE(fSeen(onBranch, {id}), QStringLiteral("کاربر به شعبه دسترسی ندارد"));
         const QString posted = fSeen(PostSql, {id});
         QCOMPARE(posted.section(u'/', 1), QStringLiteral("2"));
         const QString advert = posted.section(u'/', 0, 0);
