@@ -30,6 +30,7 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
       vBudget(budget)
 {
     setObjectName(QStringLiteral("Form_Cos_DefineMoeinCostcenterAction"));
+    if (!budget) pStationList(6);
     setWindowTitle(QStringLiteral("تعيين نوع رفتار عوامل و هزينه"));
     pSetRight(Verb::New, 7400, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 7400, QStringLiteral("ويرايش"));

@@ -23,6 +23,7 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
            {QStringLiteral("TotalSum"), QStringLiteral("جمع مبلغ")}})
 {
     setObjectName(QStringLiteral("Form_Cos_EstimatCosSalary"));
+    pStationList(7, {}, [this] { return vActual; });
     setWindowTitle(QStringLiteral("پيش بيني هزينه هاي حقوق ودستمزد"));
     ComboBox_Kind = new QComboBox(this);
     ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));

@@ -24,6 +24,7 @@ TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent)
            {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}})
 {
     setObjectName(QStringLiteral("Form_Cos_EstimatCostOverhead"));
+    pStationList(8);
     setWindowTitle(QStringLiteral("پيش بيني سایر هزینه ها"));
 }
 

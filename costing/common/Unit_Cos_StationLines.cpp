@@ -11,6 +11,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -96,14 +97,55 @@ void TForm_Cos_StationLines::pLayOut(const QList<QWidget *> &above, QLayout *abo
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo});
     toolBar->addActions(extra);
     toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *entry = new QWidget(this);
+    auto *lines = new QVBoxLayout(entry);
+    lines->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : above)
+        lines->addWidget(widget);
+    if (aboveLayout) lines->addLayout(aboveLayout);
+    lines->addWidget(MyDBGrid_Lines, 1);
+    lines->addWidget(toolBar);
+    MyDBGrid_StationList =
+        fListGrid(&ADO_StationList,
+                  {{QStringLiteral("کد ایستگاه"), QStringLiteral("کد ایستگاه")},
+                   {QStringLiteral("نام ایستگاه"), QStringLiteral("نام ایستگاه")}},
+                  this);
+    MyDBGrid_StationList->setObjectName(QStringLiteral("MyDBGrid_StationList"));
+    connect(MyDBGrid_StationList, &QAbstractItemView::doubleClicked, this, [this] {
+        if (fEditing() || ADO_StationList.isEmpty()) return;
+        PageControl->setCurrentIndex(0);
+        pSetStation(ADO_StationList.value(QStringLiteral("RecNo")).toInt(),
+                    ADO_StationList.value(QStringLiteral("نام ایستگاه")).toString());
+    });
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->addTab(entry, QStringLiteral("ورود اطلاعات"));
+    PageControl->addTab(MyDBGrid_StationList, QStringLiteral("لیست اطلاعات ثبت شده"));
+    PageControl->setTabVisible(1, vListKind > 0);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar_Station);
     layout->addWidget(Label_Caption);
-    for (QWidget *widget : above)
-        layout->addWidget(widget);
-    if (aboveLayout) layout->addLayout(aboveLayout);
-    layout->addWidget(MyDBGrid_Lines, 1);
-    layout->addWidget(toolBar);
+    layout->addWidget(PageControl, 1);
+}
+
+void TForm_Cos_StationLines::pStationList(int listKind, std::function<int()> formTag,
+                                          std::function<bool()> actual)
+{
+    vListKind = listKind;
+    vListFormTag = std::move(formTag);
+    vListActual = std::move(actual);
+    if (PageControl) PageControl->setTabVisible(1, listKind > 0);
+}
+
+void TForm_Cos_StationLines::pRefreshStationList()
+{
+    if (vListKind <= 0) return;
+    ADO_StationList.close();
+    ADO_StationList.setSql(
+        QStringLiteral("SELECT * FROM dbo.SP_Cos_StationInformationList(?, ?, ?, ?, ?, ?, false)"),
+        {Session.CompanyCode, vListKind, vListFormTag ? vListFormTag() : 0, vRNPeriod, Session.FiscalYearStart,
+         vListActual ? vListActual() : false});
+    ADO_StationList.open();
 }
 
 void TForm_Cos_StationLines::showEvent(QShowEvent *event)
@@ -145,6 +187,7 @@ bool TForm_Cos_StationLines::fReload()
                               : CosOperations(CosOperation::DelTemp),
                           fetch);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+        pRefreshStationList();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;

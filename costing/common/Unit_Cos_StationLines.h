@@ -8,7 +8,10 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+#include <functional>
+
 class QLabel;
+class QTabWidget;
 class QLayout;
 class QToolBar;
 class TMyDBGrid;
@@ -35,6 +38,13 @@ public:
     QToolBar *ToolBar_Station;
     TMyDBGrid *MyDBGrid_Lines = nullptr;
     DataSet ADO_TempOperation;
+    // The pages «ورود اطلاعات» and, once the window names its list kind, «لیست اطلاعات ثبت شده»: the
+    // stations of the period with the window's entries (dbo.SP_Cos_StationInformationList), read again with
+    // the lines; a double click there takes the station into the entry page.
+    QTabWidget *PageControl = nullptr;
+    TMyDBGrid *MyDBGrid_StationList = nullptr;
+    DataSet ADO_StationList;
+    void pRefreshStationList();
 
 protected:
     // deleteTable and deleteKey name the saved rows a line's RecNo is the key of; the fields are those typed.
@@ -56,6 +66,8 @@ protected:
     virtual void pPrepareFetch(CosFetch &) {}
     // The fields typed in the grid, when the window's mode changes them.
     void pSetTypedFields(const QStringList &fields) { vTypedFields = fields; }
+    // Shows the station list of the kind; formTag and actual give the window's own arguments at each reading.
+    void pStationList(int listKind, std::function<int()> formTag = {}, std::function<bool()> actual = {});
     // For a window whose lines are the period's alone: no station is asked.
     void pWithoutStation();
     // Unlocks for typing (after new lines were added, or for an edit).
@@ -80,5 +92,8 @@ private:
     QString vDeleteAllStation;
     QStringList vTypedFields;
     bool vOpened = false;
+    int vListKind = 0;
+    std::function<int()> vListFormTag;
+    std::function<bool()> vListActual;
     bool vNeedsStation = true;
 };

@@ -19,6 +19,7 @@ TForm_Cos_ProductInStation::TForm_Cos_ProductInStation(QWidget *parent)
                              QStringLiteral("RecNo"), {QStringLiteral("PreductionPro")})
 {
     setObjectName(QStringLiteral("Form_Cos_ProductInStation"));
+    pStationList(2, [this] { return vFormTag; });
     pSetRight(Verb::New, 7176, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 7177, QStringLiteral("ويرايش"));
     pSetRight(Verb::Delete, 7178, QStringLiteral("حذف"));

@@ -1,7 +1,10 @@
 #include "../CostingTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
+#include "controls/MyDBGrid.h"
+#include <QTabWidget>
 #include "basedata/Unit_Cos_ValuePortion.h"
 #include "common/Unit_Cos_Function.h"
 #include "data/Session.h"
@@ -358,6 +361,56 @@ private Q_SLOTS:
         QCOMPARE(fValue(rates), QStringLiteral("150.000/1800.000 25.000/0.000"));
         pAs(Other, 2);
         QVERIFY(!fSeen(transfer).startsWith(u'0'));
+    }
+
+    // The station lists beside the windows: each kind names the stations of the period with that window's
+    // rows, an overhead forecast of a branch the user is not in stays out, another company's user names
+    // nothing of this one, and an unknown kind is refused rather than answered empty. The behaviour
+    // window's list takes a station into its entry page on a double click.
+    void stationLists_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("stations");
+        QTest::newRow("behaviour") << 6 << "09";
+        QTest::newRow("overhead, another branch's left out") << 8 << "08";
+        QTest::newRow("activity quantities") << 18 << "";
+        QTest::newRow("unknown kind") << 3 << "station list kind 3 is not known";
+    }
+    void stationLists()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, stations);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Main_DefineArm; DELETE FROM Tbl_Cos_EstimateCostOverhead;"
+            "DELETE FROM Tbl_Cos_CostFactorsBehavior;"
+            "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, Active, NameArm) VALUES (1, 5, 1, 'شعبه');"
+            "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, BehaviorIndex) "
+            "VALUES (1, 1, 9, 777, 0), (2, 1, 8, 777, 0);"
+            "INSERT INTO Tbl_Cos_EstimateCostOverhead (Company, RNPeriod, RNStation, RNMoein, CostAmount, RNArm1) "
+            "VALUES (1, 1, 8, 777, 10, NULL), (1, 1, 9, 777, 10, 5)")));
+        const QString list = QStringLiteral(
+            "SELECT coalesce(string_agg(\"کد ایستگاه\", ',' ORDER BY RecNo), '') FROM "
+            "dbo.SP_Cos_StationInformationList(?, ?, 0, 1, '1403/01/01', false, false)");
+        pAs(Accountant);
+        QCOMPARE(fSeen(list, {1, kind}), stations);
+        pAs(Other, 2);
+        QVERIFY(fSeen(list, {1, kind}) != stations || stations.isEmpty());
+        pRestoreInstallation();
+        if (kind != 6) return;
+        pAs(Accountant);
+        {
+            TForm_Cos_DefineMoeinCostcenterAction form;
+            form.show();
+            form.pSetPeriod(1, QStringLiteral("بهار"));
+            QVERIFY(form.PageControl->isTabVisible(1));
+            QCOMPARE(form.ADO_StationList.recordCount(), 1);
+            form.PageControl->setCurrentIndex(1);
+            Q_EMIT form.MyDBGrid_StationList->doubleClicked(form.MyDBGrid_StationList->model()->index(0, 0));
+            QCOMPARE(form.PageControl->currentIndex(), 0);
+            QCOMPARE(form.vRNStation, 9);
+            QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("RNMoein")).toInt(), 777);
+        }
+        pRestoreInstallation();
     }
 };
 
