@@ -5,6 +5,8 @@
 #include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "material/Unit_Cos_Circuit.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -163,6 +165,12 @@ TForm_Cos_ReportCalculationFee::TForm_Cos_ReportCalculationFee(QWidget *parent, 
     } else {
         RadioGroup_Production->hide();
     }
+    if (totalCost)
+        bar->addAction(fAddAction("AclCircuitCostBeginning", QStringLiteral("نیمه ساخته اول دوره"), [this] {
+            TForm_Cos_CircuitCostBeginning opening(this);
+            opening.vRNPeriod = vRNPeriod;
+            fShowFormModal(opening);
+        }));
     bar->addAction(exportTo);
     bar->addAction(AclExit);
     MyDBGrid_Main = fListGrid(&ADO_TempOperation, {}, this);

@@ -1,4 +1,7 @@
 #include "../CostingTestSupport.h"
+#include "rates/Unit_Cos_ReportCalculationFee.h"
+
+#include <QAction>
 
 #include <QTest>
 
@@ -265,6 +268,21 @@ private Q_SLOTS:
         QCOMPARE(fSeen(line),
                  QStringLiteral("0/%1/0/0/%2").arg(sheets.join(QLatin1Char('/'))).arg(total - 4600));
         pRestoreInstallation();
+    }
+
+    // The total cost report's «نیمه ساخته اول دوره» opens the opening work in process of its period.
+    void openingWorkInProcess()
+    {
+        TForm_Cos_ReportCalculationCost report;
+        report.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        ScriptedResponder::clear();
+        QAction *opening = report.findChild<QAction *>(QStringLiteral("AclCircuitCostBeginning"));
+        QVERIFY(opening);
+        opening->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: مصرف نیمه ساخته ابتدای دوره")});
+        TForm_Cos_ReportCalculationFee rates;
+        QVERIFY(!rates.findChild<QAction *>(QStringLiteral("AclCircuitCostBeginning")));
     }
 
     // The comparison of standard and actual: the wage rates' totals equal the sheets' and the stations'
