@@ -241,7 +241,7 @@ void TForm_Cos_ProductInStation::pOpeningRates()
 bool TForm_Cos_ProductInStation::fCopyPeriod(int fromPeriod)
 {
     if (!fInTransaction([this, fromPeriod] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(?, ?, ?, ?, ?)"),
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(?, ?, ?, ?, 4, ?)"),
                      {Session.CompanyCode, vRNPeriod, fromPeriod, vRNStation, vFormTag});
         }))
         return false;

@@ -320,6 +320,55 @@ private Q_SLOTS:
                      .isEmpty());
     }
 
+    // «کپي از دوره هاي قبل»: a period without the station's forecasts copies nothing and says so; one with
+    // them gives the open period each account it lacks, its monthly amount kept, once; a user without the
+    // forecast's right copies nothing. Delete-all takes the station's forecasts of the open period only.
+    void overheadCopyAndDeleteAll()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
+                                    "StartDate, EndDate, IsActive) VALUES (1, 2, '1403/01/01', 'تابستان', "
+                                    "'1403/04/01', '1403/06/31', 1)")));
+        const QString copy = QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(1, 2, 1, 8, 2)");
+        const QString kept = QStringLiteral(
+            "SELECT string_agg(RNPeriod || ':' || RNMoein || ':' || trim_scale(CostAmount), ' ' ORDER BY "
+            "RNPeriod, Row) FROM Tbl_Cos_EstimateCostOverhead WHERE RNStation = 8");
+        const QString before = fValue(kept);
+        pAs(Clerk);
+        QVERIFY(!fUserMessage(copy).isEmpty());
+        pAs(Accountant);
+        // The window asks the rights as the log-in reads them.
+        pSetRightsLookup([](int userId, int company, int right) {
+            return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? "
+                                         "AND Company = ? AND StateIndex = ?"),
+                          {userId, company, right}) == QLatin1String("1");
+        });
+        ScriptedResponder::start();
+        {
+            TForm_Cos_EstimatCostOverhead form;
+            form.pSetPeriod(2, QStringLiteral("تابستان"));
+            form.pSetStation(8, QStringLiteral("برش"));
+            ScriptedResponder::clear();
+            form.pCopyFromPeriod(2);
+            QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("داده ای برای ثبت وجود ندارد")});
+            form.pCopyFromPeriod(1);
+            QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
+            QCOMPARE(fValue(kept), before + QStringLiteral(" 2:102:33333 2:101:1000"));
+            QCOMPARE(fUserMessage(copy), QStringLiteral("داده ای برای ثبت وجود ندارد"));
+            QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Cos_StationInformationList(1, 8, 0, 2, "
+                                          "'1403/01/01', false, false)")),
+                     QStringLiteral("1"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            QVERIFY(form.AclDeleteAll->isEnabled());
+            form.AclDeleteAll->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("آيا اطلاعات حذف شود؟"));
+            QCOMPARE(form.ADO_TempOperation.recordCount(), 0);
+        }
+        ScriptedResponder::stop();
+        QCOMPARE(fValue(kept), before);
+        pRestoreInstallation();
+    }
+
     // Costing's unit costs become the kind's standard rates all together: an item without a costing figure
     // stops the whole transfer and is named; once it has one, both units' rates are written. A user without
     // the warehouse's rate right writes none.

@@ -271,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
                                     "StartDate, EndDate, IsActive) VALUES (1, 3, '1403/01/01', 'تابستان', "
                                     "'1403/04/01', '1403/06/31', 1)")));
-        const QString copy = QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(1, 3, ?, 8, 1)");
+        const QString copy = QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(1, 3, ?, 8, 4, 1)");
         pAs(Clerk);
         QVERIFY(!fUserMessage(copy, {1}).isEmpty());
         pAs(Accountant);
