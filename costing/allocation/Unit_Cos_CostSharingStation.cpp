@@ -491,10 +491,10 @@ void TForm_Cos_CostSharingStation::pPost()
     }
     const IssuedPortion issued = [this] {
         try {
-            return fIssuePortion(QStringLiteral("SELECT AccRecNo, AdvertNo, DocumentStateNo FROM "
-                                                "dbo.SP_Cos_PostCostSharingStation(?, ?, ?, ?)"),
-                                 {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id")), 0,
-                                  MyEdit_Des->text().trimmed()});
+            return fIssuePortion(
+                QStringLiteral("SELECT AccRecNo, AdvertNo, DocumentStateNo FROM "
+                               "dbo.SP_Cos_PostCostSharingStation(?, ?, ?, ?)"),
+                {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id")), 0, MyEdit_Des->text().trimmed()});
         } catch (const ActionAborted &) {
             return IssuedPortion{};
         }

@@ -43,16 +43,17 @@ void TForm_Cos_EstimatCostOverhead::pCopyPeriod()
     }
     const QList<QVariantMap> rows =
         fCosPick(this, QStringLiteral("Tbl_Clr_StandardPeriod"), QStringLiteral("لیست دوره ها"),
-                 QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("Name"), QStringLiteral("عنوان"),
-                 QStringLiteral(" And RecNo <> ?"), {vRNPeriod});
+                 QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("Name"),
+                 QStringLiteral("عنوان"), QStringLiteral(" And RecNo <> ?"), {vRNPeriod});
     pCopyFromPeriod(rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("recno")).toInt());
 }
 
 void TForm_Cos_EstimatCostOverhead::pCopyFromPeriod(int from)
 {
-    if (from == 0 || fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Cos_EstimateCostOverhead WHERE Company = ? "
-                                                "AND RNStation = ? AND RNPeriod = ?"),
-                                 {Session.CompanyCode, vRNStation, from}))
+    if (from == 0 ||
+        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Cos_EstimateCostOverhead WHERE Company = ? "
+                                   "AND RNStation = ? AND RNPeriod = ?"),
+                    {Session.CompanyCode, vRNStation, from}))
         pMsgError(QStringLiteral("داده ای برای ثبت وجود ندارد"));
     else
         fInTransaction([this, from] {

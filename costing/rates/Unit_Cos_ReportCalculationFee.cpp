@@ -5,10 +5,10 @@
 #include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
-#include "material/Unit_Cos_Circuit.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "material/Unit_Cos_Circuit.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>

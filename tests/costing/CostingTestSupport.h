@@ -50,6 +50,17 @@ inline const QString LedgerYearSql = QStringLiteral(
 // The start and end every allocation test shares: a fresh database with the session of company 1 in year
 // 1403, the rights the windows check on the client read from the users' rows as the log-in reads them,
 // and the scripted responder.
+// The rights the windows check on the client, read from the users' rows as the log-in reads them.
+inline void pLookRightsUp()
+{
+    pSetRightsLookup([](int userId, int company, int right) {
+        return UserRoles::fValue(
+                   QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? "
+                                  "AND Company = ? AND StateIndex = ?"),
+                   {userId, company, right}) == QLatin1String("1");
+    });
+}
+
 // The central data module the voucher windows' branch check asks.
 inline std::unique_ptr<TDM_Main> DataModule;
 
@@ -60,12 +71,7 @@ inline void pStartAllocationTest()
     Session.CompanyCode = 1;
     Session.FiscalYearStart = QStringLiteral("1403/01/01");
     Session.FiscalYearEnd = QStringLiteral("1403/12/30");
-    pSetRightsLookup([](int userId, int company, int right) {
-        return UserRoles::fValue(
-                   QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? "
-                                  "AND Company = ? AND StateIndex = ?"),
-                   {userId, company, right}) == QLatin1String("1");
-    });
+    pLookRightsUp();
     ScriptedResponder::start();
 }
 

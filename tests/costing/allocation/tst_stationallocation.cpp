@@ -302,8 +302,9 @@ private Q_SLOTS:
         QCOMPARE(fValue(fixedParts), QStringLiteral("90000/210000"));
 
         pAs(Keeper);
-        const QString line21 = QStringLiteral("DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 8 AND "
-                                              "RNMoein = 21");
+        const QString line21 =
+            QStringLiteral("DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 8 AND "
+                           "RNMoein = 21");
         QCOMPARE(fSeen(line21), InUse);
         QCOMPARE(fSeen(QStringLiteral("DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 8")), InUse);
         QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Cos_CopyCostFactorsBehavior(1, 1, 9, 1, 8)")), InUse);
@@ -320,8 +321,9 @@ private Q_SLOTS:
                 QCOMPARE(ScriptedResponder::shownTexts(), QStringList{InUse});
             }
         }
-        QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 8")),
-                 QStringLiteral("2"));
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 8")),
+            QStringLiteral("2"));
         // Account 20's wage line is of a type the allocation did not choose.
         QCOMPARE(fSeen(QStringLiteral("DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNMoein = 20 "
                                       "RETURNING RNMoeinType")),

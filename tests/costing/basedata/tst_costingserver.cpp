@@ -3,12 +3,12 @@
 #include "UserRoles.h"
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
-#include "controls/MyDBGrid.h"
-#include <QTabWidget>
 #include "basedata/Unit_Cos_ValuePortion.h"
 #include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include <QTabWidget>
 
 #include <QStandardItemModel>
 #include <QTest>
@@ -336,12 +336,7 @@ private Q_SLOTS:
         pAs(Clerk);
         QVERIFY(!fUserMessage(copy).isEmpty());
         pAs(Accountant);
-        // The window asks the rights as the log-in reads them.
-        pSetRightsLookup([](int userId, int company, int right) {
-            return fValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? "
-                                         "AND Company = ? AND StateIndex = ?"),
-                          {userId, company, right}) == QLatin1String("1");
-        });
+        pLookRightsUp();
         ScriptedResponder::start();
         {
             TForm_Cos_EstimatCostOverhead form;
@@ -349,14 +344,16 @@ private Q_SLOTS:
             form.pSetStation(8, QStringLiteral("برش"));
             ScriptedResponder::clear();
             form.pCopyFromPeriod(2);
-            QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("داده ای برای ثبت وجود ندارد")});
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList{QStringLiteral("داده ای برای ثبت وجود ندارد")});
             form.pCopyFromPeriod(1);
             QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
             QCOMPARE(fValue(kept), before + QStringLiteral(" 2:102:33333 2:101:1000"));
             QCOMPARE(fUserMessage(copy), QStringLiteral("داده ای برای ثبت وجود ندارد"));
-            QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Cos_StationInformationList(1, 8, 0, 2, "
-                                          "'1403/01/01', false, false)")),
-                     QStringLiteral("1"));
+            QCOMPARE(
+                fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Cos_StationInformationList(1, 8, 0, 2, "
+                                     "'1403/01/01', false, false)")),
+                QStringLiteral("1"));
             ScriptedResponder::clear();
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             QVERIFY(form.AclDeleteAll->isEnabled());
@@ -435,11 +432,12 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, Active, NameArm) VALUES (1, 5, 1, 'شعبه');"
             "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, BehaviorIndex) "
             "VALUES (1, 1, 9, 777, 0), (2, 1, 8, 777, 0);"
-            "INSERT INTO Tbl_Cos_EstimateCostOverhead (Company, RNPeriod, RNStation, RNMoein, CostAmount, RNArm1) "
+            "INSERT INTO Tbl_Cos_EstimateCostOverhead (Company, RNPeriod, RNStation, RNMoein, CostAmount, "
+            "RNArm1) "
             "VALUES (1, 1, 8, 777, 10, NULL), (1, 1, 9, 777, 10, 5)")));
-        const QString list = QStringLiteral(
-            "SELECT coalesce(string_agg(\"کد ایستگاه\", ',' ORDER BY RecNo), '') FROM "
-            "dbo.SP_Cos_StationInformationList(?, ?, 0, 1, '1403/01/01', false, false)");
+        const QString list =
+            QStringLiteral("SELECT coalesce(string_agg(\"کد ایستگاه\", ',' ORDER BY RecNo), '') FROM "
+                           "dbo.SP_Cos_StationInformationList(?, ?, 0, 1, '1403/01/01', false, false)");
         pAs(Accountant);
         QCOMPARE(fSeen(list, {1, kind}), stations);
         pAs(Other, 2);

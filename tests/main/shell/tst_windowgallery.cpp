@@ -53,13 +53,13 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QSet>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolBar>
@@ -453,16 +453,24 @@ private Q_SLOTS:
         for (const MenuGroup &group : ModuleMenus::fGroups(QStringLiteral("TFrame_Cos_Main")))
             for (const MenuItem &item : group.items)
                 costing << item.target;
-        const QStringList servicesWindows{
-            QStringLiteral("TForm_Cos_Portion"), QStringLiteral("TForm_Cos_ValuePortion"),
-            QStringLiteral("TForm_Cos_DefineMoeinCostcenterAction"), QStringLiteral("TForm_Cos_EstimatCostOverhead"),
-            QStringLiteral("TForm_Cos_ProductInStation"), QStringLiteral("TForm_Cos_ProjectInStation"),
-            QStringLiteral("TForm_Cos_EstimatCosSalary"), QStringLiteral("TForm_Cos_CostSharingStation"),
-            QStringLiteral("TForm_Cos_ProjectsCostSharing"), QStringLiteral("TForm_Cos_CostSharingProduct"),
-            QStringLiteral("TForm_Cos_CostPortion"), QStringLiteral("TForm_Cos_CostSharingProject"),
-            QStringLiteral("TForm_Cos_SetCellarPrice"), QStringLiteral("TForm_Cos_DeterminProFee"),
-            QStringLiteral("TForm_Cos_DeterminStandardFee"), QStringLiteral("TForm_Cos_DeterminCostObjOfPro"),
-            QStringLiteral("TForm_Acc_Portion"), QStringLiteral("TForm_Acc_CostSharing")};
+        const QStringList servicesWindows{QStringLiteral("TForm_Cos_Portion"),
+                                          QStringLiteral("TForm_Cos_ValuePortion"),
+                                          QStringLiteral("TForm_Cos_DefineMoeinCostcenterAction"),
+                                          QStringLiteral("TForm_Cos_EstimatCostOverhead"),
+                                          QStringLiteral("TForm_Cos_ProductInStation"),
+                                          QStringLiteral("TForm_Cos_ProjectInStation"),
+                                          QStringLiteral("TForm_Cos_EstimatCosSalary"),
+                                          QStringLiteral("TForm_Cos_CostSharingStation"),
+                                          QStringLiteral("TForm_Cos_ProjectsCostSharing"),
+                                          QStringLiteral("TForm_Cos_CostSharingProduct"),
+                                          QStringLiteral("TForm_Cos_CostPortion"),
+                                          QStringLiteral("TForm_Cos_CostSharingProject"),
+                                          QStringLiteral("TForm_Cos_SetCellarPrice"),
+                                          QStringLiteral("TForm_Cos_DeterminProFee"),
+                                          QStringLiteral("TForm_Cos_DeterminStandardFee"),
+                                          QStringLiteral("TForm_Cos_DeterminCostObjOfPro"),
+                                          QStringLiteral("TForm_Acc_Portion"),
+                                          QStringLiteral("TForm_Acc_CostSharing")};
         QStringList missing;
         for (const QString &window : servicesWindows)
             if (!costing.contains(window)) missing << window;
