@@ -1,6 +1,7 @@
 #include "../CostingTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "basedata/Unit_Cos_Calender.h"
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
 #include "basedata/Unit_Cos_ValuePortion.h"
@@ -8,7 +9,12 @@
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <QStandardItemModel>
 #include <QTest>
@@ -458,6 +464,82 @@ private Q_SLOTS:
             QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("RNMoein")).toInt(), 777);
         }
         pRestoreInstallation();
+    }
+
+    // The calendar's month: day 1 of Farvardin 1403 (a Wednesday) in the first week, today framed, the
+    // chosen day's solar and Gregorian lines and whether the period holds it, a group note's «G», a weekday
+    // whose cells are all holidays titled red; a day of the next month moves there, the Up arrow from the
+    // first week to Esfand a week earlier, outside the period; «امروز:» comes back.
+    void calendarMonth()
+    {
+        pRestoreInstallation();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_Calendar SET DesVar = 'گروه' WHERE Company = 1 AND "
+                                    "PersianDate = '1403/01/12'")));
+        Session.TodaySolar = QStringLiteral("1403/01/10");
+        TForm_Cos_Calender form;
+        form.FormInit(QStringLiteral("1403/01/01"), QStringLiteral("1403/03/31"), 1403, 1, 1);
+        QCOMPARE(form.vMonth, 1);
+        QCOMPARE(form.Label_Start->text(), QStringLiteral("1403/01/01"));
+        QCOMPARE(form.Label_Today->text(), QStringLiteral("جمعه 1403/01/10"));
+        auto cellOf = [&form](const QString &date) -> QTableWidgetItem * {
+            for (int r = 0; r < 6; ++r)
+                for (int c = 0; c < 7; ++c)
+                    if (QTableWidgetItem *item = form.Grid_Days->item(r, c);
+                        item && item->data(Qt::UserRole + 2).toBool() && item->data(Qt::UserRole + 3) == date)
+                        return item;
+            return nullptr;
+        };
+        QTableWidgetItem *first = cellOf(QStringLiteral("1403/01/01"));
+        QVERIFY(first);
+        QCOMPARE(first->row(), 0);
+        QCOMPARE(first->column(), 4);
+        QVERIFY(cellOf(QStringLiteral("1403/01/10"))->data(Qt::UserRole + 4).toBool());
+        QVERIFY(cellOf(QStringLiteral("1403/01/12"))->data(Qt::UserRole + 5).toBool());
+        QVERIFY(!cellOf(QStringLiteral("1403/01/11"))->data(Qt::UserRole + 5).toBool());
+        const QTableWidgetItem *tenth = cellOf(QStringLiteral("1403/01/10"));
+        form.pChooseCell(tenth->row(), tenth->column());
+        QCOMPARE(form.Label_Day->text(), QStringLiteral("جمعه 10 فروردین 1403"));
+        QCOMPARE(form.Label_Gregorian->text(), QStringLiteral("Friday 29 March 2024"));
+        QCOMPARE(form.Label_State->text(), QStringLiteral("در محدوده دوره استاندارد"));
+
+        // A day of Ordibehesht in the last rows takes the grid there.
+        const QTableWidgetItem *after = form.Grid_Days->item(5, 6);
+        QVERIFY(!after->data(Qt::UserRole + 2).toBool());
+        const QString afterDate = after->data(Qt::UserRole + 3).toString();
+        form.pChooseCell(5, 6);
+        QCOMPARE(form.vMonth, 2);
+        QCOMPARE(form.Grid_Days->currentItem()->data(Qt::UserRole + 3).toString(), afterDate);
+
+        // Every cell of Saturday's column a holiday: its title turns red, the others stay blue.
+        QStringList saturdays;
+        for (int r = 0; r < 6; ++r)
+            saturdays << form.Grid_Days->item(r, 0)->data(Qt::UserRole + 3).toString();
+        QCOMPARE(form.Grid_Days->horizontalHeaderItem(0)->foreground().color(), QColor(Qt::blue));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Cos_Calendar SET Holiday = 1 WHERE Company = 1 AND PersianDate "
+                                "= ANY (?::text[])"),
+                 {QString(u'{' + saturdays.join(u',') + u'}')}));
+        form.pShowMonth(1403, 2);
+        QCOMPARE(form.Grid_Days->horizontalHeaderItem(0)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(form.Grid_Days->horizontalHeaderItem(1)->foreground().color(), QColor(Qt::blue));
+
+        // Up from the first week of Farvardin: Esfand 1402 (29 days), a week before, outside the period.
+        form.pGoTo(QStringLiteral("1403/01/03"));
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(form.Grid_Days, &up);
+        QCOMPARE(form.vYear, 1402);
+        QCOMPARE(form.vMonth, 12);
+        QCOMPARE(form.Grid_Days->currentItem()->data(Qt::UserRole + 3).toString(),
+                 QStringLiteral("1402/12/25"));
+        QCOMPARE(form.Label_State->text(), QStringLiteral("خارج از محدوده"));
+        QCOMPARE(form.Label_Day->text(), QStringLiteral("*"));
+        form.Button_Today->click();
+        QCOMPARE(form.Grid_Days->currentItem()->data(Qt::UserRole + 3).toString(),
+                 QStringLiteral("1403/01/10"));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Cos_Calendar SET Holiday = CASE WHEN Day % 7 = 0 THEN 1 ELSE 0 "
+                                "END, DesVar = NULL WHERE Company = 1")));
     }
 };
 
