@@ -1,5 +1,7 @@
 #include "../CostingTestSupport.h"
 #include "rates/Unit_Cos_ReportCalculationFee.h"
+#include "rates/Unit_Cos_ReportRealInformation.h"
+#include "reports/Unit_Clr_CardexPrice.h"
 
 #include <QAction>
 
@@ -283,6 +285,22 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("Form: مصرف نیمه ساخته ابتدای دوره")});
         TForm_Cos_ReportCalculationFee rates;
         QVERIFY(!rates.findChild<QAction *>(QStringLiteral("AclCircuitCostBeginning")));
+    }
+
+    // The comparison's «کاردکس کالا»: a material's row opens its priced stock card; a station's row none.
+    void comparisonStockCard()
+    {
+        TForm_Cos_ReportRealInformation report;
+        QVERIFY(report.fRunReport(16, 2));
+        QVERIFY(!report.ADO_Report.isEmpty());
+        const QString card = TForm_Clr_CardexPrice().windowTitle();
+        ScriptedResponder::clear();
+        report.pShowCardex();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ") + card});
+        QVERIFY(report.fRunReport(14, 5));
+        ScriptedResponder::clear();
+        report.pShowCardex();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
     }
 
     // The comparison of standard and actual: the wage rates' totals equal the sheets' and the stations'
