@@ -10,6 +10,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -82,6 +83,15 @@ TForm_Cos_ReportRealInformation::TForm_Cos_ReportRealInformation(QWidget *parent
     bar->addAction(station);
     bar->addWidget(Label_Station);
     bar->addAction(exportTo);
+    const QList<std::pair<QString, int>> prints{
+        {QStringLiteral("چاپ"), 1}, {QStringLiteral("نمايش"), 2}, {QStringLiteral("طراحي"), 3}};
+    for (const auto &[caption, mode] : prints)
+        bar->addAction(
+            fAddAction(qPrintable(QStringLiteral("AclPrint%1").arg(mode)), caption, [this, mode = mode] {
+                if (!ADO_Report.isOpen() || ADO_Report.isEmpty()) return;
+                pReportQuery(mode, QStringLiteral("Rep_Cos_ReportRealInformation"), windowTitle(),
+                             ADO_Report);
+            }));
     bar->addAction(AclExit);
     auto *subjects = new QVBoxLayout;
     const QList<std::tuple<QString, int, int>> buttons = {
