@@ -10,6 +10,7 @@
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
 #include "basedata/Unit_Cos_Portion.h"
 #include "basedata/Unit_Cos_ValuePortion.h"
+#include "common/Unit_Cos_Function.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -28,6 +29,7 @@
 #include "rates/Unit_Cos_ReportRealInformation.h"
 #include "rates/Unit_Cos_StandardRateOfOneProduct.h"
 #include "rates/Unit_Cos_StandardRateOfOneProject.h"
+#include "session/Unit_Main_PrintManagement.h"
 #include "standard/Unit_Cos_DeterminCostObjOfPro.h"
 #include "standard/Unit_Cos_DeterminStandardFee.h"
 
@@ -131,6 +133,16 @@ void pRegisterCostingModule()
     Registry::pRegisterFormClass<TForm_Cos_ReportCalculationFee>("TForm_Cos_ReportCalculationFee");
     Registry::pRegisterFormClass<TForm_Cos_ReportCalculationCost>("TForm_Cos_ReportCalculationCost");
     Registry::pRegisterFormClass<TForm_Cos_ReportRealInformation>("TForm_Cos_ReportRealInformation");
+    // The cost reports' templates, each laid out for its own rows.
+    Registry::pRegisterHook(QStringLiteral("TForm_Cos_Main.ConfigPrintTable"), [](const QVariantList &) {
+        pRegisterPrintForm(CosPrintCode::RateReport, QStringLiteral("Rep_Cos_ReportCalculation"),
+                           QStringLiteral("گزارش نرخ بهاء تمام شده محصولات"));
+        pRegisterPrintForm(CosPrintCode::TotalCostReport, QStringLiteral("Rep_Cos_ReportCalculationCost"),
+                           QStringLiteral("گزارش بهاء تمام شده تولید"));
+        pRegisterPrintForm(CosPrintCode::ComparisonReport, QStringLiteral("Rep_Cos_ReportRealInformation"),
+                           QStringLiteral("گزارش مقایسه اطلاعات استاندارد و واقعی"));
+        return QVariant();
+    });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_Main.fMethodInUse"), [](const QVariantList &a) {
         return QVariant(fSqlValue(QStringLiteral("SELECT dbo.Fun_Cos_MethodInUse(?, ?, ?)::integer"),
                                   {Session.CompanyCode, a.value(0).toInt(), a.value(1).toInt()}) ==

@@ -98,6 +98,9 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
     Label_Portion = h.Portion;
     MyEdit_Des = h.Des;
     DBLookup_Arm = h.Arm;
+    // The station allocation's voucher is posted without a branch.
+    h.ArmLabel->hide();
+    DBLookup_Arm->hide();
     header->addWidget(new QLabel(QStringLiteral("جمع کل هزینه ها:"), this), 1, 3);
     Label_Total = new QLabel(this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
@@ -488,11 +491,10 @@ void TForm_Cos_CostSharingStation::pPost()
     }
     const IssuedPortion issued = [this] {
         try {
-            return fIssuePortion(QStringLiteral("SELECT AccRecNo, AdvertNo, DocumentStateNo FROM "
-                                                "dbo.SP_Cos_PostCostSharingStation(?, ?, ?, ?)"),
-                                 {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id")),
-                                  DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0,
-                                  MyEdit_Des->text().trimmed()});
+            return fIssuePortion(
+                QStringLiteral("SELECT AccRecNo, AdvertNo, DocumentStateNo FROM "
+                               "dbo.SP_Cos_PostCostSharingStation(?, ?, ?, ?)"),
+                {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id")), 0, MyEdit_Des->text().trimmed()});
         } catch (const ActionAborted &) {
             return IssuedPortion{};
         }

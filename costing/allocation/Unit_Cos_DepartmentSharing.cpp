@@ -468,6 +468,11 @@ void TForm_Cos_CostPortion::pFetchOwn()
     }
 }
 
+bool TForm_Cos_CostPortion::fErrorInsert()
+{
+    return TForm_Cos_DepartmentSharing::fErrorInsert() || (vActual && fAllocationArmError(DBLookup_Arm));
+}
+
 void TForm_Cos_CostPortion::pSave()
 {
     const IssuedPortion issued = fIssuePortion(

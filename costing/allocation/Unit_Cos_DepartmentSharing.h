@@ -101,6 +101,7 @@ protected:
     QString fSavedSql() const override;
     void pFetchOwn() override;
     void pClearOwn() override;
+    bool fErrorInsert() override;
     void pSave() override;
     void pDelete() override;
     void pDone(Verb verb) override;

@@ -6,13 +6,19 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_SolarDate.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 const QStringList WeekDays = {QStringLiteral("شنبه"),     QStringLiteral("یکشنبه"),
@@ -23,6 +29,34 @@ constexpr int DayIdRole = Qt::UserRole;
 constexpr int HolidayRole = Qt::UserRole + 1;
 constexpr int InMonthRole = Qt::UserRole + 2;
 constexpr int DateRole = Qt::UserRole + 3;
+constexpr int TodayRole = Qt::UserRole + 4;
+constexpr int GroupNoteRole = Qt::UserRole + 5;
+
+// Today's cell framed in red; a day with a group note marked with a small «G» at its bottom.
+class CalendarCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        if (index.data(TodayRole).toBool()) {
+            painter->setPen(QPen(Qt::red, 2));
+            painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        }
+        if (index.data(GroupNoteRole).toBool()) {
+            QFont font = option.font;
+            font.setPointSize(6);
+            font.setBold(true);
+            painter->setFont(font);
+            painter->setPen(Qt::black);
+            painter->drawText(option.rect.adjusted(0, 0, 0, -1), Qt::AlignHCenter | Qt::AlignBottom,
+                              QStringLiteral("G"));
+        }
+        painter->restore();
+    }
+};
 
 // Saturday 0 ... Friday 6.
 int fSolarWeekColumn(int year, int month, int day)
@@ -43,7 +77,26 @@ TForm_Cos_Calender::TForm_Cos_Calender(QWidget *parent) : QDialog(parent)
     next->setObjectName(QStringLiteral("Button_Next"));
     Label_Month = new QLabel(this);
     Label_Month->setAlignment(Qt::AlignCenter);
+    auto button = [this](const QString &caption, const char *name) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setFlat(true);
+        b->setAutoDefault(false);
+        return b;
+    };
+    Button_Start = button(QStringLiteral("شروع دوره:"), "Button_Start");
+    Button_End = button(QStringLiteral("پایان دوره:"), "Button_End");
+    Button_Today = button(QStringLiteral("امروز:"), "Button_Today");
+    Label_Start = new QLabel(this);
+    Label_End = new QLabel(this);
+    Label_Today = new QLabel(this);
     Label_Day = new QLabel(this);
+    Label_Day->setObjectName(QStringLiteral("Label_Day"));
+    Label_Gregorian = new QLabel(this);
+    Label_Gregorian->setObjectName(QStringLiteral("Label_Gregorian"));
+    Label_Gregorian->setLayoutDirection(Qt::LeftToRight);
+    Label_State = new QLabel(this);
+    Label_State->setObjectName(QStringLiteral("Label_State"));
     Grid_Days = new QTableWidget(6, 7, this);
     Grid_Days->setObjectName(QStringLiteral("Grid_Days"));
     Grid_Days->setHorizontalHeaderLabels(WeekDays);
@@ -56,6 +109,9 @@ TForm_Cos_Calender::TForm_Cos_Calender(QWidget *parent) : QDialog(parent)
     Grid_Days->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid_Days->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid_Days->setMinimumSize(7 * 96, 6 * 30 + 40);
+    Grid_Days->setItemDelegate(new CalendarCellDelegate(Grid_Days));
+    Grid_Days->installEventFilter(this);
+    Grid_Days->viewport()->installEventFilter(this);
     auto *top = new QHBoxLayout;
     top->addWidget(next);
     top->addWidget(Label_Month, 1);
@@ -63,12 +119,26 @@ TForm_Cos_Calender::TForm_Cos_Calender(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Grid_Days);
-    layout->addWidget(Label_Day);
-    resize(760, 440);
+    auto *lines = new QGridLayout;
+    lines->addWidget(Button_Start, 0, 0);
+    lines->addWidget(Label_Start, 0, 1);
+    lines->addWidget(Label_Day, 0, 2);
+    lines->addWidget(Button_End, 1, 0);
+    lines->addWidget(Label_End, 1, 1);
+    lines->addWidget(Label_Gregorian, 1, 2);
+    lines->addWidget(Button_Today, 2, 0);
+    lines->addWidget(Label_Today, 2, 1);
+    lines->addWidget(Label_State, 2, 2);
+    lines->setColumnStretch(2, 1);
+    layout->addLayout(lines);
+    resize(760, 500);
+    connect(Button_Start, &QPushButton::clicked, this, [this] { pGoTo(vStartDate); });
+    connect(Button_End, &QPushButton::clicked, this, [this] { pGoTo(vEndDate); });
+    connect(Button_Today, &QPushButton::clicked, this, [this] { pGoTo(vToday); });
     connect(previous, &QPushButton::clicked, this, [this] { pShowMonth(vYear, vMonth - 1); });
     connect(next, &QPushButton::clicked, this, [this] { pShowMonth(vYear, vMonth + 1); });
     connect(Grid_Days, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { fToggleDay(r, c); });
-    connect(Grid_Days, &QTableWidget::cellClicked, this, [this](int r, int c) { pShowDay(r, c); });
+    connect(Grid_Days, &QTableWidget::cellClicked, this, [this](int r, int c) { pChooseCell(r, c); });
 }
 
 void TForm_Cos_Calender::FormInit(const QString &StartDate, const QString &EndDate, int SelectedYear,
@@ -77,9 +147,98 @@ void TForm_Cos_Calender::FormInit(const QString &StartDate, const QString &EndDa
     vStartDate = StartDate;
     vEndDate = EndDate;
     vRNPeriod = RNPeriod;
+    Label_Start->setText(StartDate);
+    Label_End->setText(EndDate);
+    vToday = Session.TodaySolar;
+    const DateParts today = fDateParts(vToday);
+    Label_Today->setText(today.year ? WeekDays.at(fSolarWeekColumn(today.year, today.month, today.day)) +
+                                          QLatin1Char(' ') + vToday
+                                    : vToday);
     if (RNPeriod == 0) return;
     const DateParts start = fDateParts(StartDate);
-    pShowMonth(start.year ? start.year : SelectedYear, start.year ? start.month : SelectedMonth);
+    if (start.year)
+        pGoTo(StartDate);
+    else
+        pShowMonth(SelectedYear, SelectedMonth);
+}
+
+void TForm_Cos_Calender::pGoTo(const QString &date)
+{
+    const DateParts parts = fDateParts(date);
+    if (!parts.year) return;
+    pShowMonth(parts.year, parts.month);
+    pSelectDate(date);
+}
+
+void TForm_Cos_Calender::pSelectDate(const QString &date)
+{
+    for (int row = 0; row < Grid_Days->rowCount(); ++row)
+        for (int column = 0; column < Grid_Days->columnCount(); ++column) {
+            const QTableWidgetItem *item = Grid_Days->item(row, column);
+            if (item && item->data(InMonthRole).toBool() && item->data(DateRole).toString() == date) {
+                Grid_Days->setCurrentCell(row, column);
+                pShowDay(row, column);
+                return;
+            }
+        }
+}
+
+void TForm_Cos_Calender::pChooseCell(int row, int column)
+{
+    const QTableWidgetItem *item = Grid_Days->item(row, column);
+    if (!item) return;
+    if (item->data(InMonthRole).toBool()) {
+        pShowDay(row, column);
+        return;
+    }
+    // A day of the month before or after: that month, the day chosen.
+    pGoTo(item->data(DateRole).toString());
+}
+
+bool TForm_Cos_Calender::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Grid_Days && watched != Grid_Days->viewport()) return QDialog::eventFilter(watched, event);
+    int key = 0;
+    if (event->type() == QEvent::KeyPress)
+        key = static_cast<QKeyEvent *>(event)->key();
+    else if (event->type() == QEvent::Wheel)
+        key = static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? Qt::Key_Up : Qt::Key_Down;
+    const int row = Grid_Days->currentRow();
+    const int column = Grid_Days->currentColumn();
+    const QTableWidgetItem *item = Grid_Days->currentItem();
+    if (!key || !item) return QDialog::eventFilter(watched, event);
+    const DateParts day = fDateParts(item->data(DateRole).toString());
+    const bool inMonth = item->data(InMonthRole).toBool();
+    // Past the month's first or last week: the month before or after, a week away.
+    auto outside = [this](int r, int c) {
+        const QTableWidgetItem *cell = Grid_Days->item(r, c);
+        return !cell || !cell->data(InMonthRole).toBool();
+    };
+    if (key == Qt::Key_Up && inMonth && (row == 0 || outside(row - 1, column))) {
+        const int y = vMonth == 1 ? vYear - 1 : vYear;
+        const int m = vMonth == 1 ? 12 : vMonth - 1;
+        pGoTo(fDateText(y, m, fSolarMonthLength(y, m) + day.day - 7));
+        return true;
+    }
+    if (key == Qt::Key_Down && inMonth && (row == Grid_Days->rowCount() - 1 || outside(row + 1, column))) {
+        const int y = vMonth == 12 ? vYear + 1 : vYear;
+        const int m = vMonth == 12 ? 1 : vMonth + 1;
+        pGoTo(fDateText(y, m, day.day - fSolarMonthLength(vYear, vMonth) + 7));
+        return true;
+    }
+    // Right to left: Left past the last column is the next row's first, Right past the first the row before's
+    // last.
+    if (key == Qt::Key_Left && column == Grid_Days->columnCount() - 1 && row + 1 < Grid_Days->rowCount()) {
+        Grid_Days->setCurrentCell(row + 1, 0);
+        pChooseCell(row + 1, 0);
+        return true;
+    }
+    if (key == Qt::Key_Right && column == 0 && row > 0) {
+        Grid_Days->setCurrentCell(row - 1, Grid_Days->columnCount() - 1);
+        pChooseCell(row - 1, Grid_Days->columnCount() - 1);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_Cos_Calender::pShowMonth(int year, int month)
@@ -98,13 +257,20 @@ void TForm_Cos_Calender::pShowMonth(int year, int month)
                              .arg(month, 2, 10, QLatin1Char('0'))
                              .arg(fSolarMonthName(month)));
     // The period's days of the three months the grid may show.
-    QHash<QString, QPair<int, bool>> days;
+    struct Day
+    {
+        int id = 0;
+        bool holiday = false;
+        bool groupNote = false;
+    };
+    QHash<QString, Day> days;
     QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Id, PersianDate, coalesce(Holiday, 0) FROM Tbl_Cos_Calendar "
-                                  "WHERE Company = ? AND RNPeriod = ?"),
+        fOpenQuery(QStringLiteral("SELECT Id, PersianDate, coalesce(Holiday, 0), coalesce(DesVar, '') "
+                                  "<> '' FROM Tbl_Cos_Calendar WHERE Company = ? AND RNPeriod = ?"),
                    {Session.CompanyCode, vRNPeriod});
     while (q.next())
-        days.insert(q.value(1).toString(), {q.value(0).toInt(), q.value(2).toInt() == 1});
+        days.insert(q.value(1).toString(),
+                    {q.value(0).toInt(), q.value(2).toInt() == 1, q.value(3).toBool()});
     Grid_Days->clearContents();
     const int first = fSolarWeekColumn(year, month, 1);
     const int startRow = first <= 2 ? 1 : 0;
@@ -117,15 +283,20 @@ void TForm_Cos_Calender::pShowMonth(int year, int month)
         const QString date = fDateText(y, m, d);
         auto *item = new QTableWidgetItem(QString::number(d));
         item->setTextAlignment(Qt::AlignCenter);
-        const auto found = days.constFind(date);
-        const bool holiday = found != days.constEnd() && found->second;
-        item->setData(DayIdRole, found != days.constEnd() ? found->first : 0);
-        item->setData(HolidayRole, holiday);
+        const Day found = days.value(date);
+        item->setData(DayIdRole, found.id);
+        item->setData(HolidayRole, found.holiday);
         item->setData(InMonthRole, inMonth);
         item->setData(DateRole, date);
-        item->setForeground(inMonth ? (holiday ? QColor(Qt::red) : QColor(Qt::black))
-                                    : (holiday ? QColor(0xB0, 0x0B, 0x02) : QColor(Qt::lightGray)));
-        if (found == days.constEnd() && inMonth) item->setBackground(QColor(0xF2, 0xF2, 0xF2));
+        item->setData(TodayRole, inMonth && date == vToday);
+        item->setData(GroupNoteRole, found.groupNote);
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+        // Outside the month: dark red (the colour value 134064, blue-green-red) or silver.
+        item->setForeground(inMonth ? (found.holiday ? QColor(Qt::red) : QColor(Qt::black))
+                                    : (found.holiday ? QColor(0xB0, 0x0B, 0x02) : QColor(0xC0, 0xC0, 0xC0)));
+        if (!found.id && inMonth) item->setBackground(QColor(0xF2, 0xF2, 0xF2));
         Grid_Days->setItem(at / 7, at % 7, item);
     };
     const int length = fSolarMonthLength(year, month);
@@ -136,6 +307,16 @@ void TForm_Cos_Calender::pShowMonth(int year, int month)
     const int previousLength = fSolarMonthLength(previousYear, previousMonth);
     for (int at = startRow * 7 + first - 1, d = previousLength; at >= 0; --at, --d)
         place(at, previousYear, previousMonth, d, false);
+    // A weekday all of whose cells are holidays has a red title.
+    for (int column = 0; column < 7; ++column) {
+        bool allHolidays = true;
+        for (int row = 0; row < 6 && allHolidays; ++row)
+            allHolidays =
+                Grid_Days->item(row, column) && Grid_Days->item(row, column)->data(HolidayRole).toBool();
+        auto *title = new QTableWidgetItem(WeekDays.at(column));
+        title->setForeground(allHolidays ? QColor(Qt::red) : QColor(Qt::blue));
+        Grid_Days->setHorizontalHeaderItem(column, title);
+    }
 }
 
 void TForm_Cos_Calender::pShowDay(int row, int column)
@@ -143,13 +324,23 @@ void TForm_Cos_Calender::pShowDay(int row, int column)
     const QTableWidgetItem *item = Grid_Days->item(row, column);
     if (!item) return;
     if (item->data(DayIdRole).toInt() == 0) {
-        Label_Day->setText(QStringLiteral("* * خارج از محدوده"));
-        Label_Day->setStyleSheet(QStringLiteral("color: red"));
+        Label_Day->setText(QStringLiteral("*"));
+        Label_Gregorian->setText(QStringLiteral("*"));
+        Label_State->setText(QStringLiteral("خارج از محدوده"));
+        Label_State->setStyleSheet(QStringLiteral("color: red"));
         return;
     }
-    Label_Day->setText(WeekDays.at(column) + QLatin1Char(' ') + item->data(DateRole).toString() +
-                       QStringLiteral("  در محدوده دوره استاندارد"));
-    Label_Day->setStyleSheet(QStringLiteral("color: green"));
+    const DateParts day = fDateParts(item->data(DateRole).toString());
+    Label_Day->setText(QStringLiteral("%1 %2 %3 %4")
+                           .arg(WeekDays.at(column))
+                           .arg(day.day)
+                           .arg(fSolarMonthName(day.month))
+                           .arg(day.year));
+    const QDate gregorian = fSolarToGregorian(fEncodeDate(day.year, day.month, day.day)).date();
+    Label_Gregorian->setText(
+        QLocale(QLocale::English).toString(gregorian, QStringLiteral("dddd d MMMM yyyy")));
+    Label_State->setText(QStringLiteral("در محدوده دوره استاندارد"));
+    Label_State->setStyleSheet(QStringLiteral("color: green"));
 }
 
 bool TForm_Cos_Calender::fToggleDay(int row, int column)
@@ -170,7 +361,9 @@ bool TForm_Cos_Calender::fToggleDay(int row, int column)
         item->setForeground(holiday ? QColor(Qt::red) : QColor(Qt::black));
         return false;
     }
+    const QString date = item->data(DateRole).toString();
     pShowMonth(vYear, vMonth);
+    pSelectDate(date);
     return true;
 }
 

@@ -30,6 +30,7 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
       vBudget(budget)
 {
     setObjectName(QStringLiteral("Form_Cos_DefineMoeinCostcenterAction"));
+    if (!budget) pStationList(6);
     setWindowTitle(QStringLiteral("تعيين نوع رفتار عوامل و هزينه"));
     pSetRight(Verb::New, 7400, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 7400, QStringLiteral("ويرايش"));
@@ -73,7 +74,9 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
                 {QStringLiteral("OverHeadTime1"), QStringLiteral("درصد متغیر")}});
     // Typed parts of a mixed behaviour are made whole once the line is written.
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pCorrectMixed(); });
-    pLayOut({}, bulk, {fExportAction(QStringLiteral("خروجی اکسل"))});
+    pLayOut({}, bulk,
+            {fDeleteAllAction(budget ? QStringLiteral("RNStation1") : QStringLiteral("RNStation")),
+             fExportAction(QStringLiteral("خروجی اکسل"))});
     addEditControls({ComboBox_Behaviour, ComboBox_Type, applyBehaviour, applyType});
     resize(1000, 600);
 }
@@ -93,6 +96,18 @@ void TForm_Cos_DefineMoeinCostcenterAction::showEvent(QShowEvent *event)
 void TForm_Cos_DefineMoeinCostcenterAction::pBeforeSave()
 {
     pCorrectMixed();
+}
+
+// A line a station allocation uses is refused before the question; the server refuses its delete as well.
+bool TForm_Cos_DefineMoeinCostcenterAction::fInUse()
+{
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 WHERE dbo.Fun_Cos_BehaviorInSharing(?, ?, ?, ?, ?)"),
+                    {Session.CompanyCode, vRNPeriod, vRNStation,
+                     ADO_TempOperation.value(QStringLiteral("RNMoeinType")).toInt(),
+                     ADO_TempOperation.value(QStringLiteral("RNPortion")).toInt()}))
+        return false;
+    pMsgError(QStringLiteral("از ردیف انتخابی در اطلاعات تسهیم استفاده شده"));
+    return true;
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::pSaveLines()

@@ -45,6 +45,7 @@ protected:
     void AclNewExecute() override;
     void pSaveLines() override;
     void pBeforeSave() override;
+    bool fInUse() override;
 
 private:
     void pApplyToLines(bool type);

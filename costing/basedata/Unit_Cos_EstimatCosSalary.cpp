@@ -6,8 +6,10 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_Numbers.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     : TForm_Cos_EstimatCostOverhead(
@@ -23,6 +25,7 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
            {QStringLiteral("TotalSum"), QStringLiteral("جمع مبلغ")}})
 {
     setObjectName(QStringLiteral("Form_Cos_EstimatCosSalary"));
+    pStationList(7, {}, [this] { return vActual; });
     setWindowTitle(QStringLiteral("پيش بيني هزينه هاي حقوق ودستمزد"));
     ComboBox_Kind = new QComboBox(this);
     ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
@@ -31,6 +34,47 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this,
             [this](int index) { pSetContractors(index == 1); });
     pSetTypedFields({QStringLiteral("PeopleCount"), QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")});
+    Label_UnitTotal = new QLabel(this);
+    Label_UnitTotal->setObjectName(QStringLiteral("Label_UnitTotal"));
+    Label_StationTotal = new QLabel(this);
+    Label_StationTotal->setObjectName(QStringLiteral("Label_StationTotal"));
+    ToolBar_Station->addSeparator();
+    ToolBar_Station->addWidget(Label_UnitTotal);
+    ToolBar_Station->addSeparator();
+    ToolBar_Station->addWidget(Label_StationTotal);
+    connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pShowTotals(); });
+}
+
+void TForm_Cos_EstimatCosSalary::pShowTotals()
+{
+    QString unit = QStringLiteral("0"), station = QStringLiteral("0");
+    try {
+        if (ADO_TempOperation.isOpen() && !ADO_TempOperation.isEmpty())
+            unit = fSqlValue(
+                QStringLiteral(
+                    "SELECT round(coalesce(sum(TotalSum), 0), 2) FROM Tbl_Cos_TempOperation "
+                    "WHERE Company = ? AND UserID = ? AND WindowTag = ? AND coalesce(RNObject, 0) = ? "
+                    "AND coalesce(RNProduct, 0) = ?"),
+                {Session.CompanyCode, Session.UserCode, Window,
+                 ADO_TempOperation.value(QStringLiteral("RNObject")).toInt(),
+                 ADO_TempOperation.value(QStringLiteral("RNProduct")).toInt()});
+        if (vRNPeriod && vRNStation)
+            station = fSqlValue(
+                QStringLiteral(
+                    "SELECT round(coalesce(sum(coalesce(c.TotalAmount, "
+                    "c.PeopleAverageCost * c.CountOfMonths)), 0), 2) FROM Tbl_Cos_EstimateSalaryCosts c "
+                    "JOIN Tbl_Cos_EstimateSalaryOrganization o ON o.Company = c.Company AND o.Id = "
+                    "c.RefId WHERE o.Company = ? AND o.RNPeriod = ? AND o.RNStation = ? AND o.Actual = ? "
+                    "AND o.Contractors = ?"),
+                {Session.CompanyCode, vRNPeriod, vRNStation, vActual, vContractors});
+    } catch (const SqlError &) {
+        // The totals are an aid beside the lines; the lines stand without them.
+    }
+    const auto shown = [](const QString &sum) {
+        return fFormatNumber(Money::fromText(sum).value_or(Money()));
+    };
+    Label_UnitTotal->setText(QStringLiteral("جمع هزینه واحد سازمانی: ") + shown(unit));
+    Label_StationTotal->setText(QStringLiteral("جمع  هزینه کل ایستگاه: ") + shown(station));
 }
 
 void TForm_Cos_EstimatCosSalary::pManagerForm(bool actual)
@@ -71,6 +115,7 @@ void TForm_Cos_EstimatCosSalary::pSaveLines()
 void TForm_Cos_EstimatCosSalary::pAfterReload()
 {
     TForm_Cos_EstimatCostOverhead::pAfterReload();
+    pShowTotals();
     if (!vActual || vSaving || ADO_TempOperation.isEmpty()) return;
     bool unsaved = false;
     for (int row = 0; row < ADO_TempOperation.recordCount() && !unsaved; ++row)

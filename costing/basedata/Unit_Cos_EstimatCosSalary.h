@@ -9,6 +9,7 @@
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
 
 class QComboBox;
+class QLabel;
 
 class TForm_Cos_EstimatCosSalary : public TForm_Cos_EstimatCostOverhead
 {
@@ -26,6 +27,11 @@ public:
     bool vActual = false;
     bool vContractors = false;
     QComboBox *ComboBox_Kind;
+    // «جمع هزینه واحد سازمانی:» the current line's unit and post, «جمع  هزینه کل ایستگاه:» what the station
+    // keeps of the mode and kind.
+    QLabel *Label_UnitTotal;
+    QLabel *Label_StationTotal;
+    void pShowTotals();
 
 protected:
     void AclNewExecute() override;

@@ -24,7 +24,43 @@ TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent)
            {QStringLiteral("TotalSum"), QStringLiteral("جمع هزینه ها بودجه شده")}})
 {
     setObjectName(QStringLiteral("Form_Cos_EstimatCostOverhead"));
+    pStationList(8);
     setWindowTitle(QStringLiteral("پيش بيني سایر هزینه ها"));
+    ToolBar_Station->addSeparator();
+    ToolBar_Station->addAction(
+        fAddAction("AclCopyPeriod", QStringLiteral("کپي از دوره هاي قبل"), [this] { pCopyPeriod(); }));
+    ToolBar_Station->addAction(fDeleteAllAction());
+}
+
+// The forecasts of the station in an earlier period, into the open one; the lines are read again whatever
+// came of it.
+void TForm_Cos_EstimatCostOverhead::pCopyPeriod()
+{
+    if (fEditing()) return;
+    if (vRNPeriod == 0 || vRNStation == 0) {
+        pMsgError(QStringLiteral("ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند"));
+        return;
+    }
+    const QList<QVariantMap> rows =
+        fCosPick(this, QStringLiteral("Tbl_Clr_StandardPeriod"), QStringLiteral("لیست دوره ها"),
+                 QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("Name"),
+                 QStringLiteral("عنوان"), QStringLiteral(" And RecNo <> ?"), {vRNPeriod});
+    pCopyFromPeriod(rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("recno")).toInt());
+}
+
+void TForm_Cos_EstimatCostOverhead::pCopyFromPeriod(int from)
+{
+    if (from == 0 ||
+        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Cos_EstimateCostOverhead WHERE Company = ? "
+                                   "AND RNStation = ? AND RNPeriod = ?"),
+                    {Session.CompanyCode, vRNStation, from}))
+        pMsgError(QStringLiteral("داده ای برای ثبت وجود ندارد"));
+    else
+        fInTransaction([this, from] {
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(?, ?, ?, ?, 2)"),
+                     {Session.CompanyCode, vRNPeriod, from, vRNStation});
+        });
+    fReload();
 }
 
 TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent, int window,

@@ -20,6 +20,9 @@ public:
     void pAddAccounts(const QList<int> &accounts);
     // After a line is written: a typed monthly amount gives the total, a typed total the monthly amount.
     void pFollowAmounts();
+    // «کپي از دوره هاي قبل»: the period picked, then the station's forecasts of that period copied.
+    void pCopyPeriod();
+    void pCopyFromPeriod(int from);
 
     int vMonths = 0;
     QLabel *Label_Total;

@@ -96,3 +96,10 @@ void pCosEditableColumns(TMyDBGrid *grid, const QStringList &fields, bool editab
 // A mixed behaviour's fixed and variable percentages brought to a whole: a part over 100 in all gives way
 // to the other (the fixed one, when it is given), a gap is filled on the side not given first.
 void pCosMixedPercents(double &fix, double &variable);
+
+// The print codes of the cost reports' templates (registered by TForm_Cos_Main.ConfigPrintTable).
+namespace CosPrintCode {
+constexpr int RateReport = 4050;
+constexpr int TotalCostReport = 4051;
+constexpr int ComparisonReport = 4052;
+} // namespace CosPrintCode

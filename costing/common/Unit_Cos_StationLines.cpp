@@ -11,6 +11,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QLabel>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -71,6 +72,24 @@ QAction *TForm_Cos_StationLines::fExportAction(const QString &caption)
     });
 }
 
+QAction *TForm_Cos_StationLines::fDeleteAllAction(const QString &stationColumn)
+{
+    vDeleteAllStation = stationColumn;
+    AclDeleteAll = fAddAction("AclDeleteAll", QStringLiteral("حذف همه"), [this] {
+        if (fEditing() || ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete) || fInUse()) return;
+        if (fMsgDelete() != mrYes) return;
+        // The table and its columns are the window's own names, never typed text.
+        if (!fInTransaction([this] {
+                pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RNPeriod = ? AND %2 = ?")
+                             .arg(vDeleteTable, vDeleteAllStation),
+                         {Session.CompanyCode, vRNPeriod, vRNStation});
+            }))
+            return;
+        if (fReload()) pBalloonStatus(8);
+    });
+    return AclDeleteAll;
+}
+
 void TForm_Cos_StationLines::pLayOut(const QList<QWidget *> &above, QLayout *aboveLayout,
                                      const QList<QAction *> &extra)
 {
@@ -78,14 +97,54 @@ void TForm_Cos_StationLines::pLayOut(const QList<QWidget *> &above, QLayout *abo
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo});
     toolBar->addActions(extra);
     toolBar->addActions({AclFirst, AclBack, AclNext, AclLast, AclExit});
+    auto *entry = new QWidget(this);
+    auto *lines = new QVBoxLayout(entry);
+    lines->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *widget : above)
+        lines->addWidget(widget);
+    if (aboveLayout) lines->addLayout(aboveLayout);
+    lines->addWidget(MyDBGrid_Lines, 1);
+    lines->addWidget(toolBar);
+    MyDBGrid_StationList = fListGrid(&ADO_StationList,
+                                     {{QStringLiteral("کد ایستگاه"), QStringLiteral("کد ایستگاه")},
+                                      {QStringLiteral("نام ایستگاه"), QStringLiteral("نام ایستگاه")}},
+                                     this);
+    MyDBGrid_StationList->setObjectName(QStringLiteral("MyDBGrid_StationList"));
+    connect(MyDBGrid_StationList, &QAbstractItemView::doubleClicked, this, [this] {
+        if (fEditing() || ADO_StationList.isEmpty()) return;
+        PageControl->setCurrentIndex(0);
+        pSetStation(ADO_StationList.value(QStringLiteral("RecNo")).toInt(),
+                    ADO_StationList.value(QStringLiteral("نام ایستگاه")).toString());
+    });
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->addTab(entry, QStringLiteral("ورود اطلاعات"));
+    PageControl->addTab(MyDBGrid_StationList, QStringLiteral("لیست اطلاعات ثبت شده"));
+    PageControl->setTabVisible(1, vListKind > 0);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ToolBar_Station);
     layout->addWidget(Label_Caption);
-    for (QWidget *widget : above)
-        layout->addWidget(widget);
-    if (aboveLayout) layout->addLayout(aboveLayout);
-    layout->addWidget(MyDBGrid_Lines, 1);
-    layout->addWidget(toolBar);
+    layout->addWidget(PageControl, 1);
+}
+
+void TForm_Cos_StationLines::pStationList(int listKind, std::function<int()> formTag,
+                                          std::function<bool()> actual)
+{
+    vListKind = listKind;
+    vListFormTag = std::move(formTag);
+    vListActual = std::move(actual);
+    if (PageControl) PageControl->setTabVisible(1, listKind > 0);
+}
+
+void TForm_Cos_StationLines::pRefreshStationList()
+{
+    if (vListKind <= 0) return;
+    ADO_StationList.close();
+    ADO_StationList.setSql(
+        QStringLiteral("SELECT * FROM dbo.SP_Cos_StationInformationList(?, ?, ?, ?, ?, ?, false)"),
+        {Session.CompanyCode, vListKind, vListFormTag ? vListFormTag() : 0, vRNPeriod,
+         Session.FiscalYearStart, vListActual ? vListActual() : false});
+    ADO_StationList.open();
 }
 
 void TForm_Cos_StationLines::showEvent(QShowEvent *event)
@@ -127,12 +186,14 @@ bool TForm_Cos_StationLines::fReload()
                               : CosOperations(CosOperation::DelTemp),
                           fetch);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+        pRefreshStationList();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;
     }
     pAfterReload();
     pLock(true);
+    if (AclDeleteAll) AclDeleteAll->setEnabled(!ADO_TempOperation.isEmpty());
     if (MyDBGrid_Lines) pCosEditableColumns(MyDBGrid_Lines, {}, false);
     return true;
 }
@@ -155,6 +216,7 @@ void TForm_Cos_StationLines::pUnlock(bool isNew)
 {
     vNew = isNew;
     pLock(false);
+    if (AclDeleteAll) AclDeleteAll->setEnabled(false);
     if (MyDBGrid_Lines) pCosEditableColumns(MyDBGrid_Lines, vTypedFields, true);
 }
 
@@ -187,7 +249,7 @@ void TForm_Cos_StationLines::AclDeleteExecute()
 {
     if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
     const int key = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
-    if (fMsgDelete() != mrYes) return;
+    if (fInUse() || fMsgDelete() != mrYes) return;
     // The table and key column are the window's own names, never typed text.
     if (key && !fInTransaction([this, key] {
             pExecSQL(

@@ -8,7 +8,10 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+#include <functional>
+
 class QLabel;
+class QTabWidget;
 class QLayout;
 class QToolBar;
 class TMyDBGrid;
@@ -26,6 +29,7 @@ public:
     bool fReload();
 
     const int Window;
+    QAction *AclDeleteAll = nullptr;
     int vRNPeriod = 0;
     int vRNStation = 0;
     QLabel *Label_Period;
@@ -34,6 +38,13 @@ public:
     QToolBar *ToolBar_Station;
     TMyDBGrid *MyDBGrid_Lines = nullptr;
     DataSet ADO_TempOperation;
+    // The pages «ورود اطلاعات» and, once the window names its list kind, «لیست اطلاعات ثبت شده»: the
+    // stations of the period with the window's entries (dbo.SP_Cos_StationInformationList), read again with
+    // the lines; a double click there takes the station into the entry page.
+    QTabWidget *PageControl = nullptr;
+    TMyDBGrid *MyDBGrid_StationList = nullptr;
+    DataSet ADO_StationList;
+    void pRefreshStationList();
 
 protected:
     // deleteTable and deleteKey name the saved rows a line's RecNo is the key of; the fields are those typed.
@@ -55,6 +66,8 @@ protected:
     virtual void pPrepareFetch(CosFetch &) {}
     // The fields typed in the grid, when the window's mode changes them.
     void pSetTypedFields(const QStringList &fields) { vTypedFields = fields; }
+    // Shows the station list of the kind; formTag and actual give the window's own arguments at each reading.
+    void pStationList(int listKind, std::function<int()> formTag = {}, std::function<bool()> actual = {});
     // For a window whose lines are the period's alone: no station is asked.
     void pWithoutStation();
     // Unlocks for typing (after new lines were added, or for an edit).
@@ -63,6 +76,9 @@ protected:
     int fNextRow();
     // The lines to Excel under right 30, titled and named "لیست " + the caption.
     QAction *fExportAction(const QString &caption);
+    // «حذف همه»: under the delete right, after fInUse on the current line and the question, every saved row
+    // of the period at the station (stationColumn: the table's column of the window's station).
+    QAction *fDeleteAllAction(const QString &stationColumn = QStringLiteral("RNStation"));
 
     void showEvent(QShowEvent *event) override;
     void AclEditExecute() override;
@@ -73,7 +89,11 @@ protected:
 private:
     QString vDeleteTable;
     QString vDeleteKey;
+    QString vDeleteAllStation;
     QStringList vTypedFields;
     bool vOpened = false;
+    int vListKind = 0;
+    std::function<int()> vListFormTag;
+    std::function<bool()> vListActual;
     bool vNeedsStation = true;
 };

@@ -13,6 +13,7 @@
 #include "forms/Unit_Messages.h"
 #include "ledger/Unit_Acc_CostPortionImport.h"
 #include "posting/Unit_Acc_PostingRun.h"
+#include "session/Unit_DM_Main.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -186,7 +187,7 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     header->addWidget(Label_Arm, 1, 6);
     DBLookup_Arm = new QComboBox(this);
     DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
-    pFillPostingArms(DBLookup_Arm);
+    pFillAllocationArms(DBLookup_Arm, false);
     header->addWidget(DBLookup_Arm, 1, 7);
     Label_Arm->setVisible(DBLookup_Arm->count() > 0);
     DBLookup_Arm->setVisible(DBLookup_Arm->count() > 0);
@@ -928,6 +929,25 @@ QTabWidget *fAllocationTabs(TFormBase *form, QWidget *entry, DataSet *list, QAct
     return tabs;
 }
 
+void pFillAllocationArms(QComboBox *box, bool usersOnly)
+{
+    box->clear();
+    QSqlQuery arms = fOpenQuery(
+        QStringLiteral("SELECT a.RecNo, coalesce(a.NameArm, a.RecNo::text) FROM Tbl_Main_DefineArm a "
+                       "WHERE a.Company = ? AND (NOT ? OR EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE "
+                       "u.Company = a.Company AND u.RNArm = a.RecNo AND u.UserID = ? AND u.AccessView = 1)) "
+                       "ORDER BY a.RecNo"),
+        {Session.CompanyCode, usersOnly, Session.UserCode});
+    while (arms.next())
+        box->addItem(arms.value(1).toString(), arms.value(0));
+    if (box->count() > 0) box->setCurrentIndex(0);
+}
+
+bool fAllocationArmError(const QComboBox *box)
+{
+    return DM_Main().fErrorArm(box->currentIndex() >= 0 ? box->currentData().toInt() : 0);
+}
+
 AllocationHeader fAllocationHeader(QWidget *owner, QAction *period, QAction *centre, QAction *portion,
                                    const QString &periodCaption, const QString &portionCaption)
 {
@@ -968,10 +988,11 @@ AllocationHeader fAllocationHeader(QWidget *owner, QAction *period, QAction *cen
     h.Des->setObjectName(QStringLiteral("MyEdit_Des"));
     h.Des->setMaxLength(500);
     h.Grid->addWidget(h.Des, 2, 1, 1, 4);
-    h.Grid->addWidget(new QLabel(QStringLiteral("شعبه :"), owner), 2, 5);
+    h.ArmLabel = new QLabel(QStringLiteral("شعبه :"), owner);
+    h.Grid->addWidget(h.ArmLabel, 2, 5);
     h.Arm = new QComboBox(owner);
     h.Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
-    pFillPostingArms(h.Arm);
+    pFillAllocationArms(h.Arm, true);
     h.Grid->addWidget(h.Arm, 2, 6);
     return h;
 }

@@ -170,7 +170,14 @@ struct AllocationHeader
     QLabel *NameCostCenter = nullptr;
     QLabel *Portion = nullptr;
     TMyEdit *Des = nullptr;
+    QLabel *ArmLabel = nullptr;
     QComboBox *Arm = nullptr;
 };
+// An allocation voucher's branches, the first one chosen: the company's all, or (usersOnly) those the
+// session's user may view (Tbl_Main_ArmUsers). The server refuses one the user may not post on.
+void pFillAllocationArms(QComboBox *box, bool usersOnly);
+// The branch check before an allocation voucher (TDM_Main::fErrorArm with the chosen branch, 0 when none):
+// true after «شعبه نباید خالی باشد».
+bool fAllocationArmError(const QComboBox *box);
 AllocationHeader fAllocationHeader(QWidget *owner, QAction *period, QAction *centre, QAction *portion,
                                    const QString &periodCaption, const QString &portionCaption);

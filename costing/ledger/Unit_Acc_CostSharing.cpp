@@ -387,7 +387,7 @@ bool TForm_Acc_CostSharing::fErrorInsert()
         pMsgError(error);
         return true;
     }
-    return fPortionPeriodError(MyEdit_StartDate, MyEdit_EndDate);
+    return fPortionPeriodError(MyEdit_StartDate, MyEdit_EndDate) || fAllocationArmError(DBLookup_Arm);
 }
 
 void TForm_Acc_CostSharing::pSave()

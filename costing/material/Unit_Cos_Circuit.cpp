@@ -3,6 +3,7 @@
 #include "common/Unit_Cos_Function.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -110,7 +111,7 @@ TForm_Cos_Circuit::TForm_Cos_Circuit(QWidget *parent) : QDialog(parent)
         TForm_Clr_CardexPrice cardexPrice(this);
         cardexPrice.pSetMoneyView(false);
         cardexPrice.pSetObject(item);
-        cardexPrice.exec();
+        fShowFormModal(cardexPrice);
     });
     auto *exportButton = new QPushButton(QStringLiteral("خروجي به  اکسل"), this);
     connect(exportButton, &QPushButton::clicked, this, [this] { pExportModel(this, Model_Circuit); });

@@ -20,14 +20,6 @@ void pRegisterCostingMaterial()
     Registry::pRegisterFormClass<TForm_Cos_Circuit>("TForm_Cos_Circuit");
     Registry::pRegisterFormClass<TForm_Cos_ReportCost>("TForm_Cos_ReportCost");
     Registry::pRegisterFormClass<TForm_Cos_CircuitCostBeginning>("TForm_Cos_CircuitCostBeginning");
-    // The total cost report's "نیمه ساخته اول دوره": owner, period.
-    Registry::pRegisterHook(
-        QStringLiteral("TForm_Cos_CircuitCostBeginning.pShow"), [](const QVariantList &a) {
-            TForm_Cos_CircuitCostBeginning form(qobject_cast<QWidget *>(a.value(0).value<QObject *>()));
-            form.vRNPeriod = a.value(1).toInt();
-            form.exec();
-            return QVariant();
-        });
 }
 
 bool fCosRunTransfer(const QString &sql, const QList<QVariant> &values, QStandardItemModel *problems,

@@ -9,8 +9,14 @@
 #include "product/Unit_Cos_CostRateBeginning.h"
 #include "session/Unit_Main_CheckGrid.h"
 
+#include "text/Unit_Numbers.h"
+
 #include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -81,7 +87,32 @@ TForm_Cos_ProductInStation::TForm_Cos_ProductInStation(QWidget *parent)
             pSetStation(ADO_List.value(QStringLiteral("RecNo")).toInt(),
                         ADO_List.value(QStringLiteral("NameCostCenter")).toString());
     });
-    pLayOut({MyDBGrid_List}, nullptr, {AclRefresh, AclOpeningRates, AclCopyPeriod, AclUnit});
+    // The station's time: what its lines take of its capacity, and what is left unabsorbed.
+    auto *times = new QHBoxLayout;
+    auto pair = [this, times](const QString &caption, const char *name) {
+        times->addWidget(new QLabel(caption, this));
+        auto *value = new QLabel(this);
+        value->setObjectName(QLatin1String(name));
+        times->addWidget(value);
+        return value;
+    };
+    Label_LabourTime = pair(QStringLiteral("کل زمان کار نیروی انسانی(دقیقه):"), "Label_LabourTime");
+    Label_MachineTime = pair(QStringLiteral("کل زمان کار ماشین(دقیقه):"), "Label_MachineTime");
+    Label_LabourUnabsorbed = pair(QStringLiteral("زمان جذب نشده نیروی انسانی:"), "Label_LabourUnabsorbed");
+    Label_MachineUnabsorbed = pair(QStringLiteral("زمان جذب نشده ماشین:"), "Label_MachineUnabsorbed");
+    GroupBox_Entry = new QGroupBox(QStringLiteral("ورود اطلاعات"), this);
+    auto *entry = new QHBoxLayout(GroupBox_Entry);
+    RadioButton_System = new QRadioButton(QStringLiteral("زیر سیستم ها"), GroupBox_Entry);
+    RadioButton_NoSystem = new QRadioButton(QStringLiteral("سیستم ها جانبی"), GroupBox_Entry);
+    RadioButton_System->setChecked(true);
+    entry->addWidget(RadioButton_System);
+    entry->addWidget(RadioButton_NoSystem);
+    times->addStretch(1);
+    times->addWidget(GroupBox_Entry);
+    auto *timesPanel = new QWidget(this);
+    timesPanel->setLayout(times);
+    times->setContentsMargins(0, 0, 0, 0);
+    pLayOut({MyDBGrid_List, timesPanel}, nullptr, {AclRefresh, AclOpeningRates, AclCopyPeriod, AclUnit});
     pManagerForm(1, 1, false);
     resize(1200, 620);
 }
@@ -109,6 +140,7 @@ void TForm_Cos_ProductInStation::pManagerForm(int vFTag, int vKind, bool actual)
     AclRefresh->setVisible(!vActual);
     AclCopyPeriod->setVisible(!vActual);
     AclUnit->setVisible(vFormTag == 1);
+    GroupBox_Entry->setVisible(vActual);
     if (isVisible()) {
         pReadStations();
         fReload();
@@ -126,7 +158,7 @@ void TForm_Cos_ProductInStation::pSaveLines()
 {
     pExecSQL(QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(?, ?, ?, ?, ?, ?, ?, ?)"),
              {Session.CompanyCode, Session.UserCode, vRNStation, vRNGroupFormal, vRNPeriod, vFormTag,
-              vActual ? 1 : 0, vActual});
+              vActual && RadioButton_System->isChecked() ? 1 : 0, vActual});
 }
 
 void TForm_Cos_ProductInStation::pAddItems(const QList<QVariantMap> &items)
@@ -240,7 +272,7 @@ void TForm_Cos_ProductInStation::pOpeningRates()
 bool TForm_Cos_ProductInStation::fCopyPeriod(int fromPeriod)
 {
     if (!fInTransaction([this, fromPeriod] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(?, ?, ?, ?, ?)"),
+            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(?, ?, ?, ?, 4, ?)"),
                      {Session.CompanyCode, vRNPeriod, fromPeriod, vRNStation, vFormTag});
         }))
         return false;
@@ -280,4 +312,33 @@ void TForm_Cos_ProductInStation::pReadStations()
 void TForm_Cos_ProductInStation::pAfterReload()
 {
     pReadStations();
+    pShowTimes();
+    // The lines' own entry: from the subsystems unless a line says otherwise.
+    if (vActual && !ADO_TempOperation.isEmpty()) {
+        const QVariant selection = ADO_TempOperation.value(QStringLiteral("Selection"));
+        (selection.isNull() || selection.toInt() != 0 ? RadioButton_System : RadioButton_NoSystem)
+            ->setChecked(true);
+    }
+}
+
+void TForm_Cos_ProductInStation::pShowTimes()
+{
+    for (QLabel *label :
+         {Label_LabourTime, Label_MachineTime, Label_LabourUnabsorbed, Label_MachineUnabsorbed})
+        label->clear();
+    if (!vRNPeriod || !vRNStation) return;
+    try {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT round(LabourCapacity, 2), round(MachineCapacity, 2), "
+                           "round(LabourCapacity - LabourTime, 2), round(MachineCapacity - MachineTime, 2) "
+                           "FROM dbo.Fun_Cos_StationTimes(?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, vRNPeriod, vRNStation, vFormTag, vActual});
+        if (!q.next()) return;
+        const QList<QLabel *> labels{Label_LabourTime, Label_MachineTime, Label_LabourUnabsorbed,
+                                     Label_MachineUnabsorbed};
+        for (int i = 0; i < labels.size(); ++i)
+            labels.at(i)->setText(fFormatNumber(Money::fromText(q.value(i).toString()).value_or(Money())));
+    } catch (const SqlError &) {
+        // The times are an aid beside the lines; the lines stand without them.
+    }
 }

@@ -8,6 +8,10 @@
 
 #include "common/Unit_Cos_StationLines.h"
 
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
 class TForm_Cos_ProductInStation : public TForm_Cos_StationLines
 {
     Q_OBJECT
@@ -42,6 +46,16 @@ public:
     QAction *AclUnit;
     DataSet ADO_List;
     TMyDBGrid *MyDBGrid_List;
+    // The station's capacity (minutes) and what its lines leave of it unabsorbed (dbo.Fun_Cos_StationTimes).
+    QLabel *Label_LabourTime;
+    QLabel *Label_MachineTime;
+    QLabel *Label_LabourUnabsorbed;
+    QLabel *Label_MachineUnabsorbed;
+    // The actual modes' «ورود اطلاعات»: the lines' figures from the subsystems or entered by hand.
+    QGroupBox *GroupBox_Entry;
+    QRadioButton *RadioButton_System;
+    QRadioButton *RadioButton_NoSystem;
+    void pShowTimes();
 
 protected:
     void AclNewExecute() override;

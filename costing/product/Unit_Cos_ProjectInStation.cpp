@@ -16,6 +16,7 @@ TForm_Cos_ProjectInStation::TForm_Cos_ProjectInStation(QWidget *parent)
                              {QStringLiteral("PeopleAverageCost"), QStringLiteral("PreductionPro")})
 {
     setObjectName(QStringLiteral("Form_Cos_ProjectInStation"));
+    pStationList(18);
     setWindowTitle(QStringLiteral("پیش بینی تعداد هر فعالیت"));
     pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
     pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));

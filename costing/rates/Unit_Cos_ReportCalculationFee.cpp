@@ -5,9 +5,12 @@
 #include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "material/Unit_Cos_Circuit.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -163,6 +166,24 @@ TForm_Cos_ReportCalculationFee::TForm_Cos_ReportCalculationFee(QWidget *parent, 
     } else {
         RadioGroup_Production->hide();
     }
+    // Print (1), preview (2) and design (3) over the lines; nothing while there are none.
+    const QList<std::pair<QString, int>> prints{
+        {QStringLiteral("چاپ"), 1}, {QStringLiteral("نمايش"), 2}, {QStringLiteral("طراحي"), 3}};
+    for (const auto &[caption, mode] : prints)
+        bar->addAction(
+            fAddAction(qPrintable(QStringLiteral("AclPrint%1").arg(mode)), caption, [this, mode = mode] {
+                if (!ADO_TempOperation.isOpen() || ADO_TempOperation.isEmpty()) return;
+                pReportQuery(mode,
+                             vTotalCost ? QStringLiteral("Rep_Cos_ReportCalculationCost")
+                                        : QStringLiteral("Rep_Cos_ReportCalculation"),
+                             windowTitle(), ADO_TempOperation);
+            }));
+    if (totalCost)
+        bar->addAction(fAddAction("AclCircuitCostBeginning", QStringLiteral("نیمه ساخته اول دوره"), [this] {
+            TForm_Cos_CircuitCostBeginning opening(this);
+            opening.vRNPeriod = vRNPeriod;
+            fShowFormModal(opening);
+        }));
     bar->addAction(exportTo);
     bar->addAction(AclExit);
     MyDBGrid_Main = fListGrid(&ADO_TempOperation, {}, this);

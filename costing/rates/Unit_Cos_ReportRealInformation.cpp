@@ -4,9 +4,13 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Clr_CardexPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "session/Unit_Main_PrintSetup.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -79,6 +83,15 @@ TForm_Cos_ReportRealInformation::TForm_Cos_ReportRealInformation(QWidget *parent
     bar->addAction(station);
     bar->addWidget(Label_Station);
     bar->addAction(exportTo);
+    const QList<std::pair<QString, int>> prints{
+        {QStringLiteral("چاپ"), 1}, {QStringLiteral("نمايش"), 2}, {QStringLiteral("طراحي"), 3}};
+    for (const auto &[caption, mode] : prints)
+        bar->addAction(
+            fAddAction(qPrintable(QStringLiteral("AclPrint%1").arg(mode)), caption, [this, mode = mode] {
+                if (!ADO_Report.isOpen() || ADO_Report.isEmpty()) return;
+                pReportQuery(mode, QStringLiteral("Rep_Cos_ReportRealInformation"), windowTitle(),
+                             ADO_Report);
+            }));
     bar->addAction(AclExit);
     auto *subjects = new QVBoxLayout;
     const QList<std::tuple<QString, int, int>> buttons = {
@@ -102,10 +115,14 @@ TForm_Cos_ReportRealInformation::TForm_Cos_ReportRealInformation(QWidget *parent
     MyDBGrid_Report->setObjectName(QStringLiteral("MyDBGrid_Report"));
     auto *detail = new QPushButton(QStringLiteral("جزییات محصول"), this);
     connect(detail, &QPushButton::clicked, this, [this] { pProductDetail(); });
+    auto *cardex = new QPushButton(QStringLiteral("کاردکس کالا"), this);
+    cardex->setObjectName(QStringLiteral("Button_Cardex"));
+    connect(cardex, &QPushButton::clicked, this, [this] { pShowCardex(); });
     auto *right = new QVBoxLayout;
     right->addWidget(MyDBGrid_Report, 1);
     auto *under = new QHBoxLayout;
     under->addWidget(detail);
+    under->addWidget(cardex);
     under->addWidget(Label_Product, 1);
     right->addLayout(under);
     auto *body = new QHBoxLayout;
@@ -118,6 +135,21 @@ TForm_Cos_ReportRealInformation::TForm_Cos_ReportRealInformation(QWidget *parent
     vRNPeriod = last.RecNo;
     Label_Period->setText(last.Name);
     resize(1250, 640);
+}
+
+// The priced stock card, in quantities, of the current row's item; a station's or a service's row has none.
+void TForm_Cos_ReportRealInformation::pShowCardex()
+{
+    if (ADO_Report.isEmpty() || vReportFormTag == 14) return;
+    const QString item =
+        fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
+                                 "CodeObject = ? LIMIT 1"),
+                  {Session.CompanyCode, ADO_Report.value(QStringLiteral("CodeObject"))});
+    if (item.isEmpty()) return;
+    TForm_Clr_CardexPrice cardexPrice(this);
+    cardexPrice.pSetMoneyView(false);
+    cardexPrice.pSetObject(item.toInt());
+    fShowFormModal(cardexPrice);
 }
 
 bool TForm_Cos_ReportRealInformation::fRunReport(int form, int tag)

@@ -21,6 +21,8 @@ public:
     bool fRunReport(int form, int tag);
     // The components of the current product line, after the products or services subject.
     void pProductDetail();
+    // «کاردکس کالا»: the priced stock card, in quantities, of the current row's item.
+    void pShowCardex();
 
     int vRNPeriod = 0;
     int vRNStation = 0;

@@ -33,6 +33,7 @@ TForm_Cos_StandardRateOfOneProduct::TForm_Cos_StandardRateOfOneProduct(QWidget *
     : TForm_Cos_RateLines(parent)
 {
     setObjectName(QStringLiteral("Form_Cos_StandardRateOfOneProduct"));
+    pStationList(5, [this] { return vKind; });
     setWindowTitle(QStringLiteral("نرخ واقعی دستمزد هر محصول در ایستگاه"));
     RadioGroup1 = new QComboBox(this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));

@@ -12,6 +12,7 @@ TForm_Cos_StandardRateOfOnePrject::TForm_Cos_StandardRateOfOnePrject(QWidget *pa
     : TForm_Cos_RateLines(parent)
 {
     setObjectName(QStringLiteral("Form_Cos_StandardRateOfOnePrject"));
+    pStationList(19);
     setWindowTitle(QStringLiteral("نرخ هزینه هر فعالیت در هر ایستگاه کاری"));
     pSetRight(Verb::Delete, 403, QStringLiteral("حذف"));
     fLinesGrid({{QStringLiteral("Row"), QStringLiteral("ردیف")},

@@ -30,6 +30,7 @@ const QList<QPair<QString, QString>> ModulesByNameWord{
     {QStringLiteral("_Store_"), QStringLiteral("TForm_Sal_Main")},
     {QStringLiteral("_Buy_"), QStringLiteral("TForm_Buy_Main")},
     {QStringLiteral("_Ass_"), QStringLiteral("TForm_Ass_Main")},
+    {QStringLiteral("_Cos_"), QStringLiteral("TForm_Cos_Main")},
     {QStringLiteral("_Por_"), QStringLiteral("TForm_Por_Main")}};
 
 // The module main form that fills the reports of a print code; empty for none.

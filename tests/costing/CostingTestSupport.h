@@ -5,6 +5,9 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
+#include "session/Unit_DM_Main.h"
+
+#include <memory>
 
 #include <QTest>
 
@@ -47,18 +50,28 @@ inline const QString LedgerYearSql = QStringLiteral(
 // The start and end every allocation test shares: a fresh database with the session of company 1 in year
 // 1403, the rights the windows check on the client read from the users' rows as the log-in reads them,
 // and the scripted responder.
-inline void pStartAllocationTest()
+// The rights the windows check on the client, read from the users' rows as the log-in reads them.
+inline void pLookRightsUp()
 {
-    TestDatabase::pCreate();
-    Session.CompanyCode = 1;
-    Session.FiscalYearStart = QStringLiteral("1403/01/01");
-    Session.FiscalYearEnd = QStringLiteral("1403/12/30");
     pSetRightsLookup([](int userId, int company, int right) {
         return UserRoles::fValue(
                    QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineAccessUser WHERE UserID = ? "
                                   "AND Company = ? AND StateIndex = ?"),
                    {userId, company, right}) == QLatin1String("1");
     });
+}
+
+// The central data module the voucher windows' branch check asks.
+inline std::unique_ptr<TDM_Main> DataModule;
+
+inline void pStartAllocationTest()
+{
+    TestDatabase::pCreate();
+    DataModule = std::make_unique<TDM_Main>();
+    Session.CompanyCode = 1;
+    Session.FiscalYearStart = QStringLiteral("1403/01/01");
+    Session.FiscalYearEnd = QStringLiteral("1403/12/30");
+    pLookRightsUp();
     ScriptedResponder::start();
 }
 
@@ -67,6 +80,7 @@ inline void pEndAllocationTest()
     ScriptedResponder::stop();
     UserRoles::pRestoreInstallation();
     UserRoles::pDropRoles();
+    DataModule.reset();
     TestDatabase::pDrop();
 }
 

@@ -26,6 +26,7 @@
 --     hashtext('tbl_acc_ha_transaction')) while it runs): "اسناد در حال شماره گذاری می باشند";
 --   no numbering range of kind 400 with start > 0 and start < end: dbo.Fun_Acc_NumberingUnset();
 --   a date outside the fiscal year: "تاريخ وارد شده در محدوده سال مالي نمي باشد";
+--   a branch that is not the company's (its voucher could be taken back by nobody): "کاربر به شعبه دسترسی ندارد";
 --   no source document, or one already in a voucher of this module, or debit and credit totals not equal:
 --     "اسناد انتخابی وضعیت صدور سند را ندارند" (payroll's unequal totals: "سناد انتخابی تراز نمی باشند");
 --   a line that breaks its Moein's tokens: "در ردیف(n)" and the message of dbo.Fun_Acc_CheckVoucherLine;
@@ -106,6 +107,10 @@ BEGIN
     IF v_end IS NULL OR NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_documentdate), false)
        OR p_documentdate < p_fiscalyear OR p_documentdate > v_end THEN
         RAISE EXCEPTION 'تاريخ وارد شده در محدوده سال مالي نمي باشد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF p_rarm >= 1 AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = p_company AND a.RecNo = p_rarm)
+    THEN
+        RAISE EXCEPTION 'کاربر به شعبه دسترسی ندارد' USING ERRCODE = 'check_violation';
     END IF;
     v_arm := CASE WHEN p_rarm >= 1 THEN p_rarm
                   ELSE (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = p_company AND a.Active = 1

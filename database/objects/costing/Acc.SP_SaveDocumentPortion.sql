@@ -5,7 +5,8 @@
 -- by activity it was booked on, and spread over the ticked activities by their driver values, whole rials with the rest on the last
 -- activity, as debits of the receiving account on the centre and the activity. The allocation row keeps
 -- the voucher's key and reference, its lines each activity's value and percentage.
--- Refusals: another company or user, no right, not code 115, no activity ticked "فعالیت مورد نظر را
+-- Refusals: another company or user, no right, a branch that is missing or not the user's
+-- (dbo.Fun_Cos_RequireVoucherArm), not code 115, no activity ticked "فعالیت مورد نظر را
 -- مشخص کنيد.", driver values of the ticked activities totalling 0 "مجموع مقادیر محرک فعالیت های انتخابی
 -- صفر است", nothing to allocate "سند معتبری برای تسهیم موجود نمی باشد", and the voucher service's
 -- refusals. Allocations of one company run one after another (the ledger allocation's lock).
@@ -33,6 +34,7 @@ DECLARE
     v_net numeric;
 BEGIN
     PERFORM dbo.Fun_Cos_RequireRight(p_company, 7179);
+    PERFORM dbo.Fun_Cos_RequireVoucherArm(p_company, p_arm);
     IF NOT Main.Fun_IsInstallationRole() AND (p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company)
                                               OR p_issuant IS DISTINCT FROM p_userid) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';

@@ -1,7 +1,7 @@
 -- The standard figures of one unit of an item made by a method, from its product tree and the period's
--- standard raw-material rates: labour and machine time (the tree root's), material cost (each goods
--- component's consumption with its waste times its rate, rounded to 3 decimals) and material need (the
--- components' consumption with waste). No root gives zeros. Reads with the caller's rights.
+-- standard raw-material rates: labour and machine time in hours (the tree root's hours, minutes and
+-- seconds), material cost (each goods component's consumption with its waste times its rate, rounded to 3
+-- decimals) and material need (the components' consumption with waste). No root gives zeros. Reads with the caller's rights.
 CREATE OR REPLACE FUNCTION dbo.Fun_Cos_ProductStandard(p_company integer, p_period integer, p_item integer,
                                                        p_kind integer, p_method integer,
                                                        OUT time_wage numeric, OUT time_machine numeric,
@@ -10,7 +10,12 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_root record;
 BEGIN
-    SELECT r.id, coalesce(r.Timewage, 0) AS Timewage, coalesce(r.TimeMachine, 0) AS TimeMachine INTO v_root
+    -- The root's times are kept as hours, minutes and seconds; a unit's time is in hours.
+    SELECT r.id, coalesce(r.Timewage, 0) + coalesce(r.TimewageMin, 0) / 60 + coalesce(r.TimewageSec, 0) / 3600
+               AS Timewage,
+           coalesce(r.TimeMachine, 0) + coalesce(r.TimeMachineMin, 0) / 60 + coalesce(r.TimeMachineSec, 0) / 3600
+               AS TimeMachine
+      INTO v_root
       FROM dbo.Tbl_Por_NewProductTree r
      WHERE r.Company = p_company AND r.Parent = 0 AND r.RNObject = p_item AND r.KindOfService = p_kind
        AND r.MethodsCode = coalesce(p_method, 0)

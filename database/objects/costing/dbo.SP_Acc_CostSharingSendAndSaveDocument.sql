@@ -4,7 +4,7 @@
 -- spread over the user's receiving lines by their share ratios in whole rials, the last line taking what
 -- the rounding left; the allocation row keeps the voucher's key and reference number.
 -- Refusals: another company or user, or no right (483 cost centres, 479 activities, besides the posting's
--- own); ratios that do not total 100 (a total of 0 included) "مجموع نسبت های تسهیم باید برابر 100 باشد!";
+-- own); a branch that is missing or not the user's (dbo.Fun_Cos_RequireVoucherArm); ratios that do not total 100 (a total of 0 included) "مجموع نسبت های تسهیم باید برابر 100 باشد!";
 -- nothing to allocate "سند معتبری برای تسهیم موجود نمی باشد"; and the voucher service's refusals.
 -- Vouchers of allocations of earlier periods of the year are not allocated again; allocations of one
 -- company run one after another.
@@ -36,6 +36,7 @@ BEGIN
         RAISE EXCEPTION 'allocation kind % is not served here', p_state USING ERRCODE = 'feature_not_supported';
     END IF;
     PERFORM dbo.Fun_Cos_RequireRight(p_company, CASE p_state WHEN 0 THEN 483 ELSE 479 END);
+    PERFORM dbo.Fun_Cos_RequireVoucherArm(p_company, p_arm);
     IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;

@@ -1,9 +1,10 @@
 -- The rate window's "محاسبه عوامل": the breakdown of a period's rates by the chosen cost types, from cost
 -- accounting's station products (under the rates' change right 1287). A materials type takes each item's
 -- standard and actual material cost and quantities of the period (the second unit's quantity is the main
--- one times Equal over Each); wages and overheads reach a product only through the station cost
--- allocation, which is not kept yet, so such a type is refused rather than shown as nothing. The chosen
--- types' earlier breakdown rows of the period are replaced. Returns the number of rows written.
+-- one times Equal over Each). A wages or overheads type is refused rather than shown as nothing: the
+-- station cost allocation keeps its shares per receiving station and activity, not per product, and the
+-- rate window that gives the button leaves open how such a type would be spread over its products. The
+-- chosen types' earlier breakdown rows of the period are replaced. Returns the number of rows written.
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_CalcRateFactors(p_company integer, p_period integer, p_types integer[])
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE

@@ -1,10 +1,16 @@
--- Copies a station's products or services (p_stat) of an earlier period into the open one: each item and
--- making method the open period does not list yet, with its forecast quantity and times, its standard
--- figures computed again from the open period's rates; actual figures stay behind. Runs with the caller's
--- rights (making a line is the table's right 7176). Returns the number of lines copied.
+-- Copies a station's rows of an earlier period into the open one, by kind: 2 the overhead forecasts (each
+-- account the open period does not forecast yet at the station, with its monthly amount; its total follows
+-- the open period's months; a forecast of a branch the user may not see stays behind), 4 the station's
+-- products (p_stat 1) or services (2) with their making methods the open period does not list yet, their
+-- forecast quantity and times, their standard figures computed again from the open period's rates, numbered
+-- after the open period's own lines of that kind; actual figures stay behind. Runs with the caller's rights
+-- (the tables' insert rights: 402 forecasts, 7176 station lines). Refused: nothing to copy
+-- "داده ای برای ثبت وجود ندارد" (overheads) or "داده ای برای دوره وایستگاه انتخابی وجود ندارد" (station
+-- lines), the open period itself as the source included. Returns the number of rows copied.
 DROP FUNCTION IF EXISTS dbo.SP_Cos_CopyDataPeriod(integer, integer, integer, integer, integer);
+DROP FUNCTION IF EXISTS dbo.SP_Cos_CopyDataPeriod(integer, integer, integer, integer, integer, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_CopyDataPeriod(p_company integer, p_period integer, p_from_period integer,
-                                                    p_station integer, p_stat integer)
+                                                    p_station integer, p_kind integer, p_stat integer DEFAULT 0)
 RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
     v_line record;
@@ -14,6 +20,28 @@ DECLARE
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     PERFORM dbo.Fun_Cos_RequireStationPeriod(p_company, p_station, p_period);
+    IF p_kind = 2 THEN
+        INSERT INTO dbo.Tbl_Cos_EstimateCostOverhead (Company, Row, RNPeriod, RNStation, RNGroupFormal, RNMoein,
+                                                      CostAmount, RNArm1, Des)
+        SELECT o.Company,
+               (SELECT coalesce(max(t.Row), 0) FROM dbo.Tbl_Cos_EstimateCostOverhead t
+                 WHERE t.Company = p_company AND t.RNPeriod = p_period AND t.RNStation = p_station)
+                   + row_number() OVER (ORDER BY o.Row, o.RecNo), p_period, o.RNStation, o.RNGroupFormal, o.RNMoein, o.CostAmount, o.RNArm1, o.Des
+          FROM dbo.Tbl_Cos_EstimateCostOverhead o
+         WHERE o.Company = p_company AND o.RNPeriod = p_from_period AND o.RNStation = p_station
+           AND p_from_period <> p_period AND dbo.Fun_Cos_ArmVisible(o.Company, o.RNArm1)
+           AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_EstimateCostOverhead t
+                            WHERE t.Company = o.Company AND t.RNPeriod = p_period AND t.RNStation = o.RNStation
+                              AND t.RNMoein = o.RNMoein);
+        GET DIAGNOSTICS v_count = ROW_COUNT;
+        IF v_count = 0 THEN
+            RAISE EXCEPTION 'داده ای برای ثبت وجود ندارد' USING ERRCODE = 'no_data_found';
+        END IF;
+        RETURN v_count;
+    END IF;
+    IF p_kind IS DISTINCT FROM 4 THEN
+        RAISE EXCEPTION 'copy kind % is not known', p_kind USING ERRCODE = 'invalid_parameter_value';
+    END IF;
     IF p_from_period = p_period OR NOT EXISTS (
         SELECT 1 FROM dbo.Tbl_Cos_DefineObjectStation s
          WHERE s.Company = p_company AND s.RNPeriod = p_from_period AND s.RNStation = p_station AND s.Stat = p_stat)
@@ -21,7 +49,7 @@ BEGIN
         RAISE EXCEPTION 'داده ای برای دوره وایستگاه انتخابی وجود ندارد' USING ERRCODE = 'no_data_found';
     END IF;
     SELECT coalesce(max(s.Row), 0) INTO v_row FROM dbo.Tbl_Cos_DefineObjectStation s
-     WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station AND s.Stat = 1;
+     WHERE s.Company = p_company AND s.RNPeriod = p_period AND s.RNStation = p_station AND s.Stat = p_stat;
     FOR v_line IN
         SELECT s.* FROM dbo.Tbl_Cos_DefineObjectStation s
          WHERE s.Company = p_company AND s.RNPeriod = p_from_period AND s.RNStation = p_station AND s.Stat = p_stat
@@ -46,7 +74,8 @@ BEGIN
     END LOOP;
     RETURN v_count;
 END $$;
-GRANT EXECUTE ON FUNCTION dbo.SP_Cos_CopyDataPeriod(integer, integer, integer, integer, integer) TO tarvanel_user;
+GRANT EXECUTE ON FUNCTION dbo.SP_Cos_CopyDataPeriod(integer, integer, integer, integer, integer, integer)
+    TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Cos_CopyDataPeriod IS
-    'Copies a station''s products or services of an earlier period into the open one. Called by TForm_Cos_ProductInStation.';
+    'Copies a station''s overhead forecasts or its products or services of an earlier period into the open one. Called by TForm_Cos_EstimatCostOverhead and TForm_Cos_ProductInStation.';

@@ -5,7 +5,8 @@
 -- the saved run's, so debit and credit are equal to the rial.
 -- Refusals: another company, no right (7104, and the allocation voucher's own), an allocation already
 -- posted "قبلا سند حسابداري صادر شده", one without an actual run, a giving cost that moved since the run
--- (the run is saved again first), a type without its counter account, and the voucher service's refusals.
+-- (the run is saved again first), a type without its counter account, a branch given that is missing or not
+-- the user's (dbo.Fun_Cos_RequireVoucherArm; the window gives none), and the voucher service's refusals.
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_PostCostSharingStation(p_company integer, p_id integer, p_arm integer,
                                                              p_des text)
 RETURNS TABLE (AccRecNo integer, AdvertNo integer, DocumentStateNo integer)
@@ -19,6 +20,7 @@ DECLARE
     v_user integer := Main.Fun_SessionUserID(p_company);
 BEGIN
     PERFORM dbo.Fun_Cos_RequireRight(p_company, 7104);
+    PERFORM dbo.Fun_Cos_RequireVoucherArm(p_company, p_arm);
     SELECT h.Id, h.RNStation, h.RNPeriod, h.AdvertNo, h.ActualSumSharing, p.FiscalYear, p.EndDate INTO v_head
       FROM dbo.Tbl_Cos_HeadSharingStations h
       JOIN dbo.Tbl_Clr_StandardPeriod p ON p.Company = h.Company AND p.RecNo = h.RNPeriod

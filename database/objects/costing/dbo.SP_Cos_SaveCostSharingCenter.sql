@@ -6,7 +6,8 @@
 -- receiver charged its share on the account named for its type (p_moeins, in the order of p_types).
 -- Refusals: another company, no right (576, and 7134 standard or 7110 actual), an unknown station, period
 -- or driver, more than six types with a cost, nothing to share "سند معتبری برای تسهیم وجود ندارد!", values
--- that total 0 (never divided by), an actual type without its receiving account, the voucher's refusals.
+-- that total 0 (never divided by), an actual type without its receiving account, a branch that is missing
+-- or not the user's (dbo.Fun_Cos_RequireVoucherArm), the voucher's refusals.
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_SaveCostSharingCenter(p_company integer, p_period integer, p_station integer,
                                                             p_portion integer, p_typeaccount smallint,
                                                             p_kinds integer[], p_types integer[],
@@ -26,6 +27,7 @@ BEGIN
     PERFORM dbo.Fun_Cos_RequireRight(p_company, 576);
     PERFORM dbo.Fun_Cos_RequireRight(p_company, CASE WHEN p_actual = 1 THEN 7110 ELSE 7134 END);
     PERFORM dbo.Fun_Cos_RequireStationPeriod(p_company, p_station, p_period);
+    PERFORM dbo.Fun_Cos_RequireVoucherArm(p_company, p_arm);
     IF NOT EXISTS (SELECT 1 FROM dbo.Tbl_Cos_DefinePortion d WHERE d.Company = p_company AND d.Id = p_portion) THEN
         RAISE EXCEPTION 'نوع محرک را وارد کنید' USING ERRCODE = 'check_violation';
     END IF;

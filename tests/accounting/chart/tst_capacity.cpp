@@ -201,7 +201,7 @@ private Q_SLOTS:
         q.addBindValue(1);
         QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));
         QCOMPARE(q.value(0).toInt(), 1);
-        for (const auto &[company, kind] : {std::pair{2, 1}, std::pair{1, 7}}) {
+        for (const auto &[company, kind] : {std::pair{2, 1}, std::pair{1, 3}}) {
             QVERIFY(q.prepare(list));
             q.addBindValue(company);
             q.addBindValue(kind);

@@ -210,6 +210,29 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_HeadSharingCenter")), before);
     }
 
+    // The actual run's voucher takes no branch the company lacks and none the user may not post on; nothing
+    // is written.
+    void voucherBranchRefused()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineArm (Company, RecNo, Active, NameArm) VALUES "
+                                    "(1, 1, 1, 'مرکزی')")));
+        const QString before = fValue(QStringLiteral(
+            "SELECT count(*) || '/' || (SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting) FROM "
+            "Tbl_Cos_HeadSharingCenter"));
+        pAs(Allocator);
+        for (const char *arm : {"99", "1"}) {
+            QString sql = CenterSql;
+            sql.replace(QStringLiteral("?::smallint, 0, "), QStringLiteral("?::smallint, %1, ").arg(arm));
+            QCOMPARE(fSeen(sql, {8, "{0,1,2}", "{1,2}", "{31,31}", 1}),
+                     QStringLiteral("کاربر به شعبه دسترسی ندارد"));
+        }
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || '/' || (SELECT count(*) FROM "
+                                       "Tbl_Acc_HeadDocumentAccounting) FROM Tbl_Cos_HeadSharingCenter")),
+                 before);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineArm")));
+    }
+
     // The four kinds over the activities with semi-finished receipts (not the general one, not raw
     // materials, not another department's), by their values 300 and 100: kind 1 reads each received column
     // with its own type (department 12's power in its first column stays power), kind 2 the general

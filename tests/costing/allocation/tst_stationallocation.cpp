@@ -1,5 +1,6 @@
 #include "../CostingTestSupport.h"
 #include "allocation/Unit_Cos_CostSharingStation.h"
+#include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 
 #include <QAction>
 #include <QTreeWidget>
@@ -13,6 +14,7 @@ namespace {
 constexpr int Allocator = 3;  // both runs, posts and takes back
 constexpr int Forecaster = 4; // the standard run only
 constexpr int Other = 5;      // of company 2
+constexpr int Keeper = 6;     // saves, deletes and copies cost behaviour (7400-7402)
 
 // Giving station 8 (service) in period 1: accounts 20 (wages) and 21 (overhead, 40% fixed); receivers by
 // driver 1: production 9 (two activities), production 10, administrative 11 (values of 0); service 12 none.
@@ -69,6 +71,7 @@ private Q_SLOTS:
         pAddUser(Allocator, QStringLiteral("بهایاب"), Password, {7097, 7104, 483});
         pAddUser(Forecaster, QStringLiteral("برنامه ریز"), Password, {7097});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7097, 7104, 483}, 2);
+        pAddUser(Keeper, QStringLiteral("رفتارنگار"), Password, {7400, 7401, 7402});
     }
 
     void cleanupTestCase() { pEndAllocationTest(); }
@@ -103,6 +106,10 @@ private Q_SLOTS:
                                        "Tbl_Cos_DetailSharingStationsMoeins GROUP BY RNMoeinType) s")),
                  QStringLiteral("1:1000001 2:500000"));
 
+        // The voucher takes no branch the company lacks (the window gives none).
+        QString onBranch = PostSql;
+        onBranch.replace(QStringLiteral("(1, ?, 0, "), QStringLiteral("(1, ?, 99, "));
+        QCOMPARE(fSeen(onBranch, {id}), QStringLiteral("کاربر به شعبه دسترسی ندارد"));
         const QString posted = fSeen(PostSql, {id});
         QCOMPARE(posted.section(u'/', 1), QStringLiteral("2"));
         const QString advert = posted.section(u'/', 0, 0);
@@ -270,6 +277,67 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_HeadSharingStations")),
                  QStringLiteral("0"));
+    }
+
+    // A behaviour line a station allocation uses is deleted by no writer while the allocation stands: the
+    // window refuses it before its question (delete and delete-all), the server refuses a direct DELETE and
+    // the copy onto the station; the allocation's next save then keeps the account's 30 % fixed part
+    // (90,000 of 300,000, not all of it). The use keys on the line's type and basis, so a line of another
+    // type goes; once the allocation goes, so may the line.
+    void behaviourHeldByAllocation()
+    {
+        const QString InUse = QStringLiteral("از ردیف انتخابی در اطلاعات تسهیم استفاده شده");
+        QVERIFY(fRun(QStringLiteral(
+            "UPDATE Tbl_Cos_CostFactorsBehavior SET FixPrecent = 30, ValiablePrecent = 70 WHERE RNMoein = 21;"
+            "UPDATE Tbl_Cos_EstimateCostOverhead SET TotalAmount = 300000 WHERE RNMoein = 21;"
+            "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, RNMoeinType, "
+            "BehaviorIndex, FixPrecent) VALUES (1, 1, 8, 20, 1, 0, 100), (1, 1, 9, 21, 2, 0, 100);")));
+        const QString fixedParts = QStringLiteral(
+            "SELECT sum(StandardFixShare)::bigint || '/' || sum(StandardVariableShare)::bigint FROM "
+            "Tbl_Cos_DetailSharingStations");
+        pAs(Forecaster);
+        QCOMPARE(fSeen(SaveSql, {"{0,2}", "{21}", 0}).section(u'/', 1), QStringLiteral("300000/3"));
+        const QString id = fHeadId();
+        pRestoreInstallation();
+        QCOMPARE(fValue(fixedParts), QStringLiteral("90000/210000"));
+
+        pAs(Keeper);
+        const QString line21 =
+            QStringLiteral("DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 8 AND "
+                           "RNMoein = 21");
+        QCOMPARE(fSeen(line21), InUse);
+        QCOMPARE(fSeen(QStringLiteral("DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 8")), InUse);
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Cos_CopyCostFactorsBehavior(1, 1, 9, 1, 8)")), InUse);
+        ScriptedResponder::clear();
+        {
+            TForm_Cos_DefineMoeinCostcenterAction form;
+            form.show();
+            form.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+            form.pSetStation(8, QStringLiteral("تاسیسات"));
+            QVERIFY(form.ADO_TempOperation.locate({QStringLiteral("RNMoein")}, {21}));
+            for (QAction *action : {form.AclDelete, form.AclDeleteAll}) {
+                ScriptedResponder::clear();
+                action->trigger();
+                QCOMPARE(ScriptedResponder::shownTexts(), QStringList{InUse});
+            }
+        }
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 8")),
+            QStringLiteral("2"));
+        // Account 20's wage line is of a type the allocation did not choose.
+        QCOMPARE(fSeen(QStringLiteral("DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNMoein = 20 "
+                                      "RETURNING RNMoeinType")),
+                 QStringLiteral("1"));
+        pAs(Forecaster);
+        QVERIFY(fSeen(SaveSql, {"{0,2}", "{21}", 0}).endsWith(QLatin1String("/300000/3")));
+        pRestoreInstallation();
+        QCOMPARE(fValue(fixedParts), QStringLiteral("90000/210000"));
+
+        pAs(Forecaster);
+        QCOMPARE(fSeen(DeleteSql, {id, "Standard"}), QStringLiteral("7"));
+        pAs(Keeper);
+        QCOMPARE(fSeen(line21 + QStringLiteral(" RETURNING FixPrecent::integer")), QStringLiteral("30"));
+        pRestoreInstallation();
     }
 };
 

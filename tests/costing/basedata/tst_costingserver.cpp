@@ -1,11 +1,20 @@
 #include "../CostingTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "basedata/Unit_Cos_Calender.h"
+#include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
 #include "basedata/Unit_Cos_ValuePortion.h"
 #include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 
 #include <QStandardItemModel>
 #include <QTest>
@@ -317,6 +326,52 @@ private Q_SLOTS:
                      .isEmpty());
     }
 
+    // «کپي از دوره هاي قبل»: a period without the station's forecasts copies nothing and says so; one with
+    // them gives the open period each account it lacks, its monthly amount kept, once; a user without the
+    // forecast's right copies nothing. Delete-all takes the station's forecasts of the open period only.
+    void overheadCopyAndDeleteAll()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
+                                    "StartDate, EndDate, IsActive) VALUES (1, 2, '1403/01/01', 'تابستان', "
+                                    "'1403/04/01', '1403/06/31', 1)")));
+        const QString copy = QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(1, 2, 1, 8, 2)");
+        const QString kept = QStringLiteral(
+            "SELECT string_agg(RNPeriod || ':' || RNMoein || ':' || trim_scale(CostAmount), ' ' ORDER BY "
+            "RNPeriod, Row) FROM Tbl_Cos_EstimateCostOverhead WHERE RNStation = 8");
+        const QString before = fValue(kept);
+        pAs(Clerk);
+        QVERIFY(!fUserMessage(copy).isEmpty());
+        pAs(Accountant);
+        pLookRightsUp();
+        ScriptedResponder::start();
+        {
+            TForm_Cos_EstimatCostOverhead form;
+            form.pSetPeriod(2, QStringLiteral("تابستان"));
+            form.pSetStation(8, QStringLiteral("برش"));
+            ScriptedResponder::clear();
+            form.pCopyFromPeriod(2);
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList{QStringLiteral("داده ای برای ثبت وجود ندارد")});
+            form.pCopyFromPeriod(1);
+            QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
+            QCOMPARE(fValue(kept), before + QStringLiteral(" 2:102:33333 2:101:1000"));
+            QCOMPARE(fUserMessage(copy), QStringLiteral("داده ای برای ثبت وجود ندارد"));
+            QCOMPARE(
+                fSeen(QStringLiteral("SELECT count(*) FROM dbo.SP_Cos_StationInformationList(1, 8, 0, 2, "
+                                     "'1403/01/01', false, false)")),
+                QStringLiteral("1"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            QVERIFY(form.AclDeleteAll->isEnabled());
+            form.AclDeleteAll->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts().value(0), QStringLiteral("آيا اطلاعات حذف شود؟"));
+            QCOMPARE(form.ADO_TempOperation.recordCount(), 0);
+        }
+        ScriptedResponder::stop();
+        QCOMPARE(fValue(kept), before);
+        pRestoreInstallation();
+    }
+
     // Costing's unit costs become the kind's standard rates all together: an item without a costing figure
     // stops the whole transfer and is named; once it has one, both units' rates are written. A user without
     // the warehouse's rate right writes none.
@@ -358,6 +413,133 @@ private Q_SLOTS:
         QCOMPARE(fValue(rates), QStringLiteral("150.000/1800.000 25.000/0.000"));
         pAs(Other, 2);
         QVERIFY(!fSeen(transfer).startsWith(u'0'));
+    }
+
+    // The station lists beside the windows: each kind names the stations of the period with that window's
+    // rows, an overhead forecast of a branch the user is not in stays out, another company's user names
+    // nothing of this one, and an unknown kind is refused rather than answered empty. The behaviour
+    // window's list takes a station into its entry page on a double click.
+    void stationLists_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("stations");
+        QTest::newRow("behaviour") << 6 << "09";
+        QTest::newRow("overhead, another branch's left out") << 8 << "08";
+        QTest::newRow("activity quantities") << 18 << "";
+        QTest::newRow("unknown kind") << 3 << "station list kind 3 is not known";
+    }
+    void stationLists()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, stations);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Main_DefineArm; DELETE FROM Tbl_Cos_EstimateCostOverhead;"
+            "DELETE FROM Tbl_Cos_CostFactorsBehavior;"
+            "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, Active, NameArm) VALUES (1, 5, 1, 'شعبه');"
+            "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, RNMoein, BehaviorIndex) "
+            "VALUES (1, 1, 9, 777, 0), (2, 1, 8, 777, 0);"
+            "INSERT INTO Tbl_Cos_EstimateCostOverhead (Company, RNPeriod, RNStation, RNMoein, CostAmount, "
+            "RNArm1) "
+            "VALUES (1, 1, 8, 777, 10, NULL), (1, 1, 9, 777, 10, 5)")));
+        const QString list =
+            QStringLiteral("SELECT coalesce(string_agg(\"کد ایستگاه\", ',' ORDER BY RecNo), '') FROM "
+                           "dbo.SP_Cos_StationInformationList(?, ?, 0, 1, '1403/01/01', false, false)");
+        pAs(Accountant);
+        QCOMPARE(fSeen(list, {1, kind}), stations);
+        pAs(Other, 2);
+        QVERIFY(fSeen(list, {1, kind}) != stations || stations.isEmpty());
+        pRestoreInstallation();
+        if (kind != 6) return;
+        pAs(Accountant);
+        {
+            TForm_Cos_DefineMoeinCostcenterAction form;
+            form.show();
+            form.pSetPeriod(1, QStringLiteral("بهار"));
+            QVERIFY(form.PageControl->isTabVisible(1));
+            QCOMPARE(form.ADO_StationList.recordCount(), 1);
+            form.PageControl->setCurrentIndex(1);
+            Q_EMIT form.MyDBGrid_StationList->doubleClicked(form.MyDBGrid_StationList->model()->index(0, 0));
+            QCOMPARE(form.PageControl->currentIndex(), 0);
+            QCOMPARE(form.vRNStation, 9);
+            QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("RNMoein")).toInt(), 777);
+        }
+        pRestoreInstallation();
+    }
+
+    // The calendar's month: day 1 of Farvardin 1403 (a Wednesday) in the first week, today framed, the
+    // chosen day's solar and Gregorian lines and whether the period holds it, a group note's «G», a weekday
+    // whose cells are all holidays titled red; a day of the next month moves there, the Up arrow from the
+    // first week to Esfand a week earlier, outside the period; «امروز:» comes back.
+    void calendarMonth()
+    {
+        pRestoreInstallation();
+        Session.CompanyCode = 1;
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_Calendar SET DesVar = 'گروه' WHERE Company = 1 AND "
+                                    "PersianDate = '1403/01/12'")));
+        Session.TodaySolar = QStringLiteral("1403/01/10");
+        TForm_Cos_Calender form;
+        form.FormInit(QStringLiteral("1403/01/01"), QStringLiteral("1403/03/31"), 1403, 1, 1);
+        QCOMPARE(form.vMonth, 1);
+        QCOMPARE(form.Label_Start->text(), QStringLiteral("1403/01/01"));
+        QCOMPARE(form.Label_Today->text(), QStringLiteral("جمعه 1403/01/10"));
+        auto cellOf = [&form](const QString &date) -> QTableWidgetItem * {
+            for (int r = 0; r < 6; ++r)
+                for (int c = 0; c < 7; ++c)
+                    if (QTableWidgetItem *item = form.Grid_Days->item(r, c);
+                        item && item->data(Qt::UserRole + 2).toBool() && item->data(Qt::UserRole + 3) == date)
+                        return item;
+            return nullptr;
+        };
+        QTableWidgetItem *first = cellOf(QStringLiteral("1403/01/01"));
+        QVERIFY(first);
+        QCOMPARE(first->row(), 0);
+        QCOMPARE(first->column(), 4);
+        QVERIFY(cellOf(QStringLiteral("1403/01/10"))->data(Qt::UserRole + 4).toBool());
+        QVERIFY(cellOf(QStringLiteral("1403/01/12"))->data(Qt::UserRole + 5).toBool());
+        QVERIFY(!cellOf(QStringLiteral("1403/01/11"))->data(Qt::UserRole + 5).toBool());
+        const QTableWidgetItem *tenth = cellOf(QStringLiteral("1403/01/10"));
+        form.pChooseCell(tenth->row(), tenth->column());
+        QCOMPARE(form.Label_Day->text(), QStringLiteral("جمعه 10 فروردین 1403"));
+        QCOMPARE(form.Label_Gregorian->text(), QStringLiteral("Friday 29 March 2024"));
+        QCOMPARE(form.Label_State->text(), QStringLiteral("در محدوده دوره استاندارد"));
+
+        // A day of Ordibehesht in the last rows takes the grid there.
+        const QTableWidgetItem *after = form.Grid_Days->item(5, 6);
+        QVERIFY(!after->data(Qt::UserRole + 2).toBool());
+        const QString afterDate = after->data(Qt::UserRole + 3).toString();
+        form.pChooseCell(5, 6);
+        QCOMPARE(form.vMonth, 2);
+        QCOMPARE(form.Grid_Days->currentItem()->data(Qt::UserRole + 3).toString(), afterDate);
+
+        // Every cell of Saturday's column a holiday: its title turns red, the others stay blue.
+        QStringList saturdays;
+        for (int r = 0; r < 6; ++r)
+            saturdays << form.Grid_Days->item(r, 0)->data(Qt::UserRole + 3).toString();
+        QCOMPARE(form.Grid_Days->horizontalHeaderItem(0)->foreground().color(), QColor(Qt::blue));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Cos_Calendar SET Holiday = 1 WHERE Company = 1 AND PersianDate "
+                                "= ANY (?::text[])"),
+                 {QString(u'{' + saturdays.join(u',') + u'}')}));
+        form.pShowMonth(1403, 2);
+        QCOMPARE(form.Grid_Days->horizontalHeaderItem(0)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(form.Grid_Days->horizontalHeaderItem(1)->foreground().color(), QColor(Qt::blue));
+
+        // Up from the first week of Farvardin: Esfand 1402 (29 days), a week before, outside the period.
+        form.pGoTo(QStringLiteral("1403/01/03"));
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(form.Grid_Days, &up);
+        QCOMPARE(form.vYear, 1402);
+        QCOMPARE(form.vMonth, 12);
+        QCOMPARE(form.Grid_Days->currentItem()->data(Qt::UserRole + 3).toString(),
+                 QStringLiteral("1402/12/25"));
+        QCOMPARE(form.Label_State->text(), QStringLiteral("خارج از محدوده"));
+        QCOMPARE(form.Label_Day->text(), QStringLiteral("*"));
+        form.Button_Today->click();
+        QCOMPARE(form.Grid_Days->currentItem()->data(Qt::UserRole + 3).toString(),
+                 QStringLiteral("1403/01/10"));
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Cos_Calendar SET Holiday = CASE WHEN Day % 7 = 0 THEN 1 ELSE 0 "
+                                "END, DesVar = NULL WHERE Company = 1")));
     }
 };
 

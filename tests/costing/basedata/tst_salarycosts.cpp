@@ -2,7 +2,9 @@
 #include "PayrollPostingRows.h"
 #include "basedata/Unit_Cos_EstimatCosSalary.h"
 #include "common/Unit_Cos_Function.h"
+#include "text/Unit_Numbers.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace UserRoles;
@@ -130,6 +132,17 @@ private Q_SLOTS:
             QVERIFY(actual.ADO_TempOperation.value(QStringLiteral("RecNo")).toInt() != 0);
             QCOMPARE(actual.ADO_TempOperation.asString(QStringLiteral("TotalSum")).toDouble(), 1000001.0);
             QCOMPARE(actual.ADO_TempOperation.asString(QStringLiteral("TypeName")), QStringLiteral("کارگر"));
+            // The unit's lines and what the station keeps of the actual personnel's wages.
+            QCOMPARE(actual.Label_UnitTotal->text(), QStringLiteral("جمع هزینه واحد سازمانی: ") +
+                                                         fFormatNumber(Money::fromText(u"1000001").value()));
+            QCOMPARE(actual.Label_StationTotal->text(),
+                     QStringLiteral("جمع  هزینه کل ایستگاه: ") +
+                         fFormatNumber(Money::fromText(u"1000001").value()));
+            forecast.ADO_TempOperation.close();
+            forecast.ADO_TempOperation.open();
+            forecast.pShowTotals();
+            QCOMPARE(forecast.Label_UnitTotal->text(), QStringLiteral("جمع هزینه واحد سازمانی: ") +
+                                                           fFormatNumber(Money::fromText(u"50000").value()));
             QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_TempOperation WHERE WindowTag = ?"),
                            {forecast.Window}),
                      QStringLiteral("1"));

@@ -24,6 +24,7 @@ constexpr int Second = 6;    // a second allocator
 
 const QString NothingToShare = QStringLiteral("سند معتبری برای تسهیم موجود نمی باشد");
 const QString NotHundred = QStringLiteral("مجموع نسبت های تسهیم باید برابر 100 باشد!");
+const QString NoBranch = QStringLiteral("کاربر به شعبه دسترسی ندارد");
 
 const QString IssueSql = QStringLiteral(
     "SELECT AdvertNo || '/' || DocumentStateNo FROM dbo.SP_Acc_CostSharingSendAndSaveDocument(1, ?, "
@@ -614,6 +615,79 @@ wb.save(sys.argv[1])
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefinePortion WHERE RecNo = 2")),
                  QStringLiteral("1"));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_CostPortion WHERE RecNo = 99")));
+    }
+
+    // The allocation voucher's branch: the server refuses a branch that is not the company's or that the
+    // user may not post on (a view alone is not enough), through the allocation and the posting interface
+    // alike, and writes nothing; a branch of the user's posts and is taken back. The automatic allocation
+    // offers the user's branches and asks for one where the company has branch users, the ledger
+    // allocation all of the company's.
+    void voucherBranch_data()
+    {
+        QTest::addColumn<int>("arm");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing branch") << 99 << NoBranch;
+        QTest::newRow("view only") << 2 << NoBranch;
+        QTest::newRow("no row of the user") << 3 << NoBranch;
+        QTest::newRow("the user's") << 1 << QString();
+    }
+    void voucherBranch()
+    {
+        QFETCH(int, arm);
+        QFETCH(QString, message);
+        const QString before = fTableCounts();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Main_ArmUsers; DELETE FROM Tbl_Main_DefineArm;"
+            "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, Active, NameArm) VALUES (1, 1, 1, 'مرکزی'), "
+            "(1, 2, 0, 'شعبه دو'), (1, 3, 0, 'شعبه سه');"
+            "INSERT INTO Tbl_Main_ArmUsers (Company, RecNo, UserID, RNArm, AccessView, AccessEdit, "
+            "AccessDelete) VALUES (1, 1, 3, 1, 1, 1, 1), (1, 2, 3, 2, 1, 0, 0)")));
+        pPrepare(Allocator, {"100"});
+        QString issue = IssueSql;
+        issue.replace(QStringLiteral(", 8, 0, 0, 0)"), QStringLiteral(", 8, 0, 0, ?)"));
+        pAs(Allocator);
+        const QString issued = fSeen(issue, {Allocator, arm});
+        if (message.isEmpty()) {
+            QCOMPARE(issued.section(u'/', 1), QStringLiteral("2"));
+            QCOMPARE(fSeen(QStringLiteral("SELECT RNArm FROM Tbl_Acc_HeadDocumentAccounting WHERE "
+                                          "CodeDocumentSpecies = 115")),
+                     QString::number(arm));
+            QCOMPARE(fSeen(QStringLiteral("SELECT Code FROM dbo.SP_Acc_DeleteCostPortion(1, ?)"),
+                           {fValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_CostPortion"))}),
+                     QStringLiteral("7"));
+        } else {
+            QCOMPARE(issued, message);
+        }
+        // The posting interface takes no voucher onto a branch the company lacks, whoever posts.
+        if (arm == 99)
+            QCOMPARE(fSeen(QStringLiteral(
+                         "SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/10', 3, "
+                         "115, 0, 0, 99, 'تسهیم', 1, '[{\"RecNo\": 77}]', jsonb_build_array("
+                         "jsonb_build_object('RNMoein', 21, 'RNCostcenter', 9, 'Debtor', 5, 'Creditor', 0, "
+                         "'Des', 'x'), jsonb_build_object('RNMoein', 20, 'RNCostcenter', 8, 'Debtor', 0, "
+                         "'Creditor', 5, 'Des', 'x')))")),
+                     message);
+        pRestoreInstallation();
+        QCOMPARE(fTableCounts(), before);
+
+        pAs(Allocator);
+        {
+            TForm_Acc_CostSharing automatic;
+            QCOMPARE(automatic.DBLookup_Arm->count(), 2);
+            QCOMPARE(automatic.DBLookup_Arm->currentData().toInt(), 1);
+            TForm_Acc_CostPortion ledger;
+            QCOMPARE(ledger.DBLookup_Arm->count(), 3);
+        }
+        pAs(Clerk);
+        {
+            TForm_Acc_CostSharing automatic;
+            QCOMPARE(automatic.DBLookup_Arm->count(), 0);
+            ScriptedResponder::clear();
+            QVERIFY(fAllocationArmError(automatic.DBLookup_Arm));
+            QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("شعبه نباید خالی باشد")});
+        }
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_ArmUsers; DELETE FROM Tbl_Main_DefineArm")));
     }
 };
 

@@ -7,6 +7,10 @@
 #include "forms/ScriptedResponder.h"
 #include "product/Unit_Cos_ProductInStation.h"
 #include "product/Unit_Cos_ProjectInStation.h"
+#include "text/Unit_Numbers.h"
+
+#include <QGroupBox>
+#include <QLabel>
 
 #include <QAction>
 #include <QTest>
@@ -271,7 +275,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
                                     "StartDate, EndDate, IsActive) VALUES (1, 3, '1403/01/01', 'تابستان', "
                                     "'1403/04/01', '1403/06/31', 1)")));
-        const QString copy = QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(1, 3, ?, 8, 1)");
+        const QString copy = QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(1, 3, ?, 8, 4, 1)");
         pAs(Clerk);
         QVERIFY(!fUserMessage(copy, {1}).isEmpty());
         pAs(Accountant);
@@ -335,6 +339,36 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE dbo.Tbl_Cos_DefineObjectStation SET ActualProduction = 9")));
         QVERIFY(form.fReload());
         QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("PreductionPro")).toDouble(), 9.0);
+    }
+
+    // The station's time: the capacity of the period and what the kept lines take of it by their trees'
+    // roots (2 hours and 1 hour a unit, in minutes), the rest unabsorbed; the window shows the same.
+    void stationTimes()
+    {
+        pLine(QStringLiteral("10"));
+        QCOMPARE(fUserMessage(Save, {Accountant, false}), QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Por_NewProductTree SET TimewageMin = 30 WHERE id = 1")));
+        QString seen;
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT trim_scale(LabourCapacity) || '/' || trim_scale(MachineCapacity) "
+                                    "|| '/' || trim_scale(LabourTime) || '/' || trim_scale(MachineTime) "
+                                    "FROM dbo.Fun_Cos_StationTimes(1, 1, 8, 1, false)"),
+                     {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("100/30/1500/600"));
+        pRestoreInstallation();
+        {
+            TForm_Cos_ProductInStation form;
+            form.pManagerForm(1, 1, false);
+            form.show();
+            form.pSetPeriod(1, QStringLiteral("بهار"));
+            form.pSetStation(8, QStringLiteral("برش"));
+            QVERIFY(!form.GroupBox_Entry->isVisible());
+            QCOMPARE(form.Label_LabourTime->text(), fFormatNumber(Money::fromText(u"100").value()));
+            QCOMPARE(form.Label_LabourUnabsorbed->text(), fFormatNumber(Money::fromText(u"-1400").value()));
+            QCOMPARE(form.Label_MachineUnabsorbed->text(), fFormatNumber(Money::fromText(u"-570").value()));
+        }
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Por_NewProductTree SET TimewageMin = 0 WHERE id = 1")));
     }
 
     // The product window in the standard-rate mode: fetched, a line added, its quantity typed and saved; the

@@ -1,4 +1,10 @@
 #include "../CostingTestSupport.h"
+#include "TemplatePdf.h"
+#include "rates/Unit_Cos_ReportCalculationFee.h"
+#include "rates/Unit_Cos_ReportRealInformation.h"
+#include "reports/Unit_Clr_CardexPrice.h"
+
+#include <QAction>
 
 #include <QTest>
 
@@ -265,6 +271,66 @@ private Q_SLOTS:
         QCOMPARE(fSeen(line),
                  QStringLiteral("0/%1/0/0/%2").arg(sheets.join(QLatin1Char('/'))).arg(total - 4600));
         pRestoreInstallation();
+    }
+
+    // The total cost report's «نیمه ساخته اول دوره» opens the opening work in process of its period.
+    void openingWorkInProcess()
+    {
+        TForm_Cos_ReportCalculationCost report;
+        report.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        ScriptedResponder::clear();
+        QAction *opening = report.findChild<QAction *>(QStringLiteral("AclCircuitCostBeginning"));
+        QVERIFY(opening);
+        opening->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: مصرف نیمه ساخته ابتدای دوره")});
+        TForm_Cos_ReportCalculationFee rates;
+        QVERIFY(!rates.findChild<QAction *>(QStringLiteral("AclCircuitCostBeginning")));
+    }
+
+    // The comparison's «کاردکس کالا»: a material's row opens its priced stock card; a station's row none.
+    void comparisonStockCard()
+    {
+        TForm_Cos_ReportRealInformation report;
+        QVERIFY(report.fRunReport(16, 2));
+        QVERIFY(!report.ADO_Report.isEmpty());
+        const QString card = TForm_Clr_CardexPrice().windowTitle();
+        ScriptedResponder::clear();
+        report.pShowCardex();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: ") + card});
+        // Its print lists the rows under the report's own title.
+        report.ADO_Report.first();
+        const QString code = report.ADO_Report.value(QStringLiteral("CodeObject")).toString();
+        const QString printed =
+            fTemplatePdfText(QStringLiteral("Rep_Cos_ReportRealInformation"), report.ADO_Report);
+        QVERIFY2(printed.contains(fFoldedText(QStringLiteral("گزارش مقایسه اطلاعات استاندارد و واقعی"))) &&
+                     printed.contains(fFoldedText(code)),
+                 qPrintable(printed.left(400)));
+        QVERIFY(report.fRunReport(14, 5));
+        ScriptedResponder::clear();
+        report.pShowCardex();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList());
+    }
+
+    // The rate and total cost reports print with templates of their own: the products' lines, the
+    // period's cost in one line.
+    void reportPrints()
+    {
+        TForm_Cos_ReportCalculationFee rates;
+        rates.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        QVERIFY(rates.fRefresh());
+        QVERIFY(!rates.ADO_TempOperation.isEmpty());
+        rates.ADO_TempOperation.first();
+        const QString product = rates.ADO_TempOperation.value(QStringLiteral("NameObject")).toString();
+        QString printed =
+            fTemplatePdfText(QStringLiteral("Rep_Cos_ReportCalculation"), rates.ADO_TempOperation);
+        QVERIFY2(printed.contains(fFoldedText(product)), qPrintable(printed.left(400)));
+        TForm_Cos_ReportCalculationCost total;
+        total.pSetPeriod(1, QStringLiteral("اردیبهشت"));
+        QVERIFY(total.fRefresh());
+        printed = fTemplatePdfText(QStringLiteral("Rep_Cos_ReportCalculationCost"), total.ADO_TempOperation);
+        QVERIFY2(printed.contains(fFoldedText(QStringLiteral("جمع هزینه تولید"))),
+                 qPrintable(printed.left(400)));
     }
 
     // The comparison of standard and actual: the wage rates' totals equal the sheets' and the stations'

@@ -53,6 +53,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -138,14 +139,12 @@ QStringList englishTexts(const QWidget *window)
     return english;
 }
 
-// Menu entries that open nothing, each until the issue named builds what it opens.
-const QStringList KnownGaps = [] {
-    QStringList gaps{
-        // The service-costing frame, whose module entry stays hidden (issue 199).
-        QStringLiteral("TFrame_Serv_Main: no menu")};
-    gaps.sort();
-    return gaps;
-}();
+// Menu entries that open nothing, each until the issue named builds what it opens (none now).
+const QStringList KnownGaps;
+
+// Module frames whose entry the log-in never shows: they need no menu of their own. The service-costing
+// frame's windows open from the costing frame (serviceFrameHiddenByDesign).
+const QStringList HiddenByDesign{QStringLiteral("TFrame_Serv_Main")};
 
 // The frame classes of the main window's module frames.
 QStringList shownFrames(const QWidget *mainWindow)
@@ -163,7 +162,8 @@ QStringList deadEntries(const QStringList &frames)
 {
     QStringList dead;
     for (const QString &frame : frames)
-        if (ModuleMenus::fGroups(frame).isEmpty()) dead << frame + QStringLiteral(": no menu");
+        if (ModuleMenus::fGroups(frame).isEmpty() && !HiddenByDesign.contains(frame))
+            dead << frame + QStringLiteral(": no menu");
     for (const QString &frame : ModuleMenus::fFrameClasses()) {
         if (!frames.contains(frame)) dead << frame + QStringLiteral(": no frame shows this menu");
         for (const MenuGroup &group : ModuleMenus::fGroups(frame))
@@ -434,6 +434,40 @@ private Q_SLOTS:
     void menuEntriesReachable()
     {
         QCOMPARE(deadEntries(shownFrames(mainWindow.get())).join(u'\n'), KnownGaps.join(u'\n'));
+    }
+
+    // The service-costing frame stays without a menu, its module entry hidden: every window its bar would
+    // open (the costing windows of both frames) opens from the costing frame instead.
+    void serviceFrameHiddenByDesign()
+    {
+        QVERIFY(shownFrames(mainWindow.get()).contains(QStringLiteral("TFrame_Serv_Main")));
+        QVERIFY(ModuleMenus::fGroups(QStringLiteral("TFrame_Serv_Main")).isEmpty());
+        QSet<QString> costing;
+        for (const MenuGroup &group : ModuleMenus::fGroups(QStringLiteral("TFrame_Cos_Main")))
+            for (const MenuItem &item : group.items)
+                costing << item.target;
+        const QStringList servicesWindows{QStringLiteral("TForm_Cos_Portion"),
+                                          QStringLiteral("TForm_Cos_ValuePortion"),
+                                          QStringLiteral("TForm_Cos_DefineMoeinCostcenterAction"),
+                                          QStringLiteral("TForm_Cos_EstimatCostOverhead"),
+                                          QStringLiteral("TForm_Cos_ProductInStation"),
+                                          QStringLiteral("TForm_Cos_ProjectInStation"),
+                                          QStringLiteral("TForm_Cos_EstimatCosSalary"),
+                                          QStringLiteral("TForm_Cos_CostSharingStation"),
+                                          QStringLiteral("TForm_Cos_ProjectsCostSharing"),
+                                          QStringLiteral("TForm_Cos_CostSharingProduct"),
+                                          QStringLiteral("TForm_Cos_CostPortion"),
+                                          QStringLiteral("TForm_Cos_CostSharingProject"),
+                                          QStringLiteral("TForm_Cos_SetCellarPrice"),
+                                          QStringLiteral("TForm_Cos_DeterminProFee"),
+                                          QStringLiteral("TForm_Cos_DeterminStandardFee"),
+                                          QStringLiteral("TForm_Cos_DeterminCostObjOfPro"),
+                                          QStringLiteral("TForm_Acc_Portion"),
+                                          QStringLiteral("TForm_Acc_CostSharing")};
+        QStringList missing;
+        for (const QString &window : servicesWindows)
+            if (!costing.contains(window)) missing << window;
+        QCOMPARE(missing, QStringList());
     }
 
     // The check finds what a module forgot: an entry whose window, class procedure or routine nobody

@@ -12,6 +12,7 @@
 #include "data/Registry.h"
 #include "data/Services.h"
 #include "data/Session.h"
+#include "data/Unit_DataSetHelpers.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "forms/Unit_MultiList.h"
 #include "lines/Unit_Por_Pickers.h"
@@ -19,11 +20,13 @@
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
+#include "product/Unit_Cos_ProductInStation.h"
 #include "report/ReportEngine.h"
 #include "report/ReportTemplate.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_MenuFrame.h"
+#include "text/Unit_Numbers.h"
 #include "trees/Unit_Por_ProductTree.h"
 
 #include <QAbstractButton>
@@ -309,6 +312,48 @@ private Q_SLOTS:
                                     "DELETE FROM Tbl_Por_NewProductTree WHERE RNProduct = 1 AND split_part(patch, '_', 1) = "
                                     "(SELECT id::text FROM Tbl_Por_NewProductTree WHERE Parent = 0 AND "
                                     "RNObject = 1 AND MethodsCode = 3)")));
+    }
+
+    // The tree entered above through its window reaches cost accounting: the desk, method 1, forecast at
+    // station 8 in the cost accounting window, saves with the tree root's standard time (1 h 30 min a unit),
+    // and the station's labour time shows what the line takes of its capacity.
+    void treeReachesAStationLine()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
+                                    "StartDate, EndDate, IsActive) VALUES (1, 71, ?, 'بهار', ?, ?, 1)"),
+                     {Session.FiscalYearStart, Session.FiscalYearStart, Session.FiscalYearStart}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_StationSpecifications (Company, RNPeriod, RNStation, "
+                                "ActivityBasisIndex, WagesCapcity, OverLoadCapcity) VALUES (1, 71, 8, 0, "
+                                "100000, 0), (1, 71, 8, 1, 0, 100000)")));
+        {
+            TForm_Cos_ProductInStation form;
+            form.pManagerForm(1, 1, false);
+            form.show();
+            form.pSetPeriod(71, QStringLiteral("بهار"));
+            form.pSetStation(8, QStringLiteral("برش"));
+            form.pAddItems({{{QStringLiteral("recno"), 1},
+                             {QStringLiteral("codeobject"), QStringLiteral("100")},
+                             {QStringLiteral("nameobject"), QStringLiteral("میز تحریر")},
+                             {QStringLiteral("methodscode"), 1}}});
+            QVERIFY(fRun(
+                QStringLiteral("UPDATE Tbl_Cos_TempOperation SET PreductionPro = 10 WHERE RNProduct = 1")));
+            pReOpenDataSet(form.ADO_TempOperation, QStringLiteral("AutoNumber"));
+            ScriptedResponder::clear();
+            form.AclEdit->trigger();
+            form.AclOk->trigger();
+            QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'\n')));
+            QCOMPARE(fValue(QStringLiteral(
+                         "SELECT trim_scale(PreductionPor) || '/' || "
+                         "trim_scale(TotalStandardTimeOfProduction) FROM Tbl_Cos_DefineObjectStation "
+                         "WHERE RNPeriod = 71 AND RNProduct = 1")),
+                     QStringLiteral("10/15"));
+            QCOMPARE(form.Label_LabourUnabsorbed->text(), fFormatNumber(Money::fromText(u"99100").value()));
+        }
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Cos_DefineObjectStation WHERE RNPeriod = 71; DELETE FROM "
+                                "Tbl_Main_StationSpecifications WHERE RNPeriod = 71; DELETE FROM "
+                                "Tbl_Clr_StandardPeriod WHERE RecNo = 71")));
     }
 
     // The pickers cost accounting shares: the company's active stations, the fiscal year's periods.
