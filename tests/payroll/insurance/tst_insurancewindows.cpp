@@ -10,6 +10,7 @@
 #include "insurance/Unit_Fee_DefineArmInsurance.h"
 #include "insurance/Unit_Fee_DefineInsurance.h"
 #include "insurance/Unit_Fee_InsuranceReports.h"
+#include "insurance/Unit_Fee_InsuranceTable.h"
 #include "insurance/Unit_Fee_ItemsInsurance.h"
 #include "insurance/Unit_Fee_TaminInsFile.h"
 
@@ -102,6 +103,58 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(Code || ':' || NoDisket, ',' ORDER BY Code) FROM "
                                   "Tbl_Fee_InsuranceTableDetail WHERE CodeInsurance = 3 AND Year = 1403")),
             QStringLiteral("1:0,2:1"));
+    }
+
+    // A yearly table's counterparties are the company's active company accounts and are stored with it;
+    // a table in use is not opened for editing, and one that came into use while it was being edited
+    // (another session's score values under its year) is refused by the server's save and stays as it was.
+    void tableCounterpartiesAndUse()
+    {
+        TForm_Fee_InsuranceTable form;
+        form.pSetInsurance(3);
+        QCOMPARE(form.vYear, 1404);
+        QStringList listed;
+        for (int i = 0; i < form.vParties[1]->count(); ++i)
+            listed << form.vParties[1]->itemText(i);
+        QCOMPARE(listed, QStringList({QString(), QStringLiteral("301 سازمان تامین اجتماعی")}));
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        form.vParties[0]->setCurrentIndex(1);
+        form.vParties[2]->setCurrentIndex(1);
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        const QString parties = QStringLiteral(
+            "SELECT concat_ws(':', FormalCompanyTreatment, FormalCompanyIdle, FormalCompanyFine, trunc(MinFee)) "
+            "FROM Tbl_Fee_InsuranceTable WHERE Company = 1 AND CodeInsurance = 3 AND Year = 1404");
+        QCOMPARE(fValue(parties), QStringLiteral("301:301:400000"));
+
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, OwnerNameEN, TableNameEN) VALUES (9101, 'Fee', "
+            "'Tbl_Fee_InsuranceTable');"
+            "INSERT INTO Main.Tbl_DefineTables (ID, TblName, TblSystem, TblHeader3, TblDetail1) VALUES (1, "
+            "'سختی کار', 1, 9101, 9001);"
+            "INSERT INTO Main.Tbl_FormsData (Company, RefTable, H3, D1, FormValue) VALUES (1, 1, '1404', '1', "
+            "5);")));
+        const QString used = QStringLiteral("از این جدول بیمه در داده های جدول امتیازی استفاده شده است");
+        ScriptedResponder::clear();
+        form.MyEdit_MinFee->setText(QStringLiteral("500000"));
+        form.vParties[0]->setCurrentIndex(0);
+        form.AclOk->trigger();
+        QVERIFY2(fShownMessages().join(u'|').contains(used), qPrintable(fShownMessages().join(u'|')));
+        QVERIFY(form.fEditing());
+        QCOMPARE(fValue(parties), QStringLiteral("301:301:400000"));
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
+        form.AclEdit->trigger();
+        QCOMPARE(fShownMessages(), QStringList{used});
+        QVERIFY(!form.fEditing());
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages(), QStringList{used});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_InsuranceTable WHERE CodeInsurance = 3")),
+                 QStringLiteral("1"));
     }
 
     // A contract number twice refuses the save; empty rows are left out; the rows are stored as typed text.
