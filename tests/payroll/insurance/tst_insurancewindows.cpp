@@ -261,6 +261,15 @@ private Q_SLOTS:
              dir.filePath(QStringLiteral("DSKKAR01.dbf")), dir.filePath(QStringLiteral("DSKWOR01.dbf"))});
         QVERIFY(python.waitForFinished(30000));
         QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("3 83 92986667 0020112345"));
+        // The window's grids show both files as written: a row a person, the totals' one row.
+        QCOMPARE(files.Grid_Persons->rowCount(), 3);
+        QCOMPARE(files.Grid_Workshop->rowCount(), 1);
+        QCOMPARE(files.Grid_Workshop->horizontalHeaderItem(9)->text(), QStringLiteral("تعداد نفرات ليست"));
+        QCOMPARE(files.Grid_Workshop->item(0, 9)->text(), QStringLiteral("3"));
+        QCOMPARE(files.Grid_Workshop->item(0, 1)->text(), QStringLiteral("شرکت نمونه"));
+        files.Edit_WorkPlacePath->clear();
+        QVERIFY(!files.AclCreateFloppyExecute());
+        QCOMPARE(files.Grid_Workshop->rowCount(), 1); // a refused run leaves what was written
         form.pReadLists();
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
