@@ -1,10 +1,13 @@
 -- Why a kind's yearly insurance table of a year may not change nor go: the first use found, as its message;
 -- null when unused. Payslips of the year and kind; a score table's values under the year (a score item
 -- finds them for every kind with a table of that year); and, once the table has rates, an insured state
--- some decree of the year holds (a coded decree item stores the coding's key).
+-- some decree of the year holds (a coded decree item stores the coding's key). A user's role asks of its
+-- session's company only.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_InsuranceTableUse(p_company integer, p_kind integer, p_year integer)
-RETURNS text LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-    SELECT CASE
+RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    PERFORM Main.Fun_RequireSessionCompany(p_company);
+    RETURN CASE
         WHEN EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee
                       WHERE Company = p_company AND CodeInsurance = p_kind AND Year = p_year)
             THEN ' در سال ' || p_year || ' حقوق حساب شده است.'
@@ -35,8 +38,8 @@ RETURNS text LANGUAGE sql STABLE SECURITY DEFINER SET search_path = dbo, Main, p
                                 AND b.LinkedCodingTable = s.FeeInsuranceCode
                                 AND btrim(d.FiatValue) = c.ID::text AND left(m.ExecuteDate, 4) = p_year::text)
                ORDER BY c.cCode LIMIT 1)
-    END
-$$;
+    END;
+END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_InsuranceTableUse(integer, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_InsuranceTableUse(integer, integer, integer) TO tarvanel_user;
 

@@ -147,6 +147,13 @@ private Q_SLOTS:
             << Officer
             << "UPDATE Tbl_Fee_DefineArmInsurance SET Acc_RNCompany = 303 WHERE Company = 1 AND CodeArm = 1"
             << "تفصیلی انتخاب شده معتبر نمی باشد";
+        QTest::newRow("a branch linked to a person's account before, renamed")
+            << Officer
+            << "ALTER TABLE Tbl_Fee_DefineArmInsurance DISABLE TRIGGER Trg_Fee_ArmInsurance_Rules;"
+               "UPDATE Tbl_Fee_DefineArmInsurance SET Acc_RNCompany = 201 WHERE CodeArm = 1;"
+               "ALTER TABLE Tbl_Fee_DefineArmInsurance ENABLE TRIGGER Trg_Fee_ArmInsurance_Rules;|"
+               "UPDATE Tbl_Fee_DefineArmInsurance SET NameArm = 'مرکز' WHERE Company = 1 AND CodeArm = 1"
+            << "";
         QTest::newRow("a branch's account a company")
             << Officer
             << "UPDATE Tbl_Fee_DefineArmInsurance SET Acc_RNCompany = 301 WHERE Company = 1 AND CodeArm = 1"
@@ -165,6 +172,9 @@ private Q_SLOTS:
             << "UPDATE Tbl_Fee_InsuranceTable SET FormalCompanyTreatment = 301, FormalCompanyIdle = 302, "
                "FormalCompanyFine = 301 WHERE Company = 1 AND CodeInsurance = 3"
             << "";
+        QTest::newRow("another company's table asked of") << Stranger
+                                                          << "SELECT dbo.Fun_Fee_InsuranceTableUse(1, 1, 1403)"
+                                                          << "permission denied: company 1 is not the session's";
         QTest::newRow("a branch named by decrees deleted")
             << Officer << "DELETE FROM Tbl_Fee_DefineArmInsurance WHERE Company = 1 AND CodeArm = 1"
             << "این شعبه در احکام یا لیستهای بیمه استفاده شده است";
@@ -257,6 +267,11 @@ private Q_SLOTS:
         QFETCH(int, user);
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
+        // What stands before a "|" is the installation's setting of the stage.
+        if (sql.contains(u'|')) {
+            QVERIFY(fRun(sql.section(u'|', 0, 0)));
+            sql = sql.section(u'|', 1);
+        }
         const QString message = as(user, sql);
         if (refusal.isEmpty())
             QCOMPARE(message, QString());
