@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
@@ -81,10 +82,20 @@ TForm_Fee_ItemsInsurance::TForm_Fee_ItemsInsurance(QWidget *parent) : TFormBase(
     const QList<QAction *> prints = fListPrintActions(
         this, [] { return QStringLiteral("Rep_Fee_ItemsInsurance"); }, ADO_ItemsInsurance);
     AclPrinting = prints.value(0);
+    // The items themselves are codings: listed, retitled and removed in the coding window, then read again.
+    AclDefineInsuranceItems = fAddAction("AclDefineInsuranceItems", QStringLiteral("تعريف آيتمهاي ديسکت بيمه"),
+                                         [this] {
+                                             if (vListItems == 0) return;
+                                             Registry::fCallHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm"),
+                                                                 {vListItems, -1, false});
+                                             pSetInsurance(vCodeInsurance);
+                                         });
+    AclDefineInsuranceItems->setIconText(QStringLiteral("آيتمهاي ديسکت بيمه"));
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addActions(prints);
+    toolBar->addAction(AclDefineInsuranceItems);
     toolBar->addAction(AclExit);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *layout = new QVBoxLayout(this);
@@ -127,6 +138,7 @@ void TForm_Fee_ItemsInsurance::pSetInsurance(int code)
     vCodeInsurance = kind.code;
     vNameInsurance = kind.title;
     const int list = kind.listItems;
+    vListItems = list;
     setWindowTitle(QStringLiteral("معرفی آیتمهای ") + vNameInsurance);
     DBLookupComboBox_Item->clear();
     QSqlQuery items =

@@ -4,6 +4,7 @@
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
@@ -204,6 +205,28 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(FormulList, '|') FROM Tbl_Fee_ItemsInsurance")),
                  QStringLiteral("@P5\n+\n@P110\n/\n1000"));
+    }
+
+    // «تعريف آيتمهاي ديسکت بيمه» opens the coding window on the shared list of items, and the items
+    // added there are offered on return.
+    void itemListDefined()
+    {
+        // The hook outlives the test: what it keeps lives as long.
+        static QVariantList asked;
+        Registry::pRegisterHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm"),
+                                [](const QVariantList &arguments) {
+                                    asked = arguments;
+                                    fRun(QStringLiteral("INSERT INTO Main.Tbl_Codings (ID, Company, cType, "
+                                                        "cCode, cTitle) VALUES (603, 1, 9002, 3, 'کسور')"));
+                                    return QVariant();
+                                });
+        TForm_Fee_ItemsInsurance form;
+        form.pSetInsurance(2);
+        QCOMPARE(form.DBLookupComboBox_Item->count(), 2);
+        form.AclDefineInsuranceItems->trigger();
+        QCOMPARE(asked, (QVariantList{9002, -1, false}));
+        QCOMPARE(form.DBLookupComboBox_Item->count(), 3);
+        QCOMPARE(form.DBLookupComboBox_Item->itemText(2), QStringLiteral("کسور"));
     }
 
     // The officer builds the month's workshop list twice (one list), prints its summary, writes its files
