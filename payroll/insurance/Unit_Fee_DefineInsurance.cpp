@@ -40,10 +40,11 @@ InsuranceKind fInsuranceKind(int code)
 void pFillCompanyAccounts(QComboBox *box, bool activeOnly)
 {
     box->addItem(QString(), QVariant());
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, btrim(coalesce(CodeCompany, '') || ' ' ||"
-                                            " coalesce(NameCompany, '')) FROM Tbl_Acc_DefineCompany"
-                                            " WHERE Company = ? AND (Active = 1 OR NOT ?) ORDER BY CodeCompany"),
-                             {Session.CompanyCode, activeOnly});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, btrim(coalesce(CodeCompany, '') || ' ' ||"
+                                  " coalesce(NameCompany, '')) FROM Tbl_Acc_DefineCompany"
+                                  " WHERE Company = ? AND (Active = 1 OR NOT ?) ORDER BY CodeCompany"),
+                   {Session.CompanyCode, activeOnly});
     while (q.next())
         box->addItem(q.value(1).toString(), q.value(0));
 }

@@ -98,7 +98,8 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
     const QStringList parties{QStringLiteral("FormalCompanyTreatment"), QStringLiteral("FormalCompanyIdle"),
                               QStringLiteral("FormalCompanyFine")};
     for (const QString &column : parties) {
-        auto *box = fCombo(this, QString(QStringLiteral("DBLookupComboBox_") + column).toLatin1().constData());
+        auto *box =
+            fCombo(this, QString(QStringLiteral("DBLookupComboBox_") + column).toLatin1().constData());
         vParties << box;
         vFields.bindLookup(box, column);
     }

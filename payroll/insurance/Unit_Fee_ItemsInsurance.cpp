@@ -83,13 +83,12 @@ TForm_Fee_ItemsInsurance::TForm_Fee_ItemsInsurance(QWidget *parent) : TFormBase(
         this, [] { return QStringLiteral("Rep_Fee_ItemsInsurance"); }, ADO_ItemsInsurance);
     AclPrinting = prints.value(0);
     // The items themselves are codings: listed, retitled and removed in the coding window, then read again.
-    AclDefineInsuranceItems = fAddAction("AclDefineInsuranceItems", QStringLiteral("تعريف آيتمهاي ديسکت بيمه"),
-                                         [this] {
-                                             if (vListItems == 0) return;
-                                             Registry::fCallHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm"),
-                                                                 {vListItems, -1, false});
-                                             pSetInsurance(vCodeInsurance);
-                                         });
+    AclDefineInsuranceItems =
+        fAddAction("AclDefineInsuranceItems", QStringLiteral("تعريف آيتمهاي ديسکت بيمه"), [this] {
+            if (vListItems == 0) return;
+            Registry::fCallHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm"), {vListItems, -1, false});
+            pSetInsurance(vCodeInsurance);
+        });
     AclDefineInsuranceItems->setIconText(QStringLiteral("آيتمهاي ديسکت بيمه"));
 
     auto *toolBar = new QToolBar(this);

@@ -160,7 +160,8 @@ private Q_SLOTS:
             << "";
         QTest::newRow("a table's counterparty a person")
             << Officer
-            << "UPDATE Tbl_Fee_InsuranceTable SET FormalCompanyIdle = 201 WHERE Company = 1 AND CodeInsurance = 3"
+            << "UPDATE Tbl_Fee_InsuranceTable SET FormalCompanyIdle = 201 WHERE Company = 1 AND "
+               "CodeInsurance = 3"
             << "تفصیلی انتخاب شده معتبر نمی باشد";
         QTest::newRow("a table's counterparty another company's")
             << Officer
@@ -172,9 +173,9 @@ private Q_SLOTS:
             << "UPDATE Tbl_Fee_InsuranceTable SET FormalCompanyTreatment = 301, FormalCompanyIdle = 302, "
                "FormalCompanyFine = 301 WHERE Company = 1 AND CodeInsurance = 3"
             << "";
-        QTest::newRow("another company's table asked of") << Stranger
-                                                          << "SELECT dbo.Fun_Fee_InsuranceTableUse(1, 1, 1403)"
-                                                          << "permission denied: company 1 is not the session's";
+        QTest::newRow("another company's table asked of")
+            << Stranger << "SELECT dbo.Fun_Fee_InsuranceTableUse(1, 1, 1403)"
+            << "permission denied: company 1 is not the session's";
         QTest::newRow("a branch named by decrees deleted")
             << Officer << "DELETE FROM Tbl_Fee_DefineArmInsurance WHERE Company = 1 AND CodeArm = 1"
             << "این شعبه در احکام یا لیستهای بیمه استفاده شده است";
@@ -316,7 +317,8 @@ private Q_SLOTS:
             "'dbo.Tbl_Fee_InsuranceTable');"
             "INSERT INTO Main.Tbl_DefineTables (ID, TblName, TblSystem, TblHeader1, TblHeader2, TblDetail1) "
             "VALUES (1, 'سختی کار', 1, 9001, 9101, 9001);"
-            "INSERT INTO Main.Tbl_FormsData (Company, RefTable, H1, H2, D1, FormValue) VALUES (1, 1, '1', '%1', "
+            "INSERT INTO Main.Tbl_FormsData (Company, RefTable, H1, H2, D1, FormValue) VALUES (1, 1, '1', "
+            "'%1', "
             "'1', 5);");
         // Kind 2's payslip of 1403 goes, so that only the use tried is left.
         const QString decree = QStringLiteral(
@@ -325,22 +327,27 @@ private Q_SLOTS:
             "INSERT INTO Main.Tbl_SystemManager (Company, FeeInsuranceCode) VALUES (1, 9001) ON CONFLICT "
             "(Company) DO UPDATE SET FeeInsuranceCode = 9001;"
             "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
-            "BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 69, 'وضعیت بیمه', 0, 0, 7, "
+            "BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 69, 'وضعیت بیمه', 0, 0, "
+            "7, "
             "0, 9001);");
-        QTest::newRow("score values of the year") << score.arg(1404) << "از این جدول بیمه در داده های جدول امتیازی استفاده شده است";
+        QTest::newRow("score values of the year")
+            << score.arg(1404) << "از این جدول بیمه در داده های جدول امتیازی استفاده شده است";
         QTest::newRow("score values of another year") << score.arg(1405) << "";
         QTest::newRow("a state of the year's decrees")
-            << decree + QStringLiteral("INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, "
-                                       "Code, BossCent) VALUES (1, 2, 1403, 2, 23);")
+            << decree +
+                   QStringLiteral("INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, "
+                                  "Code, BossCent) VALUES (1, 2, 1403, 2, 23);")
             << "آیتم عادی در حکم به عنوان :وضعیت بیمه استفاده شده است";
         QTest::newRow("a state of decrees, no rates")
-            << decree + QStringLiteral("INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, "
-                                       "Code, NoDisket) VALUES (1, 2, 1403, 2, 1);")
+            << decree +
+                   QStringLiteral("INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, "
+                                  "Code, NoDisket) VALUES (1, 2, 1403, 2, 1);")
             << "";
         QTest::newRow("a state of another year's decrees")
-            << decree + QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET ExecuteDate = '1402/12/01';"
-                                       "INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, "
-                                       "Code, BossCent) VALUES (1, 2, 1403, 2, 23);")
+            << decree +
+                   QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET ExecuteDate = '1402/12/01';"
+                                  "INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, "
+                                  "Code, BossCent) VALUES (1, 2, 1403, 2, 23);")
             << "";
     }
 
@@ -352,8 +359,10 @@ private Q_SLOTS:
         const bool scores = setup.contains(QLatin1String("FormsData"));
         const QString table = scores ? QStringLiteral("CodeInsurance = 3 AND Year = 1404")
                                      : QStringLiteral("CodeInsurance = 2 AND Year = 1403");
-        const QString change = as(Officer, QStringLiteral("UPDATE Tbl_Fee_InsuranceTable SET MinFee = 5 WHERE "
-                                                          "Company = 1 AND ") + table);
+        const QString change =
+            as(Officer, QStringLiteral("UPDATE Tbl_Fee_InsuranceTable SET MinFee = 5 WHERE "
+                                       "Company = 1 AND ") +
+                            table);
         const QString drop =
             as(Officer, QStringLiteral("DELETE FROM Tbl_Fee_InsuranceTable WHERE Company = 1 AND ") + table);
         QString asked;

@@ -125,7 +125,8 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
         const QString parties = QStringLiteral(
-            "SELECT concat_ws(':', FormalCompanyTreatment, FormalCompanyIdle, FormalCompanyFine, trunc(MinFee)) "
+            "SELECT concat_ws(':', FormalCompanyTreatment, FormalCompanyIdle, FormalCompanyFine, "
+            "trunc(MinFee)) "
             "FROM Tbl_Fee_InsuranceTable WHERE Company = 1 AND CodeInsurance = 3 AND Year = 1404");
         QCOMPARE(fValue(parties), QStringLiteral("301:301:400000"));
 
@@ -136,7 +137,8 @@ private Q_SLOTS:
             "'Tbl_Fee_InsuranceTable');"
             "INSERT INTO Main.Tbl_DefineTables (ID, TblName, TblSystem, TblHeader3, TblDetail1) VALUES (1, "
             "'سختی کار', 1, 9101, 9001);"
-            "INSERT INTO Main.Tbl_FormsData (Company, RefTable, H3, D1, FormValue) VALUES (1, 1, '1404', '1', "
+            "INSERT INTO Main.Tbl_FormsData (Company, RefTable, H3, D1, FormValue) VALUES (1, 1, '1404', "
+            "'1', "
             "5);")));
         const QString used = QStringLiteral("از این جدول بیمه در داده های جدول امتیازی استفاده شده است");
         ScriptedResponder::clear();
@@ -154,8 +156,9 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclDelete->trigger();
         QCOMPARE(fShownMessages(), QStringList{used});
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_InsuranceTable WHERE CodeInsurance = 3")),
-                 QStringLiteral("1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_InsuranceTable WHERE CodeInsurance = 3")),
+            QStringLiteral("1"));
     }
 
     // A contract number twice refuses the save; empty rows are left out; the rows are stored as typed text.

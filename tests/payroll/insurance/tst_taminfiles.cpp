@@ -103,7 +103,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        for (const char *text : {"علی رضا", "ماه", "کاگ پژوهش", "گچپژ کیفیت, علی؟ ـ (12) آب-ؤئء", "سازمان_3.5"})
+        for (const char *text :
+             {"علی رضا", "ماه", "کاگ پژوهش", "گچپژ کیفیت, علی؟ ـ (12) آب-ؤئء", "سازمان_3.5"})
             QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(text);
         QTest::newRow("a Latin letter") << QStringLiteral("Aلی") << QStringLiteral("?لی");
         QTest::newRow("an Arabic comma") << QStringLiteral("الف، ب") << QStringLiteral("الف? ب");
@@ -229,7 +230,8 @@ private Q_SLOTS:
         const TaminFiles::FileContents shownPersons = TaminFiles::fReadFile(persons, true);
         QCOMPARE(shownPersons.captions.size(), 27);
         QCOMPARE(shownPersons.captions.value(5), QStringLiteral("نام بيمه شده"));
-        QCOMPARE(shownPersons.captions.last(), QStringLiteral("جمع دستمزد و مزاياي ماهانه مشمول و غير مشمول"));
+        QCOMPARE(shownPersons.captions.last(),
+                 QStringLiteral("جمع دستمزد و مزاياي ماهانه مشمول و غير مشمول"));
         QCOMPARE(shownPersons.rows.size(), 3);
         QCOMPARE(shownPersons.rows[0].mid(0, 6),
                  (QStringList{QStringLiteral("1234567890"), QStringLiteral("3"), QStringLiteral("1"),
