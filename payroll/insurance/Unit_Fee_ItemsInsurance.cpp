@@ -9,6 +9,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
+#include "items/Unit_Fee_DefineBehoofFormul.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "insurance/Unit_Fee_DefineInsurance.h"
@@ -89,12 +90,28 @@ TForm_Fee_ItemsInsurance::TForm_Fee_ItemsInsurance(QWidget *parent) : TFormBase(
             Registry::fCallHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm"), {vListItems, -1, false});
             pSetInsurance(vCodeInsurance);
         });
+    // The expression of the item shown, composed in the payroll formula window.
+    AclFormul = fAddAction(
+        "AclFormul", QStringLiteral("فرمول محاسباتي"),
+        [this] {
+            if (ADO_ItemsInsurance->isEmpty()) return;
+            FormulaTarget target;
+            target.kind = FormulaTarget::InsuranceItem;
+            target.insurance = vCodeInsurance;
+            target.itemType = fItemType();
+            target.codeItem = ADO_ItemsInsurance->value(QStringLiteral("CodeItem")).toInt();
+            TForm_Fee_DefineBehoofFormul::ShowForm(
+                target, this, QStringLiteral("تعریف عبارت محاسباتی برای بیمه ") + vNameInsurance);
+            pReOpenDataSet(*ADO_ItemsInsurance, QStringLiteral("Priority"));
+            AclSearchExecute();
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_1));
     AclDefineInsuranceItems->setIconText(QStringLiteral("آيتمهاي ديسکت بيمه"));
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addActions(prints);
-    toolBar->addAction(AclDefineInsuranceItems);
+    toolBar->addActions({AclFormul, AclDefineInsuranceItems});
     toolBar->addAction(AclExit);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *layout = new QVBoxLayout(this);

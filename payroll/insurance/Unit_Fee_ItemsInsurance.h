@@ -37,6 +37,7 @@ public:
     QString vNameInsurance;
     int vCodeItem = 0;
     int vListItems = 0; // the coding type of the file's items, shared by every kind
+    QAction *AclFormul;
     QAction *AclDefineInsuranceItems;
 
     int fItemType() const;

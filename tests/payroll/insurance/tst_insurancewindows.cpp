@@ -14,6 +14,7 @@
 #include "insurance/Unit_Fee_InsuranceTable.h"
 #include "insurance/Unit_Fee_ItemsInsurance.h"
 #include "insurance/Unit_Fee_TaminInsFile.h"
+#include "items/Unit_Fee_DefineBehoofFormul.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -208,6 +209,49 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(FormulList, '|') FROM Tbl_Fee_ItemsInsurance")),
                  QStringLiteral("@P5\n+\n@P110\n/\n1000"));
+    }
+
+    // A file item's expression composed in the payroll formula window: its operands are the company's
+    // salary items alone, and its tokens are stored with the item; an empty one clears the three columns.
+    void itemExpressionEditor()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_ItemsInsurance (Company, CodeInsurance, ItemType, "
+                                    "CodeItem, Priority) VALUES (1, 2, 1, 601, 1), (1, 2, 0, 601, 1)")));
+        FormulaTarget target;
+        target.kind = FormulaTarget::InsuranceItem;
+        target.insurance = 2;
+        target.itemType = 1;
+        target.codeItem = 601;
+        const auto stored = [] {
+            return fValue(QStringLiteral(
+                "SELECT ItemType || ':' || coalesce(replace(FormulList, E'\\n', '|'), '<null>') || ':' || "
+                "coalesce(FormulMerge, '<null>') FROM Tbl_Fee_ItemsInsurance WHERE ItemType = 1"));
+        };
+        {
+            TForm_Fee_DefineBehoofFormul window(target);
+            QStringList operands;
+            for (int row = 0; row < window.MyDBGrid_ListParams->rowCount(); ++row)
+                operands << window.MyDBGrid_ListParams->item(row, 2)->data(Qt::UserRole).toString();
+            QCOMPARE(operands, (QStringList{"@P5", "@P100", "@P103", "@P104", "@P110", "@P160"}));
+            for (const QString &row : {QStringLiteral("@P5"), QStringLiteral("@P110")}) {
+                window.pTakeOperand(operands.indexOf(row));
+                if (row == QLatin1String("@P5")) window.AppendText(QStringLiteral(" + "), QStringLiteral(" + "));
+            }
+            QVERIFY2(window.AclOkExecute(), qPrintable(fShownMessages().join(u'|')));
+        }
+        pRestoreInstallation();
+        QCOMPARE(stored(), QStringLiteral("1:@P5|+|@P110:@P5\r\n + \r\n@P110\r\n"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(FormulList) FROM Tbl_Fee_ItemsInsurance WHERE ItemType = 0")),
+                 QStringLiteral("0"));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        {
+            TForm_Fee_DefineBehoofFormul window(target);
+            QCOMPARE(window.fTokens(), (QStringList{"@P5", " + ", "@P110"}));
+            window.pClearFormul();
+            QVERIFY(window.AclOkExecute());
+        }
+        pRestoreInstallation();
+        QCOMPARE(stored(), QStringLiteral("1:<null>:<null>"));
     }
 
     // «تعريف آيتمهاي ديسکت بيمه» opens the coding window on the shared list of items, and the items
