@@ -9,10 +9,10 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
-#include "items/Unit_Fee_DefineBehoofFormul.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "insurance/Unit_Fee_DefineInsurance.h"
+#include "items/Unit_Fee_DefineBehoofFormul.h"
 #include "items/Unit_Fee_Items.h"
 #include "session/Unit_Main_CheckGrid.h"
 

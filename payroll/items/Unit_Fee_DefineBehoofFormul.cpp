@@ -291,16 +291,16 @@ void TForm_Fee_DefineBehoofFormul::pLoad()
             if (q.next()) list = q.value(0).toString(), des = q.value(1).toString();
         } else if (Target.kind == FormulaTarget::InsuranceItem) {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
-                               " Tbl_Fee_ItemsInsurance WHERE Company = ? AND CodeInsurance = ? AND ItemType = ?"
-                               " AND CodeItem = ?"),
+                QStringLiteral(
+                    "SELECT coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
+                    " Tbl_Fee_ItemsInsurance WHERE Company = ? AND CodeInsurance = ? AND ItemType = ?"
+                    " AND CodeItem = ?"),
                 {Session.CompanyCode, Target.insurance, Target.itemType, Target.codeItem});
             if (q.next()) list = q.value(0).toString(), des = q.value(1).toString();
             // The server keeps the tokens trimmed; the window's operators stand between blanks.
             QStringList tokens = fLines(list);
             for (QString &token : tokens)
-                if (token.size() == 1 && QStringLiteral("+-*/").contains(token))
-                    token = u' ' + token + u' ';
+                if (token.size() == 1 && QStringLiteral("+-*/").contains(token)) token = u' ' + token + u' ';
             list = tokens.join(u'\n');
         } else if (Target.kind == FormulaTarget::FormItem) {
             QSqlQuery q =
@@ -440,10 +440,10 @@ bool TForm_Fee_DefineBehoofFormul::AclOkExecute()
         MyEdit_FormulDate->setFocus();
         return false;
     }
-    if (fAccessDenied(QStringLiteral("ويرايش"),
-                      Target.kind == FormulaTarget::FundShare       ? FundRight
-                      : Target.kind == FormulaTarget::InsuranceItem ? InsuranceItemRight
-                                                                    : FormulaRight))
+    if (fAccessDenied(QStringLiteral("ويرايش"), Target.kind == FormulaTarget::FundShare ? FundRight
+                                                : Target.kind == FormulaTarget::InsuranceItem
+                                                    ? InsuranceItemRight
+                                                    : FormulaRight))
         return false;
     if (!AclTestFormulExecute(true)) return false;
     const QStringList tokens = fTokens();
@@ -457,11 +457,12 @@ bool TForm_Fee_DefineBehoofFormul::AclOkExecute()
             // An empty expression clears all three; the server checks the tokens.
             const QVariant none(QMetaType(QMetaType::QString));
             const bool empty = tokens.isEmpty();
-            pExecSQL(QStringLiteral("UPDATE Tbl_Fee_ItemsInsurance SET FormulList = ?, FormulDesList = ?,"
-                                    " FormulMerge = ? WHERE Company = ? AND CodeInsurance = ? AND ItemType = ?"
-                                    " AND CodeItem = ?"),
-                     {empty ? none : QVariant(list), empty ? none : QVariant(des), empty ? none : QVariant(merge),
-                      Session.CompanyCode, Target.insurance, Target.itemType, Target.codeItem});
+            pExecSQL(
+                QStringLiteral("UPDATE Tbl_Fee_ItemsInsurance SET FormulList = ?, FormulDesList = ?,"
+                               " FormulMerge = ? WHERE Company = ? AND CodeInsurance = ? AND ItemType = ?"
+                               " AND CodeItem = ?"),
+                {empty ? none : QVariant(list), empty ? none : QVariant(des), empty ? none : QVariant(merge),
+                 Session.CompanyCode, Target.insurance, Target.itemType, Target.codeItem});
         } else if (Target.kind == FormulaTarget::FormItem) {
             pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(?, ?, ?, ?, ?)"),
                      {Session.CompanyCode, Target.formItem, list, des, merge});

@@ -235,14 +235,16 @@ private Q_SLOTS:
             QCOMPARE(operands, (QStringList{"@P5", "@P100", "@P103", "@P104", "@P110", "@P160"}));
             for (const QString &row : {QStringLiteral("@P5"), QStringLiteral("@P110")}) {
                 window.pTakeOperand(operands.indexOf(row));
-                if (row == QLatin1String("@P5")) window.AppendText(QStringLiteral(" + "), QStringLiteral(" + "));
+                if (row == QLatin1String("@P5"))
+                    window.AppendText(QStringLiteral(" + "), QStringLiteral(" + "));
             }
             QVERIFY2(window.AclOkExecute(), qPrintable(fShownMessages().join(u'|')));
         }
         pRestoreInstallation();
         QCOMPARE(stored(), QStringLiteral("1:@P5|+|@P110:@P5\r\n + \r\n@P110\r\n"));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(FormulList) FROM Tbl_Fee_ItemsInsurance WHERE ItemType = 0")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(FormulList) FROM Tbl_Fee_ItemsInsurance WHERE ItemType = 0")),
+            QStringLiteral("0"));
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         {
             TForm_Fee_DefineBehoofFormul window(target);
