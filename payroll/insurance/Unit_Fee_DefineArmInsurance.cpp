@@ -70,14 +70,7 @@ TForm_Fee_DefineArmInsurance::TForm_Fee_DefineArmInsurance(QWidget *parent) : TF
             ComboBox_City->addItem(q.value(1).toString(), q.value(0));
             ComboBox_City->setItemData(ComboBox_City->count() - 1, q.value(2), Qt::UserRole + 1);
         }
-        ComboBox_Company->addItem(QString(), QVariant());
-        QSqlQuery c =
-            fOpenQuery(QStringLiteral("SELECT RecNo, btrim(coalesce(CodePersona, '') || ' ' ||"
-                                      " coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
-                                      " FROM Tbl_Acc_DefinePersona WHERE Company = ? ORDER BY CodePersona"),
-                       {Session.CompanyCode});
-        while (c.next())
-            ComboBox_Company->addItem(c.value(1).toString(), c.value(0));
+        pFillCompanyAccounts(ComboBox_Company, false);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -160,10 +153,10 @@ void TForm_Fee_DefineArmInsurance::pSetInsurance(int code)
     ADO_DefineArmInsurance->setSql(
         QStringLiteral(
             "SELECT a.CodeArm, a.NameArm, a.NoArm, a.CityCode, a.TeleArm, a.AddressArm, a.Acc_RNCompany,"
-            " g.Name AS NameCity, g.Code AS PreNumber, p.NamePersona AS NameCompany"
+            " g.Name AS NameCity, g.Code AS PreNumber, p.NameCompany"
             " FROM Tbl_Fee_DefineArmInsurance a"
             " LEFT JOIN Tbl_Main_Geography g ON g.Company = a.Company AND g.Parent = a.CityCode"
-            " LEFT JOIN Tbl_Acc_DefinePersona p ON p.Company = a.Company AND p.RecNo = a.Acc_RNCompany"
+            " LEFT JOIN Tbl_Acc_DefineCompany p ON p.Company = a.Company AND p.RecNo = a.Acc_RNCompany"
             " WHERE a.Company = ? AND a.CodeInsurance = ? ORDER BY a.CodeArm"),
         {Session.CompanyCode, vCodeInsurance});
     pReOpenDataSet(*ADO_DefineArmInsurance, QString());

@@ -37,6 +37,18 @@ InsuranceKind fInsuranceKind(int code)
     return kind;
 }
 
+void pFillCompanyAccounts(QComboBox *box, bool activeOnly)
+{
+    box->addItem(QString(), QVariant());
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, btrim(coalesce(CodeCompany, '') || ' ' ||"
+                                  " coalesce(NameCompany, '')) FROM Tbl_Acc_DefineCompany"
+                                  " WHERE Company = ? AND (Active = 1 OR NOT ?) ORDER BY CodeCompany"),
+                   {Session.CompanyCode, activeOnly});
+    while (q.next())
+        box->addItem(q.value(1).toString(), q.value(0));
+}
+
 QStringList TForm_Fee_DefineInsurance::fKindNames()
 {
     return {QStringLiteral("بيمه تامين اجتماعي"), QStringLiteral("بيمه سازمان بازنشستگي"),

@@ -24,6 +24,10 @@ struct InsuranceKind
 };
 InsuranceKind fInsuranceKind(int code);
 
+// The company detail accounts (kind 3) of the session's company, after an empty choice, each with its
+// RecNo: the accounts branches and yearly tables name; only the active ones when asked.
+void pFillCompanyAccounts(QComboBox *box, bool activeOnly);
+
 class TForm_Fee_DefineInsurance : public TFormBase
 {
     Q_OBJECT

@@ -94,6 +94,21 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
     vFields.bindText(MyEdit_MinFee, QStringLiteral("MinFee"));
     vFields.bindText(MyEdit_ChildQtyLimit, QStringLiteral("ChildQtyLimit"));
     vFields.bindText(MyEdit_YearCoef, QStringLiteral("YearCoef"));
+    // The company accounts that receive the treatment, unemployment and compensation contributions.
+    const QStringList parties{QStringLiteral("FormalCompanyTreatment"), QStringLiteral("FormalCompanyIdle"),
+                              QStringLiteral("FormalCompanyFine")};
+    for (const QString &column : parties) {
+        auto *box =
+            fCombo(this, QString(QStringLiteral("DBLookupComboBox_") + column).toLatin1().constData());
+        vParties << box;
+        vFields.bindLookup(box, column);
+    }
+    try {
+        for (QComboBox *box : vParties)
+            pFillCompanyAccounts(box, true);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
 
     auto *master = new QFormLayout;
     master->addRow(QStringLiteral("عنوان بيمه :"), Label_NameInsurance);
@@ -106,6 +121,12 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
     master->addRow(QStringLiteral("حداقل دستمزد روزانه :"), MyEdit_MinFee);
     master->addRow(QStringLiteral("سقف تعداد فرزندان در محاسبه حق اولاد :"), MyEdit_ChildQtyLimit);
     master->addRow(QStringLiteral("ضريب حقوقي :"), MyEdit_YearCoef);
+    auto *partiesBox = new QGroupBox(QStringLiteral("سازمانهاي طرف مقابل :"), this);
+    auto *partiesForm = new QFormLayout(partiesBox);
+    partiesForm->addRow(QStringLiteral("درمان"), vParties[0]);
+    partiesForm->addRow(QStringLiteral("بيکاري"), vParties[1]);
+    partiesForm->addRow(QStringLiteral("غرامت"), vParties[2]);
+    master->addRow(partiesBox);
 
     // The rates of a state, posted by their own button while the table is browsed.
     auto *rates = new QGroupBox(QStringLiteral("نرخ حق بيمه"), this);
@@ -196,7 +217,8 @@ void TForm_Fee_InsuranceTable::pSetInsurance(int code)
     vNameInsurance = kind.title;
     Label_NameInsurance->setText(vNameInsurance);
     ADO_InsuranceTable->setSql(
-        QStringLiteral("SELECT Year, PriceInsurance, MinFee, ChildQtyLimit, YearCoef FROM"
+        QStringLiteral("SELECT Year, PriceInsurance, MinFee, ChildQtyLimit, YearCoef, FormalCompanyTreatment,"
+                       " FormalCompanyIdle, FormalCompanyFine FROM"
                        " Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ?"
                        " ORDER BY Year"),
         {Session.CompanyCode, vCodeInsurance});
@@ -339,8 +361,10 @@ bool TForm_Fee_InsuranceTable::fPayslipsOfYear() const
 
 bool TForm_Fee_InsuranceTable::fInUse()
 {
-    if (!fPayslipsOfYear()) return false;
-    pMsgError(QStringLiteral(" در سال ") + QString::number(vYear) + QStringLiteral(" حقوق حساب شده است."));
+    const QString use = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_InsuranceTableUse(?, ?, ?)"),
+                                  {Session.CompanyCode, vCodeInsurance, vYear});
+    if (use.isEmpty()) return false;
+    pMsgError(use);
     return true;
 }
 
@@ -352,17 +376,22 @@ void TForm_Fee_InsuranceTable::pSave()
         fNumberText(MyEdit_MinFee),
         MyEdit_ChildQtyLimit->text().trimmed().toInt(),
         MyEdit_YearCoef->text().trimmed().isEmpty() ? QStringLiteral("0") : fNumberText(MyEdit_YearCoef),
+        vParties[0]->currentData(),
+        vParties[1]->currentData(),
+        vParties[2]->currentData(),
         Session.CompanyCode,
         vCodeInsurance};
     if (vNew)
         pExecSQL(
             QStringLiteral("INSERT INTO Tbl_Fee_InsuranceTable (Year, PriceInsurance, MinFee, ChildQtyLimit,"
-                           " YearCoef, Company, CodeInsurance) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           " YearCoef, FormalCompanyTreatment, FormalCompanyIdle, FormalCompanyFine, Company,"
+                           " CodeInsurance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             values);
     else
         pExecSQL(QStringLiteral(
                      "UPDATE Tbl_Fee_InsuranceTable SET Year = ?, PriceInsurance = ?, MinFee = ?,"
-                     " ChildQtyLimit = ?, YearCoef = ? WHERE Company = ? AND CodeInsurance = ? AND Year = ?"),
+                     " ChildQtyLimit = ?, YearCoef = ?, FormalCompanyTreatment = ?, FormalCompanyIdle = ?,"
+                     " FormalCompanyFine = ? WHERE Company = ? AND CodeInsurance = ? AND Year = ?"),
                  values + QVariantList{vYear});
     vYear = values.first().toInt();
 }

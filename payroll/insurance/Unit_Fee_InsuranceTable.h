@@ -40,6 +40,7 @@ public:
     TMyEdit *MyEdit_YearCoef;
     QComboBox *DBLookupComboBox_Code;
     QList<TMyEdit *> vRates; // in the order of fRateColumns()
+    QList<QComboBox *> vParties; // treatment, unemployment, compensation
     QCheckBox *CheckBox_NoDisket;
     QPushButton *Button_PostRates;
     QLabel *Label_Totals;

@@ -4,6 +4,7 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
@@ -11,6 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "insurance/Unit_Fee_DefineInsurance.h"
+#include "items/Unit_Fee_DefineBehoofFormul.h"
 #include "items/Unit_Fee_Items.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -81,10 +83,35 @@ TForm_Fee_ItemsInsurance::TForm_Fee_ItemsInsurance(QWidget *parent) : TFormBase(
     const QList<QAction *> prints = fListPrintActions(
         this, [] { return QStringLiteral("Rep_Fee_ItemsInsurance"); }, ADO_ItemsInsurance);
     AclPrinting = prints.value(0);
+    // The items themselves are codings: listed, retitled and removed in the coding window, then read again.
+    AclDefineInsuranceItems =
+        fAddAction("AclDefineInsuranceItems", QStringLiteral("تعريف آيتمهاي ديسکت بيمه"), [this] {
+            if (vListItems == 0) return;
+            Registry::fCallHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm"), {vListItems, -1, false});
+            pSetInsurance(vCodeInsurance);
+        });
+    // The expression of the item shown, composed in the payroll formula window.
+    AclFormul = fAddAction(
+        "AclFormul", QStringLiteral("فرمول محاسباتي"),
+        [this] {
+            if (ADO_ItemsInsurance->isEmpty()) return;
+            FormulaTarget target;
+            target.kind = FormulaTarget::InsuranceItem;
+            target.insurance = vCodeInsurance;
+            target.itemType = fItemType();
+            target.codeItem = ADO_ItemsInsurance->value(QStringLiteral("CodeItem")).toInt();
+            TForm_Fee_DefineBehoofFormul::ShowForm(
+                target, this, QStringLiteral("تعریف عبارت محاسباتی برای بیمه ") + vNameInsurance);
+            pReOpenDataSet(*ADO_ItemsInsurance, QStringLiteral("Priority"));
+            AclSearchExecute();
+        },
+        QKeySequence(Qt::CTRL | Qt::Key_1));
+    AclDefineInsuranceItems->setIconText(QStringLiteral("آيتمهاي ديسکت بيمه"));
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     toolBar->addActions(prints);
+    toolBar->addActions({AclFormul, AclDefineInsuranceItems});
     toolBar->addAction(AclExit);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *layout = new QVBoxLayout(this);
@@ -127,6 +154,7 @@ void TForm_Fee_ItemsInsurance::pSetInsurance(int code)
     vCodeInsurance = kind.code;
     vNameInsurance = kind.title;
     const int list = kind.listItems;
+    vListItems = list;
     setWindowTitle(QStringLiteral("معرفی آیتمهای ") + vNameInsurance);
     DBLookupComboBox_Item->clear();
     QSqlQuery items =

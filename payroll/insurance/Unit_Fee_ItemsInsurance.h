@@ -9,6 +9,7 @@
 #include "forms/FormBase.h"
 
 class DataSet;
+class QAction;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -35,6 +36,9 @@ public:
     int vCodeInsurance = 0;
     QString vNameInsurance;
     int vCodeItem = 0;
+    int vListItems = 0; // the coding type of the file's items, shared by every kind
+    QAction *AclFormul;
+    QAction *AclDefineInsuranceItems;
 
     int fItemType() const;
     // The expression's tokens, one a line, from its typed text.

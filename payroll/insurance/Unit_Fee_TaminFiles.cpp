@@ -124,6 +124,8 @@ struct Field
     const char *name;
     Kind kind;
     int width;
+    const char *caption;    // in the files window's grid; none for a field it does not show
+    bool converted = false; // Persian text through WinToDos
 };
 
 int fWidth(const Field &f)
@@ -142,27 +144,64 @@ int fWidth(const Field &f)
 }
 
 const QList<Field> WorkshopFields{
-    {"DSK_ID", Kind::Text, 10},   {"DSK_NAME", Kind::Text, 30},   {"DSK_FARM", Kind::Text, 30},
-    {"DSK_ADRS", Kind::Text, 40}, {"DSK_KIND", Kind::Short, 0},   {"DSK_YY", Kind::Short, 0},
-    {"DSK_MM", Kind::Short, 0},   {"DSK_LISTNO", Kind::Text, 12}, {"DSK_DISC", Kind::Text, 30},
-    {"DSK_NUM", Kind::Long, 0},   {"DSK_TDD", Kind::Long, 0},     {"DSK_TROOZ", Kind::Real, 0},
-    {"DSK_TMAH", Kind::Real, 0},  {"DSK_TMAZ", Kind::Real, 0},    {"DSK_TMASH", Kind::Real, 0},
-    {"DSK_TBIME", Kind::Real, 0}, {"DSK_TKOSO", Kind::Long, 0},   {"DSK_BIC", Kind::Long, 0},
-    {"DSK_RATE", Kind::Long, 0},  {"DSK_PRATE", Kind::Short, 0},  {"DSK_BIMH", Kind::Text, 12},
-    {"MON_PYM", Kind::Text, 3},   {"DSK_TTOTL", Kind::Real, 0},   {"DSK_INC", Kind::Real, 0},
-    {"DSK_SPOUSE", Kind::Real, 0}};
+    {"DSK_ID", Kind::Text, 10, "شماره کارگاه"},
+    {"DSK_NAME", Kind::Text, 30, "نام کارگاه", true},
+    {"DSK_FARM", Kind::Text, 30, "نام کارفرما", true},
+    {"DSK_ADRS", Kind::Text, 40, "نشاني کارگاه", true},
+    {"DSK_KIND", Kind::Short, 0, "نوع ليست"},
+    {"DSK_YY", Kind::Short, 0, "سال"},
+    {"DSK_MM", Kind::Short, 0, "ماه"},
+    {"DSK_LISTNO", Kind::Text, 12, "شماره ليست"},
+    {"DSK_DISC", Kind::Text, 30, "شرح ليست", true},
+    {"DSK_NUM", Kind::Long, 0, "تعداد نفرات ليست"},
+    {"DSK_TDD", Kind::Long, 0, "جمع روزهاي کارکرد "},
+    {"DSK_TROOZ", Kind::Real, 0, "جمع دستمزد روزانه"},
+    {"DSK_TMAH", Kind::Real, 0, "جمع دستمزد ماهانه"},
+    {"DSK_TMAZ", Kind::Real, 0, "جمع مزاياي ماهانه مشمول کسر حق بيمه"},
+    {"DSK_TMASH", Kind::Real, 0, "جمع کل دستمزد و مزاياي ماهانه مشمول کسر حق بيمه"},
+    {"DSK_TBIME", Kind::Real, 0, "جمع حق بيمه سهم بيمه شده"},
+    {"DSK_TKOSO", Kind::Long, 0, "جمع حق بيمه سهم کارفرما"},
+    {"DSK_BIC", Kind::Long, 0, "جمع بيمه بيکاري"},
+    {"DSK_RATE", Kind::Long, 0, "نرخ حق بيمه"},
+    {"DSK_PRATE", Kind::Short, 0, "نرخ پورسانتاژ"},
+    {"DSK_BIMH", Kind::Text, 12, "حق بيمه مشاغل"},
+    {"MON_PYM", Kind::Text, 3, "رديف پيمان"},
+    {"DSK_TTOTL", Kind::Real, 0, "جمع کل دستمزد و مزاياي ماهانه مشمول و غير مشمول کسر حق بيمه"},
+    {"DSK_INC", Kind::Real, 0, nullptr},
+    {"DSK_SPOUSE", Kind::Real, 0, nullptr},
+};
 
 const QList<Field> PersonFields{
-    {"DSW_ID", Kind::Text, 10},     {"DSW_YY", Kind::Short, 0},     {"DSW_MM", Kind::Short, 0},
-    {"DSW_LISTNO", Kind::Text, 12}, {"DSW_ID1", Kind::Text, 8},     {"DSW_FNAME", Kind::Text, 100},
-    {"DSW_LNAME", Kind::Text, 100}, {"DSW_DNAME", Kind::Text, 20},  {"DSW_IDNO", Kind::Text, 20},
-    {"DSW_IDPLC", Kind::Text, 30},  {"DSW_IDATE", Kind::Text, 8},   {"DSW_BDATE", Kind::Text, 8},
-    {"DSW_SEX", Kind::Text, 3},     {"DSW_NAT", Kind::Text, 10},    {"DSW_OCP", Kind::Text, 50},
-    {"DSW_SDATE", Kind::Text, 8},   {"DSW_EDATE", Kind::Text, 8},   {"DSW_DD", Kind::Short, 0},
-    {"DSW_ROOZ", Kind::Long, 0},    {"DSW_MAH", Kind::Long, 0},     {"DSW_MAZ", Kind::Long, 0},
-    {"DSW_MASH", Kind::Long, 0},    {"DSW_BIME", Kind::Long, 0},    {"DSW_PRATE", Kind::Short, 0},
-    {"DSW_JOB", Kind::Text, 6},     {"PER_NATCOD", Kind::Text, 10}, {"DSW_TOTL", Kind::Real, 0},
-    {"DSW_INC", Kind::Real, 0},     {"DSW_SPOUSE", Kind::Real, 0}};
+    {"DSW_ID", Kind::Text, 10, "شماره کارگاه"},
+    {"DSW_YY", Kind::Short, 0, "سال"},
+    {"DSW_MM", Kind::Short, 0, "ماه"},
+    {"DSW_LISTNO", Kind::Text, 12, "شماره ليست"},
+    {"DSW_ID1", Kind::Text, 8, "شماره بيمه شده"},
+    {"DSW_FNAME", Kind::Text, 100, "نام بيمه شده", true},
+    {"DSW_LNAME", Kind::Text, 100, "نام خانوادگي", true},
+    {"DSW_DNAME", Kind::Text, 20, "نام پدر", true},
+    {"DSW_IDNO", Kind::Text, 20, "شماره شناسنامه"},
+    {"DSW_IDPLC", Kind::Text, 30, "محل صدور شناسنامه"},
+    {"DSW_IDATE", Kind::Text, 8, "تاريخ صدور شناسنامه"},
+    {"DSW_BDATE", Kind::Text, 8, "تاريخ تولد"},
+    {"DSW_SEX", Kind::Text, 3, "جنسيت", true},
+    {"DSW_NAT", Kind::Text, 10, "مليت"},
+    {"DSW_OCP", Kind::Text, 50, "شغل", true},
+    {"DSW_SDATE", Kind::Text, 8, "تاريخ شروع بکار"},
+    {"DSW_EDATE", Kind::Text, 8, "تاريخ ترک کار"},
+    {"DSW_DD", Kind::Short, 0, "تعداد روزهاي کارکرد"},
+    {"DSW_ROOZ", Kind::Long, 0, "دستمزد روزانه"},
+    {"DSW_MAH", Kind::Long, 0, "دستمزد ماهانه"},
+    {"DSW_MAZ", Kind::Long, 0, "مزاياي ماهانه مشمول کسر حق بيمه"},
+    {"DSW_MASH", Kind::Long, 0, "جمع دستمزد و مزاياي ماهانه مشمول کسر حق بيمه"},
+    {"DSW_BIME", Kind::Long, 0, "حق بيمه سهم بيمه شده"},
+    {"DSW_PRATE", Kind::Short, 0, "نرخ پورسانتاژ"},
+    {"DSW_JOB", Kind::Text, 6, "کد شغل"},
+    {"PER_NATCOD", Kind::Text, 10, "کد ملي"},
+    {"DSW_TOTL", Kind::Real, 0, "جمع دستمزد و مزاياي ماهانه مشمول و غير مشمول"},
+    {"DSW_INC", Kind::Real, 0, nullptr},
+    {"DSW_SPOUSE", Kind::Real, 0, nullptr},
+};
 
 // A value of a field: the bytes of a text, or a whole number (reals here always hold whole numbers).
 struct Value
@@ -283,6 +322,20 @@ QByteArray fToWindows1256(const QString &text)
     return out;
 }
 
+namespace {
+// Windows-1256 read back, its yeh as the Persian one.
+QString fFromWindows1256(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto c = static_cast<unsigned char>(b);
+        out += c == 0xED ? QChar(0x06CC) : c < 0x80 ? QChar(c) : QChar(Cp1256High[c - 0x80]);
+    }
+    return out;
+}
+} // namespace
+
 QByteArray WinToDos(const QString &text)
 {
     const QByteArray in = fToWindows1256(text);
@@ -309,6 +362,67 @@ QByteArray WinToDos(const QString &text)
     }
     std::reverse(out.begin(), out.end());
     return out;
+}
+
+QString DosToWin(const QByteArray &bytes)
+{
+    static const QHash<unsigned char, unsigned char> letters = [] {
+        QHash<unsigned char, unsigned char> map;
+        for (auto it = fLetters().cbegin(); it != fLetters().cend(); ++it) {
+            // Keheh before kaf: both share their codes, and Persian text means keheh.
+            if (it.key() == 0xDF) continue;
+            for (unsigned char code : {it.value().alone, it.value().joining})
+                if (code) map.insert(code, it.key());
+        }
+        for (unsigned char c : {0xC7, 0xDA, 0xDB, 0xE5, 0xED}) {
+            map.insert(static_cast<unsigned char>(fJoinedAfter(c)), c);
+            map.insert(static_cast<unsigned char>(fJoinedMedial(c)), c);
+        }
+        for (int c = 0; c < 256; ++c)
+            if (const int constant = fConstant(static_cast<unsigned char>(c)); constant >= 0)
+                map.insert(static_cast<unsigned char>(constant), static_cast<unsigned char>(c));
+        return map;
+    }();
+    QByteArray text;
+    text.reserve(bytes.size());
+    for (auto it = bytes.crbegin(); it != bytes.crend(); ++it) {
+        const auto code = static_cast<unsigned char>(*it);
+        text += char(letters.value(code, code < 0x80 && code != 0 ? code : '?'));
+    }
+    return fFromWindows1256(text);
+}
+
+FileContents fReadFile(const QString &path, bool persons)
+{
+    const QList<Field> &fields = persons ? PersonFields : WorkshopFields;
+    FileContents contents;
+    for (const Field &f : fields)
+        if (f.caption) contents.captions << QString::fromUtf8(f.caption);
+    const DBFHandle handle = DBFOpen(QFile::encodeName(path).constData(), "rb");
+    if (!handle) return contents;
+    // Records are read whole and cut by the fields' widths, so that a 0 byte in a text keeps its place.
+    if (DBFGetFieldCount(handle) == fields.size()) {
+        for (int r = 0; r < DBFGetRecordCount(handle); ++r) {
+            const char *record = DBFReadTuple(handle, r);
+            if (!record) break;
+            QStringList row;
+            int offset = 1;
+            for (const Field &f : fields) {
+                const QByteArray bytes(record + offset, fWidth(f));
+                offset += fWidth(f);
+                if (!f.caption) continue;
+                if (f.kind != Kind::Text)
+                    row << QString::fromLatin1(bytes.trimmed());
+                else if (f.converted)
+                    row << DosToWin(bytes.trimmed());
+                else
+                    row << fFromWindows1256(bytes.trimmed());
+            }
+            contents.rows << row;
+        }
+    }
+    DBFClose(handle);
+    return contents;
 }
 
 QStringList fRowColumns()

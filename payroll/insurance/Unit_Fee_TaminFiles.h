@@ -20,6 +20,10 @@ QByteArray fToWindows1256(const QString &text);
 // digits 128 to 137, and the whole reversed. A character the table does not hold (a Latin letter) is 0.
 QByteArray WinToDos(const QString &text);
 
+// Text the files keep read back for reading: the order reversed again and each code's letter (whatever its
+// form) in Windows-1256, then Unicode; a code of no letter (0, a Latin letter written) shows as "?".
+QString DosToWin(const QByteArray &bytes);
+
 // A list amount in ten-thousandths from its stored text (0 when it is not a number), and that amount
 // rounded to a whole number with halves to the even one.
 qint64 fScaled(const QVariant &value);
@@ -47,5 +51,14 @@ QStringList fRowColumns();
 // reason, and no file is left behind.
 QString fWriteFiles(const Listing &listing, const QList<QVariantMap> &rows, const QString &personsPath,
                     const QString &workshopPath);
+
+// A written file read back for the files window: the captions of the fields it shows, in order, and each
+// record's values (converted text through DosToWin). No rows when the file cannot be read as written.
+struct FileContents
+{
+    QStringList captions;
+    QList<QStringList> rows;
+};
+FileContents fReadFile(const QString &path, bool persons);
 
 } // namespace TaminFiles

@@ -1,6 +1,5 @@
 #include "insurance/Unit_Fee_TaminInsFile.h"
 
-#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -17,11 +16,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,17 +61,19 @@ TForm_Fee_TaminInsFile::TForm_Fee_TaminInsFile(QWidget *parent) : QDialog(parent
     connect(AclExit, &QAction::triggered, this, &QDialog::reject);
 
     ADO_Rows = new DataSet(this);
-    MyDBGrid_Rows = fListGrid(
-        ADO_Rows,
-        {{QStringLiteral("InsuranceNumber"), QStringLiteral("شماره بيمه شده")},
-         {QStringLiteral("FirstName"), QStringLiteral("نام بيمه شده")},
-         {QStringLiteral("LastName"), QStringLiteral("نام خانوادگي")},
-         {QStringLiteral("P100"), QStringLiteral("تعداد روزهاي کارکرد")},
-         {QStringLiteral("P103"), QStringLiteral("دستمزد روزانه")},
-         {QStringLiteral("DSW_MASH_with"), QStringLiteral("جمع دستمزد و مزاياي ماهانه مشمول کسر حق بيمه")},
-         {QStringLiteral("P116"), QStringLiteral("حق بيمه سهم بيمه شده")}},
-        this);
-    MyDBGrid_Rows->setObjectName(QStringLiteral("MyDBGrid_Rows"));
+    // The written files as they read back, each field under its caption.
+    const auto fileGrid = [this](const char *name, bool persons) {
+        auto *grid = new QTableWidget(this);
+        grid->setObjectName(QLatin1String(name));
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        const QStringList captions = TaminFiles::fReadFile(QString(), persons).captions;
+        grid->setColumnCount(captions.size());
+        grid->setHorizontalHeaderLabels(captions);
+        return grid;
+    };
+    Grid_Persons = fileGrid("Grid_Persons", true);
+    Grid_Workshop = fileGrid("Grid_Workshop", false);
     Label_Status = new QLabel(this);
     Label_Status->setObjectName(QStringLiteral("Label_Status"));
 
@@ -92,8 +95,13 @@ TForm_Fee_TaminInsFile::TForm_Fee_TaminInsFile(QWidget *parent) : QDialog(parent
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(fields);
-    layout->addWidget(new QLabel(QStringLiteral("محتواي فايل بيمه شدگان (DSKWOR00.dbf)"), this));
-    layout->addWidget(MyDBGrid_Rows, 1);
+    const auto panel = [this](const QString &caption, QTableWidget *grid) {
+        auto *box = new QGroupBox(caption, this);
+        (new QVBoxLayout(box))->addWidget(grid);
+        return box;
+    };
+    layout->addWidget(panel(QStringLiteral("محتواي فايل بيمه شدگان (DSKWOR00.dbf)"), Grid_Persons), 3);
+    layout->addWidget(panel(QStringLiteral("محتواي فايل مشخصات کارگاه (DSKKAR00.dbf)"), Grid_Workshop), 1);
     layout->addWidget(Label_Status);
     resize(820, 460);
 }
@@ -122,6 +130,16 @@ void TForm_Fee_TaminInsFile::pSetList(int reportNumber, const QString &listNo, c
     Label_Status->setText(QStringLiteral("تعداد نفرات ليست: %1").arg(ADO_Rows->recordCount()));
 }
 
+void TForm_Fee_TaminInsFile::pShowFile(QTableWidget *grid, const QString &path, bool persons)
+{
+    const TaminFiles::FileContents contents = TaminFiles::fReadFile(path, persons);
+    grid->setRowCount(0);
+    grid->setRowCount(contents.rows.size());
+    for (int r = 0; r < contents.rows.size(); ++r)
+        for (int c = 0; c < contents.rows[r].size(); ++c)
+            grid->setItem(r, c, new QTableWidgetItem(contents.rows[r][c]));
+}
+
 void TForm_Fee_TaminInsFile::pChoose(bool persons)
 {
     const QString name = persons ? QStringLiteral("DSKWOR01.dbf") : QStringLiteral("DSKKAR01.dbf");
@@ -134,6 +152,9 @@ void TForm_Fee_TaminInsFile::pChoose(bool persons)
     QLineEdit *mine = persons ? Edit_PersonelPath : Edit_WorkPlacePath;
     QLineEdit *theirs = persons ? Edit_WorkPlacePath : Edit_PersonelPath;
     mine->setText(path);
+    // Another path: what the grids showed is no longer the files'.
+    Grid_Persons->setRowCount(0);
+    Grid_Workshop->setRowCount(0);
     if (theirs->text().isEmpty()) theirs->setText(QFileInfo(path).absoluteDir().filePath(other));
 }
 
@@ -193,6 +214,8 @@ bool TForm_Fee_TaminInsFile::AclCreateFloppyExecute()
         return false;
     }
     Edit_PersonelPath->setToolTip(QString::number(ADO_Rows->recordCount()));
+    pShowFile(Grid_Persons, Edit_PersonelPath->text(), true);
+    pShowFile(Grid_Workshop, Edit_WorkPlacePath->text(), false);
     pMsgInfo(QStringLiteral("عملیات ایجاد فایل بیمه تامین اجتماعی با موفقیت انجام شد ."));
     return true;
 }

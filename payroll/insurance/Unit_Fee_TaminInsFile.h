@@ -11,7 +11,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class TMyDBGrid;
+class QTableWidget;
 
 class TForm_Fee_TaminInsFile : public QDialog
 {
@@ -32,7 +32,8 @@ public:
     QAction *AclCreateFloppy;
     QAction *AclExit;
     DataSet *ADO_Rows;
-    TMyDBGrid *MyDBGrid_Rows;
+    QTableWidget *Grid_Persons;  // the insured-persons file as written
+    QTableWidget *Grid_Workshop; // the workshop file as written
     QLabel *Label_Status;
     int vReportNumber = 0;
     QString vListNo = QStringLiteral("01");
@@ -44,4 +45,5 @@ public:
 
 private:
     void pChoose(bool persons);
+    void pShowFile(QTableWidget *grid, const QString &path, bool persons);
 };

@@ -21,6 +21,7 @@
 namespace {
 constexpr int FormulaRight = 656;
 constexpr int FundRight = 14120; // a savings fund's change
+constexpr int InsuranceItemRight = 14052; // an insurance file item's change
 
 // The copy buffer every formula window shares while the program runs.
 struct CopyBuffer
@@ -247,6 +248,7 @@ void TForm_Fee_DefineBehoofFormul::pReadOperands()
     };
     try {
         const bool ofForm = Target.kind == FormulaTarget::FormItem;
+        const bool anyItem = Target.kind == FormulaTarget::InsuranceItem;
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT b.FarsiBehoof, CASE b.AgentTypeIndex WHEN 0 THEN 'مزايا' WHEN 1 THEN "
@@ -255,16 +257,17 @@ void TForm_Fee_DefineBehoofFormul::pReadOperands()
                 "(b.BehoofCode <> ? OR b.BehoofCode = 101)"
                 " AND (CASE WHEN ? THEN EXISTS (SELECT 1 FROM Main.Tbl_FormItems i WHERE "
                 "i.Company = b.Company"
-                " AND i.RefForm = ? AND i.RefBehoof = b.BehoofCode)"
+                " AND i.RefForm = ? AND i.RefBehoof = b.BehoofCode) WHEN ? THEN true"
                 " ELSE EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = b.Company "
                 "AND d.BehoofCode ="
                 " b.BehoofCode AND d.ON_OFF = 1 AND d.EmployeeCode = ? AND (d.CodeInsurance = ? OR ?)) "
                 "END) ORDER BY b.BehoofCode"),
-            {Session.CompanyCode, Target.behoof, ofForm, Target.refForm, Target.employee, Target.insurance,
-             Target.kind == FormulaTarget::FundShare});
+            {Session.CompanyCode, Target.behoof, ofForm, Target.refForm, anyItem, Target.employee,
+             Target.insurance, Target.kind == FormulaTarget::FundShare});
         while (q.next())
             addRow(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
-        if (!ofForm)
+        // The insurance file's expressions are read by the server over payslip items alone.
+        if (!ofForm && !anyItem)
             for (const auto &[param, label] : SystemOperands)
                 addRow(QString::fromUtf8(label), QString::fromUtf8(label), QString::fromLatin1(param));
     } catch (const SqlError &e) {
@@ -286,6 +289,19 @@ void TForm_Fee_DefineBehoofFormul::pLoad()
                                " AND EmployeeCode = ? AND IndexStatus = ? ORDER BY FromDate DESC LIMIT 1"),
                 {Session.CompanyCode, Target.fund, Target.employee, Target.side});
             if (q.next()) list = q.value(0).toString(), des = q.value(1).toString();
+        } else if (Target.kind == FormulaTarget::InsuranceItem) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
+                    " Tbl_Fee_ItemsInsurance WHERE Company = ? AND CodeInsurance = ? AND ItemType = ?"
+                    " AND CodeItem = ?"),
+                {Session.CompanyCode, Target.insurance, Target.itemType, Target.codeItem});
+            if (q.next()) list = q.value(0).toString(), des = q.value(1).toString();
+            // The server keeps the tokens trimmed; the window's operators stand between blanks.
+            QStringList tokens = fLines(list);
+            for (QString &token : tokens)
+                if (token.size() == 1 && QStringLiteral("+-*/").contains(token)) token = u' ' + token + u' ';
+            list = tokens.join(u'\n');
         } else if (Target.kind == FormulaTarget::FormItem) {
             QSqlQuery q =
                 fOpenQuery(QStringLiteral("SELECT coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
@@ -424,8 +440,10 @@ bool TForm_Fee_DefineBehoofFormul::AclOkExecute()
         MyEdit_FormulDate->setFocus();
         return false;
     }
-    if (fAccessDenied(QStringLiteral("ويرايش"),
-                      Target.kind == FormulaTarget::FundShare ? FundRight : FormulaRight))
+    if (fAccessDenied(QStringLiteral("ويرايش"), Target.kind == FormulaTarget::FundShare ? FundRight
+                                                : Target.kind == FormulaTarget::InsuranceItem
+                                                    ? InsuranceItemRight
+                                                    : FormulaRight))
         return false;
     if (!AclTestFormulExecute(true)) return false;
     const QStringList tokens = fTokens();
@@ -435,6 +453,16 @@ bool TForm_Fee_DefineBehoofFormul::AclOkExecute()
         if (Target.kind == FormulaTarget::FundShare) {
             pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(?, ?, ?, ?, ?, ?, ?)"),
                      {Session.CompanyCode, Target.fund, Target.employee, Target.side, list, des, merge});
+        } else if (Target.kind == FormulaTarget::InsuranceItem) {
+            // An empty expression clears all three; the server checks the tokens.
+            const QVariant none(QMetaType(QMetaType::QString));
+            const bool empty = tokens.isEmpty();
+            pExecSQL(
+                QStringLiteral("UPDATE Tbl_Fee_ItemsInsurance SET FormulList = ?, FormulDesList = ?,"
+                               " FormulMerge = ? WHERE Company = ? AND CodeInsurance = ? AND ItemType = ?"
+                               " AND CodeItem = ?"),
+                {empty ? none : QVariant(list), empty ? none : QVariant(des), empty ? none : QVariant(merge),
+                 Session.CompanyCode, Target.insurance, Target.itemType, Target.codeItem});
         } else if (Target.kind == FormulaTarget::FormItem) {
             pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(?, ?, ?, ?, ?)"),
                      {Session.CompanyCode, Target.formItem, list, des, merge});

@@ -22,7 +22,8 @@ struct FormulaTarget
     {
         ItemSettings, // dated rows of Tbl_Fee_BehoofDetail of an item, employment type and insurance
         FormItem,     // one computed item of a personnel form (Main.Tbl_FormItems)
-        FundShare     // a savings fund's share of an employment type (Tbl_Fee_DetailDepository)
+        FundShare,    // a savings fund's share of an employment type (Tbl_Fee_DetailDepository)
+        InsuranceItem // an item of a kind's insurance file (Tbl_Fee_ItemsInsurance), over salary items alone
     };
     Kind kind = ItemSettings;
     int behoof = 0;
@@ -33,6 +34,8 @@ struct FormulaTarget
     int refForm = 0;
     int fund = 0; // the savings fund, with employee the employment type
     int side = 0; // 1 the employee's share, 2 the employer's
+    int itemType = 0; // with insurance and codeItem: the file item's contribution kind
+    int codeItem = 0;
 };
 
 class TForm_Fee_DefineBehoofFormul : public QDialog

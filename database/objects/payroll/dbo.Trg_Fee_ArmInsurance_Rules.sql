@@ -1,4 +1,4 @@
--- A branch keeps its code and kind, names a city and a company account of its company, and is not deleted
+-- A branch keeps its code and kind, names a city and a company detail account of its company, and is not deleted
 -- while a decree or a list names it; its name is stored trimmed: for every writer.
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_ArmInsurance_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -18,7 +18,11 @@ BEGIN
     END IF;
     NEW.NameArm := btrim(NEW.NameArm);
     NEW.NoArm := nullif(btrim(NEW.NoArm), '');
-    PERFORM dbo.Fun_Fee_RequireCityAccount(NEW.Company, NEW.CityCode, NEW.Acc_RNCompany);
+    -- The account is a company detail account; a link made before that was held (to a person's account)
+    -- stays until the branch's account is chosen again, so that the branch itself stays editable.
+    PERFORM dbo.Fun_Fee_RequireCityAccount(NEW.Company, NEW.CityCode,
+                                           CASE WHEN TG_OP = 'INSERT' OR NEW.Acc_RNCompany IS DISTINCT FROM
+                                                     OLD.Acc_RNCompany THEN NEW.Acc_RNCompany END);
     RETURN NEW;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Fee_ArmInsurance_Rules() FROM PUBLIC;

@@ -19,12 +19,8 @@ BEGIN
     NEW.FileNO := btrim(NEW.FileNO);
     NEW.BranchNo := coalesce(nullif(btrim(NEW.BranchNo), ''), '01');
     NEW.AddressArm := btrim(NEW.AddressArm);
-    PERFORM dbo.Fun_Fee_RequireCityAccount(NEW.Company, NEW.CityCode, NULL);
     -- The office's account is a company detail account: the payroll voucher posts its tax line there.
-    IF NEW.Acc_RNCompany IS NOT NULL
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCompany WHERE Company = NEW.Company AND RecNo = NEW.Acc_RNCompany) THEN
-        RAISE EXCEPTION 'تفصیلی انتخاب شده معتبر نمی باشد' USING ERRCODE = 'foreign_key_violation';
-    END IF;
+    PERFORM dbo.Fun_Fee_RequireCityAccount(NEW.Company, NEW.CityCode, NEW.Acc_RNCompany);
     RETURN NEW;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Fee_DefineArmTax_Rules() FROM PUBLIC;

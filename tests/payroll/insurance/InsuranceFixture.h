@@ -7,7 +7,8 @@
 // coding 601 "حقوق". Month 1403/01 (31 days) has main payslips of persons 201 (kind 1, 31 days, daily wage
 // 1,000,000), 202 (kind 1, started on day 10, 30 days on the payslip), 203 (kind 1, state 502), 204 (kind
 // 3), 205 (kind 1 under the contract row "1');DROP TABLE x;--"), 206 (kind 1, daily wage 2,000,000, above
-// the ceiling) and 207 (kind 2). Company 2 has kind 1 of its own.
+// the ceiling) and 207 (kind 2). Company 2 has kind 1 of its own. The company detail accounts 301 (active)
+// and 302 (inactive) are company 1's, 303 company 2's.
 
 #include "UserRoles.h"
 
@@ -24,7 +25,11 @@ inline const char *Clear =
     "DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM Tbl_Fee_DefineInsurance;"
     "DELETE FROM Main.Tbl_Codings WHERE ID BETWEEN 500 AND 699;"
     "DELETE FROM Tbl_Main_Geography WHERE Child BETWEEN 10 AND 12;"
-    "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 201 AND 207;";
+    "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 201 AND 207;"
+    "DELETE FROM Tbl_Acc_DefineCompany WHERE RecNo BETWEEN 301 AND 303;"
+    "DELETE FROM Main.Tbl_FormsData; DELETE FROM Main.Tbl_DefineTables;"
+    "DELETE FROM Rpt.Tbl_CatalogTables WHERE RecNo = 9101;"
+    "UPDATE Main.Tbl_SystemManager SET FeeInsuranceCode = NULL;";
 
 inline const char *Seed =
     "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '021', 'تهران'),"
@@ -35,6 +40,9 @@ inline const char *Seed =
     " (502, 1, 9001, 2, 'معاف'), (601, 1, 9002, 1, 'حقوق'), (602, 1, 9002, 2, 'مزایا');\n"
     "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, Active)\n"
     " SELECT 1, r, r::text, 'علی', 'رضایی' || r, 1 FROM generate_series(201, 207) r;\n"
+    "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany, Active) VALUES"
+    " (1, 301, '301', 'سازمان تامین اجتماعی', 1), (1, 302, '302', 'بیمه قدیم', 0), (2, 303, '303', 'دیگری', "
+    "1);\n"
     "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, WorkStart, ActivePersonel, "
     "IndexSex,"
     "   NationalCode, Certificate, BirthDate)\n"

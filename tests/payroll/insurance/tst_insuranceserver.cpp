@@ -139,6 +139,43 @@ private Q_SLOTS:
             << Viewer
             << "INSERT INTO Tbl_Fee_DefinePromiseNO (Company, CodeArm, PromiseNO) VALUES (1, 1, '88')"
             << "right 631";
+        QTest::newRow("a branch's account a person's")
+            << Officer
+            << "UPDATE Tbl_Fee_DefineArmInsurance SET Acc_RNCompany = 201 WHERE Company = 1 AND CodeArm = 1"
+            << "تفصیلی انتخاب شده معتبر نمی باشد";
+        QTest::newRow("a branch's account another company's")
+            << Officer
+            << "UPDATE Tbl_Fee_DefineArmInsurance SET Acc_RNCompany = 303 WHERE Company = 1 AND CodeArm = 1"
+            << "تفصیلی انتخاب شده معتبر نمی باشد";
+        QTest::newRow("a branch linked to a person's account before, renamed")
+            << Officer
+            << "ALTER TABLE Tbl_Fee_DefineArmInsurance DISABLE TRIGGER Trg_Fee_ArmInsurance_Rules;"
+               "UPDATE Tbl_Fee_DefineArmInsurance SET Acc_RNCompany = 201 WHERE CodeArm = 1;"
+               "ALTER TABLE Tbl_Fee_DefineArmInsurance ENABLE TRIGGER Trg_Fee_ArmInsurance_Rules;|"
+               "UPDATE Tbl_Fee_DefineArmInsurance SET NameArm = 'مرکز' WHERE Company = 1 AND CodeArm = 1"
+            << "";
+        QTest::newRow("a branch's account a company")
+            << Officer
+            << "UPDATE Tbl_Fee_DefineArmInsurance SET Acc_RNCompany = 301 WHERE Company = 1 AND CodeArm = 1"
+            << "";
+        QTest::newRow("a table's counterparty a person")
+            << Officer
+            << "UPDATE Tbl_Fee_InsuranceTable SET FormalCompanyIdle = 201 WHERE Company = 1 AND "
+               "CodeInsurance = 3"
+            << "تفصیلی انتخاب شده معتبر نمی باشد";
+        QTest::newRow("a table's counterparty another company's")
+            << Officer
+            << "INSERT INTO Tbl_Fee_InsuranceTable (Company, CodeInsurance, Year, MinFee, ChildQtyLimit, "
+               "FormalCompanyFine) VALUES (1, 3, 1405, 1, 1, 303)"
+            << "تفصیلی انتخاب شده معتبر نمی باشد";
+        QTest::newRow("a table's counterparties companies")
+            << Officer
+            << "UPDATE Tbl_Fee_InsuranceTable SET FormalCompanyTreatment = 301, FormalCompanyIdle = 302, "
+               "FormalCompanyFine = 301 WHERE Company = 1 AND CodeInsurance = 3"
+            << "";
+        QTest::newRow("another company's table asked of")
+            << Stranger << "SELECT dbo.Fun_Fee_InsuranceTableUse(1, 1, 1403)"
+            << "permission denied: company 1 is not the session's";
         QTest::newRow("a branch named by decrees deleted")
             << Officer << "DELETE FROM Tbl_Fee_DefineArmInsurance WHERE Company = 1 AND CodeArm = 1"
             << "این شعبه در احکام یا لیستهای بیمه استفاده شده است";
@@ -231,6 +268,11 @@ private Q_SLOTS:
         QFETCH(int, user);
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
+        // What stands before a "|" is the installation's setting of the stage.
+        if (sql.contains(u'|')) {
+            QVERIFY(fRun(sql.section(u'|', 0, 0)));
+            sql = sql.section(u'|', 1);
+        }
         const QString message = as(user, sql);
         if (refusal.isEmpty())
             QCOMPARE(message, QString());
@@ -261,6 +303,84 @@ private Q_SLOTS:
                                  "DELETE FROM Tbl_Fee_DefineArmInsurance WHERE Company = 1 AND CodeArm = 1")),
                  QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_DefinePromiseNO")), QStringLiteral("0"));
+    }
+
+    // A table in use neither changes nor goes, for any writer: score values under its year (of any kind:
+    // a score item finds them for every kind with a table of the year) or, once it has rates, an insured
+    // state held by a decree of the year. Each use on its own, next to one just short of it.
+    void tableInUse_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("refusal");
+        const QString score = QStringLiteral(
+            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, OwnerNameEN, TableNameEN) VALUES (9101, 'Fee', "
+            "'dbo.Tbl_Fee_InsuranceTable');"
+            "INSERT INTO Main.Tbl_DefineTables (ID, TblName, TblSystem, TblHeader1, TblHeader2, TblDetail1) "
+            "VALUES (1, 'سختی کار', 1, 9001, 9101, 9001);"
+            "INSERT INTO Main.Tbl_FormsData (Company, RefTable, H1, H2, D1, FormValue) VALUES (1, 1, '1', "
+            "'%1', "
+            "'1', 5);");
+        // Kind 2's payslip of 1403 goes, so that only the use tried is left.
+        const QString decree = QStringLiteral(
+            "DELETE FROM Tbl_Fee_MonthFeeItems WHERE PersonelCode = '207';"
+            "DELETE FROM Tbl_Fee_MonthFee WHERE PersonelCode = '207';"
+            "INSERT INTO Main.Tbl_SystemManager (Company, FeeInsuranceCode) VALUES (1, 9001) ON CONFLICT "
+            "(Company) DO UPDATE SET FeeInsuranceCode = 9001;"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 69, 'وضعیت بیمه', 0, 0, "
+            "7, "
+            "0, 9001);");
+        QTest::newRow("score values of the year")
+            << score.arg(1404) << "از این جدول بیمه در داده های جدول امتیازی استفاده شده است";
+        QTest::newRow("score values of another year") << score.arg(1405) << "";
+        QTest::newRow("a state of the year's decrees")
+            << decree +
+                   QStringLiteral("INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, "
+                                  "Code, BossCent) VALUES (1, 2, 1403, 2, 23);")
+            << "آیتم عادی در حکم به عنوان :وضعیت بیمه استفاده شده است";
+        QTest::newRow("a state of decrees, no rates")
+            << decree +
+                   QStringLiteral("INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, "
+                                  "Code, NoDisket) VALUES (1, 2, 1403, 2, 1);")
+            << "";
+        QTest::newRow("a state of another year's decrees")
+            << decree +
+                   QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET ExecuteDate = '1402/12/01';"
+                                  "INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, "
+                                  "Code, BossCent) VALUES (1, 2, 1403, 2, 23);")
+            << "";
+    }
+
+    void tableInUse()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(setup));
+        const bool scores = setup.contains(QLatin1String("FormsData"));
+        const QString table = scores ? QStringLiteral("CodeInsurance = 3 AND Year = 1404")
+                                     : QStringLiteral("CodeInsurance = 2 AND Year = 1403");
+        const QString change =
+            as(Officer, QStringLiteral("UPDATE Tbl_Fee_InsuranceTable SET MinFee = 5 WHERE "
+                                       "Company = 1 AND ") +
+                            table);
+        const QString drop =
+            as(Officer, QStringLiteral("DELETE FROM Tbl_Fee_InsuranceTable WHERE Company = 1 AND ") + table);
+        QString asked;
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT coalesce(dbo.Fun_Fee_InsuranceTableUse(1, %1, %2), '')")
+                        .arg(scores ? 3 : 2)
+                        .arg(scores ? 1404 : 1403),
+                    {}, &asked),
+                 QString());
+        if (refusal.isEmpty()) {
+            QCOMPARE(change, QString());
+            QCOMPARE(drop, QString());
+            QCOMPARE(asked, QString());
+        } else {
+            QVERIFY2(change.contains(refusal), qPrintable(change));
+            QVERIFY2(drop.contains(refusal), qPrintable(drop));
+            QCOMPARE(asked, refusal);
+        }
     }
 
     // A rates' table follows its year and goes with its table.

@@ -4,14 +4,17 @@
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "forms/ScriptedResponder.h"
 #include "insurance/Unit_Fee_DefineArmInsurance.h"
 #include "insurance/Unit_Fee_DefineInsurance.h"
 #include "insurance/Unit_Fee_InsuranceReports.h"
+#include "insurance/Unit_Fee_InsuranceTable.h"
 #include "insurance/Unit_Fee_ItemsInsurance.h"
 #include "insurance/Unit_Fee_TaminInsFile.h"
+#include "items/Unit_Fee_DefineBehoofFormul.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -104,6 +107,61 @@ private Q_SLOTS:
             QStringLiteral("1:0,2:1"));
     }
 
+    // A yearly table's counterparties are the company's active company accounts and are stored with it;
+    // a table in use is not opened for editing, and one that came into use while it was being edited
+    // (another session's score values under its year) is refused by the server's save and stays as it was.
+    void tableCounterpartiesAndUse()
+    {
+        TForm_Fee_InsuranceTable form;
+        form.pSetInsurance(3);
+        QCOMPARE(form.vYear, 1404);
+        QStringList listed;
+        for (int i = 0; i < form.vParties[1]->count(); ++i)
+            listed << form.vParties[1]->itemText(i);
+        QCOMPARE(listed, QStringList({QString(), QStringLiteral("301 سازمان تامین اجتماعی")}));
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        form.vParties[0]->setCurrentIndex(1);
+        form.vParties[2]->setCurrentIndex(1);
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        const QString parties = QStringLiteral(
+            "SELECT concat_ws(':', FormalCompanyTreatment, FormalCompanyIdle, FormalCompanyFine, "
+            "trunc(MinFee)) "
+            "FROM Tbl_Fee_InsuranceTable WHERE Company = 1 AND CodeInsurance = 3 AND Year = 1404");
+        QCOMPARE(fValue(parties), QStringLiteral("301:301:400000"));
+
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, OwnerNameEN, TableNameEN) VALUES (9101, 'Fee', "
+            "'Tbl_Fee_InsuranceTable');"
+            "INSERT INTO Main.Tbl_DefineTables (ID, TblName, TblSystem, TblHeader3, TblDetail1) VALUES (1, "
+            "'سختی کار', 1, 9101, 9001);"
+            "INSERT INTO Main.Tbl_FormsData (Company, RefTable, H3, D1, FormValue) VALUES (1, 1, '1404', "
+            "'1', "
+            "5);")));
+        const QString used = QStringLiteral("از این جدول بیمه در داده های جدول امتیازی استفاده شده است");
+        ScriptedResponder::clear();
+        form.MyEdit_MinFee->setText(QStringLiteral("500000"));
+        form.vParties[0]->setCurrentIndex(0);
+        form.AclOk->trigger();
+        QVERIFY2(fShownMessages().join(u'|').contains(used), qPrintable(fShownMessages().join(u'|')));
+        QVERIFY(form.fEditing());
+        QCOMPARE(fValue(parties), QStringLiteral("301:301:400000"));
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
+        form.AclEdit->trigger();
+        QCOMPARE(fShownMessages(), QStringList{used});
+        QVERIFY(!form.fEditing());
+        ScriptedResponder::clear();
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages(), QStringList{used});
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_InsuranceTable WHERE CodeInsurance = 3")),
+            QStringLiteral("1"));
+    }
+
     // A contract number twice refuses the save; empty rows are left out; the rows are stored as typed text.
     void branchWithContractRows()
     {
@@ -151,6 +209,73 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(FormulList, '|') FROM Tbl_Fee_ItemsInsurance")),
                  QStringLiteral("@P5\n+\n@P110\n/\n1000"));
+    }
+
+    // A file item's expression composed in the payroll formula window: its operands are the company's
+    // salary items alone, and its tokens are stored with the item; an empty one clears the three columns.
+    void itemExpressionEditor()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_ItemsInsurance (Company, CodeInsurance, ItemType, "
+                                    "CodeItem, Priority) VALUES (1, 2, 1, 601, 1), (1, 2, 0, 601, 1)")));
+        FormulaTarget target;
+        target.kind = FormulaTarget::InsuranceItem;
+        target.insurance = 2;
+        target.itemType = 1;
+        target.codeItem = 601;
+        const auto stored = [] {
+            return fValue(QStringLiteral(
+                "SELECT ItemType || ':' || coalesce(replace(FormulList, E'\\n', '|'), '<null>') || ':' || "
+                "coalesce(FormulMerge, '<null>') FROM Tbl_Fee_ItemsInsurance WHERE ItemType = 1"));
+        };
+        {
+            TForm_Fee_DefineBehoofFormul window(target);
+            QStringList operands;
+            for (int row = 0; row < window.MyDBGrid_ListParams->rowCount(); ++row)
+                operands << window.MyDBGrid_ListParams->item(row, 2)->data(Qt::UserRole).toString();
+            QCOMPARE(operands, (QStringList{"@P5", "@P100", "@P103", "@P104", "@P110", "@P160"}));
+            for (const QString &row : {QStringLiteral("@P5"), QStringLiteral("@P110")}) {
+                window.pTakeOperand(operands.indexOf(row));
+                if (row == QLatin1String("@P5"))
+                    window.AppendText(QStringLiteral(" + "), QStringLiteral(" + "));
+            }
+            QVERIFY2(window.AclOkExecute(), qPrintable(fShownMessages().join(u'|')));
+        }
+        pRestoreInstallation();
+        QCOMPARE(stored(), QStringLiteral("1:@P5|+|@P110:@P5\r\n + \r\n@P110\r\n"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(FormulList) FROM Tbl_Fee_ItemsInsurance WHERE ItemType = 0")),
+            QStringLiteral("0"));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        {
+            TForm_Fee_DefineBehoofFormul window(target);
+            QCOMPARE(window.fTokens(), (QStringList{"@P5", " + ", "@P110"}));
+            window.pClearFormul();
+            QVERIFY(window.AclOkExecute());
+        }
+        pRestoreInstallation();
+        QCOMPARE(stored(), QStringLiteral("1:<null>:<null>"));
+    }
+
+    // «تعريف آيتمهاي ديسکت بيمه» opens the coding window on the shared list of items, and the items
+    // added there are offered on return.
+    void itemListDefined()
+    {
+        // The hook outlives the test: what it keeps lives as long.
+        static QVariantList asked;
+        Registry::pRegisterHook(QStringLiteral("TForm_Main_DefineCodings.ShowForm"),
+                                [](const QVariantList &arguments) {
+                                    asked = arguments;
+                                    fRun(QStringLiteral("INSERT INTO Main.Tbl_Codings (ID, Company, cType, "
+                                                        "cCode, cTitle) VALUES (603, 1, 9002, 3, 'کسور')"));
+                                    return QVariant();
+                                });
+        TForm_Fee_ItemsInsurance form;
+        form.pSetInsurance(2);
+        QCOMPARE(form.DBLookupComboBox_Item->count(), 2);
+        form.AclDefineInsuranceItems->trigger();
+        QCOMPARE(asked, (QVariantList{9002, -1, false}));
+        QCOMPARE(form.DBLookupComboBox_Item->count(), 3);
+        QCOMPARE(form.DBLookupComboBox_Item->itemText(2), QStringLiteral("کسور"));
     }
 
     // The officer builds the month's workshop list twice (one list), prints its summary, writes its files
@@ -208,6 +333,15 @@ private Q_SLOTS:
              dir.filePath(QStringLiteral("DSKKAR01.dbf")), dir.filePath(QStringLiteral("DSKWOR01.dbf"))});
         QVERIFY(python.waitForFinished(30000));
         QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray("3 83 92986667 0020112345"));
+        // The window's grids show both files as written: a row a person, the totals' one row.
+        QCOMPARE(files.Grid_Persons->rowCount(), 3);
+        QCOMPARE(files.Grid_Workshop->rowCount(), 1);
+        QCOMPARE(files.Grid_Workshop->horizontalHeaderItem(9)->text(), QStringLiteral("تعداد نفرات ليست"));
+        QCOMPARE(files.Grid_Workshop->item(0, 9)->text(), QStringLiteral("3"));
+        QCOMPARE(files.Grid_Workshop->item(0, 1)->text(), QStringLiteral("شرکت نمونه"));
+        files.Edit_WorkPlacePath->clear();
+        QVERIFY(!files.AclCreateFloppyExecute());
+        QCOMPARE(files.Grid_Workshop->rowCount(), 1); // a refused run leaves what was written
         form.pReadLists();
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));

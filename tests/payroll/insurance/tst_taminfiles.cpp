@@ -97,6 +97,27 @@ private Q_SLOTS:
         QCOMPARE(TaminFiles::WinToDos(text).toHex(), bytes.toHex());
     }
 
+    // What the files window shows of a converted text: the text again, whatever forms its letters took;
+    // a Latin letter, written as 0, shows as "?".
+    void decoder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        for (const char *text :
+             {"علی رضا", "ماه", "کاگ پژوهش", "گچپژ کیفیت, علی؟ ـ (12) آب-ؤئء", "سازمان_3.5"})
+            QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(text);
+        QTest::newRow("a Latin letter") << QStringLiteral("Aلی") << QStringLiteral("?لی");
+        QTest::newRow("an Arabic comma") << QStringLiteral("الف، ب") << QStringLiteral("الف? ب");
+        QTest::newRow("Arabic yeh as Persian") << QStringLiteral("علي") << QStringLiteral("علی");
+    }
+
+    void decoder()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(TaminFiles::DosToWin(TaminFiles::WinToDos(text)), shown);
+    }
+
     // The code page step is Windows-1256 as Python encodes it, Persian yeh written as Arabic yeh.
     void codePageAsPython()
     {
@@ -204,6 +225,30 @@ private Q_SLOTS:
         QCOMPARE(fNumber(k, 0, QStringLiteral("DSK_TTOTL")), 99000000.0);
         QCOMPARE(fNumber(k, 0, QStringLiteral("DSK_INC")), 610000.0); // 10,000 x 61 days
         QCOMPARE(fRaw(k, 0, QStringLiteral("MON_PYM")), QByteArray("000").toHex());
+
+        // The files window's grids: the shown fields under their captions, texts readable again.
+        const TaminFiles::FileContents shownPersons = TaminFiles::fReadFile(persons, true);
+        QCOMPARE(shownPersons.captions.size(), 27);
+        QCOMPARE(shownPersons.captions.value(5), QStringLiteral("نام بيمه شده"));
+        QCOMPARE(shownPersons.captions.last(),
+                 QStringLiteral("جمع دستمزد و مزاياي ماهانه مشمول و غير مشمول"));
+        QCOMPARE(shownPersons.rows.size(), 3);
+        QCOMPARE(shownPersons.rows[0].mid(0, 6),
+                 (QStringList{QStringLiteral("1234567890"), QStringLiteral("3"), QStringLiteral("1"),
+                              QStringLiteral("01"), QStringLiteral("92001"), QStringLiteral("علی")}));
+        QCOMPARE(shownPersons.rows[1][5], QStringLiteral("?لی"));
+        QCOMPARE(shownPersons.rows[0][11], QStringLiteral("70/05/06"));
+        QCOMPARE(shownPersons.rows[0][17], QStringLiteral("30"));
+        const TaminFiles::FileContents shownWorkshop = TaminFiles::fReadFile(workshop, false);
+        QCOMPARE(shownWorkshop.captions.size(), 23);
+        QCOMPARE(shownWorkshop.captions.value(10), QStringLiteral("جمع روزهاي کارکرد "));
+        QCOMPARE(shownWorkshop.rows.size(), 1);
+        QCOMPARE(shownWorkshop.rows[0].mid(0, 4),
+                 (QStringList{QStringLiteral("1234567890"), QStringLiteral("شرکت نمونه"),
+                              QStringLiteral("شرکت نمونه"), QStringLiteral("تهران")}));
+        QCOMPARE(shownWorkshop.rows[0][8], QStringLiteral("لیست فروردین"));
+        QCOMPARE(shownWorkshop.rows[0][11], QStringLiteral("600.00"));
+        QVERIFY(TaminFiles::fReadFile(dir.filePath(QStringLiteral("none.dbf")), true).rows.isEmpty());
 
         // A list whose amount does not fit its field writes nothing, and the files of before stay.
         QList<QVariantMap> wide = rows;

@@ -57,6 +57,8 @@ const QMap<QString, QString> Census{
     {QStringLiteral("dbo.fun_fee_fiatuse"), QStringLiteral("why a decree is frozen")},
     {QStringLiteral("dbo.fun_fee_insurancetokens"), QStringLiteral("item names")},
     {QStringLiteral("dbo.fun_fee_insuranceuse"), QStringLiteral("whether used")},
+    {QStringLiteral("dbo.fun_fee_insurancetableuse"),
+     QStringLiteral("whether used, of the session's company")},
     {QStringLiteral("dbo.fun_fee_kinduses"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_fee_personeluses"), QStringLiteral("whether used")},
     {QStringLiteral("dbo.fun_fee_taxtableused"), QStringLiteral("whether used")},
