@@ -685,21 +685,18 @@ private Q_SLOTS:
                      QString());
             QCOMPARE(fRun(server, QStringLiteral("SELECT Rep.SP_OpenReceiver(9)")), QString());
         }
-        // A pglogical subscription takes changes from when its worker has made its slot on the other side.
-        // One side subscribes at a time, as two administrators would: a slot is made only once the other
-        // server's open transactions end, and with both workers making their slots on each other at once a
-        // loaded two-core machine was seen to keep one subscription down past the wait.
-        const QString status =
-            QStringLiteral("SELECT Status FROM Rep.Fun_SubscriptionState() WHERE RecNo = 9");
-        for (const QString &server : {main, branch}) {
+        for (const QString &server : {main, branch})
             QCOMPARE(
                 fRun(server, QStringLiteral("INSERT INTO Rep.Tbl_ServerSender (Company, RecNo, ServerCode, "
                                             "DataBaseName, PublisherCode, TwoWay) VALUES (1, 9, %1, "
                                             "'tarvanel', 9, 1); SELECT Rep.SP_Subscribe(9)")
                                  .arg(server == main ? 2 : 1)),
                 QString());
+        // A pglogical subscription takes changes from when its worker has made its slot on the other side.
+        const QString status =
+            QStringLiteral("SELECT Status FROM Rep.Fun_SubscriptionState() WHERE RecNo = 9");
+        for (const QString &server : {main, branch})
             QCOMPARE(fAwait(server, status, QStringLiteral("replicating")), QStringLiteral("replicating"));
-        }
         const QString projects = QStringLiteral("SELECT string_agg(concat(RecNo, ' ', NameProject), ', ' "
                                                 "ORDER BY RecNo) FROM Tbl_Acc_DefineProject");
         QCOMPARE(fRun(main, QStringLiteral("INSERT INTO Tbl_Acc_DefineProject VALUES (1, 31, '31', 'سد'), "
