@@ -21,7 +21,9 @@ start_server() {
 # PostgreSQL 15.20 and later decode only through the output plugins this setting trusts, and pglogical's
 # subscriptions decode through its own; an older server does not know the setting and would not start.
 trusted_output_plugins() {
-  if "$PGBIN/postgres" --describe-config 2>/dev/null | grep -q '^output_plugin_libraries\b'; then
+  # grep reads the whole list: with -q it would stop at the match and, under pipefail, the server's
+  # SIGPIPE would turn a found setting into "not found" now and then.
+  if "$PGBIN/postgres" --describe-config 2>/dev/null | grep '^output_plugin_libraries\b' >/dev/null; then
     echo "output_plugin_libraries = 'pgoutput, pglogical_output, pglogical'"
   fi
 }
