@@ -101,6 +101,10 @@ TForm_Main_DefineCodings::TForm_Main_DefineCodings(QWidget *parent, int cType, i
         AclItems = fAddAction("AclItems", QStringLiteral("آيتمهاي کدينگ"), [this] { AclItemsExecute(); });
         toolBar->addAction(AclItems);
         connect(AclNew, &QAction::enabledChanged, AclItems, &QAction::setEnabled);
+        AclDefaults =
+            fAddAction("AclDefaults", QStringLiteral("مقادير پيش فرض"), [this] { AclDefaultsExecute(); });
+        toolBar->addAction(AclDefaults);
+        connect(AclNew, &QAction::enabledChanged, AclDefaults, &QAction::setEnabled);
         vFields.bindText(MyEdit_Title, QStringLiteral("ctTitle"));
         vFields.bindList(ComboBox_Type, QStringLiteral("ctType"), 0, 0);
         vFields.bindSwitch(CheckBox_Standalone, QStringLiteral("ctStandalone"));
@@ -264,4 +268,20 @@ void TForm_Main_DefineCodings::AclItemsExecute()
         TForm_Main_DefineForms::ShowForm(id);
     else
         ShowForm(id, -1, !ADO_List->value(QStringLiteral("ctRelated")).isNull());
+}
+
+void TForm_Main_DefineCodings::AclDefaultsExecute()
+{
+    if (!ADO_List->isEmpty()) return;
+    if (fMsgYesNo(QStringLiteral("آیا مقادیر پیش فرض معرفی شود؟")) != mrYes) return;
+    // One server call: the types and their values stand or fall together.
+    try {
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_CodingTypesSetDefaults(?)"), {Session.CompanyCode});
+    } catch (const SqlError &e) {
+        pMsgError(QStringLiteral("خطایی رخ داده است!") + u'\n' + e.text);
+        return;
+    }
+    pMsgInfo(QStringLiteral("مقادیر پیش فرض ایجاد شد!"));
+    // Shown at once: a list that stayed empty would only invite a second run.
+    pReadList();
 }

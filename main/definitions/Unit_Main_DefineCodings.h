@@ -45,6 +45,7 @@ public:
     QComboBox *ComboBox_Related = nullptr;
     QCheckBox *CheckBox_Standalone = nullptr;
     QAction *AclItems = nullptr;
+    QAction *AclDefaults = nullptr;
 
     int myType;
     int mySystem;
@@ -52,6 +53,8 @@ public:
 
     // "آيتمهاي کدينگ": a process opens its items, a plain type its codings.
     void AclItemsExecute();
+    // "مقادير پيش فرض": the default coding types, only into an empty list.
+    void AclDefaultsExecute();
 
 protected:
     void AclFetchExecute() override;

@@ -52,7 +52,11 @@ private Q_SLOTS:
         Session.UserCode = 1;
     }
 
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
 
     void init()
     {
@@ -110,6 +114,46 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(),
                  QStringList{QStringLiteral("رکورد انتخابی دارای آیتم می باشد و قابل حذف نمی باشد")});
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_CodingTypes")), QStringLiteral("2"));
+    }
+
+    // The default types go only into an empty list, all of them with their values in one call; a
+    // second run, from the window or as a user role straight at the server, and a user without the add
+    // right change nothing.
+    void defaultTypes()
+    {
+        const auto counts = [] {
+            return UserRoles::fValue(QStringLiteral(
+                "SELECT count(*) || ':' || (SELECT count(*) FROM Main.Tbl_Codings c JOIN Main.Tbl_CodingTypes t"
+                " ON t.ID = c.cType AND t.ctTitle = 'مدرک تحصیلی') FROM Main.Tbl_CodingTypes WHERE ctSystem = 1"));
+        };
+        const QString password = QStringLiteral("Pass 1234!");
+        const QString run = QStringLiteral("SELECT dbo.SP_Fee_CodingTypesSetDefaults(1)");
+        UserRoles::pAddUser(5, QStringLiteral("بی حق"), password, {759, 762});
+        UserRoles::pAddUser(6, QStringLiteral("با حق"), password, {759, 761});
+        QVERIFY(UserRoles::fValueAs(1, 5, password, run).contains(QLatin1String("permission denied")));
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(counts(), QStringLiteral("0:0"));
+
+        TForm_Main_DefineCodings types;
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        types.AclDefaults->trigger();
+        QCOMPARE(counts(), QStringLiteral("0:0"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        types.AclDefaults->trigger();
+        QCOMPARE(fShownMessages(), (QStringList{QStringLiteral("آیا مقادیر پیش فرض معرفی شود؟"),
+                                                QStringLiteral("مقادیر پیش فرض ایجاد شد!")}));
+        QCOMPARE(counts(), QStringLiteral("6:6"));
+        QCOMPARE(types.ADO_List->recordCount(), 6);
+
+        ScriptedResponder::clear();
+        types.AclDefaults->trigger();
+        QVERIFY(fShownMessages().isEmpty());
+        QVERIFY(UserRoles::fValueAs(1, 6, password, run).contains(QStringLiteral("تعریف شده است")));
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(counts(), QStringLiteral("6:6"));
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE UserID IN (5, 6);"
+                                               "DELETE FROM Tbl_Main_DefineUser WHERE UserID IN (5, 6)")));
     }
 
     // Three items placed in order; the decree flag only for a decree item; a salary item twice is refused;
