@@ -5,8 +5,10 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "definitions/Unit_Main_AutoForms.h"
 #include "definitions/Unit_Main_DefineCodings.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -89,7 +91,10 @@ TForm_Main_DefineTables::TForm_Main_DefineTables(QWidget *parent, int ctSystem)
 
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
+        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
+    AclShowForm = fAddAction("AclShowForm", QStringLiteral("نمايش فرم"), [this] { AclShowFormExecute(); });
+    connect(AclEdit, &QAction::enabledChanged, AclShowForm, &QAction::setEnabled);
+    toolBar->addActions({AclShowForm, AclExit});
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("عنـــــوان :"), MyEdit_Title);
     fields->addRow(QStringLiteral("نوع فيلتر :"), ComboBox_GroupType);
@@ -109,6 +114,9 @@ TForm_Main_DefineTables::TForm_Main_DefineTables(QWidget *parent, int ctSystem)
     layout->addWidget(MyDBGrid_List, 1);
     addEditControls(vFields.fControls());
     addBrowseControls({MyDBGrid_List});
+    connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, [this] {
+        if (AclShowForm->isEnabled()) AclShowFormExecute();
+    });
     try {
         ADO_List->open();
     } catch (const SqlError &e) {
@@ -232,4 +240,11 @@ void TForm_Main_DefineTables::pReadList()
 {
     ADO_List->close();
     ADO_List->open();
+}
+
+void TForm_Main_DefineTables::AclShowFormExecute()
+{
+    if (ADO_List->isEmpty()) return;
+    TForm_Main_AutoForms::ShowForm(ADO_List->value(QStringLiteral("ID")).toInt(),
+                                   ADO_List->value(QStringLiteral("TblName")).toString());
 }

@@ -37,8 +37,12 @@ public:
     int mySystem;
     int vId = 0;
 
+    QAction *AclShowForm;
+
     // A source's column list: a data-dictionary table's columns, none for a coding type.
     void pSourceColumns(int slot);
+    // "نمايش فرم": the values of the current table.
+    void AclShowFormExecute();
 
 protected:
     void AclFetchExecute() override;

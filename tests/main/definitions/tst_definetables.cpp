@@ -5,6 +5,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "definitions/Unit_Main_AutoForms.h"
 #include "definitions/Unit_Main_DefineTables.h"
 #include "forms/FieldBinder.h"
 #include "forms/ScriptedResponder.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -138,6 +140,76 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("رکورد انتخابی دارای آیتم می باشد و قابل حذف نمی باشد")});
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_DefineTables")),
                  QStringLiteral("1"));
+    }
+
+    // The values window as a user with the score tables' right: a grouping over a data-dictionary table
+    // of the company's jobs narrows the next grouping (units, whose job column names the jobs table); the
+    // grid's rows are a coding type's codings and its one column «مقدار». Nothing is stored before every
+    // grouping is chosen; a save stores every cell, an empty one as 0, Persian digits read as digits; a
+    // delete takes the choice's cells away.
+    void valuesForm()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS dbo.Tbl_Test_Jobs (Code integer PRIMARY KEY, Company integer, Title text);"
+            "CREATE TABLE IF NOT EXISTS dbo.Tbl_Test_Units (Code integer PRIMARY KEY, Company integer, Job integer,"
+            " Title text);"
+            "GRANT SELECT ON dbo.Tbl_Test_Jobs, dbo.Tbl_Test_Units TO tarvanel_user;"
+            "DELETE FROM dbo.Tbl_Test_Jobs; DELETE FROM dbo.Tbl_Test_Units;"
+            "INSERT INTO dbo.Tbl_Test_Jobs VALUES (1, 1, 'کارگر'), (2, 1, 'مهندس'), (3, 2, 'دیگر');"
+            "INSERT INTO dbo.Tbl_Test_Units VALUES (10, 1, 1, 'تولید'), (11, 1, 2, 'فنی'), (12, 1, 2, 'طراحی');"
+            "INSERT INTO Rpt.Tbl_CatalogTables (RecNo, OwnerNameEN, TableNameEN, TableNameFA)"
+            " VALUES (99002, 'Fee', 'dbo.Tbl_Test_Units', 'واحدها') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Rpt.Tbl_CatalogColumns (DRecNo, RefRecNo, Ordinal, ColumnNameEN, ColumnNameFA,"
+            " IndexFilter, RefFilterTable) VALUES (990021, 99002, 1, 'Title', 'عنوان', -1, NULL),"
+            " (990022, 99002, 2, 'Job', 'شغل', 7, 99001) ON CONFLICT DO NOTHING;"
+            "DELETE FROM Main.Tbl_Codings WHERE cType = 100601;"
+            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (1, 1, 100601, 1, 'دیپلم'),"
+            " (2, 1, 100601, 2, 'لیسانس');"
+            "INSERT INTO Main.Tbl_DefineTables (ID, TblName, TblSystem, TblHeader1, ColHeader1, TblHeader2,"
+            " ColHeader2, TblDetail1) VALUES (6, 'امتیاز شغل', 1, 99001, 990012, 99002, 990021, 100601)")));
+        QCOMPARE(UserRoles::fConnectAs(1, 7, QStringLiteral("Pass 1234!")), QString());
+        const auto cells = [] {
+            return UserRoles::fValue(QStringLiteral(
+                "SELECT string_agg(concat_ws(':', H1, H2, D1, D2, FormValue), ' ' ORDER BY D1) FROM"
+                " Main.Tbl_FormsData WHERE RefTable = 6"));
+        };
+        TForm_Main_AutoForms form(nullptr, 6, QStringLiteral("امتیاز شغل"));
+        QCOMPARE(fShownMessages(), QStringList());
+        QComboBox *jobs = form.DBLookupComboForm[0];
+        QComboBox *units = form.DBLookupComboForm[1];
+        QVERIFY(jobs && units && !form.DBLookupComboForm[2]);
+        QCOMPARE(jobs->count(), 2);
+        QCOMPARE(units->count(), 3);
+        QCOMPARE(form.sgForm->rowCount(), 2);
+        QCOMPARE(form.sgForm->columnCount(), 1);
+        QCOMPARE(form.sgForm->verticalHeaderItem(1)->text(), QStringLiteral("لیسانس"));
+        QCOMPARE(form.sgForm->horizontalHeaderItem(0)->text(), QStringLiteral("مقدار"));
+
+        jobs->setCurrentIndex(jobs->findText(QStringLiteral("مهندس")));
+        Q_EMIT jobs->activated(jobs->currentIndex());
+        QCOMPARE(units->count(), 2);
+        form.AclNew->trigger();
+        QCOMPARE(form.sgForm->editTriggers(), QAbstractItemView::NoEditTriggers);
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفاً مقادیر را بطور کامل وارد نمایید")});
+        form.AclUndo->trigger();
+
+        units->setCurrentIndex(units->findText(QStringLiteral("طراحی")));
+        Q_EMIT units->activated(units->currentIndex());
+        QVERIFY(!form.AclEdit->isEnabled());
+        form.AclNew->trigger();
+        QVERIFY(form.sgForm->editTriggers() != QAbstractItemView::NoEditTriggers);
+        form.sgForm->item(0, 0)->setText(QStringLiteral("۱۲"));
+        form.AclOk->trigger();
+        QCOMPARE(cells(), QStringLiteral("2:12:1:0:12 2:12:2:0:0"));
+        QVERIFY(form.AclEdit->isEnabled());
+        QCOMPARE(form.sgForm->item(0, 0)->text(), QStringLiteral("12"));
+
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(cells(), QString());
+        UserRoles::pRestoreInstallation();
     }
 
     // As user roles: without the score tables' right nothing is written; with it, the company's tables
