@@ -53,6 +53,9 @@ BEGIN
                                      AND r.FiatValue = c.FiatValue AND r.AdvertNo = 0)) THEN
         RAISE EXCEPTION 'اسناد انتخابی وضعیت صدور سند را ندارند' USING ERRCODE = 'check_violation';
     END IF;
+    -- Writers of the documents' rows hold this lock shared (dbo.Fun_Fee_PostingHeld): the build waits for
+    -- their commits and reads what they stored, and a write after the hold sees it.
+    PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_TempAccountingSimultaneous'), v_c);
     BEGIN
         INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType, Year, Month, PayDate, BehoofCode,
                                                         FiatValue, IndexKind, UserID, Pid)

@@ -181,7 +181,11 @@ private Q_SLOTS:
         form.show();
         choose(form);
         QVERIFY(!form.fReserveMode());
-        form.ComboBox_IndexKind->setCurrentIndex(2); // at the end of employment: no work record needed
+        // At the end of employment; a person still at work needs the month's work record even so.
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) VALUES "
+            "(1, '102', 1403, 7, 1, 1) ON CONFLICT DO NOTHING")));
+        form.ComboBox_IndexKind->setCurrentIndex(2);
         const int at = fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("102"));
         QVERIFY(at >= 0);
         QCOMPARE(form.MyDBGrid_RPersonel->item(at, 2)->text(), QStringLiteral("5.00"));
