@@ -277,11 +277,12 @@ void TForm_Fee_DefineBehoofFormul::pReadOperands()
                 {Session.CompanyCode});
             while (funds.next()) {
                 const QString n = funds.value(0).toString(), name = funds.value(1).toString();
-                for (const auto &[param, title] :
-                     {std::pair{QStringLiteral("@D"), name + QStringLiteral(" سهم کارفرما/مزایا")},
-                      std::pair{QStringLiteral("@DM"), name + QStringLiteral(" سهم کارفرما/کسورات")},
-                      std::pair{QStringLiteral("@DE"), name + QStringLiteral(" سهم کارمند/کسورات")},
-                      std::pair{QStringLiteral("@DD"), QStringLiteral("ذخیره ") + name}})
+                const QList<std::pair<QString, QString>> operands{
+                    {QStringLiteral("@D"), name + QStringLiteral(" سهم کارفرما/مزایا")},
+                    {QStringLiteral("@DM"), name + QStringLiteral(" سهم کارفرما/کسورات")},
+                    {QStringLiteral("@DE"), name + QStringLiteral(" سهم کارمند/کسورات")},
+                    {QStringLiteral("@DD"), QStringLiteral("ذخیره ") + name}};
+                for (const auto &[param, title] : operands)
                     addRow(title, title, param + n);
             }
         }
