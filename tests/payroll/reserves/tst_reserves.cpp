@@ -146,6 +146,17 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, BuyTide, Price, "
             "ContainTax, PriceTax, Pay, Exemption, EmployeeCode) VALUES (1, '103', 1403, 3, 0, 30, 2000000, "
             "2000000, 0, 2000000, 500000, 1);");
+        const QString taxFile = QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '021', "
+            "'تهران') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO) VALUES "
+            "(1, 3, '30', 'مرکز', 11, '111111111111');"
+            "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm) VALUES (1, 1403, 7, 3);");
+        const auto timeSheet = [](int kind) {
+            return QStringLiteral("INSERT INTO Tbl_Fee_HeadCostProject (Company, PersonelCode, Year, Month, "
+                                  "IndexKind, BehoofCode) VALUES (1, '101', 1403, 7, %1, 5)")
+                .arg(kind);
+        };
         const QString leaver = QStringLiteral("UPDATE Tbl_Fee_DefinePersonel SET ActivePersonel = 1 WHERE "
                                               "Company = 1 AND PersonelCode = '103';");
         const QString leaverWorked = leaver + QStringLiteral(
@@ -163,18 +174,25 @@ private Q_SLOTS:
             {"bonus of a leaver by the tax table", Officer, "Tide", "103", 2, "200", "table", taxTable, "16666667/0/16666667/17666667/8166667"},
             {"bonus by a table without an exempt bracket", Officer, "Tide", "101", 0, "360", "table", {}, "30000000/0/30000000/30000000/0"},
             {"bonus beyond the year's days", Officer, "Tide", "101", 0, "90", "0", QStringLiteral("INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, BuyTide, EmployeeCode) VALUES (1, '101', 1403, 3, 0, 300, 1)"), "تعداد روزها نمی تواند بیشتر از 360 باشد."},
+            {"bonus of a person without a formula", Officer, "Tide", "101", 0, "30", "0", QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL WHERE Company = 1 AND BehoofCode = 107"), "فرمول عامل P107 تعریف نشده است."},
             {"bonus of -50 days",            Officer, "Tide", "101", 0, "-50", "0",  {}, "مجموع روزها نمی تواند کوچکتر از 1 باشد."},
-            {"bonus under a time sheet",     Officer, "Tide", "101", 0, "30",  "0",  QStringLiteral("INSERT INTO Tbl_Fee_HeadCostProject (Company, PersonelCode, Year, Month, IndexKind, BehoofCode) VALUES (1, '101', 1403, 7, 2, 107)"), "تایم شیت محاسبه شده است."},
+            {"bonus under a time sheet",     Officer, "Tide", "101", 0, "30",  "0",  timeSheet(2), "تایم شیت محاسبه شده است."},
+            {"bonus under another window's time sheet", Officer, "Tide", "101", 0, "30", "0", timeSheet(3), "2500000/0/2500000/2500000/0"},
+            {"bonus at the end after the tax file", Officer, "Tide", "103", 2, "30", "0", taxFile, "برای ماه مهر دیسکت مالیاتی ایجاد شده است."},
+            {"bonus between months after the tax file", Officer, "Tide", "101", 0, "30", "0", taxFile, "2500000/0/2500000/2500000/0"},
             // The years: f / 360 x the days in reserve to the end of the month, less the reserve made.
             {"years reserve of 300 days",    Officer, "Years", "104", 0, "300", "0", {}, "25000000/0/25000000/0/0"},
             {"years reserve less the made",  Officer, "Years", "101", 0, "260", "0", QStringLiteral("UPDATE Tbl_Fee_DefinePersonel SET TotYears = 5000000 WHERE Company = 1 AND PersonelCode = '101'"), "25000000/0/25000000/0/0"},
             {"years of a leaver bought back at 10 %", Payer, "Years", "103", 3, "120", "10", leaverWorked, "10000000/1000000/9000000/0/0"},
             {"years of a leaver without the work record", Payer, "Years", "103", 3, "120", "10", leaver, "کارکرد وارد نشده است."},
+            {"years reserve under a time sheet", Officer, "Years", "101", 0, "10", "0", timeSheet(3), "تایم شیت محاسبه شده است."},
+            {"years bought back at the end after the tax file", Payer, "Years", "103", 3, "120", "10", leaverWorked + taxFile, "برای ماه مهر دیسکت مالیاتی ایجاد شده است."},
             {"years reserve of 0 days",      Officer, "Years", "104", 0, "0",   "0", {}, "مجموع روزها نمی تواند کوچکتر از 1 باشد."},
             // The leave: f x days / 30 less the reserve made; a buy-back pays the reserve pro rata.
             {"leave reserve of 10 days",     Officer, "Vacation", "101", 0, "10", "0", {}, "10000000/0/10000000/0/0"},
             {"negative leave",               Officer, "Vacation", "101", 0, "-3", "0", {}, "-3000000/0/-3000000/0/0"},
             {"leave bought back, 3 of 10 days at 10 %", Payer, "Vacation", "101", 3, "3", "10", QStringLiteral("INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, BuyVacation, Price, Pay, EmployeeCode) VALUES (1, '101', 1403, 6, 0, 10, 4000000, 4000000, 1); UPDATE Tbl_Fee_DefinePersonel SET DVacationSave = 10, HVacationSave = 0, MVacationSave = 0 WHERE Company = 1 AND PersonelCode = '101'"), "1200000/120000/1080000/0/0"},
+            {"leave reserve under a time sheet", Officer, "Vacation", "101", 0, "5", "0", timeSheet(4), "تایم شیت محاسبه شده است."},
             {"leave at work without the work record", Officer, "Vacation", "104", 0, "5", "0", {}, "کارکرد وارد نشده است."},
             {"leave formula over a work-record item", Officer, "Vacation", "101", 0, "5", "0", QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulMerge = '@P200' WHERE Company = 1 AND BehoofCode = 134"), "عامل ساعت حضور (P200) از نوع مجاز نیست و فرمول مرخصی اشتباه است "},
         };
