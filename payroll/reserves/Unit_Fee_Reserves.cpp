@@ -34,7 +34,8 @@ QString fSave(const Run &run, QSqlDatabase db)
     const PgResult saved = fExecCommitted(
         db, QStringLiteral("SELECT dbo.SP_Fee_SaveReserves(?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?::jsonb)"),
         {fKindName(run.kind), run.company, run.year, run.month, run.employee, run.insurance, run.payDate,
-         run.cent.toText(4), run.taxTable, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+         run.cent.toText(4), run.taxTable,
+         QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
     return saved.ok() ? QString() : saved.error();
 }
 

@@ -182,9 +182,9 @@ private Q_SLOTS:
         choose(form);
         QVERIFY(!form.fReserveMode());
         // At the end of employment; a person still at work needs the month's work record even so.
-        QVERIFY(UserRoles::fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) VALUES "
-            "(1, '102', 1403, 7, 1, 1) ON CONFLICT DO NOTHING")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, "
+                                               "Month, EmployeeCode, FiatCode) VALUES "
+                                               "(1, '102', 1403, 7, 1, 1) ON CONFLICT DO NOTHING")));
         form.ComboBox_IndexKind->setCurrentIndex(2);
         const int at = fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("102"));
         QVERIFY(at >= 0);

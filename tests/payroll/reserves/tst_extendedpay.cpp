@@ -86,10 +86,9 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(
-            UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_DetailExtendedPay; DELETE FROM "
-                                           "Tbl_Fee_HeaderExtendedPay; DELETE FROM Tbl_Fee_FiatDetail; "
-                                           "DELETE FROM Tbl_Fee_TempAccountingSimultaneous;")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_DetailExtendedPay; DELETE FROM "
+                                               "Tbl_Fee_HeaderExtendedPay; DELETE FROM Tbl_Fee_FiatDetail; "
+                                               "DELETE FROM Tbl_Fee_TempAccountingSimultaneous;")));
         QVERIFY(MonthFixture::fSeed());
         QVERIFY(UserRoles::fRun(QString::fromUtf8(Seed)));
     }
@@ -149,27 +148,31 @@ private Q_SLOTS:
         QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
         const int pid = q.value(0).toInt();
         QVERIFY(UserRoles::fRun(
-            QStringLiteral("INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType, Year, Month, "
-                           "PayDate, BehoofCode, FiatValue, UserID, Pid) VALUES (1, 2, 1403, 7, '1403/07/20', "
-                           "250, '0', 9, ?)"),
+            QStringLiteral(
+                "INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType, Year, Month, "
+                "PayDate, BehoofCode, FiatValue, UserID, Pid) VALUES (1, 2, 1403, 7, '1403/07/20', "
+                "250, '0', 9, ?)"),
             {pid}));
         const QString held = QStringLiteral("پرداخت خارج کارکرد در فرم صدور سند حسابداري باز است. ");
         QCOMPARE(as(Officer, Save.arg(QStringLiteral("NULL"), QStringLiteral("10")), {list}), held);
         QCOMPARE(as(Officer, Save.arg(order, QStringLiteral("10")), {list}), held);
         QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(1, %1)").arg(order)), held);
-        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(1, NULL, 1, 1, '1403/07/20', 200, "
-                                            "10, '{}', ?::jsonb)"),
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(1, NULL, 1, 1, '1403/07/20', 200, "
+                                   "10, '{}', ?::jsonb)"),
                     {list}),
                  QString());
         q.finish();
         QSqlDatabase::database(builder).close();
         QSqlDatabase::removeDatabase(builder);
         pRestoreInstallation();
-        for (int i = 0; i < 200 && fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"),
-                                          {pid}) != u"0";
+        for (int i = 0;
+             i < 200 &&
+             fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pid}) != u"0";
              ++i)
             QTest::qWait(50);
-        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(1, %1)").arg(order)), QString());
+        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(1, %1)").arg(order)),
+                 QString());
         pRestoreInstallation();
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_TempAccountingSimultaneous")));
     }

@@ -34,7 +34,8 @@ const char *Reckoning =
     "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex, "
     "INTypeIndex, ListType) VALUES (1, 107, 'عیدی', 0, 1, 6, 0), (1, 130, 'سنوات', 0, 1, 6, 0), "
     "(1, 134, 'مرخصی', 0, 1, 6, 0), (1, 200, 'ساعت حضور', 2, 2, 6, 0);"
-    "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, FormViewNO, "
+    "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+    "FormViewNO, "
     "ON_OFF, FormulList, FormulMerge) SELECT 1, c, 1, 1, '1400/01/01', c, 1, '@P5', '@P5' FROM unnest("
     "ARRAY[107, 130, 134, 200]) c;"
     "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) SELECT Company, "
@@ -42,8 +43,9 @@ const char *Reckoning =
     "UPDATE Tbl_Fee_DefineWorkCalendar SET Day1 = 30, Day2 = 30, Day3 = 30, Day4 = 30, Day5 = 30, Day6 = 30, "
     "Day7 = 30 WHERE Company = 1;";
 // The work records of Mehr of 101 and 102, once the calendar is as a test wants it.
-const char *Worked = "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) "
-                     "VALUES (1, '101', 1403, 7, 1, 1), (1, '102', 1403, 7, 1, 1) ON CONFLICT DO NOTHING;";
+const char *Worked =
+    "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) "
+    "VALUES (1, '101', 1403, 7, 1, 1), (1, '102', 1403, 7, 1, 1) ON CONFLICT DO NOTHING;";
 
 FeeReserve::Row fRow(const QString &person, int index, const char *days)
 {
@@ -117,7 +119,8 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Fee_BuyYears; DELETE FROM Tbl_Fee_TempAccountingSimultaneous; DELETE FROM "
             "Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_DetailTax; DELETE FROM Tbl_Fee_HeaderTax; DELETE FROM "
             "Tbl_Fee_InsuranceTable; DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM "
-            "Tbl_Fee_HeadCostProject; DELETE FROM Tbl_Fee_DefineArmTax; UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL, FormulMerge = NULL;")));
+            "Tbl_Fee_HeadCostProject; DELETE FROM Tbl_Fee_DefineArmTax; UPDATE Tbl_Fee_BehoofDetail SET "
+            "FormulList = NULL, FormulMerge = NULL;")));
         QVERIFY(MonthFixture::fSeed());
         QVERIFY(UserRoles::fRun(QString::fromUtf8(Reckoning)));
     }
@@ -139,9 +142,11 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Fee_HeaderTax (Company, CodeTax, Year, EmployeeCode) VALUES (1, 1, 1403, 1);"
             "INSERT INTO Tbl_Fee_DetailTax (Company, CodeTax, PriceTax, PrivateCentTax, StateCentTax) VALUES "
             "(1, 1, 10000000, 0, 0), (1, 1, 50000000, 10, 10);"
-            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, ISFee, EmployeeCode, "
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, ISFee, "
+            "EmployeeCode, "
             "CodeInsurance, FiatCode) VALUES (1, '103', 1403, 5, 0, 1, 1, 1, 1);"
-            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount) "
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount) "
             "VALUES (1, '103', 1403, 5, 0, 'P255', 1000000);"
             "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, BuyTide, Price, "
             "ContainTax, PriceTax, Pay, Exemption, EmployeeCode) VALUES (1, '103', 1403, 3, 0, 30, 2000000, "
@@ -159,9 +164,11 @@ private Q_SLOTS:
         };
         const QString leaver = QStringLiteral("UPDATE Tbl_Fee_DefinePersonel SET ActivePersonel = 1 WHERE "
                                               "Company = 1 AND PersonelCode = '103';");
-        const QString leaverWorked = leaver + QStringLiteral(
-            "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) "
-            "VALUES (1, '103', 1403, 7, 1, 1);");
+        const QString leaverWorked =
+            leaver +
+            QStringLiteral(
+                "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) "
+                "VALUES (1, '103', 1403, 7, 1, 1);");
         // clang-format off
         struct Case { const char *name; int user; const char *kind, *person; int index; const char *days, *cent; QString setup; const char *expected; };
         const Case cases[] = {
@@ -238,20 +245,24 @@ private Q_SLOTS:
     // into the tables itself.
     void sentFiguresAreNotRead()
     {
-        QCOMPARE(as(Officer, QStringLiteral(
-                                 "SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
-                                 "'[{\"person\":\"101\",\"days\":\"5\",\"price\":\"987654321\",\"fiat\":9}]')")),
+        QCOMPARE(as(Officer,
+                    QStringLiteral(
+                        "SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
+                        "'[{\"person\":\"101\",\"days\":\"5\",\"price\":\"987654321\",\"fiat\":9}]')")),
                  QString());
         pRestoreInstallation();
-        QCOMPARE(fValue(QStringLiteral("SELECT BuyTide::int || '/' || Price::bigint || '/' || FiatCode || '/' || "
-                                       "TideTotal FROM Tbl_Fee_BuyTide t JOIN Tbl_Fee_DefinePersonel p USING "
-                                       "(Company, PersonelCode) WHERE PersonelCode = '101'")),
-                 QStringLiteral("5/416667/1/2"));
-        for (const char *sql : {"UPDATE Tbl_Fee_BuyTide SET Price = 987654321, BuyTide = -50",
-                                "UPDATE Tbl_Fee_BuyYears SET BuyYears = 900", "DELETE FROM Tbl_Fee_BuyVacation",
-                                "UPDATE Tbl_Fee_DefinePersonel SET TideTotal = 57",
-                                "UPDATE Tbl_Fee_DetailExtendedPay SET Price = 5"})
-            QVERIFY2(as(Officer, QString::fromLatin1(sql)).contains(QStringLiteral("permission denied")), sql);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT BuyTide::int || '/' || Price::bigint || '/' || FiatCode || '/' || "
+                                  "TideTotal FROM Tbl_Fee_BuyTide t JOIN Tbl_Fee_DefinePersonel p USING "
+                                  "(Company, PersonelCode) WHERE PersonelCode = '101'")),
+            QStringLiteral("5/416667/1/2"));
+        for (const char *sql :
+             {"UPDATE Tbl_Fee_BuyTide SET Price = 987654321, BuyTide = -50",
+              "UPDATE Tbl_Fee_BuyYears SET BuyYears = 900", "DELETE FROM Tbl_Fee_BuyVacation",
+              "UPDATE Tbl_Fee_DefinePersonel SET TideTotal = 57",
+              "UPDATE Tbl_Fee_DetailExtendedPay SET Price = 5"})
+            QVERIFY2(as(Officer, QString::fromLatin1(sql)).contains(QStringLiteral("permission denied")),
+                     sql);
     }
 
     // A payment's automatic amount: "F B N W M min max | items sum, bonus days" and the amount, or the
@@ -298,21 +309,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reading");
         QTest::addColumn<QString>("tokens");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("leave: (A + B) x 2, not A + 2B") << "leaveReserve" << "@P5| + |@P6| * |2" << "14";
-        QTest::newRow("leave: by 0 gives 0") << "leaveReserve" << "@P5| / |0" << "0";
-        QTest::newRow("leave: a lone item") << "leaveReserve" << "@P6" << "3";
-        QTest::newRow("bonus: salary reading") << "salary" << "@P5| + |@P6| * |2" << "14";
-        QTest::newRow("bonus: a half stays") << "salary" << "@P5| / |8" << "0.5";
+        QTest::newRow("leave: (A + B) x 2, not A + 2B") << "leaveReserve"
+                                                        << "@P5| + |@P6| * |2"
+                                                        << "14";
+        QTest::newRow("leave: by 0 gives 0") << "leaveReserve"
+                                             << "@P5| / |0"
+                                             << "0";
+        QTest::newRow("leave: a lone item") << "leaveReserve"
+                                            << "@P6"
+                                            << "3";
+        QTest::newRow("bonus: salary reading") << "salary"
+                                               << "@P5| + |@P6| * |2"
+                                               << "14";
+        QTest::newRow("bonus: a half stays") << "salary"
+                                             << "@P5| / |8"
+                                             << "0.5";
     }
     void formulaReadings()
     {
         QFETCH(QString, reading);
         QFETCH(QString, tokens);
         QFETCH(QString, expected);
-        QCOMPARE(fValue(QStringLiteral("SELECT Calc.Fun_Formula(jsonb_build_object('formula', ?::text, 'reading', "
-                                       "?::text, 'values', '{\"@P5\": 4, \"@P6\": 3}'::jsonb)) ->> 'value'"),
-                        {tokens.replace(u'|', u'\n'), reading}),
-                 expected);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Calc.Fun_Formula(jsonb_build_object('formula', ?::text, 'reading', "
+                                  "?::text, 'values', '{\"@P5\": 4, \"@P6\": 3}'::jsonb)) ->> 'value'"),
+                   {tokens.replace(u'|', u'\n'), reading}),
+            expected);
     }
 
     // The totals a run moves, on the server, by the days a stored row changed (kind, index, the days of the
@@ -404,8 +426,8 @@ private Q_SLOTS:
     // through a recalculation; a posted row refuses the next run and its removal.
     void bonusRunKeepsPayTypeAndVoucher()
     {
-        QVERIFY(UserRoles::fRun(QStringLiteral(
-            "UPDATE Tbl_Fee_FiatItems SET Amount = 12345678 WHERE PersonelCode = '101'")));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("UPDATE Tbl_Fee_FiatItems SET Amount = 12345678 WHERE PersonelCode = '101'")));
         const auto row = fRow(QStringLiteral("101"), 0, "360");
         QCOMPARE(save(Officer, fRun(Kind::Tide, {row})), QString());
         QCOMPARE(
@@ -499,10 +521,8 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
         QVERIFY(UserRoles::fRun(QString::fromUtf8(Worked)));
-        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("102"), 3, "2")})),
-                 QString());
-        QCOMPARE(save(Officer, fRun(Kind::Years, {fRow(QStringLiteral("104"), 0, "30")})),
-                 QString());
+        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("102"), 3, "2")})), QString());
+        QCOMPARE(save(Officer, fRun(Kind::Years, {fRow(QStringLiteral("104"), 0, "30")})), QString());
         pRestoreInstallation();
         QVERIFY(UserRoles::fRun(
             QStringLiteral("UPDATE Tbl_Fee_BuyYears SET Month = 8 WHERE PersonelCode = '104';"
@@ -527,7 +547,8 @@ private Q_SLOTS:
         QCOMPARE(fOpenConnection(builder, TestDatabase::fInstallationTarget()), QString());
         const QString pid = [&] {
             QSqlQuery q(QSqlDatabase::database(builder));
-            return q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next() ? q.value(0).toString() : QString();
+            return q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next() ? q.value(0).toString()
+                                                                                 : QString();
         }();
         QVERIFY(!pid.isEmpty());
         const QString hold = QStringLiteral(
@@ -539,16 +560,20 @@ private Q_SLOTS:
         QCOMPARE(save(Officer, run), locked.trimmed());
         QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve('Tide', 1, '101', 1403, 7, 0)"))
                     .contains(QStringLiteral("در فرم صدور سند حسابداري باز است.")));
-        QVERIFY(as(Officer, QStringLiteral("SELECT dbo.Fun_Fee_ExtendedPayRefusal(1, NULL, false, '1403/07/15', 109)"))
+        QVERIFY(as(Officer,
+                   QStringLiteral("SELECT dbo.Fun_Fee_ExtendedPayRefusal(1, NULL, false, '1403/07/15', 109)"))
                     .contains(QStringLiteral("پرداخت خارج کارکرد در فرم صدور سند حسابداري باز است. ")));
-        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.Fun_Fee_ExtendedPayRefusal(1, NULL, false, '1403/07/15', 110)")),
+        QCOMPARE(as(Officer, QStringLiteral(
+                                 "SELECT dbo.Fun_Fee_ExtendedPayRefusal(1, NULL, false, '1403/07/15', 110)")),
                  QString());
         // The builder's session ends: its hold no longer holds.
         QSqlDatabase::database(builder).close();
         QSqlDatabase::removeDatabase(builder);
         pRestoreInstallation();
-        for (int i = 0; i < 200 && fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"),
-                                          {pid.toInt()}) != u"0"; ++i)
+        for (int i = 0;
+             i < 200 && fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"),
+                               {pid.toInt()}) != u"0";
+             ++i)
             QTest::qWait(50);
         QCOMPARE(save(Officer, run), QString());
 
@@ -556,14 +581,17 @@ private Q_SLOTS:
         pRestoreInstallation();
         const QSqlDatabase main = QSqlDatabase::database(Connection::Main);
         QVERIFY(fExecText(main, QStringLiteral("BEGIN")).ok());
-        QVERIFY(fExecText(main, QStringLiteral("DELETE FROM Tbl_Fee_TempAccountingSimultaneous; SELECT "
-                                               "pg_advisory_xact_lock(hashtext('Tbl_Fee_TempAccountingSimultaneous'), 1)"))
-                    .ok());
+        QVERIFY(
+            fExecText(main, QStringLiteral(
+                                "DELETE FROM Tbl_Fee_TempAccountingSimultaneous; SELECT "
+                                "pg_advisory_xact_lock(hashtext('Tbl_Fee_TempAccountingSimultaneous'), 1)"))
+                .ok());
         QVERIFY(fExecText(main, hold.arg(QStringLiteral("pg_backend_pid()"))).ok());
         const QString outcome = fSecondSessionAfterWait(
             1, Officer, Password,
-            QStringLiteral("SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 10, false, "
-                           "'[{\"person\":\"101\",\"days\":\"30\"}]')"),
+            QStringLiteral(
+                "SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 10, false, "
+                "'[{\"person\":\"101\",\"days\":\"30\"}]')"),
             [&] { return fExecText(main, QStringLiteral("COMMIT")).ok(); });
         QVERIFY2(outcome.contains(locked.trimmed()), qPrintable(outcome));
     }
@@ -572,13 +600,16 @@ private Q_SLOTS:
     void payTypeKeepsItsDate()
     {
         QCOMPARE(save(Officer, fRun(Kind::Tide, {fRow(QStringLiteral("101"), 0, "30")})), QString());
-        QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType('Tide', 1, 1403, 7, 0, ARRAY['101'], "
-                                           "1, '    /  /  ')"))
-                    .contains(QStringLiteral("تاریخ پرداخت مشخص نشده !")));
-        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType('Tide', 1, 1403, 7, 0, ARRAY['101'], "
-                                            "1, '1403/08/05')")),
-                 QString());
-        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_PayTypeSet('Tide', 1, 1403, 7, 0, ARRAY['101'], 2)")),
+        QVERIFY(
+            as(Officer, QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType('Tide', 1, 1403, 7, 0, ARRAY['101'], "
+                                       "1, '    /  /  ')"))
+                .contains(QStringLiteral("تاریخ پرداخت مشخص نشده !")));
+        QCOMPARE(
+            as(Officer, QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType('Tide', 1, 1403, 7, 0, ARRAY['101'], "
+                                       "1, '1403/08/05')")),
+            QString());
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT dbo.SP_Fee_PayTypeSet('Tide', 1, 1403, 7, 0, ARRAY['101'], 2)")),
                  QString());
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT PayType || ' ' || PayTypeDate || ' ' || PayDate FROM "
@@ -597,8 +628,7 @@ private Q_SLOTS:
             "TextValue)"
             " SELECT 1, '101', 1403, m, 'P100', 31 - m % 2, NULL FROM generate_series(5, 7) m"
             " UNION ALL SELECT 1, '101', 1403, 6, 'V1', NULL, '01 : 02 : 00'")));
-        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("101"), 1, "2")})),
-                 QString());
+        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("101"), 1, "2")})), QString());
         pRestoreInstallation();
         QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Fee_BuyVacation SET Month = 6")));
         QVERIFY(UserRoles::fRun(QStringLiteral(
