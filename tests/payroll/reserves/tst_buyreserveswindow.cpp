@@ -141,6 +141,26 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // Under "طبق جدول" the bonus is not taxed here: the server keeps its taxable total and its exempt part,
+    // which without an exempt bracket in the tax table is none, and the window says so before the run.
+    void bonusByTheTaxTable()
+    {
+        TForm_Fee_BuyReserves form(Kind::Tide);
+        form.setProperty("Tag", 4);
+        form.show();
+        choose(form);
+        form.MyDBGrid_RPersonel->setCurrentCell(fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("101")), 0);
+        form.AclSelectOneExecute();
+        form.CheckBox_TaxTable->setChecked(true);
+        QCOMPARE(form.AclCalculateExecute(), QStringList());
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("جدول مالیاتی شما دارای مبلغ معافیت مالیاتی نمی باشد ."));
+        QCOMPARE(stored(QStringLiteral("SELECT Price::int || '/' || PriceTax::int || '/' || Pay::int || '/' || "
+                                       "ContainTax::int || '/' || Exemption::int || '/' || TaxTable FROM "
+                                       "Tbl_Fee_BuyTide")),
+                 QStringLiteral("12345678/0/12345678/12345678/0/-1"));
+    }
+
     // The exemption of the person's tax type (20 %) takes its share off the percentage tax: 10 % of 12,345
     // is 1,234 (half to even), 987 after the exemption.
     void exemptionReducesTheTax()
