@@ -15,6 +15,7 @@ constexpr int Poster = 3;   // posts and takes back payroll vouchers, calculates
 constexpr int Viewer = 4;   // opens the voucher list only
 constexpr int Poster2 = 5;  // a second poster
 constexpr int Stranger = 7; // the poster's rights in the second company
+constexpr int Reserver = 9; // calculates the years-of-service reserve
 const QList<int> PosterRights{729, 730, 731, 732, 734, 735, 699, 717};
 
 const QString Month1 = QStringLiteral("[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\","
@@ -72,6 +73,7 @@ private Q_SLOTS:
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {729, 732});
         pAddUser(Poster2, QStringLiteral("حسابدار دوم"), Password, PosterRights);
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, PosterRights, 2);
+        pAddUser(Reserver, QStringLiteral("ذخیره ساز"), Password, {737});
         pPayrollPostingRows();
     }
 
@@ -492,6 +494,52 @@ private Q_SLOTS:
         QCOMPARE(fValue(posted), advert);
         QCOMPARE(as(Poster, TakeBack, {advert}), QString());
         QCOMPARE(fValue(posted), QStringLiteral("0"));
+    }
+
+    // The voucher window's lock between a reserve's writer and the build, both ways: while a live session
+    // builds the month's years-reserve voucher, the reserve may not be removed; a removal in progress makes
+    // the build wait for it, and the build then finds nothing left to post.
+    void reserveHeldByTheBuild()
+    {
+        const QString reserve = QStringLiteral(
+            "DELETE FROM Tbl_Fee_BuyYears; INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, "
+            "Year, Month, IndexKind, BuyYears, Price, Pay, FiatCode, EmployeeCode, CodeInsurance, "
+            "PayDate) VALUES (1, '2', 1403, 1, 0, 30, 500000, 500000, 1, 1, 1, '1403/01/31')");
+        const QString document = QStringLiteral("[{\"Kind\": 4, \"Year\": 1403, \"Month\": 1, \"PayDate\": "
+                                                "\"1403/01/31\", \"BehoofCode\": 0, \"FiatValue\": \"0\"}]");
+        const QString remove = QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve('Years', 1, '2', 1403, 1, 0)");
+        QVERIFY(fRun(reserve));
+        ConnectionTarget holder = TestDatabase::fInstallationTarget();
+        holder.UserName = fRoleName(1, Poster);
+        holder.Password = Password;
+        QCOMPARE(fOpenConnection(QStringLiteral("Holder"), holder), QString());
+        {
+            QSqlQuery q(QSqlDatabase::database(QStringLiteral("Holder")));
+            q.prepare(Build);
+            q.addBindValue(document);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        QVERIFY(as(Reserver, remove).contains(QStringLiteral("در فرم صدور سند حسابداري باز است.")));
+        TestDatabase::fAsSuperuser(
+            QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity"
+                           " WHERE usename = '%1'")
+                .arg(fRoleName(1, Poster)));
+        QSqlDatabase::removeDatabase(QStringLiteral("Holder"));
+        QCOMPARE(as(Reserver, remove), QString());
+
+        pRestoreInstallation();
+        QVERIFY(fRun(reserve));
+        QCOMPARE(fConnectAs(1, Reserver, Password), QString());
+        const QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(fExecText(main, QStringLiteral("BEGIN")).ok());
+        QVERIFY(fExecText(main, remove).ok());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Poster, Password, QString(Build).replace(u'?', u'\'' + document + u'\''),
+            [&] { return fExecText(main, QStringLiteral("COMMIT")).ok(); });
+        QVERIFY2(outcome.contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")),
+                 qPrintable(outcome));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears")));
     }
 
     // The payroll review and turnover read the payroll's vouchers under right 717: the month's voucher by
