@@ -50,6 +50,21 @@ class tst_PayrollPosting : public QObject
         return message;
     }
 
+    // A session of the poster's own, "Holder", that builds the document and stays open, holding it; the
+    // build's refusal, or empty.
+    static QString holdDocument(const QString &document)
+    {
+        ConnectionTarget holder = TestDatabase::fInstallationTarget();
+        holder.UserName = fRoleName(1, Poster);
+        holder.Password = Password;
+        if (const QString error = fOpenConnection(QStringLiteral("Holder"), holder); !error.isEmpty())
+            return error;
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Holder")));
+        q.prepare(Build);
+        q.addBindValue(document);
+        return q.exec() ? QString() : q.lastError().text();
+    }
+
     // Build and send in one session, as the issue window does: the voucher's reference, or the refusal.
     static QString post(int user = Poster)
     {
@@ -204,16 +219,7 @@ private Q_SLOTS:
     // the month; when the holding session is gone the document is free again.
     void holdBetweenSessions()
     {
-        ConnectionTarget first = TestDatabase::fInstallationTarget();
-        first.UserName = fRoleName(1, Poster);
-        first.Password = Password;
-        QCOMPARE(fOpenConnection(QStringLiteral("Holder"), first), QString());
-        {
-            QSqlQuery q(QSqlDatabase::database(QStringLiteral("Holder")));
-            q.prepare(Build);
-            q.addBindValue(Month1);
-            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-        }
+        QCOMPARE(holdDocument(Month1), QString());
         QCOMPARE(as(Poster2, Build, {Month1}),
                  QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"));
         QVERIFY(fValue(SavePayslip)
@@ -509,16 +515,7 @@ private Q_SLOTS:
                                                 "\"1403/01/31\", \"BehoofCode\": 0, \"FiatValue\": \"0\"}]");
         const QString remove = QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve('Years', 1, '2', 1403, 1, 0)");
         QVERIFY(fRun(reserve));
-        ConnectionTarget holder = TestDatabase::fInstallationTarget();
-        holder.UserName = fRoleName(1, Poster);
-        holder.Password = Password;
-        QCOMPARE(fOpenConnection(QStringLiteral("Holder"), holder), QString());
-        {
-            QSqlQuery q(QSqlDatabase::database(QStringLiteral("Holder")));
-            q.prepare(Build);
-            q.addBindValue(document);
-            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-        }
+        QCOMPARE(holdDocument(document), QString());
         QVERIFY(as(Reserver, remove).contains(QStringLiteral("در فرم صدور سند حسابداري باز است.")));
         TestDatabase::fAsSuperuser(
             QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity"
