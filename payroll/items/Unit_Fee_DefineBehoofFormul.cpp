@@ -267,9 +267,25 @@ void TForm_Fee_DefineBehoofFormul::pReadOperands()
         while (q.next())
             addRow(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
         // The insurance file's expressions are read by the server over payslip items alone.
-        if (!ofForm && !anyItem)
+        if (!ofForm && !anyItem) {
             for (const auto &[param, label] : SystemOperands)
                 addRow(QString::fromUtf8(label), QString::fromUtf8(label), QString::fromLatin1(param));
+            // The shares and balance of each active savings fund, which a fund-share item names.
+            QSqlQuery funds = fOpenQuery(
+                QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE Company = ? "
+                               "AND Active = 1 ORDER BY RecNo"),
+                {Session.CompanyCode});
+            while (funds.next()) {
+                const QString n = funds.value(0).toString(), name = funds.value(1).toString();
+                const QList<std::pair<QString, QString>> operands{
+                    {QStringLiteral("@D"), name + QStringLiteral(" سهم کارفرما/مزایا")},
+                    {QStringLiteral("@DM"), name + QStringLiteral(" سهم کارفرما/کسورات")},
+                    {QStringLiteral("@DE"), name + QStringLiteral(" سهم کارمند/کسورات")},
+                    {QStringLiteral("@DD"), QStringLiteral("ذخیره ") + name}};
+                for (const auto &[param, title] : operands)
+                    addRow(title, title, param + n);
+            }
+        }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

@@ -347,7 +347,6 @@ void TForm_Fee_BuyReserves::DataDataChange()
             person.code = candidates.value(0).toString();
             person.name = candidates.value(1).toString();
             person.days = fReserveExact(candidates.value(2).toString());
-            person.offered = person.days;
             person.priorDays = fReserveExact(candidates.value(3).toString());
             person.saved = Money::fromText(candidates.value(4).toString()).value_or(Money());
             person.fiat = candidates.value(5).toInt();
@@ -476,10 +475,15 @@ QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
     }
     const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
     QString error;
-    const auto settings = FeeReserve::fSettings(run, db, &error);
-    if (!settings) {
-        pMsgError(fReserveRefusal(error));
-        return {fReserveRefusal(error)};
+    if (m_kind == Kind::Tide && run.taxTable) {
+        // The run goes on: without an exempt bracket the bonus keeps no exempt part.
+        try {
+            if (!FeeReserve::fTideExemptBound(run, db))
+                pMsgError(QStringLiteral("جدول مالیاتی شما دارای مبلغ معافیت مالیاتی نمی باشد ."));
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return {e.text};
+        }
     }
     for (int row = 0; row < MyDBGrid_LPersonel->rowCount(); ++row) {
         const QString code = MyDBGrid_LPersonel->item(row, Code)->text();
@@ -488,26 +492,16 @@ QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
         person.name = MyDBGrid_LPersonel->item(row, Name)->text();
         person.index = fIndexKind();
         person.days = fReserveExact(MyDBGrid_LPersonel->item(row, Days)->text());
-        if (m_kind != Kind::Tide && person.days < Exact(Money())) {
-            lines << QStringLiteral("برای پرسنل \"%1\" مجموع روزها نمی تواند منفی باشد.").arg(person.name);
-            refused << person;
-            continue;
-        }
-        // Each person alone, so a refusal names the person and keeps the others' rows.
-        const auto calculated = FeeReserve::fCalculate(run, *settings, person, db, &error);
-        if (!calculated) {
-            lines << error;
-            refused << person;
-            continue;
-        }
+        // Each person alone, so a refusal names the person and keeps the others' rows; the figures are the
+        // server's.
         FeeReserve::Run one = run;
-        one.rows = {*calculated};
+        one.rows = {FeeReserve::Row{.person = code, .index = person.index, .days = person.days}};
         error = FeeReserve::fSave(one, db);
         if (error.isEmpty()) continue;
         error = fReserveRefusal(error);
         lines << (error.startsWith(QStringLiteral("برای"))
                       ? error
-                      : QStringLiteral("برای پرسنل \"%1\" %2").arg(person.name, error));
+                      : QStringLiteral("برای پرسنل \"%1\" %2").arg(person.name, error.trimmed()));
         refused << person;
     }
     DataDataChange();
@@ -533,9 +527,9 @@ void TForm_Fee_BuyReserves::AclPayTypeExecute()
     if (codes.isEmpty()) return pMsgError(QStringLiteral("پرسنل مورد نظر را انتخاب کنید."));
     const PgResult set =
         fExecParams(QSqlDatabase::database(Connection::Main),
-                    QStringLiteral("SELECT dbo.SP_Fee_PayTypeSet(?, ?, ?, ?, ?, ?::varchar[], ?)"),
+                    QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
                     {FeeReserve::fKindName(m_kind), run.company, run.year, run.month, fIndexKind(),
-                     fSqlTextArray(codes), ComboBox_PayType->currentIndex()});
+                     fSqlTextArray(codes), ComboBox_PayType->currentIndex(), run.payDate});
     if (!set.ok()) return pMsgError(fReserveRefusal(set.error()));
     pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
 }

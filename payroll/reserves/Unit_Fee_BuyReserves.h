@@ -3,9 +3,10 @@
 // The one window of the year-end bonus (TForm_Fee_BuyTide), the years-of-service reserve and buy-back
 // (TForm_Fee_BuyYears) and the leave reserve and buy-back (TForm_Fee_BuyVacation) of a month, employment
 // type and insurance: on the right the persons the month may pay, on the left the month's list with its
-// days and figures. Calculate computes every listed person on the one evaluator (FeeReserve) and stores
-// the run in one transaction; a refused person is named and keeps the stored row. The server holds every
-// rule (dbo.SP_Fee_SaveReserves, dbo.SP_Fee_DeleteReserve, dbo.SP_Fee_PayTypeSet).
+// days and figures. Calculate sends each listed person's days and the server reckons and stores the row
+// (FeeReserve::fSave); the list then shows the stored figures, and a refused person is named and keeps
+// the stored row. The server holds every rule (dbo.SP_Fee_SaveReserves, dbo.SP_Fee_DeleteReserve,
+// dbo.SP_Fee_UpdatePayType).
 
 #include "reserves/Unit_Fee_Reserves.h"
 

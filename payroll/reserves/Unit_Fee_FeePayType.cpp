@@ -35,7 +35,7 @@ const char *PayTypeColumns =
     "NameArm, Account, CodeBank, CodeArm";
 constexpr int PayTypeCode = 0; // the code cell carries the row's calculation kind
 
-// How the run is named to dbo.SP_Fee_PayTypeSet.
+// How the run is named to dbo.SP_Fee_UpdatePayType.
 QString fPayTypeKind(int tag)
 {
     switch (tag) {
@@ -280,9 +280,9 @@ bool TForm_Fee_FeePayType::pUpdateRecord(const QStringList &persons, int payType
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it) {
         const PgResult set =
             fExecParams(QSqlDatabase::database(Connection::Main),
-                        QStringLiteral("SELECT dbo.SP_Fee_PayTypeSet(?, ?, ?, ?, ?, ?::varchar[], ?)"),
+                        QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
                         {fPayTypeKind(fTag()), Session.CompanyCode, period.Year, period.Month, it.key(),
-                         fSqlTextArray(it.value()), payType});
+                         fSqlTextArray(it.value()), payType, date});
         if (!set.ok()) {
             pMsgError(fReserveRefusal(set.error()));
             AclFormShow();

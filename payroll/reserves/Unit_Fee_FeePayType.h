@@ -4,8 +4,9 @@
 // run (the window's "Tag": 0 the month's payslips, 1 a payment outside the work record, 2 the bonus, 3 the
 // years-of-service buy-backs, 4 the leave buy-backs) on the right until they are given a payment method,
 // and on the left with it (bank, cash box, salary payable); lists per method printed or sent to a workbook.
-// The lists are dbo.Fun_Fee_PayTypeList, the method is set by dbo.SP_Fee_PayTypeSet under the right of the
-// payment's own work. TForm_Fee_FilterPayType narrows the bank list to one bank or branch.
+// The lists are dbo.Fun_Fee_PayTypeList; the method and the date paid are set by dbo.SP_Fee_UpdatePayType
+// under the right of the payment's own work. TForm_Fee_FilterPayType narrows the bank list to one bank or
+// branch.
 
 #include <QDialog>
 

@@ -43,6 +43,9 @@ BEGIN
            coalesce(nullif(d."FiatValue", ''), '0')::varchar AS FiatValue
       FROM jsonb_to_recordset(coalesce(p_documents, '[]'::jsonb))
            AS d("Kind" integer, "Year" integer, "Month" integer, "PayDate" text, "BehoofCode" integer, "FiatValue" text);
+    -- Writers of the documents' rows hold this lock shared (dbo.Fun_Fee_PostingHeld): the build waits for
+    -- their commits and reads what they stored, and a write after the hold sees it.
+    PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_TempAccountingSimultaneous'), v_c);
     IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Chosen) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;

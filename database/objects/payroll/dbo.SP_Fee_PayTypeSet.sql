@@ -1,59 +1,11 @@
--- Sets how the chosen persons' payments of a month were paid (0 none, 1 bank, 2 cash box, 3 salary
--- payable; the payment-method report): p_kind 'Fee' the regular payslips, 'Tide' the bonus, 'Years' and
--- 'Vacation' the buy-backs (p_index their kind; the bonus's calculation type), 'Extended' a payment outside
--- the work record (p_index its number; p_year and p_month are not read). The payment method feeds the bank
--- files, so it needs the right of the payment's own work (the payslip's 699, a payment's edit right 703,
--- else dbo.Fun_Fee_ReserveRight) and the session's company; a posted row keeps its voucher number and takes the
--- method like any other. Returns how many rows changed.
+-- Sets how the chosen persons' payments of a month were paid, keeping the date of payment stored: the
+-- rules and the arguments of dbo.SP_Fee_UpdatePayType, without its date.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_PayTypeSet(p_kind varchar, p_company integer, p_year integer,
                                                  p_month integer, p_index integer, p_persons varchar[],
                                                  p_paytype integer)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-DECLARE
-    v_count integer;
 BEGIN
-    PERFORM Main.Fun_RequireSessionCompany(p_company);
-    IF p_paytype IS NULL OR p_paytype NOT BETWEEN 0 AND 3 THEN
-        RAISE EXCEPTION 'نحوه پرداخت معتبر نیست.' USING ERRCODE = 'check_violation';
-    END IF;
-    IF p_kind = 'Fee' THEN
-        PERFORM Main.Fun_RequireRight(p_company, 699);
-        UPDATE Tbl_Fee_MonthFee SET PayType = p_paytype
-         WHERE Company = p_company AND Year = p_year AND Month = p_month AND OrderCode = 0
-           AND PersonelCode = ANY (p_persons);
-        GET DIAGNOSTICS v_count = ROW_COUNT;
-        RETURN v_count;
-    END IF;
-    IF p_kind = 'Extended' THEN
-        PERFORM Main.Fun_RequireRight(p_company, 703);
-        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_detailextendedpay', true);
-        UPDATE Tbl_Fee_DetailExtendedPay SET PayType = p_paytype
-         WHERE Company = p_company AND OrderCode = p_index AND PersonelCode = ANY (p_persons);
-        GET DIAGNOSTICS v_count = ROW_COUNT;
-        PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_detailextendedpay', false);
-        RETURN v_count;
-    END IF;
-    IF dbo.Fun_Fee_ReserveRight(p_kind, p_index) IS NULL OR (p_kind <> 'Tide' AND p_index = 0) THEN
-        RAISE EXCEPTION 'نوع محاسبه معتبر نیست.' USING ERRCODE = 'invalid_parameter_value';
-    END IF;
-    PERFORM Main.Fun_RequireRight(p_company, dbo.Fun_Fee_ReserveRight(p_kind, p_index));
-    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buy' || lower(p_kind), true);
-    IF p_kind = 'Tide' THEN
-        UPDATE Tbl_Fee_BuyTide SET PayType = p_paytype
-         WHERE Company = p_company AND Year = p_year AND Month = p_month AND CalculateType = p_index
-           AND PersonelCode = ANY (p_persons);
-    ELSIF p_kind = 'Years' THEN
-        UPDATE Tbl_Fee_BuyYears SET PayType = p_paytype
-         WHERE Company = p_company AND Year = p_year AND Month = p_month AND IndexKind = p_index
-           AND PersonelCode = ANY (p_persons);
-    ELSE
-        UPDATE Tbl_Fee_BuyVacation SET PayType = p_paytype
-         WHERE Company = p_company AND Year = p_year AND Month = p_month AND IndexKind = p_index
-           AND PersonelCode = ANY (p_persons);
-    END IF;
-    GET DIAGNOSTICS v_count = ROW_COUNT;
-    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buy' || lower(p_kind), false);
-    RETURN v_count;
+    RETURN dbo.SP_Fee_UpdatePayType(p_kind, p_company, p_year, p_month, p_index, p_persons, p_paytype, NULL);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_PayTypeSet(varchar, integer, integer, integer, integer, varchar[], integer)
     FROM PUBLIC;

@@ -3,7 +3,8 @@
 -- 703 (edit), the session's company, a valid pay date inside one of the company's fiscal years, an item
 -- of the company, at least one person, each a person of the company with a decree of the type and
 -- insurance in force in the month, a whole, non-negative gross; no person with the month's regular payslip
--- (new rows), no edit of a payment with a posted row or with a payslip of the month issued for its persons.
+-- (new rows), no edit of a payment with a posted row or with a payslip of the month issued for its persons,
+-- no write while another session builds the voucher of the payment (its old or new pay date and item).
 -- The tax is the server's (dbo.Fun_Fee_ExtendedPayTax); net = G - T. Rows are
 -- replaced in place, so a row keeps its payment method and voucher number.
 --   p_cent    the tax percentage, null for a payment exempt from tax
@@ -39,6 +40,7 @@ BEGIN
     IF p_cent IS NOT NULL AND p_cent NOT BETWEEN 1 AND 99 THEN
         RAISE EXCEPTION 'درصد مالیات را وارد کنید.' USING ERRCODE = 'check_violation';
     END IF;
+    PERFORM dbo.Fun_Fee_ExtendedPayRefusal(p_company, NULL, false, p_paydate, p_behoof);
     IF v_order IS NULL THEN
         PERFORM pg_advisory_xact_lock(hashtext('Tbl_Fee_HeaderExtendedPay'), p_company);
         v_order := coalesce((SELECT max(h.OrderCode) FROM Tbl_Fee_HeaderExtendedPay h WHERE h.Company = p_company), 0) + 1;

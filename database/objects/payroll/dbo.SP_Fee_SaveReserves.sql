@@ -1,12 +1,14 @@
--- Stores a calculation run of the bonus ('Tide'), years-of-service ('Years') or leave ('Vacation') window
+-- Calculates and stores a run of the bonus ('Tide'), years-of-service ('Years') or leave ('Vacation') window
 -- for a month, employment type and insurance, in the caller's one transaction: one row a person and kind,
--- replaced in place, so a recalculated row keeps its payment method (PayType) and voucher number. The
--- program computes the figures on the one evaluator; the server holds the rest for every writer: the
--- work's right (dbo.Fun_Fee_ReserveRight) for each row's mode, the session's company, a person of the
--- company, the refusals of dbo.Fun_Fee_ReserveRefusal (a posted row stays as it is), a tax percentage of
--- 0..100, a tax not below 0, net = gross - tax. Each person is locked, so two sessions take turns. The
+-- replaced in place, so a recalculated row keeps its payment method (PayType) and voucher number. A row
+-- gives only its person, kind and days; every figure is the server's (dbo.Fun_Fee_ReserveReckoned: the
+-- person's decree, the item's formula by the program's evaluator, the work calendar, the tax), so an amount
+-- sent with a row is not read. The server holds the rest for every writer: the work's right
+-- (dbo.Fun_Fee_ReserveRight) for each row's mode, the session's company, a person of the company, no one
+-- else building the month's payroll voucher of the run, the refusals of dbo.Fun_Fee_ReserveRefusal (a posted
+-- row stays as it is), a tax percentage of 0..100. Each person is locked, so two sessions take turns. The
 -- person's running totals move by the days the row changed (dbo.SP_Fee_MoveReserveTotals).
---   p_rows  [{person, index, days, saved, price, tax, containTax, exemption, fiat}], amounts whole rials
+--   p_rows  [{person, index, days}]
 -- Returns how many rows were stored.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveReserves(p_kind varchar, p_company integer, p_year integer,
                                                    p_month integer, p_employee integer, p_insurance integer,
@@ -20,6 +22,10 @@ DECLARE
     v_table smallint := CASE WHEN p_taxtable THEN -1 ELSE 0 END;
     v_last integer := CASE WHEN p_kind = 'Tide' THEN 2 ELSE 3 END; -- the highest kind
     v_before numeric;
+    v_fig jsonb;
+    v_f record;
+    v_monthname text := (ARRAY['فروردین','اردیبهشت','خرداد','تیر','مرداد','شهریور','مهر','آبان','آذر','دی',
+                               'بهمن','اسفند'])[p_month];
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF p_kind NOT IN ('Tide', 'Years', 'Vacation') THEN
@@ -34,12 +40,19 @@ BEGIN
     IF NOT coalesce(dbo.Fun_Main_ValidSolarDate(p_paydate), false) THEN
         RAISE EXCEPTION 'تاریخ پرداخت معتبر نیست.' USING ERRCODE = 'check_violation';
     END IF;
+    -- The run as a whole waits while another session builds the voucher of one of its documents.
+    IF EXISTS (SELECT 1 FROM (SELECT DISTINCT coalesce((r ->> 'index')::integer, 0) AS index
+                                FROM jsonb_array_elements(coalesce(p_rows, '[]'::jsonb)) r) k
+                WHERE dbo.Fun_Fee_PostingHeld(p_company, ARRAY[dbo.Fun_Fee_ReservePostingKind(p_kind, k.index)],
+                                              p_year, p_month, NULL, NULL)) THEN
+        RAISE EXCEPTION '%', CASE WHEN p_kind = 'Tide'
+                                  THEN 'عیدی ماه ' || v_monthname || '  در فرم صدور سند حسابداري باز است. '
+                                  ELSE ' این اطلاعات در جای دیگر در فرم صدور سند حسابداري باز است. ' END
+            USING ERRCODE = 'lock_not_available';
+    END IF;
     FOR v_row IN
         SELECT r ->> 'person' AS person, coalesce((r ->> 'index')::integer, 0) AS index,
-               coalesce((r ->> 'days')::numeric, 0) AS days, coalesce((r ->> 'saved')::numeric, 0) AS saved,
-               coalesce((r ->> 'price')::numeric, 0) AS price, coalesce((r ->> 'tax')::numeric, 0) AS tax,
-               coalesce((r ->> 'containTax')::numeric, 0) AS containTax,
-               coalesce((r ->> 'exemption')::numeric, 0) AS exemption, (r ->> 'fiat')::integer AS fiat
+               (r ->> 'days')::numeric AS days
           FROM jsonb_array_elements(coalesce(p_rows, '[]'::jsonb)) r
          ORDER BY 1
     LOOP
@@ -55,10 +68,11 @@ BEGIN
         IF v_why IS NOT NULL THEN
             RAISE EXCEPTION '%', v_why USING ERRCODE = 'check_violation';
         END IF;
-        IF v_row.tax < 0 OR v_row.price <> round(v_row.price) OR v_row.tax <> round(v_row.tax) THEN
-            RAISE EXCEPTION '%', 'برای پرسنل ' || v_row.person || ' مبلغ یا مالیات معتبر نیست.'
-                USING ERRCODE = 'check_violation';
-        END IF;
+        v_fig := dbo.Fun_Fee_ReserveReckoned(p_kind, p_company, p_year, p_month, p_employee, p_insurance,
+                                             p_paydate, p_centtax, p_taxtable, v_row.person, v_row.index,
+                                             v_row.days);
+        SELECT * INTO v_f FROM jsonb_to_record(v_fig) AS x(days numeric, saved numeric, price numeric, tax numeric,
+                                                           containtax numeric, exemption numeric, fiat integer);
         v_before := coalesce((SELECT r.Days FROM dbo.View_Fee_Reserves r
                                WHERE r.Kind = p_kind AND r.Company = p_company AND r.PersonelCode = v_row.person
                                  AND r.Year = p_year AND r.Month = p_month AND r.IndexKind = v_row.index), 0);
@@ -67,9 +81,9 @@ BEGIN
             INSERT INTO Tbl_Fee_BuyTide AS t (Company, PersonelCode, Year, Month, CalculateType, BuyTide, Price,
                                               ContainTax, PriceTax, Pay, Exemption, CentTax, TaxTable, FiatCode,
                                               EmployeeCode, CodeInsurance, PayDate)
-            VALUES (p_company, v_row.person, p_year, p_month, v_row.index, v_row.days, v_row.price,
-                    v_row.containTax, v_row.tax, v_row.price - v_row.tax, v_row.exemption, p_centtax, v_table,
-                    v_row.fiat, p_employee, p_insurance, p_paydate)
+            VALUES (p_company, v_row.person, p_year, p_month, v_row.index, v_f.days, v_f.price,
+                    v_f.containtax, v_f.tax, v_f.price - v_f.tax, v_f.exemption, p_centtax, v_table,
+                    v_f.fiat, p_employee, p_insurance, p_paydate)
             ON CONFLICT (Company, PersonelCode, Year, Month, CalculateType) DO UPDATE
                SET BuyTide = EXCLUDED.BuyTide, Price = EXCLUDED.Price, ContainTax = EXCLUDED.ContainTax,
                    PriceTax = EXCLUDED.PriceTax, Pay = EXCLUDED.Pay, Exemption = EXCLUDED.Exemption,
@@ -82,8 +96,8 @@ BEGIN
             INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind, BuyYears, SaveYears, Price,
                                           PriceTax, Pay, CentTax, TaxTable, FiatCode, EmployeeCode, CodeInsurance,
                                           PayDate)
-            VALUES (p_company, v_row.person, p_year, p_month, v_row.index, v_row.days, v_row.saved, v_row.price,
-                    v_row.tax, v_row.price - v_row.tax, p_centtax, v_table, v_row.fiat, p_employee, p_insurance,
+            VALUES (p_company, v_row.person, p_year, p_month, v_row.index, v_f.days, v_f.saved, v_f.price,
+                    v_f.tax, v_f.price - v_f.tax, p_centtax, v_table, v_f.fiat, p_employee, p_insurance,
                     p_paydate)
             ON CONFLICT (Company, PersonelCode, Year, Month, IndexKind) DO UPDATE
                SET BuyYears = EXCLUDED.BuyYears, SaveYears = EXCLUDED.SaveYears, Price = EXCLUDED.Price,
@@ -96,8 +110,8 @@ BEGIN
             INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, BuyVacation,
                                              SaveVacation, Price, PriceTax, Pay, CentTax, TaxTable, FiatCode,
                                              EmployeeCode, CodeInsurance, PayDate)
-            VALUES (p_company, v_row.person, p_year, p_month, v_row.index, v_row.days, v_row.saved, v_row.price,
-                    v_row.tax, v_row.price - v_row.tax, p_centtax, v_table, v_row.fiat, p_employee, p_insurance,
+            VALUES (p_company, v_row.person, p_year, p_month, v_row.index, v_f.days, v_f.saved, v_f.price,
+                    v_f.tax, v_f.price - v_f.tax, p_centtax, v_table, v_f.fiat, p_employee, p_insurance,
                     p_paydate)
             ON CONFLICT (Company, PersonelCode, Year, Month, IndexKind) DO UPDATE
                SET BuyVacation = EXCLUDED.BuyVacation, SaveVacation = EXCLUDED.SaveVacation,
@@ -108,7 +122,7 @@ BEGIN
             PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_buyvacation', false);
         END IF;
         PERFORM dbo.SP_Fee_MoveReserveTotals(p_kind, p_company, v_row.person, p_year, p_month, p_employee,
-                                             v_row.index, v_before, v_row.days);
+                                             v_row.index, v_before, v_f.days);
         v_count := v_count + 1;
     END LOOP;
     RETURN v_count;

@@ -123,6 +123,27 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عبارت محاسباتی صحیح میباشد .")});
     }
 
+    // The savings funds' operands of the active funds, titled as the fund-share items read them.
+    void fundOperands()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_DefineDepository WHERE Company = 1;"
+            "INSERT INTO Tbl_Fee_DefineDepository (Company, RecNo, NameDepository, Active) VALUES "
+            "(1, 12, 'صندوق الف', 1), (1, 3, 'صندوق بسته', 0)")));
+        TForm_Fee_DefineBehoofFormul window({FormulaTarget::ItemSettings, 11, 1, 1});
+        QStringList funds;
+        for (int row = 0; row < window.MyDBGrid_ListParams->rowCount(); ++row) {
+            const QString param = window.MyDBGrid_ListParams->item(row, 2)->data(Qt::UserRole).toString();
+            if (param.startsWith(QStringLiteral("@D")))
+                funds << param + u'=' + window.MyDBGrid_ListParams->item(row, 0)->text();
+        }
+        QCOMPARE(funds, (QStringList{QStringLiteral("@D12=صندوق الف سهم کارفرما/مزایا"),
+                                     QStringLiteral("@DM12=صندوق الف سهم کارفرما/کسورات"),
+                                     QStringLiteral("@DE12=صندوق الف سهم کارمند/کسورات"),
+                                     QStringLiteral("@DD12=ذخیره صندوق الف")}));
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefineDepository WHERE Company = 1")));
+    }
+
     // Test answers "correct" only for a list that reads, and names the token where one does not.
     void testRefuses_data()
     {

@@ -15,6 +15,7 @@ constexpr int Poster = 3;   // posts and takes back payroll vouchers, calculates
 constexpr int Viewer = 4;   // opens the voucher list only
 constexpr int Poster2 = 5;  // a second poster
 constexpr int Stranger = 7; // the poster's rights in the second company
+constexpr int Reserver = 9; // calculates the years-of-service reserve
 const QList<int> PosterRights{729, 730, 731, 732, 734, 735, 699, 717};
 
 const QString Month1 = QStringLiteral("[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\","
@@ -49,6 +50,21 @@ class tst_PayrollPosting : public QObject
         return message;
     }
 
+    // A session of the poster's own, "Holder", that builds the document and stays open, holding it; the
+    // build's refusal, or empty.
+    static QString holdDocument(const QString &document)
+    {
+        ConnectionTarget holder = TestDatabase::fInstallationTarget();
+        holder.UserName = fRoleName(1, Poster);
+        holder.Password = Password;
+        if (const QString error = fOpenConnection(QStringLiteral("Holder"), holder); !error.isEmpty())
+            return error;
+        QSqlQuery q(QSqlDatabase::database(QStringLiteral("Holder")));
+        q.prepare(Build);
+        q.addBindValue(document);
+        return q.exec() ? QString() : q.lastError().text();
+    }
+
     // Build and send in one session, as the issue window does: the voucher's reference, or the refusal.
     static QString post(int user = Poster)
     {
@@ -72,6 +88,7 @@ private Q_SLOTS:
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {729, 732});
         pAddUser(Poster2, QStringLiteral("حسابدار دوم"), Password, PosterRights);
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, PosterRights, 2);
+        pAddUser(Reserver, QStringLiteral("ذخیره ساز"), Password, {737});
         pPayrollPostingRows();
     }
 
@@ -202,16 +219,7 @@ private Q_SLOTS:
     // the month; when the holding session is gone the document is free again.
     void holdBetweenSessions()
     {
-        ConnectionTarget first = TestDatabase::fInstallationTarget();
-        first.UserName = fRoleName(1, Poster);
-        first.Password = Password;
-        QCOMPARE(fOpenConnection(QStringLiteral("Holder"), first), QString());
-        {
-            QSqlQuery q(QSqlDatabase::database(QStringLiteral("Holder")));
-            q.prepare(Build);
-            q.addBindValue(Month1);
-            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-        }
+        QCOMPARE(holdDocument(Month1), QString());
         QCOMPARE(as(Poster2, Build, {Month1}),
                  QStringLiteral("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"));
         QVERIFY(fValue(SavePayslip)
@@ -492,6 +500,43 @@ private Q_SLOTS:
         QCOMPARE(fValue(posted), advert);
         QCOMPARE(as(Poster, TakeBack, {advert}), QString());
         QCOMPARE(fValue(posted), QStringLiteral("0"));
+    }
+
+    // The voucher window's lock between a reserve's writer and the build, both ways: while a live session
+    // builds the month's years-reserve voucher, the reserve may not be removed; a removal in progress makes
+    // the build wait for it, and the build then finds nothing left to post.
+    void reserveHeldByTheBuild()
+    {
+        const QString reserve = QStringLiteral(
+            "DELETE FROM Tbl_Fee_BuyYears; INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, "
+            "Year, Month, IndexKind, BuyYears, Price, Pay, FiatCode, EmployeeCode, CodeInsurance, "
+            "PayDate) VALUES (1, '2', 1403, 1, 0, 30, 500000, 500000, 1, 1, 1, '1403/01/31')");
+        const QString document = QStringLiteral("[{\"Kind\": 4, \"Year\": 1403, \"Month\": 1, \"PayDate\": "
+                                                "\"1403/01/31\", \"BehoofCode\": 0, \"FiatValue\": \"0\"}]");
+        const QString remove = QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve('Years', 1, '2', 1403, 1, 0)");
+        QVERIFY(fRun(reserve));
+        QCOMPARE(holdDocument(document), QString());
+        QVERIFY(as(Reserver, remove).contains(QStringLiteral("در فرم صدور سند حسابداري باز است.")));
+        TestDatabase::fAsSuperuser(
+            QStringLiteral("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity"
+                           " WHERE usename = '%1'")
+                .arg(fRoleName(1, Poster)));
+        QSqlDatabase::removeDatabase(QStringLiteral("Holder"));
+        QCOMPARE(as(Reserver, remove), QString());
+
+        pRestoreInstallation();
+        QVERIFY(fRun(reserve));
+        QCOMPARE(fConnectAs(1, Reserver, Password), QString());
+        const QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(fExecText(main, QStringLiteral("BEGIN")).ok());
+        QVERIFY(fExecText(main, remove).ok());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Poster, Password, QString(Build).replace(u'?', u'\'' + document + u'\''),
+            [&] { return fExecText(main, QStringLiteral("COMMIT")).ok(); });
+        QVERIFY2(outcome.contains(QStringLiteral("اسناد انتخابی وضعیت صدور سند را ندارند")),
+                 qPrintable(outcome));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears")));
     }
 
     // The payroll review and turnover read the payroll's vouchers under right 717: the month's voucher by

@@ -57,6 +57,15 @@ class tst_BuyReservesWindow : public QObject
         form.DBLookupComboBox1->setCurrentIndex(form.DBLookupComboBox1->findData(1));
         form.DBLookup_Insurance->setCurrentIndex(form.DBLookup_Insurance->findData(1));
     }
+    // The bonus window of the month with 101 on its list.
+    static void listBonusOf101(TForm_Fee_BuyReserves &form)
+    {
+        form.setProperty("Tag", 4);
+        form.show();
+        choose(form);
+        form.MyDBGrid_RPersonel->setCurrentCell(fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("101")), 0);
+        form.AclSelectOneExecute();
+    }
     static QString stored(const QString &sql)
     {
         pRestoreInstallation();
@@ -141,6 +150,23 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // Under "طبق جدول" the bonus is not taxed here: the server keeps its taxable total and its exempt part,
+    // which without an exempt bracket in the tax table is none, and the window says so before the run.
+    void bonusByTheTaxTable()
+    {
+        TForm_Fee_BuyReserves form(Kind::Tide);
+        listBonusOf101(form);
+        form.CheckBox_TaxTable->setChecked(true);
+        QCOMPARE(form.AclCalculateExecute(), QStringList());
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("جدول مالیاتی شما دارای مبلغ معافیت مالیاتی نمی باشد ."));
+        QCOMPARE(
+            stored(QStringLiteral("SELECT Price::int || '/' || PriceTax::int || '/' || Pay::int || '/' || "
+                                  "ContainTax::int || '/' || Exemption::int || '/' || TaxTable FROM "
+                                  "Tbl_Fee_BuyTide")),
+            QStringLiteral("12345678/0/12345678/12345678/0/-1"));
+    }
+
     // The exemption of the person's tax type (20 %) takes its share off the percentage tax: 10 % of 12,345
     // is 1,234 (half to even), 987 after the exemption.
     void exemptionReducesTheTax()
@@ -161,11 +187,7 @@ private Q_SLOTS:
             " VALUES (1, 1, '1403/01/01', 'T1', 20);")));
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         TForm_Fee_BuyReserves form(Kind::Tide);
-        form.setProperty("Tag", 4);
-        form.show();
-        choose(form);
-        form.MyDBGrid_RPersonel->setCurrentCell(fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("101")), 0);
-        form.AclSelectOneExecute();
+        listBonusOf101(form);
         form.CheckBox_Cent->setChecked(true);
         form.MyEdit_CentTax->setText(QStringLiteral("10"));
         QCOMPARE(form.AclCalculateExecute(), QStringList());
@@ -181,7 +203,11 @@ private Q_SLOTS:
         form.show();
         choose(form);
         QVERIFY(!form.fReserveMode());
-        form.ComboBox_IndexKind->setCurrentIndex(2); // at the end of employment: no work record needed
+        // At the end of employment; a person still at work needs the month's work record even so.
+        QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, "
+                                               "Month, EmployeeCode, FiatCode) VALUES "
+                                               "(1, '102', 1403, 7, 1, 1) ON CONFLICT DO NOTHING")));
+        form.ComboBox_IndexKind->setCurrentIndex(2);
         const int at = fRowOf(form.MyDBGrid_RPersonel, QStringLiteral("102"));
         QVERIFY(at >= 0);
         QCOMPARE(form.MyDBGrid_RPersonel->item(at, 2)->text(), QStringLiteral("5.00"));

@@ -3,6 +3,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace UserRoles;
@@ -85,9 +86,9 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(
-            UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_DetailExtendedPay; DELETE FROM "
-                                           "Tbl_Fee_HeaderExtendedPay; DELETE FROM Tbl_Fee_FiatDetail;")));
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_DetailExtendedPay; DELETE FROM "
+                                               "Tbl_Fee_HeaderExtendedPay; DELETE FROM Tbl_Fee_FiatDetail; "
+                                               "DELETE FROM Tbl_Fee_TempAccountingSimultaneous;")));
         QVERIFY(MonthFixture::fSeed());
         QVERIFY(UserRoles::fRun(QString::fromUtf8(Seed)));
     }
@@ -129,6 +130,51 @@ private Q_SLOTS:
         QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(1, %1)").arg(order)),
                  QStringLiteral("برای پرداخت انتخابی سند حسابداری صادر شده است."));
         QCOMPARE(rows(), QStringLiteral("101:2000000/100000/1900000/1/7"));
+    }
+
+    // The voucher lock, two sessions at once: while another live session builds the voucher of the payments
+    // of a pay date and item, a new payment of that date and item, an edit and a removal of one are refused;
+    // another item's payment is not held; once that session is gone, the payment may change again.
+    void voucherHoldRefusesWriters()
+    {
+        const QString list = QStringLiteral("[{\"person\":\"101\",\"price\":\"1000000\"}]");
+        QString order;
+        QCOMPARE(as(Officer, Save.arg(QStringLiteral("NULL"), QStringLiteral("10")), {list}, &order),
+                 QString());
+        pRestoreInstallation();
+        const QString builder = QStringLiteral("voucher_builder");
+        QCOMPARE(fOpenConnection(builder, TestDatabase::fInstallationTarget()), QString());
+        QSqlQuery q(QSqlDatabase::database(builder));
+        QVERIFY(q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next());
+        const int pid = q.value(0).toInt();
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType, Year, Month, "
+                "PayDate, BehoofCode, FiatValue, UserID, Pid) VALUES (1, 2, 1403, 7, '1403/07/20', "
+                "250, '0', 9, ?)"),
+            {pid}));
+        const QString held = QStringLiteral("پرداخت خارج کارکرد در فرم صدور سند حسابداري باز است. ");
+        QCOMPARE(as(Officer, Save.arg(QStringLiteral("NULL"), QStringLiteral("10")), {list}), held);
+        QCOMPARE(as(Officer, Save.arg(order, QStringLiteral("10")), {list}), held);
+        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(1, %1)").arg(order)), held);
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(1, NULL, 1, 1, '1403/07/20', 200, "
+                                   "10, '{}', ?::jsonb)"),
+                    {list}),
+                 QString());
+        q.finish();
+        QSqlDatabase::database(builder).close();
+        QSqlDatabase::removeDatabase(builder);
+        pRestoreInstallation();
+        for (int i = 0;
+             i < 200 &&
+             fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"), {pid}) != u"0";
+             ++i)
+            QTest::qWait(50);
+        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(1, %1)").arg(order)),
+                 QString());
+        pRestoreInstallation();
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_TempAccountingSimultaneous")));
     }
 
     // "!" marks what the server must refuse; the text the refusal holds.

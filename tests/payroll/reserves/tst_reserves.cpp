@@ -7,6 +7,7 @@
 #include "reserves/Unit_Fee_Reserves.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace UserRoles;
@@ -27,16 +28,32 @@ Money fMoney(const QString &text)
     return *Money::fromText(text);
 }
 
-FeeReserve::Row fRow(const QString &person, int index, const char *days, const char *price, const char *tax)
+// The items the three windows reckon by, each the decree's base pay P5 (30,000,000 a month for everyone
+// unless a case says otherwise); a year of 360 days.
+const char *Reckoning =
+    "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex, "
+    "INTypeIndex, ListType) VALUES (1, 107, 'عیدی', 0, 1, 6, 0), (1, 130, 'سنوات', 0, 1, 6, 0), "
+    "(1, 134, 'مرخصی', 0, 1, 6, 0), (1, 200, 'ساعت حضور', 2, 2, 6, 0);"
+    "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+    "FormViewNO, "
+    "ON_OFF, FormulList, FormulMerge) SELECT 1, c, 1, 1, '1400/01/01', c, 1, '@P5', '@P5' FROM unnest("
+    "ARRAY[107, 130, 134, 200]) c;"
+    "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount) SELECT Company, "
+    "PersonelCode, 1, 'P5', 30000000 FROM Tbl_Fee_DefinePersonel WHERE Company = 1;"
+    "UPDATE Tbl_Fee_DefineWorkCalendar SET Day1 = 30, Day2 = 30, Day3 = 30, Day4 = 30, Day5 = 30, Day6 = 30, "
+    "Day7 = 30 WHERE Company = 1;";
+// The work records of Mehr of 101 and 102, once the calendar is as a test wants it.
+const char *Worked =
+    "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) "
+    "VALUES (1, '101', 1403, 7, 1, 1), (1, '102', 1403, 7, 1, 1) ON CONFLICT DO NOTHING;";
+
+FeeReserve::Row fRow(const QString &person, int index, const char *days)
 {
-    FeeReserve::Row row;
-    row.person = person;
-    row.index = index;
-    row.days = fExact(QString::fromLatin1(days));
-    row.price = fMoney(QString::fromLatin1(price));
-    row.tax = fMoney(QString::fromLatin1(tax));
-    row.fiat = 1;
-    return row;
+    return {.person = person, .index = index, .days = fExact(QString::fromLatin1(days))};
+}
+Kind fKind(const QString &name)
+{
+    return name == u"Tide" ? Kind::Tide : name == u"Years" ? Kind::Years : Kind::Vacation;
 }
 
 FeeReserve::Run fRun(Kind kind, QList<FeeReserve::Row> rows, int company = 1)
@@ -98,51 +115,154 @@ private Q_SLOTS:
     void init()
     {
         pRestoreInstallation();
-        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears;")));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_BuyYears; DELETE FROM Tbl_Fee_TempAccountingSimultaneous; DELETE FROM "
+            "Tbl_Fee_FiatItems; DELETE FROM Tbl_Fee_DetailTax; DELETE FROM Tbl_Fee_HeaderTax; DELETE FROM "
+            "Tbl_Fee_InsuranceTable; DELETE FROM Tbl_Fee_ShortReportTaxFee; DELETE FROM "
+            "Tbl_Fee_HeadCostProject; DELETE FROM Tbl_Fee_DefineArmTax; UPDATE Tbl_Fee_BehoofDetail SET "
+            "FormulList = NULL, FormulMerge = NULL;")));
         QVERIFY(MonthFixture::fSeed());
+        QVERIFY(UserRoles::fRun(QString::fromUtf8(Reckoning)));
     }
 
-    // "kind amount cent exemption" for the tax, the formula's figures for the others; all whole rials.
-    void figures_data()
+    // The server's figures of a row, worked out by hand: a year of 360 days, a working day of 8 hours, the
+    // decree's base pay P5 as every item's formula. "price/tax/pay/containTax/exemption" as stored, or the
+    // refusal the save gives.
+    void reckoned_data()
     {
-        QTest::addColumn<QString>("what");
-        QTest::addColumn<QStringList>("in");
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("cent"); // "table" for "طبق جدول"
+        QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("10 % of 12,345, half to even") << "tax" << QStringList{"12345", "10", "0"} << "1234";
-        QTest::newRow("at a 50 % exemption") << "tax" << QStringList{"12345", "10", "50"} << "617";
-        QTest::newRow("at a 20 % exemption") << "tax" << QStringList{"12345", "10", "20"} << "987";
-        QTest::newRow("no exemption is no tax off")
-            << "tax" << QStringList{"12345678", "10", "0"} << "1234568";
-        QTest::newRow("a full exemption") << "tax" << QStringList{"12345678", "10", "100"} << "0";
-        QTest::newRow("bonus of a full year")
-            << "bonus" << QStringList{"360", "12345678", "360", "1000000"} << "12345678";
-        QTest::newRow("bonus capped at 90 minimum wages")
-            << "bonus" << QStringList{"360", "100000000", "360", "1000000"} << "90000000";
-        QTest::newRow("bonus capped pro rata")
-            << "bonus" << QStringList{"180", "100000000", "360", "1000000"} << "45000000";
-        QTest::newRow("300 days x 30M / 360")
-            << "years" << QStringList{"30000000", "360", "300", "0"} << "25000000";
-        QTest::newRow("less the reserve made")
-            << "years" << QStringList{"30000000", "360", "300", "5000000"} << "20000000";
-        QTest::newRow("leave: f x days / 30 less made")
-            << "leave" << QStringList{"3000000", "10", "400000"} << "600000";
+        const QString taxTable = QStringLiteral(
+            "INSERT INTO Tbl_Fee_HeaderTax (Company, CodeTax, Year, EmployeeCode) VALUES (1, 1, 1403, 1);"
+            "INSERT INTO Tbl_Fee_DetailTax (Company, CodeTax, PriceTax, PrivateCentTax, StateCentTax) VALUES "
+            "(1, 1, 10000000, 0, 0), (1, 1, 50000000, 10, 10);"
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, ISFee, "
+            "EmployeeCode, "
+            "CodeInsurance, FiatCode) VALUES (1, '103', 1403, 5, 0, 1, 1, 1, 1);"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
+            "Amount) "
+            "VALUES (1, '103', 1403, 5, 0, 'P255', 1000000);"
+            "INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, BuyTide, Price, "
+            "ContainTax, PriceTax, Pay, Exemption, EmployeeCode) VALUES (1, '103', 1403, 3, 0, 30, 2000000, "
+            "2000000, 0, 2000000, 500000, 1);");
+        const QString taxFile = QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 11, 11, '021', "
+            "'تهران') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO) VALUES "
+            "(1, 3, '30', 'مرکز', 11, '111111111111');"
+            "INSERT INTO Tbl_Fee_ShortReportTaxFee (Company, Year, Month, CodeArm) VALUES (1, 1403, 7, 3);");
+        const auto timeSheet = [](int kind) {
+            return QStringLiteral("INSERT INTO Tbl_Fee_HeadCostProject (Company, PersonelCode, Year, Month, "
+                                  "IndexKind, BehoofCode) VALUES (1, '101', 1403, 7, %1, 5)")
+                .arg(kind);
+        };
+        const QString leaver = QStringLiteral("UPDATE Tbl_Fee_DefinePersonel SET ActivePersonel = 1 WHERE "
+                                              "Company = 1 AND PersonelCode = '103';");
+        const QString leaverWorked =
+            leaver +
+            QStringLiteral(
+                "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode) "
+                "VALUES (1, '103', 1403, 7, 1, 1);");
+        // clang-format off
+        struct Case { const char *name; int user; const char *kind, *person; int index; const char *days, *cent; QString setup; const char *expected; };
+        const Case cases[] = {
+            // The bonus: b = days x f / 360, no more than days x 90 minimum wages / 360.
+            {"bonus of a full year at 10 %", Officer, "Tide", "104", 0, "360", "10", QStringLiteral("UPDATE Tbl_Fee_FiatItems SET Amount = 12345678 WHERE PersonelCode = '104'"), "12345678/1234568/11111110/12345678/1234568"},
+            {"bonus of a part year",         Officer, "Tide", "101", 0, "90",  "10", {}, "7500000/750000/6750000/7500000/750000"},
+            {"bonus above the ceiling",      Officer, "Tide", "101", 0, "180", "0",  QStringLiteral("UPDATE Tbl_Fee_FiatItems SET Amount = 400000000 WHERE PersonelCode = '101'; INSERT INTO Tbl_Fee_InsuranceTable (Company, CodeInsurance, Year, MinFee) VALUES (1, 1, 1403, 1000000)"), "45000000/0/45000000/45000000/0"},
+            // 200 x 30M / 360 = 16,666,667; taxable 1,000,000 of P255 paid in Mordad + b; (2,000,000 of
+            // Khordad + b) - 10,000,000 exempt - 500,000 exempted in Khordad.
+            {"bonus of a leaver by the tax table", Officer, "Tide", "103", 2, "200", "table", taxTable, "16666667/0/16666667/17666667/8166667"},
+            {"bonus by a table without an exempt bracket", Officer, "Tide", "101", 0, "360", "table", {}, "30000000/0/30000000/30000000/0"},
+            {"bonus beyond the year's days", Officer, "Tide", "101", 0, "90", "0", QStringLiteral("INSERT INTO Tbl_Fee_BuyTide (Company, PersonelCode, Year, Month, CalculateType, BuyTide, EmployeeCode) VALUES (1, '101', 1403, 3, 0, 300, 1)"), "تعداد روزها نمی تواند بیشتر از 360 باشد."},
+            {"bonus of a person without a formula", Officer, "Tide", "101", 0, "30", "0", QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulList = NULL WHERE Company = 1 AND BehoofCode = 107"), "فرمول عامل P107 تعریف نشده است."},
+            {"bonus of -50 days",            Officer, "Tide", "101", 0, "-50", "0",  {}, "مجموع روزها نمی تواند کوچکتر از 1 باشد."},
+            {"bonus under a time sheet",     Officer, "Tide", "101", 0, "30",  "0",  timeSheet(2), "تایم شیت محاسبه شده است."},
+            {"bonus under another window's time sheet", Officer, "Tide", "101", 0, "30", "0", timeSheet(3), "2500000/0/2500000/2500000/0"},
+            {"bonus at the end after the tax file", Officer, "Tide", "103", 2, "30", "0", taxFile, "برای ماه مهر دیسکت مالیاتی ایجاد شده است."},
+            {"bonus between months after the tax file", Officer, "Tide", "101", 0, "30", "0", taxFile, "2500000/0/2500000/2500000/0"},
+            // The years: f / 360 x the days in reserve to the end of the month, less the reserve made.
+            {"years reserve of 300 days",    Officer, "Years", "104", 0, "300", "0", {}, "25000000/0/25000000/0/0"},
+            {"years reserve less the made",  Officer, "Years", "101", 0, "260", "0", QStringLiteral("UPDATE Tbl_Fee_DefinePersonel SET TotYears = 5000000 WHERE Company = 1 AND PersonelCode = '101'"), "25000000/0/25000000/0/0"},
+            {"years of a leaver bought back at 10 %", Payer, "Years", "103", 3, "120", "10", leaverWorked, "10000000/1000000/9000000/0/0"},
+            {"years of a leaver without the work record", Payer, "Years", "103", 3, "120", "10", leaver, "کارکرد وارد نشده است."},
+            {"years reserve under a time sheet", Officer, "Years", "101", 0, "10", "0", timeSheet(3), "تایم شیت محاسبه شده است."},
+            {"years bought back at the end after the tax file", Payer, "Years", "103", 3, "120", "10", leaverWorked + taxFile, "برای ماه مهر دیسکت مالیاتی ایجاد شده است."},
+            {"years reserve of 0 days",      Officer, "Years", "104", 0, "0",   "0", {}, "مجموع روزها نمی تواند کوچکتر از 1 باشد."},
+            // The leave: f x days / 30 less the reserve made; a buy-back pays the reserve pro rata.
+            {"leave reserve of 10 days",     Officer, "Vacation", "101", 0, "10", "0", {}, "10000000/0/10000000/0/0"},
+            {"negative leave",               Officer, "Vacation", "101", 0, "-3", "0", {}, "-3000000/0/-3000000/0/0"},
+            {"leave bought back, 3 of 10 days at 10 %", Payer, "Vacation", "101", 3, "3", "10", QStringLiteral("INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, BuyVacation, Price, Pay, EmployeeCode) VALUES (1, '101', 1403, 6, 0, 10, 4000000, 4000000, 1); UPDATE Tbl_Fee_DefinePersonel SET DVacationSave = 10, HVacationSave = 0, MVacationSave = 0 WHERE Company = 1 AND PersonelCode = '101'"), "1200000/120000/1080000/0/0"},
+            {"leave reserve under a time sheet", Officer, "Vacation", "101", 0, "5", "0", timeSheet(4), "تایم شیت محاسبه شده است."},
+            {"leave at work without the work record", Officer, "Vacation", "104", 0, "5", "0", {}, "کارکرد وارد نشده است."},
+            {"leave formula over a work-record item", Officer, "Vacation", "101", 0, "5", "0", QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET FormulMerge = '@P200' WHERE Company = 1 AND BehoofCode = 134"), "عامل ساعت حضور (P200) از نوع مجاز نیست و فرمول مرخصی اشتباه است "},
+        };
+        // clang-format on
+        for (const Case &c : cases)
+            QTest::newRow(c.name) << c.user << QString::fromLatin1(c.kind) << QString::fromLatin1(c.person)
+                                  << c.index << QString::fromLatin1(c.days) << QString::fromLatin1(c.cent)
+                                  << c.setup << QString::fromUtf8(c.expected);
     }
-    void figures()
+    void reckoned()
     {
-        QFETCH(QString, what);
-        QFETCH(QStringList, in);
+        QFETCH(int, user);
+        QFETCH(QString, kind);
+        QFETCH(QString, person);
+        QFETCH(int, index);
+        QFETCH(QString, days);
+        QFETCH(QString, cent);
+        QFETCH(QString, setup);
         QFETCH(QString, expected);
-        std::optional<Money> got;
-        if (what == u"tax")
-            got = FeeReserve::fPercentTax(fMoney(in[0]), fExact(in[1]), fExact(in[2]));
-        else if (what == u"bonus")
-            got = FeeReserve::fBonus(fExact(in[0]), fExact(in[1]), fExact(in[2]), fExact(in[3]));
-        else if (what == u"years")
-            got = FeeReserve::fYearsReserve(fExact(in[0]), fExact(in[1]), fExact(in[2]), fMoney(in[3]));
-        else
-            got = FeeReserve::fLeaveReserve(fExact(in[0]), fExact(in[1]), fMoney(in[2]));
-        QVERIFY(got);
-        QCOMPARE(got->toString(), expected);
+        QVERIFY(UserRoles::fRun(QString::fromUtf8(Worked)));
+        if (!setup.isEmpty()) QVERIFY(UserRoles::fRun(setup));
+        FeeReserve::Run run = fRun(fKind(kind), {fRow(person, index, days.toLatin1().constData())});
+        run.taxTable = cent == u"table";
+        run.cent = run.taxTable ? fExact(QStringLiteral("0")) : fExact(cent);
+        const QString refused = save(user, run);
+        pRestoreInstallation();
+        const QString stored = fValue(
+            QStringLiteral("SELECT Price::bigint || '/' || PriceTax::bigint || '/' || Pay::bigint || '/' || "
+                           "ContainTax::bigint || '/' || Exemption::bigint FROM dbo.View_Fee_Reserves WHERE "
+                           "Kind = ? AND Company = 1 AND PersonelCode = ? AND Year = 1403 AND Month = 7 AND "
+                           "IndexKind = ?"),
+            {kind, person, index});
+        if (expected.contains(u'/')) {
+            QCOMPARE(refused, QString());
+            QCOMPARE(stored, expected);
+        } else {
+            QVERIFY2(refused.contains(expected.trimmed()), qPrintable(refused));
+            QCOMPARE(stored, QString());
+        }
+    }
+
+    // Figures sent with a row are not read: the server stores its own, and a user's role writes no figure
+    // into the tables itself.
+    void sentFiguresAreNotRead()
+    {
+        QCOMPARE(as(Officer,
+                    QStringLiteral(
+                        "SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
+                        "'[{\"person\":\"101\",\"days\":\"5\",\"price\":\"987654321\",\"fiat\":9}]')")),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT BuyTide::int || '/' || Price::bigint || '/' || FiatCode || '/' || "
+                                  "TideTotal FROM Tbl_Fee_BuyTide t JOIN Tbl_Fee_DefinePersonel p USING "
+                                  "(Company, PersonelCode) WHERE PersonelCode = '101'")),
+            QStringLiteral("5/416667/1/2"));
+        for (const char *sql :
+             {"UPDATE Tbl_Fee_BuyTide SET Price = 987654321, BuyTide = -50",
+              "UPDATE Tbl_Fee_BuyYears SET BuyYears = 900", "DELETE FROM Tbl_Fee_BuyVacation",
+              "UPDATE Tbl_Fee_DefinePersonel SET TideTotal = 57",
+              "UPDATE Tbl_Fee_DetailExtendedPay SET Price = 5"})
+            QVERIFY2(as(Officer, QString::fromLatin1(sql)).contains(QStringLiteral("permission denied")),
+                     sql);
     }
 
     // A payment's automatic amount: "F B N W M min max | items sum, bonus days" and the amount, or the
@@ -182,46 +302,39 @@ private Q_SLOTS:
         QCOMPARE(amount ? amount->toString() : FeePayExitAutomatic::fCheck(p), expected);
     }
 
-    // A year without days refuses rather than divides.
-    void yearWithoutDays()
-    {
-        QVERIFY(!FeeReserve::fBonus(fExact("360"), fExact("1"), fExact("0"), fExact("1")));
-        QVERIFY(!FeeReserve::fYearsReserve(fExact("1"), fExact("0"), fExact("1"), Money()));
-    }
-
     // The leave item's own reading (left to right, two operands before any operator multiply, "/" by 0 is
-    // 0, the value whole) against the bonus's salary reading of the same list.
+    // 0) against the bonus's salary reading of the same list, as the server's evaluator reads them.
     void formulaReadings_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("reading");
         QTest::addColumn<QString>("tokens");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("leave: (A + B) x 2, not A + 2B") << int(Kind::Vacation) << "@P5| + |@P6| * |2"
+        QTest::newRow("leave: (A + B) x 2, not A + 2B") << "leaveReserve"
+                                                        << "@P5| + |@P6| * |2"
                                                         << "14";
-        QTest::newRow("leave: by 0 gives 0") << int(Kind::Vacation) << "@P5| / |0"
+        QTest::newRow("leave: by 0 gives 0") << "leaveReserve"
+                                             << "@P5| / |0"
                                              << "0";
-        QTest::newRow("leave: to a whole rial, half to even") << int(Kind::Vacation) << "@P5| / |2"
-                                                              << "2";
-        QTest::newRow("leave: a lone item") << int(Kind::Vacation) << "@P6"
+        QTest::newRow("leave: a lone item") << "leaveReserve"
+                                            << "@P6"
                                             << "3";
-        QTest::newRow("bonus: salary reading") << int(Kind::Tide) << "@P5| + |@P6| * |2"
+        QTest::newRow("bonus: salary reading") << "salary"
+                                               << "@P5| + |@P6| * |2"
                                                << "14";
-        QTest::newRow("bonus: no rounding of its own") << int(Kind::Tide) << "@P5| / |2"
-                                                       << "2";
+        QTest::newRow("bonus: a half stays") << "salary"
+                                             << "@P5| / |8"
+                                             << "0.5";
     }
     void formulaReadings()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, reading);
         QFETCH(QString, tokens);
         QFETCH(QString, expected);
-        formula::ValueTable values;
-        values.values.insert(QStringLiteral("@P5"), fExact("4"));
-        values.values.insert(QStringLiteral("@P6"), fExact("3"));
-        formula::Error error;
-        const auto value = FeeReserve::fFormulaValue(
-            Kind(kind), formula::tokenLines(tokens.replace(u'|', u'\n')), values, &error);
-        QVERIFY2(value, qPrintable(error.message));
-        QCOMPARE(value->toText(0), expected);
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT Calc.Fun_Formula(jsonb_build_object('formula', ?::text, 'reading', "
+                                  "?::text, 'values', '{\"@P5\": 4, \"@P6\": 3}'::jsonb)) ->> 'value'"),
+                   {tokens.replace(u'|', u'\n'), reading}),
+            expected);
     }
 
     // The totals a run moves, on the server, by the days a stored row changed (kind, index, the days of the
@@ -277,8 +390,9 @@ private Q_SLOTS:
             "Tbl_Fee_DefinePersonel WHERE Company = 1 AND PersonelCode = '101'");
         QVERIFY(UserRoles::fRun(
             QStringLiteral("UPDATE Tbl_Fee_DefineWorkCalendar SET Hour = 8, Minute = 0 WHERE Company = 1")));
+        QVERIFY(UserRoles::fRun(QString::fromUtf8(Worked)));
         const auto row = [&](const QString &days) {
-            auto r = fRow(QStringLiteral("101"), index, "0", "0", "0");
+            auto r = fRow(QStringLiteral("101"), index, "0");
             r.days = fExact(days);
             return r;
         };
@@ -312,12 +426,9 @@ private Q_SLOTS:
     // through a recalculation; a posted row refuses the next run and its removal.
     void bonusRunKeepsPayTypeAndVoucher()
     {
-        const Money bonus =
-            *FeeReserve::fBonus(fExact("360"), fExact("12345678"), fExact("360"), fExact("1000000"));
-        const Money tax = FeeReserve::fPercentTax(bonus, fExact("10"), fExact("0"));
-        auto row = fRow(QStringLiteral("101"), 0, "360", "0", "0");
-        row.price = bonus;
-        row.tax = tax;
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("UPDATE Tbl_Fee_FiatItems SET Amount = 12345678 WHERE PersonelCode = '101'")));
+        const auto row = fRow(QStringLiteral("101"), 0, "360");
         QCOMPARE(save(Officer, fRun(Kind::Tide, {row})), QString());
         QCOMPARE(
             fValue(QStringLiteral("SELECT Price::bigint || '/' || PriceTax::bigint || '/' || Pay::bigint "
@@ -370,11 +481,11 @@ private Q_SLOTS:
             << Officer
             << "SELECT dbo.SP_Fee_SaveReserves('Vacation', 1, 1403, 7, 1, 1, '1403/07/30', 101, false, '[]')"
             << "درصد مالیات باید بین 0 تا 100 باشد.";
-        QTest::newRow("negative tax")
+        QTest::newRow("a bonus of -50 days and an amount of its own")
             << Officer
             << "SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
-               "'[{\"person\":\"101\",\"price\":\"5\",\"tax\":\"-1\"}]')"
-            << "معتبر نیست";
+               "'[{\"person\":\"101\",\"days\":\"-50\",\"price\":\"987654321\"}]')"
+            << "مجموع روزها نمی تواند کوچکتر از 1 باشد.";
         QTest::newRow("reserve under a buy-back of the month")
             << Officer
             << "SELECT dbo.SP_Fee_SaveReserves('Vacation', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
@@ -398,7 +509,7 @@ private Q_SLOTS:
         QTest::newRow("a years buy-back with the work record, without it")
             << Payer
             << "SELECT dbo.SP_Fee_SaveReserves('Years', 1, 1403, 7, 1, 1, '1403/07/30', 0, false, "
-               "'[{\"person\":\"101\",\"index\":2,\"price\":\"5\"}]')"
+               "'[{\"person\":\"103\",\"index\":2,\"days\":\"5\"}]')"
             << "کارکرد ماهیانه ثبت نشده است و بازخرید سنوات با کارکرد ماهانه قابل ثبت نمی باشد";
         QTest::newRow("pay type of another company's rows")
             << Stranger << "SELECT dbo.SP_Fee_PayTypeSet('Tide', 1, 1403, 7, 0, ARRAY['101'], 1)"
@@ -409,10 +520,9 @@ private Q_SLOTS:
         QFETCH(int, user);
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
-        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("102"), 3, "2", "800000", "0")})),
-                 QString());
-        QCOMPARE(save(Officer, fRun(Kind::Years, {fRow(QStringLiteral("104"), 0, "30", "100", "0")})),
-                 QString());
+        QVERIFY(UserRoles::fRun(QString::fromUtf8(Worked)));
+        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("102"), 3, "2")})), QString());
+        QCOMPARE(save(Officer, fRun(Kind::Years, {fRow(QStringLiteral("104"), 0, "30")})), QString());
         pRestoreInstallation();
         QVERIFY(UserRoles::fRun(
             QStringLiteral("UPDATE Tbl_Fee_BuyYears SET Month = 8 WHERE PersonelCode = '104';"
@@ -424,19 +534,101 @@ private Q_SLOTS:
         QVERIFY2(got.contains(refusal), qPrintable(got));
     }
 
+    // The voucher lock, two sessions at once: while another live session holds the month's bonus document
+    // in the payroll voucher window, a run and a removal are refused for every writer, and so is a payment
+    // outside the work record of a held date and item; a hold of a session gone lets them go. A run started
+    // while the voucher is being built waits for it and then sees its hold.
+    void voucherHoldRefusesWriters()
+    {
+        const auto run = fRun(Kind::Tide, {fRow(QStringLiteral("101"), 0, "30")});
+        QCOMPARE(save(Officer, run), QString());
+        pRestoreInstallation();
+        const QString builder = QStringLiteral("voucher_builder");
+        QCOMPARE(fOpenConnection(builder, TestDatabase::fInstallationTarget()), QString());
+        const QString pid = [&] {
+            QSqlQuery q(QSqlDatabase::database(builder));
+            return q.exec(QStringLiteral("SELECT pg_backend_pid()")) && q.next() ? q.value(0).toString()
+                                                                                 : QString();
+        }();
+        QVERIFY(!pid.isEmpty());
+        const QString hold = QStringLiteral(
+            "INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType, Year, Month, PayDate, "
+            "BehoofCode, FiatValue, UserID, Pid) VALUES (1, 3, 1403, 7, '1403/07/30', 0, '0', 9, %1), "
+            "(1, 2, 1403, 7, '1403/07/15', 109, '0', 9, %1)");
+        QVERIFY(UserRoles::fRun(hold.arg(pid)));
+        const QString locked = QStringLiteral("عیدی ماه مهر  در فرم صدور سند حسابداري باز است. ");
+        QCOMPARE(save(Officer, run), locked.trimmed());
+        QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve('Tide', 1, '101', 1403, 7, 0)"))
+                    .contains(QStringLiteral("در فرم صدور سند حسابداري باز است.")));
+        QVERIFY(as(Officer,
+                   QStringLiteral("SELECT dbo.Fun_Fee_ExtendedPayRefusal(1, NULL, false, '1403/07/15', 109)"))
+                    .contains(QStringLiteral("پرداخت خارج کارکرد در فرم صدور سند حسابداري باز است. ")));
+        QCOMPARE(as(Officer, QStringLiteral(
+                                 "SELECT dbo.Fun_Fee_ExtendedPayRefusal(1, NULL, false, '1403/07/15', 110)")),
+                 QString());
+        // The builder's session ends: its hold no longer holds.
+        QSqlDatabase::database(builder).close();
+        QSqlDatabase::removeDatabase(builder);
+        pRestoreInstallation();
+        for (int i = 0;
+             i < 200 && fValue(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE pid = ?"),
+                               {pid.toInt()}) != u"0";
+             ++i)
+            QTest::qWait(50);
+        QCOMPARE(save(Officer, run), QString());
+
+        // A build in progress: its lock taken and its hold written, not yet committed.
+        pRestoreInstallation();
+        const QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(fExecText(main, QStringLiteral("BEGIN")).ok());
+        QVERIFY(
+            fExecText(main, QStringLiteral(
+                                "DELETE FROM Tbl_Fee_TempAccountingSimultaneous; SELECT "
+                                "pg_advisory_xact_lock(hashtext('Tbl_Fee_TempAccountingSimultaneous'), 1)"))
+                .ok());
+        QVERIFY(fExecText(main, hold.arg(QStringLiteral("pg_backend_pid()"))).ok());
+        const QString outcome = fSecondSessionAfterWait(
+            1, Officer, Password,
+            QStringLiteral(
+                "SELECT dbo.SP_Fee_SaveReserves('Tide', 1, 1403, 7, 1, 1, '1403/07/30', 10, false, "
+                "'[{\"person\":\"101\",\"days\":\"30\"}]')"),
+            [&] { return fExecText(main, QStringLiteral("COMMIT")).ok(); });
+        QVERIFY2(outcome.contains(locked.trimmed()), qPrintable(outcome));
+    }
+
+    // The payment-method report stores the date paid with the method, and a blank date stops it.
+    void payTypeKeepsItsDate()
+    {
+        QCOMPARE(save(Officer, fRun(Kind::Tide, {fRow(QStringLiteral("101"), 0, "30")})), QString());
+        QVERIFY(
+            as(Officer, QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType('Tide', 1, 1403, 7, 0, ARRAY['101'], "
+                                       "1, '    /  /  ')"))
+                .contains(QStringLiteral("تاریخ پرداخت مشخص نشده !")));
+        QCOMPARE(
+            as(Officer, QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType('Tide', 1, 1403, 7, 0, ARRAY['101'], "
+                                       "1, '1403/08/05')")),
+            QString());
+        QCOMPARE(as(Officer,
+                    QStringLiteral("SELECT dbo.SP_Fee_PayTypeSet('Tide', 1, 1403, 7, 0, ARRAY['101'], 2)")),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT PayType || ' ' || PayTypeDate || ' ' || PayDate FROM "
+                                       "Tbl_Fee_BuyTide WHERE PersonelCode = '101'")),
+                 QStringLiteral("2 1403/08/05 1403/07/30"));
+    }
+
     // A buy-back needs only its own right; the leave bought back reaches the leave card, whose balance after
     // each month is the running sum of what the months earned, less what was taken and bought back.
     void leaveLedgerIsARunningSum()
     {
         QVERIFY(UserRoles::fRun(QStringLiteral(
             "INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, EmployeeCode, FiatCode)"
-            " SELECT 1, '101', 1403, m, 1, 1 FROM generate_series(5, 7) m;"
+            " SELECT 1, '101', 1403, m, 1, 1 FROM generate_series(5, 7) m ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, ItemName, Amount, "
             "TextValue)"
             " SELECT 1, '101', 1403, m, 'P100', 31 - m % 2, NULL FROM generate_series(5, 7) m"
             " UNION ALL SELECT 1, '101', 1403, 6, 'V1', NULL, '01 : 02 : 00'")));
-        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("101"), 1, "2", "800000", "0")})),
-                 QString());
+        QCOMPARE(save(Payer, fRun(Kind::Vacation, {fRow(QStringLiteral("101"), 1, "2")})), QString());
         pRestoreInstallation();
         QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Tbl_Fee_BuyVacation SET Month = 6")));
         QVERIFY(UserRoles::fRun(QStringLiteral(
