@@ -47,6 +47,12 @@ BEGIN
     EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), v_login);
 END $$;
 
+-- A refused log-in leaves its row in the operation log, as it does through the installation's role: the
+-- log-in role may add that row and no other.
+GRANT INSERT ON Tbl_Main_ControlUsers TO tarvanel_login;
+CREATE POLICY Pol_LogInRefused ON Tbl_Main_ControlUsers FOR INSERT TO tarvanel_login
+    WITH CHECK (Operation = 'اتصال ناموفق' AND coalesce(UserName, '') = '');
+
 -- What the log-in window shows before anyone has logged in: its own texts, and the schema's level.
 GRANT USAGE ON SCHEMA dbo, Main TO tarvanel_login;
 GRANT SELECT ON Tbl_Main_Systemlanguage, Tbl_Main_FormSystems, Tbl_Main_FormComponent, Tbl_Main_ComponentCaption,
