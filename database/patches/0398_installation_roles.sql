@@ -3,7 +3,7 @@
 --   when they are made); with the log-in role and the database's owner the only roles that may connect
 --   to this database, so a user's role reaches no other installation's database.
 -- - "<database>_login": the role client computers connect as before a user's own role is known. It joins
---   tarvanel_login, which may run only the log-in's functions (their files grant them) and read the
+--   tarvanel_logins, which may run only the log-in's functions (their files grant them) and read the
 --   interface's texts. It is made without the right to log in: a site's administrator gives it a password
 --   and LOGIN (README); the private local server never uses it.
 -- The names are kept here: a database cloned or renamed keeps the roles it was made with.
@@ -24,16 +24,16 @@ BEGIN
         RAISE EXCEPTION 'the database name % is too long for its roles'' names (57 characters at most)',
             current_database();
     END IF;
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'tarvanel_login') THEN
-        CREATE ROLE tarvanel_login NOLOGIN;
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'tarvanel_logins') THEN
+        CREATE ROLE tarvanel_logins NOLOGIN;
     END IF;
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_users) THEN
         EXECUTE format('CREATE ROLE %I NOLOGIN', v_users);
     END IF;
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_login) THEN
-        EXECUTE format('CREATE ROLE %I NOLOGIN IN ROLE tarvanel_login', v_login);
+        EXECUTE format('CREATE ROLE %I NOLOGIN IN ROLE tarvanel_logins', v_login);
     ELSE
-        EXECUTE format('GRANT tarvanel_login TO %I', v_login);
+        EXECUTE format('GRANT tarvanel_logins TO %I', v_login);
     END IF;
     INSERT INTO Main.Tbl_Installation (Id, UsersRole, LogInRole) VALUES (1, v_users, v_login);
 
@@ -49,12 +49,12 @@ END $$;
 
 -- A refused log-in leaves its row in the operation log, as it does through the installation's role: the
 -- log-in role may add that row and no other.
-GRANT INSERT ON Tbl_Main_ControlUsers TO tarvanel_login;
-CREATE POLICY Pol_LogInRefused ON Tbl_Main_ControlUsers FOR INSERT TO tarvanel_login
+GRANT INSERT ON Tbl_Main_ControlUsers TO tarvanel_logins;
+CREATE POLICY Pol_LogInRefused ON Tbl_Main_ControlUsers FOR INSERT TO tarvanel_logins
     WITH CHECK (Operation = 'اتصال ناموفق' AND coalesce(UserName, '') = '');
 
 -- What the log-in window shows before anyone has logged in: its own texts, and the schema's level.
-GRANT USAGE ON SCHEMA dbo, Main TO tarvanel_login;
+GRANT USAGE ON SCHEMA dbo, Main TO tarvanel_logins;
 GRANT SELECT ON Tbl_Main_Systemlanguage, Tbl_Main_FormSystems, Tbl_Main_FormComponent, Tbl_Main_ComponentCaption,
     Tbl_Main_ComponentHint, Tbl_Main_ComponentItemCaption, Tbl_Main_FixedPhrasesAndMessages,
-    Main.Tbl_SchemaState, Main.Tbl_RunPatch TO tarvanel_login;
+    Main.Tbl_SchemaState, Main.Tbl_RunPatch TO tarvanel_logins;

@@ -332,7 +332,7 @@ bool fIsLogInRole(const QSqlDatabase &db)
     QSqlQuery q(db);
     return q.exec(QStringLiteral(
                "SELECT EXISTS (SELECT 1 FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid "
-               "JOIN pg_roles r ON r.oid = m.member WHERE g.rolname = 'tarvanel_login' AND r.rolname = session_user)")) &&
+               "JOIN pg_roles r ON r.oid = m.member WHERE g.rolname = 'tarvanel_logins' AND r.rolname = session_user)")) &&
            q.next() && q.value(0).toBool();
 }
 

@@ -29,7 +29,7 @@ inline const QString NeedsCalcFunctionsText =
 // compares as Persian; the installer and the log-in refuse any other.
 bool fPersianCollation(const QSqlDatabase &db);
 
-// Whether the connection runs as an installation's log-in role (a member of tarvanel_login), on which a
+// Whether the connection runs as an installation's log-in role (a member of tarvanel_logins), on which a
 // site's client computers work before a user's own role is known. Asked of the catalogue alone, so that it
 // holds on a database of any level.
 bool fIsLogInRole(const QSqlDatabase &db);

@@ -8,7 +8,7 @@ BEGIN
         OR EXISTS (SELECT 1 FROM Main.Tbl_Installation WHERE LogInRole = session_user);
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_IsLogInRole() FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.Fun_IsLogInRole() TO tarvanel_login;
+GRANT EXECUTE ON FUNCTION Main.Fun_IsLogInRole() TO tarvanel_logins;
 
 COMMENT ON FUNCTION Main.Fun_IsLogInRole IS
     'Whether the session is the installation role or its log-in role. Called by the log-in functions.';

@@ -13,7 +13,7 @@ BEGIN
              WHERE Company = p_company AND UserID = p_user_id AND PassWord NOT LIKE '$argon2id$%');
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_LegacyPassword(integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.Fun_LegacyPassword(integer, integer) TO tarvanel_login;
+GRANT EXECUTE ON FUNCTION Main.Fun_LegacyPassword(integer, integer) TO tarvanel_logins;
 
 COMMENT ON FUNCTION Main.Fun_LegacyPassword IS
     'A user password still kept in an old form, to the log-in roles only. Called by the log-in.';

@@ -11,7 +11,7 @@ BEGIN
                    FROM Tbl_Main_DefineCompany c WHERE c.Active = 1 ORDER BY c.CompanyID;
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_LogInCompanies() FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.Fun_LogInCompanies() TO tarvanel_login;
+GRANT EXECUTE ON FUNCTION Main.Fun_LogInCompanies() TO tarvanel_logins;
 
 COMMENT ON FUNCTION Main.Fun_LogInCompanies IS
     'The active companies key, name and primary mark, for the log-in role. Called by TDM_Main::CADO_Company.';

@@ -9,7 +9,7 @@ BEGIN
     RETURN QUERY SELECT * FROM Main.Tbl_System ORDER BY Company;
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_LogInSystems() FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.Fun_LogInSystems() TO tarvanel_login;
+GRANT EXECUTE ON FUNCTION Main.Fun_LogInSystems() TO tarvanel_logins;
 
 COMMENT ON FUNCTION Main.Fun_LogInSystems IS
     'The companies module switches, for the log-in role. Called by TDM_Main::CADO_System before a log-in.';

@@ -20,7 +20,7 @@ BEGIN
                   ORDER BY u.UserID LIMIT 1;
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_LogInUser(integer, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.Fun_LogInUser(integer, text) TO tarvanel_login;
+GRANT EXECUTE ON FUNCTION Main.Fun_LogInUser(integer, text) TO tarvanel_logins;
 
 COMMENT ON FUNCTION Main.Fun_LogInUser IS
     'The typed user key, state and role, or whether any user exists, for the log-in role. Called by the log-in window.';

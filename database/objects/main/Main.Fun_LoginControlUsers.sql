@@ -15,7 +15,7 @@ BEGIN
     RETURN greatest(1, ceil(extract(epoch FROM v_end - now()) / 60))::integer;
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_LoginControlUsers(integer, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.Fun_LoginControlUsers(integer, text) TO tarvanel_login;
+GRANT EXECUTE ON FUNCTION Main.Fun_LoginControlUsers(integer, text) TO tarvanel_logins;
 
 COMMENT ON FUNCTION Main.Fun_LoginControlUsers IS
     'Minutes a user name must still wait after repeated failed log-ins, lifting ended locks. Called by the log-in window.';

@@ -28,7 +28,7 @@ BEGIN
     RETURN true;
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_TakeLegacyPassword(integer, integer, text, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.Fun_TakeLegacyPassword(integer, integer, text, text) TO tarvanel_login;
+GRANT EXECUTE ON FUNCTION Main.Fun_TakeLegacyPassword(integer, integer, text, text) TO tarvanel_logins;
 
 COMMENT ON FUNCTION Main.Fun_TakeLegacyPassword IS
     'Moves a password kept in an old form to the user role once the log-in found the typed one matches it. Called by the log-in.';

@@ -29,7 +29,7 @@ BEGIN
     END LOOP;
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_LogInFailed(integer, text) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION Main.SP_LogInFailed(integer, text) TO tarvanel_login;
+GRANT EXECUTE ON FUNCTION Main.SP_LogInFailed(integer, text) TO tarvanel_logins;
 
 COMMENT ON FUNCTION Main.SP_LogInFailed IS
     'Records a refused log-in for the lock-out and locks the role on the limit (log-in roles only). Called by the log-in window.';
