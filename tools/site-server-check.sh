@@ -188,7 +188,8 @@ expect "the log-in role reads no company's row" "$(q 'SELECT count(*) FROM Tbl_M
 expect "the log-in role reads no voucher" "$(q 'SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting')" "permission denied"
 expect "the log-in role makes no administrator" "$(q "SELECT Main.SP_DefineFirstAdministrator('a', 'b')")" "permission denied"
 expect "the log-in role lists the companies' names" \
-  "$(q "SELECT string_agg(NameCompany, '|' ORDER BY CompanyID) FROM Main.Fun_LogInCompanies()")" "|شرکت دوم$"
+  "$(q "SELECT string_agg(CompanyID || ':' || coalesce(NameCompany, ''), '|' ORDER BY CompanyID) FROM Main.Fun_LogInCompanies()")" \
+  "^1:|2:شرکت دوم$"
 expect "the log-in role reaches no other installation" \
   "$(client_psql client site_b site_a_login 'SELECT 1')" "no pg_hba.conf entry\|password authentication failed\|permission denied"
 u() { client_psql client site_a site_a_ts_2_1 "SET search_path = dbo, public; $1"; }
@@ -205,7 +206,7 @@ sleep 0.5
 expect "a user's role may not connect to another installation's database" \
   "$(client_psql client site_b site_a_ts_2_1 'SELECT 1')" "permission denied for database"
 expect "the log-in role may not connect to another installation's database" \
-  "$(client_psql client site_b site_a_login 'SELECT 1')" "permission denied\|password authentication failed"
+  "$(client_psql client site_b site_a_login 'SELECT 1')" "permission denied for database"
 
 if [ "$failures" = 0 ]; then echo "site server check: all passed"; else echo "site server check: $failures failed"; fi
 [ "$failures" = 0 ]
