@@ -45,6 +45,15 @@ BEGIN
     EXECUTE format('REVOKE CONNECT, TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
     EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %I', current_database(), v_users);
     EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), v_login);
+    -- Receiving servers already come in as this server's replication role (Rep.SP_OpenReceiver grants it
+    -- the right from now on).
+    IF (SELECT count(*) FROM pg_attribute WHERE attrelid = to_regclass('rep.tbl_defineserver')
+          AND attname IN ('username', 'self') AND NOT attisdropped) = 2 THEN
+        FOR v_role IN EXECUTE 'SELECT DISTINCT s.UserName FROM Rep.Tbl_DefineServer s
+                                 JOIN pg_roles r ON r.rolname = s.UserName WHERE s.Self = 1' LOOP
+            EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), v_role);
+        END LOOP;
+    END IF;
 END $$;
 
 -- A refused log-in leaves its row in the operation log, as it does through the installation's role: the
