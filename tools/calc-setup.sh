@@ -2,14 +2,17 @@
 # calc-setup.sh SERVER DATABASE [SUPERUSER]
 # Creates, as the database server's superuser, the calculation functions (database/superuser/calc) over
 # the server's module tarvanel_calc_pg.so, before the schema is installed or brought up: the patch runner
-# refuses a database without them at its build's version. SERVER is a socket folder or a host name. The
+# refuses a database without them at its build's version. SERVER is a socket folder, a host or host:port,
+# as Connection.ini's ServerName. The
 # module must be where the server looks: on its dynamic_library_path (the private servers point it at the
 # build tree) or in its $libdir (pg_config --pkglibdir); the database host needs libqt6core6 for it.
 set -euo pipefail
 SERVER=${1:?server}
 DATABASE=${2:?database}
 SUPER=${3:-postgres}
+. "$(dirname "$0")/server-target.sh"
+server_args "$SERVER"
 DIR="$(cd "$(dirname "$0")/.." && pwd)/database/superuser/calc"
 for f in "$DIR"/*.sql; do
-  psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER" -U "$SUPER" -d "$DATABASE" -1 -f "$f" >/dev/null
+  psql -X -q -v ON_ERROR_STOP=1 "${SERVER_ARGS[@]}" -U "$SUPER" -d "$DATABASE" -1 -f "$f" >/dev/null
 done

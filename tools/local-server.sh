@@ -84,12 +84,16 @@ fi
 # Every wrong password is answered only after a second, which slows guessing through the program and
 # straight to the server alike (PostgreSQL's auth_delay module, where the server has it). A server that is
 # running already takes it when it next starts.
+# The server reads one shared_preload_libraries line, the last: auth_delay joins the libraries a line there
+# already names (pglogical, for replication) instead of a second line that would drop them.
 LIBDIR=$("$PGBIN/pg_config" --pkglibdir 2>/dev/null || echo "$PGBIN/../lib")
-if [ -f "$LIBDIR/auth_delay.so" ] && ! as_owner grep -q "^shared_preload_libraries = 'auth_delay'" "$DATA/postgresql.conf"; then
-  as_owner tee -a "$DATA/postgresql.conf" >/dev/null <<CONF
-shared_preload_libraries = 'auth_delay'
-auth_delay.milliseconds = 1000
-CONF
+PRELOAD=$(as_owner sed -n "s/^shared_preload_libraries = '\(.*\)'.*/\1/p" "$DATA/postgresql.conf" | tail -1)
+if [ -f "$LIBDIR/auth_delay.so" ] && ! echo ",${PRELOAD// /}," | grep -q ',auth_delay,'; then
+  as_owner sed -i '/^shared_preload_libraries = /d' "$DATA/postgresql.conf"
+  echo "shared_preload_libraries = 'auth_delay${PRELOAD:+, $PRELOAD}'" | as_owner tee -a "$DATA/postgresql.conf" >/dev/null
+  if ! as_owner grep -q '^auth_delay.milliseconds' "$DATA/postgresql.conf"; then
+    echo "auth_delay.milliseconds = 1000" | as_owner tee -a "$DATA/postgresql.conf" >/dev/null
+  fi
   if as_owner "$PGBIN/pg_ctl" -D "$DATA" status >/dev/null 2>&1; then
     echo "The pause after a wrong password starts when the local database server next starts." >&2
   fi

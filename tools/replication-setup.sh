@@ -2,7 +2,7 @@
 # replication-setup.sh SERVER DATABASE [SUPERUSER]
 # Installs, as the database server's superuser, the replication functions that need it (slots and
 # subscriptions: database/superuser/replication), after the schema is installed. SERVER is a socket
-# folder or a host name. Where the server preloads pglogical (two-way publications), it makes the
+# folder, a host or host:port, as Connection.ini's ServerName. Where the server preloads pglogical (two-way publications), it makes the
 # extension and closes every pglogical function to all but the superuser: with the schema's usage,
 # pglogical's functions check nothing further. The database's owner keeps the schema's usage, which
 # dropping anything needs where pglogical is loaded. Subscriptions an older set-up made to be disabled by
@@ -11,8 +11,10 @@ set -euo pipefail
 SERVER=${1:?server}
 DATABASE=${2:?database}
 SUPER=${3:-postgres}
+. "$(dirname "$0")/server-target.sh"
+server_args "$SERVER"
 DIR="$(cd "$(dirname "$0")/.." && pwd)/database/superuser/replication"
-psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER" -U "$SUPER" -d "$DATABASE" -1 >/dev/null <<'SQL'
+psql -X -q -v ON_ERROR_STOP=1 "${SERVER_ARGS[@]}" -U "$SUPER" -d "$DATABASE" -1 >/dev/null <<'SQL'
 DO $$
 BEGIN
     IF current_setting('shared_preload_libraries') ~ '(^|[ ,])pglogical([ ,]|$)' THEN
@@ -28,9 +30,9 @@ BEGIN
 END $$;
 SQL
 for f in "$DIR"/*.sql; do
-  psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER" -U "$SUPER" -d "$DATABASE" -1 -f "$f" >/dev/null
+  psql -X -q -v ON_ERROR_STOP=1 "${SERVER_ARGS[@]}" -U "$SUPER" -d "$DATABASE" -1 -f "$f" >/dev/null
 done
-psql -X -q -v ON_ERROR_STOP=1 -h "$SERVER" -U "$SUPER" -d "$DATABASE" -1 >/dev/null <<'SQL'
+psql -X -q -v ON_ERROR_STOP=1 "${SERVER_ARGS[@]}" -U "$SUPER" -d "$DATABASE" -1 >/dev/null <<'SQL'
 DO $$
 DECLARE
     v_name text;

@@ -54,11 +54,16 @@ QString fOpenConnection(const QString &name, const ConnectionTarget &target)
     db.setUserName(target.UserName);
     db.setPassword(target.Password);
     QStringList options{QStringLiteral("connect_timeout=10"), QStringLiteral("application_name=Tarvanel")};
-    // Remote servers are reached over TLS with the certificate checked, unless the installation allows
-    // trusting it; libpq ignores this on a Unix socket.
-    options << (target.TrustServerCertificate ? QStringLiteral("sslmode=require")
-                                              : QStringLiteral("sslmode=verify-full"));
-    if (hp.host.isEmpty() || hp.host.startsWith(u'/')) options.removeLast();
+    // Remote servers are reached over TLS, the certificate checked unless the installation says otherwise;
+    // a Unix socket takes none.
+    if (!hp.host.isEmpty() && !hp.host.startsWith(u'/')) {
+        const QString mode = target.SslMode.isEmpty() ? QStringLiteral("verify-full") : target.SslMode;
+        if (!AllowedSslModes.contains(mode))
+            return QStringLiteral("sslmode=%1 is not allowed: a server over TCP is reached over TLS (%2); "
+                                  "without it use the server's Unix socket")
+                .arg(mode, AllowedSslModes.join(QLatin1String(", ")));
+        options << QStringLiteral("sslmode=") + mode;
+    }
     // Set by the server at the start of the session, without a statement of their own. Timestamps travel
     // between Qt and the server through UTC; the session must read them in the client's own zone, or a
     // stored local time shifts by the difference.
@@ -113,7 +118,8 @@ ConnectionTarget fConnectionTarget(const QString &name)
     t.ServerName = db.port() > 0 ? db.hostName() + u':' + QString::number(db.port()) : db.hostName();
     t.DataBaseName = db.databaseName();
     t.UserName = db.userName();
-    t.TrustServerCertificate = db.connectOptions().contains(QLatin1String("sslmode=require"));
+    static const QRegularExpression sslMode(QStringLiteral("(?:^|;)sslmode=([a-z-]+)"));
+    t.SslMode = sslMode.match(db.connectOptions()).captured(1);
     return t;
 }
 

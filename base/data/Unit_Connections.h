@@ -20,15 +20,22 @@ inline const QString FireDac = QStringLiteral("FDConnection1");
 
 // Where one connection goes. ServerName is a socket folder ("/run/..."), a host, or "host:port" /
 // "host,port". There is no password here: the server takes it from the password file (~/.pgpass) or peer
-// authentication, or it is the one the user typed at log-in (Password, never stored).
+// authentication, or it is the one the user typed at log-in (Password, never stored). SslMode is libpq's
+// sslmode over TCP: empty for verify-full (the server's certificate checked against ~/.postgresql/root.crt
+// and its name), else verify-ca or require; a connection without TLS is refused (a computer that needs none
+// uses the server's Unix socket instead). A socket folder takes no TLS and ignores it.
 struct ConnectionTarget
 {
     QString ServerName;
     QString DataBaseName;
     QString UserName;
     QString Password;
-    bool TrustServerCertificate = false;
+    QString SslMode;
 };
+
+// The sslmode values a connection over TCP may take.
+inline const QStringList AllowedSslModes{QStringLiteral("verify-full"), QStringLiteral("verify-ca"),
+                                         QStringLiteral("require")};
 
 // (Re)opens the named connection; returns the server's error text, empty on success.
 QString fOpenConnection(const QString &name, const ConnectionTarget &target);

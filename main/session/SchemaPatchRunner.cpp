@@ -377,6 +377,7 @@ SchemaPatchRunner::Outcome SchemaPatchRunner::fRun()
         if (m_hooks.balloon) m_hooks.balloon(2);
     }
     if (!m_applied.isEmpty() && !fWatchHistory()) pShowFailures(m_failures.size() - 1);
+    if (!m_applied.isEmpty() && !fCloseDefiners()) pShowFailures(m_failures.size() - 1);
     if (m_failures.isEmpty() && !fSchemaStateRefusal(m_db).isEmpty() && !fMarkState(QStringLiteral("complete")))
         pShowFailures(m_failures.size() - 1);
     return m_failures.isEmpty() ? Outcome::Done : Outcome::Failed;
@@ -390,6 +391,17 @@ bool SchemaPatchRunner::fWatchHistory()
         return exec(m_db,
                     QStringLiteral("DO $$ BEGIN IF to_regprocedure('main.sp_main_watchhistory()') IS NOT "
                                    "NULL THEN PERFORM Main.SP_Main_WatchHistory(); END IF; END $$"));
+    });
+}
+
+// A function made anew is open to PUBLIC: the definer functions are given to the users' group instead, so
+// that no other role of the server runs them (the log-in role among them).
+bool SchemaPatchRunner::fCloseDefiners()
+{
+    return fInTransaction(QStringLiteral("Main.SP_CloseDefinersToPublic"), [&]() -> QString {
+        return exec(m_db,
+                    QStringLiteral("DO $$ BEGIN IF to_regprocedure('main.sp_closedefinerstopublic()') IS NOT "
+                                   "NULL THEN PERFORM Main.SP_CloseDefinersToPublic(); END IF; END $$"));
     });
 }
 

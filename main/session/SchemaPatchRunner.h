@@ -133,6 +133,7 @@ private:
     bool fMarkState(const QString &state);
     bool fInstallObjects();
     bool fWatchHistory();
+    bool fCloseDefiners();
     bool fRunSet(const PatchSet &set);
     bool fRaiseLevel(int level);
     bool fInTransaction(const QString &name, const std::function<QString()> &work);

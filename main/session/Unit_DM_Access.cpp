@@ -56,9 +56,11 @@ bool TDM_Access::fRead(const QString &path, QString *error)
             row->UserName = value;
         else if (key == QLatin1String("DataBaseName"))
             row->DataBaseName = value;
-        else if (key == QLatin1String("TrustServerCertificate"))
-            row->TrustServerCertificate =
-                value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || value == u'1';
+        else if (key.compare(QLatin1String("sslmode"), Qt::CaseInsensitive) == 0)
+            row->SslMode = value.toLower();
+        else if (key == QLatin1String("TrustServerCertificate") && row->SslMode.isEmpty() &&
+                 (value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || value == u'1'))
+            row->SslMode = QStringLiteral("require");
         // Anything else (a PassWord left from an old installation among them) is not read.
     }
     if (CDS_Connection.isEmpty()) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The connection settings: "Connection.ini" next to the program, one group per database role
-// ([Main], [Attach_Log], [Report], [Master]) with the fields ServerName, UserName and DataBaseName.
+// ([Main], [Attach_Log], [Report], [Master]) with the fields ServerName, UserName and DataBaseName, and over
+// TCP sslmode (or TrustServerCertificate=true for "require").
 // It holds no password: the server takes it from the password file or peer authentication.
 
 #include <QList>
@@ -14,7 +15,7 @@ struct ConnectionRow
     QString ServerName;
     QString UserName;
     QString DataBaseName;
-    bool TrustServerCertificate = false;
+    QString SslMode; // libpq's sslmode; TrustServerCertificate=true stands for "require"
 };
 
 class TDM_Access

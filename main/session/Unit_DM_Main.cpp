@@ -12,6 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Access.h"
+#include "session/Unit_DM_Update.h"
 
 #include <utility>
 
@@ -87,7 +88,7 @@ ConnectionTarget TDM_Main::fTarget(const ConnectionRow &row)
     t.ServerName = row.ServerName;
     t.DataBaseName = row.DataBaseName;
     t.UserName = row.UserName;
-    t.TrustServerCertificate = row.TrustServerCertificate;
+    t.SslMode = row.SslMode;
     return t;
 }
 
@@ -181,6 +182,8 @@ bool TDM_Main::DataModuleCreate(const TDM_Access &access)
 // on another server. No password is written: that server's credentials live in its own password file.
 bool TDM_Main::fMaintainConnectionTable()
 {
+    // A site's client computer, on the log-in role, leaves it to the installation's own role.
+    if (fOnLogInRole()) return true;
     if (AttachLogServerName.isEmpty() || AttachLogServerName == Session.MainServerName)
         return fExecSQL(QStringLiteral("DELETE FROM Tbl_Main_Connection"));
     return fExecSQL(QStringLiteral("WITH cleared AS (DELETE FROM Tbl_Main_Connection) "
@@ -329,6 +332,8 @@ bool TDM_Main::CADO_Systemlanguage()
 
 bool TDM_Main::CADO_Company(const QString &)
 {
+    if (fOnLogInRole())
+        return fReopen(ADO_DefineCompany, QStringLiteral("SELECT * FROM Main.Fun_LogInCompanies()"));
     return fReopen(
         ADO_DefineCompany,
         QStringLiteral("SELECT * FROM Tbl_Main_DefineCompany WHERE Active = 1 ORDER BY CompanyID"));
@@ -357,7 +362,16 @@ bool TDM_Main::CADO_SystemManager()
 
 bool TDM_Main::CADO_System(int vCompany)
 {
-    return fReopen(ADO_System, QStringLiteral("SELECT * FROM Main.Tbl_System WHERE Company = ?"), {vCompany});
+    return fReopen(ADO_System,
+                   fOnLogInRole() ? QStringLiteral("SELECT * FROM Main.Fun_LogInSystems() WHERE Company = ?")
+                                  : QStringLiteral("SELECT * FROM Main.Tbl_System WHERE Company = ?"),
+                   {vCompany});
+}
+
+bool TDM_Main::fOnLogInRole()
+{
+    const QSqlDatabase db = QSqlDatabase::database(Connection::Main, false);
+    return db.isOpen() && fIsLogInRole(db);
 }
 
 bool TDM_Main::CADO_PrintManagement()

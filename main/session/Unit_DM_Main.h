@@ -53,6 +53,10 @@ public:
     bool CADO_ControlUsers();
     bool CADO_SystemManager();
     bool CADO_System(int vCompany);
+    // Whether the main connection runs, before a user has logged in, as a role other than the installation's:
+    // a site's client computer on the installation's log-in role, which reads through the log-in's functions
+    // only (their companies, module switches, the typed user's row).
+    bool fOnLogInRole();
     bool CADO_PrintManagement();
     bool CADO_DetailPrintManagement(int codeManagement);
     // A company without geography rows gets a copy of the fixed geography first.

@@ -317,6 +317,25 @@ QString fProgramPatchLevel()
     return QStringLiteral("%1.%2").arg(SchemaPatchRunner::PatchNo).arg(SchemaPatchRunner::Level);
 }
 
+bool fPersianCollation(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral(
+               "SELECT 1 FROM pg_database WHERE datname = current_database() "
+               "AND pg_encoding_to_char(encoding) = 'UTF8' AND ((datlocprovider = 'i' AND "
+               "lower(daticulocale) LIKE 'fa%') OR lower(datcollate) LIKE 'fa\\_ir%')")) &&
+           q.next();
+}
+
+bool fIsLogInRole(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral(
+               "SELECT EXISTS (SELECT 1 FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid "
+               "JOIN pg_roles r ON r.oid = m.member WHERE g.rolname = 'tarvanel_logins' AND r.rolname = session_user)")) &&
+           q.next() && q.value(0).toBool();
+}
+
 bool fRunPatchAtLogIn()
 {
     const QString name = QStringLiteral("ADOConnection_RunPatch");
@@ -324,6 +343,11 @@ bool fRunPatchAtLogIn()
     QString refusal;
     if (const QString error = fOpenConnection(name, fConnectionTarget(Connection::Main)); !error.isEmpty()) {
         ShowErrorRunPatch({{name, error}});
+    } else if (fIsLogInRole(QSqlDatabase::database(name, false))) {
+        // A site's client computer changes nothing: the installer brings the database up, and one not
+        // complete at this program's level is refused, naming it.
+        outcome = SchemaPatchRunner::Outcome::Done;
+        refusal = SchemaPatchRunner::fSchemaStateRefusal(QSqlDatabase::database(name, false));
     } else {
         SchemaPatchRunner runner(QSqlDatabase::database(name, false), fPatchSets(),
                                  {pBalloonStatus, ShowErrorRunPatch});

@@ -75,8 +75,8 @@ bool fDump(const QString &file)
     if (!db.hostName().isEmpty()) arguments << QStringLiteral("--host=") + db.hostName();
     if (db.port() > 0) arguments << QStringLiteral("--port=") + QString::number(db.port());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (db.connectOptions().contains(QLatin1String("sslmode=require")))
-        environment.insert(QStringLiteral("PGSSLMODE"), QStringLiteral("require"));
+    if (const QString mode = fConnectionTarget(Connection::Master).SslMode; !mode.isEmpty())
+        environment.insert(QStringLiteral("PGSSLMODE"), mode);
     return fRunClient(QStringLiteral("pg_dump"), arguments, environment);
 }
 

@@ -261,7 +261,8 @@ void TForm_Main_LogIn::AclFormInitExecute()
     TDM_Main &dm = DM_Main();
     dm.CADO_Company(QStringLiteral("%%"));
     dm.CADO_Systemlanguage();
-    dm.CADO_SystemManager();
+    // The log-in role reads no company's settings: the session's come once its user has logged in.
+    if (!dm.fOnLogInRole()) dm.CADO_SystemManager();
     pSetCompany(dm.ADO_DefineCompany.value(QStringLiteral("CompanyID")));
     setWindowTitle(QStringLiteral("تاروانل"));
 }
@@ -310,15 +311,14 @@ void TForm_Main_LogIn::AclFormShowExecute()
 std::optional<QPair<QString, QString>> TForm_Main_LogIn::fFirstAdministrator()
 {
     try {
-        if (fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineUser LIMIT 1")).next())
-            return std::nullopt;
+        if (fHasUsers()) return std::nullopt;
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return std::nullopt;
     }
-    // Only the installation's role makes the first administrator.
+    // Only the installation's role makes the first administrator; a site's installer does it there.
     if (fSqlValue(QStringLiteral("SELECT Main.Fun_IsInstallationRole()")) != QLatin1String("true")) {
-        pMsgError(NeedsAdministratorText);
+        pMsgError(DM_Main().fOnLogInRole() ? FirstAdministratorByInstallerText : NeedsAdministratorText);
         pEndProgram(1);
         pFinish(Rejected);
         return std::nullopt;
@@ -443,8 +443,10 @@ void TForm_Main_LogIn::AclItemsExecute()
     DataSet &system = dm.ADO_System;
     if (!dm.CADO_System(fChosenCompany())) return;
     if (system.isEmpty()) {
-        const QString first =
-            fSqlValue(QStringLiteral("SELECT Company FROM Main.Tbl_System ORDER BY Company LIMIT 1"));
+        const QString first = fSqlValue(
+            dm.fOnLogInRole()
+                ? QStringLiteral("SELECT Company FROM Main.Fun_LogInSystems() ORDER BY Company LIMIT 1")
+                : QStringLiteral("SELECT Company FROM Main.Tbl_System ORDER BY Company LIMIT 1"));
         if (!first.isEmpty() && first != QLatin1String("0")) {
             pSetCompany(first.toInt());
             dm.CADO_System(fChosenCompany());
@@ -539,11 +541,7 @@ void TForm_Main_LogIn::pLogIn()
     pRestoreInstallationConnections();
 
     // Persian must sort and compare as Persian: a UTF-8 database with a Persian collation.
-    if (!fOpenQuery(
-             QStringLiteral("SELECT 1 FROM pg_database WHERE datname = current_database() "
-                            "AND pg_encoding_to_char(encoding) = 'UTF8' AND ((datlocprovider = 'i' AND "
-                            "lower(daticulocale) LIKE 'fa%') OR lower(datcollate) LIKE 'fa\\_ir%')"))
-             .next()) {
+    if (!fPersianCollation(QSqlDatabase::database(Connection::Main, false))) {
         pMsgError(QStringLiteral(
             "برای نصب SQL Server باید Collation به صورت Arabic_CI_AS یا Persian_100_CI_AS تنظیم شود."));
         AclExitExecute();
@@ -558,7 +556,7 @@ void TForm_Main_LogIn::pLogIn()
 
     // An installation whose first administrator was given up has no user: no name could log in, and a
     // wrong name or password would mislead. The administrator's password is asked again instead.
-    if (!fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineUser LIMIT 1")).next()) {
+    if (!fHasUsers()) {
         const auto administrator = fFirstAdministrator();
         if (vFinished) return;
         if (!administrator) {
@@ -589,7 +587,6 @@ void TForm_Main_LogIn::pLogIn()
         return;
     }
 
-    if (!dm.CADO_DefineUser(QStringLiteral("All"))) return;
     const std::optional<UserRow> user = fUserRow(company, userName);
     bool legacy = false;
     const PasswordCheck check =
@@ -610,7 +607,17 @@ void TForm_Main_LogIn::pLogIn()
 
     Session.CompanyCode = company;
     pStartSession(*user);
-    pSessionPersona(user->CodePersona, user->NameFormal);
+    // From here on every connection acts as the user's own role, which reads what the session needs.
+    if (fAlreadyConnected(userName)) return;
+    if (!fReconnect(fLogInPassword(password))) {
+        pMsgError(QStringLiteral("خطای اتصال کاربر با بانک اطلاعاتی!"));
+        pEndProgram(1);
+        pFinish(Rejected);
+        return;
+    }
+    pSessionMasterCompany();
+    if (!dm.CADO_DefineUser(QStringLiteral("All"))) return;
+    pSessionPersona(fUserField(user->UserID, "CodePersona"), fUserField(user->UserID, "NameFormal"));
     if (fDetailAccountsClash()) {
         pMsgError(QStringLiteral("شماره تفضیلی ها با هم تداخل دارد، لطفاً با تاروانل سیستم تماس بگیرید"));
         pEndProgram(1);
@@ -622,13 +629,6 @@ void TForm_Main_LogIn::pLogIn()
     pBaseCurrency();
     pClearScratchRows();
     pModuleMenu();
-    if (fAlreadyConnected(userName)) return;
-    if (!fReconnect(fLogInPassword(password))) {
-        pMsgError(QStringLiteral("خطای اتصال کاربر با بانک اطلاعاتی!"));
-        pEndProgram(1);
-        pFinish(Rejected);
-        return;
-    }
 
     Session.UserLoginName = userName.trimmed();
     vMainWindow->pSetStatusPanel(6, QStringLiteral("نام کاربر:") + userName + u'(' +
@@ -652,26 +652,33 @@ void TForm_Main_LogIn::pLogIn()
 std::optional<TForm_Main_LogIn::UserRow> TForm_Main_LogIn::fUserRow(int company,
                                                                     const QString &userName) const
 {
-    QSqlQuery match =
-        fOpenQuery(QStringLiteral("SELECT UserID FROM Tbl_Main_DefineUser WHERE Company = ? AND "
-                                  "Main.Fun_FoldUserName(UserName) = Main.Fun_FoldUserName(?)"),
-                   {company, userName});
+    QSqlQuery match = fOpenQuery(QStringLiteral("SELECT UserID, UserName, Active, SQLUserName "
+                                                "FROM Main.Fun_LogInUser(?, ?)"),
+                                 {company, userName});
     if (!match.next()) return std::nullopt;
-    const int userId = match.value(0).toInt();
+    UserRow user;
+    user.UserID = match.value(0).toInt();
+    user.UserName = match.value(1).toString();
+    user.Active = match.value(2).toInt() == 1;
+    user.SQLUserName = match.value(3).toString();
+    return user;
+}
+
+// Whether the database has any user yet (a fresh one has none), asked as the log-in may.
+bool TForm_Main_LogIn::fHasUsers() const
+{
+    return fOpenQuery(QStringLiteral("SELECT 1 FROM Main.Fun_LogInUser(NULL, NULL)")).next();
+}
+
+// A field of the session company's user in the users list, read under the user's own role.
+QString TForm_Main_LogIn::fUserField(int userId, const char *name) const
+{
     const DataSet &users = DM_Main().ADO_DefineUser;
-    for (int row = 0; row < users.recordCount(); ++row) {
-        const auto field = [&](const char *name) { return users.valueAt(row, QLatin1String(name)); };
-        if (field("Company").toInt() != company || field("UserID").toInt() != userId) continue;
-        UserRow user;
-        user.UserID = field("UserID").toInt();
-        user.UserName = field("UserName").toString();
-        user.Active = field("Active").toInt() == 1;
-        user.CodePersona = field("CodePersona").toString();
-        user.NameFormal = field("NameFormal").toString();
-        user.SQLUserName = field("SQLUserName").toString();
-        return user;
-    }
-    return std::nullopt;
+    for (int row = 0; row < users.recordCount(); ++row)
+        if (users.valueAt(row, QStringLiteral("Company")).toInt() == Session.CompanyCode &&
+            users.valueAt(row, QStringLiteral("UserID")).toInt() == userId)
+            return users.valueAt(row, QLatin1String(name)).toString();
+    return {};
 }
 
 // The server checks the password when a connection under the user's role opens with it; the role of an
@@ -720,18 +727,21 @@ void TForm_Main_LogIn::pStartSession(const UserRow &user)
     const DataSet &companies = DM_Main().ADO_DefineCompany;
     if (languages.recNo() > 0) Session.UiLanguageNo = languages.value(QStringLiteral("Recno")).toInt();
     Session.CompanyIsPrimary = companies.value(QStringLiteral("IsPrimary")).toInt() == 1;
-    // The group's head company; a company of no group heads itself.
     Session.MasterCompanyCode = Session.CompanyCode;
-    if (fServerObjectExists(QStringLiteral("to_regprocedure"),
-                            QStringLiteral("dbo.Fun_Arm_GetMasterCompany(integer)"))) {
-        QSqlQuery group =
-            fOpenQuery(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(?)"), {Session.CompanyCode});
-        if (group.next()) Session.MasterCompanyCode = group.value(0).toInt();
-    }
     Session.CompanyTitle = companies.value(QStringLiteral("NameCompany")).toString();
     vMainWindow->setWindowTitle(Session.CompanyTitle);
     Session.UserCode = user.UserID;
     Session.UserSqlLogin = user.SQLUserName;
+}
+
+// The group's head company; a company of no group heads itself.
+void TForm_Main_LogIn::pSessionMasterCompany()
+{
+    if (!fServerObjectExists(QStringLiteral("to_regprocedure"),
+                             QStringLiteral("dbo.Fun_Arm_GetMasterCompany(integer)")))
+        return;
+    QSqlQuery group = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(?)"), {Session.CompanyCode});
+    if (group.next()) Session.MasterCompanyCode = group.value(0).toInt();
 }
 
 // Two detail accounts of one number would post to each other. The list is accounting's view: without it

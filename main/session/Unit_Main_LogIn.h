@@ -96,8 +96,6 @@ private:
         int UserID = 0;
         QString UserName;
         bool Active = false;
-        QString CodePersona;
-        QString NameFormal;
         QString SQLUserName;
     };
 
@@ -110,9 +108,12 @@ private:
 
     void pLogIn();
     std::optional<UserRow> fUserRow(int company, const QString &userName) const;
+    bool fHasUsers() const;
+    QString fUserField(int userId, const char *name) const;
     PasswordCheck fServerChecksPassword(const UserRow &user, const QString &password, bool &legacy);
     void pRefused(const QString &text, const QString &userName);
     void pStartSession(const UserRow &user);
+    void pSessionMasterCompany();
     bool fDetailAccountsClash();
     void pModuleSwitches();
     void pBaseCurrency();

@@ -2,7 +2,7 @@
 -- typed password matches it (Main.Fun_LegacyPassword): the user's role gets that password and the column
 -- its Argon2id hash. What was typed reaches the server only as the role's SCRAM verifier and the hash, both
 -- salted, and only once it matched. Returns false when the user's password is no longer in an old form.
--- Only the installation's role may call it.
+-- Only the installation's role and its log-in role may call it.
 DROP FUNCTION IF EXISTS Main.Fun_TakeLegacyPassword(integer, text, text, text, text);
 DROP FUNCTION IF EXISTS Main.Fun_TakeLegacyPassword(integer, text, text, text, text, text);
 CREATE OR REPLACE FUNCTION Main.Fun_TakeLegacyPassword(p_company integer, p_user_id integer, p_verifier text,
@@ -11,8 +11,8 @@ RETURNS boolean LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_role text;
 BEGIN
-    IF NOT Main.Fun_IsInstallationRole() THEN
-        RAISE EXCEPTION 'only the installation''s role may take a stored password' USING ERRCODE = 'insufficient_privilege';
+    IF NOT Main.Fun_IsLogInRole() THEN
+        RAISE EXCEPTION 'only the log-in''s roles may take a stored password' USING ERRCODE = 'insufficient_privilege';
     END IF;
     PERFORM Main.Fun_CheckPasswordForms(p_verifier, p_hash);
     SELECT u.SQLUserName INTO v_role
@@ -28,6 +28,7 @@ BEGIN
     RETURN true;
 END $$;
 REVOKE ALL ON FUNCTION Main.Fun_TakeLegacyPassword(integer, integer, text, text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Main.Fun_TakeLegacyPassword(integer, integer, text, text) TO tarvanel_logins;
 
 COMMENT ON FUNCTION Main.Fun_TakeLegacyPassword IS
     'Moves a password kept in an old form to the user role once the log-in found the typed one matches it. Called by the log-in.';

@@ -38,7 +38,8 @@ BEGIN
     IF length(v_role) > 63 THEN
         RAISE EXCEPTION 'the role name % is too long for the server', v_role;
     END IF;
-    EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE tarvanel_user', v_role, p_verifier);
+    EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE tarvanel_user, %I', v_role, p_verifier,
+                   Main.Fun_InstallationUsersRole());
 
     INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, PassWordCheck, Active, SQLUserName)
     VALUES (c_user_id, v_company, c_user_name, p_hash, hashtext(p_hash), 1, v_role);

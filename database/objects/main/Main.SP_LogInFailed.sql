@@ -1,5 +1,5 @@
 -- Records a refused log-in of the typed name for the lock-out. Only the connection the log-in works on
--- before anyone has logged in (the installation's role) may call it, so no user can count failures
+-- before anyone has logged in (the installation's role or its log-in role) may call it, so no user can count failures
 -- against another; the moment is the server's. On the limit the roles of the company's users of that name
 -- may no longer log in at all, through the program or straight to the server, until the lock ends. Rows
 -- older than a day are no longer needed and go.
@@ -29,6 +29,7 @@ BEGIN
     END LOOP;
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_LogInFailed(integer, text) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION Main.SP_LogInFailed(integer, text) TO tarvanel_logins;
 
 COMMENT ON FUNCTION Main.SP_LogInFailed IS
-    'Records a refused log-in for the lock-out and locks the role on the limit (installation role only). Called by the log-in window.';
+    'Records a refused log-in for the lock-out and locks the role on the limit (log-in roles only). Called by the log-in window.';

@@ -48,8 +48,10 @@ BEGIN
 
     IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = v_role) THEN
         EXECUTE format('ALTER ROLE %I WITH %s PASSWORD %L', v_role, v_login, p_verifier);
+        EXECUTE format('GRANT %I TO %I', Main.Fun_InstallationUsersRole(), v_role);
     ELSE
-        EXECUTE format('CREATE ROLE %I %s PASSWORD %L IN ROLE tarvanel_user', v_role, v_login, p_verifier);
+        EXECUTE format('CREATE ROLE %I %s PASSWORD %L IN ROLE tarvanel_user, %I', v_role, v_login, p_verifier,
+                       Main.Fun_InstallationUsersRole());
     END IF;
 
     -- The only other key is the name in its folded form (the log-in's match).

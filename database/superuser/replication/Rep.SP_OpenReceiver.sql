@@ -46,6 +46,8 @@ BEGIN
     ELSIF NOT EXISTS (SELECT 1 FROM pg_replication_slots s WHERE s.slot_name = v_slot) THEN
         PERFORM pg_create_logical_replication_slot(v_slot, 'pgoutput');
     END IF;
+    -- The database admits only its installation's roles: the receiving server comes in as this role.
+    EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), v_self.UserName);
     -- Row security hides every row from a role it has no policy for, and the first copy of the tables
     -- would then copy nothing and report them ready: the role reads the company's rows, as the
     -- publication's filter sends them.

@@ -106,6 +106,48 @@ private Q_SLOTS:
         QCOMPARE(access.rows().size(), 2);
     }
 
+    // Over TCP the connection takes libpq's sslmode of its group, verify-full when none is given;
+    // TrustServerCertificate=true stands for require; a mode without TLS is refused before any connection.
+    // A socket folder takes no TLS.
+    void sslModeOverTcp_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("default") << "" << "localhost:1" << "verify-full" << false;
+        QTest::newRow("trusted certificate") << "TrustServerCertificate=true" << "localhost:1" << "require" << false;
+        QTest::newRow("sslmode wins") << "TrustServerCertificate=true\nsslmode=Verify-CA" << "localhost:1"
+                                      << "verify-ca" << false;
+        QTest::newRow("sslmode first") << "sslmode=verify-full\nTrustServerCertificate=true" << "localhost:1"
+                                       << "verify-full" << false;
+        QTest::newRow("disable") << "sslmode=disable" << "localhost:1" << "" << true;
+        QTest::newRow("prefer") << "sslmode=prefer" << "localhost:1" << "" << true;
+        QTest::newRow("socket") << "TrustServerCertificate=true" << "<socket>" << "" << false;
+    }
+    void sslModeOverTcp()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, server);
+        QFETCH(QString, mode);
+        QFETCH(bool, refused);
+        if (server == QLatin1String("<socket>")) server = this->server;
+        TDM_Access access;
+        QString error;
+        QVERIFY(access.fRead(writeIni(iniText({{"Main", server, database}}, settings)), &error));
+        ConnectionTarget target;
+        target.ServerName = server;
+        target.DataBaseName = database;
+        target.UserName = QStringLiteral("postgres");
+        target.SslMode = access.fRow(QStringLiteral("Main"))->SslMode;
+        const QString name = QStringLiteral("SslTrial");
+        error = fOpenConnection(name, target);
+        QCOMPARE(error.contains(QLatin1String("is not allowed")), refused);
+        if (!refused) QCOMPARE(fConnectionTarget(name).SslMode, mode);
+        if (server == this->server) QCOMPARE(error, QString());
+        pRemoveConnection(name);
+    }
+
     void unreadableSettingsEndTheProgram_data()
     {
         QTest::addColumn<QString>("content");
