@@ -269,6 +269,7 @@ bool TForm_Fee_DefineBehoof::fRepeatName(const QString &column, const QString &v
 
 bool TForm_Fee_DefineBehoof::fErrorInsert()
 {
+    vReleaseTimeCard = false;
     const auto refuse = [](const QString &word, QWidget *focus, bool duplicate = false) {
         duplicate ? pMsgDuplicate(word) : pMsgEnter(word);
         fSetFocus(focus);
@@ -302,7 +303,20 @@ bool TForm_Fee_DefineBehoof::fErrorInsert()
         fMsgYesNo(QStringLiteral("کد انتخابی از مجموعه کدهای سیتمی می باشد.\nآیا عملیات انجام شود؟")) !=
             mrYes)
         return true;
+    // A monthly item becoming another kind leaves the time-card templates, if the user agrees.
+    if (!vNew && ADO_DefineBehoof->value(QStringLiteral("BehoofTypeIndex")).toInt() == MonthlyItem &&
+        ComboBox_BehoofType->currentIndex() != MonthlyItem &&
+        !fTimeCardItemQuestion(vSavedCode, &vReleaseTimeCard))
+        return true;
     return false;
+}
+
+bool TForm_Fee_DefineBehoof::fDeleteConfirmed()
+{
+    vReleaseTimeCard = false;
+    if (!TFormBase::fDeleteConfirmed()) return false;
+    return ADO_DefineBehoof->value(QStringLiteral("BehoofTypeIndex")).toInt() != MonthlyItem ||
+           fTimeCardItemQuestion(vBehoofCode, &vReleaseTimeCard);
 }
 
 bool TForm_Fee_DefineBehoof::F_IsUse(bool vMsg)
@@ -347,6 +361,7 @@ void TForm_Fee_DefineBehoof::pSave()
                               ComboBox_ListType->currentIndex(),
                               vNew ? QVariant(QMetaType::fromType<int>()) : linked,
                               Session.CompanyCode};
+    if (vReleaseTimeCard) pReleaseTimeCardItem(vSavedCode);
     if (vNew) {
         QVariantList inserted = values;
         inserted[7] = DBLookupCombo_Table->isVisible() ? linked : QVariant(QMetaType::fromType<int>());
@@ -368,6 +383,7 @@ void TForm_Fee_DefineBehoof::pSave()
 
 void TForm_Fee_DefineBehoof::pDelete()
 {
+    if (vReleaseTimeCard) pReleaseTimeCardItem(vBehoofCode);
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode = ?"),
              {Session.CompanyCode, vBehoofCode});
 }

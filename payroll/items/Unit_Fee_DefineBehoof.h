@@ -56,6 +56,7 @@ protected:
     void AclEditExecute() override;
     bool fErrorInsert() override;
     bool fInUse() override;
+    bool fDeleteConfirmed() override;
     void pSave() override;
     void pDelete() override;
     QVariantList fSavedKey() const override;
@@ -68,4 +69,6 @@ private:
     void pShowLookup();
     bool fRepeatName(const QString &column, const QString &value) const;
     int vSavedCode = 0;
+    // The user agreed that the item's time-card template rows go with this save or delete.
+    bool vReleaseTimeCard = false;
 };

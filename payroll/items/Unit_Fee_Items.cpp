@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
+#include "forms/Unit_Messages.h"
 
 #include <QAction>
 #include <QPointer>
@@ -43,6 +44,28 @@ QString fBehoofUse(int behoofCode)
 QString fEmployeeTypeUse(int employeeCode)
 {
     return fFirstUse(QStringLiteral("Fun_Fee_EmployeeTypeUses"), employeeCode);
+}
+
+bool fTimeCardItemQuestion(int behoofCode, bool *release)
+{
+    *release = false;
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_SetupTimeCard WHERE Company = ? AND FieldName = 'P' || "
+                           "?::integer"),
+            {Session.CompanyCode, behoofCode}))
+        return true;
+    if (fMsgYesNo(
+            QStringLiteral("با حذف عامل کارکرد ماهانه این عامل از قالب تنظیمات کارت ساعت زنی حذف می شود\n"
+                           "این عامل حذف شود؟")) != mrYes)
+        return false;
+    *release = true;
+    return true;
+}
+
+void pReleaseTimeCardItem(int behoofCode)
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_ReleaseTimeCardItem(?, ?)"),
+             {Session.CompanyCode, behoofCode});
 }
 
 void pFollowList(TFormBase *form, DataSet *list)
