@@ -44,6 +44,15 @@ BEGIN
         RETURN QUERY SELECT v_number, false;
         RETURN;
     END IF;
+    -- A payslip taken off the list meanwhile (dbo.SP_Fee_RemovePayslipPersons locks its person) is not
+    -- listed, and one listed here stays on: the month's persons are held until this list commits, and the
+    -- payslips are read after any removal under way has ended.
+    PERFORM 1 FROM Tbl_Fee_DefinePersonel p
+     WHERE p.Company = p_company
+       AND p.PersonelCode IN (SELECT f.PersonelCode FROM Tbl_Fee_MonthFee f
+                               WHERE f.Company = p_company AND f.Year = p_year AND f.Month = p_month
+                                 AND f.OrderCode = v_order)
+     ORDER BY p.PersonelCode FOR SHARE;
     SELECT coalesce(max(h.ReportNumber), 0) + 1 INTO v_number FROM Tbl_Fee_InsuranceReportHeads h
      WHERE h.Company = p_company;
     INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, Month, IsDifferent, CodeInsurance,

@@ -2,6 +2,9 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
+
+#include <QSqlDatabase>
 
 #include <QTest>
 
@@ -12,6 +15,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Officer = 3;  // every insurance right
 constexpr int Viewer = 4;   // opens the windows only
 constexpr int Stranger = 7; // the officer's rights in company 2
+constexpr int Remover = 8;  // takes persons off the payslip list
 const QString Injection = QStringLiteral("1');DROP TABLE x;--");
 
 // A list's persons with their days, capped total and shares: "code:days:DSW_MASH:DSW_MASH_with:P116".
@@ -62,6 +66,7 @@ private Q_SLOTS:
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, InsuranceFixture::OfficerRights);
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {600, 625, 629, 633, 14050, 708, 711});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, InsuranceFixture::OfficerRights, 2);
+        pAddUser(Remover, QStringLiteral("حسابدار حقوق"), Password, {698, 700});
     }
 
     void cleanupTestCase()
@@ -409,6 +414,45 @@ private Q_SLOTS:
     }
 
     // The workshop list: days, pro-rating, the ceiling, the states and kinds left out; twice adds nothing.
+    // A list built while a payslip is taken off the month's list, two sessions at once: a removal under way
+    // keeps its person out of the list built meanwhile, and a list under way keeps its persons' payslips
+    // from being taken off.
+    void removalMeanwhile_data()
+    {
+        QTest::addColumn<bool>("removalFirst");
+        QTest::newRow("removal first") << true;
+        QTest::newRow("list first") << false;
+    }
+    void removalMeanwhile()
+    {
+        QFETCH(bool, removalFirst);
+        const QString remove =
+            QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 1, 1, '{201}')");
+        const QString list =
+            QStringLiteral("SELECT dbo.SP_Fee_InsuranceReports(1, 1403, 1, false, 1, 1, '', '{3}', '{0}')");
+        QCOMPARE(fConnectAs(1, removalFirst ? Remover : Officer, Password), QString());
+        QSqlDatabase first = QSqlDatabase::database(Connection::Main);
+        QVERIFY(first.transaction());
+        QCOMPARE(fUserMessage(removalFirst ? remove : list), QString());
+        const QString second =
+            fSecondSessionAfterWait(1, removalFirst ? Officer : Remover, Password,
+                                    removalFirst ? list : remove, [&] { return first.commit(); });
+        pRestoreInstallation();
+        const QString payslip = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee WHERE "
+                                                      "PersonelCode = '201' AND Year = 1403 AND Month = 1"));
+        if (removalFirst) {
+            QCOMPARE(second, QStringLiteral("done"));
+            QCOMPARE(payslip, QStringLiteral("0"));
+            QCOMPARE(listRows(QStringLiteral("1")),
+                     QStringLiteral("202:22:23686667:23686667:1658067,206:30:62300000:36000000:4361000"));
+        } else {
+            QVERIFY2(second.contains(QStringLiteral("برای ماه فروردین پرسنل دیسکت بیمه ایجاد شده است!")),
+                     qPrintable(second));
+            QCOMPARE(payslip, QStringLiteral("1"));
+            QVERIFY(listRows(QStringLiteral("1")).startsWith(QStringLiteral("201:31:")));
+        }
+    }
+
     void buildWorkshopList()
     {
         // Kind 3 shares the workshop number but has no table of the year: its person is not listed.
