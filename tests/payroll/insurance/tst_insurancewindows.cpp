@@ -215,6 +215,12 @@ private Q_SLOTS:
     // salary items alone, and its tokens are stored with the item; an empty one clears the three columns.
     void itemExpressionEditor()
     {
+        // The insurance form's items are not this window's: the payroll's own items are offered.
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM Main.Tbl_FormItems;"
+                           "DELETE FROM Tbl_Fee_FiatDetail WHERE BehoofCode = 69;"
+                           "DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode IN (60, 61, 62, 69, 171, 172, "
+                           "173)")));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_ItemsInsurance (Company, CodeInsurance, ItemType, "
                                     "CodeItem, Priority) VALUES (1, 2, 1, 601, 1), (1, 2, 0, 601, 1)")));
         FormulaTarget target;
