@@ -120,7 +120,7 @@ void TForm_Fee_TaminInsFile::pSetList(int reportNumber, const QString &listNo, c
                        " f.PersonelCode = r.PersonelCode ORDER BY f.FiatCode DESC LIMIT 1)) AS"
                        " FileJobCode FROM Tbl_Fee_InsuranceReports r JOIN Tbl_Fee_InsuranceReportHeads h"
                        " ON h.Company = r.Company AND h.ReportNumber = r.ReportNumber WHERE r.Company = ?"
-                       " AND r.ReportNumber = ? ORDER BY r.LastName, r.PersonelCode"),
+                       " AND r.ReportNumber = ? ORDER BY r.LastName, r.PersonelCode, r.RowNo"),
         {Session.CompanyCode, reportNumber});
     try {
         pReOpenDataSet(*ADO_Rows, QString());
