@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -324,6 +325,9 @@ private Q_SLOTS:
         files.Edit_PersonelPath->setText(dir.filePath(QStringLiteral("DSKWOR01.dbf")));
         files.Edit_WorkPlacePath->setText(dir.filePath(QStringLiteral("DSKKAR01.dbf")));
         QVERIFY(files.AclCreateFloppyExecute());
+        // The bar went through the list's three persons and is reset for the next run.
+        QCOMPARE(files.ProgressBar->maximum(), 3);
+        QCOMPARE(files.ProgressBar->value(), files.ProgressBar->minimum() - 1);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("DSKWOR01.dbf"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("DSKKAR01.dbf"))));
         // The workshop file holds the list's totals: 31 + 22 + 30 days, capped totals 33,300,000 +
