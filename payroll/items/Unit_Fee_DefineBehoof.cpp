@@ -71,6 +71,13 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     MyEdit_EnglishBehoof->setLayoutDirection(Qt::LeftToRight);
     ComboBox_ListType =
         fCombo(this, "ComboBox_ListType", {QStringLiteral("بدون ليست"), QStringLiteral("تاريخي")});
+    // What a system code means, while one is typed.
+    Label_SystemCode = new QLabel(this);
+    Label_SystemCode->setObjectName(QStringLiteral("Label_SystemCode"));
+    Label_SystemCode->setWordWrap(true);
+    connect(MyEdit_BehoofCode, &QLineEdit::textChanged, this, [this](const QString &code) {
+        Label_SystemCode->setText(IsDocBehoof ? QString() : fSystemItemMeaning(code.toInt()));
+    });
     Label_Table = new QLabel(this);
     Label_Table->setObjectName(QStringLiteral("Label_Table"));
     DBLookupCombo_Table = fCombo(this, "DBLookupCombo_Table");
@@ -114,6 +121,7 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(fields);
+    layout->addWidget(Label_SystemCode);
     layout->addWidget(MyDBGrid_BehoofList);
     // Personnel-file items are information items of their own kind.
     for (QWidget *w : QList<QWidget *>{agentLabel, ComboBox_AgentType, kindLabel, ComboBox_BehoofType})

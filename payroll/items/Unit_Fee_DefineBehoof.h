@@ -33,6 +33,7 @@ public:
     TMyEdit *MyEdit_EnglishBehoof;
     QComboBox *ComboBox_ListType;
     QLabel *Label_Table;
+    QLabel *Label_SystemCode; // what the typed system code means
     QComboBox *DBLookupCombo_Table;
     TMyDBGrid *MyDBGrid_BehoofList;
     QAction *AclPrintPreview;

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -206,6 +207,13 @@ private Q_SLOTS:
         TForm_Fee_DefineBehoof form;
         form.AclNew->trigger();
         QCOMPARE(form.MyEdit_BehoofCode->text(), QStringLiteral("121"));
+        // The window says what a system code does.
+        QCOMPARE(form.Label_SystemCode->text(), QStringLiteral("روزهای کسر از کارکرد"));
+        form.MyEdit_BehoofCode->setText(QStringLiteral("119"));
+        QVERIFY(form.Label_SystemCode->text().startsWith(QStringLiteral("مالیات حقوق ماه")));
+        form.MyEdit_BehoofCode->setText(QStringLiteral("50"));
+        QCOMPARE(form.Label_SystemCode->text(), QString());
+        form.MyEdit_BehoofCode->setText(QStringLiteral("121"));
         form.ComboBox_AgentType->setCurrentIndex(0);
         form.ComboBox_BehoofType->setCurrentIndex(1);
         form.MyEdit_FarsiBehoof->setText(QStringLiteral("عیدی"));
