@@ -15,13 +15,6 @@
 #include <memory>
 
 namespace {
-const QStringList InsuranceKinds{QString(),
-                                 QStringLiteral("خدمات درمانی"),
-                                 QStringLiteral("تامین اجتماعی"),
-                                 QStringLiteral("بیمه سلامت"),
-                                 QStringLiteral("سایر"),
-                                 QStringLiteral("بیمه نشده")};
-
 Exact fZero()
 {
     return Exact(Money());
@@ -256,7 +249,7 @@ TaxFiles fTaxFiles(const TaxSummary &s, const QList<TaxEmployeeRow> &rows,
             fInfo(info, "IndexGaduate").isEmpty() ? QStringLiteral("0") : fInfo(info, "IndexGaduate"),
             QString::number(inKind),
             inKind == 2 ? insuranceNumber.rightJustified(10, u'0') : QString(),
-            fCut(InsuranceKinds.value(inKind), 15),
+            fCut(TaxReview::fInsuranceKindName(inKind), 15),
             exemption,
             fCut(fInfo(info, "Countery"), 20),
             fCut(fInfo(info, "Countery"), 20),

@@ -48,6 +48,11 @@ BEGIN
         RETURN QUERY SELECT v_number, false;
         RETURN;
     END IF;
+    -- The list is made of the insurance form's records: without the form there is nothing to read.
+    IF NOT EXISTS (SELECT 1 FROM Main.Tbl_SystemManager m WHERE m.Company = p_company AND m.FeeInsuranceForm IS NOT NULL) THEN
+        RAISE EXCEPTION 'فرآيند بيمه پرسنل در تنظيمات سيستم انتخاب نشده است؛ ليست بيمه از سوابق اين فرآيند ساخته مي شود.'
+            USING ERRCODE = 'check_violation';
+    END IF;
     -- A payslip taken off the list meanwhile (dbo.SP_Fee_RemovePayslipPersons locks its person) is not
     -- listed, and one listed here stays on: the month's persons are held until this list commits, and the
     -- payslips are read after any removal under way has ended.

@@ -568,6 +568,17 @@ private Q_SLOTS:
             QStringLiteral("202,206"));
     }
 
+    // Without the insurance form named in the settings the build says where it is chosen.
+    void noInsuranceForm()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeInsuranceForm = NULL WHERE Company = 1")));
+        QCOMPARE(build(1, 1, QString()),
+                 QStringLiteral(
+                     "فرآيند بيمه پرسنل در تنظيمات سيستم انتخاب نشده است؛ ليست بيمه از سوابق اين فرآيند "
+                     "ساخته مي شود."));
+    }
+
     // A kind's table without a daily ceiling caps nothing: the employee's share stays.
     void noCeilingCapsNothing()
     {
