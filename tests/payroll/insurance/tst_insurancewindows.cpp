@@ -108,6 +108,22 @@ private Q_SLOTS:
             QStringLiteral("1:0,2:1"));
     }
 
+    // The rate kinds are the codes of the coding the settings name; without it the list says where.
+    void rateKinds()
+    {
+        {
+            TForm_Fee_InsuranceTable form;
+            QCOMPARE(form.DBLookupComboBox_Code->count(), 0);
+            QCOMPARE(form.DBLookupComboBox_Code->placeholderText(),
+                     QStringLiteral("«جدول گروه بيمه اي» در تنظيمات سيستم انتخاب نشده است"));
+        }
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeInsuranceCode = 9001 WHERE Company = 1")));
+        TForm_Fee_InsuranceTable form;
+        QCOMPARE(form.DBLookupComboBox_Code->count(), 2);
+        QCOMPARE(form.DBLookupComboBox_Code->itemText(0), QStringLiteral("عادی"));
+    }
+
     // A yearly table's counterparties are the company's active company accounts and are stored with it;
     // a table in use is not opened for editing, and one that came into use while it was being edited
     // (another session's score values under its year) is refused by the server's save and stays as it was.
