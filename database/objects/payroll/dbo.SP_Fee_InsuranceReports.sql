@@ -188,7 +188,14 @@ BEGIN
                                           AND jd.FiatCode = coalesce(pay.FiatCode, last.FiatCode) AND jd.BehoofCode = 300
           LEFT JOIN Main.Tbl_Codings job ON job.Company = p_company AND jd.FiatValue ~ '^[0-9]{1,9}$'
                                         AND job.ID = jd.FiatValue::integer
-         WHERE (pay.PersonelCode IS NOT NULL OR rc.WorkEnd = v_ym || '/01')
+         WHERE (pay.PersonelCode IS NOT NULL
+                OR (rc.WorkEnd = v_ym || '/01'
+                    -- A payslip of the month on a decree without insurance keeps the person out.
+                    AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
+                                      JOIN Tbl_Fee_FiatMaster d ON d.Company = f.Company AND d.PersonelCode = f.PersonelCode
+                                                              AND d.FiatCode = f.FiatCode
+                                     WHERE f.Company = p_company AND f.PersonelCode = rc.PersonelCode AND f.Year = p_year
+                                       AND f.Month = p_month AND f.OrderCode = v_order AND d.NoInsurance <> 0)))
            AND (coalesce(s.P100, 0) > 0 OR coalesce(s.P104, 0) > 0 OR rc.WorkEnd LIKE v_ym || '/%')
            -- A state whose rates keep it out of the file is not listed.
            AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceTableDetail r

@@ -568,6 +568,33 @@ private Q_SLOTS:
             QStringLiteral("202,206"));
     }
 
+    // A record whose work ended on the month's first day is listed without a payslip, with no days, daily
+    // wage 0 and A4 0; with a payslip on a decree without insurance it is not.
+    void leftOnTheFirstDay()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFeeItems WHERE PersonelCode = '206';"
+                                    "DELETE FROM Tbl_Fee_MonthFee WHERE PersonelCode = '206';"
+                                    "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, "
+                                    "RefRecNo, RecGroup, Data) VALUES"
+                                    " (1, 100390, 62, '206', 206, '1403/01/01')")));
+        QCOMPARE(build(1, 1, QString()), QStringLiteral("1:true"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(PersonelCode || ':' || trunc(P100) || ':' || trunc(P103) || "
+                     "':' || trunc(A4) || ':' || WorkEnd, ' ' ORDER BY PersonelCode) FROM "
+                     "Tbl_Fee_InsuranceReports WHERE PersonelCode IN ('201', '206')")),
+                 QStringLiteral("201:31:1000000:30969000: 206:0:0:0:1403/01/01"));
+        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteInsuranceReport(1, 1)")), QString());
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET NoInsurance = 1 WHERE PersonelCode = '206';"
+                                "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, "
+                                "OrderCode, FiatCode, EmployeeCode,"
+                                " CodeInsurance) VALUES (1, '206', 1403, 1, 0, 1, 1, 1)")));
+        QCOMPARE(build(1, 1, QString()), QStringLiteral("1:true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PersonelCode, ',' ORDER BY PersonelCode) FROM "
+                                       "Tbl_Fee_InsuranceReports")),
+                 QStringLiteral("201,202"));
+    }
+
     // Without the insurance form named in the settings the build says where it is chosen.
     void noInsuranceForm()
     {
