@@ -384,6 +384,7 @@ private Q_SLOTS:
             auto *files = new TForm_Fee_TaxFile(1403, 1, 1);
             window.reset(files);
             files->Edit_Path->setText(folder.filePath(QStringLiteral("WH140301.TXT")));
+            files->vWorkFolder = folder.filePath(QStringLiteral("work"));
             QVERIFY(files->AclCreateFloppyExecute());
             // The list printed and exported holds every line, 30 too, which the file leaves out.
             QCOMPARE(files->ADO_WH->recordCount(), 3);
