@@ -252,7 +252,7 @@ void TFormBase::AclDeleteExecute()
 {
     if (!vDataSet || vDataSet->isEmpty()) return;
     if (fVerbDenied(Verb::Delete) || fInUse()) return;
-    if (fMsgDelete() != mrYes) return;
+    if (!fDeleteConfirmed()) return;
     const int recNo = vDataSet->recNo();
     if (!fInTransaction([this] { pDelete(); })) return;
     pDone(Verb::Delete);
@@ -262,6 +262,11 @@ void TFormBase::AclDeleteExecute()
     }
     AclSearchExecute();
     pBalloonStatus(8);
+}
+
+bool TFormBase::fDeleteConfirmed()
+{
+    return fMsgDelete() == mrYes;
 }
 
 void TFormBase::AclOkExecute()

@@ -134,6 +134,8 @@ protected:
     virtual bool fErrorInsert() { return false; }
     // True (its message shown) when the current row is used elsewhere, so it may not be deleted.
     virtual bool fInUse() { return false; }
+    // The questions before a delete, after the use check: by default the standard delete question.
+    virtual bool fDeleteConfirmed();
     // The writes of a save (vNew tells which) and of a delete, inside the transaction; throw on failure.
     // By default the bound fields are posted to the list (a new row first gets pNewRow) and the current
     // row is deleted from it.

@@ -6,6 +6,7 @@
 // the filter as detail.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,8 @@ QString fAllFiles();
 // An existing file to open; empty when cancelled.
 QString fOpenFileDialog(QWidget *parent, const QString &title, const QString &filter,
                         const QString &proposed = {});
+// Existing files to open, one or more; empty when cancelled. The scripted answer names them one a line.
+QStringList fOpenFilesDialog(QWidget *parent, const QString &title, const QString &filter);
 // A file to write; empty when cancelled. suffix (without the dot) is added when the name has none.
 QString fSaveFileDialog(QWidget *parent, const QString &title, const QString &filter,
                         const QString &proposed = {}, const QString &suffix = {});

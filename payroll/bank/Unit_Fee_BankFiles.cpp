@@ -216,6 +216,8 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
                        " ORDER BY RecNo"),
         {Session.CompanyCode});
     if (DBLookupComboBox_Account->count() > 0) DBLookupComboBox_Account->setCurrentIndex(0);
+    DBLookupComboBox_Account->setToolTip(
+        QStringLiteral("انواع حساب در «ارتباط حساب بانکي با ديسکت» تعریف می شوند"));
     form->addRow(QStringLiteral("نوع حساب:"), DBLookupComboBox_Account);
     CheckBox_Default = new QCheckBox(QStringLiteral("پيش فرض"), this);
     CheckBox_Default->setObjectName(QStringLiteral("CheckBox_Default"));
@@ -329,6 +331,16 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     resize(1100, 640);
 }
 
+// The list names the payroll's bank accounts; a fresh company has none until they are defined.
+void TForm_Fee_BankFiles::pAccountRefusal() const
+{
+    if (DBLookupComboBox_Account->count() == 0)
+        pMsgError(QStringLiteral("هیچ نوع حسابی تعریف نشده است؛ انواع حساب در «ارتباط حساب بانکي با ديسکت» "
+                                 "تعریف می شوند."));
+    else
+        pMsgEnter(QStringLiteral("نوع حساب "));
+}
+
 int TForm_Fee_BankFiles::fFormat() const
 {
     if (DBLookupComboBox_Account->currentIndex() < 0) return -1;
@@ -404,10 +416,7 @@ BankInputs TForm_Fee_BankFiles::fInputs() const
 void TForm_Fee_BankFiles::AclPathExecute()
 {
     const int format = fFormat();
-    if (format < 0) {
-        pMsgEnter(QStringLiteral("نوع فایل "));
-        return;
-    }
+    if (format < 0) return pAccountRefusal();
     const QString name = fBankFileName(format, fInputs());
     const QString chosen = QFileDialog::getSaveFileName(
         this, QString(), name, fBankFileDescription(format) + QStringLiteral(" (*)"));
@@ -421,7 +430,7 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
 {
     const int format = fFormat();
     if (format < 0) {
-        pMsgEnter(QStringLiteral("نوع فایل "));
+        pAccountRefusal();
         return false;
     }
     const BankInputs inputs = fInputs();

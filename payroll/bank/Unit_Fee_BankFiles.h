@@ -82,6 +82,8 @@ public:
 
     // The format of the chosen payroll bank account (-1 when none).
     int fFormat() const;
+    // Why no file can be made without an account kind: none defined (and where they are), or none chosen.
+    void pAccountRefusal() const;
     void pReadPayments();
     void pAccountChanged();
     void AclPathExecute();

@@ -239,7 +239,13 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     fields->addRow(QStringLiteral("مرکز هزينه :"), MyEdit_CostCenter);
     fields->addRow(QStringLiteral("عنوان حکم :"), MyEdit_FiatName);
     fields->addRow(QStringLiteral("شرح حکم :"), MyEdit_Description);
-    fields->addRow(new QLabel(QStringLiteral("عوامل اطلاعاتي حکم :")));
+    auto *informationTitle = new QLabel(QStringLiteral("عوامل اطلاعاتي حکم :"));
+    // The items are read from the person's records; say where they are entered.
+    informationTitle->setToolTip(QStringLiteral(
+        "این عوامل (از جمله وضعیت بیمه) از «سوابق پرسنلي» پرسنل خوانده و همان جا وارد می شوند؛ وضعیت بیمه در "
+        "فرآیندی که «فرآيند بيمه پرسنل» تنظيمات سيستم نام می برد"));
+    informationTitle->setObjectName(QStringLiteral("Label_Information"));
+    fields->addRow(informationTitle);
     fields->addRow(ScrollBox_Behoof);
     auto *right = new QVBoxLayout;
     right->addWidget(Grid_Items, 2);
@@ -424,6 +430,7 @@ void TForm_Fee_DefineFiat::pFillInformation()
             auto *value = new QLineEdit(q.value(4).toString(), panel);
             value->setObjectName(QStringLiteral("ctrl") + q.value(1).toString());
             value->setReadOnly(true);
+            value->setToolTip(QStringLiteral("از «سوابق پرسنلي» پرسنل"));
             value->setProperty("behoofCode", q.value(0));
             value->setProperty("fiatValue", q.value(3).toString());
             rows->addRow(label, value);
@@ -645,7 +652,8 @@ bool TForm_Fee_DefineFiat::pComputeAmounts()
                 Grid_Items->item(row, 2)->setText(item.score.toText(1));
             }
     Label_Total->setText(fTotal());
-    if (!done) fYearCoef(true);
+    if (!done)
+        fYearCoef(true);
     else
         fBasePayFits();
     return done;

@@ -501,7 +501,7 @@ QString TForm_Fee_InsuranceReports::fPrint()
             QStringLiteral("SELECT r.*, a.AddressArm FROM Tbl_Fee_InsuranceReports r LEFT JOIN"
                            " Tbl_Fee_DefineArmInsurance a ON a.Company = r.Company AND a.CodeInsurance ="
                            " r.CodeInsurance AND a.CodeArm = r.CodeArmInsurance WHERE r.Company = ? AND"
-                           " r.ReportNumber = ? ORDER BY r.LastName, r.PersonelCode"),
+                           " r.ReportNumber = ? ORDER BY r.LastName, r.PersonelCode, r.RowNo"),
             list);
     } else {
         if (fErrorInsert()) return {};
@@ -513,8 +513,8 @@ QString TForm_Fee_InsuranceReports::fPrint()
                            " r.InsuranceNumber, v.cTitle, v.Value FROM"
                            " dbo.Fun_Fee_InsuranceItemValues(?, ?, ?, ?, ?) v JOIN"
                            " Tbl_Fee_InsuranceReports r ON r.Company = ? AND r.ReportNumber = ? AND"
-                           " r.PersonelCode = v.PersonelCode ORDER BY r.LastName, v.PersonelCode,"
-                           " v.Priority"),
+                           " r.PersonelCode = v.PersonelCode AND r.RowNo = 1"
+                           " ORDER BY r.LastName, v.PersonelCode, v.Priority"),
             {Session.CompanyCode, vCodeInsurance, std::max(0, cb_InsuranceType->currentIndex()), Year,
              MonthNo, Session.CompanyCode, vReportNumber});
     }

@@ -172,6 +172,15 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
                        {Session.CompanyCode, states});
         while (q.next())
             DBLookupComboBox_Code->addItem(q.value(1).toString(), q.value(0));
+        // The rate kinds are the codes of the coding the system settings name: say where, when there are
+        // none.
+        if (DBLookupComboBox_Code->count() == 0) {
+            const QString hint = states == 0
+                                     ? QStringLiteral("«جدول گروه بيمه اي» در تنظيمات سيستم انتخاب نشده است")
+                                     : QStringLiteral("کدینگ «جدول گروه بيمه اي» تنظيمات سيستم کدی ندارد");
+            DBLookupComboBox_Code->setPlaceholderText(hint);
+            DBLookupComboBox_Code->setToolTip(hint);
+        }
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }

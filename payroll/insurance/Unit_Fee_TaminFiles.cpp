@@ -322,8 +322,6 @@ QByteArray fToWindows1256(const QString &text)
     return out;
 }
 
-namespace {
-// Windows-1256 read back, its yeh as the Persian one.
 QString fFromWindows1256(const QByteArray &bytes)
 {
     QString out;
@@ -334,7 +332,6 @@ QString fFromWindows1256(const QByteArray &bytes)
     }
     return out;
 }
-} // namespace
 
 QByteArray WinToDos(const QString &text)
 {

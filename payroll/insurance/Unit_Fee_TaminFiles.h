@@ -14,6 +14,8 @@ namespace TaminFiles {
 // The text in Windows-1256, Persian yeh written as Arabic yeh (0xED) and keheh as 0x98; a character the
 // code page lacks becomes "?".
 QByteArray fToWindows1256(const QString &text);
+// Windows-1256 read back, its yeh as the Persian one.
+QString fFromWindows1256(const QByteArray &bytes);
 
 // The text converted as the files keep it: Windows-1256 first, then each character's Iran System code by
 // its place (isolated or final, initial or medial, the joined forms of alef, ain, ghain, heh and yeh),

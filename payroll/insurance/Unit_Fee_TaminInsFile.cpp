@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
@@ -76,6 +77,11 @@ TForm_Fee_TaminInsFile::TForm_Fee_TaminInsFile(QWidget *parent) : QDialog(parent
     Grid_Workshop = fileGrid("Grid_Workshop", false);
     Label_Status = new QLabel(this);
     Label_Status->setObjectName(QStringLiteral("Label_Status"));
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
+    ProgressBar->setRange(0, 0);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
 
     const auto pathRow = [this](QLineEdit *edit, QAction *action) {
         auto *row = new QHBoxLayout;
@@ -103,6 +109,7 @@ TForm_Fee_TaminInsFile::TForm_Fee_TaminInsFile(QWidget *parent) : QDialog(parent
     layout->addWidget(panel(QStringLiteral("محتواي فايل بيمه شدگان (DSKWOR00.dbf)"), Grid_Persons), 3);
     layout->addWidget(panel(QStringLiteral("محتواي فايل مشخصات کارگاه (DSKKAR00.dbf)"), Grid_Workshop), 1);
     layout->addWidget(Label_Status);
+    layout->addWidget(ProgressBar);
     resize(820, 460);
 }
 
@@ -120,7 +127,7 @@ void TForm_Fee_TaminInsFile::pSetList(int reportNumber, const QString &listNo, c
                        " f.PersonelCode = r.PersonelCode ORDER BY f.FiatCode DESC LIMIT 1)) AS"
                        " FileJobCode FROM Tbl_Fee_InsuranceReports r JOIN Tbl_Fee_InsuranceReportHeads h"
                        " ON h.Company = r.Company AND h.ReportNumber = r.ReportNumber WHERE r.Company = ?"
-                       " AND r.ReportNumber = ? ORDER BY r.LastName, r.PersonelCode"),
+                       " AND r.ReportNumber = ? ORDER BY r.LastName, r.PersonelCode, r.RowNo"),
         {Session.CompanyCode, reportNumber});
     try {
         pReOpenDataSet(*ADO_Rows, QString());
@@ -191,7 +198,9 @@ bool TForm_Fee_TaminInsFile::AclCreateFloppyExecute()
         listing.PromiseBox = vPromiseBox;
         listing.NationalCode = CheckBox_NationalCode->isChecked();
         QList<QVariantMap> rows;
+        ProgressBar->setRange(0, ADO_Rows->recordCount());
         for (int i = 0; i < ADO_Rows->recordCount(); ++i) {
+            ProgressBar->setValue(i + 1);
             QVariantMap row;
             for (const QString &field : TaminFiles::fRowColumns())
                 row.insert(field, ADO_Rows->valueAt(i, field));
@@ -204,10 +213,12 @@ bool TForm_Fee_TaminInsFile::AclCreateFloppyExecute()
                      {Session.CompanyCode, vReportNumber});
     } catch (const SqlError &e) {
         QApplication::restoreOverrideCursor();
+        ProgressBar->reset();
         pMsgServerRefusal(e);
         return false;
     }
     QApplication::restoreOverrideCursor();
+    ProgressBar->reset();
     if (!error.isEmpty()) {
         pMsgError(QStringLiteral("در روند ساخت فایل بیمه تامین اجتماعی خطا بوجود آمده .") +
                   QStringLiteral("\n\n") + QStringLiteral("    دوباره سعی کنید ."));

@@ -10,6 +10,7 @@ class DataSet;
 class QAction;
 class QCheckBox;
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QTableWidget;
 
@@ -35,6 +36,7 @@ public:
     QTableWidget *Grid_Persons;  // the insured-persons file as written
     QTableWidget *Grid_Workshop; // the workshop file as written
     QLabel *Label_Status;
+    QProgressBar *ProgressBar; // the list's persons as they are written
     int vReportNumber = 0;
     QString vListNo = QStringLiteral("01");
     QString vDescription;

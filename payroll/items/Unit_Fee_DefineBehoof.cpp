@@ -71,6 +71,13 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     MyEdit_EnglishBehoof->setLayoutDirection(Qt::LeftToRight);
     ComboBox_ListType =
         fCombo(this, "ComboBox_ListType", {QStringLiteral("بدون ليست"), QStringLiteral("تاريخي")});
+    // What a system code means, while one is typed.
+    Label_SystemCode = new QLabel(this);
+    Label_SystemCode->setObjectName(QStringLiteral("Label_SystemCode"));
+    Label_SystemCode->setWordWrap(true);
+    connect(MyEdit_BehoofCode, &QLineEdit::textChanged, this, [this](const QString &code) {
+        Label_SystemCode->setText(IsDocBehoof ? QString() : fSystemItemMeaning(code.toInt()));
+    });
     Label_Table = new QLabel(this);
     Label_Table->setObjectName(QStringLiteral("Label_Table"));
     DBLookupCombo_Table = fCombo(this, "DBLookupCombo_Table");
@@ -114,6 +121,7 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(fields);
+    layout->addWidget(Label_SystemCode);
     layout->addWidget(MyDBGrid_BehoofList);
     // Personnel-file items are information items of their own kind.
     for (QWidget *w : QList<QWidget *>{agentLabel, ComboBox_AgentType, kindLabel, ComboBox_BehoofType})
@@ -269,6 +277,7 @@ bool TForm_Fee_DefineBehoof::fRepeatName(const QString &column, const QString &v
 
 bool TForm_Fee_DefineBehoof::fErrorInsert()
 {
+    vReleaseTimeCard = false;
     const auto refuse = [](const QString &word, QWidget *focus, bool duplicate = false) {
         duplicate ? pMsgDuplicate(word) : pMsgEnter(word);
         fSetFocus(focus);
@@ -302,7 +311,20 @@ bool TForm_Fee_DefineBehoof::fErrorInsert()
         fMsgYesNo(QStringLiteral("کد انتخابی از مجموعه کدهای سیتمی می باشد.\nآیا عملیات انجام شود؟")) !=
             mrYes)
         return true;
+    // A monthly item becoming another kind leaves the time-card templates, if the user agrees.
+    if (!vNew && ADO_DefineBehoof->value(QStringLiteral("BehoofTypeIndex")).toInt() == MonthlyItem &&
+        ComboBox_BehoofType->currentIndex() != MonthlyItem &&
+        !fTimeCardItemQuestion(vSavedCode, &vReleaseTimeCard))
+        return true;
     return false;
+}
+
+bool TForm_Fee_DefineBehoof::fDeleteConfirmed()
+{
+    vReleaseTimeCard = false;
+    if (!TFormBase::fDeleteConfirmed()) return false;
+    return ADO_DefineBehoof->value(QStringLiteral("BehoofTypeIndex")).toInt() != MonthlyItem ||
+           fTimeCardItemQuestion(vBehoofCode, &vReleaseTimeCard);
 }
 
 bool TForm_Fee_DefineBehoof::F_IsUse(bool vMsg)
@@ -347,6 +369,7 @@ void TForm_Fee_DefineBehoof::pSave()
                               ComboBox_ListType->currentIndex(),
                               vNew ? QVariant(QMetaType::fromType<int>()) : linked,
                               Session.CompanyCode};
+    if (vReleaseTimeCard) pReleaseTimeCardItem(vSavedCode);
     if (vNew) {
         QVariantList inserted = values;
         inserted[7] = DBLookupCombo_Table->isVisible() ? linked : QVariant(QMetaType::fromType<int>());
@@ -368,6 +391,7 @@ void TForm_Fee_DefineBehoof::pSave()
 
 void TForm_Fee_DefineBehoof::pDelete()
 {
+    if (vReleaseTimeCard) pReleaseTimeCardItem(vBehoofCode);
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode = ?"),
              {Session.CompanyCode, vBehoofCode});
 }

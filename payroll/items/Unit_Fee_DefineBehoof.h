@@ -33,6 +33,7 @@ public:
     TMyEdit *MyEdit_EnglishBehoof;
     QComboBox *ComboBox_ListType;
     QLabel *Label_Table;
+    QLabel *Label_SystemCode; // what the typed system code means
     QComboBox *DBLookupCombo_Table;
     TMyDBGrid *MyDBGrid_BehoofList;
     QAction *AclPrintPreview;
@@ -56,6 +57,7 @@ protected:
     void AclEditExecute() override;
     bool fErrorInsert() override;
     bool fInUse() override;
+    bool fDeleteConfirmed() override;
     void pSave() override;
     void pDelete() override;
     QVariantList fSavedKey() const override;
@@ -68,4 +70,6 @@ private:
     void pShowLookup();
     bool fRepeatName(const QString &column, const QString &value) const;
     int vSavedCode = 0;
+    // The user agreed that the item's time-card template rows go with this save or delete.
+    bool vReleaseTimeCard = false;
 };

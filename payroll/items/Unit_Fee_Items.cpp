@@ -4,8 +4,10 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/FormBase.h"
+#include "forms/Unit_Messages.h"
 
 #include <QAction>
+#include <QHash>
 #include <QPointer>
 
 #include <QComboBox>
@@ -43,6 +45,60 @@ QString fBehoofUse(int behoofCode)
 QString fEmployeeTypeUse(int employeeCode)
 {
     return fFirstUse(QStringLiteral("Fun_Fee_EmployeeTypeUses"), employeeCode);
+}
+
+QString fSystemItemMeaning(int behoofCode)
+{
+    static const QHash<int, QString> meanings{
+        {100, QStringLiteral("روزهای کارکرد ماه: مبنای عوامل روزشمار، دستمزد روزانه و روزهای فایل بیمه")},
+        {101, QStringLiteral("دستمزد ماهانه مشمول بیمه (روزها × دستمزد روزانه)")},
+        {103, QStringLiteral("دستمزد روزانه لیست بیمه")},
+        {104, QStringLiteral("روزهای ماموریت ماه")},
+        {113, QStringLiteral("حق بیمه بیکاری")},
+        {114, QStringLiteral("حق بیمه سهم کارفرما")},
+        {116, QStringLiteral("حق بیمه سهم کارمند")},
+        {119, QStringLiteral("مالیات حقوق ماه؛ مالیات منفی به عامل 128 می رود")},
+        {120, QStringLiteral("درآمد مشمول مالیات ماه (مبنای مالیات درصدی)")},
+        {121, QStringLiteral("روزهای کسر از کارکرد")},
+        {122, QStringLiteral("جمع ذخیره سنوات پرسنل؛ در کارکرد ماهانه وارد نمی شود")},
+        {123, QStringLiteral("روزهای عیدی سال تا این ماه؛ در کارکرد ماهانه وارد نمی شود")},
+        {124, QStringLiteral("مانده مرخصی پرسنل")},
+        {126, QStringLiteral("خالص پرداختهای خارج از کارکرد ماه")},
+        {127, QStringLiteral("جمع مزایای فیشهای دیگر ماه")},
+        {128, QStringLiteral("جمع عامل 128 فیشهای دیگر ماه و مالیات منفی")},
+        {129, QStringLiteral("بخش معاف عیدی")},
+        {130, QStringLiteral("بازخرید سنوات ماه (در فیش به عامل 132)")},
+        {134, QStringLiteral("بازخرید مرخصی ماه (در فیش به عامل 136، منفی به 137)")},
+        {138, QStringLiteral("سهم کارفرما از بیمه تکمیلی ماه")},
+        {139, QStringLiteral("مشمول مالیات مستمر نقدی سال تا ماه قبل")},
+        {140, QStringLiteral("مالیات سال تا ماه قبل")},
+        {141, QStringLiteral("مشمول مالیات مستمر نقدی ماه")},
+        {146, QStringLiteral("جزء حق بیمه سهم کارفرما در لیست بیمه")},
+        {147, QStringLiteral("جزء حق بیمه سهم کارفرما در لیست بیمه")}};
+    if (behoofCode < 100) return {};
+    return meanings.value(behoofCode, QStringLiteral("کد سیستمی؛ محاسبه معنای ویژه ای برای آن ندارد"));
+}
+
+bool fTimeCardItemQuestion(int behoofCode, bool *release)
+{
+    *release = false;
+    if (fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Fee_SetupTimeCard WHERE Company = ? AND FieldName = 'P' || "
+                           "?::integer"),
+            {Session.CompanyCode, behoofCode}))
+        return true;
+    if (fMsgYesNo(
+            QStringLiteral("با حذف عامل کارکرد ماهانه این عامل از قالب تنظیمات کارت ساعت زنی حذف می شود\n"
+                           "این عامل حذف شود؟")) != mrYes)
+        return false;
+    *release = true;
+    return true;
+}
+
+void pReleaseTimeCardItem(int behoofCode)
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_ReleaseTimeCardItem(?, ?)"),
+             {Session.CompanyCode, behoofCode});
 }
 
 void pFollowList(TFormBase *form, DataSet *list)

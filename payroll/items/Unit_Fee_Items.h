@@ -22,6 +22,17 @@ QString fBehoofCaptionColumns();
 QString fBehoofUse(int behoofCode);
 QString fEmployeeTypeUse(int employeeCode);
 
+// A monthly item about to be deleted or given another kind: when the company's time-card templates map it,
+// asks «با حذف عامل کارکرد ماهانه این عامل از قالب تنظیمات کارت ساعت زنی حذف می شود» / «این عامل حذف
+// شود؟». False on No (the change stops); true otherwise, *release set when the template rows are to go.
+bool fTimeCardItemQuestion(int behoofCode, bool *release);
+// In the change's transaction: the server may take the item's template rows with it.
+void pReleaseTimeCardItem(int behoofCode);
+
+// What a system code (100 and up) means to the calculation, the insurance and the tax files, as the item
+// window tells it; empty for a code below 100, a general line for one the system gives no meaning.
+QString fSystemItemMeaning(int behoofCode);
+
 // The follow flag ("Tag") of a data module's list that the window edits: 1 while the window browses, 0
 // while it edits and once it has closed.
 void pFollowList(TFormBase *form, DataSet *list);

@@ -7,6 +7,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "month/Unit_Fee_SetupTimeCard.h"
+#include "month/Unit_Fee_TimeCardFiles.h"
 
 #include <QAction>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -33,10 +33,6 @@ TForm_Fee_TimeCard::TForm_Fee_TimeCard(int year, int month, int employee, int in
     ToolButton_Excel = fWindowAction(this, "ToolButton_Excel", QStringLiteral("خواندن از اکسل"), {}, [] {});
     AclOk = fWindowAction(this, "AclOk", QStringLiteral("تاييد"), Qt::Key_F2, [] {});
     AclExit = fWindowAction(this, "AclExit", QStringLiteral("خروج"), Qt::Key_Escape, [] {});
-    Edit_Template = new QSpinBox(this);
-    Edit_Template->setObjectName(QStringLiteral("Edit_Template"));
-    Edit_Template->setRange(0, 255);
-    Edit_Template->setToolTip(QStringLiteral("قالب فایل اکسل؛ فایل متنی با قالب صفر خوانده می شود"));
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
 
@@ -46,8 +42,6 @@ TForm_Fee_TimeCard::TForm_Fee_TimeCard(int year, int month, int employee, int in
     auto *head = new QHBoxLayout;
     head->addWidget(new QLabel(QStringLiteral("نام برنامه : علم و صنعت"), this));
     head->addStretch();
-    head->addWidget(new QLabel(QStringLiteral("قالب اکسل :"), this));
-    head->addWidget(Edit_Template);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(bar);
     layout->addLayout(head);
@@ -63,53 +57,85 @@ TForm_Fee_TimeCard::TForm_Fee_TimeCard(int year, int month, int employee, int in
         if (!path.isEmpty()) fReadFile(path);
     });
     connect(ToolButton_Excel, &QAction::triggered, this, [this] {
-        const QString path = fOpenFileDialog(this, QStringLiteral("خواندن از اکسل"), FileFilter::fWorkbook());
-        if (!path.isEmpty()) fReadFile(path);
+        const QStringList paths =
+            fOpenFilesDialog(this, QStringLiteral("خواندن از اکسل"), FileFilter::fWorkbook());
+        if (paths.isEmpty()) return;
+        if (paths.size() > TForm_Fee_TimeCardFiles::MaxFiles)
+            return pMsgError(QStringLiteral("حداکثر ") + QString::number(TForm_Fee_TimeCardFiles::MaxFiles) +
+                             QStringLiteral(" فایل در یک بار خوانده می شود."));
+        fReadWorkbooks(paths, TForm_Fee_TimeCardFiles::ShowForm(paths, this));
     });
     connect(AclOk, &QAction::triggered, this, &TForm_Fee_TimeCard::AclOkExecute);
     connect(AclExit, &QAction::triggered, this, &QDialog::close);
 }
 
-bool TForm_Fee_TimeCard::fReadFile(const QString &path)
+std::optional<QList<TTimeCardRow>> TForm_Fee_TimeCard::fReadRows(const QString &path, int templateNo)
 {
     const bool workbook = path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive);
     TTimeCardTemplate tpl;
     try {
-        const TTimeCardTemplateData data = fReadTimeCardTemplate(workbook ? Edit_Template->value() : 0);
+        const TTimeCardTemplateData data = fReadTimeCardTemplate(workbook ? templateNo : 0);
         tpl = workbook ? data.fForWorkbook() : data.fForText();
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
-        return false;
+        return std::nullopt;
     }
     if (std::none_of(tpl.fields.cbegin(), tpl.fields.cend(),
                      [](const TTimeCardField &f) { return f.fieldName == u"MachineNo"; })) {
         pMsgError(QStringLiteral("در قالب، کد کارت خوان فعال و مکان آن تعیین نشده است."));
-        return false;
+        return std::nullopt;
     }
     QList<TTimeCardRow> rows;
     if (workbook) {
         QString error;
         if (!fReadTimeCardWorkbook(tpl, path, rows, error)) {
-            pMsgError(QStringLiteral("خطا در خواندن فایل اکسل") + u'\n' + error);
-            return false;
+            pMsgError(QStringLiteral("خطا در خواندن فایل اکسل") + u'\n' + QFileInfo(path).fileName() + u'\n' +
+                      error);
+            return std::nullopt;
         }
     } else {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             pMsgError(QStringLiteral("فایل ") + path + QStringLiteral(" خوانده نشد."));
-            return false;
+            return std::nullopt;
         }
         rows = fReadTimeCardText(tpl, QString::fromUtf8(file.readAll()));
     }
-    // One read per opening.
+    m_files << rows;
+    pAddPage(QFileInfo(path).fileName(), tpl, rows);
+    return rows;
+}
+
+void TForm_Fee_TimeCard::pReadStarted()
+{
     AclOpenFile->setEnabled(false);
     ToolButton_Excel->setEnabled(false);
-    Edit_Template->setEnabled(false);
-    m_rows = rows;
-    pAddPage(QFileInfo(path).fileName(), tpl, rows);
-    AclOk->setEnabled(!rows.isEmpty());
-    if (workbook) pMsgInfo(QStringLiteral("فایل با موفقیت درج شد"));
+}
+
+bool TForm_Fee_TimeCard::fReadFile(const QString &path, int templateNo)
+{
+    const std::optional<QList<TTimeCardRow>> rows = fReadRows(path, templateNo);
+    if (!rows) return false;
+    pReadStarted();
+    AclOk->setEnabled(!rows->isEmpty());
+    if (path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        pMsgInfo(QStringLiteral("فایل با موفقیت درج شد"));
     return true;
+}
+
+int TForm_Fee_TimeCard::fReadWorkbooks(const QStringList &paths, const QList<int> &templates)
+{
+    pReadStarted();
+    int read = 0;
+    bool anyRow = false;
+    for (int i = 0; i < paths.size(); ++i)
+        if (const auto rows = fReadRows(paths[i], templates.value(i))) {
+            ++read;
+            anyRow = anyRow || !rows->isEmpty();
+        }
+    AclOk->setEnabled(anyRow);
+    if (read > 0) pMsgInfo(QStringLiteral("فایل با موفقیت درج شد"));
+    return read;
 }
 
 void TForm_Fee_TimeCard::pAddPage(const QString &title, const TTimeCardTemplate &tpl,
@@ -140,9 +166,11 @@ void TForm_Fee_TimeCard::pAddPage(const QString &title, const TTimeCardTemplate 
 std::optional<QStringList> TForm_Fee_TimeCard::fTransfer()
 {
     QJsonArray cards;
-    for (const TTimeCardRow &row : std::as_const(m_rows))
-        cards.append(QJsonObject{{QStringLiteral("MachineNo"), row.value(QStringLiteral("MachineNo"))},
-                                 {QStringLiteral("Items"), fTimeCardItems(row)}});
+    for (int file = 0; file < m_files.size(); ++file)
+        for (const TTimeCardRow &row : std::as_const(m_files[file]))
+            cards.append(QJsonObject{{QStringLiteral("MachineNo"), row.value(QStringLiteral("MachineNo"))},
+                                     {QStringLiteral("File"), file + 1},
+                                     {QStringLiteral("Items"), fTimeCardItems(row)}});
     QStringList lines;
     try {
         QSqlQuery q = fOpenQuery(

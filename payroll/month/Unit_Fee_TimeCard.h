@@ -1,9 +1,10 @@
 #pragma once
 
 // Time-card import ("خواندن فايل"), opened from the work record window for its month, employment type and
-// insurance: a text file read by template 0, or a workbook by the template chosen, is shown on a page of
-// its own; OK stores every card's values through the work record's save in one transaction
-// (dbo.SP_Fee_ImportTimeCards) and lists the cards not stored, naming why.
+// insurance: a text file read by template 0, or one or more workbooks each by the template chosen for it
+// (TForm_Fee_TimeCardFiles), each shown on a page of its own; OK stores every card's values through the
+// work record's save in one transaction (dbo.SP_Fee_ImportTimeCards), the later files' only for persons
+// whose record is entered by then, and lists the cards not stored, naming why.
 
 #include "month/Unit_Fee_TimeCardFile.h"
 
@@ -11,7 +12,6 @@
 #include <optional>
 
 class QAction;
-class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 
@@ -23,20 +23,26 @@ public:
     TForm_Fee_TimeCard(int year, int month, int employee, int insurance, QWidget *parent = nullptr);
 
     QAction *AclOpenFile, *ToolButton_Excel, *AclOk, *AclExit;
-    QSpinBox *Edit_Template;
     QTabWidget *PageControl;
 
-    // Reads a file into a new page: a text file by template 0, a workbook (.xlsx) by the chosen template.
+    // Reads a file into a new page: a text file by template 0, a workbook (.xlsx) by the template given.
     // False after its message.
-    bool fReadFile(const QString &path);
+    bool fReadFile(const QString &path, int templateNo = 0);
+    // Reads workbooks, each by its template, each onto its page; a file that cannot be read is said and
+    // passed over. The number of files read.
+    int fReadWorkbooks(const QStringList &paths, const QList<int> &templates);
     // Stores the pages' rows; the lines of the cards not stored (empty when all were), nothing after a
     // refusal of the whole import (shown).
     std::optional<QStringList> fTransfer();
     void AclOkExecute();
 
 private:
+    // The rows of a file, or nothing after its message.
+    std::optional<QList<TTimeCardRow>> fReadRows(const QString &path, int templateNo);
     void pAddPage(const QString &title, const TTimeCardTemplate &tpl, const QList<TTimeCardRow> &rows);
+    // One read per opening.
+    void pReadStarted();
 
     int m_year, m_month, m_employee, m_insurance;
-    QList<TTimeCardRow> m_rows;
+    QList<QList<TTimeCardRow>> m_files; // the rows of each file read, in order
 };

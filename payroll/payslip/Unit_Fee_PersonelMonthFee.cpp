@@ -11,6 +11,7 @@
 #include "month/Unit_Fee_EmployeeDate.h"
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
 #include "payslip/Unit_Fee_CalculateFee.h"
+#include "reserves/Unit_Fee_FeePayType.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -155,8 +156,10 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
     AclIssue = fAction(this, "AclIssue", QStringLiteral("صدور فیش"),
                        QStringLiteral("صدور فیش های محاسبه شده با تاریخ پرداخت"));
     AclCtrlA = fAction(this, "AclCtrlA", QStringLiteral("جزئیات فیش"));
+    AclPayType = fAction(this, "AclPayType", QStringLiteral("گزارش نحوه پرداخت"));
     AclExit = fAction(this, "AclExit", QStringLiteral("خروج"));
     AclExit->setShortcut(Qt::Key_Escape);
+    connect(AclPayType, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclPayTypeExecute);
     connect(AclSelectAll, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclSelectAllExecute);
     connect(AclSelectOne, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclSelectOneExecute);
     connect(AclDeSelectOne, &QAction::triggered, this, &TForm_Fee_PersonelMonthFee::AclDeSelectOneExecute);
@@ -186,7 +189,7 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
 
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    bar->addActions({AclCalculateFee, AclClearCalculateFee, AclIssue, AclCtrlA});
+    bar->addActions({AclCalculateFee, AclClearCalculateFee, AclIssue, AclCtrlA, AclPayType});
     bar->addSeparator();
     bar->addActions({AclPrinting, AclPrintPreview, AclPrintSetup});
     bar->addSeparator();
@@ -555,4 +558,13 @@ void TForm_Fee_PersonelMonthFee::P_ConfigPrint(ListPrint kind, const QString &pa
         return;
     }
     pPrintList(this, kind, QStringLiteral("Rep_Fee_ExportFish") + paper, *ADO_Print);
+}
+
+void TForm_Fee_PersonelMonthFee::AclPayTypeExecute()
+{
+    // The month's payslips ("Tag" 0) get their payment method there.
+    TForm_Fee_FeePayType form(this);
+    form.setProperty("Tag", 0);
+    form.move(x() + 1, y() + 30);
+    fShowFormModal(form);
 }

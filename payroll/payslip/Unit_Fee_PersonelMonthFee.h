@@ -41,6 +41,8 @@ public:
     // Publishes the month's payslips of the insurance and type to the web, or withdraws them (right 13973).
     void AclShowInWebExecute();
     void AclCtrlAExecute();
+    // The payment-method report of the month's payslips.
+    void AclPayTypeExecute();
     void P_ConfigPrint(ListPrint kind, const QString &paper);
 
     int fYear() const;
@@ -58,7 +60,8 @@ public:
     DataSet *ADO_PersonelList, *ADO_PersonelMonthFee, *ADO_Print;
     TMyDBGrid *MyDBGrid_BFPersonel, *MyDBGrid_AFPersonel;
     QAction *AclSelectAll, *AclSelectOne, *AclDeSelectOne, *AclDeSelectAll, *AclCalculateFee,
-        *AclClearCalculateFee, *AclIssue, *AclCtrlA, *AclPrinting, *AclPrintPreview, *AclPrintSetup, *AclExit;
+        *AclClearCalculateFee, *AclIssue, *AclCtrlA, *AclPrinting, *AclPrintPreview, *AclPrintSetup,
+        *AclPayType, *AclExit;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -60,6 +60,14 @@ const QStringList Banks{QStringLiteral("ساير بانکها"),
                         QStringLiteral("بانک تجارت"),
                         QStringLiteral("بانک گردشگري"),
                         QStringLiteral("بانک رسالت")};
+} // namespace
+
+QString fTaxBankName(int indexBank)
+{
+    return indexBank > 0 ? Banks.value(indexBank - 1) : QString();
+}
+
+namespace {
 // Typed boxes: column, caption, digits only.
 const QList<std::tuple<const char *, const char *, bool>> Typed{
     {"DThisMonth", "جريمه عدم تسليم به موقع خلاصه ليست 2%", true},

@@ -17,6 +17,9 @@ class QLabel;
 class TMyDBGrid;
 class TMyEdit;
 
+// The name of a bank of the summary's list by its stored index (1 the first; 0 none, empty).
+QString fTaxBankName(int indexBank);
+
 class TForm_Fee_ShortReportTaxFee : public TFormBase
 {
     Q_OBJECT

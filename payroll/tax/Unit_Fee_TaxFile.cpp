@@ -1,6 +1,7 @@
 #include "tax/Unit_Fee_TaxFile.h"
 
 #include "data/DataSet.h"
+#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -9,18 +10,135 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "tax/Unit_Fee_TaxCommon.h"
 #include "tax/Unit_Fee_TaxFileRecords.h"
+#include "tax/Unit_Fee_TaxReviewTables.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+using ReviewColumns = QList<QPair<const char *, const char *>>;
+// The grids' columns: the review field each shows (none: an empty column) under its caption.
+const ReviewColumns WkColumns{{"FILENO", "شماره پرونده"},
+                              {"YEAR", "سال"},
+                              {"MONTH", "ماه"},
+                              {"ATHISMONTH", "حقوق پرداختي ماه جاري"},
+                              {"BTHISMONTH", "مشمول ماليات ماه جاري"},
+                              {"CTHISMONTH", "ماليات ماه جاري"},
+                              {"DTHISMONTH", "جريمه تسليم ماه جاري"},
+                              {"ETHISMONTH", "جريمه عدم پرداخت بموقع ماليات ماه جاري"},
+                              {"FTHISMONTH", "بدهي مالياتي ماه جاري"},
+                              {"GOLDMONTH", "جمع حقوق تا ماه گذشته"},
+                              {"HOLDMONTH", "جمع مشمول تا ماه گذشته"},
+                              {"IOLDMONTH", "جمع ماليات تا ماه گذشته"},
+                              {"JOLDMONTH", "جريمه عدم تسليم به موقع تا ماه گذشته"},
+                              {"KOLDMONTH", "جريمه عدم پرداخت به موقع تا ماه گذشته"},
+                              {"LOLDMONTH", "جمع بدهي مالياتي تا ماه گذشته"},
+                              {"DATENEWS", "تاريخ ثبت"},
+                              {"TPERSONEL", "تعداد کل کارکنان"},
+                              {"EPERSONEL", "تعداد کارکنان خارجي"},
+                              {"KINDPAY", "نوع پرداخت"},
+                              {"SERIAL", "سري چک"},
+                              {"DATEMONEY", "تاريخ چک"},
+                              {"NAMEBANK", "نام بانک"},
+                              {"ARMBANK", "نام شعبه"},
+                              {"ACCOUNT", "شماره حساب"},
+                              {"PRICE", "مبلغ"}};
+const ReviewColumns TopWhColumns{{"FILENO", "شماره پرونده"},
+                                 {"NOARM", "کد شعبه"},
+                                 {"YEAR", "سال"},
+                                 {"MONTH", "ماه"},
+                                 {"PAYCOM", "نوع شخص پرداخت کننده حقوق"},
+                                 {"PAYPERSONA", "نوع شخص حقوقي پرداخت کننده حقوق"},
+                                 {"NAME", "نام پرداخت کننده حقوق"},
+                                 {"FAMILY", "نام خانوادگي پرداخت کننده حقوق / شرکت"},
+                                 {"NAMEARM", "نام شعبه"},
+                                 {"NATIONAL", "شماره اقتصادي"},
+                                 {"POSTALCODE", "کد پستي"},
+                                 {"TEL", "تلفن"},
+                                 {"ADDRESS", "آدرس"},
+                                 {"NATIONAL1", "شماره ملي صاحب امضاء اول"},
+                                 {"NAME1", "نام صاحب امضاء اول"},
+                                 {"FAMILY1", "نام خانوادگي صاحب امضاء اول"},
+                                 {"JOB1", "سمت صاحب امضاء اول"},
+                                 {"NATIONAL2", "شماره ملي صاحب امضاء دوم"},
+                                 {"NAME2", "نام صاحب امضاء دوم"},
+                                 {"FAMILY2", "نام خانوادگي صاحب امضاء دوم"},
+                                 {"JOB2", "سمت صاحب امضاء دوم"}};
+const ReviewColumns WhColumns{{"NATIONAL", "شماره ملي"},
+                              {"TypePey", "نوع پرداخت"},
+                              {"Typev", "نوع ارز"},
+                              {"TypeT", "نرخ تسعير ارز"},
+                              {"DateSatrt", "تاريخ شروع به کار"},
+                              {"ExemName", "وضعيت کارمند"},
+                              {"StatusArm", "وضعيت محل خدمت"},
+                              {"CountM", "ماههاي کارکرد"},
+                              {"TAX17", "حقوق و مزاياي مستمر پرداختي / تخصيصي در ماه جاري"},
+                              {"TAX19", "ساير پرداختهاي معوقه سنوات قبل در ماه جاري"},
+                              {"TAX24", "مبلغ قابل احتساب بابت مسكن(بند الف ماده 83)"},
+                              {"TAX25", "مبلغ قابل احتساب بابت اتومبيل(بند ب ماده 83)"},
+                              {"TAX31", "كسر مي شود ساير معافيتها"},
+                              {"TAX18", "مبلغ اضافه کار و مزاياي غير مستمر پرداختي / تخصيصي ماه جاري"},
+                              {"TAX21", "كسر مي شود معافيت موضوع ماه 91 (به استثناي بندهاي 10 و 13)"},
+                              {"TAX28", "مبلغ پرداختي / تخصيصي پاداش يا عيدي سالانه در ماه جاري"},
+                              {"TAX33", "جمع كل مانده حقوق و مزاياي نقدي ، غير نقدي و عيدي و پاداش"},
+                              {"TAX30", "ماليات قابل پرداخت ماه جاري"}};
+const ReviewColumns WpColumns{{"NameI", "مليت"},
+                              {nullptr, "نوع اطلاعات"},
+                              {"NATIONAL", "شماره ملي"},
+                              {"NAME", "نام"},
+                              {"FAMILY", "نام خانوادگي"},
+                              {"COUNTERY", "کشور"},
+                              {"Gaduate", "مدرک تحصيلي"},
+                              {"ORGANIZ", "سمت"},
+                              {"NameArm", "نام بيمه"},
+                              {"NUMBER", "شماره بيمه"},
+                              {"POSTALCODE", "کد پستي"},
+                              {"DateSatrt", "تاريخ استخدام"},
+                              {"TypeEmp", "نوع استخدامي"},
+                              {"Location", "محل خدمت"},
+                              {"StatusArm", "وضعيت محل خدمت"},
+                              {"EmpName", "نوع قرارداد "},
+                              {"ExemName", "وضعيت کارمند"}};
+
+QTableWidget *fReviewGrid(QWidget *parent, const char *name, const ReviewColumns &columns)
+{
+    auto *grid = new QTableWidget(0, int(columns.size()), parent);
+    grid->setObjectName(QLatin1String(name));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    QStringList captions;
+    for (const auto &column : columns)
+        captions << QString::fromUtf8(column.second);
+    grid->setHorizontalHeaderLabels(captions);
+    return grid;
+}
+
+// A review table as it reads back, under the grid's columns.
+void pFillGrid(QTableWidget *grid, const TaxReview::Table &table, const ReviewColumns &columns)
+{
+    grid->setRowCount(int(table.records.size()));
+    for (int r = 0; r < table.records.size(); ++r)
+        for (int c = 0; c < columns.size(); ++c) {
+            int at = -1;
+            for (int f = 0; columns[c].first && f < table.columns.size() && at < 0; ++f)
+                if (table.columns[f].compare(QLatin1String(columns[c].first), Qt::CaseInsensitive) == 0)
+                    at = f;
+            grid->setItem(r, c, new QTableWidgetItem(at >= 0 ? table.records[r].value(at) : QString()));
+        }
+}
+} // namespace
 
 TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *parent)
     : QDialog(parent), vYear(year), vMonth(month), vCodeArm(codeArm)
@@ -88,23 +206,32 @@ TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *
         box->setLayoutDirection(Qt::RightToLeft);
         return box;
     };
+    // The files' lines as written, kept out of sight: the grids show the review tables they come from.
     List_WK = list("List_WK");
     List_WH = list("List_WH");
     List_WP = list("List_WP");
+    for (QListWidget *lines : {List_WK, List_WH, List_WP})
+        lines->hide();
+    Grid_WK = fReviewGrid(this, "Grid_WK", WkColumns);
+    Grid_TopWH = fReviewGrid(this, "Grid_TopWH", TopWhColumns);
+    Grid_WHTable = fReviewGrid(this, "Grid_WHTable", WhColumns);
+    Grid_WP = fReviewGrid(this, "Grid_WP", WpColumns);
+    vWorkFolder = QDir::temp().filePath(QStringLiteral("tarvanel-tax-%1").arg(Session.UserCode));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addWidget(new QLabel(QStringLiteral("محتويات خلاصه ليست ماهانه(WK000000.TXT)"), this));
-    layout->addWidget(List_WK);
+    layout->addWidget(Grid_WK, 1);
     layout->addWidget(new QLabel(QStringLiteral("محتويات ليست حقوق ماهانه (WH000000.TXT)"), this));
-    layout->addWidget(List_WH, 2);
+    layout->addWidget(Grid_TopWH, 1);
+    layout->addWidget(new QLabel(QStringLiteral("محتويات ليست حقوق ماهانه () (WH000000.TXT)"), this));
+    layout->addWidget(Grid_WHTable, 2);
     layout->addWidget(new QLabel(QStringLiteral("محتويات حقوق بگيران (WP000000.TXT)"), this));
-    layout->addWidget(List_WP, 2);
+    layout->addWidget(Grid_WP, 2);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("مسير فايل کارمندان:"), this));
     bottom->addWidget(Edit_Path, 1);
     layout->addLayout(bottom);
-    List_WK->setMaximumHeight(60);
-    resize(1000, 640);
+    resize(1000, 700);
 }
 
 // The salary list's rows, from the run's in memory; the titles (the month and the count) with them.
@@ -142,9 +269,13 @@ bool TForm_Fee_TaxFile::AclCreateFloppyExecute()
     if (Edit_Path->text().isEmpty()) AclPersonelDirectExecute();
     if (Edit_Path->text().isEmpty()) return false;
     TaxFiles files;
+    TaxSummary summary;
+    TaxReview::Employer employer;
     try {
-        files = fTaxFiles(fTaxSummary(vYear, vMonth, vCodeArm), fTaxEmployeeRows(vYear, vMonth, vCodeArm),
-                          fTaxLines(vYear, vMonth), fTaxItemKinds());
+        summary = fTaxSummary(vYear, vMonth, vCodeArm);
+        employer = TaxReview::fEmployer(vCodeArm);
+        files = fTaxFiles(summary, fTaxEmployeeRows(vYear, vMonth, vCodeArm), fTaxLines(vYear, vMonth),
+                          fTaxItemKinds());
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -153,6 +284,23 @@ bool TForm_Fee_TaxFile::AclCreateFloppyExecute()
         pMsgError(files.error);
         return false;
     }
+    // The review tables first, made anew, then the grids from them as they read back.
+    QDir().mkpath(vWorkFolder);
+    const QList<TaxReview::Table> tables = TaxReview::fTables(summary, employer, files);
+    for (const TaxReview::Table &table : tables)
+        if (const QString error =
+                TaxReview::fWriteTable(TaxReview::fTablePath(vWorkFolder, table.name), table);
+            !error.isEmpty()) {
+            pMsgError(error);
+            return false;
+        }
+    const QList<std::pair<QTableWidget *, const ReviewColumns *>> grids{{Grid_WK, &WkColumns},
+                                                                        {Grid_TopWH, &TopWhColumns},
+                                                                        {Grid_WHTable, &WhColumns},
+                                                                        {Grid_WP, &WpColumns}};
+    for (int i = 0; i < grids.size(); ++i)
+        pFillGrid(grids[i].first, TaxReview::fReadTable(TaxReview::fTablePath(vWorkFolder, tables[i].name)),
+                  *grids[i].second);
     if (const QString error =
             fWriteTaxFiles(QFileInfo(Edit_Path->text()).absolutePath(), vYear, vMonth, files);
         !error.isEmpty()) {

@@ -2,7 +2,8 @@
 
 // The income-tax files of a tax office and payroll month ("ايجاد فايل سازمان امور مالياتي"): the folder
 // chosen with «مسير فايل کارمندان» (a file named WH + the tail; its folder), «ايجاد فايل» (Ctrl+F) writes
-// WK, WH and WP (tax/Unit_Fee_TaxFileRecords) and shows their lines in three lists. Without a chosen
+// the four review tables (tax/Unit_Fee_TaxReviewTables) and WK, WH and WP (tax/Unit_Fee_TaxFileRecords)
+// and shows the tables as they read back in four grids. Without a chosen
 // folder nothing is written. The salary list of the last run prints ("Rep_Fee_TaxFile") and goes to a
 // workbook (sheet "لیست حقوق ماهانه").
 
@@ -14,6 +15,7 @@ class DataSet;
 class QAction;
 class QLineEdit;
 class QListWidget;
+class QTableWidget;
 class TMyDBGrid;
 
 class TForm_Fee_TaxFile : public QDialog
@@ -30,6 +32,9 @@ public:
     DataSet *ADO_WH;    // the salary list of the last run
     TMyDBGrid *Grid_WH; // its columns and titles as the workbook takes them
     QAction *AclExportTo;
+    // The review tables as they read back: the summary, the employer, the salary list, the earners.
+    QTableWidget *Grid_WK, *Grid_TopWH, *Grid_WHTable, *Grid_WP;
+    QString vWorkFolder; // where the review tables are kept (the user's own temporary folder)
     int vYear = 0;
     int vMonth = 0;
     int vCodeArm = 0;

@@ -1,4 +1,5 @@
 #include "tax/Unit_Fee_TaxFileRecords.h"
+#include "tax/Unit_Fee_TaxReviewTables.h"
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -14,13 +15,6 @@
 #include <memory>
 
 namespace {
-const QStringList InsuranceKinds{QString(),
-                                 QStringLiteral("خدمات درمانی"),
-                                 QStringLiteral("تامین اجتماعی"),
-                                 QStringLiteral("بیمه سلامت"),
-                                 QStringLiteral("سایر"),
-                                 QStringLiteral("بیمه نشده")};
-
 Exact fZero()
 {
     return Exact(Money());
@@ -79,7 +73,10 @@ TaxSummary fTaxSummary(int year, int month, int codeArm)
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT a.FileNO, r.FThisMonth, r.LOldMonth, r.DateNews, r.SerialMoney, r.DateMoney, r.ArmName,"
-            " r.Account, r.PayPrice, coalesce(r.PayType, 1), coalesce(r.IndexBank, 0)"
+            " r.Account, r.PayPrice, coalesce(r.PayType, 1), coalesce(r.IndexBank, 0), r.AThisMonth, "
+            "r.BThisMonth,"
+            " r.CThisMonth, r.DThisMonth, r.EThisMonth, r.GOldMonth, r.HOldMonth, r.IOldMonth, r.JOldMonth,"
+            " r.KOldMonth, r.TotalPersonel, r.ExternalPersonel"
             " FROM Tbl_Fee_DefineArmTax a LEFT JOIN Tbl_Fee_ShortReportTaxFee r ON r.Company = a.Company"
             "  AND r.CodeArm = a.CodeArm AND r.Year = ? AND r.Month = ?"
             " WHERE a.Company = ? AND a.CodeArm = ?"),
@@ -96,6 +93,11 @@ TaxSummary fTaxSummary(int year, int month, int codeArm)
     s.payPrice = q.value(8).toString();
     s.payType = q.value(9).toInt();
     s.indexBank = q.value(10).toInt();
+    QString *more[] = {&s.aThisMonth, &s.bThisMonth, &s.cThisMonth,    &s.dThisMonth,
+                       &s.eThisMonth, &s.gOldMonth,  &s.hOldMonth,     &s.iOldMonth,
+                       &s.jOldMonth,  &s.kOldMonth,  &s.totalPersonel, &s.externalPersonel};
+    for (int i = 0; i < 12; ++i)
+        *more[i] = q.value(11 + i).toString();
     return s;
 }
 
@@ -247,7 +249,7 @@ TaxFiles fTaxFiles(const TaxSummary &s, const QList<TaxEmployeeRow> &rows,
             fInfo(info, "IndexGaduate").isEmpty() ? QStringLiteral("0") : fInfo(info, "IndexGaduate"),
             QString::number(inKind),
             inKind == 2 ? insuranceNumber.rightJustified(10, u'0') : QString(),
-            fCut(InsuranceKinds.value(inKind), 15),
+            fCut(TaxReview::fInsuranceKindName(inKind), 15),
             exemption,
             fCut(fInfo(info, "Countery"), 20),
             fCut(fInfo(info, "Countery"), 20),
@@ -266,6 +268,61 @@ TaxFiles fTaxFiles(const TaxSummary &s, const QList<TaxEmployeeRow> &rows,
             }
         files.wh << wh.join(u',');
         files.wp << wp.join(u',') + QLatin1Char(',');
+        const auto tax = [&amounts](int line) { return fTaxNumber(amounts[line]); };
+        const int statusA = fInfo(info, "StatusA").toInt();
+        const QString exemptionName = TaxReview::fExemptionName(exemption.toInt());
+        QStringList whRecord{national,
+                             fInfo(info, "CountMonth"),
+                             exemptionName,
+                             exemption,
+                             fPlainDate(fInfo(info, "DateSatrt")),
+                             fInfo(info, "StatusA"),
+                             TaxReview::fServicePlaceName(statusA),
+                             QStringLiteral("ریالی"),
+                             QStringLiteral("ریالی ایران"),
+                             QStringLiteral("1")};
+        for (int line : {17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 30, 1, 2, 3, 29})
+            whRecord << tax(line);
+        whRecord << fInfo(info, "CountMonth") << fInfo(info, "NamePersonel") << fInfo(info, "FamilyPersonel");
+        for (int line = 4; line <= 9; ++line)
+            whRecord << tax(line);
+        whRecord << fPlainDate(fInfo(info, "DateEnd"));
+        for (int line : {10, 11, 12, 13, 14, 15, 16, 26, 31, 32, 33, 34})
+            whRecord << tax(line);
+        files.whRecords << whRecord;
+        const int typeEmployee = fInfo(info, "TypeEmployee").toInt();
+        files.wpRecords << QStringList{wp[0],
+                                       national,
+                                       fInfo(info, "NamePersonel"),
+                                       fInfo(info, "FamilyPersonel"),
+                                       fInfo(info, "Countery"),
+                                       wp[8],
+                                       fInfo(info, "Organization"),
+                                       QString::number(inKind),
+                                       TaxReview::fInsuranceKindName(inKind),
+                                       wp[10],
+                                       wp[15],
+                                       fPlainDate(fInfo(info, "DateSatrt")),
+                                       fInfo(info, "TypeEmployee"),
+                                       fInfo(info, "Location"),
+                                       fInfo(info, "StatusA"),
+                                       fInfo(info, "IndexEmployee"),
+                                       exemption,
+                                       fInfo(info, "Gaduate"),
+                                       TaxReview::fContractKindName(typeEmployee),
+                                       TaxReview::fServicePlaceName(statusA),
+                                       exemptionName,
+                                       fInfo(info, "EmployeeName"),
+                                       wp[0] == u"1" ? QStringLiteral("ايراني")
+                                                     : QStringLiteral("غير ايراني"),
+                                       fInfo(info, "FatherName"),
+                                       fPlainDate(fInfo(info, "BirthDate")),
+                                       wp[6],
+                                       fInfo(info, "BirthPlaceName"),
+                                       QString(),
+                                       fInfo(info, "Address"),
+                                       fInfo(info, "IndexCategory"),
+                                       fPlainDate(fInfo(info, "DateEnd"))};
         QJsonObject listed{{QStringLiteral("NationalCode"), national},
                            {QStringLiteral("NamePersonel"), fInfo(info, "NamePersonel")},
                            {QStringLiteral("FamilyPersonel"), fInfo(info, "FamilyPersonel")},

@@ -38,6 +38,8 @@ struct TaxSummary
     int year = 0;
     int month = 0;
     QString fThisMonth, lOldMonth, dateNews, serialMoney, dateMoney, armName, account, payPrice;
+    QString aThisMonth, bThisMonth, cThisMonth, dThisMonth, eThisMonth, gOldMonth, hOldMonth, iOldMonth,
+        jOldMonth, kOldMonth, totalPersonel, externalPersonel;
     int payType = 1;
     int indexBank = 0; // 1 to 29, 0 for none
 };
@@ -63,6 +65,8 @@ struct TaxFiles
     // The salary list as it is printed and exported: a row an employee with the person, CountMonth,
     // StatusA, DateSatrt, DateEnd and Tax1 to Tax34 (Tax30 too, which the file leaves out).
     QList<QJsonObject> list;
+    // The salary list's and the earners' review records (TaxReview's WH and WP fields, in order).
+    QList<QStringList> whRecords, wpRecords;
     QStringList warnings; // an employee without a status, once per row
     QString error;        // the run refused: nothing to write
 };

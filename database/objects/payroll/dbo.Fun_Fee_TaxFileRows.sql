@@ -68,7 +68,8 @@ BEGIN
                'IndexEmployee', min(e.IndexEmployee), 'TypeEmployee', min(e.TypeEmployee),
                'IndexCategory', min(fm.IndexCategory), 'Organization', min(o.Name),
                'TypeInsurance', min(ins.TypeInsurance), 'InsuranceNumber', min(to_jsonb(fm) ->> 'insurancenumber'),
-               'IndexGaduate', min(to_jsonb(v) ->> 'indexgaduate'),
+               'IndexGaduate', min(to_jsonb(v) ->> 'indexgaduate'), 'Gaduate', min(to_jsonb(v) ->> 'gaduate'),
+               'EmployeeName', min(e.EmployeeName),
                'IndexExemption', min((SELECT c.cCode FROM form x JOIN Main.Tbl_Codings c ON c.Company = p_company
                                         AND c.ID::text = x.Data WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 9)),
                'StatusA', min((SELECT c.cCode FROM form x JOIN Main.Tbl_Codings c ON c.Company = p_company

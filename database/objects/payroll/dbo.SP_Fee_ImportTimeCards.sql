@@ -1,10 +1,12 @@
 -- Stores the work records read from time-card files, all in the caller's one transaction, through the work
--- record's own save (dbo.SP_Fee_SaveMonthInfo, with its rights and checks): p_cards [{MachineNo, Items}],
--- Items as that save takes them. A card is matched by the person's time-clock number among the month's
--- persons of the employment type and insurance (dbo.SP_Fee_MonthInfo mode 1). Returns one row per card not
--- stored: its number, the person where one was found, and why (no such card, the number twice in the files
--- or on two persons, or the save's refusal, whose message names the person); the others are stored. An
--- error that is not a refusal stops the import and nothing is stored.
+-- record's own save (dbo.SP_Fee_SaveMonthInfo, with its rights and checks): p_cards [{MachineNo, File,
+-- Items}], Items as that save takes them, File the number of the file read (1 when not given), the files in
+-- order. A card is matched by the person's time-clock number among the month's persons of the employment
+-- type and insurance (dbo.SP_Fee_MonthInfo mode 1); from the second file on, among those whose record of
+-- the month is entered by then, whose stored values the file's items overwrite and add to. Returns one row
+-- per card not stored: its number, the person where one was found, and why (no such card, the number twice
+-- in one file or on two persons, or the save's refusal, whose message names the person); the others are
+-- stored. An error that is not a refusal stops the import and nothing is stored.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_ImportTimeCards(p_company integer, p_year integer, p_month integer,
                                                      p_employee integer, p_insurance integer, p_cards jsonb)
 RETURNS TABLE (MachineNo varchar, PersonelCode varchar, Reason text)
@@ -17,18 +19,22 @@ BEGIN
         RAISE EXCEPTION 'فایل اطلاعاتی ندارد.' USING ERRCODE = 'invalid_parameter_value';
     END IF;
     FOR v_card IN
-        SELECT btrim(c ->> 'MachineNo') AS no, c -> 'Items' AS items,
-               count(*) OVER (PARTITION BY btrim(c ->> 'MachineNo')) AS times
-          FROM jsonb_array_elements(p_cards) WITH ORDINALITY AS x(c, n) ORDER BY n
+        SELECT y.no, y.file, y.items, count(*) OVER (PARTITION BY y.file, y.no) AS times
+          FROM (SELECT btrim(c ->> 'MachineNo') AS no, c -> 'Items' AS items, n,
+                       CASE WHEN jsonb_typeof(c -> 'File') = 'number' THEN greatest((c ->> 'File')::numeric, 1)
+                            ELSE 1 END AS file
+                  FROM jsonb_array_elements(p_cards) WITH ORDINALITY AS x(c, n)) y
+         ORDER BY y.file, y.n
     LOOP
         SELECT array_agg(l.PersonelCode ORDER BY l.PersonelCode) INTO v_persons
-          FROM dbo.SP_Fee_MonthInfo(p_company, p_year, p_month, NULL, 1, p_insurance, p_employee,
-                                    p_year || '/' || lpad(p_month::text, 2, '0'), NULL) l
+          FROM dbo.SP_Fee_MonthInfo(p_company, p_year, p_month, CASE WHEN v_card.file > 1 THEN 1 END, 1,
+                                    p_insurance, p_employee, p_year || '/' || lpad(p_month::text, 2, '0'), NULL) l
          WHERE btrim(l.MachineCode) = v_card.no AND v_card.no <> '';
         MachineNo := v_card.no;
         PersonelCode := NULL;
         IF v_persons IS NULL THEN
-            Reason := 'کد کارت خوان در پرسنل این ماه نیست.';
+            Reason := CASE WHEN v_card.file > 1 THEN 'کد کارت خوان در پرسنل وارد شده این ماه نیست.'
+                           ELSE 'کد کارت خوان در پرسنل این ماه نیست.' END;
             RETURN NEXT;
             CONTINUE;
         END IF;

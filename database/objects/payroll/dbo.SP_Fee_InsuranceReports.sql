@@ -1,6 +1,10 @@
 -- Builds a month's insurance list (right 14054) of a kind and branch, with the kinds and branches of the
--- same workshop or contract row the user ticked, from the month's main payslips (or supplementary ones)
--- of the persons whose decree names one of those pairs and the contract row (empty for a workshop list).
+-- same workshop or contract row the user ticked: a row for each record of a person's insurance form
+-- (FeeInsuranceForm) whose kind (item 171) and branch are one of those pairs, whose contract row is the
+-- list's (empty for a workshop list), whose state (item 69) is not 1247 and whose work period touches the
+-- month, with the month's main payslip (or supplementary one) and its decree; a record whose work ended
+-- on the month's first day is listed without a payslip too. A person listed under several states keeps the
+-- earliest start and no end on each row.
 -- Kinds, branches and the contract row are typed values: nothing reaches a statement as text. A list of
 -- the month for any of the kinds and the contract row already there is returned as it is; otherwise the
 -- list is numbered (the company's next number, under a lock of the company's builds) and stored in this
@@ -44,6 +48,20 @@ BEGIN
         RETURN QUERY SELECT v_number, false;
         RETURN;
     END IF;
+    -- The list is made of the insurance form's records: without the form there is nothing to read.
+    IF NOT EXISTS (SELECT 1 FROM Main.Tbl_SystemManager m WHERE m.Company = p_company AND m.FeeInsuranceForm IS NOT NULL) THEN
+        RAISE EXCEPTION 'فرآيند بيمه پرسنل در تنظيمات سيستم انتخاب نشده است؛ ليست بيمه از سوابق اين فرآيند ساخته مي شود.'
+            USING ERRCODE = 'check_violation';
+    END IF;
+    -- A payslip taken off the list meanwhile (dbo.SP_Fee_RemovePayslipPersons locks its person) is not
+    -- listed, and one listed here stays on: the month's persons are held until this list commits, and the
+    -- payslips are read after any removal under way has ended.
+    PERFORM 1 FROM Tbl_Fee_DefinePersonel p
+     WHERE p.Company = p_company
+       AND p.PersonelCode IN (SELECT f.PersonelCode FROM Tbl_Fee_MonthFee f
+                               WHERE f.Company = p_company AND f.Year = p_year AND f.Month = p_month
+                                 AND f.OrderCode = v_order)
+     ORDER BY p.PersonelCode FOR SHARE;
     SELECT coalesce(max(h.ReportNumber), 0) + 1 INTO v_number FROM Tbl_Fee_InsuranceReportHeads h
      WHERE h.Company = p_company;
     INSERT INTO Tbl_Fee_InsuranceReportHeads (Company, ReportNumber, Year, Month, IsDifferent, CodeInsurance,
@@ -53,21 +71,59 @@ BEGIN
       FROM Tbl_Fee_DefineInsurance i WHERE i.Company = p_company AND i.CodeInsurance = p_kind;
 
     INSERT INTO Tbl_Fee_InsuranceReports (
-        ReportNumber, Company, UserID, Year, Month, IndexInsuranceType, CodeInsurance, CodeArmInsurance, PromiseNo,
-        WorkPlaceNo, PersonelCode, FirstName, LastName, Father, Certificate, NationalCode, InsuranceNumber, Sex,
-        indexSex, BirthDate, NameIranian, Post, JobCode, PWorkStart, WorkEnd, P100, P121, P104, mainWork, P103,
+        ReportNumber, Company, UserID, Year, Month, RowNo, IndexInsuranceType, CodeInsurance, CodeArmInsurance,
+        PromiseNo, WorkPlaceNo, PersonelCode, FirstName, LastName, Father, Certificate, NationalCode, InsuranceNumber,
+        Sex, indexSex, BirthDate, NameIranian, Post, JobCode, PWorkStart, WorkEnd, P100, P121, P104, mainWork, P103,
         P101, A1, A2, A3, A4, P116, P114, P113, P117, P118, DSK_INC, DSK_SPOUSE, DSW_MASH, DSW_MASH_with)
-    WITH pay AS (
-        SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, p.a AS CodeArm, coalesce(f.SumIncome, 0) AS SumIncome,
+    -- The insurance form's items: kind 171, state 69, the work period's start and end, the branch (the item
+    -- with a parent that is not the contract row) and the contract row.
+    WITH s AS (
+        SELECT m.FeeInsuranceForm AS Form, m.FeePromise AS Promise, w.StartItem, w.EndItem,
+               (SELECT min(i.RefBehoof) FROM Main.Tbl_FormItems i
+                 WHERE i.Company = p_company AND i.RefForm = m.FeeInsuranceForm AND coalesce(i.RefParent, 0) <> 0
+                   AND i.RefBehoof <> coalesce(m.FeePromise, 0)) AS BranchItem
+          FROM Main.Tbl_SystemManager m
+          CROSS JOIN LATERAL dbo.Fun_Fee_WorkPeriodItems(p_company, m.FeeInsuranceForm) w
+         WHERE m.Company = p_company),
+    raw AS (
+        SELECT d.RefRecNo AS PersonelCode, d.RecGroup,
+               btrim(max(d.Data) FILTER (WHERE d.RefBehoof = 171)) AS Kind,
+               btrim(max(d.Data) FILTER (WHERE d.RefBehoof = 69)) AS State,
+               btrim(max(d.Data) FILTER (WHERE d.RefBehoof = s.StartItem)) AS WorkFrom,
+               btrim(max(d.Data) FILTER (WHERE d.RefBehoof = s.EndItem)) AS WorkTo,
+               btrim(max(d.Data) FILTER (WHERE d.RefBehoof = s.BranchItem)) AS Branch,
+               btrim(max(d.Data) FILTER (WHERE d.RefBehoof = s.Promise)) AS Promise
+          FROM Main.Tbl_FormsObjectData d JOIN s ON d.RefForm = s.Form
+         WHERE d.Company = p_company
+         GROUP BY d.RefRecNo, d.RecGroup),
+    -- Each record of a kind of the list with a table of the year, a state other than 1247 and a work period
+    -- that touches the month.
+    recs AS (
+        SELECT x.*, row_number() OVER (PARTITION BY x.PersonelCode ORDER BY x.WorkStart, x.RecGroup)::smallint AS RowNo
+          FROM (SELECT r.PersonelCode, r.RecGroup, CASE WHEN r.Kind ~ '^[0-9]{1,9}$' THEN r.Kind::integer END AS CodeInsurance,
+                       CASE WHEN r.Branch ~ '^[0-9]{1,9}$' THEN r.Branch::integer ELSE 0 END AS CodeArm,
+                       CASE WHEN r.State ~ '^[0-9]{1,9}$' THEN r.State::integer END AS StateID,
+                       coalesce(CASE WHEN r.WorkFrom ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$' THEN r.WorkFrom END,
+                                nullif(btrim(pe.WorkStart), ''), '') AS WorkStart,
+                       CASE WHEN r.WorkTo ~ '^[0-9]{4}/[0-9]{2}/[0-9]{2}$' THEN r.WorkTo END AS WorkEnd
+                  FROM raw r
+                  JOIN Tbl_Fee_DefinePersonel pe ON pe.Company = p_company AND pe.PersonelCode = r.PersonelCode
+                 WHERE r.Kind ~ '^[0-9]{1,9}$' AND coalesce(r.State, '') <> '1247'
+                   AND coalesce(nullif(r.Promise, '0'), '') = v_promise) x
+         WHERE EXISTS (SELECT 1 FROM unnest(v_kinds, v_arms) AS p(k, a) WHERE p.k = x.CodeInsurance AND p.a = x.CodeArm)
+           AND EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceTable t
+                        WHERE t.Company = p_company AND t.CodeInsurance = x.CodeInsurance AND t.Year = p_year)
+           AND (x.WorkEnd BETWEEN v_ym || '/01' AND v_ym || '/31'
+                OR (x.WorkEnd IS NULL AND x.WorkStart <= v_ym || '/31')
+                OR (x.WorkEnd >= v_ym || '/01' AND x.WorkStart <= v_ym || '/31'))),
+    -- The month's payslip of each person listed, with the decree it was worked out on.
+    pay AS (
+        SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, coalesce(f.SumIncome, 0) AS SumIncome,
                coalesce(f.SumUnder, 0) AS SumUnder, d.InsuranceNumber, d.JobCode, d.FiatCode
           FROM Tbl_Fee_MonthFee f
           JOIN Tbl_Fee_FiatMaster d ON d.Company = f.Company AND d.PersonelCode = f.PersonelCode AND d.FiatCode = f.FiatCode
-          JOIN unnest(v_kinds, v_arms) AS p(k, a)
-            ON p.k = f.CodeInsurance AND p.a = coalesce(nullif(f.CodeArmInsurance, 0), d.CodeArmInsurance, 0)
          WHERE f.Company = p_company AND f.Year = p_year AND f.Month = p_month AND f.OrderCode = v_order
-           AND d.NoInsurance = 0 AND coalesce(nullif(btrim(d.PromiseNO), '0'), '') = v_promise
-           AND EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceTable t
-                        WHERE t.Company = f.Company AND t.CodeInsurance = f.CodeInsurance AND t.Year = p_year)),
+           AND d.NoInsurance = 0 AND f.PersonelCode IN (SELECT PersonelCode FROM recs)),
     -- The settings in force at the month's end of the items of each person's employment type and kind.
     settings AS (
         SELECT DISTINCT ON (pay.PersonelCode, s.BehoofCode) pay.PersonelCode, 'P' || s.BehoofCode AS ItemName,
@@ -103,33 +159,49 @@ BEGIN
           FROM pay LEFT JOIN items i ON i.PersonelCode = pay.PersonelCode
           LEFT JOIN settings s ON s.PersonelCode = i.PersonelCode AND s.ItemName = i.ItemName
          GROUP BY pay.PersonelCode),
+    -- A record is listed with the month's payslip whose days are above 0, or with an end of work in the
+    -- month (one on day 01 also without a payslip).
     persons AS (
-        SELECT pay.*, s.P100, s.P121, s.P104, s.P101, s.P103, s.P113, s.P114, s.P116, s.P117, s.P118,
-               s.Insurable, s.DSK_INC, s.DSK_SPOUSE, n.NamePersona AS FirstName, n.FamilyPersona AS LastName, fa.FirstName AS Father,
-               pe.Certificate, pe.NationalCode, pe.IndexSex, pe.BirthDate, pe.Iranian,
-               CASE WHEN pe.WorkEnd LIKE v_ym || '/%' THEN pe.WorkEnd END AS EndIn,
-               coalesce(pe.WorkStart, '') AS WorkStart,
-               st.ID AS StateID, st.cCode AS StateCode,
+        SELECT rc.RowNo, rc.CodeInsurance, rc.CodeArm, rc.StateID, st.cCode AS StateCode, rc.WorkStart, rc.PersonelCode,
+               coalesce(pay.SumIncome, 0) AS SumIncome, coalesce(pay.SumUnder, 0) AS SumUnder,
+               coalesce(pay.InsuranceNumber, last.InsuranceNumber) AS InsuranceNumber,
+               coalesce(pay.JobCode, last.JobCode) AS JobCode,
+               s.P100, s.P121, s.P104, s.P101, s.P103, s.P113, s.P114, s.P116, s.P117, s.P118,
+               coalesce(s.Insurable, 0) AS Insurable, coalesce(s.DSK_INC, 0) AS DSK_INC,
+               coalesce(s.DSK_SPOUSE, 0) AS DSK_SPOUSE, n.NamePersona AS FirstName, n.FamilyPersona AS LastName,
+               fa.FirstName AS Father, pe.Certificate, pe.NationalCode, pe.IndexSex, pe.BirthDate, pe.Iranian,
+               CASE WHEN rc.WorkEnd LIKE v_ym || '/%' THEN rc.WorkEnd END AS EndIn,
                coalesce(s.P100, 0) - CASE WHEN coalesce(s.P100, 0) >= coalesce(s.P121, 0) THEN coalesce(s.P121, 0) ELSE 0 END AS Base,
                job.cTitle AS Post
-          FROM pay JOIN sums s USING (PersonelCode)
-          JOIN Tbl_Fee_DefinePersonel pe ON pe.Company = p_company AND pe.PersonelCode = pay.PersonelCode
+          FROM recs rc
+          LEFT JOIN pay ON pay.PersonelCode = rc.PersonelCode
+          LEFT JOIN sums s ON s.PersonelCode = rc.PersonelCode
+          JOIN Tbl_Fee_DefinePersonel pe ON pe.Company = p_company AND pe.PersonelCode = rc.PersonelCode
           JOIN Tbl_Acc_DefinePersona n ON n.Company = pe.Company AND n.RecNo = pe.RNFormal
+          LEFT JOIN LATERAL (SELECT d.FiatCode, d.InsuranceNumber, d.JobCode FROM Tbl_Fee_FiatMaster d
+                              WHERE d.Company = p_company AND d.PersonelCode = rc.PersonelCode
+                              ORDER BY d.FiatCode DESC LIMIT 1) last ON true
           LEFT JOIN Tbl_Fee_PersonelFamily fa ON fa.Company = pe.Company AND fa.PersonelCode = pe.PersonelCode
                                               AND fa.IndexFamilyType = 0
-          LEFT JOIN Tbl_Fee_FiatDetail sd ON sd.Company = p_company AND sd.PersonelCode = pay.PersonelCode
-                                          AND sd.FiatCode = pay.FiatCode AND sd.BehoofCode = 69
-          LEFT JOIN Main.Tbl_Codings st ON st.Company = p_company AND sd.FiatValue ~ '^[0-9]{1,9}$'
-                                       AND st.ID = sd.FiatValue::integer
-          LEFT JOIN Tbl_Fee_FiatDetail jd ON jd.Company = p_company AND jd.PersonelCode = pay.PersonelCode
-                                          AND jd.FiatCode = pay.FiatCode AND jd.BehoofCode = 300
+          LEFT JOIN Main.Tbl_Codings st ON st.Company = p_company AND st.ID = rc.StateID
+          LEFT JOIN Tbl_Fee_FiatDetail jd ON jd.Company = p_company AND jd.PersonelCode = rc.PersonelCode
+                                          AND jd.FiatCode = coalesce(pay.FiatCode, last.FiatCode) AND jd.BehoofCode = 300
           LEFT JOIN Main.Tbl_Codings job ON job.Company = p_company AND jd.FiatValue ~ '^[0-9]{1,9}$'
                                         AND job.ID = jd.FiatValue::integer
-         -- A state whose rates keep it out of the file is not listed.
-         WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceTableDetail r
-                            WHERE r.Company = p_company AND r.CodeInsurance = pay.CodeInsurance AND r.Year = p_year
+         WHERE (pay.PersonelCode IS NOT NULL
+                OR (rc.WorkEnd = v_ym || '/01'
+                    -- A payslip of the month on a decree without insurance keeps the person out.
+                    AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f
+                                      JOIN Tbl_Fee_FiatMaster d ON d.Company = f.Company AND d.PersonelCode = f.PersonelCode
+                                                              AND d.FiatCode = f.FiatCode
+                                     WHERE f.Company = p_company AND f.PersonelCode = rc.PersonelCode AND f.Year = p_year
+                                       AND f.Month = p_month AND f.OrderCode = v_order AND d.NoInsurance <> 0)))
+           AND (coalesce(s.P100, 0) > 0 OR coalesce(s.P104, 0) > 0 OR rc.WorkEnd LIKE v_ym || '/%')
+           -- A state whose rates keep it out of the file is not listed.
+           AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceTableDetail r
+                            WHERE r.Company = p_company AND r.CodeInsurance = rc.CodeInsurance AND r.Year = p_year
                               AND r.Code = st.cCode AND r.NoDisket = 1))
-    SELECT v_number, p_company, v_user, p_year, p_month, x.StateID, x.CodeInsurance, x.CodeArm, v_promise,
+    SELECT v_number, p_company, v_user, p_year, p_month, x.RowNo, x.StateID, x.CodeInsurance, x.CodeArm, v_promise,
            i.WorkPlaceNO, x.PersonelCode, x.FirstName, x.LastName, x.Father, x.Certificate, x.NationalCode,
            x.InsuranceNumber, CASE x.IndexSex WHEN 0 THEN 'زن' WHEN 1 THEN 'مرد' END, x.IndexSex, x.BirthDate,
            CASE WHEN x.Iranian = 0 THEN '*' END, x.Post, x.JobCode, x.WorkStart, coalesce(x.EndIn, ''),
@@ -144,7 +216,7 @@ BEGIN
            coalesce(x.P116, 0), round(coalesce(x.P114, 0)), coalesce(x.P113, 0), round(coalesce(x.P117, 0)),
            coalesce(x.P118, 0), x.DSK_INC, x.DSK_SPOUSE, 0, 0
       FROM persons x JOIN Tbl_Fee_DefineInsurance i ON i.Company = p_company AND i.CodeInsurance = x.CodeInsurance
-     ORDER BY x.PersonelCode;
+     ORDER BY x.PersonelCode, x.RowNo;
 
     IF NOT FOUND THEN
         RAISE EXCEPTION 'هیچ اطلاعاتی برای گزارش گیری وجود ندارد' USING ERRCODE = 'no_data_found';
@@ -164,12 +236,13 @@ BEGIN
         P113 = round(r.P113 * q.r2),
         P114 = round(r.P114 * q.r2),
         P117 = round(r.P117)
-      FROM (SELECT t.PersonelCode,
+      FROM (SELECT t.PersonelCode, t.RowNo,
                    CASE WHEN t.P100 = 0 THEN 0 ELSE t.P100 / t.mainWork END AS r1,
                    CASE WHEN t.P100 = 0 THEN 0 WHEN t.P121 = 0 THEN t.P100 / t.mainWork
                         ELSE t.P100 / nullif(t.mainWork - t.P121, 0) END AS r2
               FROM Tbl_Fee_InsuranceReports t WHERE t.Company = p_company AND t.ReportNumber = v_number) q
-     WHERE r.Company = p_company AND r.ReportNumber = v_number AND q.PersonelCode = r.PersonelCode;
+     WHERE r.Company = p_company AND r.ReportNumber = v_number AND q.PersonelCode = r.PersonelCode
+       AND q.RowNo = r.RowNo;
     UPDATE Tbl_Fee_InsuranceReports r SET P116 = coalesce(r.P116, 0)
      WHERE r.Company = p_company AND r.ReportNumber = v_number AND r.P116 IS NULL;
 
@@ -194,6 +267,20 @@ BEGIN
        AND t.CodeInsurance = r.CodeInsurance AND t.Year = p_year;
     UPDATE Tbl_Fee_InsuranceReports r SET P116 = 0
      WHERE r.Company = p_company AND r.ReportNumber = v_number AND coalesce(r.DSW_MASH_with, 0) = 0;
+
+    -- A person listed under more than one state keeps one period: the earliest start and no end; then a
+    -- repeated person's rows without days and without an end of work in the month go.
+    UPDATE Tbl_Fee_InsuranceReports r SET PWorkStart = m.WorkStart, WorkEnd = ''
+      FROM (SELECT t.PersonelCode, min(nullif(t.PWorkStart, '')) AS WorkStart
+              FROM Tbl_Fee_InsuranceReports t WHERE t.Company = p_company AND t.ReportNumber = v_number
+             GROUP BY t.PersonelCode HAVING count(DISTINCT t.IndexInsuranceType) > 1) m
+     WHERE r.Company = p_company AND r.ReportNumber = v_number AND r.PersonelCode = m.PersonelCode;
+    DELETE FROM Tbl_Fee_InsuranceReports r
+     WHERE r.Company = p_company AND r.ReportNumber = v_number AND r.P100 = 0 AND r.P104 = 0
+       AND (r.WorkEnd = '' OR r.WorkEnd NOT LIKE v_ym || '/%')
+       AND EXISTS (SELECT 1 FROM Tbl_Fee_InsuranceReports o
+                    WHERE o.Company = r.Company AND o.ReportNumber = r.ReportNumber AND o.PersonelCode = r.PersonelCode
+                      AND o.RowNo <> r.RowNo);
 
     RETURN QUERY SELECT v_number, true;
 END $$;

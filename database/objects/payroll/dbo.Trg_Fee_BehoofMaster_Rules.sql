@@ -3,6 +3,8 @@
 -- not deleted, for every writer; a deleted item takes its remaining empty amounts with it. No two items of a
 -- company share a Persian title, nor a non-empty English one: checked under a lock on the company's titles,
 -- so of two sessions saving one title at once the later sees the earlier's row (the unique indexes back it).
+-- A monthly item that time-card templates map leaves them with its deletion or change of kind, only when
+-- the writer confirmed it (dbo.SP_Fee_ReleaseTimeCardItem); otherwise the change is refused.
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_BehoofMaster_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -45,6 +47,24 @@ BEGIN
     SELECT u.Message INTO v_message FROM dbo.Fun_Fee_BehoofUses(OLD.Company, OLD.BehoofCode) u LIMIT 1;
     IF v_message IS NOT NULL THEN
         RAISE EXCEPTION '%', v_message USING ERRCODE = 'restrict_violation';
+    END IF;
+    -- A monthly item that is deleted or becomes another kind leaves the time-card templates that map it,
+    -- once the writer has said so (the item window's question): the setting names the item, in this
+    -- transaction only. It grants nothing: the change itself still needs its right.
+    IF OLD.BehoofTypeIndex = 2 AND (TG_OP = 'DELETE' OR NEW.BehoofTypeIndex IS DISTINCT FROM 2) THEN
+        PERFORM 1 FROM Tbl_Fee_SetupTimeCard s
+         WHERE s.Company = OLD.Company AND s.FieldName = 'P' || OLD.BehoofCode FOR UPDATE;
+        IF FOUND THEN
+            IF current_setting('tarvanel.fee_release_timecard', true)
+               IS DISTINCT FROM OLD.Company || ':' || OLD.BehoofCode THEN
+                RAISE EXCEPTION 'با حذف عامل کارکرد ماهانه این عامل از قالب تنظیمات کارت ساعت زنی حذف می شود'
+                    USING ERRCODE = 'restrict_violation';
+            END IF;
+            -- Under the item's own right: the templates' right (642) is not asked for this.
+            PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_setuptimecard', true);
+            DELETE FROM Tbl_Fee_SetupTimeCard s WHERE s.Company = OLD.Company AND s.FieldName = 'P' || OLD.BehoofCode;
+            PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_setuptimecard', false);
+        END IF;
     END IF;
     IF TG_OP = 'DELETE' THEN
         DELETE FROM Tbl_Fee_MonthFeeItems WHERE Company = OLD.Company AND ItemName = ANY (dbo.Fun_Fee_BehoofColumns(OLD.BehoofCode));

@@ -47,6 +47,30 @@ private Q_SLOTS:
     void init() { ScriptedResponder::clear(); }
     void cleanupTestCase() { session.pClose(); }
 
+    // Before any account kind is defined the file window says where they are; one not chosen is named as
+    // the window labels it.
+    void noAccountKind()
+    {
+        {
+            TForm_Fee_BankFiles form;
+            QVERIFY(!form.AclFloppyExecute());
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList{
+                         QStringLiteral("هیچ نوع حسابی تعریف نشده است؛ انواع حساب در «ارتباط حساب بانکي با "
+                                        "ديسکت» تعریف می شوند.")});
+        }
+        QVERIFY(fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_DefineAccount (Company, RecNo, NameAccount, IndexAccount)"
+                           " VALUES (1, 900, 'موقت', 0)")));
+        ScriptedResponder::clear();
+        TForm_Fee_BankFiles form;
+        form.DBLookupComboBox_Account->setCurrentIndex(-1);
+        QVERIFY(!form.AclFloppyExecute());
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("لطفا نوع حساب  را وارد کنيد.")});
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefineAccount WHERE RecNo = 900")));
+    }
+
     void accountDefined()
     {
         TForm_Fee_DefineAccount form;

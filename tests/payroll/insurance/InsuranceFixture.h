@@ -8,7 +8,8 @@
 // 1,000,000), 202 (kind 1, started on day 10, 30 days on the payslip), 203 (kind 1, state 502), 204 (kind
 // 3), 205 (kind 1 under the contract row "1');DROP TABLE x;--"), 206 (kind 1, daily wage 2,000,000, above
 // the ceiling) and 207 (kind 2). Company 2 has kind 1 of its own. The company detail accounts 301 (active)
-// and 302 (inactive) are company 1's, 303 company 2's.
+// and 302 (inactive) are company 1's, 303 company 2's. The insurance form 100390 holds one record a
+// person with the kind, branch, state and contract row of the person's decree and the start of work.
 
 #include "UserRoles.h"
 
@@ -16,6 +17,9 @@
 
 namespace InsuranceFixture {
 inline const char *Clear =
+    "DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM Main.Tbl_FormItems;"
+    "DELETE FROM Main.Tbl_CodingTypes WHERE ID = 100390;"
+    "UPDATE Main.Tbl_SystemManager SET FeeInsuranceForm = NULL, FeeBaseDate = NULL, FeePromise = NULL;"
     "DELETE FROM Tbl_Fee_InsuranceReportHeads; DELETE FROM Tbl_Fee_ItemsInsurance;"
     "DELETE FROM Tbl_Fee_MonthFeeItems; DELETE FROM Tbl_Fee_MonthFee; DELETE FROM Tbl_Fee_FiatDetail;"
     "DELETE FROM Tbl_Fee_FiatMaster; DELETE FROM Tbl_Fee_PersonelFamily; DELETE FROM Tbl_Fee_BehoofDetail;"
@@ -23,7 +27,7 @@ inline const char *Clear =
     "DELETE FROM Tbl_Fee_InsuranceTable; DELETE FROM Tbl_Fee_DefinePromiseNO;"
     "DELETE FROM Tbl_Fee_DefineArmInsurance; DELETE FROM Tbl_Fee_DefinePersonel;"
     "DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM Tbl_Fee_DefineInsurance;"
-    "DELETE FROM Main.Tbl_Codings WHERE ID BETWEEN 500 AND 699;"
+    "DELETE FROM Main.Tbl_Codings WHERE ID BETWEEN 500 AND 699 OR ID = 1247;"
     "DELETE FROM Tbl_Main_Geography WHERE Child BETWEEN 10 AND 12;"
     "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 201 AND 207;"
     "DELETE FROM Tbl_Acc_DefineCompany WHERE RecNo BETWEEN 301 AND 303;"
@@ -103,7 +107,34 @@ inline const char *Seed =
     "               sum(Amount) FILTER (WHERE ItemName = 'P116') AS u FROM Tbl_Fee_MonthFeeItems GROUP BY 1) "
     "s\n"
     " WHERE s.PersonelCode = f.PersonelCode;\n"
-    "SELECT dbo.ManageDuplicatePK(1, 'dbo', 'Tbl_Fee_DefineInsurance');\n";
+    "SELECT dbo.ManageDuplicatePK(1, 'dbo', 'Tbl_Fee_DefineInsurance');\n"
+    // The insurance form 100390: base date 60, work start 61 and end 62, kind 171, state 69, branch 172 and
+    // contract row 173 under it; one record a person, as the decrees have them.
+    "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES (100390, 'سوابق بیمه', 1, 1);\n"
+    "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex, "
+    "INTypeIndex) VALUES (1, 60, 'تاریخ مبنا', 2, 3, 9), (1, 61, 'شروع بکار', 2, 3, 9), (1, 62, 'پایان کار', "
+    "2, 3, 9),"
+    " (1, 171, 'نوع بیمه', 2, 3, 7), (1, 172, 'شعبه بیمه', 2, 3, 7), (1, 173, 'ردیف پیمان', 2, 3, 8);\n"
+    // The state is the decrees' item too, a coding of the insured states.
+    "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex, "
+    "INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 69, 'وضعیت بیمه', 0, 0, 7, 0, 9001);\n"
+    "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fLeadToFiat, RefParent) VALUES"
+    " (9301, 1, 100390, 60, 1, 0, NULL), (9302, 1, 100390, 61, 2, 1, NULL), (9303, 1, 100390, 62, 3, 0, "
+    "NULL),"
+    " (9304, 1, 100390, 171, 4, 1, NULL), (9305, 1, 100390, 69, 5, 1, NULL), (9306, 1, 100390, 172, 6, 1, "
+    "9304),"
+    " (9307, 1, 100390, 173, 7, 1, 9306);\n"
+    "INSERT INTO Main.Tbl_SystemManager (Company, FeeInsuranceForm, FeeBaseDate, FeePromise) VALUES (1, "
+    "100390, "
+    "60, 173) ON CONFLICT (Company) DO UPDATE SET FeeInsuranceForm = 100390, FeeBaseDate = 60, FeePromise = "
+    "173;\n"
+    "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)\n"
+    " SELECT 1, 100390, v.b, f.PersonelCode, f.PersonelCode::integer, v.d FROM Tbl_Fee_FiatMaster f\n"
+    " CROSS JOIN LATERAL (VALUES (60, '1403/01/01'),"
+    "   (61, CASE WHEN f.PersonelCode = '202' THEN '1403/01/10' ELSE '1400/01/01' END),"
+    "   (171, f.CodeInsurance::text), (69, CASE WHEN f.PersonelCode = '203' THEN '502' ELSE '501' END),"
+    "   (172, nullif(f.CodeArmInsurance, 0)::text), (173, nullif(f.PromiseNO, '0'))) AS v(b, d)\n"
+    " WHERE v.d IS NOT NULL;\n";
 
 inline bool fSeed()
 {

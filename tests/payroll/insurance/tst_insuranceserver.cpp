@@ -2,6 +2,9 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Connections.h"
+
+#include <QSqlDatabase>
 
 #include <QTest>
 
@@ -12,6 +15,7 @@ const QString Password = QStringLiteral("Pass 1234!");
 constexpr int Officer = 3;  // every insurance right
 constexpr int Viewer = 4;   // opens the windows only
 constexpr int Stranger = 7; // the officer's rights in company 2
+constexpr int Remover = 8;  // takes persons off the payslip list
 const QString Injection = QStringLiteral("1');DROP TABLE x;--");
 
 // A list's persons with their days, capped total and shares: "code:days:DSW_MASH:DSW_MASH_with:P116".
@@ -62,6 +66,7 @@ private Q_SLOTS:
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, InsuranceFixture::OfficerRights);
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {600, 625, 629, 633, 14050, 708, 711});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, InsuranceFixture::OfficerRights, 2);
+        pAddUser(Remover, QStringLiteral("حسابدار حقوق"), Password, {698, 700});
     }
 
     void cleanupTestCase()
@@ -327,9 +332,10 @@ private Q_SLOTS:
             "INSERT INTO Main.Tbl_SystemManager (Company, FeeInsuranceCode) VALUES (1, 9001) ON CONFLICT "
             "(Company) DO UPDATE SET FeeInsuranceCode = 9001;"
             "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
-            "BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 69, 'وضعیت بیمه', 0, 0, "
-            "7, "
-            "0, 9001);");
+            "BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable) SELECT 1, 69, 'وضعیت بیمه', 0, 0, 7, "
+            "0, "
+            "9001 WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = "
+            "69);");
         QTest::newRow("score values of the year")
             << score.arg(1404) << "از این جدول بیمه در داده های جدول امتیازی استفاده شده است";
         QTest::newRow("score values of another year") << score.arg(1405) << "";
@@ -409,6 +415,45 @@ private Q_SLOTS:
     }
 
     // The workshop list: days, pro-rating, the ceiling, the states and kinds left out; twice adds nothing.
+    // A list built while a payslip is taken off the month's list, two sessions at once: a removal under way
+    // keeps its person out of the list built meanwhile, and a list under way keeps its persons' payslips
+    // from being taken off.
+    void removalMeanwhile_data()
+    {
+        QTest::addColumn<bool>("removalFirst");
+        QTest::newRow("removal first") << true;
+        QTest::newRow("list first") << false;
+    }
+    void removalMeanwhile()
+    {
+        QFETCH(bool, removalFirst);
+        const QString remove =
+            QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 1, 1, '{201}')");
+        const QString list =
+            QStringLiteral("SELECT dbo.SP_Fee_InsuranceReports(1, 1403, 1, false, 1, 1, '', '{3}', '{0}')");
+        QCOMPARE(fConnectAs(1, removalFirst ? Remover : Officer, Password), QString());
+        QSqlDatabase first = QSqlDatabase::database(Connection::Main);
+        QVERIFY(first.transaction());
+        QCOMPARE(fUserMessage(removalFirst ? remove : list), QString());
+        const QString second =
+            fSecondSessionAfterWait(1, removalFirst ? Officer : Remover, Password,
+                                    removalFirst ? list : remove, [&] { return first.commit(); });
+        pRestoreInstallation();
+        const QString payslip = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee WHERE "
+                                                      "PersonelCode = '201' AND Year = 1403 AND Month = 1"));
+        if (removalFirst) {
+            QCOMPARE(second, QStringLiteral("done"));
+            QCOMPARE(payslip, QStringLiteral("0"));
+            QCOMPARE(listRows(QStringLiteral("1")),
+                     QStringLiteral("202:22:23686667:23686667:1658067,206:30:62300000:36000000:4361000"));
+        } else {
+            QVERIFY2(second.contains(QStringLiteral("برای ماه فروردین پرسنل دیسکت بیمه ایجاد شده است!")),
+                     qPrintable(second));
+            QCOMPARE(payslip, QStringLiteral("1"));
+            QVERIFY(listRows(QStringLiteral("1")).startsWith(QStringLiteral("201:31:")));
+        }
+    }
+
     void buildWorkshopList()
     {
         // Kind 3 shares the workshop number but has no table of the year: its person is not listed.
@@ -448,6 +493,117 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(ReportNumber::text, ',') FROM Tbl_Fee_InsuranceReportHeads")),
                  QStringLiteral("1"));
+    }
+
+    // The list follows the insurance form's records: 201 is insured under state 501 until day 15 and under
+    // 503 from day 15 (two records), 206 left on day 20. Worked out by hand from the payslips (201: 31 days
+    // at 1,000,000 a day, insurable 33,300,000, employee's share 2,331,000; 206: 30 days at 2,000,000,
+    // insurable 62,300,000, share 4,361,000; years base 10,000 a day; ceiling 1,200,000 a day):
+    //   201, 501: 14 days (end day 15 - 1): wage 14,000,000 + A1 1,038,710 = 15,038,710; share 1,052,710;
+    //   201, 503: 17 days (31 - 15 + 1): wage 17,000,000 + A1 1,261,290 = 18,261,290; share 1,278,290;
+    //   206: 19 days (end day 20 - 1) of 30: 38,000,000 + 1,456,667 = 39,456,667, capped at 22,800,000;
+    //   P101 = days x (daily wage + years base), A1 the rest; both rows of 201 take its earliest start and no
+    //   end, as it stays insured.
+    void formRecordsOfTheMonth()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (503, 1, 9001, 3, "
+            "'سخت');"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) "
+            "VALUES"
+            " (1, 100390, 62, '201', 201, '1403/01/15'), (1, 100390, 62, '206', 206, '1403/01/20'),"
+            " (1, 100390, 60, '201', 1201, '1403/01/15'), (1, 100390, 61, '201', 1201, '1403/01/15'),"
+            " (1, 100390, 171, '201', 1201, '1'), (1, 100390, 69, '201', 1201, '503'),"
+            " (1, 100390, 172, '201', 1201, '1')")));
+        QCOMPARE(build(1, 1, QString()), QStringLiteral("1:true"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(PersonelCode || '/' || RowNo || ':' || "
+                                  "IndexInsuranceType || ':' || trunc(P100)"
+                                  " || ':' || trunc(P101) || ':' || trunc(A1) || ':' || trunc(A2) || ':' || "
+                                  "trunc(P116) || ':' ||"
+                                  " trunc(P113) || ':' || trunc(P114) || ':' || trunc(DSW_MASH) || ':' || "
+                                  "trunc(DSW_MASH_with) || ':'"
+                                  " || PWorkStart || ':' || WorkEnd, ' ' ORDER BY PersonelCode, RowNo) FROM "
+                                  "Tbl_Fee_InsuranceReports"
+                                  " WHERE PersonelCode IN ('201', '206')")),
+            QStringLiteral(
+                "201/1:501:14:14140000:898710:15038710:1052710:451161:3007742:15038710:15038710:1400/01/01: "
+                "201/2:503:17:17170000:1091290:18261290:1278290:547839:3652258:18261290:18261290:1400/01/01: "
+                "206/1:501:19:38190000:1266667:39456667:2761967:1183700:7891333:39456667:22800000:1400/01/01:"
+                "1403/01/20"));
+        // 202 as before; 203's state stays out of the file, 205 is under a contract row.
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(PersonelCode, ',' ORDER BY PersonelCode, RowNo) FROM "
+                                  "Tbl_Fee_InsuranceReports")),
+            QStringLiteral("201,201,202,206"));
+    }
+
+    // A record whose state or kind the list does not take, or whose period lies outside the month, lists
+    // nobody: a state 1247, a period that ended last month, one that starts next month.
+    void recordsOutsideTheList_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("state 1247") << QStringLiteral(
+            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (1247, 1, 9001, 9, "
+            "'خارج');"
+            "UPDATE Main.Tbl_FormsObjectData SET Data = '1247' WHERE RefRecNo = '201' AND RefBehoof = 69");
+        QTest::newRow("ended last month")
+            << QStringLiteral("INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, "
+                              "RecGroup, Data) VALUES"
+                              " (1, 100390, 62, '201', 201, '1402/12/20')");
+        QTest::newRow("starts next month")
+            << QStringLiteral("UPDATE Main.Tbl_FormsObjectData SET Data = '1403/02/01' WHERE RefRecNo = "
+                              "'201' AND RefBehoof = 61");
+        QTest::newRow("another kind") << QStringLiteral(
+            "UPDATE Main.Tbl_FormsObjectData SET Data = '2' WHERE RefRecNo = '201' AND RefBehoof = 171");
+    }
+    void recordsOutsideTheList()
+    {
+        QFETCH(QString, change);
+        QVERIFY(fRun(change));
+        QCOMPARE(build(1, 1, QString()), QStringLiteral("1:true"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(PersonelCode, ',' ORDER BY PersonelCode, RowNo) FROM "
+                                  "Tbl_Fee_InsuranceReports")),
+            QStringLiteral("202,206"));
+    }
+
+    // A record whose work ended on the month's first day is listed without a payslip, with no days, daily
+    // wage 0 and A4 0; with a payslip on a decree without insurance it is not.
+    void leftOnTheFirstDay()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFeeItems WHERE PersonelCode = '206';"
+                                    "DELETE FROM Tbl_Fee_MonthFee WHERE PersonelCode = '206';"
+                                    "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, "
+                                    "RefRecNo, RecGroup, Data) VALUES"
+                                    " (1, 100390, 62, '206', 206, '1403/01/01')")));
+        QCOMPARE(build(1, 1, QString()), QStringLiteral("1:true"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(PersonelCode || ':' || trunc(P100) || ':' || trunc(P103) || "
+                     "':' || trunc(A4) || ':' || WorkEnd, ' ' ORDER BY PersonelCode) FROM "
+                     "Tbl_Fee_InsuranceReports WHERE PersonelCode IN ('201', '206')")),
+                 QStringLiteral("201:31:1000000:30969000: 206:0:0:0:1403/01/01"));
+        QCOMPARE(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_DeleteInsuranceReport(1, 1)")), QString());
+        QVERIFY(
+            fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET NoInsurance = 1 WHERE PersonelCode = '206';"
+                                "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, "
+                                "OrderCode, FiatCode, EmployeeCode,"
+                                " CodeInsurance) VALUES (1, '206', 1403, 1, 0, 1, 1, 1)")));
+        QCOMPARE(build(1, 1, QString()), QStringLiteral("1:true"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PersonelCode, ',' ORDER BY PersonelCode) FROM "
+                                       "Tbl_Fee_InsuranceReports")),
+                 QStringLiteral("201,202"));
+    }
+
+    // Without the insurance form named in the settings the build says where it is chosen.
+    void noInsuranceForm()
+    {
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeInsuranceForm = NULL WHERE Company = 1")));
+        QCOMPARE(build(1, 1, QString()),
+                 QStringLiteral(
+                     "فرآيند بيمه پرسنل در تنظيمات سيستم انتخاب نشده است؛ ليست بيمه از سوابق اين فرآيند "
+                     "ساخته مي شود."));
     }
 
     // A kind's table without a daily ceiling caps nothing: the employee's share stays.

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -105,6 +106,22 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(Code || ':' || NoDisket, ',' ORDER BY Code) FROM "
                                   "Tbl_Fee_InsuranceTableDetail WHERE CodeInsurance = 3 AND Year = 1403")),
             QStringLiteral("1:0,2:1"));
+    }
+
+    // The rate kinds are the codes of the coding the settings name; without it the list says where.
+    void rateKinds()
+    {
+        {
+            TForm_Fee_InsuranceTable form;
+            QCOMPARE(form.DBLookupComboBox_Code->count(), 0);
+            QCOMPARE(form.DBLookupComboBox_Code->placeholderText(),
+                     QStringLiteral("«جدول گروه بيمه اي» در تنظيمات سيستم انتخاب نشده است"));
+        }
+        QVERIFY(fRun(
+            QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeInsuranceCode = 9001 WHERE Company = 1")));
+        TForm_Fee_InsuranceTable form;
+        QCOMPARE(form.DBLookupComboBox_Code->count(), 2);
+        QCOMPARE(form.DBLookupComboBox_Code->itemText(0), QStringLiteral("عادی"));
     }
 
     // A yearly table's counterparties are the company's active company accounts and are stored with it;
@@ -215,6 +232,12 @@ private Q_SLOTS:
     // salary items alone, and its tokens are stored with the item; an empty one clears the three columns.
     void itemExpressionEditor()
     {
+        // The insurance form's items are not this window's: the payroll's own items are offered.
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Main.Tbl_FormsObjectData; DELETE FROM Main.Tbl_FormItems;"
+                           "DELETE FROM Tbl_Fee_FiatDetail WHERE BehoofCode = 69;"
+                           "DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode IN (60, 61, 62, 69, 171, 172, "
+                           "173)")));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_ItemsInsurance (Company, CodeInsurance, ItemType, "
                                     "CodeItem, Priority) VALUES (1, 2, 1, 601, 1), (1, 2, 0, 601, 1)")));
         FormulaTarget target;
@@ -318,6 +341,9 @@ private Q_SLOTS:
         files.Edit_PersonelPath->setText(dir.filePath(QStringLiteral("DSKWOR01.dbf")));
         files.Edit_WorkPlacePath->setText(dir.filePath(QStringLiteral("DSKKAR01.dbf")));
         QVERIFY(files.AclCreateFloppyExecute());
+        // The bar went through the list's three persons and is reset for the next run.
+        QCOMPARE(files.ProgressBar->maximum(), 3);
+        QCOMPARE(files.ProgressBar->value(), files.ProgressBar->minimum() - 1);
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("DSKWOR01.dbf"))));
         QVERIFY(QFile::exists(dir.filePath(QStringLiteral("DSKKAR01.dbf"))));
         // The workshop file holds the list's totals: 31 + 22 + 30 days, capped totals 33,300,000 +

@@ -61,7 +61,8 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "TRUNCATE Tbl_Fee_BehoofDetail, Tbl_Fee_FiatItems, Tbl_Fee_MonthFeeItems, Tbl_Fee_MonthFee,"
             " Tbl_Fee_MonthInfoItems, Tbl_Fee_FiatDetail, Tbl_Fee_TempFiatDetail;"
-            "DELETE FROM Main.Tbl_FormItems; DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM "
+            "DELETE FROM Main.Tbl_FormItems; DELETE FROM Tbl_Fee_SetupTimeCard; DELETE FROM "
+            "Tbl_Fee_BehoofMaster; DELETE FROM "
             "Tbl_Fee_DefineEmployeeType; DELETE FROM "
             "Tbl_Fee_DefineInsurance;"
             "DELETE FROM Tbl_Main_HistoryLog;"
@@ -407,6 +408,75 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(BehoofCode::text, ',') FROM Tbl_Fee_BehoofMaster "
                                        "WHERE FarsiBehoof = 'عیدی'")),
                  QStringLiteral("12"));
+    }
+
+    // A monthly item that time-card templates map is deleted or given another kind only with the writer's
+    // yes («این عامل حذف شود؟»), given in the same transaction for that item of that company; then its
+    // template rows go with it, and another company's stay. The yes grants no right.
+    void timeCardTemplates_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::addColumn<QString>("yes"); // company:code, "earlier" when given in a transaction before
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("rowsLeft");
+        const QString question =
+            QStringLiteral("با حذف عامل کارکرد ماهانه این عامل از قالب تنظیمات کارت ساعت زنی حذف می شود");
+        const QString drop = QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode = 12");
+        const QString rekind =
+            QStringLiteral("UPDATE Tbl_Fee_BehoofMaster SET BehoofTypeIndex = 1, INTypeIndex = 6"
+                           " WHERE BehoofCode = 12");
+        QTest::newRow("delete, no answer") << Officer << "" << drop << question << 2;
+        QTest::newRow("change of kind, no answer") << Officer << "" << rekind << question << 2;
+        QTest::newRow("delete, yes") << Officer << "1:12" << drop << "" << 0;
+        QTest::newRow("change of kind, yes") << Officer << "1:12" << rekind << "" << 0;
+        QTest::newRow("yes for another item") << Officer << "1:13" << drop << question << 2;
+        QTest::newRow("yes in another company's name") << Officer << "2:12" << drop << question << 2;
+        QTest::newRow("yes of an earlier transaction") << Officer << "1:12 earlier" << drop << question << 2;
+        QTest::newRow("yes without the right") << Attacher << "1:12" << drop << "needs right 653" << 2;
+        QTest::newRow("still monthly")
+            << Officer << ""
+            << "UPDATE Tbl_Fee_BehoofMaster SET INTypeIndex = 1 WHERE BehoofCode = 12"
+            << "" << 2;
+    }
+    void timeCardTemplates()
+    {
+        QFETCH(int, user);
+        QFETCH(QString, yes);
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        QFETCH(int, rowsLeft);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_SetupTimeCard;"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 12, 'روز کارکرد', 2, 2, 2), (2, 12, 'روز کارکرد', 2, 2, 2);"
+            "INSERT INTO Tbl_Fee_SetupTimeCard (Company, TemplateNo, Priority, Caption, FieldName, "
+            "IndexInType)"
+            " VALUES (1, 0, 1, 'روز کارکرد', 'P12', 1), (1, 3, 2, 'روز کارکرد', 'P12', 1),"
+            " (1, 3, 1, 'کد کارت خوان', 'MachineNo', 0), (2, 0, 1, 'روز کارکرد', 'P12', 1)")));
+        QCOMPARE(fConnectAs(1, user, Password), QString());
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        const QStringList named = yes.split(u' ');
+        const QString release = QStringLiteral("SELECT dbo.SP_Fee_ReleaseTimeCardItem(%1)")
+                                    .arg(QString(named.first()).replace(u':', u','));
+        if (named.size() > 1) QCOMPARE(fUserMessage(release), QString());
+        QVERIFY(db.transaction());
+        if (named.size() == 1 && !yes.isEmpty()) QCOMPARE(fUserMessage(release), QString());
+        const QString shown = fUserMessage(sql);
+        QVERIFY(shown.isEmpty() ? db.commit() : db.rollback());
+        if (refusal.isEmpty())
+            QCOMPARE(shown, QString());
+        else
+            QVERIFY2(shown.contains(refusal), qPrintable(shown));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_SetupTimeCard WHERE Company = 1 AND "
+                                       "FieldName = 'P12'")),
+                 QString::number(rowsLeft));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) || ':' || (SELECT count(*) FROM Tbl_Fee_BehoofMaster"
+                                       " WHERE Company = 2 AND BehoofCode = 12) FROM Tbl_Fee_SetupTimeCard"
+                                       " WHERE Company <> 1 OR FieldName = 'MachineNo'")),
+                 QStringLiteral("2:1"));
     }
 
     // The column name and operand follow from the code whatever a writer sends.

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -91,11 +92,12 @@ private Q_SLOTS:
     void init()
     {
         ScriptedResponder::start();
-        QVERIFY(UserRoles::fRun(QStringLiteral("TRUNCATE Tbl_Fee_BehoofDetail; DELETE FROM "
-                                               "Tbl_Fee_BehoofMaster; DELETE FROM Tbl_Fee_DefineEmployeeType;"
-                                               "DELETE FROM Tbl_Fee_DefineInsurance;"
-                                               "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, "
-                                               "NameInsurance) VALUES (1, 1, 'تامین اجتماعی')")));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("TRUNCATE Tbl_Fee_BehoofDetail, Tbl_Fee_SetupTimeCard; DELETE FROM "
+                           "Tbl_Fee_BehoofMaster; DELETE FROM Tbl_Fee_DefineEmployeeType;"
+                           "DELETE FROM Tbl_Fee_DefineInsurance;"
+                           "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, "
+                           "NameInsurance) VALUES (1, 1, 'تامین اجتماعی')")));
         QVERIFY(fGrantOnly({650, 651, 652, 653, 654, 655, 656, 658, 659, 660, 661, 609, 610, 611, 612}));
         dm = std::make_unique<TDM_Main>();
         QVERIFY(dm->CADO_DefineAccessUser());
@@ -205,6 +207,13 @@ private Q_SLOTS:
         TForm_Fee_DefineBehoof form;
         form.AclNew->trigger();
         QCOMPARE(form.MyEdit_BehoofCode->text(), QStringLiteral("121"));
+        // The window says what a system code does.
+        QCOMPARE(form.Label_SystemCode->text(), QStringLiteral("روزهای کسر از کارکرد"));
+        form.MyEdit_BehoofCode->setText(QStringLiteral("119"));
+        QVERIFY(form.Label_SystemCode->text().startsWith(QStringLiteral("مالیات حقوق ماه")));
+        form.MyEdit_BehoofCode->setText(QStringLiteral("50"));
+        QCOMPARE(form.Label_SystemCode->text(), QString());
+        form.MyEdit_BehoofCode->setText(QStringLiteral("121"));
         form.ComboBox_AgentType->setCurrentIndex(0);
         form.ComboBox_BehoofType->setCurrentIndex(1);
         form.MyEdit_FarsiBehoof->setText(QStringLiteral("عیدی"));
@@ -220,6 +229,59 @@ private Q_SLOTS:
             rows(QStringLiteral(
                 "SELECT string_agg(BehoofCode::text, ',' ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster")),
             QStringLiteral("120,121"));
+    }
+
+    // A monthly item the time-card templates map asks before it becomes another kind or goes: No keeps
+    // the item and the templates, Yes takes the template rows with the change.
+    void timeCardQuestion()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_SetupTimeCard;"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+            " BehoofTypeIndex, INTypeIndex) VALUES (1, 12, 'روز کارکرد', 2, 2, 2), (1, 13, 'اضافه کار', 2, "
+            "2, 3);"
+            "INSERT INTO Tbl_Fee_SetupTimeCard (Company, TemplateNo, Priority, Caption, FieldName, "
+            "IndexInType)"
+            " VALUES (1, 0, 1, 'روز کارکرد', 'P12', 1), (1, 0, 2, 'اضافه کار', 'P13', 1)")));
+        const QString question =
+            QStringLiteral("با حذف عامل کارکرد ماهانه این عامل از قالب تنظیمات کارت ساعت زنی حذف می شود\n"
+                           "این عامل حذف شود؟");
+        const auto state = [] {
+            return rows(QStringLiteral(
+                "SELECT m.BehoofCode || ':' || m.BehoofTypeIndex || ':' || (SELECT count(*) FROM "
+                "Tbl_Fee_SetupTimeCard s WHERE s.FieldName = m.LatinBehoof) FROM Tbl_Fee_BehoofMaster m"
+                " ORDER BY m.BehoofCode"));
+        };
+        TForm_Fee_DefineBehoof form;
+        form.AclFirst->trigger();
+        QCOMPARE(form.MyEdit_BehoofCode->text(), QStringLiteral("12"));
+        form.AclEdit->trigger();
+        form.ComboBox_BehoofType->setCurrentIndex(1);
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclOk->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{question});
+        QVERIFY(form.fEditing());
+        QCOMPARE(state(), QStringLiteral("12:2:1 13:2:1"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclOk->trigger();
+        QVERIFY(!form.fEditing());
+        QCOMPARE(state(), QStringLiteral("12:1:0 13:2:1"));
+
+        form.AclLast->trigger();
+        QCOMPARE(form.MyEdit_BehoofCode->text(), QStringLiteral("13"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclDelete->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts().size(), 2);
+        QCOMPARE(ScriptedResponder::shownTexts().last(), question);
+        QCOMPARE(state(), QStringLiteral("12:1:0 13:2:1"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(state(), QStringLiteral("12:1:0"));
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Fee_SetupTimeCard")),
+                 QStringLiteral("0"));
     }
 
     // Two desks save one title at once: the window's own check finds nothing yet (the other desk has not

@@ -18,7 +18,8 @@ inline const char *Clear =
     "Tbl_Fee_RequestLoan;"
     "DELETE FROM Tbl_Fee_PaymentComIns; DELETE FROM Tbl_Fee_RequestComIns; DELETE FROM Tbl_Fee_FiatMaster;"
     "DELETE FROM Tbl_Fee_FiatDetail; DELETE FROM Tbl_Fee_TempFiatDetail;"
-    "DELETE FROM Tbl_Fee_BehoofDetail; DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM Tbl_Fee_DefineVacation;"
+    "DELETE FROM Tbl_Fee_BehoofDetail; DELETE FROM Tbl_Fee_SetupTimeCard; DELETE FROM Tbl_Fee_BehoofMaster;"
+    "DELETE FROM Tbl_Fee_DefineVacation;"
     "DELETE FROM Tbl_Fee_DefineWorkCalendar; DELETE FROM Tbl_Fee_DefinePersonel;"
     "DELETE FROM Tbl_Fee_DefineEmployeeType; DELETE FROM Tbl_Fee_DefineInsurance;"
     "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo BETWEEN 1 AND 6;";

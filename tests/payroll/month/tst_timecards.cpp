@@ -9,11 +9,13 @@
 #include "month/Unit_Fee_SetupTimeCard.h"
 #include "month/Unit_Fee_TimeCard.h"
 #include "month/Unit_Fee_TimeCardFile.h"
+#include "month/Unit_Fee_TimeCardFiles.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -49,6 +51,21 @@ const QList<QStringList> Cards{{QStringLiteral("9101"), QStringLiteral("28"), QS
                                 QStringLiteral("00"), QStringLiteral("0000")},
                                {QStringLiteral("9105"), QStringLiteral("22"), QStringLiteral("0000"),
                                 QStringLiteral("02"), QStringLiteral("0100")}};
+
+// A workbook of a heading row and the rows given, numbers as the cells hold them.
+bool fWriteCards(const QString &path, const QList<QStringList> &cards)
+{
+    XlsxWorkbook book;
+    book.sheets << XlsxSheet();
+    book.sheets[0].name = QStringLiteral("Sheet1");
+    for (int c = 0; c < cards.value(0).size(); ++c)
+        book.sheets[0].setValue(0, c, QStringLiteral("ستون %1").arg(c + 1));
+    for (int r = 0; r < cards.size(); ++r)
+        for (int c = 0; c < cards[r].size(); ++c)
+            book.sheets[0].setValue(r + 1, c, cards[r][c].toDouble());
+    QString error;
+    return fWriteXlsx(path, book, error);
+}
 
 // The month's stored work records, every item of every person.
 QString records()
@@ -251,8 +268,7 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         Session.UserCode = Officer;
         TForm_Fee_TimeCard form(1403, 7, 1, 1);
-        form.Edit_Template->setValue(templateNo);
-        QVERIFY(form.fReadFile(path));
+        QVERIFY(form.fReadFile(path, templateNo));
         QVERIFY(!form.AclOpenFile->isEnabled());
         const auto *grid = form.PageControl->findChild<QTableWidget *>();
         QVERIFY(grid);
@@ -260,10 +276,61 @@ private Q_SLOTS:
         const std::optional<QStringList> listed = form.fTransfer();
         QVERIFY(listed);
         QCOMPARE(listed->join(u'\n'), QStringLiteral("کد کارت 9999 : کد کارت خوان در پرسنل این ماه نیست."));
-        QCOMPARE(records(),
-                 QStringLiteral("101:HP105=7, 101:P100=28, 101:SP105=30, 101:V1=01 : 02 : 30, "
-                                "104:HP105=10, 104:P100=30, 104:SP105=5, 104:V1=00 : 00 : 45, "
-                                "105:HP105=0, 105:P100=22, 105:SP105=0, 105:V1=02 : 01 : 00"));
+        QCOMPARE(records(), QStringLiteral("101:HP105=7, 101:P100=28, 101:SP105=30, 101:V1=01 : 02 : 30, "
+                                           "104:HP105=10, 104:P100=30, 104:SP105=5, 104:V1=00 : 00 : 45, "
+                                           "105:HP105=0, 105:P100=22, 105:SP105=0, 105:V1=02 : 01 : 00"));
+    }
+
+    // Two workbooks read at once, each by the template chosen for it: the choice window shows each row's
+    // template title and the chosen template's columns; the second file's overtime overwrites and adds to
+    // the records the first entered, and its card of a person the first did not enter is listed.
+    void severalWorkbooks()
+    {
+        QCOMPARE(as(Officer, SaveTemplate, {1, 0, QStringLiteral("ساعت زنی"), false, Fields}), QString());
+        const QString overtime = QStringLiteral(
+            R"([{"FieldName": "MachineNo", "Priority": 1, "IsActive": true, "ExcelColumnNo": 1},
+                {"FieldName": "P105", "Priority": 2, "IsActive": true, "ExcelColumnNo": 2}])");
+        QCOMPARE(as(Officer, SaveTemplate, {1, 2, QStringLiteral("اضافه کار"), false, overtime}), QString());
+        QTemporaryDir dir;
+        const QString days = dir.filePath(QStringLiteral("days.xlsx"));
+        const QString extra = dir.filePath(QStringLiteral("overtime.xlsx"));
+        QVERIFY(fWriteCards(days, {Cards[0], Cards[1]}));
+        QVERIFY(fWriteCards(extra, {{QStringLiteral("9101"), QStringLiteral("815")},
+                                    {QStringLiteral("9105"), QStringLiteral("200")}}));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        Session.UserCode = Officer;
+
+        TForm_Fee_TimeCardFiles choice({days, extra});
+        QCOMPARE(choice.Edit_TemplateNames[0]->text(), QStringLiteral("ساعت زنی"));
+        QCOMPARE(choice.ListBox_Columns->count(), 5);
+        QCOMPARE(choice.ListBox_Columns->item(0)->text(), QStringLiteral(" در ستون 1 فیلد کد کارت خوان"));
+        choice.Edit_Templates[1]->setValue(2);
+        QCOMPARE(choice.Edit_TemplateNames[1]->text(), QStringLiteral("اضافه کار"));
+        QCOMPARE(choice.ListBox_Columns->count(), 2);
+        QCOMPARE(choice.ListBox_Columns->item(1)->text().left(12), QStringLiteral(" در ستون 2 ف"));
+        QCOMPARE(choice.fTemplates(), (QList<int>{0, 2}));
+
+        TForm_Fee_TimeCard form(1403, 7, 1, 1);
+        QCOMPARE(form.fReadWorkbooks({days, extra}, choice.fTemplates()), 2);
+        QCOMPARE(form.PageControl->count(), 2);
+        QCOMPARE(form.PageControl->tabText(1), QStringLiteral("overtime.xlsx"));
+        QVERIFY(!form.ToolButton_Excel->isEnabled() && !form.AclOpenFile->isEnabled());
+        const std::optional<QStringList> listed = form.fTransfer();
+        QVERIFY(listed);
+        QCOMPARE(listed->join(u'\n'),
+                 QStringLiteral("کد کارت 9105 : کد کارت خوان در پرسنل وارد شده این ماه نیست."));
+        QCOMPARE(records(), QStringLiteral("101:HP105=8, 101:P100=28, 101:SP105=15, 101:V1=01 : 02 : 30, "
+                                           "104:HP105=10, 104:P100=30, 104:SP105=5, 104:V1=00 : 00 : 45"));
+
+        // From the window's action: the files asked at once, then their templates.
+        TForm_Fee_TimeCard again(1403, 7, 1, 1);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(days + u'\n' + extra);
+        again.ToolButton_Excel->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries().mid(1),
+                 (QStringList{QStringLiteral("Form: تعيين قالب فايلهاي انتخاب شده"),
+                              QStringLiteral("MessageDlg: فایل با موفقیت درج شد")}));
+        QCOMPARE(again.PageControl->count(), 2);
     }
 
     // A person the save refuses (a payslip closes the month) or a card twice in the files is listed with the

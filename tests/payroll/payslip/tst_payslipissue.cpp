@@ -172,6 +172,11 @@ private Q_SLOTS:
         form->AclDeSelectAll->trigger();
         QVERIFY(fShownMessages().join(u'|').contains(u"صادر شده است"));
         QCOMPARE(listed(), QStringLiteral("101:11,104:11,105:11"));
+        // The issued payslips get their payment method in the payment-method report.
+        ScriptedResponder::clear();
+        form->AclPayType->trigger();
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("Form: گزارش نحوه پرداخت حقوق")});
 
         TDM_Main dm;
         pRegisterPrintHooks();

@@ -21,6 +21,7 @@
 #include "tax/Unit_Fee_ShortReportTaxFee.h"
 #include "tax/Unit_Fee_TaxFile.h"
 #include "tax/Unit_Fee_TaxFileRecords.h"
+#include "tax/Unit_Fee_TaxReviewTables.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <shapefil.h>
 
 using namespace UserRoles;
 
@@ -139,6 +141,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         TForm_Fee_TaxFile form(1403, 1, 1);
         form.Edit_Path->setText(folder.filePath(QStringLiteral("WH140301.TXT")));
+        form.vWorkFolder = folder.filePath(QStringLiteral("work"));
         QVERIFY(form.AclCreateFloppyExecute());
         for (const char *name : {"WK140301.TXT", "WH140301.TXT", "WP140301.TXT"}) {
             QFile file(folder.filePath(QLatin1String(name)));
@@ -183,6 +186,67 @@ private Q_SLOTS:
         QCOMPARE(first.value(6 + 29), QStringLiteral("30100001"));
         // Each employee without a status is named once.
         QCOMPARE(ScriptedResponder::shownTexts().join(u'\n').count(QStringLiteral("وارد نشده است")), 2);
+
+        // The review tables read back through shapelib: records, fields and the text fields' widths (a
+        // dBase field name keeps ten letters: "NameInsurance" is "NameInsura").
+        const auto layout = [&form](const char *name) {
+            const DBFHandle dbf = DBFOpen(
+                QFile::encodeName(TaxReview::fTablePath(form.vWorkFolder, QLatin1String(name))).constData(),
+                "rb");
+            if (!dbf) return QStringLiteral("<none>");
+            QStringList texts;
+            for (int c = 0; c < DBFGetFieldCount(dbf); ++c) {
+                char field[XBASE_FLDNAME_LEN_READ + 1] = {};
+                int width = 0, decimals = 0;
+                if (DBFGetFieldInfo(dbf, c, field, &width, &decimals) == FTString)
+                    texts << QStringLiteral("%1:%2").arg(QLatin1String(field)).arg(width);
+            }
+            const QString shown =
+                QStringLiteral("%1/%2 ").arg(DBFGetRecordCount(dbf)).arg(DBFGetFieldCount(dbf)) +
+                texts.join(u',');
+            DBFClose(dbf);
+            return shown;
+        };
+        QCOMPARE(layout("WK"),
+                 QStringLiteral("1/27 FILENO:12,YEAR:4,MONTH:2,DATENEWS:10,KINDPAY:20,SERIAL:50,"
+                                "DATEMONEY:50,NAMEBANK:20,ARMBANK:50,ACCOUNT:20"));
+        QCOMPARE(layout("TopWH").section(u' ', 0, 0), QStringLiteral("1/23"));
+        QCOMPARE(layout("WH").section(u' ', 0, 0), QStringLiteral("3/48"));
+        QCOMPARE(
+            layout("WP"),
+            QStringLiteral("3/31 NATIONAL:10,NAME:15,FAMILY:50,COUNTERY:20,ORGANIZ:30,NameArm:15,NUMBER:12,"
+                           "DateSatrt:20,Location:20,Gaduate:20,TypeEmp:20,StatusArm:20,ExemName:20,"
+                           "EmpName:20,NameI:20,FatherName:20,BirthDate:20,Certifi:20,BPName:20,"
+                           "NameInsura:20,Address:20,DateEnd:20"));
+        const auto value = [&form](const char *name, int record, const char *field) {
+            const TaxReview::Table table =
+                TaxReview::fReadTable(TaxReview::fTablePath(form.vWorkFolder, QLatin1String(name)));
+            return table.records.value(record).value(int(table.columns.indexOf(QLatin1String(field))));
+        };
+        // The summary: a whole number plain, the bank by its name, the payment kind a cheque.
+        QCOMPARE(value("WK", 0, "FILENO") + u' ' + value("WK", 0, "FTHISMONTH") + u' ' +
+                     value("WK", 0, "CODEBANK") + u' ' + value("WK", 0, "NAMEBANK") + u' ' +
+                     value("WK", 0, "KINDPAY"),
+                 QStringLiteral("123456789012 12 4 بانک شهر چک"));
+        // A blank branch number of the office is "01".
+        QCOMPARE(value("TopWH", 0, "NOARM") + u' ' + value("TopWH", 0, "NAMEARM") + u' ' +
+                     value("TopWH", 0, "PAYCOM"),
+                 QStringLiteral("01 غرب شخص حقوقی"));
+        QCOMPARE(value("WH", 0, "Name") + u' ' + value("WH", 0, "ExemName") + u' ' + value("WH", 0, "TAX1") +
+                     u' ' + value("WH", 0, "Tax29") + u' ' + value("WH", 0, "TypePey"),
+                 QStringLiteral("پژمان عادی 30100001 %1 ریالی").arg(30100001 + 15050000 - 1000));
+        // «ايراني» is kept in Windows-1256, whose one yeh reads back as the Persian one.
+        QCOMPARE(value("WP", 0, "NAME") + u' ' + value("WP", 0, "NameI") + u' ' + value("WP", 0, "ExemName"),
+                 QStringLiteral("پژمان ایرانی عادی"));
+        QCOMPARE(value("WP", 0, "NameArm"), wp.value(0).section(u',', 11, 11));
+        // The grids show the tables as they read back.
+        QCOMPARE(form.Grid_WHTable->rowCount(), 3);
+        QCOMPARE(form.Grid_WHTable->horizontalHeaderItem(5)->text(), QStringLiteral("وضعيت کارمند"));
+        QCOMPARE(form.Grid_WHTable->item(0, 5)->text(), QStringLiteral("عادی"));
+        QCOMPARE(form.Grid_TopWH->item(0, 1)->text(), QStringLiteral("01"));
+        QCOMPARE(form.Grid_WP->item(0, 1)->text(), QString());
+        QCOMPARE(form.Grid_WP->item(0, 3)->text(), QStringLiteral("پژمان"));
+        QCOMPARE(form.Grid_WK->rowCount(), 1);
     }
 
     // An item measured in hours and minutes in a money line refuses the run with its message; nothing is
@@ -320,6 +384,7 @@ private Q_SLOTS:
             auto *files = new TForm_Fee_TaxFile(1403, 1, 1);
             window.reset(files);
             files->Edit_Path->setText(folder.filePath(QStringLiteral("WH140301.TXT")));
+            files->vWorkFolder = folder.filePath(QStringLiteral("work"));
             QVERIFY(files->AclCreateFloppyExecute());
             // The list printed and exported holds every line, 30 too, which the file leaves out.
             QCOMPARE(files->ADO_WH->recordCount(), 3);

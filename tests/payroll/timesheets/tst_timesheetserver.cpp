@@ -4,15 +4,17 @@
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 
+#include <QSqlDatabase>
 #include <QTest>
 
 using namespace UserRoles;
 
 namespace {
 const QString Password = QStringLiteral("Pass 1234!");
-constexpr int Clerk = 3;  // every time-sheet right
-constexpr int Viewer = 4; // opens the windows only
-constexpr int Copier = 5; // copies the staffing, adds no one by hand
+constexpr int Clerk = 3;   // every time-sheet right
+constexpr int Viewer = 4;  // opens the windows only
+constexpr int Copier = 5;  // copies the staffing, adds no one by hand
+constexpr int Remover = 6; // takes persons off the payslip list
 const QString Save = QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(1, '1', 1403, 1, 1, ?::jsonb)");
 
 QString sheet(const QList<std::pair<int, QString>> &shares)
@@ -62,6 +64,7 @@ private Q_SLOTS:
                  {718, 719, 720, 721, 722, 726, 727, 728, 754, 755, 756});
         pAddUser(Viewer, QStringLiteral("بیننده"), Password, {718, 719, 721, 726, 754});
         pAddUser(Copier, QStringLiteral("کپی"), Password, {718, 754, 761});
+        pAddUser(Remover, QStringLiteral("حسابدار حقوق"), Password, {698, 700});
         pPayrollPostingRows();
         pPayrollPostingPayslips();
     }
@@ -177,6 +180,40 @@ private Q_SLOTS:
         QCOMPARE(as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteCostProject(1, '1', 1403, 1, 1)")),
                  QString());
         QCOMPARE(stored(), QString());
+    }
+
+    // A time sheet saved while its person's payslip is taken off the month's list, two sessions at once:
+    // whichever comes first holds, the other waits for it and is refused.
+    void removalMeanwhile_data()
+    {
+        QTest::addColumn<bool>("removalFirst");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("sheet first") << false << QStringLiteral("برای ماه فروردین تایم شیت ایجاد شده است.");
+        QTest::newRow("removal first") << true << QStringLiteral("عامل 101 در تایم شیت ماه پرسنل 1 نیست.");
+    }
+    void removalMeanwhile()
+    {
+        QFETCH(bool, removalFirst);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_DetailCostProject; DELETE FROM Tbl_Fee_HeadCostProject")));
+        const QString remove = QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(1, 1403, 1, 1, '{1}')");
+        const QString save =
+            Save.arg(QString()).replace(u'?', QStringLiteral("'%1'").arg(sheet({{30, "100"}})));
+        QCOMPARE(fConnectAs(1, removalFirst ? Remover : Clerk, Password), QString());
+        QSqlDatabase first = QSqlDatabase::database(Connection::Main);
+        QVERIFY(first.transaction());
+        QCOMPARE(fUserMessage(removalFirst ? remove : save), QString());
+        const QString second =
+            fSecondSessionAfterWait(1, removalFirst ? Clerk : Remover, Password, removalFirst ? save : remove,
+                                    [&] { return first.commit(); });
+        pRestoreInstallation();
+        QVERIFY2(second.contains(refusal), qPrintable(second));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) || ':' || (SELECT count(*) FROM Tbl_Fee_HeadCostProject)"
+                                  " FROM Tbl_Fee_MonthFee WHERE PersonelCode = '1' AND Month = 1")),
+            removalFirst ? QStringLiteral("0:0") : QStringLiteral("1:1"));
+        pPayrollPostingPayslips();
     }
 };
 
