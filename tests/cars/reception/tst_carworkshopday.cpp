@@ -158,6 +158,15 @@ private Q_SLOTS:
         QVERIFY(!guarantee.MyEdit_CustomerName->text().isEmpty());
         QCOMPARE(guarantee.Label_SerialNo->text(), QStringLiteral("شماره ارجاء :"));
         QVERIFY(guarantee.Label_SerialNo->isVisible());
+        // The referral number has a cell of the header: beside its caption, over no other box.
+        QApplication::processEvents();
+        const auto place = [&guarantee](const QWidget *w) {
+            return QRect(w->mapTo(&guarantee, QPoint(0, 0)), w->size());
+        };
+        QVERIFY(!place(guarantee.MyEdit_SerialNo).intersects(place(guarantee.MyEdit_CustomerName)));
+        QVERIFY(!place(guarantee.MyEdit_SerialNo).intersects(place(guarantee.MyEdit_CustomerCode)));
+        QCOMPARE(place(guarantee.MyEdit_SerialNo).center().y() / 10,
+                 place(guarantee.Label_SerialNo).center().y() / 10);
         // A new row asks its kind first; a service row takes its contractor from «فهرست پیمانکاران».
         fShownMessages();
         QVERIFY(!guarantee.fAddRow());
