@@ -206,7 +206,9 @@ void TForm_Cos_ProductInStation::AclNewExecute()
         this,
         QStringLiteral(
             "(SELECT r.id AS RecNoTree, r.RNObject AS RecNo, r.Company, v.CodeObject, v.NameObject || ' - "
-            "روش ' || r.MethodsCode AS NameObject, r.MethodsCode, r.Timewage, r.TimeMachine, u.NameScruple "
+            "روش ' || r.MethodsCode AS NameObject, r.MethodsCode, r.Timewage + r.TimewageMin / 60 + r.TimewageSec "
+            "/ 3600 AS Timewage, r.TimeMachine + r.TimeMachineMin / 60 + r.TimeMachineSec / 3600 AS TimeMachine, "
+            "u.NameScruple "
             ", 1 AS KindOfProduct FROM Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v ON "
             "v.Company = r.Company AND v.RecNo = r.RNObject AND v.KindOfService = r.KindOfService LEFT JOIN "
             "Tbl_Clr_DefineObject o ON r.KindOfService = 1 AND o.Company = r.Company AND o.RecNo = "
