@@ -369,8 +369,8 @@ TForm_Cos_ProjectsCostSharing::TForm_Cos_ProjectsCostSharing(QWidget *parent)
 void TForm_Cos_ProjectsCostSharing::pRefreshStationList()
 {
     try {
-        pCosOpenStationList(ADO_StationList, 20, vKind, vRNPeriod > 0 ? vRNPeriod : fLastStandardPeriod().RecNo,
-                            false);
+        pCosOpenStationList(ADO_StationList, 20, vKind,
+                            vRNPeriod > 0 ? vRNPeriod : fLastStandardPeriod().RecNo, false);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }

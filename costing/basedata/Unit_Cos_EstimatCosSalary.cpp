@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSqlQuery>
 
 TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     : TForm_Cos_EstimatCostOverhead(
@@ -33,6 +34,23 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     ToolBar_Station->addWidget(ComboBox_Kind);
     connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this,
             [this](int index) { pSetContractors(index == 1); });
+    ToolBar_Station->addWidget(new QLabel(QStringLiteral("شعبه :"), this));
+    ComboBox_Arm = new QComboBox(this);
+    ComboBox_Arm->setObjectName(QStringLiteral("ComboBox_Arm"));
+    ComboBox_Arm->addItem(QString(), 0);
+    try {
+        QSqlQuery arms = fOpenQuery(
+            QStringLiteral(
+                "SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a WHERE a.Company = ? AND EXISTS "
+                "(SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company AND u.RNArm = a.RecNo "
+                "AND u.UserID = ?) ORDER BY a.RecNo"),
+            {Session.CompanyCode, Session.UserCode});
+        while (arms.next())
+            ComboBox_Arm->addItem(arms.value(1).toString(), arms.value(0));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    ToolBar_Station->addWidget(ComboBox_Arm);
     pSetTypedFields({QStringLiteral("PeopleCount"), QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")});
     Label_UnitTotal = new QLabel(this);
     Label_UnitTotal->setObjectName(QStringLiteral("Label_UnitTotal"));
@@ -164,16 +182,19 @@ void TForm_Cos_EstimatCosSalary::AclNewExecute()
     if (accounts.isEmpty()) return;
     try {
         pAddAccounts(accounts);
-        // The new lines belong to the chosen post, with its people.
+        // The new lines belong to the chosen post, with its people, on the chosen branch.
         pExecSQL(
             QStringLiteral(
-                "UPDATE Tbl_Cos_TempOperation t SET RNObject = ?, RNProduct = ?, NameObject = (SELECT "
+                "UPDATE Tbl_Cos_TempOperation t SET RNArm = nullif(?, 0), NameArm = nullif(?, ''), RNObject "
+                "= ?, "
+                "RNProduct = ?, NameObject = (SELECT "
                 "u.Name FROM Tbl_Fee_Organization u WHERE u.Company = t.Company AND u.Parent = ?), "
                 "TypeName = (SELECT p.Name FROM Tbl_Fee_Organization p WHERE p.Company = t.Company AND "
                 "p.Parent = ?), PeopleCount = coalesce((SELECT nullif(p.SumPost, 0) FROM "
                 "Tbl_Fee_Organization p WHERE p.Company = t.Company AND p.Parent = ?), 1) WHERE "
                 "t.Company = ? AND t.UserID = ? AND t.WindowTag = ? AND t.RecNo = 0 AND t.RNObject IS NULL"),
-            {vUnit, vPost, vUnit, vPost, vPost, Session.CompanyCode, Session.UserCode, Window});
+            {ComboBox_Arm->currentData().toInt(), ComboBox_Arm->currentText(), vUnit, vPost, vUnit, vPost,
+             vPost, Session.CompanyCode, Session.UserCode, Window});
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);

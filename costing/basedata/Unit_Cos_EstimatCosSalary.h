@@ -27,6 +27,8 @@ public:
     bool vActual = false;
     bool vContractors = false;
     QComboBox *ComboBox_Kind;
+    // «شعبه :» the branch new rows stand on: none, or one the user is attached to.
+    QComboBox *ComboBox_Arm;
     // «جمع هزینه واحد سازمانی:» the current line's unit and post, «جمع  هزینه کل ایستگاه:» what the station
     // keeps of the mode and kind.
     QLabel *Label_UnitTotal;

@@ -134,27 +134,28 @@ void TForm_Cos_ProductInStation::pManagerForm(int vFTag, int vKind, bool actual)
                                                 : QStringLiteral("پیش بینی دفعات ارائه خدمت"))
                            : vActual ? QStringLiteral("تولید سهم شرکت")
                                      : QStringLiteral("زمان نیروی انسانی");
-    const QStringList titles{
-        QStringLiteral("ردیف"),
-        products ? QStringLiteral("کد محصول") : QStringLiteral("کد خدمت"),
-        products ? QStringLiteral("نام محصول") : QStringLiteral("نام خدمت"),
-        QStringLiteral("واحد سنجش"),
-        QStringLiteral("روش ساخت"),
-        vActual ? QStringLiteral("تعداد کل تولید") : QStringLiteral("پيش بيني تعداد توليد"),
-        labour,
-        !products ? QStringLiteral("زمان استاندارد خدمت")
-        : vActual ? QStringLiteral("زمان ماشین1")
-                  : QStringLiteral("زمان ماشین "),
-        vActual ? QStringLiteral("هزینه واقعی یک واحد محصول تولید شرکت")
-                : QStringLiteral("هزینه استاندارد یک واحد مواد"),
-        vActual ? QStringLiteral("کل هزینه واقعی مواد مستقیم تولید شرکت")
-                : QStringLiteral("پیش بینی هزینه بودجه شده مواد مستقیم"),
-        QStringLiteral("نرخ مواد مصرفی پیمانکاری"),
-        QStringLiteral("کل هزینه های مواد پیمانکاری")};
+    const QStringList titles{QStringLiteral("ردیف"),
+                             products ? QStringLiteral("کد محصول") : QStringLiteral("کد خدمت"),
+                             products ? QStringLiteral("نام محصول") : QStringLiteral("نام خدمت"),
+                             QStringLiteral("واحد سنجش"),
+                             QStringLiteral("روش ساخت"),
+                             vActual ? QStringLiteral("تعداد کل تولید")
+                                     : QStringLiteral("پيش بيني تعداد توليد"),
+                             labour,
+                             !products ? QStringLiteral("زمان استاندارد خدمت")
+                             : vActual ? QStringLiteral("زمان ماشین1")
+                                       : QStringLiteral("زمان ماشین "),
+                             vActual ? QStringLiteral("هزینه واقعی یک واحد محصول تولید شرکت")
+                                     : QStringLiteral("هزینه استاندارد یک واحد مواد"),
+                             vActual ? QStringLiteral("کل هزینه واقعی مواد مستقیم تولید شرکت")
+                                     : QStringLiteral("پیش بینی هزینه بودجه شده مواد مستقیم"),
+                             QStringLiteral("نرخ مواد مصرفی پیمانکاری"),
+                             QStringLiteral("کل هزینه های مواد پیمانکاری")};
     TDBGridColumns &columns = MyDBGrid_Lines->Columns();
     for (int i = 0; i < titles.size() && i < columns.Count(); ++i)
         columns.Items(i)->Title().SetCaption(titles.at(i));
-    columns.Items(6)->SetFieldName(vActual && products ? QStringLiteral("WeightPor") : QStringLiteral("TimeWage"));
+    columns.Items(6)->SetFieldName(vActual && products ? QStringLiteral("WeightPor")
+                                                       : QStringLiteral("TimeWage"));
     // Rates only where the mode shows them; the contract columns and opening rates in the actual modes.
     // (the grid's own columns, which a reload lays out again; a hidden view section did not last)
     MyDBGrid_Lines->Columns().Items(8)->SetVisible(vKind != 1);
@@ -163,9 +164,9 @@ void TForm_Cos_ProductInStation::pManagerForm(int vFTag, int vKind, bool actual)
     MyDBGrid_Lines->Columns().Items(11)->SetVisible(vActual);
     AclOpeningRates->setVisible(vActual);
     // The actual modes take the produced quantity and the material costs as typed.
-    pSetTypedFields(vActual ? QStringList{QStringLiteral("PreductionPro"), QStringLiteral("WeightPor"), QStringLiteral("SalePrice"),
-                                          QStringLiteral("ScaleCost"), QStringLiteral("SalePrice1"),
-                                          QStringLiteral("TotalSum1")}
+    pSetTypedFields(vActual ? QStringList{QStringLiteral("PreductionPro"), QStringLiteral("WeightPor"),
+                                          QStringLiteral("SalePrice"), QStringLiteral("ScaleCost"),
+                                          QStringLiteral("SalePrice1"), QStringLiteral("TotalSum1")}
                             : QStringList{QStringLiteral("PreductionPro")});
     AclRefresh->setVisible(!vActual);
     AclCopyPeriod->setVisible(!vActual);
@@ -236,8 +237,10 @@ void TForm_Cos_ProductInStation::AclNewExecute()
         this,
         QStringLiteral(
             "(SELECT r.id AS RecNoTree, r.RNObject AS RecNo, r.Company, v.CodeObject, v.NameObject || ' - "
-            "روش ' || r.MethodsCode AS NameObject, r.MethodsCode, r.Timewage + r.TimewageMin / 60 + r.TimewageSec "
-            "/ 3600 AS Timewage, r.TimeMachine + r.TimeMachineMin / 60 + r.TimeMachineSec / 3600 AS TimeMachine, "
+            "روش ' || r.MethodsCode AS NameObject, r.MethodsCode, r.Timewage + r.TimewageMin / 60 + "
+            "r.TimewageSec "
+            "/ 3600 AS Timewage, r.TimeMachine + r.TimeMachineMin / 60 + r.TimeMachineSec / 3600 AS "
+            "TimeMachine, "
             "u.NameScruple "
             ", 1 AS KindOfProduct FROM Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v ON "
             "v.Company = r.Company AND v.RecNo = r.RNObject AND v.KindOfService = r.KindOfService LEFT JOIN "

@@ -94,8 +94,9 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         window.ToolButton_Customer->click();
         QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1 WHERE Company = 1")));
-        QCOMPARE(fShownMessages().join(u'|'),
-                 QStringLiteral("مشتری فعالی تعریف نشده است. مشتریان در سیستم فروش، «مشتريان» تعریف می شوند."));
+        QCOMPARE(
+            fShownMessages().join(u'|'),
+            QStringLiteral("مشتری فعالی تعریف نشده است. مشتریان در سیستم فروش، «مشتريان» تعریف می شوند."));
         window.vRefCustomer = 100;
         window.vRefCar = 9;
         window.Grid_Accessories->item(1, 1)->setCheckState(Qt::Checked);

@@ -169,8 +169,8 @@ private Q_SLOTS:
         const ReportPage &page = report.layout().pages.front();
         for (const ReportObject &cell : page.bands.back().objects)
             QVERIFY(cell.rect.left() >= 0 &&
-                    cell.rect.right() <= (page.paperWidth - page.leftMargin - page.rightMargin) *
-                                                  ReportPixelsPerMm + 0.01);
+                    cell.rect.right() <=
+                        (page.paperWidth - page.leftMargin - page.rightMargin) * ReportPixelsPerMm + 0.01);
         ScriptedResponder::clear();
         form.findChild<QPushButton *>(QStringLiteral("Button_Preview"))->click();
         QCOMPARE(fShownMessages().join(u'|'), QString());

@@ -1,11 +1,11 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
-#include "controls/MyDBGrid.h"
 #include "product/Unit_Cos_ProductInStation.h"
 #include "product/Unit_Cos_ProjectInStation.h"
 #include "text/Unit_Numbers.h"
@@ -355,7 +355,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("labourField");
         QTest::newRow("product quantities")
             << 1 << 1 << false << "پیش بینی تعداد  تولیدی"
-            << "کد محصول|نام محصول|پيش بيني تعداد توليد|زمان نیروی انسانی|زمان ماشین " << "TimeWage";
+            << "کد محصول|نام محصول|پيش بيني تعداد توليد|زمان نیروی انسانی|زمان ماشین "
+            << "TimeWage";
         QTest::newRow("product standard rates")
             << 1 << 2 << false << "نرخ استاندارد مواد در ایستگاه  تولیدی"
             << "کد محصول|نام محصول|پيش بيني تعداد توليد|زمان نیروی انسانی|زمان ماشین |هزینه استاندارد یک "
