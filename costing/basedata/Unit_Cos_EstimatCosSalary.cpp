@@ -6,8 +6,10 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "ledger/Unit_Acc_CostPortion.h"
 #include "text/Unit_Numbers.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QSqlQuery>
@@ -37,19 +39,13 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     ToolBar_Station->addWidget(new QLabel(QStringLiteral("شعبه :"), this));
     ComboBox_Arm = new QComboBox(this);
     ComboBox_Arm->setObjectName(QStringLiteral("ComboBox_Arm"));
-    ComboBox_Arm->addItem(QString(), 0);
     try {
-        QSqlQuery arms = fOpenQuery(
-            QStringLiteral(
-                "SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a WHERE a.Company = ? AND EXISTS "
-                "(SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company AND u.RNArm = a.RecNo "
-                "AND u.UserID = ?) ORDER BY a.RecNo"),
-            {Session.CompanyCode, Session.UserCode});
-        while (arms.next())
-            ComboBox_Arm->addItem(arms.value(1).toString(), arms.value(0));
+        pFillAllocationArms(ComboBox_Arm, true);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
+    ComboBox_Arm->insertItem(0, QString(), 0);
+    ComboBox_Arm->setCurrentIndex(0);
     ToolBar_Station->addWidget(ComboBox_Arm);
     pSetTypedFields({QStringLiteral("PeopleCount"), QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")});
     Label_UnitTotal = new QLabel(this);
@@ -61,6 +57,48 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     ToolBar_Station->addSeparator();
     ToolBar_Station->addWidget(Label_StationTotal);
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pShowTotals(); });
+    AclCopy = fAddAction("AclCopy", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
+    ToolBar_Station->addAction(AclCopy);
+}
+
+void TForm_Cos_EstimatCosSalary::pCopyOrPaste()
+{
+    if (vActual) return;
+    if (vCopyStation == 0) {
+        if (fEditing() || vRNStation == 0 || ADO_TempOperation.isEmpty()) return;
+        vCopyStation = vRNStation;
+        vCopyPeriod = vRNPeriod;
+        AclCopy->setText(QStringLiteral("چسباندن"));
+        return;
+    }
+    if (vRNPeriod == 0 || vRNStation == 0) {
+        pMsgError(QStringLiteral("ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند"));
+        return;
+    }
+    if (fVerbDenied(Verb::New)) return;
+    try {
+        // The source's kept lines, read as the window reads a station's, become this station's new lines.
+        pExecSQL(QStringLiteral(
+                     "DELETE FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND WindowTag = ?"),
+                 {Session.CompanyCode, Session.UserCode, Window});
+        CosFetch fetch;
+        fetch.FormTag = Window;
+        fetch.RNPeriod = vCopyPeriod;
+        fetch.RNStation = vCopyStation;
+        pPrepareFetch(fetch);
+        fCosTempOperation(Window, CosOperation::Fetch, fetch);
+        pExecSQL(
+            QStringLiteral("UPDATE Tbl_Cos_TempOperation SET RecNo = 0, RNStation = ?, RNPeriod = ? WHERE "
+                           "Company = ? AND UserID = ? AND WindowTag = ?"),
+            {vRNStation, vRNPeriod, Session.CompanyCode, Session.UserCode, Window});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    vCopyStation = vCopyPeriod = 0;
+    AclCopy->setText(QStringLiteral("کپی"));
+    pUnlock(true);
 }
 
 void TForm_Cos_EstimatCosSalary::pShowTotals()
@@ -103,6 +141,7 @@ void TForm_Cos_EstimatCosSalary::pManagerForm(bool actual)
         pSetTypedFields({});
     }
     AclNew->setVisible(!actual);
+    AclCopy->setVisible(!actual);
     AclEdit->setVisible(!actual);
     fReload();
 }

@@ -34,6 +34,10 @@ public:
     QLabel *Label_UnitTotal;
     QLabel *Label_StationTotal;
     void pShowTotals();
+    // «کپی»: remembers the shown station's forecast; «چسباندن», on another station, brings its lines as new
+    // lines of this one (saved like typed ones).
+    QAction *AclCopy;
+    void pCopyOrPaste();
 
 protected:
     void AclNewExecute() override;
@@ -45,5 +49,7 @@ protected:
 private:
     int vUnit = 0;
     int vPost = 0;
+    int vCopyStation = 0;
+    int vCopyPeriod = 0;
     bool vSaving = false;
 };

@@ -4,6 +4,7 @@
 #include "common/Unit_Cos_Function.h"
 #include "text/Unit_Numbers.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -251,7 +252,7 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_EstimateSalaryOrganization"));
         pAs(Accountant);
         QCOMPARE(
-            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, 4, 78, 1, 20, false, "
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, 4, 78, 1, 21, false, "
                                         "false)")),
             message);
         QCOMPARE(
@@ -281,6 +282,42 @@ private Q_SLOTS:
                      before);
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_TempOperation WHERE WindowTag = 78; DELETE FROM "
                                     "Tbl_Main_ArmUsers; DELETE FROM Tbl_Main_DefineArm")));
+    }
+
+    // «کپی» on a station and «چسباندن» on another bring the first's forecast as new lines of the second,
+    // kept there by the save; the first keeps its own.
+    void forecastCopiedToAnotherStation()
+    {
+        pAs(Accountant);
+        {
+            TForm_Cos_EstimatCosSalary window;
+            window.pManagerForm(false);
+            window.show();
+            window.pSetPeriod(1, QStringLiteral("فروردین"));
+            window.pSetStation(20, QStringLiteral("تولید"));
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 1);
+            window.AclCopy->trigger();
+            QCOMPARE(window.AclCopy->text(), QStringLiteral("چسباندن"));
+            window.pSetStation(21, QStringLiteral("بسته بندی"));
+            window.AclCopy->trigger();
+            QCOMPARE(window.AclCopy->text(), QStringLiteral("کپی"));
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 1);
+            QCOMPARE(window.ADO_TempOperation.value(QStringLiteral("RecNo")).toInt(), 0);
+            QVERIFY(window.fEditing());
+            window.AclOk->trigger();
+            QVERIFY(!window.fEditing());
+        }
+        QCOMPARE(
+            fSeen(QStringLiteral(
+                "SELECT string_agg(o.RNStation || ':' || o.PeopleCount::int || ':' || "
+                "trim_scale(c.PeopleAverageCost), ' ' ORDER BY o.RNStation) FROM "
+                "Tbl_Cos_EstimateSalaryOrganization o JOIN Tbl_Cos_EstimateSalaryCosts c ON c.RefId = o.Id "
+                "WHERE NOT o.Actual AND NOT o.Contractors")),
+            QStringLiteral("20:3:45000 21:3:45000"));
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Cos_EstimateSalaryOrganization WHERE RNStation = 21 AND NOT "
+                                "Actual")));
     }
 
     // The same month's ledger: the overheads booked on the station's overhead accounts (net of credits, by
