@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -11,7 +12,7 @@
 #include <QVBoxLayout>
 
 QVariantMap fCarPick(QWidget *parent, const QString &title, const QString &sql, const QVariantList &values,
-                     const QList<QPair<QString, QString>> &columns)
+                     const QList<QPair<QString, QString>> &columns, const QString &emptyText)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("Form_Car_Pick"));
@@ -23,6 +24,10 @@ QVariantMap fCarPick(QWidget *parent, const QString &title, const QString &sql, 
         rows.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
+        return {};
+    }
+    if (rows.isEmpty() && !emptyText.isEmpty()) {
+        pMsgInfo(emptyText);
         return {};
     }
     TMyDBGrid *grid = fListGrid(&rows, columns, &dialog);

@@ -216,6 +216,8 @@ void TForm_Car_Factor::pManageCarForm(int kind, int form, int process)
     // The referral number is asked on every car invoice, whatever the form shows.
     Label_SerialNo->show();
     MyEdit_SerialNo->show();
+    // A cell the form hid has no place in the header until it is laid out again.
+    pReflowHeader();
     if (const Kind *k = fKind(kind)) {
         setWindowTitle(QString::fromUtf8(k->caption));
         Label_Kind->setText(QString::fromUtf8(k->caption));

@@ -446,7 +446,8 @@ void TForm_Car_AcceptingOperation::pPickCustomer()
             "AND IsActive = 1 ORDER BY CustomerCode"),
         {Session.CompanyCode},
         {{QStringLiteral("CustomerCode"), QStringLiteral("کد مشتری")},
-         {QStringLiteral("CustomerName"), QStringLiteral("نام مشتری")}});
+         {QStringLiteral("CustomerName"), QStringLiteral("نام مشتری")}},
+        QStringLiteral("مشتری فعالی تعریف نشده است. مشتریان در سیستم فروش، «مشتريان» تعریف می شوند."));
     if (chosen.isEmpty()) return;
     vRefCustomer = chosen.value(QStringLiteral("recno")).toInt();
     MyEdit_CustomerName->setText(chosen.value(QStringLiteral("customername")).toString());
@@ -493,8 +494,38 @@ void TForm_Car_AcceptingOperation::pChassisLookUp()
     MyEdit_NoMotor2->setText(MyEdit_NoMotor->text());
 }
 
+// A box with nothing typed (a date box's empty mask counts as nothing).
+static bool fEmptyBox(const TMyEdit *box)
+{
+    return box->text().remove(u'/').remove(u':').trimmed().isEmpty();
+}
+
 bool TForm_Car_AcceptingOperation::fErrorInsert()
 {
+    // The server refuses the same; the window also puts the cursor on the first empty one, in the order
+    // the boxes are read.
+    const QList<QPair<QWidget *, bool>> required{
+        {MyEdit_AddmissionDate, fEmptyBox(MyEdit_AddmissionDate)},
+        {MyEdit_DeliveryDate, fEmptyBox(MyEdit_DeliveryDate)},
+        {MyEdit_ChasisNo, fEmptyBox(MyEdit_ChasisNo)},
+        {MyEdit_ChasisNo2, fEmptyBox(MyEdit_ChasisNo2)},
+        {MyEdit_FirstName, fEmptyBox(MyEdit_FirstName)},
+        {MyEdit_LastName, fEmptyBox(MyEdit_LastName)},
+        {MyEdit_NationalCode, fEmptyBox(MyEdit_NationalCode)},
+        {MyEdit_Mobile_Tell, fEmptyBox(MyEdit_Mobile_Tell)},
+        {MyEdit_NoPlaqueCar, fEmptyBox(MyEdit_NoPlaqueCar)},
+        {MyEdit_NoMotor, fEmptyBox(MyEdit_NoMotor)},
+        {MyEdit_NoMotor2, fEmptyBox(MyEdit_NoMotor2)},
+        {ToolButton_Customer, vRefCustomer <= 0},
+        {MyEdit_kiloMeterCar, fEmptyBox(MyEdit_kiloMeterCar)},
+        {MyEdit_FualQuantityPercent, fEmptyBox(MyEdit_FualQuantityPercent)},
+        {ToolButton_Car, vRefCar <= 0}};
+    for (const auto &[box, empty] : required)
+        if (empty) {
+            pMsgError(QStringLiteral("لطفا فیلدهای خالی را پر نمایید"));
+            fSetFocus(box);
+            return true;
+        }
     // The repetitions are the window's own: the server keeps the number once.
     if (MyEdit_ChasisNo->text().trimmed() != MyEdit_ChasisNo2->text().trimmed()) {
         pMsgError(QStringLiteral("شماره شاسی صحیح نیست"));

@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -348,8 +349,31 @@ TForm_Cos_ProjectsCostSharing::TForm_Cos_ProjectsCostSharing(QWidget *parent)
            side);
     pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
     pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    MyDBGrid_StationList = fCosStationListGrid(&ADO_StationList, this);
+    PageControl->addTab(MyDBGrid_StationList, QStringLiteral("لیست اطلاعات ثبت شده"));
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
+        if (PageControl->widget(page) == MyDBGrid_StationList) pRefreshStationList();
+    });
+    connect(MyDBGrid_StationList, &QAbstractItemView::doubleClicked, this, [this] {
+        if (fEditing() || ADO_StationList.isEmpty()) return;
+        const int station = ADO_StationList.value(QStringLiteral("RecNo")).toInt();
+        const int period = vRNPeriod > 0 ? vRNPeriod : fLastStandardPeriod().RecNo;
+        if (ADO_Head.locate({QStringLiteral("RNStation"), QStringLiteral("RNPeriod")}, {station, period}))
+            PageControl->setCurrentIndex(0);
+    });
+    addBrowseControls({MyDBGrid_StationList});
     setDataSet(&ADO_Head);
     pManageForm(1, false);
+}
+
+void TForm_Cos_ProjectsCostSharing::pRefreshStationList()
+{
+    try {
+        pCosOpenStationList(ADO_StationList, 20, vKind,
+                            vRNPeriod > 0 ? vRNPeriod : fLastStandardPeriod().RecNo, false);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 TForm_Cos_ProjectsCostSharing::~TForm_Cos_ProjectsCostSharing()

@@ -93,6 +93,11 @@ public:
 
     QTreeWidget *TreeWidget_Projects;
     QLabel *Label_Total;
+    // «لیست اطلاعات ثبت شده»: the stations with an activity allocation of the kind in the period shown (the
+    // latest one before any is chosen); a double click shows the station's allocation.
+    TMyDBGrid *MyDBGrid_StationList;
+    DataSet ADO_StationList;
+    void pRefreshStationList();
 
 protected:
     QString fLinesSql(QVariantList &values) const override;

@@ -6,10 +6,13 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "ledger/Unit_Acc_CostPortion.h"
 #include "text/Unit_Numbers.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QSqlQuery>
 
 TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     : TForm_Cos_EstimatCostOverhead(
@@ -33,6 +36,17 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     ToolBar_Station->addWidget(ComboBox_Kind);
     connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this,
             [this](int index) { pSetContractors(index == 1); });
+    ToolBar_Station->addWidget(new QLabel(QStringLiteral("شعبه :"), this));
+    ComboBox_Arm = new QComboBox(this);
+    ComboBox_Arm->setObjectName(QStringLiteral("ComboBox_Arm"));
+    try {
+        pFillAllocationArms(ComboBox_Arm, true);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    ComboBox_Arm->insertItem(0, QString(), 0);
+    ComboBox_Arm->setCurrentIndex(0);
+    ToolBar_Station->addWidget(ComboBox_Arm);
     pSetTypedFields({QStringLiteral("PeopleCount"), QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")});
     Label_UnitTotal = new QLabel(this);
     Label_UnitTotal->setObjectName(QStringLiteral("Label_UnitTotal"));
@@ -43,6 +57,48 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     ToolBar_Station->addSeparator();
     ToolBar_Station->addWidget(Label_StationTotal);
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pShowTotals(); });
+    AclCopy = fAddAction("AclCopy", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
+    ToolBar_Station->addAction(AclCopy);
+}
+
+void TForm_Cos_EstimatCosSalary::pCopyOrPaste()
+{
+    if (vActual) return;
+    if (vCopyStation == 0) {
+        if (fEditing() || vRNStation == 0 || ADO_TempOperation.isEmpty()) return;
+        vCopyStation = vRNStation;
+        vCopyPeriod = vRNPeriod;
+        AclCopy->setText(QStringLiteral("چسباندن"));
+        return;
+    }
+    if (vRNPeriod == 0 || vRNStation == 0) {
+        pMsgError(QStringLiteral("ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند"));
+        return;
+    }
+    if (fVerbDenied(Verb::New)) return;
+    try {
+        // The source's kept lines, read as the window reads a station's, become this station's new lines.
+        pExecSQL(QStringLiteral(
+                     "DELETE FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND WindowTag = ?"),
+                 {Session.CompanyCode, Session.UserCode, Window});
+        CosFetch fetch;
+        fetch.FormTag = Window;
+        fetch.RNPeriod = vCopyPeriod;
+        fetch.RNStation = vCopyStation;
+        pPrepareFetch(fetch);
+        fCosTempOperation(Window, CosOperation::Fetch, fetch);
+        pExecSQL(
+            QStringLiteral("UPDATE Tbl_Cos_TempOperation SET RecNo = 0, RNStation = ?, RNPeriod = ? WHERE "
+                           "Company = ? AND UserID = ? AND WindowTag = ?"),
+            {vRNStation, vRNPeriod, Session.CompanyCode, Session.UserCode, Window});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    vCopyStation = vCopyPeriod = 0;
+    AclCopy->setText(QStringLiteral("کپی"));
+    pUnlock(true);
 }
 
 void TForm_Cos_EstimatCosSalary::pShowTotals()
@@ -85,6 +141,7 @@ void TForm_Cos_EstimatCosSalary::pManagerForm(bool actual)
         pSetTypedFields({});
     }
     AclNew->setVisible(!actual);
+    AclCopy->setVisible(!actual);
     AclEdit->setVisible(!actual);
     fReload();
 }
@@ -164,16 +221,19 @@ void TForm_Cos_EstimatCosSalary::AclNewExecute()
     if (accounts.isEmpty()) return;
     try {
         pAddAccounts(accounts);
-        // The new lines belong to the chosen post, with its people.
+        // The new lines belong to the chosen post, with its people, on the chosen branch.
         pExecSQL(
             QStringLiteral(
-                "UPDATE Tbl_Cos_TempOperation t SET RNObject = ?, RNProduct = ?, NameObject = (SELECT "
+                "UPDATE Tbl_Cos_TempOperation t SET RNArm = nullif(?, 0), NameArm = nullif(?, ''), RNObject "
+                "= ?, "
+                "RNProduct = ?, NameObject = (SELECT "
                 "u.Name FROM Tbl_Fee_Organization u WHERE u.Company = t.Company AND u.Parent = ?), "
                 "TypeName = (SELECT p.Name FROM Tbl_Fee_Organization p WHERE p.Company = t.Company AND "
                 "p.Parent = ?), PeopleCount = coalesce((SELECT nullif(p.SumPost, 0) FROM "
                 "Tbl_Fee_Organization p WHERE p.Company = t.Company AND p.Parent = ?), 1) WHERE "
                 "t.Company = ? AND t.UserID = ? AND t.WindowTag = ? AND t.RecNo = 0 AND t.RNObject IS NULL"),
-            {vUnit, vPost, vUnit, vPost, vPost, Session.CompanyCode, Session.UserCode, Window});
+            {ComboBox_Arm->currentData().toInt(), ComboBox_Arm->currentText(), vUnit, vPost, vUnit, vPost,
+             vPost, Session.CompanyCode, Session.UserCode, Window});
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);

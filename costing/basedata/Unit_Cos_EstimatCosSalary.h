@@ -27,11 +27,17 @@ public:
     bool vActual = false;
     bool vContractors = false;
     QComboBox *ComboBox_Kind;
+    // «شعبه :» the branch new rows stand on: none, or one the user is attached to.
+    QComboBox *ComboBox_Arm;
     // «جمع هزینه واحد سازمانی:» the current line's unit and post, «جمع  هزینه کل ایستگاه:» what the station
     // keeps of the mode and kind.
     QLabel *Label_UnitTotal;
     QLabel *Label_StationTotal;
     void pShowTotals();
+    // «کپی»: remembers the shown station's forecast; «چسباندن», on another station, brings its lines as new
+    // lines of this one (saved like typed ones).
+    QAction *AclCopy;
+    void pCopyOrPaste();
 
 protected:
     void AclNewExecute() override;
@@ -43,5 +49,7 @@ protected:
 private:
     int vUnit = 0;
     int vPost = 0;
+    int vCopyStation = 0;
+    int vCopyPeriod = 0;
     bool vSaving = false;
 };

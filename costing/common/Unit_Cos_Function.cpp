@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "session/Unit_Main_CheckGrid.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -173,4 +174,22 @@ bool fAllocationHeaderError(int period, int station, int portion)
     if (error.isEmpty()) return false;
     pMsgError(error);
     return true;
+}
+
+TMyDBGrid *fCosStationListGrid(DataSet *rows, QWidget *parent)
+{
+    TMyDBGrid *grid = fListGrid(rows,
+                                {{QStringLiteral("کد ایستگاه"), QStringLiteral("کد ایستگاه")},
+                                 {QStringLiteral("نام ایستگاه"), QStringLiteral("نام ایستگاه")}},
+                                parent);
+    grid->setObjectName(QStringLiteral("MyDBGrid_StationList"));
+    return grid;
+}
+
+void pCosOpenStationList(DataSet &rows, int listKind, int formTag, int period, bool actual)
+{
+    rows.close();
+    rows.setSql(QStringLiteral("SELECT * FROM dbo.SP_Cos_StationInformationList(?, ?, ?, ?, ?, ?, false)"),
+                {Session.CompanyCode, listKind, formTag, period, Session.FiscalYearStart, actual});
+    rows.open();
 }

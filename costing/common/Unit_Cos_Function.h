@@ -59,6 +59,14 @@ QString fCosPeriodCaption(int period);
 // Distinct months of the period that hold a working day.
 int fWorkingMonthCount(int period);
 
+// The station list of a window's page «لیست اطلاعات ثبت شده» (dbo.SP_Cos_StationInformationList by the
+// window's list kind): its grid of code and name, and the rows read again for a period.
+class DataSet;
+class QWidget;
+class TMyDBGrid;
+TMyDBGrid *fCosStationListGrid(DataSet *rows, QWidget *parent);
+void pCosOpenStationList(DataSet &rows, int listKind, int formTag, int period, bool actual);
+
 // The rows the user chose in a pick list over `table` (its two columns), each as field -> value.
 QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString &title, const QString &field1,
                             const QString &caption1, const QString &field2, const QString &caption2,

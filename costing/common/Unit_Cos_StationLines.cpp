@@ -105,11 +105,7 @@ void TForm_Cos_StationLines::pLayOut(const QList<QWidget *> &above, QLayout *abo
     if (aboveLayout) lines->addLayout(aboveLayout);
     lines->addWidget(MyDBGrid_Lines, 1);
     lines->addWidget(toolBar);
-    MyDBGrid_StationList = fListGrid(&ADO_StationList,
-                                     {{QStringLiteral("کد ایستگاه"), QStringLiteral("کد ایستگاه")},
-                                      {QStringLiteral("نام ایستگاه"), QStringLiteral("نام ایستگاه")}},
-                                     this);
-    MyDBGrid_StationList->setObjectName(QStringLiteral("MyDBGrid_StationList"));
+    MyDBGrid_StationList = fCosStationListGrid(&ADO_StationList, this);
     connect(MyDBGrid_StationList, &QAbstractItemView::doubleClicked, this, [this] {
         if (fEditing() || ADO_StationList.isEmpty()) return;
         PageControl->setCurrentIndex(0);
@@ -139,12 +135,8 @@ void TForm_Cos_StationLines::pStationList(int listKind, std::function<int()> for
 void TForm_Cos_StationLines::pRefreshStationList()
 {
     if (vListKind <= 0) return;
-    ADO_StationList.close();
-    ADO_StationList.setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Cos_StationInformationList(?, ?, ?, ?, ?, ?, false)"),
-        {Session.CompanyCode, vListKind, vListFormTag ? vListFormTag() : 0, vRNPeriod,
-         Session.FiscalYearStart, vListActual ? vListActual() : false});
-    ADO_StationList.open();
+    pCosOpenStationList(ADO_StationList, vListKind, vListFormTag ? vListFormTag() : 0, vRNPeriod,
+                        vListActual ? vListActual() : false);
 }
 
 void TForm_Cos_StationLines::showEvent(QShowEvent *event)

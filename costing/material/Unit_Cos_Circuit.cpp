@@ -8,6 +8,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "material/Unit_Cos_Material.h"
+#include "report/Unit_TablePrint.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -115,8 +116,14 @@ TForm_Cos_Circuit::TForm_Cos_Circuit(QWidget *parent) : QDialog(parent)
     });
     auto *exportButton = new QPushButton(QStringLiteral("خروجي به  اکسل"), this);
     connect(exportButton, &QPushButton::clicked, this, [this] { pExportModel(this, Model_Circuit); });
+    // The table printed as shown: its columns follow the products, so no template holds them.
+    auto *preview = new QPushButton(QStringLiteral("نمايش"), this);
+    preview->setObjectName(QStringLiteral("Button_Preview"));
+    preview->setShortcut(Qt::CTRL | Qt::Key_P);
+    connect(preview, &QPushButton::clicked, this,
+            [this] { pPreviewTable(this, *Model_Circuit, QStringLiteral("گزارش تحلیلی حساب")); });
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {filter, apply, cardex, exportButton})
+    for (QPushButton *button : {filter, apply, cardex, preview, exportButton})
         buttons->addWidget(button);
     buttons->addStretch();
     Model_Circuit = new QStandardItemModel(this);

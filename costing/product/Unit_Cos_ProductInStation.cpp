@@ -123,19 +123,50 @@ void TForm_Cos_ProductInStation::pManagerForm(int vFTag, int vKind, bool actual)
     vFormKind = vKind;
     vActual = actual;
     vCaption = vFormTag == 1 ? QStringLiteral(" تولیدی ") : QStringLiteral("خدماتی");
-    setWindowTitle(vActual ? QStringLiteral("نرخ واقعی مواد در ایستگاه") + vCaption
-                   : vKind == 2 ? QStringLiteral("نرخ استاندارد مواد در ایستگاه") + vCaption
-                                : QStringLiteral("پیش بینی تعداد در ایستگاه") + vCaption);
+    setWindowTitle((vActual      ? QStringLiteral(" نرخ واقعی مواد  در ایستگاه ")
+                    : vKind == 1 ? QStringLiteral(" پیش بینی تعداد ")
+                                 : QStringLiteral(" نرخ استاندارد مواد در ایستگاه ")) +
+                   vCaption);
+    // Each mode's titles: products or services, forecast or actual; in the actual products mode the
+    // labour column gives the company's own share of what was produced.
+    const bool products = vFormTag == 1;
+    const QString labour = !products ? (vActual ? QStringLiteral("تعداد واقعی خدمت")
+                                                : QStringLiteral("پیش بینی دفعات ارائه خدمت"))
+                           : vActual ? QStringLiteral("تولید سهم شرکت")
+                                     : QStringLiteral("زمان نیروی انسانی");
+    const QStringList titles{QStringLiteral("ردیف"),
+                             products ? QStringLiteral("کد محصول") : QStringLiteral("کد خدمت"),
+                             products ? QStringLiteral("نام محصول") : QStringLiteral("نام خدمت"),
+                             QStringLiteral("واحد سنجش"),
+                             QStringLiteral("روش ساخت"),
+                             vActual ? QStringLiteral("تعداد کل تولید")
+                                     : QStringLiteral("پيش بيني تعداد توليد"),
+                             labour,
+                             !products ? QStringLiteral("زمان استاندارد خدمت")
+                             : vActual ? QStringLiteral("زمان ماشین1")
+                                       : QStringLiteral("زمان ماشین "),
+                             vActual ? QStringLiteral("هزینه واقعی یک واحد محصول تولید شرکت")
+                                     : QStringLiteral("هزینه استاندارد یک واحد مواد"),
+                             vActual ? QStringLiteral("کل هزینه واقعی مواد مستقیم تولید شرکت")
+                                     : QStringLiteral("پیش بینی هزینه بودجه شده مواد مستقیم"),
+                             QStringLiteral("نرخ مواد مصرفی پیمانکاری"),
+                             QStringLiteral("کل هزینه های مواد پیمانکاری")};
+    TDBGridColumns &columns = MyDBGrid_Lines->Columns();
+    for (int i = 0; i < titles.size() && i < columns.Count(); ++i)
+        columns.Items(i)->Title().SetCaption(titles.at(i));
+    columns.Items(6)->SetFieldName(vActual && products ? QStringLiteral("WeightPor")
+                                                       : QStringLiteral("TimeWage"));
     // Rates only where the mode shows them; the contract columns and opening rates in the actual modes.
-    MyDBGrid_Lines->setColumnHidden(8, vKind == 1);
-    MyDBGrid_Lines->setColumnHidden(9, vKind == 1);
-    MyDBGrid_Lines->setColumnHidden(10, !vActual);
-    MyDBGrid_Lines->setColumnHidden(11, !vActual);
+    // (the grid's own columns, which a reload lays out again; a hidden view section did not last)
+    MyDBGrid_Lines->Columns().Items(8)->SetVisible(vKind != 1);
+    MyDBGrid_Lines->Columns().Items(9)->SetVisible(vKind != 1);
+    MyDBGrid_Lines->Columns().Items(10)->SetVisible(vActual);
+    MyDBGrid_Lines->Columns().Items(11)->SetVisible(vActual);
     AclOpeningRates->setVisible(vActual);
     // The actual modes take the produced quantity and the material costs as typed.
-    pSetTypedFields(vActual ? QStringList{QStringLiteral("PreductionPro"), QStringLiteral("SalePrice"),
-                                          QStringLiteral("ScaleCost"), QStringLiteral("SalePrice1"),
-                                          QStringLiteral("TotalSum1")}
+    pSetTypedFields(vActual ? QStringList{QStringLiteral("PreductionPro"), QStringLiteral("WeightPor"),
+                                          QStringLiteral("SalePrice"), QStringLiteral("ScaleCost"),
+                                          QStringLiteral("SalePrice1"), QStringLiteral("TotalSum1")}
                             : QStringList{QStringLiteral("PreductionPro")});
     AclRefresh->setVisible(!vActual);
     AclCopyPeriod->setVisible(!vActual);
@@ -206,7 +237,11 @@ void TForm_Cos_ProductInStation::AclNewExecute()
         this,
         QStringLiteral(
             "(SELECT r.id AS RecNoTree, r.RNObject AS RecNo, r.Company, v.CodeObject, v.NameObject || ' - "
-            "روش ' || r.MethodsCode AS NameObject, r.MethodsCode, r.Timewage, r.TimeMachine, u.NameScruple "
+            "روش ' || r.MethodsCode AS NameObject, r.MethodsCode, r.Timewage + r.TimewageMin / 60 + "
+            "r.TimewageSec "
+            "/ 3600 AS Timewage, r.TimeMachine + r.TimeMachineMin / 60 + r.TimeMachineSec / 3600 AS "
+            "TimeMachine, "
+            "u.NameScruple "
             ", 1 AS KindOfProduct FROM Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v ON "
             "v.Company = r.Company AND v.RecNo = r.RNObject AND v.KindOfService = r.KindOfService LEFT JOIN "
             "Tbl_Clr_DefineObject o ON r.KindOfService = 1 AND o.Company = r.Company AND o.RecNo = "

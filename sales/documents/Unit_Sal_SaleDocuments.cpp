@@ -638,6 +638,11 @@ void TForm_Sal_SaleDocuments::pAddHeaderCell(QWidget *label, const QList<QWidget
     vHeader.pFlow();
 }
 
+void TForm_Sal_SaleDocuments::pReflowHeader()
+{
+    vHeader.pFlow();
+}
+
 void TForm_Sal_SaleDocuments::pSetCustomerCode(const QString &code)
 {
     MyEdit_CustomerCode->setText(code);

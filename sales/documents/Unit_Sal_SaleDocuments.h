@@ -224,6 +224,8 @@ protected:
     // own) builds on: a cell of its fields in the header, the party set from its own data as if typed, and
     // the list read again (the host may keep to its documents there, filtering the list).
     void pAddHeaderCell(QWidget *label, const QList<QWidget *> &editors);
+    // Lays the header's cells out again after a window of its own showed or hid one of their editors.
+    void pReflowHeader();
     void pSetCustomerCode(const QString &code);
     virtual void pListOpened() {}
     // The list statement over the list's values (fiscal year, dates, process, form, one document, filter,

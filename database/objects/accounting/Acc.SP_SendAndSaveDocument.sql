@@ -26,7 +26,8 @@
 --     hashtext('tbl_acc_ha_transaction')) while it runs): "اسناد در حال شماره گذاری می باشند";
 --   no numbering range of kind 400 with start > 0 and start < end: dbo.Fun_Acc_NumberingUnset();
 --   a date outside the fiscal year: "تاريخ وارد شده در محدوده سال مالي نمي باشد";
---   a branch that is not the company's (its voucher could be taken back by nobody): "کاربر به شعبه دسترسی ندارد";
+--   a branch that is not the company's (its voucher could be taken back by nobody), or, under a code whose
+--     row asks it (UserArmOnly), one the user may not post on: "کاربر به شعبه دسترسی ندارد";
 --   no source document, or one already in a voucher of this module, or debit and credit totals not equal:
 --     "اسناد انتخابی وضعیت صدور سند را ندارند" (payroll's unequal totals: "سناد انتخابی تراز نمی باشند");
 --   a line that breaks its Moein's tokens: "در ردیف(n)" and the message of dbo.Fun_Acc_CheckVoucherLine;
@@ -111,6 +112,13 @@ BEGIN
     IF p_rarm >= 1 AND NOT EXISTS (SELECT 1 FROM Tbl_Main_DefineArm a WHERE a.Company = p_company AND a.RecNo = p_rarm)
     THEN
         RAISE EXCEPTION 'کاربر به شعبه دسترسی ندارد' USING ERRCODE = 'check_violation';
+    END IF;
+    IF p_rarm >= 1 AND NOT Main.Fun_IsInstallationRole()
+       AND EXISTS (SELECT 1 FROM Acc.Tbl_PostingModules m WHERE m.CodeDocument = p_codedocument AND m.UserArmOnly)
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u
+                        WHERE u.Company = p_company AND u.RNArm = p_rarm AND u.AccessEdit = 1
+                          AND u.UserID = p_issuantid) THEN
+        RAISE EXCEPTION 'کاربر به شعبه دسترسی ندارد' USING ERRCODE = 'insufficient_privilege';
     END IF;
     v_arm := CASE WHEN p_rarm >= 1 THEN p_rarm
                   ELSE (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = p_company AND a.Active = 1

@@ -1,7 +1,8 @@
 -- Writes the user's working lines of a station's products or services (window 2) as the station's rows of
 -- the period: rows gone from the lines are deleted (never one that holds actual figures), new lines become
 -- rows, the others are changed. The standard mode checks the station's capacity and computes each row's
--- standard time, material cost and need from its product tree (dbo.Fun_Cos_ProductStandard); the actual
+-- standard time, material cost and need from its product tree (dbo.Fun_Cos_ProductStandard), and keeps a
+-- unit's labour and machine time as the tree root's whole time where the root has one; the actual
 -- mode keeps the lines' actual figures. Runs with the caller's rights (the table's: 7176 new, 7177
 -- change, 7178 delete). Returns 1.
 CREATE OR REPLACE FUNCTION dbo.Sp_SaveDefineObjectStation(p_company integer, p_user integer, p_station integer,
@@ -72,8 +73,11 @@ BEGIN
                    p_station, coalesce(p_group, 0), p_stat, v_line.RNProduct,
                    coalesce(nullif(v_line.MethodsCode, '')::integer, 0), v_row,
                    CASE WHEN v_line.PeopleCount = 2 THEN 2 ELSE 1 END, p_fetch_data,
-                   CASE WHEN p_actual THEN NULL ELSE v_line.PreductionPro END, coalesce(v_line.TimeWage, 0),
-                   coalesce(v_line.OverHeadTime, 0),
+                   CASE WHEN p_actual THEN NULL ELSE v_line.PreductionPro END,
+                   CASE WHEN p_actual OR v_std.time_wage = 0 AND v_std.time_machine = 0
+                        THEN coalesce(v_line.TimeWage, 0) ELSE v_std.time_wage END,
+                   CASE WHEN p_actual OR v_std.time_wage = 0 AND v_std.time_machine = 0
+                        THEN coalesce(v_line.OverHeadTime, 0) ELSE v_std.time_machine END,
                    CASE WHEN NOT p_actual THEN v_std.time_wage * coalesce(v_line.PreductionPro, 0) END,
                    CASE WHEN NOT p_actual THEN v_std.material_cost END,
                    CASE WHEN NOT p_actual THEN v_std.material_cost * coalesce(v_line.PreductionPro, 0) END,
@@ -93,8 +97,11 @@ BEGIN
                AND s.RNStation = p_station;
         ELSE
             UPDATE dbo.Tbl_Cos_DefineObjectStation s
-               SET PreductionPor = v_line.PreductionPro, TimeWage = coalesce(v_line.TimeWage, 0),
-                   OverHeadTime = coalesce(v_line.OverHeadTime, 0),
+               SET PreductionPor = v_line.PreductionPro,
+                   TimeWage = CASE WHEN v_std.time_wage = 0 AND v_std.time_machine = 0
+                                   THEN coalesce(v_line.TimeWage, 0) ELSE v_std.time_wage END,
+                   OverHeadTime = CASE WHEN v_std.time_wage = 0 AND v_std.time_machine = 0
+                                       THEN coalesce(v_line.OverHeadTime, 0) ELSE v_std.time_machine END,
                    TotalStandardTimeOfProduction = v_std.time_wage * coalesce(v_line.PreductionPro, 0),
                    StandardCostofProduction = v_std.material_cost,
                    TotalStandardCostofProduction = v_std.material_cost * coalesce(v_line.PreductionPro, 0),

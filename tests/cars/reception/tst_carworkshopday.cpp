@@ -68,6 +68,11 @@ private Q_SLOTS:
         QCOMPARE(window.MyEdit_AddmissionNo->text(), QStringLiteral("1"));
         window.MyEdit_AddmissionDate->setText(QStringLiteral("14030301"));
         window.MyEdit_DeliveryDate->setText(QStringLiteral("14030302"));
+        // The empty boxes keep the one message, and the cursor goes to the first of them.
+        ScriptedResponder::clear();
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("لطفا فیلدهای خالی را پر نمایید"));
+        QCOMPARE(QApplication::focusWidget(), window.MyEdit_ChasisNo);
         window.MyEdit_ChasisNo->setText(QStringLiteral("CH7"));
         window.MyEdit_ChasisNo2->setText(QStringLiteral("CH8"));
         for (auto [edit, text] : {std::pair{window.MyEdit_FirstName, "علی"},
@@ -80,6 +85,18 @@ private Q_SLOTS:
                                   {window.MyEdit_kiloMeterCar, "30000"},
                                   {window.MyEdit_FualQuantityPercent, "40"}})
             edit->setText(QString::fromUtf8(text));
+        ScriptedResponder::clear();
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QStringLiteral("لطفا فیلدهای خالی را پر نمایید"));
+        QCOMPARE(QApplication::focusWidget(), window.ToolButton_Customer);
+        // With no active customer the list says where customers are made instead of opening empty.
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IsActive = 0 WHERE Company = 1")));
+        ScriptedResponder::clear();
+        window.ToolButton_Customer->click();
+        QVERIFY(fRun(QStringLiteral("UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1 WHERE Company = 1")));
+        QCOMPARE(
+            fShownMessages().join(u'|'),
+            QStringLiteral("مشتری فعالی تعریف نشده است. مشتریان در سیستم فروش، «مشتريان» تعریف می شوند."));
         window.vRefCustomer = 100;
         window.vRefCar = 9;
         window.Grid_Accessories->item(1, 1)->setCheckState(Qt::Checked);
@@ -142,6 +159,15 @@ private Q_SLOTS:
         QVERIFY(!guarantee.MyEdit_CustomerName->text().isEmpty());
         QCOMPARE(guarantee.Label_SerialNo->text(), QStringLiteral("شماره ارجاء :"));
         QVERIFY(guarantee.Label_SerialNo->isVisible());
+        // The referral number has a cell of the header: beside its caption, over no other box.
+        QApplication::processEvents();
+        const auto place = [&guarantee](const QWidget *w) {
+            return QRect(w->mapTo(&guarantee, QPoint(0, 0)), w->size());
+        };
+        QVERIFY(!place(guarantee.MyEdit_SerialNo).intersects(place(guarantee.MyEdit_CustomerName)));
+        QVERIFY(!place(guarantee.MyEdit_SerialNo).intersects(place(guarantee.MyEdit_CustomerCode)));
+        QCOMPARE(place(guarantee.MyEdit_SerialNo).center().y() / 10,
+                 place(guarantee.Label_SerialNo).center().y() / 10);
         // A new row asks its kind first; a service row takes its contractor from «فهرست پیمانکاران».
         fShownMessages();
         QVERIFY(!guarantee.fAddRow());

@@ -1,6 +1,10 @@
 #include "../CostingTestSupport.h"
 #include "TwoSessions.h"
+#include "allocation/Unit_Cos_ProductSharing.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 
+#include <QTabWidget>
 #include <QTest>
 
 using namespace UserRoles;
@@ -194,6 +198,33 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_ProjectCostSharingDetails")),
                  QStringLiteral("0"));
+    }
+
+    // The activity allocation's page «لیست اطلاعات ثبت شده» lists the stations with an allocation of the
+    // window's kind in the period; a double click shows that station's allocation on the entry page.
+    void activityAllocationStationList()
+    {
+        pAs(Costing);
+        const QString key = fSeen(ProjectSql, {0, "{1}"});
+        QVERIFY2(key.toInt() > 0, qPrintable(key));
+        {
+            TForm_Cos_ProjectsCostSharing form;
+            form.show();
+            QCOMPARE(form.PageControl->tabText(2), QStringLiteral("لیست اطلاعات ثبت شده"));
+            form.PageControl->setCurrentIndex(2);
+            QCOMPARE(form.ADO_StationList.recordCount(), 1);
+            QCOMPARE(form.ADO_StationList.asString(QStringLiteral("کد ایستگاه")), QStringLiteral("09"));
+            Q_EMIT form.MyDBGrid_StationList->doubleClicked(form.MyDBGrid_StationList->model()->index(0, 0));
+            QCOMPARE(form.PageControl->currentIndex(), 0);
+            QCOMPARE(form.MyEdit_CodeStation->text(), QStringLiteral("09"));
+            // Another kind's list has none.
+            form.pManageForm(2, false);
+            form.pRefreshStationList();
+            QCOMPARE(form.ADO_StationList.recordCount(), 0);
+        }
+        QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Cos_DeleteProjectCostSharing(1, ?)"), {key}),
+                 QStringLiteral("1"));
+        pRestoreInstallation();
     }
 
     // A line taken out of the run is left out of the run's spread, and of its later saves, until all are

@@ -4,6 +4,8 @@
 #include "common/Unit_Cos_Function.h"
 #include "text/Unit_Numbers.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QTest>
 
@@ -215,6 +217,107 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_EstimateSalaryCosts")),
                  QStringLiteral("2"));
+    }
+
+    // The branch a station's salary costs stand on is one of their writer's, for every writer: the save
+    // and direct statements are refused a branch the company lacks or the user is not attached to.
+    void forecastBranch_data()
+    {
+        QTest::addColumn<int>("arm");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the user's") << 1 << QString();
+        QTest::newRow("not attached") << 2 << QStringLiteral("کاربر به شعبه دسترسی ندارد");
+        QTest::newRow("missing") << 99 << QStringLiteral("کاربر به شعبه دسترسی ندارد");
+    }
+    void forecastBranch()
+    {
+        QFETCH(int, arm);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Cos_TempOperation WHERE WindowTag = 78; DELETE FROM Tbl_Main_ArmUsers; "
+            "DELETE FROM Tbl_Main_DefineArm;"
+            "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, Active, NameArm) VALUES (1, 1, 1, 'مرکزی'), "
+            "(1, 2, 0, 'شعبه دو');"
+            "INSERT INTO Tbl_Main_ArmUsers (Company, RecNo, UserID, RNArm, AccessView, AccessEdit, "
+            "AccessDelete) VALUES (1, 1, 4, 1, 1, 1, 1);")));
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNMoein, "
+                "CodeObject, "
+                "RNObject, RNProduct, PeopleCount, ScaleCost, TotalSum, RNArm) VALUES (1, 4, 78, 0, 1, 10, "
+                "'x', 7, "
+                "8, 1, 500, 500, ?)"),
+            {arm}));
+        const QString before =
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_EstimateSalaryOrganization"));
+        pAs(Accountant);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(1, 4, 78, 1, 21, false, "
+                                        "false)")),
+            message);
+        QCOMPARE(
+            fUserMessage(QStringLiteral("INSERT INTO Tbl_Cos_EstimateSalaryOrganization (Company, RNStation, "
+                                        "RNPeriod, UnitCode, PostCode, RNArm1) VALUES (1, 20, 1, 9, 9, ?)"),
+                         {arm}),
+            message);
+        if (message.isEmpty()) {
+            // The window offers no branch and the user's own, not the other one.
+            TForm_Cos_EstimatCosSalary window;
+            QCOMPARE(window.ComboBox_Arm->count(), 2);
+            QCOMPARE(window.ComboBox_Arm->itemText(1), QStringLiteral("مرکزی"));
+            QCOMPARE(fSeen(QStringLiteral("SELECT string_agg(DISTINCT RNArm1::text, ',') FROM "
+                                          "Tbl_Cos_EstimateSalaryOrganization WHERE RNArm1 IS NOT NULL")),
+                     QStringLiteral("1"));
+            // A kept row is not moved onto another's branch either.
+            QCOMPARE(
+                fUserMessage(QStringLiteral("UPDATE Tbl_Cos_EstimateSalaryOrganization SET RNArm1 = 2 WHERE "
+                                            "RNArm1 = 1")),
+                QStringLiteral("کاربر به شعبه دسترسی ندارد"));
+        }
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Cos_EstimateSalaryOrganization WHERE RNArm1 IS NOT NULL OR UnitCode = 9")));
+        if (!message.isEmpty())
+            QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_EstimateSalaryOrganization")),
+                     before);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Cos_TempOperation WHERE WindowTag = 78; DELETE FROM "
+                                    "Tbl_Main_ArmUsers; DELETE FROM Tbl_Main_DefineArm")));
+    }
+
+    // «کپی» on a station and «چسباندن» on another bring the first's forecast as new lines of the second,
+    // kept there by the save; the first keeps its own.
+    void forecastCopiedToAnotherStation()
+    {
+        pAs(Accountant);
+        {
+            TForm_Cos_EstimatCosSalary window;
+            window.pManagerForm(false);
+            window.show();
+            window.pSetPeriod(1, QStringLiteral("فروردین"));
+            window.pSetStation(20, QStringLiteral("تولید"));
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 1);
+            window.AclCopy->trigger();
+            QCOMPARE(window.AclCopy->text(), QStringLiteral("چسباندن"));
+            window.pSetStation(21, QStringLiteral("بسته بندی"));
+            window.AclCopy->trigger();
+            QCOMPARE(window.AclCopy->text(), QStringLiteral("کپی"));
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 1);
+            QCOMPARE(window.ADO_TempOperation.value(QStringLiteral("RecNo")).toInt(), 0);
+            QVERIFY(window.fEditing());
+            window.AclOk->trigger();
+            QVERIFY(!window.fEditing());
+        }
+        QCOMPARE(
+            fSeen(QStringLiteral(
+                "SELECT string_agg(o.RNStation || ':' || o.PeopleCount::int || ':' || "
+                "trim_scale(c.PeopleAverageCost), ' ' ORDER BY o.RNStation) FROM "
+                "Tbl_Cos_EstimateSalaryOrganization o JOIN Tbl_Cos_EstimateSalaryCosts c ON c.RefId = o.Id "
+                "WHERE NOT o.Actual AND NOT o.Contractors")),
+            QStringLiteral("20:3:45000 21:3:45000"));
+        pRestoreInstallation();
+        QVERIFY(
+            fRun(QStringLiteral("DELETE FROM Tbl_Cos_EstimateSalaryOrganization WHERE RNStation = 21 AND NOT "
+                                "Actual")));
     }
 
     // The same month's ledger: the overheads booked on the station's overhead accounts (net of credits, by

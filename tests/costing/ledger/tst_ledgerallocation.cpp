@@ -658,15 +658,18 @@ wb.save(sys.argv[1])
         } else {
             QCOMPARE(issued, message);
         }
-        // The posting interface takes no voucher onto a branch the company lacks, whoever posts.
-        if (arm == 99)
-            QCOMPARE(fSeen(QStringLiteral(
-                         "SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/10', 3, "
-                         "115, 0, 0, 99, 'تسهیم', 1, '[{\"RecNo\": 77}]', jsonb_build_array("
-                         "jsonb_build_object('RNMoein', 21, 'RNCostcenter', 9, 'Debtor', 5, 'Creditor', 0, "
-                         "'Des', 'x'), jsonb_build_object('RNMoein', 20, 'RNCostcenter', 8, 'Debtor', 0, "
-                         "'Creditor', 5, 'Des', 'x')))")),
-                     message);
+        // Posted straight through the ledger's posting interface under the allocation's code, a voucher
+        // goes on no branch the company lacks nor one the user may not post on.
+        if (!message.isEmpty())
+            QCOMPARE(
+                fSeen(QStringLiteral(
+                          "SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', '1403/02/10', 3, "
+                          "115, 0, 0, ?, 'تسهیم', 1, '[{\"RecNo\": 77}]', jsonb_build_array("
+                          "jsonb_build_object('RNMoein', 21, 'RNCostcenter', 9, 'Debtor', 5, 'Creditor', 0, "
+                          "'Des', 'x'), jsonb_build_object('RNMoein', 20, 'RNCostcenter', 8, 'Debtor', 0, "
+                          "'Creditor', 5, 'Des', 'x')))"),
+                      {arm}),
+                message);
         pRestoreInstallation();
         QCOMPARE(fTableCounts(), before);
 

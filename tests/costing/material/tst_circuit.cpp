@@ -1,6 +1,11 @@
 #include "../CostingTestSupport.h"
+#include "FormMessages.h"
+#include "data/DataSet.h"
 #include "material/Unit_Cos_Circuit.h"
+#include "report/ReportEngine.h"
+#include "report/Unit_TablePrint.h"
 
+#include <QPushButton>
 #include <QStandardItemModel>
 
 using namespace UserRoles;
@@ -94,7 +99,7 @@ private Q_SLOTS:
             fRow(2, 1121, 70, "25", 1, 1005, "2600") + fRow(3, 1041, 70, "3", 1, 1005, "300") +
             fRow(4, 1121, 70, "4", 0, 0, "400") + fRow(5, 1001, 62, "10", 0, 0, "1000", "1403/01/01") +
             fRow(8, 1005, 62, "10", 0, 0, "0") + fRow(6, 1121, 62, "15", 1, 1005, "1500")));
-        pAddUser(Reader, QStringLiteral("خواننده"), Password, {7112, 1054, 1241, 1089, 1079});
+        pAddUser(Reader, QStringLiteral("خواننده"), Password, {7112, 1054, 1241, 1089, 1079, 31});
         pAddUser(Blind, QStringLiteral("نابینا"), Password, {7112});
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, "
                                     "ViewDocument, Show_Pricing) VALUES (1, 1, 500, ?, 1, 1)"),
@@ -150,6 +155,29 @@ private Q_SLOTS:
         form.pSetFilter({{60, 1}});
         QVERIFY(form.fApply());
         QCOMPARE(model->columnCount(), 3 + 6 + 7);
+        // The preview prints the table as shown under its page header, every column within the page's
+        // width, the titles' levels on lines of their own.
+        ReportEngine report;
+        DataSet rows;
+        QVERIFY(fTableReport(report, rows, *model, QStringLiteral("گزارش تحلیلی حساب")));
+        QCOMPARE(report.pageCount(), 1);
+        const QStringList texts = report.pageTexts(0);
+        QCOMPARE(texts.first(), QStringLiteral("گزارش تحلیلی حساب"));
+        QVERIFY(texts.contains(model->horizontalHeaderItem(3)->text().replace(u'|', u'\n')));
+        for (int c = 0; c < model->columnCount(); ++c)
+            QCOMPARE(texts.count(model->item(0, c)->text()) > 0, true);
+        const ReportPage &page = report.layout().pages.front();
+        for (const ReportObject &cell : page.bands.back().objects)
+            QVERIFY(cell.rect.left() >= 0 &&
+                    cell.rect.right() <=
+                        (page.paperWidth - page.leftMargin - page.rightMargin) * ReportPixelsPerMm + 0.01);
+        ScriptedResponder::clear();
+        form.findChild<QPushButton *>(QStringLiteral("Button_Preview"))->click();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(shown.last().kind, QStringLiteral("Preview"));
+        QCOMPARE(shown.last().detail, QStringLiteral("1"));
         pRestoreInstallation();
     }
 

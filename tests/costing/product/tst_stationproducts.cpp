@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -339,6 +340,60 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("UPDATE dbo.Tbl_Cos_DefineObjectStation SET ActualProduction = 9")));
         QVERIFY(form.fReload());
         QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("PreductionPro")).toDouble(), 9.0);
+    }
+
+    // Each of the six modes titles its window and columns as its own: products or services, forecast,
+    // standard rates or actual rates; the actual products mode shows the company's own share in the
+    // labour column, and the rate columns stand only where rates are kept.
+    void modesTitleTheirColumns_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("actual");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("labourField");
+        QTest::newRow("product quantities")
+            << 1 << 1 << false << "پیش بینی تعداد  تولیدی"
+            << "کد محصول|نام محصول|پيش بيني تعداد توليد|زمان نیروی انسانی|زمان ماشین "
+            << "TimeWage";
+        QTest::newRow("product standard rates")
+            << 1 << 2 << false << "نرخ استاندارد مواد در ایستگاه  تولیدی"
+            << "کد محصول|نام محصول|پيش بيني تعداد توليد|زمان نیروی انسانی|زمان ماشین |هزینه استاندارد یک "
+               "واحد مواد|پیش بینی هزینه بودجه شده مواد مستقیم"
+            << "TimeWage";
+        QTest::newRow("product actual rates")
+            << 1 << 0 << true << "نرخ واقعی مواد  در ایستگاه  تولیدی"
+            << "کد محصول|نام محصول|تعداد کل تولید|تولید سهم شرکت|زمان ماشین1|هزینه واقعی یک واحد محصول تولید "
+               "شرکت|کل هزینه واقعی مواد مستقیم تولید شرکت"
+            << "WeightPor";
+        QTest::newRow("service quantities")
+            << 2 << 1 << false << "پیش بینی تعداد خدماتی"
+            << "کد خدمت|نام خدمت|پيش بيني تعداد توليد|پیش بینی دفعات ارائه خدمت|زمان استاندارد خدمت"
+            << "TimeWage";
+        QTest::newRow("service actual rates")
+            << 2 << 0 << true << "نرخ واقعی مواد  در ایستگاه خدماتی"
+            << "کد خدمت|نام خدمت|تعداد کل تولید|تعداد واقعی خدمت|زمان استاندارد خدمت|هزینه واقعی یک واحد "
+               "محصول تولید شرکت|کل هزینه واقعی مواد مستقیم تولید شرکت"
+            << "TimeWage";
+    }
+    void modesTitleTheirColumns()
+    {
+        QFETCH(int, tag);
+        QFETCH(int, kind);
+        QFETCH(bool, actual);
+        QFETCH(QString, title);
+        QFETCH(QString, columns);
+        QFETCH(QString, labourField);
+        TForm_Cos_ProductInStation form;
+        form.pManagerForm(tag, kind, actual);
+        QCOMPARE(form.windowTitle().trimmed(), title);
+        QStringList shown;
+        const TDBGridColumns &grid = form.MyDBGrid_Lines->Columns();
+        for (int i : {1, 2, 5, 6, 7, 8, 9})
+            if (grid.Items(i)->Visible()) shown << grid.Items(i)->Title().Caption();
+        QCOMPARE(shown.join(u'|'), columns);
+        QCOMPARE(grid.Items(6)->FieldName(), labourField);
     }
 
     // The station's time: the capacity of the period and what the kept lines take of it by their trees'

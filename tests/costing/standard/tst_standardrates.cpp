@@ -564,8 +564,9 @@ private Q_SLOTS:
         QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768);
     }
 
-    // "محاسبه عوامل": the period's rates broken down by a materials type from the station products; wages
-    // are refused until the station costs are shared, and the right is the rates' own.
+    // "محاسبه عوامل": the period's rates broken down by a materials type from the station products and by
+    // wages and overheads from the kept station allocation; those are refused until the station costs are
+    // shared, and the right is the rates' own.
     void rateFactors()
     {
         pRestoreInstallation();
@@ -592,6 +593,42 @@ private Q_SLOTS:
         pAs(Clerk);
         QVERIFY(!fUserMessage(calc, {QStringLiteral("{1}")}).isEmpty());
         QVERIFY(!fUserMessage(QStringLiteral("DELETE FROM Tbl_Clr_StandardRate_Detail")).isEmpty());
+
+        // Once station 9's costs are shared, station 8's wage share (700,000 of the standard run's
+        // 1,000,000, of which 600,000 wages: 420,000; 560,000 of the actual run's 800,000, 500,000 wages:
+        // 350,000) goes over its lines by quantity times labour time: 10 x 2 and 5 x 4 share the standard
+        // 210,000 each; produced 8 x 2 and 5 x 4 take 155,556 and 194,444 of the actual. The overhead type
+        // has no machine time on either line and goes by quantity alone (standard 280,000: 186,667 and
+        // 93,333; actual 210,000 by 8 and 5: 129,231 and 80,769). A service line of the station takes its
+        // share and prices no item.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineTypeMoein (Company, RecNo, TypeName, Kind) VALUES (1, 4, 'سربار', 2);"
+            "UPDATE dbo.Tbl_Cos_DefineObjectStation SET TimeWage = 2, Row = 1 WHERE RecNo = 3;"
+            "INSERT INTO dbo.Tbl_Cos_DefineObjectStation (RecNo, Company, RNPeriod, RNStation, Stat, "
+            "RNProduct, "
+            "Row, PreductionPor, TimeWage, ActualProduction) VALUES (4, 1, 1, 8, 1, 20, 2, 5, 4, 5), "
+            "(5, 1, 1, 8, 2, 77, 3, 0, 0, 0);"
+            "INSERT INTO Tbl_Cos_HeadSharingStations (Id, Company, RNStation, RNPeriod) VALUES (1, 1, 9, 1);"
+            "INSERT INTO Tbl_Cos_DetailSharingStationsTypeMoeins (Company, RefId, RNMoein, RNMoeinType, "
+            "SumCost, "
+            "ActualSumCost) VALUES (1, 1, 600, 2, 600000, 500000), (1, 1, 601, 4, 400000, 300000);"
+            "INSERT INTO Tbl_Cos_DetailSharingStations (Company, RefId, RNStation, RNProject, StandardShare, "
+            "ActualShare) VALUES (1, 1, 8, NULL, 700000, 560000), (1, 1, 7, NULL, 300000, 240000)")));
+        pAs(Accountant);
+        QCOMPARE(TForm_Cos_SetRateCostInCellar::fCalcFactors(1, {1, 2, 4}), 6);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', RefRecNo, RNTypeMoein, trim_scale(StandardAmount), "
+                     "trim_scale(PriValue), trim_scale(PriStandardRate), trim_scale(ForValue), "
+                     "trim_scale(ForStandardRate), trim_scale(AcualAmount), trim_scale(PriActualRate)), ' ' "
+                     "ORDER BY RefRecNo, RNTypeMoein) FROM Tbl_Clr_StandardRate_Detail")),
+                 QStringLiteral("1/1/3800/10/380/0/0/3200/400 1/2/210000/10/21000/0/0/155556/19444.5 "
+                                "1/4/186667/10/18666.7/0/0/129231/16153.875 2/1/0/5/0/0.417/0/0/0 "
+                                "2/2/210000/5/42000/0.417/504000/194444/38888.8 "
+                                "2/4/93333/5/18666.6/0.417/223999.2/80769/16153.8"));
+        // Figured again from the same allocation, the breakdown is replaced, not added to.
+        QCOMPARE(TForm_Cos_SetRateCostInCellar::fCalcFactors(1, {2}), 2);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_StandardRate_Detail")),
+                 QStringLiteral("6"));
     }
 
     // Actual rates carried from cost accounting keep, for the period, the account that receives each

@@ -315,8 +315,9 @@ private Q_SLOTS:
     }
 
     // The tree entered above through its window reaches cost accounting: the desk, method 1, forecast at
-    // station 8 in the cost accounting window, saves with the tree root's standard time (1 h 30 min a unit),
-    // and the station's labour time shows what the line takes of its capacity.
+    // station 8 in the cost accounting window, saves with the tree root's standard time (1 h 30 min a unit,
+    // kept as 1.5 hours, not the whole hours alone), and the station's labour time shows what the line
+    // takes of its capacity.
     void treeReachesAStationLine()
     {
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, "
@@ -345,9 +346,9 @@ private Q_SLOTS:
             QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'\n')));
             QCOMPARE(fValue(QStringLiteral(
                          "SELECT trim_scale(PreductionPor) || '/' || "
-                         "trim_scale(TotalStandardTimeOfProduction) FROM Tbl_Cos_DefineObjectStation "
-                         "WHERE RNPeriod = 71 AND RNProduct = 1")),
-                     QStringLiteral("10/15"));
+                         "trim_scale(TotalStandardTimeOfProduction) || '/' || trim_scale(TimeWage) FROM "
+                         "Tbl_Cos_DefineObjectStation WHERE RNPeriod = 71 AND RNProduct = 1")),
+                     QStringLiteral("10/15/1.5"));
             QCOMPARE(form.Label_LabourUnabsorbed->text(), fFormatNumber(Money::fromText(u"99100").value()));
         }
         QVERIFY(
