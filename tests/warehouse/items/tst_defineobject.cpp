@@ -1025,7 +1025,7 @@ private Q_SLOTS:
         // The question, then the two messages.
         QCOMPARE(shown.size(), 3);
         QCOMPARE(shown.at(1), QStringLiteral("برای کالای موردنظر اطلاعات استاندارد تعریف شده است"));
-        QCOMPARE(shown.at(2), QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است."));
+        QCOMPARE(shown.at(2), QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است."));
         QCOMPARE(items(), QStringLiteral("1000001:پیچ"));
         QCOMPARE(form.ADO_List->recordCount(), 1);
     }
