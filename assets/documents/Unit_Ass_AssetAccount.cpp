@@ -549,7 +549,8 @@ bool TForm_Ass_AssetAccount::fErrorInsert()
     const int style = fAssGroupRule(ADO_Asset->value(QStringLiteral("RNGroup")).toInt()).style;
     if ((style == 2 && residual < *Money::fromText(u"1000")) ||
         (style == 1 && residual < *Money::fromText(u"1"))) {
-        pMsgEnter(QStringLiteral("ارزش اسقاط"));
+        // A 0 typed is a value, not an empty field: the refusal says the least the method takes.
+        pMsgError(fAssResidualFloorText());
         fSetFocus(MyEdit_MaxPricePaper);
         return true;
     }

@@ -556,7 +556,8 @@ private Q_SLOTS:
         QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("B5")).value(QStringLiteral("v")).toString(),
                  QStringLiteral("فرعی"));
         // Without the rights right there is no rights button.
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 1355")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 1355 OR StateIndex IN "
+                                    "(SELECT Twin FROM Main.Tbl_RightTwins WHERE RightNo = 1355)")));
         QVERIFY(dm->CADO_DefineAccessUser());
         TForm_Clr_DefineCellar without;
         QVERIFY(!without.AclPermission->isVisible());
