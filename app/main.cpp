@@ -17,6 +17,7 @@
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main_Program.h"
+#include "forms/Unit_Application.h"
 
 #include <QApplication>
 #include <QFont>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("تاروانل"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
+    pInstallListStyle();
 
     // The log-in given on the command line: user name and password. The password then leaves the process's
     // own copy of its arguments, which the process list shows (/proc/<pid>/cmdline); Qt reads the

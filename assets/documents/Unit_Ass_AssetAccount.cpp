@@ -26,6 +26,9 @@
 #include <QToolButton>
 
 namespace {
+// The window with all its parts, in two columns.
+constexpr QSize WholeSize(1180, 560);
+
 TMyEdit *fRate(QWidget *parent)
 {
     auto *edit = new TMyEdit(parent);
@@ -187,10 +190,20 @@ TForm_Ass_AssetAccount::TForm_Ass_AssetAccount(QWidget *parent) : TFormBase(pare
     AclEdit->setText(QStringLiteral("ويرايش"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addWidget(view);
-    layout->addWidget(amounts);
-    layout->addWidget(GroupBox_Tax);
-    layout->addWidget(GroupBox_Account);
+    // Two columns, the asset and its amounts beside the tax and the counter account, so that the whole
+    // window, «حساب مقابل» too, stays inside a 1366x768 screen.
+    auto *columns = new QHBoxLayout;
+    auto *first = new QVBoxLayout;
+    first->addWidget(view);
+    first->addWidget(amounts);
+    first->addStretch();
+    auto *second = new QVBoxLayout;
+    second->addWidget(GroupBox_Tax);
+    second->addWidget(GroupBox_Account);
+    second->addStretch();
+    columns->addLayout(first, 1);
+    columns->addLayout(second, 1);
+    layout->addLayout(columns);
     addEditControls({CheckBox_AssignAll, CheckBox_Share, MyEdit_Price, MyEdit_RialDiscount,
                      MyEdit_CentDiscount, MyEdit_PriceFix, MyEdit_PriceOther, MyEdit_DepStock,
                      MyEdit_MaxPricePaper, MyEdit_FactorNo, CheckBox_IsPrice, CheckBox_IsPriceFix,
@@ -205,7 +218,7 @@ TForm_Ass_AssetAccount::TForm_Ass_AssetAccount(QWidget *parent) : TFormBase(pare
     for (QCheckBox *box : {CheckBox_IsPrice, CheckBox_IsPriceFix, CheckBox_IsPriceOther})
         connect(box, &QCheckBox::toggled, this, [this] { pCalculate(); });
     setDataSet(ADO_Asset);
-    resize(760, 660);
+    resize(WholeSize);
 }
 
 TForm_Ass_AssetAccount::~TForm_Ass_AssetAccount()
@@ -241,7 +254,7 @@ void TForm_Ass_AssetAccount::pManagerForm(int kind)
     Label_Seller->setVisible(kind == 3543);
     Edit_NameSeller->setVisible(kind == 3543);
     // The account box alone needs no more than its four rows.
-    resize(fForDocument() ? QSize(640, 240) : QSize(760, 660));
+    resize(fForDocument() ? QSize(640, 240) : WholeSize);
     GroupBox_Account->setTitle(kind == 3521 || kind == 3522 ? QStringLiteral("حساب هزینه")
                                                             : QStringLiteral("حساب مقابل"));
 }
@@ -549,7 +562,8 @@ bool TForm_Ass_AssetAccount::fErrorInsert()
     const int style = fAssGroupRule(ADO_Asset->value(QStringLiteral("RNGroup")).toInt()).style;
     if ((style == 2 && residual < *Money::fromText(u"1000")) ||
         (style == 1 && residual < *Money::fromText(u"1"))) {
-        pMsgEnter(QStringLiteral("ارزش اسقاط"));
+        // A 0 typed is a value, not an empty field: the refusal says the least the method takes.
+        pMsgError(fAssResidualFloorText());
         fSetFocus(MyEdit_MaxPricePaper);
         return true;
     }

@@ -9,6 +9,11 @@
 
 #include <QSqlQuery>
 
+QString fAssResidualFloorText()
+{
+    return QStringLiteral("ارزش اسقاط در روش خط مستقیم دست کم 1 ریال و در روش نزولی دست کم 1000 ریال است.");
+}
+
 AssGroupRule fAssGroupRule(int group)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT r.StyleDep, r.Value FROM Tbl_Ass_SpeciesAsset s "

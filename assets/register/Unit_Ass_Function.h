@@ -19,6 +19,9 @@ struct AssGroupRule
     double value = 0; // years (straight line) or a percent with decimals (declining)
 };
 AssGroupRule fAssGroupRule(int group);
+// The least residual value a depreciation method takes, as the refusal of a smaller one says it (the
+// server's dbo.SP_Ass_SaveAccount says the same).
+QString fAssResidualFloorText();
 
 // "مستقیم " + rate + " سال", "نزولی " + rate + " %", "بدون روش"; empty for another style.
 QString pAssDepCaption(int style, double rate);

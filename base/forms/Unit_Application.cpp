@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QProxyStyle>
 #include <QPushButton>
 
 #include <cstdlib>
@@ -69,4 +70,22 @@ int fShowFormModal(const QString &formClass, QWidget *owner)
     const std::unique_ptr<QWidget> form(Registry::fCreateForm(formClass, owner).form);
     auto *dialog = qobject_cast<QDialog *>(form.get());
     return dialog ? fShowFormModal(*dialog) : -1;
+}
+
+namespace {
+class ListStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
+
+void pInstallListStyle()
+{
+    QApplication::setStyle(new ListStyle);
 }

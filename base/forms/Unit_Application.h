@@ -24,3 +24,8 @@ int fShowFormModal(QDialog &form);
 int fShowFormModal(const QString &formClass, QWidget *owner);
 // The «تایید» and «انصراف» buttons of a small modal dialog, accepting and rejecting it; the caller places them.
 QDialogButtonBox *fConfirmButtons(QDialog &dialog);
+
+// The application's style over the platform's: every drop-down list opens below its box, as a plain list
+// with its current row drawn as selected, never laid over the box with the current entry under the pointer
+// (where the same click took another row each time). Called once at start, before any window.
+void pInstallListStyle();

@@ -32,8 +32,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// A list picks rows: its current row is drawn whole, never as one cell that may be an empty one.
 constexpr TDBGridOptions ListOptions{dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines |
-                                     dgTabs | dgConfirmDelete | dgCancelOnExit};
+                                     dgTabs | dgConfirmDelete | dgCancelOnExit | dgRowSelect};
 // The width a standard column takes when the other one is hidden.
 constexpr int SingleColumnWidth = 465;
 

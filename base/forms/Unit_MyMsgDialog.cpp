@@ -325,7 +325,7 @@ void pMsgSqlError(const QString &detail)
                                 fRightPlace(match.captured(2).toInt()));
     }
     pDefaultCursor();
-    Form_MyMsgDialog()->MyDialog({}, QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است."),
+    Form_MyMsgDialog()->MyDialog({}, StandardSqlErrorText,
                                  detail, QString::number(Session.UserCode),
                                  QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                  TypeBtn::BtnOk | TypeBtn::BtnMore, true);

@@ -76,6 +76,8 @@ private:
 TForm_MyMsgDialog *Form_MyMsgDialog();
 
 class SqlError;
+// The standard SQL error's text. It names no database product: the system's server is PostgreSQL.
+inline const QString StandardSqlErrorText = QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است.");
 // The standard SQL-error dialog, with the server's message as its detail.
 void pMsgSqlError(const QString &detail);
 void pMsgSqlError(const SqlError &error);

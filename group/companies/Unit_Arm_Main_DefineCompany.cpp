@@ -328,6 +328,7 @@ void TForm_Arm_Main_DefineCompany::pSave()
         fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(?, ?, ?::jsonb)"),
                    {id, parent, QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
     vSavedId = q.next() ? q.value(0).toInt() : 0;
+    vNewMember = vNew && vSavedId != 0;
 }
 
 void TForm_Arm_Main_DefineCompany::pDelete()
@@ -347,6 +348,10 @@ void TForm_Arm_Main_DefineCompany::pReadList()
     ADO_Company.open();
     pFillTree();
     CheckBox_NewBranch->setVisible(false);
+    // Once saved: the new member's users are its own, and nobody enters it before its default user is made.
+    if (std::exchange(vNewMember, false))
+        pMsgInfo(QStringLiteral("شرکت تعریف شد. کاربران هر شرکت جدا هستند: پیش از ورود به آن، کاربر پیش فرض "
+                                "آن را در «تنظیمات شرکت» → «تعریف کاربر پیشفرض» تعریف کنید."));
 }
 
 QHash<int, QTreeWidgetItem *> fFillCompanyTree(QTreeWidget *tree, bool withOwn)

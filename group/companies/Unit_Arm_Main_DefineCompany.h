@@ -54,6 +54,7 @@ private:
     QList<QPair<QFormLayout *, QWidget *>> vLegalRows;
     int vParent = 0;
     int vSavedId = 0;
+    bool vNewMember = false; // a company was just made: its default user is still to be made
 };
 
 // Fills tree with the companies of the session's tree (dbo.Fun_Arm_CompanyList), each under its parent, the

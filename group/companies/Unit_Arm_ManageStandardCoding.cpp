@@ -115,7 +115,7 @@ TForm_Arm_ManageStandardCoding::~TForm_Arm_ManageStandardCoding() = default;
 
 void TForm_Arm_ManageStandardCoding::pFiscalPeriods()
 {
-    setWindowTitle(QStringLiteral("تعیین ئوره های مالی تلفیقی"));
+    setWindowTitle(QStringLiteral("تعیین دوره های مالی تلفیقی"));
     AclLink->setText(QStringLiteral("        اتصال        "));
     ComboBox_Level->setCurrentIndex(6);
     ComboBox_Level->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "session/Unit_DM_Access.h"
 
 #include "forms/MyMsgDlg.h"
+#include "forms/Unit_MyMsgDialog.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,7 +16,7 @@ bool TDM_Access::DataModuleCreate(const QString &path)
 {
     QString reason;
     if (fRead(path, &reason)) return true;
-    fMyMessageDlg(QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است.") + u'\n' + reason,
+    fMyMessageDlg(StandardSqlErrorText + u'\n' + reason,
                   MsgDlgType::Error, {MsgDlgBtn::OK});
     return false;
 }

@@ -93,6 +93,8 @@ TForm_Main_DefineAccessUser::TForm_Main_DefineAccessUser(QWidget *parent) : TFor
     ComboBox_System->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     ComboBox_System->setMaxVisibleItems(ComboBox_System->count());
     connect(ComboBox_System, &QComboBox::activated, this, &TForm_Main_DefineAccessUser::ComboBox_SystemClick);
+    // Escape in the dropped list closes the list only, never the window behind it.
+    ComboBox_System->view()->installEventFilter(this);
     Label_UserID = new QLabel(this);
     Label_UserID->hide();
     MyEdit_UserName = new TMyEdit(this);
@@ -285,6 +287,12 @@ bool TForm_Main_DefineAccessUser::eventFilter(QObject *watched, QEvent *event)
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
         QTreeWidgetItem *node = WWLDBTreeView1->itemAt(at);
         vDoubleOnTick = node && fTickRect(node).contains(at);
+    }
+    // (the event's kind first: the list's own events come on while the window is taken down)
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+        watched == ComboBox_System->view()) {
+        event->accept(); // the list takes its Escape as a key, and closes
+        return false;
     }
     if (watched == WWLDBTreeView1 && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);

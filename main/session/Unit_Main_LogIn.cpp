@@ -38,12 +38,17 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
 // The connection on which the server checks a typed password, open from the check to the reconnection.
 const QString LogInConnection = QStringLiteral("ADOConnection_LogIn");
 const QString RememberedFileName = QStringLiteral("TarMain.CDS");
+// Each company keeps its own users: a company of a group is entered first with the default user made for it.
+const QString MemberUsersHint = QStringLiteral(
+    "هر شرکت کاربران خود را دارد؛ کاربر پیش فرض یک شرکت عضو گروه در «مدیریت شرکت ها» → «تنظیمات شرکت» → "
+    "«تعریف کاربر پیشفرض» تعریف می شود.");
 const QStringList RememberedFields{QStringLiteral("UserName"), QStringLiteral("Company"),
                                    QStringLiteral("System"), QStringLiteral("Password"),
                                    QStringLiteral("WinUser")};
@@ -175,6 +180,13 @@ TForm_Main_LogIn::TForm_Main_LogIn(TForm_Main *mainWindow) : QDialog(mainWindow)
     auto *listCompanyLayout = new QHBoxLayout(Panel_ListCompany);
     listCompanyLayout->addWidget(new QLabel(QStringLiteral("نام شرکت :"), Panel_ListCompany));
     listCompanyLayout->addWidget(Label_Company, 1);
+    // The company list also opens with Ctrl+F11; the button says so.
+    ToolButton_ChangeCompany = new QToolButton(Panel_ListCompany);
+    ToolButton_ChangeCompany->setObjectName(QStringLiteral("ToolButton_ChangeCompany"));
+    ToolButton_ChangeCompany->setText(QStringLiteral("انتخاب شرکت (Ctrl+F11)"));
+    ToolButton_ChangeCompany->setToolTip(QStringLiteral("فهرست شرکت ها را نشان می دهد یا می بندد (Ctrl+F11)"));
+    ToolButton_ChangeCompany->setFocusPolicy(Qt::NoFocus);
+    listCompanyLayout->addWidget(ToolButton_ChangeCompany);
 
     Panel_Company = new QWidget(this);
     Panel_Company->setObjectName(QStringLiteral("Panel_Company"));
@@ -211,6 +223,7 @@ TForm_Main_LogIn::TForm_Main_LogIn(TForm_Main *mainWindow) : QDialog(mainWindow)
     connect(AclChangeMode, &QAction::triggered, this, &TForm_Main_LogIn::AclChangeModeExecute);
     connect(AclAllowChangeCompany, &QAction::triggered, this,
             &TForm_Main_LogIn::AclAllowChangeCompanyExecute);
+    connect(ToolButton_ChangeCompany, &QToolButton::clicked, AclAllowChangeCompany, &QAction::trigger);
 
     BitBtn_Ok = new QPushButton(AclOk->text(), this);
     BitBtn_Ok->setObjectName(QStringLiteral("BitBtn_Ok"));
@@ -592,7 +605,11 @@ void TForm_Main_LogIn::pLogIn()
     const PasswordCheck check =
         user ? fServerChecksPassword(*user, fLogInPassword(password), legacy) : PasswordCheck::Refused;
     if (check == PasswordCheck::Refused) {
-        pRefused(fMessageText(47), userName);
+        // Said of every refusal in such a company alike, so it tells nothing of whether the name exists.
+        const DataSet &companies = DM_Main().ADO_DefineCompany;
+        const int parent = companies.value(QStringLiteral("Parent")).toInt();
+        const bool member = parent != 0 && parent != company;
+        pRefused(member ? fMessageText(47) + u'\n' + MemberUsersHint : fMessageText(47), userName);
         return;
     }
     if (check == PasswordCheck::Inactive || !user->Active) {

@@ -20,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QStatusBar;
+class QToolButton;
 class TForm_Main;
 class TMyEdit;
 
@@ -50,6 +51,7 @@ public:
     QWidget *Panel_Company;        // hidden until Ctrl+F11
     QComboBox *DBLookupCombo_Company;
     QStatusBar *StatusBar1;
+    QToolButton *ToolButton_ChangeCompany;
     QCheckBox *CheckBox_Remember; // never shown; no password is ever remembered
     QPushButton *BitBtn_Ok;
     QPushButton *BitBtn_Exit;

@@ -159,6 +159,11 @@ void TForm_Fee_EnterTax::pSetEditing(bool editing)
                                       : QAbstractItemView::NoEditTriggers);
     AclAddRow->setEnabled(editing);
     AclDeleteRow->setEnabled(editing);
+    // Greyed, the buttons say what opens them.
+    const QString first = QStringLiteral(" (ابتدا «ويرايش» يا «جديد» جدول را بزنيد)");
+    AclAddRow->setToolTip(QStringLiteral("ايجاد يک خط جديد") + (editing ? QString() : first));
+    AclDeleteRow->setToolTip(QStringLiteral("حذف خط جاري") + (editing ? QString() : first));
+    Grid_Tax->setStatusTip(editing ? QString() : QStringLiteral("برای تغيير خطوط جدول، ابتدا «ويرايش» را بزنيد."));
 }
 
 TForm_Fee_DefineHeaderTax::TForm_Fee_DefineHeaderTax(QWidget *parent) : TFormBase(parent)

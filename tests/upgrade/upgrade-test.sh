@@ -20,8 +20,9 @@ work=$(mktemp -d)
 failures=0
 # Rows an upgrade rewrites by design: the installer's record of the object files it installed, the rights
 # catalogue, and the settings later patches set (the purchase invoice's warehouse document, the assets'
-# plaque styles that were unset).
-KEPT_APART='^main\.tbl_schemaobject|\|^main\.tbl_tablerights|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|'
+# plaque styles that were unset), and the per-company key counters of tables keyed without their company,
+# folded into one counter for every company.
+KEPT_APART='^main\.tbl_schemaobject|\|^main\.tbl_tablerights|\|^main\.tbl_generatepk|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|'
 
 psql_() { psql -X -q -v ON_ERROR_STOP=1 "$@"; }
 as_install() { PGOPTIONS="-c search_path=dbo,public" psql_ -U "$INSTALL" -At -d "$@"; }

@@ -84,7 +84,8 @@ BEGIN
       JOIN Tbl_Ass_DefineDepreciation r ON r.Company = s.Company AND r.RecNo = s.RNDep
      WHERE m.Company = v_company AND m.RefRecNo = v_asset AND m.Ranking = 1;
     IF v_style = 2 AND v_residual < 1000 OR v_style = 1 AND v_residual < 1 THEN
-        RAISE EXCEPTION '%', 'ارزش اسقاط را وارد کنید.' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', 'ارزش اسقاط در روش خط مستقیم دست کم 1 ریال و در روش نزولی دست کم 1000 ریال است.'
+            USING ERRCODE = 'check_violation';
     END IF;
     IF v_residual >= (CASE WHEN v_scope = 2 THEN trunc(v_total / v_count) ELSE v_total END) THEN
         RAISE EXCEPTION '%', 'ارزش اسقاط باید کمتر از قیمت تمام شده باشد' USING ERRCODE = 'check_violation';

@@ -1,6 +1,7 @@
 -- The largest key present in a table or view (its RecNo, or for a table keyed otherwise, such as voucher
 -- lines by DRecNo, the one primary-key column besides Company), over the company's rows when it has a Company column
--- (kept as a number or as text), and only among low..high when a range is given; 0 when there is none.
+-- (kept as a number or as text) unless p_company is 0 (a table-wide key's counter: every company's rows),
+-- and only among low..high when a range is given; 0 when there is none.
 -- Dynamic SQL: the counter calls it only to repair itself, never per key.
 DROP FUNCTION IF EXISTS Main.Fun_MaxPK(integer, text, text);
 CREATE OR REPLACE FUNCTION Main.Fun_MaxPK(p_company integer, p_schema text, p_table text, p_low bigint DEFAULT 0,
@@ -37,7 +38,7 @@ BEGIN
     v_key := CASE WHEN v_key_type IN ('smallint'::regtype, 'integer'::regtype, 'bigint'::regtype)
                   THEN format('%I', v_key_name) ELSE format('%I::bigint', v_key_name) END;
     v_sql := format('SELECT max(%s) FROM %s WHERE true', v_key, v_relation);
-    IF v_company_type IS NOT NULL THEN
+    IF v_company_type IS NOT NULL AND p_company <> 0 THEN
         v_sql := v_sql || format(' AND %I = $1::%s', 'company', v_company_type);
     END IF;
     IF p_low > 0 AND p_high > 0 THEN

@@ -1,12 +1,15 @@
 -- The counter step behind Main.SP_GeneratePK, without its checks of the caller: for the server functions
 -- that write, as their owner, tables a user's role may not write (a treasury document, a voucher), after
--- checking the user's right themselves. Not executable by users' roles.
+-- checking the user's right themselves. A table-wide key comes from the one counter of every company
+-- (Main.Fun_KeyCounterCompany); under a server range that counter is taken only inside the caller's range,
+-- and brought into it by the repair when another company's range holds it. Not executable by users' roles.
 CREATE OR REPLACE FUNCTION Main.Fun_TakeKeys(p_company integer, p_schema text, p_table text,
                                              p_count integer DEFAULT 1)
 RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_schema text := lower(btrim(p_schema, '[] '));
     v_table text := lower(btrim(p_table, '[] '));
+    v_counter integer := Main.Fun_KeyCounterCompany(p_company, p_schema, p_table);
     v_low bigint;
     v_high bigint;
     v_last bigint;
@@ -17,8 +20,8 @@ BEGIN
     SELECT r.low, r.high INTO v_low, v_high FROM Main.Fun_ServerKeyRange(p_company, v_schema) r;
     LOOP
         UPDATE Main.Tbl_GeneratePK g SET MaxPK = greatest(g.MaxPK::bigint, coalesce(v_low, 1) - 1) + p_count
-         WHERE g.Company = p_company AND g.SchemaName = v_schema AND g.TableName = v_table
-           AND (v_high IS NULL OR g.MaxPK <= v_high)
+         WHERE g.Company = v_counter AND g.SchemaName = v_schema AND g.TableName = v_table
+           AND (v_high IS NULL OR g.MaxPK <= v_high AND (v_counter <> 0 OR g.MaxPK >= v_low - 1))
         RETURNING g.MaxPK INTO v_last;
         EXIT WHEN FOUND;
         PERFORM dbo.ManageDuplicatePK(p_company, v_schema, v_table);

@@ -107,8 +107,9 @@ BEGIN
     -- The branch's counter of the table, made as the key repair makes it when the company has none yet (the
     -- repair itself asks the user's right to read the table, which receiving does not need).
     INSERT INTO Main.Tbl_GeneratePK (Company, SchemaName, TableName, MaxPK)
-    SELECT v_company, 'sal', v_table, Main.Fun_MaxPK(v_company, 'sal', v_table, coalesce(r.low, 0), coalesce(r.high, 0))
-      FROM Main.Fun_ServerKeyRange(v_company, 'sal') r
+    SELECT k.company, 'sal', v_table, Main.Fun_MaxPK(k.company, 'sal', v_table, coalesce(r.low, 0), coalesce(r.high, 0))
+      FROM (SELECT Main.Fun_KeyCounterCompany(v_company, 'sal', v_table) AS company) k
+      CROSS JOIN Main.Fun_ServerKeyRange(v_company, 'sal') r
     ON CONFLICT (Company, SchemaName, TableName) DO NOTHING;
 
     IF jsonb_typeof(p_rows) IS DISTINCT FROM 'array' THEN

@@ -7,6 +7,7 @@
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "controls/NavBar.h"
+#include "register/Unit_Ass_Function.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
@@ -251,6 +252,13 @@ private Q_SLOTS:
         QVERIFY(life.next());
         QCOMPARE(life.value(0).toString().left(4).toInt(), Session.FiscalYearStart.left(4).toInt() + 3);
         QCOMPARE(life.value(1).toInt(), fDayCount(Session.FiscalYearStart, life.value(0).toString()));
+        // A residual value of 0 is a value below the method's least one: the refusal says that least,
+        // not that the field is empty.
+        const QString zero = fRefusal([&] {
+            fAssSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("1000001"),
+                                     QStringLiteral("0")));
+        });
+        QVERIFY2(zero.contains(fAssResidualFloorText()), qPrintable(zero));
         // A residual value not below the asset's share is refused, whoever saves.
         QVERIFY(!fRefusal([&] {
                      fAssSaveAccount(fAmounts(line.firstAsset, int(AssScope::Share), QStringLiteral("4000"),

@@ -179,6 +179,12 @@ private Q_SLOTS:
         for (QWidget *w : std::initializer_list<QWidget *>{&edicts, &rules, &kinds, &places, &acquisitions,
                                                            &accounts, places.Form_Responsible})
             QVERIFY2(fFits(*w), qPrintable(w->objectName()));
+        // Shown, the accounts window takes its own height; every part of it, «حساب مقابل» too, is inside
+        // the screen.
+        accounts.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&accounts));
+        QVERIFY2(fFits(accounts) && accounts.minimumSizeHint().height() <= 768 - 32,
+                 qPrintable(QStringLiteral("%1 %2").arg(accounts.height()).arg(accounts.minimumSizeHint().height())));
     }
 
     // A rule group and its rule, a kind's group with that rule, as typed and picked in the windows.

@@ -18,7 +18,7 @@ const QString ClosingMessage =
     QStringLiteral("امکان صدور یا حذف سند به علت وجود سند اختتاميه در سال مالي جاري وجود ندارد.");
 const QString NotPostableMessage =
     QStringLiteral("اسناد انتخابی قابلیت انتقال به حسابداری را ندارند مجدد صدور سند کنید");
-const QString SqlErrorText = QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است.");
+const QString SqlErrorText = QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است.");
 
 bool run(const QString &sql, const QVariantList &values = {})
 {

@@ -15,7 +15,7 @@
 #include <QTest>
 
 namespace {
-const QString SqlErrorText = QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است.");
+const QString SqlErrorText = QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است.");
 
 // The log rows as the server stored them, oldest first, as field -> value.
 QList<QVariantMap> logRows()

@@ -388,7 +388,7 @@ private Q_SLOTS:
         QVERIFY(fExecSQL(QStringLiteral("ALTER TABLE dbo.Tbl_Test_Gone RENAME TO Tbl_Test_User")));
         QCOMPARE(ScriptedResponder::shown().size(), 1);
         QCOMPARE(ScriptedResponder::shown().first().text,
-                 QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است."));
+                 QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است."));
         QCOMPARE(dialog.fSQLTerm().values, (QVariantList{"5", "7", "8", "9"}));
         QCOMPARE(fDocuments(dialog.fSQLTerm()), (QStringList{"1", "2", "3"}));
 
@@ -508,7 +508,7 @@ private Q_SLOTS:
         dialog.AclOk->trigger();
         QCOMPARE(ScriptedResponder::shown().size(), 1);
         QCOMPARE(ScriptedResponder::shown().first().text,
-                 QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است."));
+                 QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است."));
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.fSQLTerm().isEmpty());
     }

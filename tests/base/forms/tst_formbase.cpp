@@ -270,15 +270,15 @@ private Q_SLOTS:
                                             << "متر"
                                             << "کد تکراري مي باشد";
         QTest::newRow("new, refused by the server")
-            << true << "04" << tooLong << "خطا در اجرای دستورات SQL Server به وجود امده است.";
+            << true << "04" << tooLong << "خطا در اجرای دستورات پایگاه داده به وجود آمده است.";
         QTest::newRow("change, refused by the server")
-            << false << "01" << tooLong << "خطا در اجرای دستورات SQL Server به وجود امده است.";
+            << false << "01" << tooLong << "خطا در اجرای دستورات پایگاه داده به وجود آمده است.";
         QTest::newRow("new, refused at commit") << true << "04"
                                                 << "عدد"
-                                                << "خطا در اجرای دستورات SQL Server به وجود امده است.";
+                                                << "خطا در اجرای دستورات پایگاه داده به وجود آمده است.";
         QTest::newRow("change, refused at commit") << false << "01"
                                                    << "عدد"
-                                                   << "خطا در اجرای دستورات SQL Server به وجود امده است.";
+                                                   << "خطا در اجرای دستورات پایگاه داده به وجود آمده است.";
     }
     void refusedSave()
     {

@@ -316,6 +316,11 @@ private Q_SLOTS:
         auto list = shownList(false);
         QVERIFY(list);
         list->ADO_MultiList->setRecNo(2);
+        // The current row is drawn selected in every column, not as one cell of it.
+        const int columns = list->MyDBGrid_ListMulti->model()->columnCount();
+        for (int column = 0; column < columns; ++column)
+            QVERIFY(list->MyDBGrid_ListMulti->selectionModel()->isSelected(
+                list->MyDBGrid_ListMulti->model()->index(1, column)));
         QTest::keyClick(list->MyDBGrid_ListMulti, Qt::Key_Return);
         QVERIFY(!list->isVisible());
         QVERIFY(!list->Label_FieldName->isEnabled());

@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(TAlarm)
 Q_DECLARE_METATYPE(TBtn)
 
 namespace {
-const QString SqlErrorText = QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است.");
+const QString SqlErrorText = QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است.");
 const QString ServerLostText = QStringLiteral("خطایی در ارتباط با سرور بوجود آمده است");
 
 struct LogRow

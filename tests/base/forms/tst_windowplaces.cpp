@@ -1,7 +1,11 @@
 #include "data/Unit_Platform.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_WindowPlaces.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -41,6 +45,51 @@ class tst_WindowPlaces : public QObject
     std::unique_ptr<QMainWindow> mainWindow;
 
 private Q_SLOTS:
+    // Under each shipped style a drop-down list opens below its box as a plain list, whatever its current
+    // entry, so one click on the screen takes the same row each time.
+    void listsDropBelow_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const char *style : {"", "Light", "Sky", "Windows10Dark"})
+            QTest::newRow(*style ? style : "none") << QString::fromLatin1(style);
+    }
+    void listsDropBelow()
+    {
+        QFETCH(QString, style);
+        pInstallListStyle();
+        QString sheet;
+        if (!style.isEmpty()) {
+            QFile file(qEnvironmentVariable("TARVANEL_SOURCE_DIR") + QStringLiteral("/styles/") + style +
+                       QStringLiteral(".qss"));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            sheet = QString::fromUtf8(file.readAll());
+        }
+        qApp->setStyleSheet(sheet);
+        QWidget window;
+        window.setGeometry(200, 150, 400, 300);
+        auto *combo = new QComboBox(&window);
+        combo->setGeometry(20, 20, 200, 28);
+        for (int i = 1; i <= 12; ++i)
+            combo->addItem(QStringLiteral("ردیف %1").arg(i));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QList<int> tops;
+        for (int current : {0, 6, 11}) {
+            combo->setCurrentIndex(current);
+            combo->showPopup();
+            QWidget *popup = combo->view()->window();
+            QTRY_VERIFY(popup->isVisible());
+            tops << popup->geometry().top();
+            QVERIFY2(popup->geometry().top() >= combo->mapToGlobal(QPoint(0, combo->height())).y() - 2,
+                     qPrintable(QString::number(popup->geometry().top())));
+            QCOMPARE(QString::fromLatin1(combo->view()->itemDelegate()->metaObject()->className()),
+                     QStringLiteral("QComboBoxDelegate"));
+            combo->hidePopup();
+        }
+        QCOMPARE(tops.at(0), tops.at(2));
+        qApp->setStyleSheet(QString());
+    }
+
     void init()
     {
         UserDefaultsSettings().remove(QStringLiteral("WindowPlaces"));

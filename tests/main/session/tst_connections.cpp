@@ -164,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(!access.DataModuleCreate(path));
         QCOMPARE(ScriptedResponder::shown().size(), 1);
         QVERIFY(dialogTexts().first().startsWith(
-            QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است.")));
+            QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است.")));
     }
 
     void opensEveryConnection()

@@ -8,7 +8,7 @@
 #include <QTest>
 
 namespace {
-const QString SqlErrorText = QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است.");
+const QString SqlErrorText = QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است.");
 
 bool run(const QString &sql, const QVariantList &values = {})
 {

@@ -245,6 +245,55 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
     }
 
+    // A second and a third company define their first years after the first company's, each at the first
+    // try: the years' key is shared by every company's rows, so each company's key must be new to all.
+    void firstYearsOfThreeCompanies_data()
+    {
+        QTest::addColumn<int>("companies");
+        QTest::newRow("two companies") << 2;
+        QTest::newRow("three companies") << 3;
+    }
+    void firstYearsOfThreeCompanies()
+    {
+        QFETCH(int, companies);
+        const auto back = qScopeGuard([this] {
+            Session.CompanyCode = 1;
+            run(QStringLiteral("DELETE FROM Main.Tbl_SystemManager WHERE Company > 1"));
+            run(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company > 1"));
+            dm->CADO_DefineAccessUser();
+        });
+        // as on a new installation, where the first company's first year takes key 1
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_GeneratePK WHERE TableName = 'tbl_main_definefiscalyear'")));
+        for (int company = 1; company <= companies; ++company) {
+            Session.CompanyCode = company;
+            setCurrent(0, {});
+            if (company > 1)
+                QVERIFY(run(QStringLiteral("INSERT INTO Main.Tbl_SystemManager (Company, Lang) VALUES (?, 1)"),
+                            {company}));
+            for (int right : {475, 476})
+                QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (?, 5, ?) "
+                                           "ON CONFLICT DO NOTHING"),
+                            {company, right}));
+            QVERIFY(dm->CADO_DefineAccessUser());
+            define(answerDialog(QStringLiteral("1400/01/01"), QStringLiteral("1400/12/29")));
+            const QString told = ScriptedResponder::shownTexts().join(u'\n');
+            QVERIFY2(!told.contains(QStringLiteral("خطا")), qPrintable(told));
+            QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineFiscalYear WHERE Company = ?"),
+                               {company}),
+                     QStringLiteral("1"));
+            QCOMPARE(QString::number(Session.FiscalYearNo),
+                     fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Main_DefineFiscalYear WHERE Company = ?"),
+                               {company}));
+            // and the next year of the company after it, from the same series
+            define();
+            QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineFiscalYear WHERE Company = ?"),
+                               {company}),
+                     QStringLiteral("2"));
+        }
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT count(DISTINCT RecNo) FROM Tbl_Main_DefineFiscalYear")),
+                 QString::number(2 * companies));
+    }
+
     // The first year's dates are asked in a window placed as the other windows are: in the middle of the
     // main window, not at the screen's corner.
     void firstYearDialogPlaced()

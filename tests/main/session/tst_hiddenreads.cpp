@@ -371,10 +371,12 @@ private Q_SLOTS:
                 BankAccessFixture::advice(company, 0, account, 1000 * account, QStringLiteral("1403/02/01")));
             QVERIFY(BankAccessFixture::documents(company, account));
         }
-        // Every right of the catalogue but those that open every process (3173 with 3078) and account (7151).
+        // Every right of the catalogue but those that open every process (3173 with 3078) and account (7151),
+        // and the twins that would give them.
         const QString rights = QStringLiteral(
             "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT %1, %2, RecNo"
-            " FROM Main.Tbl_SystemActionForms WHERE RecNo NOT IN (3173, 7151%3)");
+            " FROM Main.Tbl_SystemActionForms WHERE RecNo NOT IN (3173, 7151%3) AND RecNo NOT IN"
+            " (SELECT Twin FROM Main.Tbl_RightTwins WHERE DocumentKind IS NULL AND RightNo IN (3173, 7151%3))");
         for (const auto &[user, company] : {std::pair{Blind, 1}, {Seer, 1}, {NoAmounts, 1}, {Mirror, 2}}) {
             pAddUser(user, QStringLiteral("کاربر %1").arg(user), Password, {}, company);
             QVERIFY(fRun(rights.arg(company).arg(user).arg(user == NoAmounts ? QStringLiteral(", 3341, 3342")

@@ -35,6 +35,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolButton>
 #include <QThread>
 #include <libpq-fe.h>
 #include <sodium.h>
@@ -1074,6 +1075,42 @@ private Q_SLOTS:
         QCOMPARE(
             value(QStringLiteral("SELECT count(*) FROM Main.Tbl_ErrorLog e WHERE e::text LIKE '%Secret-9%'")),
             QStringLiteral("0"));
+    }
+
+    // The company list is one click away on the form («انتخاب شرکت (Ctrl+F11)»). In a member company of a
+    // group a refused log-in says where the member's default user is made, for an unknown name and a wrong
+    // password alike, so it tells nothing of who exists; the first company's refusal stays as it was.
+    void memberCompanyRefusal()
+    {
+        addCompany(1, QStringLiteral("الف"), {QStringLiteral("ShowAccounting")});
+        addCompany(2, QStringLiteral("ب"), {QStringLiteral("ShowAccounting")});
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Main_DefineCompany SET Parent = 1 WHERE CompanyID = 2")));
+        addUser(1, QStringLiteral("علی"), Password, {}, 1, 2);
+        shownForm();
+        auto *button = form->findChild<QToolButton *>(QStringLiteral("ToolButton_ChangeCompany"));
+        QVERIFY(button && button->isVisible());
+        QVERIFY(button->text().contains(QStringLiteral("Ctrl+F11")));
+        QVERIFY(!form->DBLookupCombo_Company->isVisible());
+        button->click();
+        QVERIFY(form->DBLookupCombo_Company->isVisible());
+        form->DBLookupCombo_Company->setCurrentIndex(1);
+        form->DBLookupCombo_Company->activated(1);
+        const QString hint = QStringLiteral("MessageDlg: ") + WrongLogIn +
+                             QStringLiteral("\nهر شرکت کاربران خود را دارد؛ کاربر پیش فرض یک شرکت عضو گروه در "
+                                            "«مدیریت شرکت ها» → «تنظیمات شرکت» → «تعریف کاربر پیشفرض» تعریف می شود.");
+        for (const QString &name : {QStringLiteral("علی"), QStringLiteral("ادمين تاروانل")}) {
+            form->MyEdit_UserName->setText(name);
+            form->MyEdit_PassWord->setText(QStringLiteral("Wrong 1234!"));
+            selectModule(1);
+            ScriptedResponder::clear();
+            form->AclOkExecute();
+            QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{hint});
+        }
+        form->DBLookupCombo_Company->setCurrentIndex(0);
+        form->DBLookupCombo_Company->activated(0);
+        ScriptedResponder::clear();
+        form->AclOkExecute();
+        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
     }
 
     // The last log-in of this computer account is offered again; no password is remembered.

@@ -517,6 +517,35 @@ private Q_SLOTS:
         QVERIFY(form->fGranted(95010));
     }
 
+    // Escape in the dropped module list closes the list and keeps the window; leaving the window with
+    // marks not saved asks first.
+    void escapeKeepsTheWindow()
+    {
+        pAddUser(5, QStringLiteral("مینا"), Password, {95002});
+        auto form = editorFor(5, QStringLiteral("مینا"));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->ComboBox_System->showPopup();
+        QWidget *list = form->ComboBox_System->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QVERIFY(form->isVisible());
+        QVERIFY(ScriptedResponder::shownTexts().isEmpty());
+
+        // a mark not saved: Escape asks whether to save, and «انصراف» keeps the window and the mark
+        form->AclEdit->trigger();
+        form->WWLDBTreeView1->expandAll();
+        clickTick(form.get(), 95010);
+        ScriptedResponder::queueAnswer(QStringLiteral("Cancel"));
+        QTest::keyClick(form->WWLDBTreeView1, Qt::Key_Escape);
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("آيا اطلاعات ذخيره شود؟")});
+        QVERIFY(form->isVisible());
+        QVERIFY(form->fGranted(95010));
+        form->AclOk->trigger();
+        QCOMPARE(rightsOf(5), QStringLiteral("95002,95010"));
+    }
+
     // A user never takes away their own rights 1 and 11; another user's go.
     void ownRightsKept()
     {

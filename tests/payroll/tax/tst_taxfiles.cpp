@@ -506,6 +506,14 @@ private Q_SLOTS:
                      "SELECT string_agg(RowNo || ':' || trunc(PriceTax) || ':' || MonthStateTax, ',')"
                      " FROM dbo.Fun_Fee_TaxBrackets(1, 2)")),
                  QStringLiteral("1:300:30,2:100:0"));
+        // Saved, the table's rows buttons are greyed and say that «ويرايش» opens them.
+        tables.AclEnterTableTax->trigger();
+        QVERIFY(!tables.Form_EnterTax->AclAddRow->isEnabled());
+        QVERIFY(tables.Form_EnterTax->AclAddRow->toolTip().contains(QStringLiteral("«ويرايش»")));
+        tables.AclEdit->trigger();
+        tables.AclEnterTableTax->trigger();
+        QVERIFY(tables.Form_EnterTax->AclAddRow->isEnabled());
+        QCOMPARE(tables.Form_EnterTax->AclAddRow->toolTip(), QStringLiteral("ايجاد يک خط جديد"));
     }
 };
 

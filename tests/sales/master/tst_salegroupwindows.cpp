@@ -233,7 +233,8 @@ private Q_SLOTS:
         }
         // Without right 3141 the window says no and opens nothing.
         Session.ModuleFlags.ShowSale = true;
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 3141")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 3141 OR StateIndex IN "
+                                    "(SELECT Twin FROM Main.Tbl_RightTwins WHERE RightNo = 3141)")));
         QVERIFY(dm->CADO_DefineAccessUser());
         TForm_Clr_DefineObject form;
         ScriptedResponder::clear();

@@ -556,7 +556,8 @@ private Q_SLOTS:
         QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("B5")).value(QStringLiteral("v")).toString(),
                  QStringLiteral("فرعی"));
         // Without the rights right there is no rights button.
-        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 1355")));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE StateIndex = 1355 OR StateIndex IN "
+                                    "(SELECT Twin FROM Main.Tbl_RightTwins WHERE RightNo = 1355)")));
         QVERIFY(dm->CADO_DefineAccessUser());
         TForm_Clr_DefineCellar without;
         QVERIFY(!without.AclPermission->isVisible());
@@ -1025,7 +1026,7 @@ private Q_SLOTS:
         // The question, then the two messages.
         QCOMPARE(shown.size(), 3);
         QCOMPARE(shown.at(1), QStringLiteral("برای کالای موردنظر اطلاعات استاندارد تعریف شده است"));
-        QCOMPARE(shown.at(2), QStringLiteral("خطا در اجرای دستورات SQL Server به وجود امده است."));
+        QCOMPARE(shown.at(2), QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است."));
         QCOMPARE(items(), QStringLiteral("1000001:پیچ"));
         QCOMPARE(form.ADO_List->recordCount(), 1);
     }

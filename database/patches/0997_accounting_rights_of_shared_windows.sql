@@ -1,0 +1,35 @@
+-- The rights this module's windows ask that hang only under another module's tree (the system's outputs,
+-- the other modules' windows its menus open): twins under its own «فرم های مشترک با سیستم های دیگر»,
+-- one node a window, give the same right (Main.Tbl_RightTwins), so that a role given this module's tree
+-- can do its work. Listed by tools/rights-census.py; the holders of the rights keep them.
+SELECT Main.SP_AddRights('[[20000, -2, "فرم های مشترک با سیستم های دیگر", null],
+                           [20001, 20000, "دسترسی خروجی های سیستم (عمومی)", null],
+                           [20002, 20001, "خروج اکسل", null],
+                           [20003, 20001, "خروجی پرینت", 4],
+                           [20004, 20001, "ویرایش عنوان", 4],
+                           [20005, 20000, "تعريف صندوق (خزانه داري)", null],
+                           [20006, 20005, "ايجاد", 5],
+                           [20007, 20005, "ويرايش", 4],
+                           [20008, 20005, "حذف", 4],
+                           [20009, 20000, "تعریف محرک بها (بهای تمام شده)", null],
+                           [20010, 20009, "جديد", 5],
+                           [20011, 20009, "ويرايش", 4],
+                           [20012, 20009, "حذف", 4],
+                           [20013, 20000, "تعريف موقعيت هاي جغرافيايي (عمومی)", null],
+                           [20014, 20013, "اضافه", 5],
+                           [20015, 20013, "ويرايش", 4],
+                           [20016, 20013, "حذف", 4]]'::jsonb);
+INSERT INTO Main.Tbl_RightTwins (RightNo, Twin, DocumentKind)
+VALUES (30, 20002, NULL),
+       (31, 20003, NULL),
+       (36, 20004, NULL),
+       (327, 20006, NULL),
+       (328, 20007, NULL),
+       (329, 20008, NULL),
+       (555, 20010, NULL),
+       (556, 20011, NULL),
+       (557, 20012, NULL),
+       (602, 20014, NULL),
+       (603, 20015, NULL),
+       (604, 20016, NULL)
+ON CONFLICT DO NOTHING;
