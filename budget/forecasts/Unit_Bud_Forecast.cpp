@@ -26,11 +26,57 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
+// A header choice shown as a field: a framed read-only box that says when nothing is chosen yet, and a
+// click in it or on its button opens the picker.
+class PickBoxClick : public QObject
+{
+public:
+    PickBoxClick(QLineEdit *box, QAction *pick) : QObject(box), vPick(pick) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && vPick->isEnabled()) vPick->trigger();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAction *vPick;
+};
+
+QLineEdit *fPickBox(QWidget *parent, const char *name, QAction *pick)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setPlaceholderText(QStringLiteral("انتخاب نشده"));
+    box->setMinimumWidth(170);
+    box->setCursor(Qt::PointingHandCursor);
+    box->setToolTip(QStringLiteral("انتخاب ") + pick->text().remove(u':').trimmed());
+    new PickBoxClick(box, pick);
+    pick->setIconText(QStringLiteral("..."));
+    pick->setToolTip(box->toolTip());
+    return box;
+}
+
+void pAddPick(QToolBar *bar, QLineEdit *box, QAction *pick)
+{
+    bar->addWidget(new QLabel(pick->text(), bar));
+    bar->addWidget(box);
+    auto *button = new QToolButton(bar);
+    button->setDefaultAction(pick);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addWidget(button);
+}
+
 struct Column
 {
     const char *field;
@@ -195,14 +241,7 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
             column->SetVisible(vArmBudget);
     }
 
-    Label_Period = new QLabel(this);
-    Label_Period->setObjectName(QStringLiteral("MyEdit_CostPeriod"));
     Label_Caption = new QLabel(this);
-    Label_Centre = new QLabel(this);
-    Label_Centre->setObjectName(QStringLiteral("MyEdit_CodeCostCenter"));
-    Label_Arm = new QLabel(this);
-    for (QLabel *label : {Label_Period, Label_Centre, Label_Arm})
-        label->setMinimumWidth(150);
     AclSelectPeriod = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
         CosPeriod chosen;
         if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
@@ -210,6 +249,9 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     AclSelectCostCenter =
         fAddAction("AclSelectCostCenter", QStringLiteral("مرکز مسئوليت :"), [this] { pPickCentre(); });
     AclSelectArm = fAddAction("AclSelectArm", QStringLiteral("شعبه :"), [this] { pPickArm(); });
+    Label_Period = fPickBox(this, "MyEdit_CostPeriod", AclSelectPeriod);
+    Label_Centre = fPickBox(this, "MyEdit_CodeCostCenter", AclSelectCostCenter);
+    Label_Arm = fPickBox(this, "MyEdit_CodeArm", AclSelectArm);
     RadioButton_Standard = new QRadioButton(QStringLiteral("مصوب"), this);
     RadioButton_Standard->setObjectName(QStringLiteral("RadioButton_Standard"));
     RadioButton_Standard->setChecked(true);
@@ -349,15 +391,12 @@ TForm_Bud_Forecast::~TForm_Bud_Forecast()
 void TForm_Bud_Forecast::pLayOut()
 {
     auto *header = new QToolBar(this);
-    header->addAction(AclSelectPeriod);
-    header->addWidget(Label_Period);
+    pAddPick(header, Label_Period, AclSelectPeriod);
     header->addSeparator();
-    header->addAction(AclSelectCostCenter);
-    header->addWidget(Label_Centre);
+    pAddPick(header, Label_Centre, AclSelectCostCenter);
     if (vArmBudget) {
         header->addSeparator();
-        header->addAction(AclSelectArm);
-        header->addWidget(Label_Arm);
+        pAddPick(header, Label_Arm, AclSelectArm);
     }
     auto *kinds = new QGroupBox(QStringLiteral("نوع اطلاعات"), this);
     auto *kindLayout = new QHBoxLayout(kinds);
@@ -506,10 +545,23 @@ void TForm_Bud_Forecast::pPickArm()
     if (fBudPickArm(this, arm, name)) pSetArm(arm, name);
 }
 
+bool TForm_Bud_Forecast::fHeaderChosen() const
+{
+    if (vSelection.Period == 0) {
+        pMsgSelect(QStringLiteral("ابتدا دوره استاندارد"));
+        return false;
+    }
+    if (vSelection.Centre == 0) {
+        pMsgSelect(QStringLiteral("ابتدا مرکز مسئوليت"));
+        return false;
+    }
+    return true;
+}
+
 void TForm_Bud_Forecast::AclNewExecute()
 {
     if (fVerbDenied(Verb::New)) return;
-    if (vSelection.Period == 0 || vSelection.Centre == 0) return;
+    if (!fHeaderChosen()) return;
     int kindOfService = 1;
     if (Kind == BudForecast::Sale) {
         const QList<QVariantMap> kinds = fCosPick(
@@ -698,8 +750,9 @@ bool TForm_Bud_Forecast::fInUse()
                                   .arg(fSavedTable()),
                               {Session.CompanyCode, recNo}))
             // A booked resource or use row is neither edited nor deleted, told before either.
-            why = Kind == BudForecast::ShareSale ? QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")
-                                                 : QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد");
+            why = Kind == BudForecast::ShareSale
+                      ? QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")
+                      : QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد");
         else if (Kind == BudForecast::Purchase &&
                  !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_BuyObjectDetail WHERE Company = ? AND "
                                              "RNBuyObject = ? AND AdvertNo IS NOT NULL"),
@@ -822,7 +875,7 @@ void TForm_Bud_Forecast::pCopyPaste()
     }
     vCopying = false;
     AclCopyPaste->setText(QStringLiteral("کپی "));
-    if (fVerbDenied(Verb::New) || vSelection.Period == 0 || vSelection.Centre == 0) return;
+    if (fVerbDenied(Verb::New) || !fHeaderChosen()) return;
     const QString table = fBudForecastTable(Kind);
     const QString zero =
         Kind == BudForecast::Sale ? QStringLiteral(", SUMPrise = 0")
@@ -850,7 +903,7 @@ void TForm_Bud_Forecast::pCopyPaste()
 
 void TForm_Bud_Forecast::pDerive()
 {
-    if (fEditing() || vSelection.Period == 0 || vSelection.Centre == 0) return;
+    if (fEditing() || !fHeaderChosen()) return;
     if (fVerbDenied(Verb::New)) return;
     if (!fInTransaction([this] { fBudDeriveForecast(Kind, vSelection); })) return;
     pLoad();

@@ -20,6 +20,7 @@
 
 class DataSet;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QToolBar;
 class TMyDBGrid;
@@ -69,7 +70,9 @@ public:
     const BudForecast Kind;
     DataSet *ADO_List;
     TMyDBGrid *MyDBGrid_List;
-    QLabel *Label_Period, *Label_Caption, *Label_Centre, *Label_Arm;
+    QLabel *Label_Caption;
+    // The header's chosen period, centre and branch, each a read-only field that opens its picker.
+    QLineEdit *Label_Period, *Label_Centre, *Label_Arm;
     QRadioButton *RadioButton_Standard, *RadioButton_Actual;
     QAction *AclSelectPeriod, *AclSelectCostCenter, *AclSelectArm;
     QAction *AclDerive = nullptr;
@@ -101,6 +104,8 @@ protected:
     void pLayOut();
 
 private:
+    // True when a period and a centre are chosen; else says which to choose first.
+    bool fHeaderChosen() const;
     void pEditable(bool editable);
     void pAddChosen(const QList<QVariantMap> &rows, int kindOfService);
     void pPickCentre();

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +91,28 @@ private Q_SLOTS:
     }
 
     void init() { ScriptedResponder::clear(); }
+
+    // The period and the centre are fields that say they are empty, and New before both are chosen says
+    // which one is missing instead of doing nothing.
+    void newSaysWhatIsMissing()
+    {
+        TForm_Bud_SalObject form;
+        for (QLineEdit *box : {form.Label_Period, form.Label_Centre}) {
+            QVERIFY(box->isReadOnly() && box->text().isEmpty());
+            QCOMPARE(box->placeholderText(), QStringLiteral("انتخاب نشده"));
+        }
+        form.AclNew->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("ابتدا دوره استاندارد را انتخاب کنيد.")});
+        QVERIFY(!form.fEditing());
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        QCOMPARE(form.Label_Period->text(), QStringLiteral("بهار"));
+        ScriptedResponder::clear();
+        form.AclNew->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("ابتدا مرکز مسئوليت را انتخاب کنيد.")});
+        QVERIFY(!form.fEditing());
+    }
 
     // A month total of 100 over 30 working days gives 3.33 a day and 3.43 on the last, so the month keeps
     // 100; a discount of 1,000 gives 33 and 43. A per-day figure goes to every working day.
