@@ -351,6 +351,17 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Links->recordCount(), 2);
         form.RadioGroup_Level->button(2)->click();
         QVERIFY(pLocate(form.ADO_Bud, QStringLiteral("Code"), QStringLiteral("02")));
+        // Linking all says first how many codes go to which budget code; No writes nothing.
+        const QString before = rows(QStringLiteral("SELECT count(*)::text x FROM Tbl_Bud_LinkBudAndAcc"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclLinkAll->trigger();
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text x FROM Tbl_Bud_LinkBudAndAcc")), before);
+        QCOMPARE(ScriptedResponder::shownTexts().size(), 1);
+        QVERIFY2(ScriptedResponder::shownTexts().first().startsWith(
+                     QStringLiteral("همه 1 کد حسابداری بدون ارتباط این سطح")) &&
+                     ScriptedResponder::shownTexts().first().contains(QStringLiteral("«02 ")),
+                 qPrintable(ScriptedResponder::shownTexts().first()));
         form.AclLinkAll->trigger();
         form.RadioGroup_Level->button(5)->click();
         QVERIFY(pLocate(form.ADO_Bud, QStringLiteral("Code"), QStringLiteral("0002")));
