@@ -113,6 +113,27 @@ private Q_SLOTS:
     void init() { ScriptedResponder::start(); }
     void cleanup() { ScriptedResponder::stop(); }
 
+    // A copy from the accounting chart that refuses rows names each with its reason in the message itself
+    // and lists them all under «بیشتر»; the rows it could take are copied.
+    void copyFromAccountingNamesRefusedRows()
+    {
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES"
+                               " (1, 901, '01', 'کوتاه'), (1, 902, '002', 'بلند')")));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(fImportFromAcc(QStringLiteral("Other")));
+        const ShownDialog refusal = ScriptedResponder::shown().last();
+        QVERIFY2(refusal.text.startsWith(QStringLiteral("1 سطر از حسابداری کپی نشدند:")),
+                 qPrintable(refusal.text));
+        const QString row =
+            QStringLiteral("01 \"کوتاه\": طول کد با طول کد بودجه یکسان نیست (کد 2 رقمی، بودجه 3 رقمی)");
+        QVERIFY2(refusal.text.contains(row), qPrintable(refusal.text));
+        QCOMPARE(refusal.detail, row);
+        QVERIFY(refusal.buttons.contains(QStringLiteral("More")));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeOther x FROM Tbl_Bud_DefineOther")), QStringLiteral("002"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_DefineOther; DELETE FROM Tbl_Acc_DefineOther")));
+    }
+
     // Group, Kol and Moein typed one below the other: each New proposes its code, a code outside the parent
     // the window was opened for is refused, the Moein keeps its kinds, a Kol made inactive takes its Moeins
     // along, and a group with accounts under it is not deleted.
@@ -505,10 +526,12 @@ private Q_SLOTS:
     void moeinWorkbook()
     {
         QVERIFY(run(QStringLiteral(
-            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (960, 1, '6', 'شش');"
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (960, 1, '6', "
+            "'شش');"
             "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
             " (961, 1, '601', 'ششصد و یک', 960), (962, 1, '602', 'ششصد و دو', 960);"
-            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal, EssenceAccount,"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal, "
+            "EssenceAccount,"
             " IndexCash, MoeinType) VALUES (963, 1, '60101', 'موجود', 961, '{1}{4}{11}', 3, 2, 1)")));
         TForm_Bud_DefineMoein moeins;
         moeins.pManagerForm(QStringLiteral("601"), QStringLiteral("ششصد و یک"), 961);
@@ -525,7 +548,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("moein.xlsx"));
         QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
-        const QJsonObject cells = XlsxCheck::fReadBack(path)[QStringLiteral("sheets")][0][QStringLiteral("cells")].toObject();
+        const QJsonObject cells =
+            XlsxCheck::fReadBack(path)[QStringLiteral("sheets")][0][QStringLiteral("cells")].toObject();
         // (the captions' marks of the required columns aside)
         const auto cell = [&](const char *at) {
             return cells[QLatin1String(at)][QStringLiteral("v")].toVariant().toString().remove(u'*');
@@ -544,9 +568,12 @@ private Q_SLOTS:
         for (int c = 0; c < 24; ++c)
             sheet.setValue(2, c, exported.value(2, c));
         sheet.setValue(2, 24, QStringLiteral("کد کل"));
-        const struct { const char *code, *name, *nature, *total; } lines[] = {
-            {"60102", "تازه", "4", "601"}, {"60103", "بی کل", "0", "699"}, {"69901", "ناموجود", "0", "601"},
-            {"60101", "تکراری", "0", "601"}, {"60201", "دیگر کل", "0", "601"}, {"60104", "نا عدد", "x", "601"}};
+        const struct
+        {
+            const char *code, *name, *nature, *total;
+        } lines[] = {{"60102", "تازه", "4", "601"},    {"60103", "بی کل", "0", "699"},
+                     {"69901", "ناموجود", "0", "601"}, {"60101", "تکراری", "0", "601"},
+                     {"60201", "دیگر کل", "0", "601"}, {"60104", "نا عدد", "x", "601"}};
         int row = 3;
         for (const auto &l : lines) {
             sheet.setValue(row, 0, QString::fromUtf8(l.code));
@@ -567,13 +594,14 @@ private Q_SLOTS:
         moeins.pManagerForm(QString(), QString(), 0);
         moeins.AclImportFromExcelExecute(path);
         const QStringList shown = ScriptedResponder::shownTexts();
-        QCOMPARE(shown.value(0), QStringLiteral("در ستون 25 کد حساب کل را از جدول معرفی حساب های کل وارد کنید"));
+        QCOMPARE(shown.value(0),
+                 QStringLiteral("در ستون 25 کد حساب کل را از جدول معرفی حساب های کل وارد کنید"));
         QString all;
         for (const ShownDialog &dialog : ScriptedResponder::shown())
             all += dialog.text + u'|' + dialog.detail + u'|';
         for (const char *named : {"در سطر 5کد حساب کل نامعتبر می باشد", "در سطر 6 کد کل وجود ندارد.",
-                                  "در سطر 7 کد \" 60101 \" قبلا در سیستم وارد شده", "در سطر 8 کد کل باید \"601\" باشد.",
-                                  "در سطر 9 "})
+                                  "در سطر 7 کد \" 60101 \" قبلا در سیستم وارد شده",
+                                  "در سطر 8 کد کل باید \"601\" باشد.", "در سطر 9 "})
             QVERIFY2(all.contains(QString::fromUtf8(named)), qPrintable(all));
         QStringList outside;
         moeins.pManagerForm(QStringLiteral("601"), QStringLiteral("ششصد و یک"), 961);
@@ -581,31 +609,34 @@ private Q_SLOTS:
         other.setValue(3, 0, QStringLiteral("60205"));
         QVERIFY(moeins.fImportSheet(other, outside));
         QCOMPARE(outside.value(0), QStringLiteral("در سطر 4کد کل باید \"601\" باشد."));
-        QCOMPARE(rows(QStringLiteral("SELECT CodeMoein || ':' || Formal || ':' || EssenceAccount || ':' || Active"
-                                     " || ':' || RefTotal x FROM Tbl_Bud_DefineMoein WHERE CodeMoein LIKE '60%'")),
-                 QStringLiteral("60101:{1}{4}{11}:3:1:961,60102:{2}:4:1:961"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT CodeMoein || ':' || Formal || ':' || EssenceAccount || ':' || Active"
+                                " || ':' || RefTotal x FROM Tbl_Bud_DefineMoein WHERE CodeMoein LIKE '60%'")),
+            QStringLiteral("60101:{1}{4}{11}:3:1:961,60102:{2}:4:1:961"));
     }
 
     // A Moein's group is a leaf of the Moein group tree: its code begins the Moein's; a Moein on a voucher
     // of the session's year is not opened for an edit.
     void moeinGroupAndEdit()
     {
-        QVERIFY(run(QStringLiteral(
-            "INSERT INTO Tbl_Bud_DefineGroupMoein (RecNo, Company, Name, Parent, CodeParent, CodeGroup) VALUES"
-            " (970, 1, 'هزینه ها', 0, '', '60'), (971, 1, 'اداری', 970, '60', '1')")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Bud_DefineGroupMoein (RecNo, Company, Name, Parent, "
+                                   "CodeParent, CodeGroup) VALUES"
+                                   " (970, 1, 'هزینه ها', 0, '', '60'), (971, 1, 'اداری', 970, '60', '1')")));
         TForm_Bud_DefineMoein moeins;
         moeins.pManagerForm(QString(), QString(), 0);
         moeins.AclNew->trigger();
         QVERIFY(moeins.fEditing());
         ScriptedResponder::clear();
         QVERIFY(!moeins.fTakeGroupMoein(970));
-        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("فقط آخرین لایه قابل انتخاب است")});
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("فقط آخرین لایه قابل انتخاب است")});
         QVERIFY(moeins.fTakeGroupMoein(971));
         QCOMPARE(moeins.MyEdit_Code->text(), QStringLiteral("601"));
         QCOMPARE(moeins.Label_GroupMoein->text(), QStringLiteral("اداری"));
         QCOMPARE(moeins.Label_ParentName->text(), QStringLiteral("ششصد و یک"));
         pType(moeins, QStringLiteral("60109"), QStringLiteral("گروه دار"));
-        QCOMPARE(fSqlValue(QStringLiteral("SELECT RNGroupMoein FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '60109'")),
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT RNGroupMoein FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '60109'")),
                  QStringLiteral("971"));
 
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
@@ -620,7 +651,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         moeins.AclEdit->trigger();
         QVERIFY(!moeins.fEditing());
-        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("این معین در اسناد استفاده شده")});
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("این معین در اسناد استفاده شده")});
     }
 
     // The group of a centre is picked among the leaves of the centres' group tree, and the next New files
