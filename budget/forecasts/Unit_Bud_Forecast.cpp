@@ -19,6 +19,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
+#include "text/Unit_Numbers.h"
 
 #include <QBoxLayout>
 #include <QFileDialog>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -323,9 +325,28 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
                                                                {"RNMoein1", "معین اقساط"},
                                                                {"RNMoeinProfit", "معین طرف مقابل نقد"},
                                                                {"RNMoeinProfit1", "معین طرف مقابل اقساط"}};
-        for (const auto &[field, caption] : accounts)
+        for (const auto &[field, caption] : accounts) {
             vAccountActions << fAddAction(field, QString::fromUtf8(caption),
                                           [this, field] { pPickShareSale(field); });
+            vAccountCaptions.insert(QString::fromUtf8(field), QString::fromUtf8(caption));
+        }
+        if (Kind != BudForecast::ShareSale) {
+            // One account for a whole column: chosen once, written into every row's account of the column
+            // the grid's cursor is in.
+            AclSelectApplyMoein = fAddAction("AclSelectApplyMoein", QStringLiteral("تعیین معین :"),
+                                             [this] { pPickApplyMoein(); });
+            AclApplyMoein = fAddAction("AclApplyMoein", QStringLiteral("اعمال به همه ردیف ها"),
+                                       [this] { pApplyMoeinToAll(); });
+            AclApplyMoein->setToolTip(QStringLiteral(
+                "معین انتخاب شده را در ستون معینی که مکان نما در آن است، در همه ردیف ها ثبت می کند"));
+            MyEdit_ApplyMoein = fPickBox(this, "MyEdit_ApplyMoein", AclSelectApplyMoein);
+            Label_Totals = new QLabel(this);
+            Label_Totals->setObjectName(QStringLiteral("Label_Totals"));
+            connect(ADO_List, &QAbstractItemModel::modelReset, this, [this] { pShowTotals(); });
+            connect(ADO_List, &DataSet::stateChanged, this, [this](DataSet::State state) {
+                if (state == DataSet::State::Browse) QTimer::singleShot(0, this, [this] { pShowTotals(); });
+            });
+        }
         // The derived amounts follow each posted row.
         connect(ADO_List, &DataSet::stateChanged, this, [this](DataSet::State state) {
             if (state != DataSet::State::Browse || !fEditing()) return;
@@ -418,6 +439,11 @@ void TForm_Bud_Forecast::pLayOut()
     auto *rowTools = new QToolBar(this);
     if (AclSelectDate) rowTools->addAction(AclSelectDate);
     rowTools->addActions(vAccountActions);
+    if (AclApplyMoein) {
+        rowTools->addSeparator();
+        pAddPick(rowTools, MyEdit_ApplyMoein, AclSelectApplyMoein);
+        rowTools->addAction(AclApplyMoein);
+    }
     rowTools->setVisible(AclSelectDate);
     tools->addAction(AclExportTo);
     // The sales list prints as shown; the other lists have no print of their own.
@@ -432,6 +458,7 @@ void TForm_Bud_Forecast::pLayOut()
     layout->addWidget(tools);
     layout->addWidget(rowTools);
     layout->addWidget(MyDBGrid_List, 1);
+    if (Label_Totals) layout->addWidget(Label_Totals);
     addBrowseControls({header, kinds});
     resize(1200, 640);
 }
@@ -1403,6 +1430,96 @@ int TForm_Bud_Forecast::fWriteDaysBack()
                      {Session.CompanyCode, vSelection.Period});
     });
     return done ? left : -1;
+}
+
+void TForm_Bud_Forecast::pShowTotals()
+{
+    if (!Label_Totals) return;
+    Money tot, profit;
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT coalesce(sum(Tot), 0), coalesce(sum(ProfitPrice), 0) FROM %1")
+                           .arg(fBudForecastTable(Kind)));
+        if (q.next()) {
+            tot = Money::fromText(q.value(0).toString()).value_or(Money());
+            profit = Money::fromText(q.value(1).toString()).value_or(Money());
+        }
+    } catch (const SqlError &) {
+        // A total is an aid; the rows stand without it.
+    }
+    Label_Totals->setText(QStringLiteral("جمع مبلغ: ") + fFormatNumber(tot) + QStringLiteral("        ") +
+                          QStringLiteral("جمع بهره: ") + fFormatNumber(profit));
+}
+
+void TForm_Bud_Forecast::pPickApplyMoein()
+{
+    if (ADO_List->isEmpty()) return;
+    const QList<QVariantMap> rows = fCosPick(
+        this,
+        QStringLiteral(
+            "(SELECT RecNo, Company, CodeMoein, NameMoein FROM Tbl_Bud_DefineMoein WHERE Active = 1) AS T"),
+        QStringLiteral("لیست معین ها"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
+        QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
+    if (rows.isEmpty()) return;
+    pSetApplyMoein(rows.first().value(QStringLiteral("recno")).toInt(),
+                   rows.first().value(QStringLiteral("codemoein")).toString(),
+                   rows.first().value(QStringLiteral("namemoein")).toString());
+}
+
+void TForm_Bud_Forecast::pSetApplyMoein(int moein, const QString &code, const QString &name)
+{
+    vApplyMoein = moein;
+    vApplyMoeinName = name;
+    if (MyEdit_ApplyMoein) MyEdit_ApplyMoein->setText(moein ? code + QStringLiteral("  ") + name : QString());
+}
+
+int TForm_Bud_Forecast::pApplyMoeinToAll()
+{
+    if (ADO_List->isEmpty()) return 0;
+    if (vApplyMoein == 0) {
+        pMsgSelect(QStringLiteral("ابتدا در «تعیین معین :» معین"));
+        return 0;
+    }
+    // The column the cursor is in names the account: its title "Name<x>" shows the account "RN<x>".
+    const QModelIndex current = MyDBGrid_List->currentIndex();
+    TColumn *column = current.isValid() && current.column() < MyDBGrid_List->Columns().Count()
+                          ? MyDBGrid_List->Columns()[current.column()]
+                          : nullptr;
+    const QString shown = column ? column->FieldName() : QString();
+    const QString field = QStringLiteral("RN") + shown.mid(4);
+    if (!shown.startsWith(QLatin1String("Name"), Qt::CaseInsensitive) || !vAccountCaptions.contains(field)) {
+        pMsgSelect(QStringLiteral("ابتدا ستون معین مورد نظر در جدول"));
+        return 0;
+    }
+    if (fMsgYesNo(QStringLiteral("\n") + vAccountCaptions.value(field) +
+                  QStringLiteral(" تغییر خواهد کرد\n\n آیا ادامه میدهید")) != mrYes)
+        return 0;
+    // The change waits for the next save like any edit, so the list goes into editing first.
+    if (!fEditing()) {
+        AclEdit->trigger();
+        if (!fEditing()) return 0;
+    }
+    if (ADO_List->state() != DataSet::State::Browse) ADO_List->post();
+    int changed = 0, booked = 0;
+    try {
+        const QString table = fBudForecastTable(Kind);
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "WITH c AS (UPDATE %1 SET %2 = ?, %3 = ? WHERE AdvertNo IS NULL RETURNING 1) "
+                "SELECT (SELECT count(*) FROM c), (SELECT count(*) FROM %1 WHERE AdvertNo IS NOT NULL)")
+                .arg(table, field, shown),
+            {vApplyMoein, vApplyMoeinName});
+        if (q.next()) {
+            changed = q.value(0).toInt();
+            booked = q.value(1).toInt();
+        }
+        pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return 0;
+    }
+    if (booked > 0) pMsgInfo(QStringLiteral("%1 ردیف بدلیل صدور سند بودجه تغییر نکرد.").arg(booked));
+    return changed;
 }
 
 void TForm_Bud_Forecast::pPickShareSale(const char *what)

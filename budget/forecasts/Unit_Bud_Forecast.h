@@ -16,6 +16,7 @@
 #include "forms/FormBase.h"
 #include "forms/Unit_Cos_MonthData.h"
 
+#include <QHash>
 #include <QPointer>
 
 class DataSet;
@@ -86,6 +87,17 @@ public:
     QAction *AclSelectDate = nullptr;
     QList<QAction *> vAccountActions;
     void pPickShareSale(const char *what);
+    // The resource and use lists' "تعیین معین :": the account chosen once, and its apply, which after the
+    // column's question writes it into every row's account of the grid's current column (booked rows
+    // kept, and told); the list goes into editing first, so the next save stores it. The rows changed.
+    QAction *AclSelectApplyMoein = nullptr;
+    QAction *AclApplyMoein = nullptr;
+    QLineEdit *MyEdit_ApplyMoein = nullptr;
+    void pSetApplyMoein(int moein, const QString &code, const QString &name);
+    int pApplyMoeinToAll();
+    // "جمع مبلغ: " and "جمع بهره: " under the resource and use lists.
+    QLabel *Label_Totals = nullptr;
+    void pShowTotals();
     QAction *AclExportTo;
 
 protected:
@@ -106,6 +118,10 @@ protected:
 private:
     // True when a period and a centre are chosen; else says which to choose first.
     bool fHeaderChosen() const;
+    void pPickApplyMoein();
+    QHash<QString, QString> vAccountCaptions; // an account field's caption, for the apply question
+    int vApplyMoein = 0;
+    QString vApplyMoeinName;
     void pEditable(bool editable);
     void pAddChosen(const QList<QVariantMap> &rows, int kindOfService);
     void pPickCentre();
