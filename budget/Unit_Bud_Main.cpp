@@ -86,6 +86,10 @@ bool fImportFromAcc(const QString &kindWord)
         QString text = QStringLiteral("%1 سطر از حسابداری کپی نشدند:\n").arg(refused.size()) +
                        refused.mid(0, Shown).join(u'\n');
         if (refused.size() > Shown) text += QStringLiteral("\n...");
+        // Lengths that differ refuse a whole level; the user is told where they are set.
+        if (refused.join(u'\n').contains(QStringLiteral("طول کد با طول کد بودجه")))
+            text += QStringLiteral(
+                "\nطول کدهای بودجه در «تنظيمات سيستم» > «مديريت سيستم»، برگه «بودجه» تعیین می شود.");
         Form_MyMsgDialog()->MyDialog({}, text, refused.join(u'\n'), QString::number(Session.UserCode),
                                      QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                      TypeBtn::BtnOk | TypeBtn::BtnMore, false);

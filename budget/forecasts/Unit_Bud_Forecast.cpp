@@ -418,6 +418,8 @@ void TForm_Bud_Forecast::pLayOut()
     if (vArmBudget) {
         header->addSeparator();
         pAddPick(header, Label_Arm, AclSelectArm);
+    } else {
+        Label_Arm->hide();
     }
     auto *kinds = new QGroupBox(QStringLiteral("نوع اطلاعات"), this);
     auto *kindLayout = new QHBoxLayout(kinds);

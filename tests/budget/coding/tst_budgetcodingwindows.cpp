@@ -129,6 +129,8 @@ private Q_SLOTS:
             QStringLiteral("01 \"کوتاه\": طول کد با طول کد بودجه یکسان نیست (کد 2 رقمی، بودجه 3 رقمی)");
         QVERIFY2(refusal.text.contains(row), qPrintable(refusal.text));
         QCOMPARE(refusal.detail, row);
+        QVERIFY2(refusal.text.endsWith(QStringLiteral("برگه «بودجه» تعیین می شود.")),
+                 qPrintable(refusal.text));
         QVERIFY(refusal.buttons.contains(QStringLiteral("More")));
         QCOMPARE(rows(QStringLiteral("SELECT CodeOther x FROM Tbl_Bud_DefineOther")), QStringLiteral("002"));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_DefineOther; DELETE FROM Tbl_Acc_DefineOther")));

@@ -102,6 +102,8 @@ private Q_SLOTS:
             QVERIFY(box->isReadOnly() && box->text().isEmpty());
             QCOMPARE(box->placeholderText(), QStringLiteral("انتخاب نشده"));
         }
+        // Without branch budgeting the branch's field is nowhere on the window.
+        QVERIFY(!form.Label_Arm->isVisibleTo(&form));
         form.AclNew->trigger();
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("ابتدا دوره استاندارد را انتخاب کنيد.")});
