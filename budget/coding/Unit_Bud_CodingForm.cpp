@@ -207,9 +207,7 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
         toolBar->addAction(AclHelp);
     }
     toolBar->addActions(fListPrintActions(
-        this,
-        [this] { return vKind.latinTemplate ? fLatinTemplate(vKind.templateName) : vKind.templateName; },
-        ADO_List, AclPrinting));
+        this, [this](ListPrint kind) { return fPrintChoice(kind); }, AclPrinting));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(vTitleBar);
     vFieldsRow = new QHBoxLayout;
@@ -603,6 +601,11 @@ void TForm_Bud_Coding::pDone(Verb verb)
     pControlUsers(this, fDoneOperation(verb), vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), {});
 }
 
+ListPrintChoice TForm_Bud_Coding::fPrintChoice(ListPrint kind)
+{
+    return {kind, vKind.latinTemplate ? fLatinTemplate(vKind.templateName) : vKind.templateName, ADO_List};
+}
+
 void TForm_Bud_Coding::pReadList()
 {
     pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
@@ -631,8 +634,9 @@ bool TForm_Bud_Coding::fImportSheet(const XlsxSheet &sheet, QStringList &lines)
     const int captionRow = 2;
     const auto &captions = vKind.importColumns.isEmpty() ? vKind.columns : vKind.importColumns;
     if (vKind.importCaptions)
-        for (int column = 0; column < sheet.columnCount() && !fCellText(sheet, captionRow, column).isEmpty() &&
-                             (!vKind.importFurtherColumn || column < captions.size());
+        for (int column = 0;
+             column < sheet.columnCount() && !fCellText(sheet, captionRow, column).isEmpty() &&
+             (!vKind.importFurtherColumn || column < captions.size());
              ++column)
             if (column >= captions.size() || fCellText(sheet, captionRow, column).remove(u'*') !=
                                                  QString(captions[column].second).remove(u'*')) {

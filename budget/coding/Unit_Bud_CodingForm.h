@@ -8,6 +8,7 @@
 // the same rules (codes per level, nesting, use, one key series and names across the detail kinds).
 
 #include "forms/FormBase.h"
+#include "forms/Unit_ListPrint.h"
 
 #include <QPair>
 
@@ -151,6 +152,8 @@ protected:
                       int length, bool digits = false);
     // The name the detail kinds' one rule on names reads (a person's name and family).
     virtual QString fFormalName() const;
+    // What a print action prints: by default the list through the kind's template.
+    virtual ListPrintChoice fPrintChoice(ListPrint kind);
     // A kind's own checks after the shared ones (its message shown): true to refuse.
     virtual bool fErrorOwn() { return false; }
     // A kind's proposed code of a new row.

@@ -20,8 +20,13 @@ public:
     QComboBox *RadioGroup_TypeAccount;
     QAction *AclTotal;
     QAction *AclCodingsTree;
+    // The print's options: the general accounts under their groups, and the subsidiary accounts too.
+    QCheckBox *CheckBox_PrintTotals, *CheckBox_PrintMoeins;
+    DataSet *ADO_Report;
+    ListPrintChoice fPrintChoice(ListPrint kind) override;
 
 protected:
+    const DataSet *fGroupTotals();
     bool fImportTakes(const XlsxSheet &sheet, int row) const override;
     QString fImportRow(const XlsxSheet &sheet, int row) override;
 };
@@ -34,6 +39,10 @@ public:
     QComboBox *RadioGroup_EssenceAccount;
     QCheckBox *CheckBox_IsCash;
     QAction *AclMoein;
+    // The print's option: the subsidiary accounts under their general accounts.
+    QCheckBox *CheckBox_PrintMoeins;
+    DataSet *ADO_Report;
+    ListPrintChoice fPrintChoice(ListPrint kind) override;
 
 protected:
     bool fErrorOwn() override;

@@ -6,12 +6,14 @@
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -90,6 +93,8 @@ void pType(TForm_Bud_Coding &form, const QString &code, const QString &name)
 class tst_BudgetCodingWindows : public QObject
 {
     Q_OBJECT
+    // The print hooks' calls: "Print|Previ|Desig template codes".
+    QStringList vPrintCalls;
 
 private Q_SLOTS:
     void initTestCase()
@@ -134,6 +139,129 @@ private Q_SLOTS:
         QVERIFY(refusal.buttons.contains(QStringLiteral("More")));
         QCOMPARE(rows(QStringLiteral("SELECT CodeOther x FROM Tbl_Bud_DefineOther")), QStringLiteral("002"));
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_DefineOther; DELETE FROM Tbl_Acc_DefineOther")));
+    }
+
+    // The groups' and general accounts' print options choose the template and the rows of each action:
+    // the general accounts under their groups (only the groups the list shows), the subsidiary accounts
+    // too, and the Kols' subsidiary accounts, which every action previews; a Latin report takes the twins.
+    void printOptions()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (980, 1, '7', "
+            "'چاپ');"
+            "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (981, 1, '701', 'کل چاپ', 980), (982, 1, '702', 'کل دوم', 980);"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) VALUES"
+            " (983, 1, '70101', 'معین چاپ', 981)")));
+        QStringList &calls = vPrintCalls;
+        for (const char *name : {"pReportPrintQuery", "pReportPreviewQuery", "pReportDesignQuery"})
+            Registry::pRegisterHook(QLatin1String(name), [this, name](const QVariantList &arguments) {
+                const auto *rows = arguments.value(arguments.size() - 2).value<const DataSet *>();
+                QStringList codes;
+                for (int row = 0; rows && row < rows->recordCount(); ++row)
+                    for (const char *field : {"CodeTotal", "CodeMoein"})
+                        if (rows->fieldIndex(QLatin1String(field)) >= 0)
+                            codes << rows->valueAt(row, QLatin1String(field)).toString();
+                vPrintCalls << QLatin1String(name).mid(7, 5) + u' ' + arguments.value(0).toString() + u' ' +
+                                   codes.join(u'/');
+                return QVariant();
+            });
+        TForm_Bud_DefineGroup groups;
+        // The list filtered to the group "7": the report keeps the groups it shows.
+        const int code = groups.ADO_List->fieldIndex(QStringLiteral("CodeGroup"));
+        groups.ADO_List->setFilter(
+            [code](const QVariantList &row) { return row.value(code).toString() == u'7'; });
+        QCOMPARE(groups.ADO_List->recordCount(), 1);
+        const auto actions = [](TForm_Bud_Coding &form) {
+            for (const char *name : {"AclPrinting", "AclPrintPreview", "AclPrintSetup"})
+                form.findChild<QAction *>(QLatin1String(name))->trigger();
+        };
+        struct Case
+        {
+            bool totals, moeins;
+            int language;
+            QStringList expected;
+        };
+        const Case cases[] = {
+            {false,
+             false,
+             1,
+             {"Print Rep_Bud_DefineGroup ", "Previ Rep_Bud_DefineGroup ", "Desig Rep_Bud_DefineGroup "}},
+            {true,
+             false,
+             1,
+             {"Print Rep_Bud_DefineGroupTotal 701/702", "Previ Rep_Bud_DefineGroupTotal 701/702",
+              "Desig Rep_Bud_DefineGroupTotal 701/702"}},
+            {true,
+             true,
+             1,
+             {"Print Rep_Bud_DefineGroupTotal 701/702", "Previ Rep_Bud_DefineGroupTotalMoein 701/70101",
+              "Desig Rep_Bud_DefineGroupTotalMoein 701/70101"}},
+            {false,
+             true,
+             2,
+             {"Print Rep_Bud_DefineGroupLatin ", "Previ Rep_Bud_DefineGroup_Moein_Latin ",
+              "Desig Rep_Bud_DefineGroup_Moein_Latin "}},
+            {true,
+             true,
+             2,
+             {"Print Rep_Bud_DefineGroupTotalLatin 701/702",
+              "Previ Rep_Bud_DefineGroupTotal_Moein_Latin 701/702",
+              "Desig Rep_Bud_DefineTotalMoein 701/70101"}},
+        };
+        for (const Case &c : cases) {
+            Session.ReportLanguage = c.language;
+            groups.CheckBox_PrintTotals->setChecked(c.totals);
+            groups.CheckBox_PrintMoeins->setChecked(c.moeins);
+            calls.clear();
+            actions(groups);
+            // Only the rows of this test's own group and accounts are compared.
+            for (QString &call : calls)
+                call = call.section(u' ', 0, 1) + u' ' +
+                       call.section(u' ', 2)
+                           .split(u'/')
+                           .filter(QRegularExpression(QStringLiteral("^70")))
+                           .join(u'/');
+            QCOMPARE(calls, c.expected);
+        }
+        TForm_Bud_DefineTotal totals;
+        totals.CheckBox_PrintMoeins->setChecked(true);
+        Session.ReportLanguage = 1;
+        calls.clear();
+        actions(totals);
+        for (QString &call : calls)
+            call = call.section(u' ', 0, 1) + u' ' +
+                   call.section(u' ', 2)
+                       .split(u'/')
+                       .filter(QRegularExpression(QStringLiteral("^70")))
+                       .join(u'/');
+        QCOMPARE(calls, QStringList({"Previ Rep_Bud_DefineTotalMoein 701/70101/702",
+                                     "Previ Rep_Bud_DefineTotalMoein 701/70101/702",
+                                     "Previ Rep_Bud_DefineTotalMoein 701/70101/702"}));
+        // Each template the options name is shipped and shows its rows.
+        for (const char *name : {"Rep_Bud_DefineGroupTotal", "Rep_Bud_DefineGroupTotalLatin",
+                                 "Rep_Bud_DefineGroupTotal_Moein_Latin", "Rep_Bud_DefineGroup_Moein",
+                                 "Rep_Bud_DefineGroup_Moein_Latin", "Rep_Bud_DefineTotalMoein",
+                                 "Rep_Bud_DefineTotalMoeinLatin"}) {
+            ReportEngine report;
+            QString error;
+            QVERIFY2(report.loadTemplate(QLatin1String(name), &error), qPrintable(error));
+        }
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_DefineMoein WHERE RecNo = 983;"
+                                   "DELETE FROM Tbl_Bud_DefineTotal WHERE RecNo IN (981, 982);"
+                                   "DELETE FROM Tbl_Bud_DefineGroup WHERE RecNo = 980")));
+    }
+
+    // The general accounts' import shows its guide to the workbook's columns before the file is read.
+    void totalsImportGuide()
+    {
+        TForm_Bud_DefineTotal totals;
+        ScriptedResponder::clear();
+        totals.AclImportFromExcelExecute(QStringLiteral("/nonexistent.xlsx"));
+        QVERIFY(!ScriptedResponder::shownTexts().isEmpty());
+        QVERIFY2(ScriptedResponder::shownTexts().first().contains(
+                     QStringLiteral("\n تعداد ستون های فایل اکسل  5 و شروع سطر داده ها از سطر 4 می باشد\n")),
+                 qPrintable(ScriptedResponder::shownTexts().first()));
     }
 
     // Group, Kol and Moein typed one below the other: each New proposes its code, a code outside the parent
