@@ -691,13 +691,7 @@ QString TForm_Bud_Coding::fImportRow(const XlsxSheet &sheet, int row)
     const QString status = fCellText(sheet, row, 3);
     if (QString why = fImportCode(sheet, row, code); !why.isEmpty()) return why;
     if (name.isEmpty()) return QStringLiteral(" عنوان تفضیلی وارد نشده است");
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
-                " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
-            {Session.CompanyCode, name}))
-        return QStringLiteral(" عنوان تفضیلی ") + fBudQuoted(name) +
-               QStringLiteral(" قبلا در سیستم وارد شده");
+    if (QString why = fImportNameTaken(name); !why.isEmpty()) return why;
     pExecSQL(
         QStringLiteral(
             "INSERT INTO %1 (RecNo, Company, %2, %3, %4, StateFormal, Active) VALUES (?, ?, ?, ?, ?, ?, ?)")
@@ -706,6 +700,17 @@ QString TForm_Bud_Coding::fImportRow(const XlsxSheet &sheet, int row)
          name, fCellText(sheet, row, 2), vKind.formalKind,
          status == QStringLiteral("*") || status == QStringLiteral("فعال") ? 1 : 0});
     return {};
+}
+
+QString TForm_Bud_Coding::fImportNameTaken(const QString &name) const
+{
+    if (fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
+                " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
+            {Session.CompanyCode, name}))
+        return {};
+    return QStringLiteral(" عنوان تفضیلی ") + fBudQuoted(name) + QStringLiteral(" قبلا در سیستم وارد شده");
 }
 
 QString TForm_Bud_Coding::fImportCode(const XlsxSheet &sheet, int row, QString &code)
@@ -754,4 +759,5 @@ void TForm_Bud_Coding::AclExportToExecute()
     }
     pExportList(this, ADO_List, grid, QStringLiteral("لیست ") + windowTitle(),
                 QStringLiteral("لیست ") + windowTitle());
+    pAfterExport();
 }

@@ -10,6 +10,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
@@ -26,6 +27,9 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,10 +37,13 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include <tuple>
+#include <utility>
 
 namespace {
 // The window of the level below for one parent, over the window it is opened from: that window is modal,
@@ -922,6 +929,15 @@ TForm_Bud_DefineCostCenter::TForm_Bud_DefineCostCenter(QWidget *parent)
                            {QStringLiteral("TypeTask"), QStringLiteral("نوع مسئوليت")},
                            {QStringLiteral("TypeCostCenter"), QStringLiteral("نوع فعاليت")},
                            {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
+              k.excelImport = true;
+              k.exportColumns = {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد تفضیلی")},
+                                 {QStringLiteral("NameCostCenter"), QStringLiteral("عنوان*")},
+                                 {QStringLiteral("NameCostCenterEN"), QStringLiteral("عنوان لاتین")},
+                                 {QStringLiteral("IndexTypeCostCenter"), QStringLiteral("کد نوع فعالیت*")},
+                                 {QStringLiteral("TypeCostCenter"), QStringLiteral("نوع فعالیت")},
+                                 {QStringLiteral("IndexTypeTask"), QStringLiteral("کد نوع مسولیت*")},
+                                 {QStringLiteral("TypeTask"), QStringLiteral("نوع مسولیت")},
+                                 {QStringLiteral("Active"), QStringLiteral("فعال/غیرفعال")}};
               k.listColumns += QStringLiteral(
                   ", (ARRAY['توليدي', 'خدماتي', 'اداري'])[T1.IndexTypeCostCenter + 1] AS TypeCostCenter"
                   ", (ARRAY['مراكز هزينه', 'مراكز درآمد', 'مراكز سود', 'مراكز سرمايه گذاري'])"
@@ -940,6 +956,91 @@ TForm_Bud_DefineCostCenter::TForm_Bud_DefineCostCenter(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("نوع فعاليت :"), ComboBox_TypeCostCenter);
     pBindOwn(ComboBox_TypeTask, QStringLiteral("IndexTypeTask"));
     pBindOwn(ComboBox_TypeCostCenter, QStringLiteral("IndexTypeCostCenter"));
+}
+
+namespace {
+const QStringList CentreTasks{QStringLiteral("مراکز هزينه"), QStringLiteral("مراکز درآمد"),
+                              QStringLiteral("مراکز سود"), QStringLiteral("مراکز سرمايه گذاري")};
+const QStringList CentreActivities{QStringLiteral("توليدي"), QStringLiteral("خدماتي"),
+                                   QStringLiteral("اداري")};
+
+// A type code typed into the workbook: its number when it is one of the list's, else -1.
+int fTypeCode(const QString &text, const QStringList &types)
+{
+    bool number = false;
+    const int code = text.toInt(&number);
+    return number && code >= 0 && code < types.size() ? code : -1;
+}
+} // namespace
+
+bool TForm_Bud_DefineCostCenter::fImportTakes(const XlsxSheet &sheet, int row) const
+{
+    return !fCellText(sheet, row, 1).isEmpty() && !fCellText(sheet, row, 3).isEmpty() &&
+           !fCellText(sheet, row, 5).isEmpty();
+}
+
+QString TForm_Bud_DefineCostCenter::fImportRow(const XlsxSheet &sheet, int row)
+{
+    const QString name = fCellText(sheet, row, 1);
+    const QString activity = fCellText(sheet, row, 3), task = fCellText(sheet, row, 5);
+    const QString status = fCellText(sheet, row, 7);
+    if (name.isEmpty()) return QStringLiteral(" عنوان وارد نشده است");
+    if (activity.isEmpty()) return QStringLiteral(" کد نوع فعالیت وارد نشده است");
+    if (task.isEmpty()) return QStringLiteral(" کد نوع مسئولیت وارد نشده است");
+    // A type code the lists do not have is named, not left to fail the insert.
+    const int activityCode = fTypeCode(activity, CentreActivities), taskCode = fTypeCode(task, CentreTasks);
+    if (activityCode < 0)
+        return QStringLiteral(" کد نوع فعالیت ") + fBudQuoted(activity) + QStringLiteral(" نامعتبر است");
+    if (taskCode < 0)
+        return QStringLiteral(" کد نوع مسئولیت ") + fBudQuoted(task) + QStringLiteral(" نامعتبر است");
+    // A blank code takes the proposal among all centres, whatever group the window remembers.
+    QString code;
+    const int group = std::exchange(vGroup, 0);
+    const QString why = fImportCode(sheet, row, code);
+    vGroup = group;
+    if (!why.isEmpty()) return why;
+    if (QString taken = fImportNameTaken(name); !taken.isEmpty()) return taken;
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter,"
+                       " NameCostCenterEN, IndexTypeCostCenter, IndexTypeTask, StateFormal, Active)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, 4, ?)"),
+        {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Bud_ListFormal")), Session.CompanyCode, code,
+         name, fCellText(sheet, row, 2), activityCode, taskCode,
+         status == QStringLiteral("*") || status == QStringLiteral("فعال") ? 1 : 0});
+    return {};
+}
+
+QStringList TForm_Bud_DefineCostCenter::fWriteTypeGuides(const QString &folder)
+{
+    QStringList paths;
+    const auto write = [&](const QString &name, const QString &head, const QStringList &types) {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+        QTextStream out(&file);
+        out << head << u'\n';
+        for (int i = 0; i < types.size(); ++i)
+            out << i << u'\t' << types.at(i) << u'\n';
+        paths << file.fileName();
+        return true;
+    };
+    if (!write(QStringLiteral("TypeTask.txt"), QStringLiteral("کد نوع مسئولیت\tعنوان نوع مسئولیت"),
+               CentreTasks) ||
+        !write(QStringLiteral("TypeCostCenter.txt"), QStringLiteral("کد نوع فعالیت\tعنوان نوع فعالیت"),
+               CentreActivities))
+        return {};
+    return paths;
+}
+
+void TForm_Bud_DefineCostCenter::pAfterExport()
+{
+    const QStringList paths = fWriteTypeGuides(fTempFilesFolder());
+    if (paths.isEmpty()) {
+        pMsgError(QStringLiteral("فایل راهنمای کدهای نوع در پوشه ") + fTempFilesFolder() +
+                  QStringLiteral(" نوشته نشد"));
+        return;
+    }
+    for (const QString &path : paths)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 TForm_Bud_DefineValuta::TForm_Bud_DefineValuta(QWidget *parent)

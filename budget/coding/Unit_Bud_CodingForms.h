@@ -138,6 +138,16 @@ public:
     explicit TForm_Bud_DefineCostCenter(QWidget *parent = nullptr);
     QComboBox *ComboBox_TypeTask;
     QComboBox *ComboBox_TypeCostCenter;
+    // The two guide files of the type codes a workbook's columns D and F take ("TypeTask.txt",
+    // "TypeCostCenter.txt"), written into the folder anew; their paths, empty when one failed.
+    static QStringList fWriteTypeGuides(const QString &folder);
+
+protected:
+    // The workbook's columns A to H: code, title, Latin title, activity type code and text,
+    // responsibility type code and text, status; rows from the fourth while B, D and F are filled.
+    bool fImportTakes(const XlsxSheet &sheet, int row) const override;
+    QString fImportRow(const XlsxSheet &sheet, int row) override;
+    void pAfterExport() override;
 };
 
 class TForm_Bud_DefineValuta : public TForm_Bud_Coding

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -553,6 +554,45 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("ساختار فایل انتخاب شده با اطلاعات این بخش سازگاری ندارد")});
         QCOMPARE(rows(QStringLiteral("SELECT CodeGroup x FROM Tbl_Bud_DefineGroup WHERE CodeGroup = '5'")),
                  QString());
+    }
+
+    // Responsibility centres from a workbook in the export's layout A to H: a blank code takes the
+    // proposal, the type codes of columns D and F are the lists' numbers (another is named), the status
+    // marks the active ones, a title of any detail kind refuses the row; the guide files list the codes.
+    void centresImport()
+    {
+        TForm_Bud_DefineCostCenter centres;
+        QStringList lines;
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(centres.fImportSheet(
+            fWorkbook(QStringLiteral("['کد تفضیلی', 'عنوان*', 'عنوان لاتین', 'کد نوع فعالیت*', 'نوع فعالیت',"
+                                     " 'کد نوع مسولیت*', 'نوع مسولیت', 'فعال/غیرفعال']"),
+                      QStringLiteral("[['', 'واحد فروش بودجه', 'Sales', 1, 'خدماتي', 1, 'مراكز درآمد', '*'],"
+                                     " [93, 'برش بودجه', '', 0, '', 0, '', 'غیر'],"
+                                     " [94, 'نامعتبر بودجه', '', 5, '', 1, '', ''],"
+                                     " [95, 'واحد فروش بودجه', '', 1, '', 1, '', '']]")),
+            lines));
+        QCOMPARE(lines,
+                 QStringList(
+                     {QStringLiteral("در سطر 6 کد نوع فعالیت \" 5 \" نامعتبر است"),
+                      QStringLiteral("در سطر 7 عنوان تفضیلی \" واحد فروش بودجه \" قبلا در سیستم وارد شده")}));
+        QCOMPARE(rows(QStringLiteral("SELECT length(CodeCostCenter) || ':' || NameCostCenter || ':' ||"
+                                     " coalesce(NameCostCenterEN, '') || ':' || IndexTypeCostCenter || ':' ||"
+                                     " IndexTypeTask || ':' || Active x FROM Tbl_Bud_DefineCostCenter"
+                                     " WHERE NameCostCenter LIKE '%بودجه'")),
+                 QStringLiteral("2:برش بودجه::0:0:0,2:واحد فروش بودجه:Sales:1:1:1"));
+        QTemporaryDir folder;
+        const QStringList guides = TForm_Bud_DefineCostCenter::fWriteTypeGuides(folder.path());
+        QCOMPARE(guides.size(), 2);
+        QFile task(guides.first());
+        QVERIFY(task.open(QIODevice::ReadOnly | QIODevice::Text));
+        QCOMPARE(
+            QString::fromUtf8(task.readAll()),
+            QStringLiteral("کد نوع مسئولیت\tعنوان نوع مسئولیت\n0\tمراکز هزينه\n1\tمراکز درآمد\n2\tمراکز سود\n"
+                           "3\tمراکز سرمايه گذاري\n"));
+        QVERIFY(guides.last().endsWith(QStringLiteral("/TypeCostCenter.txt")));
+        QVERIFY(
+            run(QStringLiteral("DELETE FROM Tbl_Bud_DefineCostCenter WHERE NameCostCenter LIKE '%بودجه'")));
     }
 
     // Persons and companies from a workbook laid out as their import columns: each row on its own, every
