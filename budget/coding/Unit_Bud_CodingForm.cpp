@@ -270,6 +270,9 @@ void TForm_Bud_Coding::pBindOwn(QWidget *control, const QString &column, int off
         vFields.bindText(edit, column);
     vOwnColumns << column;
     if (control != CheckBox_Active) addEditControls({control});
+    // The list's row was shown before a kind's own controls were bound: a control bound later shows that
+    // row's value at once, so an edit does not take its empty box for a change.
+    if (!fEditing() && !ADO_List->isEmpty()) vFields.pSet(column, ADO_List->value(column));
 }
 
 void TForm_Bud_Coding::pOpenList()

@@ -1243,6 +1243,43 @@ TForm_Bud_GroupedFormal::TForm_Bud_GroupedFormal(const BudCodingKind &kind, QWid
     });
     pBrowseAction(AclMembership);
     ComboBox_KindPersona = fChoices(this, "ComboBox_KindPersona", KindPersona);
+    Domains = new TaxDomainLists(this);
+    vFieldsLayout->addRow(QStringLiteral("استان :"), Domains->ComboBox_Ostan);
+    vFieldsLayout->addRow(QStringLiteral("حوزه مالیاتی :"), Domains->ComboBox_Domain);
+    addEditControls({Domains->ComboBox_Ostan, Domains->ComboBox_Domain});
+    try {
+        Domains->pOpen();
+        if (!ADO_List->isEmpty()) Domains->pShowDomain(ADO_List->value(QStringLiteral("RefDomain")).toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Bud_GroupedFormal::AclFetchExecute()
+{
+    TForm_Bud_GroupedKind::AclFetchExecute();
+    try {
+        Domains->pShowDomain(ADO_List->isEmpty() ? 0 : ADO_List->value(QStringLiteral("RefDomain")).toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Bud_GroupedFormal::AclClearExecute()
+{
+    TForm_Bud_GroupedKind::AclClearExecute();
+    try {
+        Domains->pShowDomain(0);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Bud_GroupedFormal::pExtraValues(QStringList &columns, QVariantList &values) const
+{
+    TForm_Bud_GroupedKind::pExtraValues(columns, values);
+    columns << QStringLiteral("RefDomain");
+    values << Domains->fDomain();
 }
 
 TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)

@@ -6,6 +6,7 @@
 // the kinds' windows, and the chart as one tree.
 
 #include "chart/Unit_Acc_CodingsTree.h"
+#include "chart/Unit_Acc_TaxLists.h"
 #include "coding/Unit_Bud_CodingForm.h"
 
 #include <array>
@@ -179,8 +180,13 @@ public:
     TForm_Bud_GroupedFormal(const BudCodingKind &kind, QWidget *parent);
     QAction *AclMembership; // "گروه تفضیلی"
     QComboBox *ComboBox_KindPersona;
+    // The tax office's province and domain, stored as RefDomain (0 for none).
+    TaxDomainLists *Domains;
 
 protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void pExtraValues(QStringList &columns, QVariantList &values) const override;
     // The workbook laid out as the kind's import columns: rows while one of B and C holds text, each
     // refused row reported; the required columns are B and C.
     bool fImportTakes(const XlsxSheet &sheet, int row) const override;
