@@ -484,13 +484,15 @@ private Q_SLOTS:
             "1000),"
             " (1, 158, 9103, 2, 1000)")));
         const auto percents = [](const QString &fields) {
-            return fValue(
+            return fSeen(
                 QStringLiteral("SELECT string_agg(concat_ws(':', Fields ->> 'CodeObject', Fields ->> 'Des',"
                                " PercentQty, PercentPrice), ', ' ORDER BY Fields::text)"
                                " FROM dbo.SP_Bud_CompareQuantityReport(1, ?::text[], '[{\"field\": "
                                "\"CodeObject\", \"values\": [\"1002\", \"1003\"]}]')"),
                 {fields});
         };
+        // As the reviewer's own role, the figures the server gives every reader.
+        pAs(Reviewer);
         QCOMPARE(percents(QStringLiteral("{CodeObject}")), QStringLiteral("1002:92:92, 1003:100:199900"));
         QCOMPARE(percents(QStringLiteral("{CodeObject,Des}")),
                  QStringLiteral("1002:الف:25:25, 1002:ب:-33:-33, 1003:ج:100:199900"));
