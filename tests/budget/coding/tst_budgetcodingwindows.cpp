@@ -173,9 +173,19 @@ private Q_SLOTS:
         groups.ADO_List->setFilter(
             [code](const QVariantList &row) { return row.value(code).toString() == u'7'; });
         QCOMPARE(groups.ADO_List->recordCount(), 1);
-        const auto actions = [](TForm_Bud_Coding &form) {
+        // Each of the three actions of the window, with only this test's own accounts among the rows.
+        const auto printed = [&calls](TForm_Bud_Coding &form) {
+            calls.clear();
             for (const char *name : {"AclPrinting", "AclPrintPreview", "AclPrintSetup"})
                 form.findChild<QAction *>(QLatin1String(name))->trigger();
+            QStringList own;
+            for (const QString &call : calls)
+                own << call.section(u' ', 0, 1) + u' ' +
+                           call.section(u' ', 2)
+                               .split(u'/')
+                               .filter(QRegularExpression(QStringLiteral("^70")))
+                               .join(u'/');
+            return own;
         };
         struct Case
         {
@@ -183,62 +193,27 @@ private Q_SLOTS:
             int language;
             QStringList expected;
         };
+        // clang-format off
         const Case cases[] = {
-            {false,
-             false,
-             1,
-             {"Print Rep_Bud_DefineGroup ", "Previ Rep_Bud_DefineGroup ", "Desig Rep_Bud_DefineGroup "}},
-            {true,
-             false,
-             1,
-             {"Print Rep_Bud_DefineGroupTotal 701/702", "Previ Rep_Bud_DefineGroupTotal 701/702",
-              "Desig Rep_Bud_DefineGroupTotal 701/702"}},
-            {true,
-             true,
-             1,
-             {"Print Rep_Bud_DefineGroupTotal 701/702", "Previ Rep_Bud_DefineGroupTotalMoein 701/70101",
-              "Desig Rep_Bud_DefineGroupTotalMoein 701/70101"}},
-            {false,
-             true,
-             2,
-             {"Print Rep_Bud_DefineGroupLatin ", "Previ Rep_Bud_DefineGroup_Moein_Latin ",
-              "Desig Rep_Bud_DefineGroup_Moein_Latin "}},
-            {true,
-             true,
-             2,
-             {"Print Rep_Bud_DefineGroupTotalLatin 701/702",
-              "Previ Rep_Bud_DefineGroupTotal_Moein_Latin 701/702",
-              "Desig Rep_Bud_DefineTotalMoein 701/70101"}},
+            {false, false, 1, {"Print Rep_Bud_DefineGroup ", "Previ Rep_Bud_DefineGroup ", "Desig Rep_Bud_DefineGroup "}},
+            {true,  false, 1, {"Print Rep_Bud_DefineGroupTotal 701/702", "Previ Rep_Bud_DefineGroupTotal 701/702", "Desig Rep_Bud_DefineGroupTotal 701/702"}},
+            {true,  true,  1, {"Print Rep_Bud_DefineGroupTotal 701/702", "Previ Rep_Bud_DefineGroupTotalMoein 701/70101", "Desig Rep_Bud_DefineGroupTotalMoein 701/70101"}},
+            {false, true,  2, {"Print Rep_Bud_DefineGroupLatin ", "Previ Rep_Bud_DefineGroup_Moein_Latin ", "Desig Rep_Bud_DefineGroup_Moein_Latin "}},
+            {true,  true,  2, {"Print Rep_Bud_DefineGroupTotalLatin 701/702", "Previ Rep_Bud_DefineGroupTotal_Moein_Latin 701/702", "Desig Rep_Bud_DefineTotalMoein 701/70101"}},
         };
+        // clang-format on
         for (const Case &c : cases) {
             Session.ReportLanguage = c.language;
             groups.CheckBox_PrintTotals->setChecked(c.totals);
             groups.CheckBox_PrintMoeins->setChecked(c.moeins);
-            calls.clear();
-            actions(groups);
-            // Only the rows of this test's own group and accounts are compared.
-            for (QString &call : calls)
-                call = call.section(u' ', 0, 1) + u' ' +
-                       call.section(u' ', 2)
-                           .split(u'/')
-                           .filter(QRegularExpression(QStringLiteral("^70")))
-                           .join(u'/');
-            QCOMPARE(calls, c.expected);
+            QCOMPARE(printed(groups), c.expected);
         }
         TForm_Bud_DefineTotal totals;
         totals.CheckBox_PrintMoeins->setChecked(true);
         Session.ReportLanguage = 1;
-        calls.clear();
-        actions(totals);
-        for (QString &call : calls)
-            call = call.section(u' ', 0, 1) + u' ' +
-                   call.section(u' ', 2)
-                       .split(u'/')
-                       .filter(QRegularExpression(QStringLiteral("^70")))
-                       .join(u'/');
-        QCOMPARE(calls, QStringList({"Previ Rep_Bud_DefineTotalMoein 701/70101/702",
-                                     "Previ Rep_Bud_DefineTotalMoein 701/70101/702",
-                                     "Previ Rep_Bud_DefineTotalMoein 701/70101/702"}));
+        QCOMPARE(printed(totals), QStringList({"Previ Rep_Bud_DefineTotalMoein 701/70101/702",
+                                               "Previ Rep_Bud_DefineTotalMoein 701/70101/702",
+                                               "Previ Rep_Bud_DefineTotalMoein 701/70101/702"}));
         // Each template the options name is shipped and shows its rows.
         for (const char *name : {"Rep_Bud_DefineGroupTotal", "Rep_Bud_DefineGroupTotalLatin",
                                  "Rep_Bud_DefineGroupTotal_Moein_Latin", "Rep_Bud_DefineGroup_Moein",
