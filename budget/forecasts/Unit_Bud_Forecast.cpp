@@ -1449,8 +1449,13 @@ void TForm_Bud_Forecast::pShowTotals()
     } catch (const SqlError &) {
         // A total is an aid; the rows stand without it.
     }
-    Label_Totals->setText(QStringLiteral("جمع مبلغ: ") + fFormatNumber(tot) + QStringLiteral("        ") +
-                          QStringLiteral("جمع بهره: ") + fFormatNumber(profit));
+    // A zero total is shown as 0, not left blank.
+    const auto shown = [](const Money &sum) {
+        const QString text = fFormatNumber(sum);
+        return text.isEmpty() ? QStringLiteral("0") : text;
+    };
+    Label_Totals->setText(QStringLiteral("جمع مبلغ: ") + shown(tot) + QStringLiteral("        ") +
+                          QStringLiteral("جمع بهره: ") + shown(profit));
 }
 
 void TForm_Bud_Forecast::pPickApplyMoein()
@@ -1483,11 +1488,7 @@ int TForm_Bud_Forecast::pApplyMoeinToAll()
         return 0;
     }
     // The column the cursor is in names the account: its title "Name<x>" shows the account "RN<x>".
-    const QModelIndex current = MyDBGrid_List->currentIndex();
-    TColumn *column = current.isValid() && current.column() < MyDBGrid_List->Columns().Count()
-                          ? MyDBGrid_List->Columns()[current.column()]
-                          : nullptr;
-    const QString shown = column ? column->FieldName() : QString();
+    const QString shown = MyDBGrid_List->SelectedField();
     const QString field = QStringLiteral("RN") + shown.mid(4);
     if (!shown.startsWith(QLatin1String("Name"), Qt::CaseInsensitive) || !vAccountCaptions.contains(field)) {
         pMsgSelect(QStringLiteral("ابتدا ستون معین مورد نظر در جدول"));

@@ -448,7 +448,7 @@ private Q_SLOTS:
         int column = -1;
         for (int i = 0; i < form.MyDBGrid_List->Columns().Count(); ++i)
             if (form.MyDBGrid_List->Columns()[i]->FieldName() == QLatin1String("Des")) column = i;
-        form.MyDBGrid_List->setCurrentIndex(form.ADO_List->index(0, column));
+        form.MyDBGrid_List->SetSelectedIndex(column);
         ScriptedResponder::clear();
         QCOMPARE(form.pApplyMoeinToAll(), 0);
         QCOMPARE(ScriptedResponder::shownTexts(),
@@ -456,7 +456,7 @@ private Q_SLOTS:
         for (int i = 0; i < form.MyDBGrid_List->Columns().Count(); ++i)
             if (form.MyDBGrid_List->Columns()[i]->FieldName() == QLatin1String("NameMoeinCreditor"))
                 column = i;
-        form.MyDBGrid_List->setCurrentIndex(form.ADO_List->index(0, column));
+        form.MyDBGrid_List->SetSelectedIndex(column);
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         QCOMPARE(form.pApplyMoeinToAll(), 0);
