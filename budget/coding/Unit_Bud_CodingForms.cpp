@@ -785,6 +785,7 @@ TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)
               k.accTable = QStringLiteral("Tbl_Acc_DefineOther");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد سایر باید"));
               k.helpModule = QStringLiteral("Bud");
+              k.exchangeKind = QStringLiteral("DefineOther");
               return k;
           }(),
           parent)
@@ -801,6 +802,7 @@ TForm_Bud_DefineCredibility::TForm_Bud_DefineCredibility(QWidget *parent)
               k.latinLength = 150;
               k.nameWord = QStringLiteral("عنوان اعتبار");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد باید"));
+              k.exchangeKind = QStringLiteral("DefineCredibility");
               return k;
           }(),
           parent)
@@ -1290,6 +1292,7 @@ TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
                   QStringLiteral("Tbl_Bud_DefinePersona"), 2, QStringLiteral("CodePersona"),
                   QStringLiteral("NamePersona"), QStringLiteral("LatinNamePersona"), fBudLenPersona);
               k.groupCaption = QStringLiteral("گروه تفضيلي :");
+              k.exchangeKind = QStringLiteral("DefinePersona");
               k.nameWord = QStringLiteral("نام شخص");
               k.nameCaption = QStringLiteral("نام :");
               k.columns = {{QStringLiteral("CodePersona"), QStringLiteral("کد تفصيلي")},
@@ -1375,6 +1378,7 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
                   QStringLiteral("Tbl_Bud_DefineCompany"), 3, QStringLiteral("CodeCompany"),
                   QStringLiteral("NameCompany"), QStringLiteral("LatinNameCompany"), fBudLenCompany);
               k.groupCaption = QStringLiteral("گروه شرکت ها :");
+              k.exchangeKind = QStringLiteral("DefineCompany");
               k.excelImport = true;
               k.importCaptions = true;
               k.importLongCode = QStringLiteral("فرمت استاندارد کد باید");

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "Unit_Bud_Main.h"
 #include "XlsxCheck.h"
+#include "chart/Unit_Acc_ChartExchange.h"
 #include "coding/Unit_Bud_CodingForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -624,7 +625,8 @@ private Q_SLOTS:
                  QStringLiteral("001:O'Brien & Co:1);DELETE FROM x;--:3"));
     }
 
-    // The chart's levels offer the send on a head office and the receive on a branch; the detail kinds
+    // The chart's levels, other accounts, letters of credit, persons and companies offer the send on a
+    // head office and the receive on a branch, each through the ledger's exchange of its kind; currencies
     // neither. The help button.
     void branchTransfer()
     {
@@ -638,13 +640,22 @@ private Q_SLOTS:
         QVERIFY(!moeins.AclExportData->isVisible());
         QVERIFY(moeins.AclImportData->isVisible());
         TForm_Bud_DefineOther others;
-        QCOMPARE(others.AclExportData, nullptr);
+        QVERIFY(!others.AclExportData->isVisible() && others.AclImportData->isVisible());
+        TForm_Bud_DefineCredibility credits;
+        QVERIFY(credits.AclImportData->isVisible());
+        TForm_Bud_DefinePersona persons;
+        QVERIFY(persons.AclImportData->isVisible());
+        TForm_Bud_DefineCompany companies;
+        QVERIFY(companies.AclImportData->isVisible());
+        for (const char *kind : {"DefineOther", "DefineCredibility", "DefinePersona", "DefineCompany"})
+            QVERIFY2(fExchangeKind(QLatin1String(kind)), kind);
         // Help answers that no help file is installed; the currencies have none.
         others.AclHelp->trigger();
         QCOMPARE(ScriptedResponder::shownTexts().last(),
                  QStringLiteral("فايل راهنما در مسير موجود نمي باشد."));
         TForm_Bud_DefineValuta valuta;
         QCOMPARE(valuta.AclHelp, nullptr);
+        QCOMPARE(valuta.AclExportData, nullptr);
         QVERIFY(run(QStringLiteral("DELETE FROM Clr.Tbl_TransferData")));
     }
 
