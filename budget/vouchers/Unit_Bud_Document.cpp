@@ -228,7 +228,17 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TFormBase(parent)
     });
     connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, AcShowList, &QAction::trigger);
-    Label_Range = new QLabel(QStringLiteral("نوع شماره گذاری سند مشخص نشده است."), voucherPage);
+    // The caption is the accounting voucher's; the page says which ledger it writes.
+    Label_Ledger = new QLabel(QStringLiteral("دفتر بودجه: این سند در حسابهای بودجه ثبت می شود و در دفاتر "
+                                             "حسابداری اثری ندارد."),
+                              voucherPage);
+    Label_Ledger->setObjectName(QStringLiteral("Label_Ledger"));
+    Label_Ledger->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff4d6; color: #7a4b00; font-weight: bold; padding: 3px; }"));
+    Label_Range =
+        new QLabel(QStringLiteral("نوع شماره گذاری سند مشخص نشده است.") +
+                       QStringLiteral(" (مبناي شماره گذاري عطف اسناد: سیستم «بودجه»، نوع «سند بودجه»)"),
+                   voucherPage);
     Label_Range->setObjectName(QStringLiteral("Label_Range"));
     Label_Range->setStyleSheet(QStringLiteral("color: red"));
     Label_Range->setVisible(false);
@@ -237,6 +247,7 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TFormBase(parent)
     Label_Footer = new QLabel(voucherPage);
     Label_Footer->setWordWrap(true);
     auto *voucherLayout = new QVBoxLayout(voucherPage);
+    voucherLayout->addWidget(Label_Ledger);
     voucherLayout->addLayout(header);
     voucherLayout->addWidget(Label_Range);
     voucherLayout->addWidget(MyDBGrid_Exportation, 1);

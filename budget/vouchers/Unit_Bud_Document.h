@@ -72,8 +72,10 @@ public:
     QRadioButton *RadioButton_Amendment;
     QLabel *Label_Arm;
     QLabel *Label_Sums;
-    // Shown when the fiscal year has no numbering range for budget vouchers.
+    // Shown when the fiscal year has no numbering range for budget vouchers, with where it is set.
     QLabel *Label_Range;
+    // Says the voucher is the budget ledger's, under the accounting voucher's caption.
+    QLabel *Label_Ledger;
     QLabel *Label_Footer;
     QLabel *StaticText_Build;
     QLabel *StaticText_Issuant;
