@@ -20,6 +20,7 @@ class QTabWidget;
 class TAcc_DocumentLines;
 class TMyDBGrid;
 class TMyEdit;
+class VoucherLineFooter;
 
 class TForm_Bud_DefineDocumentSpecies : public TForm_Acc_DefineDocumentSpecies
 {
@@ -74,7 +75,7 @@ public:
     QLabel *Label_Sums;
     // Shown when the fiscal year has no numbering range for budget vouchers.
     QLabel *Label_Range;
-    QLabel *Label_Footer;
+    VoucherLineFooter *Panel_Footer;
     QLabel *StaticText_Build;
     QLabel *StaticText_Issuant;
     TMyDBGrid *MyDBGrid_Exportation;
