@@ -513,7 +513,7 @@ bool TForm_Arm_Document::pSaveDocument(int state)
         }
         transaction.commit();
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pMsgServerRefusal(e);
         return false;
     }
     MyBusy = false;
@@ -545,7 +545,7 @@ void TForm_Arm_Document::AclDeleteExecute()
                  {vCompany.toInt(), vCompanyArm, vRecNo});
         transaction.commit();
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pMsgServerRefusal(e);
         return;
     }
     const int pos = ADO_HeadDocument.recNo();
@@ -605,7 +605,7 @@ void TForm_Arm_Document::AclCopyDocumentExecute()
         }
         transaction.commit();
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pMsgServerRefusal(e);
         pShowCurrent();
         return;
     }
@@ -659,7 +659,7 @@ bool TForm_Arm_Document::SortDocument()
                  {Session.FiscalYearStart, Session.CompanyCode});
         transaction.commit();
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pMsgServerRefusal(e);
         return false;
     }
     pMsgInfo(QStringLiteral("مرتب سازي انجام شد."));

@@ -356,6 +356,34 @@ private Q_SLOTS:
                      "Tot = 0")),
                  QStringLiteral("2"));
     }
+
+    // A refusal the server words (a temporary voucher dated before a definitive one) reaches the user as
+    // its own text, not as the general database error, and the voucher stays in hand.
+    void serverRefusalShownAsItsText()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Arm_HeadDocumentAccounting (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, "
+            "DaysNo, DocumentDate, DocumentStateNo) VALUES (90, 1, '1403/01/01', 40, 40, 1, '1403/09/01', 1);"
+            "INSERT INTO Tbl_Arm_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, Des, "
+            "Debtor, "
+            "Creditor) VALUES (1, 901, 90, 1, 10, 'قطعی', 5, 0), (1, 902, 90, 2, 11, 'قطعی', 0, 5);"
+            "UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo = 90;"
+            "UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 3 WHERE RecNo = 90;"
+            "UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 4 WHERE RecNo = 90")));
+        TForm_Arm_Document window;
+        window.pManageForm(QStringLiteral("1"));
+        window.AclNew->trigger();
+        window.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        window.MyEdit_DocumentDes->setText(QStringLiteral("دیرهنگام"));
+        type(*window.ADO_Exportation, QStringLiteral("1101"), QStringLiteral("10"), QString());
+        window.ADO_Exportation->pAppendLine();
+        type(*window.ADO_Exportation, QStringLiteral("1102"), QString(), QStringLiteral("10"));
+        QVERIFY(!window.pSaveDocument(2));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست."));
+        QVERIFY(window.fEditing());
+        QCOMPARE(window.ADO_Exportation->recordCount(), 2);
+    }
 };
 
 QTEST_MAIN(tst_GroupDocument)
