@@ -47,6 +47,17 @@ private Q_SLOTS:
         TestDatabase::pDrop();
     }
 
+    // A new company starts as not registered yet, so that its first save asks for no user name.
+    void newCompanyNotRegisteredYet()
+    {
+        TForm_Arm_Main_DefineCompany window;
+        window.AclNew->trigger();
+        QCOMPARE(window.ComboBox_TypeSabte->currentText(), QStringLiteral("پيش ثبت نام نکردم"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window.AclUndo->trigger();
+        ScriptedResponder::clear();
+    }
+
     void taxParticulars()
     {
         TForm_Arm_Main_DefineCompany window;
