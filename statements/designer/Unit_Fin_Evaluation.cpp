@@ -481,18 +481,29 @@ QString fFillAccountPerusal(bool compareYear, const QString &start, const QStrin
                  "PRIMARY KEY, CodeTotal varchar(15), NameTotal varchar(200), CodeMoein varchar(15), "
                  "NameMoein varchar(200), CodeFormal varchar(15), NameFormal varchar(200), FormalRequired "
                  "boolean, StartDebtor numeric, StartCreditor numeric, PerusalDebtor numeric, "
-                 "PerusalCreditor numeric, DebrisDebtorFinal numeric, DebrisCreditorFinal numeric, UserID "
-                 "integer, Company integer)")
+                 "PerusalCreditor numeric, DebrisDebtorFinal numeric, DebrisCreditorFinal numeric, "
+                 "StartVDebtor numeric, StartVCreditor numeric, PerusalVDebtor numeric, PerusalVCreditor "
+                 "numeric, DebrisVDebtor numeric, DebrisVCreditor numeric, UnionDebtor numeric, "
+                 "UnionCreditor numeric, UnionVDebtor numeric, UnionVCreditor numeric, UserID integer, "
+                 "Company integer)")
                  .arg(table));
     if (recreate) pExecSQL(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(table));
     if (from.isEmpty() || to.isEmpty()) return table;
-    pExecSQL(
-        QStringLiteral("INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
-                       "FormalRequired, StartDebtor, StartCreditor, PerusalDebtor, PerusalCreditor, "
-                       "DebrisDebtorFinal, DebrisCreditorFinal, UserID, Company) SELECT b.*, ?, ? FROM "
-                       "dbo.SP_Fin_AccountPerusal(?, ?, ?, ?) b ORDER BY b.CodeMoein, b.CodeFormal")
-            .arg(table),
-        {Session.UserCode, Session.CompanyCode, Session.CompanyCode, level, from, to});
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
+                 "FormalRequired, StartDebtor, StartCreditor, PerusalDebtor, PerusalCreditor, "
+                 "DebrisDebtorFinal, DebrisCreditorFinal, StartVDebtor, StartVCreditor, PerusalVDebtor, "
+                 "PerusalVCreditor, DebrisVDebtor, DebrisVCreditor, UnionDebtor, UnionCreditor, "
+                 "UnionVDebtor, UnionVCreditor, UserID, Company) SELECT b.CodeTotal, b.NameTotal, "
+                 "b.CodeMoein, b.NameMoein, b.CodeFormal, b.NameFormal, b.FormalRequired, b.StartDebtor, "
+                 "b.StartCreditor, b.PerusalDebtor, b.PerusalCreditor, b.DebrisDebtorFinal, "
+                 "b.DebrisCreditorFinal, b.StartVDebtor, b.StartVCreditor, b.PerusalVDebtor, "
+                 "b.PerusalVCreditor, b.DebrisVDebtor, b.DebrisVCreditor, b.StartDebtor + b.PerusalDebtor, "
+                 "b.StartCreditor + b.PerusalCreditor, b.StartVDebtor + b.PerusalVDebtor, "
+                 "b.StartVCreditor + b.PerusalVCreditor, ?, ? FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?) b "
+                 "ORDER BY b.CodeMoein, b.CodeFormal")
+                 .arg(table),
+             {Session.UserCode, Session.CompanyCode, Session.CompanyCode, level, from, to});
     return table;
 }
 

@@ -1287,6 +1287,42 @@ private Q_SLOTS:
         UserRoles::pRestoreInstallation();
         Session.CompanyCode = 1;
     }
+
+    // The balance table carries the currency balances beside the rial ones: the opening, the period's
+    // turnover, the closing balance and their unions, against the voucher lines' own currency amounts.
+    void currencyBalancesCarried()
+    {
+        UserRoles::pRestoreInstallation();
+        const PgResult made = fExecText(
+            VoucherTest::mainDb(),
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) "
+                "VALUES "
+                "(1, 7, 'دلار', 2, '2');"
+                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal) "
+                "VALUES (1, 214, 21, '2104', 'ارزی', '{8}');"
+                "BEGIN; INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+                "AdvertNo, DaysNo, DocumentDate, DocumentStateNo, CodeDocumentSpecies, SystemDocument, "
+                "IssuantID) VALUES (1, 81, '1403/01/01', 81, 81, 81, '1403/05/02', 2, 1, 0, 1);"
+                "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
+                "RNValuta, CurEqualRate, Debtor, Creditor, VDebtor, VCreditor) VALUES"
+                " (1, 8101, 81, 1, 214, 7, 50, 500, 0, 10, 0), (1, 8102, 81, 2, 211, NULL, 0, 0, 500, 0, "
+                "0);"
+                "COMMIT;"));
+        QVERIFY2(made.ok(), qPrintable(made.error()));
+        fFillAccountPerusal(false, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"),
+                            QStringLiteral("Moein"), true, QStringLiteral("1403"));
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral(
+                "SELECT concat_ws('/', trim_scale(DebrisDebtorFinal), trim_scale(StartVDebtor), "
+                "trim_scale(PerusalVDebtor), trim_scale(DebrisVDebtor), trim_scale(DebrisVCreditor), "
+                "trim_scale(UnionVDebtor), trim_scale(UnionDebtor)) FROM pg_temp.Tbl_Fin_TempAccountPerusal "
+                "WHERE CodeMoein = '2104'")),
+            VoucherTest::value(QStringLiteral(
+                "SELECT concat_ws('/', trim_scale(sum(Debtor)), 0, trim_scale(sum(VDebtor)), "
+                "trim_scale(sum(VDebtor)), 0, trim_scale(sum(VDebtor)), trim_scale(sum(Debtor))) FROM "
+                "Tbl_Acc_DetailDocumentAccounting WHERE Company = 1 AND RNMoein = 214")));
+    }
 };
 
 QTEST_MAIN(tst_StatementEvaluation)
