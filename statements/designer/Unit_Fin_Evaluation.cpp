@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <stdexcept>
 
@@ -65,6 +66,31 @@ struct TFin_Evaluation::Element
     std::shared_ptr<formula::Formula> formula;
 };
 
+namespace {
+// A balance row of the statements' balance functions, read by column name: the codes and names, the
+// Moein's detail rule, the cost centre and project where the function gives them, the closing balance.
+TFin_BalanceRow fBalanceRow(const QSqlQuery &q)
+{
+    const auto text = [&q](const char *column) {
+        const int i = q.record().indexOf(QLatin1String(column));
+        return i < 0 ? QString() : q.value(i).toString();
+    };
+    TFin_BalanceRow r;
+    r.codeTotal = text("CodeTotal");
+    r.nameTotal = text("NameTotal");
+    r.codeMoein = text("CodeMoein");
+    r.nameMoein = text("NameMoein");
+    r.codeFormal = text("CodeFormal");
+    r.nameFormal = text("NameFormal");
+    r.formalRequired = q.value(QStringLiteral("FormalRequired")).toBool();
+    r.codeCostCenter = text("CodeCostCenter");
+    r.codeProject = text("CodeProject");
+    r.debit = money(q.value(QStringLiteral("DebrisDebtorFinal")));
+    r.credit = money(q.value(QStringLiteral("DebrisCreditorFinal")));
+    return r;
+}
+} // namespace
+
 void TFin_Balances::pLoad(int company, const QString &start, const QString &end,
                           const QStringList &moeinCodes, const QStringList &formalCodes,
                           const QStringList &costProjectMoeins)
@@ -80,21 +106,8 @@ void TFin_Balances::pLoad(int company, const QString &start, const QString &end,
                 "FormalRequired, CodeCostCenter, CodeProject, DebrisDebtorFinal, DebrisCreditorFinal "
                 "FROM dbo.SP_Fin_CostProjectPerusal(?, ?, ?, ?::text[])"),
             {company, start, end, fSqlTextArray(costProjectMoeins)});
-        while (q.next()) {
-            TFin_BalanceRow r;
-            r.codeTotal = q.value(0).toString();
-            r.nameTotal = q.value(1).toString();
-            r.codeMoein = q.value(2).toString();
-            r.nameMoein = q.value(3).toString();
-            r.codeFormal = q.value(4).toString();
-            r.nameFormal = q.value(5).toString();
-            r.formalRequired = q.value(6).toBool();
-            r.codeCostCenter = q.value(7).toString();
-            r.codeProject = q.value(8).toString();
-            r.debit = money(q.value(9));
-            r.credit = money(q.value(10));
-            m_costProject << r;
-        }
+        while (q.next())
+            m_costProject << fBalanceRow(q);
     }
     if (moeinCodes.isEmpty()) return;
     const QVariant formals =
@@ -108,16 +121,7 @@ void TFin_Balances::pLoad(int company, const QString &start, const QString &end,
                 "?::text[])"),
             {company, QLatin1String(level), start, end, fSqlTextArray(moeinCodes), formals});
         while (q.next()) {
-            TFin_BalanceRow r;
-            r.codeTotal = q.value(0).toString();
-            r.nameTotal = q.value(1).toString();
-            r.codeMoein = q.value(2).toString();
-            r.nameMoein = q.value(3).toString();
-            r.codeFormal = q.value(4).toString();
-            r.nameFormal = q.value(5).toString();
-            r.formalRequired = q.value(6).toBool();
-            r.debit = money(q.value(7));
-            r.credit = money(q.value(8));
+            const TFin_BalanceRow r = fBalanceRow(q);
             m_index[key(r.codeTotal, r.codeMoein, r.codeFormal)] << int(m_rows.size());
             m_rows << r;
         }

@@ -26,26 +26,16 @@ RETURNS TABLE (CodeTotal varchar, NameTotal varchar, CodeMoein varchar, NameMoei
                PerusalVCreditor numeric, DebrisVDebtor numeric, DebrisVCreditor numeric)
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET work_mem = '64MB' AS $$
 DECLARE
-    v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer;
     v_first_year varchar;
     v_moeins integer[];
     v_items integer[];
     v_whole boolean;
 BEGIN
-    IF NOT v_installer AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
-        RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
-    END IF;
-    IF NOT v_installer AND NOT Main.Fun_HasRight(552) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به صورت هاي مالي را ندارید.' USING ERRCODE = '42501';
-    END IF;
+    v_user := dbo.Fun_Fin_BalanceReader(p_company, p_start_date, p_end_date);
     IF p_level IS NULL OR p_level NOT IN ('Moein', 'Formal') THEN
         RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
     END IF;
-    IF p_start_date IS NULL OR p_end_date IS NULL OR p_start_date > p_end_date THEN
-        RAISE EXCEPTION 'بازه گزارش کامل نیست.' USING ERRCODE = '22023';
-    END IF;
-    v_user := CASE WHEN v_installer THEN NULL ELSE COALESCE(Main.Fun_SessionUserID(p_company), -1) END;
     SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = p_company;
     IF p_moein_codes IS NOT NULL THEN
         v_moeins := ARRAY(SELECT m.RecNo FROM Tbl_Acc_DefineMoein m
