@@ -80,6 +80,9 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     TreeView_Company->setHeaderHidden(true);
     TreeView_Company->setMaximumWidth(230);
     TreeView_Company->setMinimumHeight(70);
+    // The list takes the height the period's boxes leave beside it, not a height of its own: the review's
+    // rows below keep the window's room (at 1366x768 they were down to a row and a half).
+    TreeView_Company->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     QHash<int, QTreeWidgetItem *> items;
     try {
         items = fFillCompanyTree(TreeView_Company);
