@@ -149,11 +149,13 @@ void TForm_Arm_VoucherRange::pShowOutcome(const QString &detail, const QString &
         ProgressBar->setValue(0);
         return;
     }
+    // The errors the user asked to see are the dialog's open list, one voucher and its reason a line.
     TForm_MyMsgDialog dialog(this);
+    dialog.vDetailOpen = !detail.isEmpty();
     dialog.MyDialog(Done, detail.isEmpty() ? QString() : errorText, detail, QString::number(Session.UserCode),
                     QString::number(Session.CompanyCode),
                     detail.isEmpty() ? TAlarm(TypeAlarm::msgInformation) : TAlarm(TypeAlarm::msgWarning),
-                    TBtn(TypeBtn::BtnOk), false);
+                    detail.isEmpty() ? TBtn(TypeBtn::BtnOk) : TBtn(TypeBtn::BtnOk | TypeBtn::BtnMore), false);
     ProgressBar->setValue(0);
 }
 

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 using namespace UserRoles;
 using GroupLedgerFixture::pAs;
@@ -105,6 +106,13 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Documents.recordCount(), 1);
         QVERIFY(ScriptedResponder::shownTexts().contains(
             QStringLiteral("عملیات انتقال اسناد با خطاهایی همراه بوده است\r\n     مشاهده لیست خطاها؟")));
+        // Yes shows the list: the errors are the outcome's detail, which the user can open and close.
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        const auto outcome = std::find_if(shown.cbegin(), shown.cend(),
+                                          [](const ShownDialog &d) { return d.kind == u"MyDialog"; });
+        QVERIFY(outcome != shown.cend());
+        QCOMPARE(outcome->detail, form.vErrors);
+        QVERIFY(outcome->buttons.contains(QStringLiteral("More")));
         form.PageControl->setCurrentIndex(1);
         form.AclApplicatorFilter->trigger();
         QCOMPARE(form.ADO_Transferred.recordCount(), 2);
