@@ -92,7 +92,9 @@ private Q_SLOTS:
     {
         pAs(Sender, 2);
         TForm_Arm_TransferDocuments form;
-        QVERIFY(form.Label_Master->text().endsWith(QStringLiteral("مادر")));
+        // The main company named, and the ledger the vouchers go to.
+        QVERIFY(form.Label_Master->text().section(u'\n', 0, 0).endsWith(QStringLiteral("مادر")));
+        QVERIFY(form.Label_Master->text().contains(QStringLiteral("دفتر حسابداری شرکت اصلی")));
         QVERIFY(!form.AclTransfer->isEnabled());
         pPeriod(form);
         QCOMPARE(form.ADO_Documents.recordCount(), 3);
