@@ -69,6 +69,7 @@ VoucherChart fBudgetChart()
     chart.Project = QStringLiteral("Tbl_Bud_DefineProject");
     chart.Valuta = QStringLiteral("Tbl_Bud_DefineValuta");
     chart.ArmCostCenters.clear();
+    chart.GroupPaths = false;
     return chart;
 }
 
@@ -244,15 +245,14 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TFormBase(parent)
     Label_Range->setVisible(false);
     Label_Sums = new QLabel(voucherPage);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
-    Label_Footer = new QLabel(voucherPage);
-    Label_Footer->setWordWrap(true);
+    Panel_Footer = new VoucherLineFooter(voucherPage);
     auto *voucherLayout = new QVBoxLayout(voucherPage);
     voucherLayout->addWidget(Label_Ledger);
     voucherLayout->addLayout(header);
     voucherLayout->addWidget(Label_Range);
     voucherLayout->addWidget(MyDBGrid_Exportation, 1);
     voucherLayout->addWidget(Label_Sums);
-    voucherLayout->addWidget(Label_Footer);
+    voucherLayout->addWidget(Panel_Footer);
     PageControl->addTab(voucherPage, QStringLiteral("صدور سند"));
 
     ADO_HeadDocument.setUniqueTable(QStringLiteral("Tbl_Bud_HeadDocumentAccounting"));
@@ -434,7 +434,7 @@ void TForm_Bud_Document::pManageGrid()
     ADO_Exportation->vSpecies = fSpecies();
     ADO_Exportation->vBranches = vBranches;
     ADO_Exportation->vArm = DBLookup_Arm->currentData().toInt();
-    pShowLineState(MyDBGrid_Exportation, Label_Footer, *ADO_Exportation, fEditing());
+    pShowLineState(MyDBGrid_Exportation, Panel_Footer, *ADO_Exportation, fEditing());
 }
 
 void TForm_Bud_Document::pSumRecord()

@@ -20,6 +20,7 @@ class QTabWidget;
 class TAcc_DocumentLines;
 class TMyDBGrid;
 class TMyEdit;
+class VoucherLineFooter;
 
 class TForm_Bud_DefineDocumentSpecies : public TForm_Acc_DefineDocumentSpecies
 {
@@ -76,7 +77,7 @@ public:
     QLabel *Label_Range;
     // Says the voucher is the budget ledger's, under the accounting voucher's caption.
     QLabel *Label_Ledger;
-    QLabel *Label_Footer;
+    VoucherLineFooter *Panel_Footer;
     QLabel *StaticText_Build;
     QLabel *StaticText_Issuant;
     TMyDBGrid *MyDBGrid_Exportation;
