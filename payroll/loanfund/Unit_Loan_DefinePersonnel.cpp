@@ -246,8 +246,9 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     printMenu->addAction(QStringLiteral("محاسبه و چاپ کارت مرخصی"));
     printMenu->addAction(QStringLiteral("کارت سنوات خدمت"));
     AclPrinting->setMenu(printMenu);
-    for (auto *button : findChildren<QToolButton *>())
-        if (button->defaultAction() == AclPrinting) button->setPopupMode(QToolButton::InstantPopup);
+    ToolBar_Record->addAction(AclPrinting);
+    if (auto *button = qobject_cast<QToolButton *>(ToolBar_Record->widgetForAction(AclPrinting)))
+        button->setPopupMode(QToolButton::InstantPopup);
     resize(1250, 700);
 }
 

@@ -351,7 +351,6 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     vAmounts << QStringLiteral("HomePrice");
     // A claim ("اعلام خسارت") names its cost and one of the contract's coverage rows; the server keeps
     // both only on a claim.
-    pNextColumn();
     auto *claim = new QLabel(QStringLiteral("اعلام هزینه"), this);
     claim->setObjectName(QStringLiteral("Label_Claim"));
     vForm->addRow(claim);
