@@ -93,6 +93,16 @@ const QStringList EducationLevels{QStringLiteral("زیر دیپلم"),   QString
                                   QStringLiteral("دکتری"),       QStringLiteral("فوق دکتری")};
 // The filters: the active state (0 active, 1 inactive, 2 all), then members with employment records and
 // members with relatives (1 each when asked).
+// A person of the company picked in "لیست اشخاص" (its RecNo; 0 when none was picked).
+int fPickPerson(QWidget *parent)
+{
+    TForm_Acc_SelectFormal picker(parent);
+    SelectFormalFilter filter;
+    filter.kinds = {2};
+    picker.pManageForm(QStringLiteral("Tbl_Acc_DefinePersona"), QStringLiteral("لیست اشخاص"), filter, false);
+    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return 0;
+    return picker.vRNFormal.toInt();
+}
 const QString MemberList = QStringLiteral(
     "SELECT v.*, (ARRAY['اتمام خدمت','حين خدمت','خدمت انجام نداده ام','معافيت پزشکي','معافيت غير پزشکي',"
     "'ساير'])[v.IndexDutyState + 1] AS DutyState, b.Name AS BirthPlaceName, i.Name AS EmissionPlaceName"
@@ -391,12 +401,8 @@ void TForm_Loan_DefinePersonnel::pChoosePlace(bool emission, int parent)
 void TForm_Loan_DefinePersonnel::AclNameOtherExecute()
 {
     if (!fEditing()) return;
-    TForm_Acc_SelectFormal picker(this);
-    SelectFormalFilter filter;
-    filter.kinds = {2};
-    picker.pManageForm(QStringLiteral("Tbl_Acc_DefinePersona"), QStringLiteral("لیست اشخاص"), filter, false);
-    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
-    const int person = picker.vRNFormal.toInt();
+    const int person = fPickPerson(this);
+    if (person <= 0) return;
     if (!fSqlIsEmpty(
             QStringLiteral("SELECT 1 FROM Tbl_Loan_DefinePersonnel WHERE Company = ? AND RecNoPersona = ?"
                            " AND Id <> ?"),
@@ -556,12 +562,7 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
 void TForm_Loan_PersonnelRelatives::AclPersonaExecute()
 {
     if (!fEditing()) return;
-    TForm_Acc_SelectFormal picker(this);
-    SelectFormalFilter filter;
-    filter.kinds = {2};
-    picker.pManageForm(QStringLiteral("Tbl_Acc_DefinePersona"), QStringLiteral("لیست اشخاص"), filter, false);
-    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
-    pTakePerson(picker.vRNFormal.toInt());
+    if (const int person = fPickPerson(this); person > 0) pTakePerson(person);
 }
 
 void TForm_Loan_PersonnelRelatives::pTakePerson(int person)
