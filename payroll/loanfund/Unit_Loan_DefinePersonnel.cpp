@@ -88,9 +88,10 @@ const QStringList Statuses{
 const QStringList BloodGroups{QStringLiteral("A+"), QStringLiteral("A-"),  QStringLiteral("B+"),
                               QStringLiteral("B-"), QStringLiteral("AB+"), QStringLiteral("AB-"),
                               QStringLiteral("O+"), QStringLiteral("O-")};
-const QStringList EducationLevels{QStringLiteral("زیر دیپلم"),   QStringLiteral("دیپلم"), QStringLiteral("فوق دیپلم"),
-                                  QStringLiteral("لیسانس"),      QStringLiteral("فوق لیسانس"),
-                                  QStringLiteral("دکتری"),       QStringLiteral("فوق دکتری")};
+const QStringList EducationLevels{QStringLiteral("زیر دیپلم"),  QStringLiteral("دیپلم"),
+                                  QStringLiteral("فوق دیپلم"),  QStringLiteral("لیسانس"),
+                                  QStringLiteral("فوق لیسانس"), QStringLiteral("دکتری"),
+                                  QStringLiteral("فوق دکتری")};
 // The filters: the active state (0 active, 1 inactive, 2 all), then members with employment records and
 // members with relatives (1 each when asked).
 // A person of the company picked in "لیست اشخاص" (its RecNo; 0 when none was picked).
@@ -143,12 +144,13 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     fListField(QStringLiteral("Iranian"), QStringLiteral("مليت :"),
                {QStringLiteral("غير ايراني"), QStringLiteral("ايراني")}, 1);
     // The military service, blood group and status a new member keeps as shown.
-    ComboBox_DutyState = fListField(QStringLiteral("IndexDutyState"), QStringLiteral("نظام وظيفه :"), DutyStates,
-                                    QVariant());
+    ComboBox_DutyState =
+        fListField(QStringLiteral("IndexDutyState"), QStringLiteral("نظام وظيفه :"), DutyStates, QVariant());
     QComboBox *blood =
         fListField(QStringLiteral("IndexBloodGroup"), QStringLiteral("گروه خونی :"), BloodGroups, QVariant());
     fListField(QStringLiteral("Index_EducationLevel"), QStringLiteral("تحصیلات :"), EducationLevels, 0);
-    QComboBox *status = fListField(QStringLiteral("Status_Index"), QStringLiteral("وضعیت :"), Statuses, QVariant());
+    QComboBox *status =
+        fListField(QStringLiteral("Status_Index"), QStringLiteral("وضعیت :"), Statuses, QVariant());
     // None chosen until a member shows one.
     for (QComboBox *box : {ComboBox_DutyState, blood, status})
         box->setCurrentIndex(-1);
@@ -440,8 +442,9 @@ bool TForm_Loan_DefinePersonnel::fErrorInsert()
     }
     // A place of the company: the lists keep a stored key whose row is gone.
     const auto isPlace = [](QComboBox *box) {
-        return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_Geography WHERE Company = ? AND Parent = ?"),
-                            {Session.CompanyCode, FieldBinder::fLookupKey(box).toInt()});
+        return !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Main_Geography WHERE Company = ? AND Parent = ?"),
+            {Session.CompanyCode, FieldBinder::fLookupKey(box).toInt()});
     };
     if (FieldBinder::fLookupKey(ComboBox_BirthPlace).toInt() <= 0) {
         pMsgEnter(QStringLiteral("شهر محل تولد "));
@@ -505,7 +508,8 @@ void TForm_Loan_DefinePersonnel::pDelete()
         TLoanRecordForm::pDelete();
     } catch (const SqlError &e) {
         if (!fServerRefusalText(e).isEmpty()) throw;
-        throw SqlError(QStringLiteral("امکان حذف پرسنل وجود ندارد. از اطلاعات پرسنل در عملیات بعدی استفاده شده !"));
+        throw SqlError(
+            QStringLiteral("امکان حذف پرسنل وجود ندارد. از اطلاعات پرسنل در عملیات بعدی استفاده شده !"));
     }
 }
 
@@ -521,8 +525,8 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
     MyEdit_Name = fTextField(QStringLiteral("Name"), QStringLiteral("نام :"), 20);
     MyEdit_Family = fTextField(QStringLiteral("Family"), QStringLiteral("نام خانوادگی :"), 30);
     // The relative's own person, when it has one.
-    ComboBox_Persona =
-        fLookupField(QStringLiteral("RecNoPersona"), QStringLiteral("شخص :"), PersonsSql, {Session.CompanyCode});
+    ComboBox_Persona = fLookupField(QStringLiteral("RecNoPersona"), QStringLiteral("شخص :"), PersonsSql,
+                                    {Session.CompanyCode});
     AclPersona = fAddAction("AclPersona", QStringLiteral("لیست اشخاص"), [this] { AclPersonaExecute(); });
     pAddPicker(ComboBox_Persona, AclPersona, "Button_Persona", AclPersona->text());
     ComboBox_Relation = fListField(QStringLiteral("Index_Relation"), QStringLiteral("نسبت :"), Relations, -1);

@@ -27,9 +27,8 @@
 
 namespace {
 // The coverage rows of one contract.
-const QString CoversSql = QStringLiteral(
-    "SELECT Id, coalesce(Title, '') FROM Tbl_Loan_InsuranceTreatyDetails WHERE Company = ? AND Id_InsuranceTreaty = ?"
-    " ORDER BY Id");
+const QString CoversSql = QStringLiteral("SELECT Id, coalesce(Title, '') FROM Tbl_Loan_InsuranceTreatyDetails"
+                                         " WHERE Company = ? AND Id_InsuranceTreaty = ? ORDER BY Id");
 const QStringList InsuranceTypes{QStringLiteral("مسئولین باجه"), QStringLiteral("درمان و تکمیلی"),
                                  QStringLiteral("عمرو حوادث خانواده"), QStringLiteral("عمر اجباری و اختیاری"),
                                  QStringLiteral("منازل")};

@@ -76,8 +76,7 @@ QComboBox *TLoanRecordForm::fListField(const QString &column, const QString &cap
     return box;
 }
 
-void TLoanRecordForm::pAddPicker(QWidget *field, QAction *action, const char *name,
-                                            const QString &hint)
+void TLoanRecordForm::pAddPicker(QWidget *field, QAction *action, const char *name, const QString &hint)
 {
     int row = 0;
     QFormLayout::ItemRole role{};
