@@ -657,6 +657,11 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
                                 " ORDER BY CodeCostCenter"),
                  {Session.CompanyCode});
     fLookupField(
+        QStringLiteral("Id_Organization_Unit"), QStringLiteral("واحد سازمانی :"),
+        QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = 0"
+                       " ORDER BY Router"),
+        {Session.CompanyCode});
+    fLookupField(
         QStringLiteral("Id_Organization_Post"), QStringLiteral("پست سازمانی :"),
         QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = 1"
                        " ORDER BY Router"),
@@ -664,6 +669,9 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
     fTextField(QStringLiteral("NameAccount"), QStringLiteral("حساب بانکي :"), 50);
     fTextField(QStringLiteral("NumberAccount"), QStringLiteral("شماره حساب :"), 30);
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
+    fTextField(QStringLiteral("Tell"), QStringLiteral("تلفن :"), 20);
+    fTextField(QStringLiteral("PostalCode"), QStringLiteral("کد پستی :"), 20);
+    fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
     fTextField(QStringLiteral("Province"), QStringLiteral("استان :"), 50);
     fTextField(QStringLiteral("City"), QStringLiteral("شهر :"), 50);
     fListField(QStringLiteral("Status_Index"), QStringLiteral("وضعیت :"), Statuses, 1);

@@ -212,6 +212,7 @@ private Q_SLOTS:
         const int member = UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefinePersonnel")).toInt();
         QVERIFY(member > 0);
         TForm_Loan_PersonnelRelatives form(member, QStringLiteral("علی رضایی"));
+        QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768 - 32);
         const auto box = [&form](const char *name) { return form.findChild<QLineEdit *>(QLatin1String(name)); };
         form.AclNew->trigger();
         QCOMPARE(form.ComboBox_Relation->currentIndex(), -1);
@@ -237,6 +238,34 @@ private Q_SLOTS:
         QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("CheckBox_IsActive"))->isChecked());
         form.AclUndo->trigger();
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Loan_PersonnelRelatives")));
+    }
+
+    // An employment record keeps its telephone, postal code and address beside its unit.
+    void employment()
+    {
+        const int member = UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefinePersonnel")).toInt();
+        QVERIFY(member > 0);
+        TForm_Loan_PersonnelEmployment form(member, QStringLiteral("علی رضایی"));
+        const auto box = [&form](const char *name) { return form.findChild<QLineEdit *>(QLatin1String(name)); };
+        QVERIFY(form.findChild<QComboBox *>(QStringLiteral("ComboBox_Id_Organization_Unit")));
+        // It fits a 1366x768 screen under the task bar.
+        QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768 - 32);
+        form.AclNew->trigger();
+        pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_EmployeeCode")), 1);
+        pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_RNCostCenter")), 9070);
+        box("MyEdit_StartDate")->setText(QStringLiteral("1410/01/01"));
+        box("MyEdit_EndDate")->setText(QStringLiteral("1410/12/29"));
+        box("MyEdit_Tell")->setText(QStringLiteral("02188776655"));
+        box("MyEdit_PostalCode")->setText(QStringLiteral("1234567890"));
+        box("MyEdit_Address")->setText(QStringLiteral("خیابان آزادی"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(rows(QStringLiteral("SELECT Tell || '/' || PostalCode || '/' || Address FROM"
+                                     " Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")),
+                 QStringLiteral("02188776655/1234567890/خیابان آزادی"));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")));
     }
 
     void contract()
