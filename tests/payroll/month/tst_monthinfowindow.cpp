@@ -378,6 +378,18 @@ private Q_SLOTS:
         QVERIFY(viewer.fFindColumn());
         viewer.Edit_Search->clear();
         QVERIFY(!viewer.fFindColumn());
+        // The columns are headed by their captions, the stored name in the hint; either finds the column.
+        QStringList headers;
+        for (int c = 0; c < viewer.ADO_Report->columnCount(); ++c)
+            headers << viewer.ADO_Report->headerData(c, Qt::Horizontal).toString();
+        const qsizetype days = headers.indexOf(QStringLiteral("روز کارکرد"));
+        QVERIFY2(days >= 0, qPrintable(headers.join(u'|')));
+        QCOMPARE(viewer.ADO_Report->headerData(int(days), Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QStringLiteral("P100"));
+        QVERIFY(headers.contains(QStringLiteral("کد پرسنلی")) && headers.contains(QStringLiteral("خالص پرداختی")));
+        QVERIFY(!headers.contains(QStringLiteral("personelcode")));
+        viewer.Edit_Search->setText(QStringLiteral("خالص پرداختی"));
+        QVERIFY(viewer.fFindColumn());
     }
 
     // A month choice writes the period by one rule: the month without its leading zero.
