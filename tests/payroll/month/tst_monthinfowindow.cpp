@@ -176,6 +176,22 @@ private Q_SLOTS:
         QVERIFY(!form->fEditing());
         QCOMPARE(item(QStringLiteral("101"), QStringLiteral("P106")), QStringLiteral("2:3:15"));
         QCOMPARE(item(QStringLiteral("101"), QStringLiteral("V1")), QStringLiteral("01 : 02 : 30"));
+        QVERIFY(form->Label_Closed->isHidden());
+        // A payslip of the month, which the officer may not read, greys edit and delete, and both say why.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode,"
+                                    " ISFee) VALUES (1, '101', 1403, 7, 0, 1)")));
+        form->AclSearchExecute();
+        const bool editable = form->AclEdit->isEnabled() || form->AclDelete->isEnabled();
+        const QString hint = form->AclEdit->toolTip(), shown = form->Label_Closed->text();
+        const bool hidden = form->Label_Closed->isHidden();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee WHERE PersonelCode = '101'")));
+        QVERIFY(!editable);
+        QVERIFY2(hint.startsWith(QStringLiteral("برای این ماه فیش حقوقی محاسبه شده است")), qPrintable(hint));
+        QCOMPARE(shown, hint);
+        QVERIFY(!hidden);
+        // The officer, who may not read pay, learns only of the own company's months.
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.Fun_Fee_MonthInfoClosed(2, '101', 1403, 7, false)"))
+                     .isEmpty());
     }
 
     // Minutes past 59 are refused before the server is asked, naming the item.
