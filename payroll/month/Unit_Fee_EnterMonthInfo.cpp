@@ -331,7 +331,8 @@ void TForm_Fee_EnterMonthInfo::pReadMonth()
                                     {PayrollPeriod().Month, Session.CompanyCode, type, PayrollPeriod().Year});
     if (!calendar.next()) {
         pMsgError(QStringLiteral("برای استخدامی نوع ") + PayrollPeriod().EmployeeTypeName +
-                  QStringLiteral(" در سال جاری جدول تقویم کاری تعریف نشده است !"));
+                  QStringLiteral(" در سال جاری جدول تقویم کاری تعریف نشده است !") +
+                  fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_WorkCalendarPlace()")));
         pDestroyPanel();
         ADO_PersonelList->close();
         AclSearchExecute();

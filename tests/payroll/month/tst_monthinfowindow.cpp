@@ -194,6 +194,19 @@ private Q_SLOTS:
                      .isEmpty());
     }
 
+    // A month of a type without a work calendar is refused, saying where the calendar is made.
+    void calendarMissing()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefineWorkCalendar")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        const auto form = open();
+        const QString shown = fShownMessages().join(u'|');
+        QVERIFY2(shown.contains(QStringLiteral(" در سال جاری جدول تقویم کاری تعریف نشده است !\nجدول تقويم کاري در"
+                                               " «تعريف انواع استخدامي» با «جدول تقويم کاري» نوع استخدامی")),
+                 qPrintable(shown));
+    }
+
     // Minutes past 59 are refused before the server is asked, naming the item.
     void minutesRefused()
     {
