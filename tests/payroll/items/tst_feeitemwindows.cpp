@@ -78,6 +78,21 @@ class tst_FeeItemWindows : public QObject
 
     std::unique_ptr<TDM_Main> dm;
 
+    // The contract employment type under social security, with the items given as rows of (company,
+    // code, name, group, kind, input kind).
+    static BehoofPair fContractPair(const QString &items)
+    {
+        [&] {
+            QVERIFY(UserRoles::fRun(
+                QStringLiteral("INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName)"
+                               " VALUES (1, 1, 'قراردادی') ON CONFLICT DO NOTHING;"
+                               "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+                               " BehoofTypeIndex, INTypeIndex) VALUES ") +
+                items));
+        }();
+        return {1, QStringLiteral("قراردادی"), 1, QStringLiteral("تامین اجتماعی")};
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -427,13 +442,8 @@ private Q_SLOTS:
     // taxable, a deduction counts in the deductions only; a save without a settings row makes one.
     void properties()
     {
-        QVERIFY(UserRoles::fRun(
-            QStringLiteral("INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) "
-                           "VALUES (1, 1, 'قراردادی');"
-                           "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, "
-                           "AgentTypeIndex, BehoofTypeIndex, INTypeIndex)"
-                           " VALUES (1, 3, 'روز کارکرد', 2, 2, 2), (1, 8, 'بیمه سهم کارمند', 1, 1, 6)")));
-        const BehoofPair pair{1, QStringLiteral("قراردادی"), 1, QStringLiteral("تامین اجتماعی")};
+        const BehoofPair pair =
+            fContractPair(QStringLiteral("(1, 3, 'روز کارکرد', 2, 2, 2), (1, 8, 'بیمه سهم کارمند', 1, 1, 6)"));
         {
             TForm_Fee_DefineProperties info(nullptr, 3, QStringLiteral("روز کارکرد"), pair);
             QVERIFY(!info.vBoxes.value(QStringLiteral("Insurancable"))->isEnabled());
@@ -459,12 +469,7 @@ private Q_SLOTS:
     // sheet of a paid month uses the item.
     void voucherPropertyReachable()
     {
-        QVERIFY(UserRoles::fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, 'قراردادی')"
-            " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex,"
-            " INTypeIndex) VALUES (1, 12, 'اضافه کار', 0, 1, 6)")));
-        const BehoofPair pair{1, QStringLiteral("قراردادی"), 1, QStringLiteral("تامین اجتماعی")};
+        const BehoofPair pair = fContractPair(QStringLiteral("(1, 12, 'اضافه کار', 0, 1, 6)"));
         TForm_Fee_DefineProperties form(nullptr, 12, QStringLiteral("اضافه کار"), pair);
         QCheckBox *counts = form.vBoxes.value(QStringLiteral("SelectAccount"));
         QVERIFY(!counts->isEnabled());
