@@ -51,3 +51,6 @@ bool fWarehouseBase(int BaseKind);
 // (partyField, none when empty), description, sale centre and delivery site.
 QList<std::pair<QString, QString>> fSaleBaseColumns(const QString &debrisField, bool weighing,
                                                     const QString &partyField);
+// The formula base chosen in the list of the kinds whose automatic documents make documents of
+// documentKind (Tbl_Clr_DefineAutoDoc), titled title; 0 when none was chosen.
+int fChooseFormulaBase(QWidget *owner, int documentKind, const QString &title);
