@@ -276,6 +276,15 @@ void TForm_Buy_BuyDailyDocuments::pSetupDocument()
     fListColumn("Tot")->SetVisible(vShowPrice);
     Panel_Price->setVisible(vShowPrice);
     pLayBaseButtons(fInvoiceBase);
+    // The formula base offers the kinds the invoice's automatic documents are made from; the automatic
+    // documents' settings name warehouse kinds up to 1160 only, so the entry shows only where one names it.
+    try {
+        AclFormula->setVisible(!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineAutoDoc WHERE Company = ? AND RefAuto = ?"),
+            {Session.CompanyCode, Kind}));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }
 
@@ -796,6 +805,7 @@ void TForm_Buy_BuyDailyDocuments::pManageLockState()
 {
     TBuy_DocumentWindow::pManageLockState();
     toolButton_Barcode->setEnabled(fEditing());
+    AclFormula->setEnabled(fEditing());
     // The contract is chosen while no row names an item: the rows follow it.
     const bool locked = !fEditing() || fLockBox();
     AclSelectTreaty->setEnabled(!locked);

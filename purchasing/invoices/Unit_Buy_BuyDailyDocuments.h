@@ -84,6 +84,7 @@ protected:
     void pSumPrice() override;
     // The buffer holds a row with an item: the base kind stays.
     bool fLockBox() const override;
+    bool fFormulaBase() const override { return vFormulaindex != 0; }
     void pManageLockState() override;
     void pAdjustLine(QVariantMap &line) const override;
     // An invoice without a base: its goods reach the stock card and the voucher, not the warehouse's stock.

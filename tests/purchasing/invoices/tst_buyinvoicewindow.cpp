@@ -5,6 +5,7 @@
 #include "Unit_Buy_Module.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
+#include "Unit_Clr_Functions.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -38,6 +39,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -761,6 +763,56 @@ private Q_SLOTS:
         window->ToolButton_TransAddress->trigger();
         ScriptedResponder::start();
         QCOMPARE(shown, QStringLiteral("100 1 0"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // The formula base: no automatic-document setting can name the invoice (they take warehouse kinds up to
+    // 1160), so the formula entry is not offered; a stored invoice on no base whose rows were taken from a
+    // receipt keeps that kind as its formula base, which titles the reference column and holds the base kind.
+    void formulaBase()
+    {
+        QVERIFY(!fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineAutoDoc (RecNo, Company, RefAuto, RefBase) "
+                                     "VALUES (1, 1, 1169, 1002)")));
+        const QString receiptRow =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {vReceipt});
+        const int recNo = BuyDailyDocumentsData::fSave(
+                              {{QStringLiteral("RecNo"), 0},
+                               {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/04/05")},
+                               {QStringLiteral("RNCellar"), 500},
+                               {QStringLiteral("IndexBase"), 1000},
+                               {QStringLiteral("IndexState"), 1}},
+                              QList<QVariantMap>{{{QStringLiteral("RNObject"), 3},
+                                                  {QStringLiteral("RNScruple"), 101},
+                                                  {QStringLiteral("Value"), QStringLiteral("1")},
+                                                  {QStringLiteral("RecNoAdvert"), receiptRow.toInt()},
+                                                  {QStringLiteral("IndexAdvert"), 1002},
+                                                  {QStringLiteral("DRecNo"), 0}}})
+                              .RecNo;
+        const auto remove = qScopeGuard([recNo] {
+            QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE RefRecNo IN (SELECT DRecNo "
+                                               "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1);"
+                                               "DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1;"
+                                               "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = %1")
+                                    .arg(recNo)));
+        });
+        const auto window = open();
+        QVERIFY(!window->AclFormula->isVisible());
+        window->CADO_HeadDocument();
+        window->vTag = window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) ? 1 : 0;
+        QCOMPARE(window->vTag, 1);
+        window->AclSearchExecute();
+        QCOMPARE(window->vFormulaindex, 1002);
+        QCOMPARE(window->MyDBGrid_Exportation->Columns()[tcAdvertNo]->Title().Caption(),
+                 fDocumentKindName(1002));
+        window->AclEdit->trigger();
+        window->vBaseButtons->button(1166)->click();
+        QCOMPARE(window->fBaseKind(), 1000);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+        window->AclNew->trigger();
+        QCOMPARE(window->vFormulaindex, 0);
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
     }
