@@ -389,15 +389,9 @@ QList<TradeProduct> TForm_Buy_BuyDailyDocuments::fPickProducts()
 void TForm_Buy_BuyDailyDocuments::pBaseRows()
 {
     // A production formula's rows come from the production order's remainder, the production module's.
-    if (QList<int>{1004, 1005, 1012, 1134}.contains(vFormulaindex) && fBaseKind() != 1013 &&
-        fBaseKind() != 1014) {
-        QList<QVariantMap> chosen;
-        const QVariant rows = Registry::fCallHook(
-            QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
-            {QVariant::fromValue<QObject *>(this), vRNCellar, vFormulaindex, MyEdit_DocumentDate->text()});
-        for (const QVariant &row : rows.toList())
-            chosen << row.toMap();
-        pAddBaseRows(vFormulaindex, chosen);
+    if (fProductionFormula(vFormulaindex) && fBaseKind() != 1013 && fBaseKind() != 1014) {
+        pAddBaseRows(vFormulaindex,
+                     fProductionFormulaRows(this, vRNCellar, vFormulaindex, MyEdit_DocumentDate->text()));
         return;
     }
     // Of another formula kind, its warehouse rows while no base is chosen.
