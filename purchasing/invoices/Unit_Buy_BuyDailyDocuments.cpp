@@ -17,10 +17,10 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "master/Unit_Sal_CustomerAddress.h"
-#include "master/Unit_Sal_OtherAddress.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_SelectObjectService.h"
+#include "master/Unit_Sal_CustomerAddress.h"
+#include "master/Unit_Sal_OtherAddress.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -233,8 +233,8 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     formulas->addAction(QStringLiteral("اضافه کردن فرمول"), this, [this] { pFormula(); });
     AclFormula->setMenu(formulas);
     pLayOutBars({AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value, AclExit},
-                {AclSelectTreaty, AclFormula, ToolButton_TransAddress, toolButton_Barcode, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel,
-                 Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
+                {AclSelectTreaty, AclFormula, ToolButton_TransAddress, toolButton_Barcode, Rows->AclInsert,
+                 Rows->AclRelocation, Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     // The invoice's deletion comes with its cancelling and posting.
     AclDelete->setVisible(false);
 
@@ -446,8 +446,8 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
         const bool headerFormal = MyEdit_CodeFormal->isVisible() && vRNFormal != 0;
         if (IClrDocumentBases *source = fBaseSource(base, Kind))
             chosen = source->fChooseRows(this, {base, Kind, vNew ? 0 : vRecNo, vRNCellar,
-                                                headerFormal ? vRNFormal : 0, 0, 0, MyEdit_DocumentDate->text(),
-                                                title});
+                                                headerFormal ? vRNFormal : 0, 0, 0,
+                                                MyEdit_DocumentDate->text(), title});
     } else {
         const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره "},
                                                                          {"ConfDate", "تاریخ تایید"},
@@ -510,8 +510,9 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
             continue;
         }
         // A sale row's cost centre and project hold where the header keeps them for every row.
-        if (fSaleBase(base) && (fHeaderOnly(MyEdit_CodeCostCenter, tcCodeCostCenter, value("dcodecostcenter")) ||
-                                fHeaderOnly(MyEdit_CodeProject, tcDCodeProject, value("dcodeproject"))))
+        if (fSaleBase(base) &&
+            (fHeaderOnly(MyEdit_CodeCostCenter, tcCodeCostCenter, value("dcodecostcenter")) ||
+             fHeaderOnly(MyEdit_CodeProject, tcDCodeProject, value("dcodeproject"))))
             continue;
         const QVariantList itemUnits = units.value(value("rnobject").toInt());
         QVariantMap row = fBasisRow(b, base, tkGoods,
@@ -705,7 +706,8 @@ void TForm_Buy_BuyDailyDocuments::ToolButton_TransAddressClick()
     if (buyer.CodeFormal.trimmed().isEmpty()) return;
     if (buyer.CustomerKind == 1) {
         TForm_Sal_CustomerAddress addresses(this);
-        addresses.ManageForm(QString::number(buyer.RefCustomer), buyer.CustomerCode, buyer.CustomerName, true);
+        addresses.ManageForm(QString::number(buyer.RefCustomer), buyer.CustomerCode, buyer.CustomerName,
+                             true);
         if (!addresses.CADO_BaseInfo()) return;
         // The customer's delivery addresses when it has any, else the one the sale names.
         DataSet &list = *addresses.ADO_BaseInfo;

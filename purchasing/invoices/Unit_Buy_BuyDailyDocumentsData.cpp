@@ -104,11 +104,12 @@ BuyInvoiceSaleBuyer BuyDailyDocumentsData::fSaleBuyer(int drecno)
 {
     BuyInvoiceSaleBuyer buyer;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT h.RecNo, c.IndexKind, h.RefAddress, c.RecNo, c.CustomerCode, c.CustomerName, "
-                       "c.CodeFormal FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company "
-                       "= d.Company AND h.RecNo = d.RefRecNo LEFT JOIN Sal.View_DefineCustomer c ON c.Company "
-                       "= h.Company AND c.RecNo = h.RefCustomer WHERE d.Company = ? AND d.DRecNo = ? AND "
-                       "h.IndexDocument BETWEEN 3000 AND 3499"),
+        QStringLiteral(
+            "SELECT h.RecNo, c.IndexKind, h.RefAddress, c.RecNo, c.CustomerCode, c.CustomerName, "
+            "c.CodeFormal FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company "
+            "= d.Company AND h.RecNo = d.RefRecNo LEFT JOIN Sal.View_DefineCustomer c ON c.Company "
+            "= h.Company AND c.RecNo = h.RefCustomer WHERE d.Company = ? AND d.DRecNo = ? AND "
+            "h.IndexDocument BETWEEN 3000 AND 3499"),
         {Session.CompanyCode, drecno});
     if (!q.next()) return buyer;
     buyer.SaleRecNo = q.value(0).toInt();

@@ -305,9 +305,8 @@ class SaleCellarBases : public IClrDocumentBases
 public:
     bool fServes(int BaseKind, int DocumentKind) override
     {
-        return BaseKind >= 3000 &&
-               ((BaseKind <= 3999 && (DocumentKind == 1124 || DocumentKind == 1044)) ||
-                (BaseKind <= 3499 && DocumentKind == 1169));
+        return BaseKind >= 3000 && ((BaseKind <= 3999 && (DocumentKind == 1124 || DocumentKind == 1044)) ||
+                                    (BaseKind <= 3499 && DocumentKind == 1169));
     }
 
     QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override

@@ -620,8 +620,8 @@ void TForm_Clr_CellarDocuments::pFormula(bool)
 {
     if (!fEditing() || fEditLocked()) return;
     const QAbstractButton *button = vBaseButtons->button(fBaseKind());
-    const int kind =
-        fChooseFormulaBase(this, vIndexDocument, QStringLiteral("لیست ") + (button ? button->text() : QString()));
+    const int kind = fChooseFormulaBase(this, vIndexDocument,
+                                        QStringLiteral("لیست ") + (button ? button->text() : QString()));
     if (kind == 0) return;
     vFormulaindex = kind;
     pRefreshBaseColumn();

@@ -695,10 +695,12 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON CONFLICT (Company) "
             "DO UPDATE SET SalDelivery = 1;"
-            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, IndexKind)"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, "
+            "IndexKind)"
             " VALUES (1, 100, '100', 1, 7, 1);"
             "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind) VALUES"
-            " (1, 20, '20', 'پیش فاکتور', 3001), (1, 21, '21', 'فاکتور خرید', 1169), (1, 22, '22', 'فاکتور', 3002);"
+            " (1, 20, '20', 'پیش فاکتور', 3001), (1, 21, '21', 'فاکتور خرید', 1169), (1, 22, '22', 'فاکتور', "
+            "3002);"
             "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
             " VALUES (1, 1, 'P1', 'خرید برای فروش', 1), (1, 2, 'P2', 'فروش', 1);"
             // Process 1: the sale form, then the purchase invoice; process 2: the invoice after another form.
@@ -706,7 +708,8 @@ private Q_SLOTS:
             " (1, 1, 1, 20, 1, 1), (1, 2, 1, 21, 2, 1), (1, 3, 2, 20, 1, 1), (1, 4, 2, 22, 2, 1),"
             " (1, 5, 2, 21, 3, 1);"
             // The buyer views both processes, the clerk none.
-            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert,"
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, "
+            "IsInsert,"
             " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, 3, 1, 0, 0, 0, 1, 0, 0),"
             " (1, 2, 2, 20, 3, 1, 0, 0, 0, 1, 0, 0);"
             "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
@@ -714,15 +717,17 @@ private Q_SLOTS:
             " (1, 9920, '1403/01/01', 3001, 1, '1403/01/20', 20, 1, 100, 40, 1),"
             " (1, 9930, '1403/01/01', 3001, 2, '1403/01/20', 20, 2, 100, 40, 1);"
             "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
-            "RNScruple, Qty, PriQty, DRefProject, DIndexStatus) VALUES (1, 9921, 9920, 1, 1, 1, 101, 5, 5, 50, 2),"
+            "RNScruple, Qty, PriQty, DRefProject, DIndexStatus) VALUES (1, 9921, 9920, 1, 1, 1, 101, 5, 5, "
+            "50, 2),"
             " (1, 9931, 9930, 1, 1, 1, 101, 5, 5, NULL, 2);"
             "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo IN (9920, 9930)")));
         const auto offeredAs = [](int user) {
-            return fValueAs(1, user, Password,
-                            QStringLiteral("SELECT coalesce(string_agg(concat_ws(' ', DRecNo, trim_scale(Debris), "
-                                           "DCodeFormal, DCodeCostCenter, DCodeProject), ', ' ORDER BY DRecNo), "
-                                           "'') FROM Sal.Fun_DebrisSaleDocumentsInCellar(3001, 1169, 0, "
-                                           "'1403/02/01', 500, 0)"));
+            return fValueAs(
+                1, user, Password,
+                QStringLiteral("SELECT coalesce(string_agg(concat_ws(' ', DRecNo, trim_scale(Debris), "
+                               "DCodeFormal, DCodeCostCenter, DCodeProject), ', ' ORDER BY DRecNo), "
+                               "'') FROM Sal.Fun_DebrisSaleDocumentsInCellar(3001, 1169, 0, "
+                               "'1403/02/01', 500, 0)"));
         };
         const auto sold = [](int drecno, const QString &value) {
             QVariantMap line = fLine(1, value, QStringLiteral("100"));
@@ -740,19 +745,23 @@ private Q_SLOTS:
         // A user who may view neither process sees none of their rows, and takes none.
         QCOMPARE(offeredAs(Clerk), QString());
         pAs(Clerk);
-        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("1"))}); }),
-                 noSource);
+        QCOMPARE(
+            fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("1"))}); }),
+            noSource);
         pAs(Buyer);
-        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9931, QStringLiteral("1"))}); }),
-                 noSource);
-        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("6"))}); }),
-                 overLeft.arg(5));
+        QCOMPARE(
+            fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9931, QStringLiteral("1"))}); }),
+            noSource);
+        QCOMPARE(
+            fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("6"))}); }),
+            overLeft.arg(5));
         const int first = fSaved(Lines{sold(9921, QStringLiteral("3"))}, header);
         QVERIFY(first > 0);
         QCOMPARE(offeredAs(Buyer), QStringLiteral("9921 2 7 40 50"));
         pAs(Buyer);
-        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("2.5"))}); }),
-                 overLeft.arg(2));
+        QCOMPARE(
+            fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("2.5"))}); }),
+            overLeft.arg(2));
         // A later sale row built on the sale row shares what is left.
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
@@ -764,13 +773,15 @@ private Q_SLOTS:
             " (1, 9941, 9940, 1, 1, 1, 101, 1, 1, 9921, 3001, 1)")));
         QCOMPARE(offeredAs(Buyer), QStringLiteral("9921 1 7 40 50"));
         pAs(Buyer);
-        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("2"))}); }),
-                 overLeft.arg(1));
+        QCOMPARE(
+            fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("2"))}); }),
+            overLeft.arg(1));
         // The stored invoice takes its own rows again, up to what the others left.
         QVariantMap own = sold(9921, QStringLiteral("4"));
-        own.insert(QStringLiteral("DRecNo"),
-                   fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {first})
-                       .toInt());
+        own.insert(
+            QStringLiteral("DRecNo"),
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {first})
+                .toInt());
         QVariantMap stored = fHeader(first);
         stored.insert(QStringLiteral("IndexBase"), 3001);
         QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(stored, Lines{own}); }), QString());
@@ -779,18 +790,21 @@ private Q_SLOTS:
         QCOMPARE(fHeld(first), QStringLiteral("1403/02/01|500|7|1|1 4 1"));
         // Nor does a user's own statement write a row taking of a sale.
         pAs(Buyer);
-        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
-                                             "RNObject, RNScruple, Value, PriValue, DIndexDocument, RecNoAdvert, "
-                                             "IndexAdvert) VALUES (1, 99990, ?, 2, 1, 101, 9, 9, 1169, 9921, 3001)"),
-                              {first})
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                    "RNObject, RNScruple, Value, PriValue, DIndexDocument, RecNoAdvert, "
+                                    "IndexAdvert) VALUES (1, 99990, ?, 2, 1, 101, 9, 9, 1169, 9921, 3001)"),
+                     {first})
                      .isEmpty());
         pRestoreInstallation();
-        QVERIFY(fRunAsSteps(QStringLiteral(
-            "DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
-            "DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo IN (9920, 9930, 9940);"
-            "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo IN (9920, 9930, 9940);"
-            "DELETE FROM Sal.Tbl_ProcessAccess; DELETE FROM Sal.Tbl_ProcessForm; DELETE FROM Sal.Tbl_DefineProcess;"
-            "DELETE FROM Sal.Tbl_DefineForm; DELETE FROM Sal.Tbl_DefineCustomer")));
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM "
+                           "Tbl_Clr_HeadDocument;"
+                           "DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo IN (9920, 9930, 9940);"
+                           "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo IN (9920, 9930, 9940);"
+                           "DELETE FROM Sal.Tbl_ProcessAccess; DELETE FROM Sal.Tbl_ProcessForm; DELETE FROM "
+                           "Sal.Tbl_DefineProcess;"
+                           "DELETE FROM Sal.Tbl_DefineForm; DELETE FROM Sal.Tbl_DefineCustomer")));
     }
 
     // An invoice whose state changed since it was loaded (another user confirmed it) is not saved over.

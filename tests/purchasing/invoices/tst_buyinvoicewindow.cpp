@@ -3,9 +3,9 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
-#include "Unit_Clr_Functions.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -19,10 +19,10 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
-#include "master/Unit_Sal_CustomerAddress.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_SelectObjectService.h"
 #include "items/Unit_Clr_Quantity.h"
+#include "master/Unit_Sal_CustomerAddress.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main.h"
@@ -658,46 +658,55 @@ private Q_SLOTS:
     // user who may edit the sale document (3183), refused to one who may not.
     void saleBaseAndBuyer()
     {
-        QVERIFY(fRun(QStringLiteral(
-            "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002,1166,3001', CostCenter = 1, Project = 1"
-            " WHERE Company = 1 AND IndexKind = 1169;"
-            "INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON CONFLICT (Company) "
-            "DO UPDATE SET SalDelivery = 1;"
-            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
-            " VALUES (1, 40, '40', 'تولید', 1);"
-            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
-            " VALUES (1, 50, '50', 'طرح', 1);"
-            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, IndexKind)"
-            " VALUES (1, 100, '100', 1, 7, 1);"
-            "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Address, Transport) VALUES"
-            " (1, 1, 100, 'دفتر', 0), (1, 2, 100, 'انبار خریدار', 1);"
-            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind) VALUES"
-            " (1, 20, '20', 'پیش فاکتور', 3001), (1, 21, '21', 'فاکتور خرید', 1169);"
-            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
-            " VALUES (1, 1, 'P1', 'خرید برای فروش', 1);"
-            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
-            " (1, 1, 1, 20, 1, 1), (1, 2, 1, 21, 2, 1);"
-            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, IsInsert,"
-            " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, %1, 1, 0, 0, 0, 1, 0, 0),"
-            " (1, 2, 1, 20, %2, 1, 0, 0, 0, 1, 0, 0);"
-            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
-            "DocumentDate, RefForm, RefProcess, RefCustomer, RefCostCenter, IndexStatus) VALUES"
-            " (1, 9920, '1403/01/01', 3001, 12, '1403/04/20', 20, 1, 100, 40, 1);"
-            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
-            "RNScruple, Qty, PriQty, DRefProject, DCodeProject, DIndexStatus) VALUES"
-            " (1, 9921, 9920, 1, 1, 3, 101, 7, 7, 50, '50', 2);"
-            "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = 9920")
-                         .arg(Clerk)
-                         .arg(Blind)));
+        QVERIFY(fRun(
+            QStringLiteral(
+                "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002,1166,3001', CostCenter = 1, "
+                "Project = 1"
+                " WHERE Company = 1 AND IndexKind = 1169;"
+                "INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON CONFLICT "
+                "(Company) "
+                "DO UPDATE SET SalDelivery = 1;"
+                "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+                "Active)"
+                " VALUES (1, 40, '40', 'تولید', 1);"
+                "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+                " VALUES (1, 50, '50', 'طرح', 1);"
+                "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, "
+                "IndexKind)"
+                " VALUES (1, 100, '100', 1, 7, 1);"
+                "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Address, Transport) VALUES"
+                " (1, 1, 100, 'دفتر', 0), (1, 2, 100, 'انبار خریدار', 1);"
+                "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind) VALUES"
+                " (1, 20, '20', 'پیش فاکتور', 3001), (1, 21, '21', 'فاکتور خرید', 1169);"
+                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+                " VALUES (1, 1, 'P1', 'خرید برای فروش', 1);"
+                "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
+                " (1, 1, 1, 20, 1, 1), (1, 2, 1, 21, 2, 1);"
+                "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, "
+                "IsInsert,"
+                " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, %1, 1, 0, 0, 0, 1, 0, 0),"
+                " (1, 2, 1, 20, %2, 1, 0, 0, 0, 1, 0, 0);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                "DocumentDate, RefForm, RefProcess, RefCustomer, RefCostCenter, IndexStatus) VALUES"
+                " (1, 9920, '1403/01/01', 3001, 12, '1403/04/20', 20, 1, 100, 40, 1);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RNObject, "
+                "RNScruple, Qty, PriQty, DRefProject, DCodeProject, DIndexStatus) VALUES"
+                " (1, 9921, 9920, 1, 1, 3, 101, 7, 7, 50, '50', 2);"
+                "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = 9920")
+                .arg(Clerk)
+                .arg(Blind)));
         const auto restore = qScopeGuard([] {
             QVERIFY(fRunAsSteps(QStringLiteral(
                 "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002,1166', CostCenter = 0, Project = 0"
                 " WHERE Company = 1 AND IndexKind = 1169;"
-                "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo = 9920;"
+                "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo = "
+                "9920;"
                 "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 9920; DELETE FROM Sal.Tbl_ProcessAccess;"
                 "DELETE FROM Sal.Tbl_ProcessForm; DELETE FROM Sal.Tbl_DefineProcess; DELETE FROM "
                 "Sal.Tbl_DefineForm; DELETE FROM Sal.Tbl_InfoCustomer; DELETE FROM Sal.Tbl_DefineCustomer;"
-                "DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 40; DELETE FROM Tbl_Acc_DefineProject WHERE "
+                "DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 40; DELETE FROM Tbl_Acc_DefineProject "
+                "WHERE "
                 "RecNo = 50")));
         });
         const auto showList = [](TForm_Buy_BuyDailyDocuments *window) {
@@ -730,7 +739,8 @@ private Q_SLOTS:
             QCOMPARE(window->MyEdit_CodeProject->text(), QStringLiteral("50"));
             // The clerk may not edit the sale document.
             window->ToolButton_TransAddress->trigger();
-            QVERIFY2(fTold().contains(QStringLiteral("کاربر اجازه ويرايش اطلاعات را ندارد.")), qPrintable(fTold()));
+            QVERIFY2(fTold().contains(QStringLiteral("کاربر اجازه ويرايش اطلاعات را ندارد.")),
+                     qPrintable(fTold()));
             ScriptedResponder::clear();
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             window->AclUndo->trigger();
@@ -774,8 +784,8 @@ private Q_SLOTS:
     {
         QVERIFY(!fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineAutoDoc (RecNo, Company, RefAuto, RefBase) "
                                      "VALUES (1, 1, 1169, 1002)")));
-        const QString receiptRow =
-            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {vReceipt});
+        const QString receiptRow = fValue(
+            QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {vReceipt});
         const int recNo = BuyDailyDocumentsData::fSave(
                               {{QStringLiteral("RecNo"), 0},
                                {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
@@ -791,11 +801,12 @@ private Q_SLOTS:
                                                   {QStringLiteral("DRecNo"), 0}}})
                               .RecNo;
         const auto remove = qScopeGuard([recNo] {
-            QVERIFY(fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE RefRecNo IN (SELECT DRecNo "
-                                               "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1);"
-                                               "DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1;"
-                                               "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = %1")
-                                    .arg(recNo)));
+            QVERIFY(
+                fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE RefRecNo IN (SELECT DRecNo "
+                                           "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1);"
+                                           "DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1;"
+                                           "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = %1")
+                                .arg(recNo)));
         });
         const auto window = open();
         QVERIFY(!window->AclFormula->isVisible());
