@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
@@ -573,8 +574,22 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
         MyEdit_CodeFormal->setText(chosen.last().value(QStringLiteral("dcodeformal")).toString());
         pFindFormal();
     }
-    // Of a sale, the empty cost centre and project too.
+    // Of a sale, each row's attribute set, and the empty cost centre and project.
     if (fSaleBase(base) && taken > 0) {
+        QSet<int> saleRows;
+        for (const QVariantMap &row : rows)
+            saleRows.insert(row.value(QStringLiteral("RecNoAdvert")).toInt());
+        const DataSet &buffer = Rows->ADO_Exportation;
+        try {
+            for (int r = 0; r < buffer.recordCount(); ++r)
+                if (buffer.valueAt(r, QStringLiteral("IndexAdvert")).toInt() == base &&
+                    saleRows.contains(buffer.valueAt(r, QStringLiteral("RecNoAdvert")).toInt()))
+                    BuyDailyDocumentsData::pSendSaleSpecials(
+                        buffer.valueAt(r, QStringLiteral("RecNoAdvert")).toInt(),
+                        buffer.valueAt(r, QStringLiteral("AutoNumber")).toInt(), vRNCellar);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
         const QVariantMap &last = chosen.last();
         const std::pair<TMyEdit *, const char *> accounts[] = {{MyEdit_CodeCostCenter, "dcodecostcenter"},
                                                                {MyEdit_CodeProject, "dcodeproject"}};

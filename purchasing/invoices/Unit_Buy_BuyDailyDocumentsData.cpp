@@ -121,3 +121,9 @@ BuyInvoiceSaleBuyer BuyDailyDocumentsData::fSaleBuyer(int drecno)
     buyer.CodeFormal = q.value(6).toString();
     return buyer;
 }
+
+void BuyDailyDocumentsData::pSendSaleSpecials(int saleRow, int autoNumber, int cellar)
+{
+    fOpenQuery(QStringLiteral("SELECT Clr.SP_SendSpecialToCellar(?, ?, ?, ?)"),
+               {Session.CompanyCode, saleRow, autoNumber, cellar});
+}

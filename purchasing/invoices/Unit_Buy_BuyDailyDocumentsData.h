@@ -66,6 +66,9 @@ public:
     // The buyer of the sale row drecno (a sale form's row, read as the user: a document of a process the
     // user may not view is none).
     static BuyInvoiceSaleBuyer fSaleBuyer(int drecno);
+    // The attribute set of sale row saleRow given to the buffer row autoNumber (the user's scratch sets, which
+    // the save stores on the row; Clr.SP_SendSpecialToCellar).
+    static void pSendSaleSpecials(int saleRow, int autoNumber, int cellar);
 
     // Whether the session's user may see the invoice's rates, amounts and totals (right 2150).
     static bool fShowsPrices();

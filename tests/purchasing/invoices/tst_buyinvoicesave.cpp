@@ -755,8 +755,26 @@ private Q_SLOTS:
         QCOMPARE(
             fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("6"))}); }),
             overLeft.arg(5));
-        const int first = fSaved(Lines{sold(9921, QStringLiteral("3"))}, header);
+        // The sale row's attribute set goes with the row taken from it.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNoSale, RNObject) "
+            "VALUES (990, 1, 2, 9921, 1);"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue) "
+            "VALUES (1, 990, 1, 'قرمز')")));
+        pAs(Buyer);
+        BuyDailyDocumentsData::pSendSaleSpecials(9921, 77, Cellar);
+        QVariantMap withSet = sold(9921, QStringLiteral("3"));
+        withSet.insert(QStringLiteral("AutoNumber"), 77);
+        const int first = fSaved(Lines{withSet}, header);
         QVERIFY(first > 0);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(d.RecNoAdvert, ':', v.SpecialID, '=', v.SpecialValue), ' ') "
+                     "FROM Clr.Tbl_DetailDocumentSpecial x JOIN Tbl_Clr_DetailDocument d ON d.Company = x.Company "
+                     "AND d.DRecNo = x.RefDRecNo JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = "
+                     "x.Company AND v.refRecNo = x.RecNo WHERE x.TagSystem = 1 AND d.RefRecNo = ?"),
+                        {first}),
+                 QStringLiteral("9921:1=قرمز"));
         QCOMPARE(offeredAs(Buyer), QStringLiteral("9921 2 7 40 50"));
         pAs(Buyer);
         QCOMPARE(
@@ -798,7 +816,9 @@ private Q_SLOTS:
                      .isEmpty());
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(
-            QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM "
+            QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecialAndValue; DELETE FROM "
+                           "Clr.Tbl_DetailDocumentSpecial;"
+                           "DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM "
                            "Tbl_Clr_HeadDocument;"
                            "DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo IN (9920, 9930, 9940);"
                            "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo IN (9920, 9930, 9940);"
