@@ -45,6 +45,16 @@ QVariantMap fLine(int item, const QString &value, const QVariant &rate = {}, con
     return line;
 }
 
+// A row of screws at 100 taken from base row drecno of kind index (of document number 1).
+QVariantMap fBasedLine(int drecno, int index, const QString &value)
+{
+    QVariantMap line = fLine(1, value, QStringLiteral("100"));
+    line.insert(QStringLiteral("RecNoAdvert"), drecno);
+    line.insert(QStringLiteral("IndexAdvert"), index);
+    line.insert(QStringLiteral("AdvertNo"), 1);
+    return line;
+}
+
 // The outcome of a call: empty when it went through, else its code (when it has one), row and message.
 template <typename F> QString fRefusal(F &&call)
 {
@@ -729,13 +739,7 @@ private Q_SLOTS:
                                "'') FROM Sal.Fun_DebrisSaleDocumentsInCellar(3001, 1169, 0, "
                                "'1403/02/01', 500, 0)"));
         };
-        const auto sold = [](int drecno, const QString &value) {
-            QVariantMap line = fLine(1, value, QStringLiteral("100"));
-            line.insert(QStringLiteral("RecNoAdvert"), drecno);
-            line.insert(QStringLiteral("IndexAdvert"), 3001);
-            line.insert(QStringLiteral("AdvertNo"), 1);
-            return line;
-        };
+        const auto sold = [](int drecno, const QString &value) { return fBasedLine(drecno, 3001, value); };
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("IndexBase"), 3001);
         const QString overLeft = QStringLiteral("0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (%1) است.");
@@ -993,13 +997,7 @@ private Q_SLOTS:
                            "DIndexDocument, DRNCellar, DDocumentDate, DFiscalYear, DIndexState) VALUES "
                            "(1, 9100, 910, 1, 1, 101, 10, 10, 1002, 500, '1403/01/20', '1403/01/01', 2), "
                            "(1, 9110, 911, 1, 1, 101, 10, 10, 1002, 500, '1403/01/20', '1403/01/01', 2)")));
-        const auto based = [](int drecno, const QString &value) {
-            QVariantMap line = fLine(1, value, QStringLiteral("100"));
-            line.insert(QStringLiteral("RecNoAdvert"), drecno);
-            line.insert(QStringLiteral("IndexAdvert"), 1002);
-            line.insert(QStringLiteral("AdvertNo"), 1);
-            return line;
-        };
+        const auto based = [](int drecno, const QString &value) { return fBasedLine(drecno, 1002, value); };
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("IndexBase"), 1002);
         pAs(Buyer);
