@@ -3,9 +3,9 @@
 -- second waits on the claim table's key for the first and is refused), also between two rows of one
 -- statement. A plaque an asset no longer names in any of its state rows is released. Each step is planned
 -- for the statement it serves (EXECUTE): a plan kept from a one-row save would walk a bulk import row by
--- row. The tables are probed by key for each row (LATERAL ... LIMIT 1), never joined whole: a join planned
--- on a claim table analysed while empty, or filled by the import's own transaction, reads it whole for
--- every row.
+-- row. The tables are probed by their key's index for each row (LATERAL, ordered by the key, LIMIT 1),
+-- never joined whole nor by another index: a plan made on a claim table analysed while empty, or filled
+-- by the import's own transaction, reads it whole for every row.
 CREATE OR REPLACE FUNCTION dbo.Trg_Ass_PlaqueClaim()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -33,7 +33,7 @@ BEGIN
                LEFT JOIN LATERAL (SELECT 1 AS Named FROM Tbl_Ass_AssetModify m
                                    WHERE m.Company = o.Company AND m.RefRecNo = o.RefAsset
                                      AND CASE o.Kind WHEN 1 THEN m.NoPlaque ELSE m.NoSecPlaque END = o.Plaque
-                                   LIMIT 1) m ON true
+                                   ORDER BY m.Company, m.RefRecNo LIMIT 1) m ON true
               WHERE c.Company = o.Company AND c.Kind = o.Kind AND c.Plaque = o.Plaque AND c.RefAsset = o.RefAsset
                 AND m.Named IS NULL', v_old);
     END IF;
@@ -45,7 +45,8 @@ BEGIN
     -- A statement of its own, so that it sees a claim another session committed while this one waited.
     EXECUTE format('SELECT a.Kind, a.Plaque, c.RefAsset FROM (%s) a
                       CROSS JOIN LATERAL (SELECT c.RefAsset FROM Tbl_Ass_PlaqueClaim c WHERE c.Company = a.Company
-                                             AND c.Kind = a.Kind AND c.Plaque = a.Plaque LIMIT 1) c
+                                             AND c.Kind = a.Kind AND c.Plaque = a.Plaque
+                                           ORDER BY c.Company, c.Kind, c.Plaque LIMIT 1) c
                      WHERE c.RefAsset <> a.RefAsset ORDER BY a.Kind, a.Plaque LIMIT 1', v_new) INTO v_clash;
     IF v_clash.Kind IS NOT NULL THEN
         RAISE EXCEPTION '%', CASE v_clash.Kind WHEN 1 THEN 'شماره پلاک تکراری می باشد.' ELSE 'پلاک فرعی تکراری می باشد.' END

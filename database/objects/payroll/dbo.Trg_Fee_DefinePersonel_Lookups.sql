@@ -1,9 +1,10 @@
 -- The statement's look-ups. A row counts as changed when no row before the statement had its detail account
 -- (one person's a company) with the same national code and nationality; its account is looked up when no
 -- row before had that account. Each query is planned for the statement it serves (EXECUTE): a plan kept from
--- a one-row save would walk an import row by row. The tables are probed by key for each row (LATERAL ...
--- LIMIT 1), never joined whole: rows the import's own transaction wrote have no statistics yet, and a join
--- planned on a table taken for empty reads it whole for every row.
+-- a one-row save would walk an import row by row. The tables are probed by their key's index for each row
+-- (LATERAL, ordered by the key, LIMIT 1), never joined whole nor by another index: rows the import's own
+-- transaction wrote have no statistics yet, and a plan made on a table taken for empty reads it whole, or
+-- the whole company, for every row.
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_DefinePersonel_Lookups()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -47,19 +48,20 @@ BEGIN
         -- A statement of its own, after the locks, so that it sees what the other session committed.
         EXECUTE format('SELECT EXISTS (SELECT 1 FROM (%s) k CROSS JOIN LATERAL (SELECT 1 FROM Tbl_Fee_DefinePersonel p
                          WHERE p.Company = k.Company AND p.NationalCode = k.NationalCode
-                           AND p.PersonelCode <> k.PersonelCode LIMIT 1) p)', v_checked) INTO v_found;
+                           AND p.PersonelCode <> k.PersonelCode ORDER BY p.Company, p.NationalCode LIMIT 1) p)',
+                       v_checked) INTO v_found;
         IF v_found THEN
             RAISE EXCEPTION 'کد ملی تکراري مي باشد' USING ERRCODE = 'unique_violation';
         END IF;
     END IF;
     EXECUTE format('SELECT EXISTS (SELECT 1 FROM (%s) m LEFT JOIN LATERAL (SELECT a.Active FROM Tbl_Acc_DefinePersona a
-                     WHERE a.Company = m.Company AND a.RecNo = m.RNFormal LIMIT 1) a ON true WHERE a.Active IS NULL)',
+                     WHERE a.Company = m.Company AND a.RecNo = m.RNFormal ORDER BY a.Company, a.RecNo LIMIT 1) a ON true WHERE a.Active IS NULL)',
                    v_moved) INTO v_found;
     IF v_found THEN
         RAISE EXCEPTION 'نام و نام خانوادگی نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
     END IF;
     EXECUTE format('SELECT EXISTS (SELECT 1 FROM (%s) m CROSS JOIN LATERAL (SELECT a.Active FROM Tbl_Acc_DefinePersona a
-                     WHERE a.Company = m.Company AND a.RecNo = m.RNFormal LIMIT 1) a WHERE a.Active = 0)', v_moved)
+                     WHERE a.Company = m.Company AND a.RecNo = m.RNFormal ORDER BY a.Company, a.RecNo LIMIT 1) a WHERE a.Active = 0)', v_moved)
         INTO v_found;
     IF v_found THEN
         RAISE EXCEPTION 'تفصیلی کارمند مورد نظر غیر فعال است' USING ERRCODE = 'check_violation';
