@@ -3,9 +3,7 @@
 -- second waits on the claim table's key for the first and is refused), also between two rows of one
 -- statement. A plaque an asset no longer names in any of its state rows is released. Each step is planned
 -- for the statement it serves (EXECUTE): a plan kept from a one-row save would walk a bulk import row by
--- row. The tables are probed by their key's index for each row (LATERAL, ordered by the key, LIMIT 1),
--- never joined whole nor by another index: a plan made on a claim table analysed while empty, or filled
--- by the import's own transaction, reads it whole for every row.
+-- row. The tables are probed for each row (LATERAL ... LIMIT 1), never joined whole.
 CREATE OR REPLACE FUNCTION dbo.Trg_Ass_PlaqueClaim()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -17,6 +15,7 @@ DECLARE
     v_old text;
     v_new text;
     v_clash record;
+    v_count bigint;
 BEGIN
     -- An update's unchanged claims are neither released nor claimed again.
     IF TG_OP = 'UPDATE' THEN
@@ -26,6 +25,13 @@ BEGIN
         v_old := format(c_claims, 'ass_old_rows');
     ELSE
         v_new := format(c_claims, 'ass_new_rows');
+    END IF;
+    -- A statement of many rows has the tables analysed first: rows no statistics have seen are taken for
+    -- none, and each probe would then read the company's rows whole.
+    EXECUTE 'SELECT count(*) FROM ' || CASE WHEN TG_OP = 'DELETE' THEN 'ass_old_rows' ELSE 'ass_new_rows' END
+       INTO v_count;
+    IF v_count >= 1000 THEN
+        ANALYZE Tbl_Ass_AssetModify;
     END IF;
     IF v_old IS NOT NULL THEN
         EXECUTE format(
@@ -42,6 +48,9 @@ BEGIN
     END IF;
     EXECUTE 'INSERT INTO Tbl_Ass_PlaqueClaim (Company, Kind, Plaque, RefAsset) ' || v_new
          || ' ON CONFLICT (Company, Kind, Plaque) DO NOTHING';
+    IF v_count >= 1000 THEN
+        ANALYZE Tbl_Ass_PlaqueClaim;
+    END IF;
     -- A statement of its own, so that it sees a claim another session committed while this one waited.
     EXECUTE format('SELECT a.Kind, a.Plaque, c.RefAsset FROM (%s) a
                       CROSS JOIN LATERAL (SELECT c.RefAsset FROM Tbl_Ass_PlaqueClaim c WHERE c.Company = a.Company

@@ -1,10 +1,9 @@
 -- The statement's look-ups. A row counts as changed when no row before the statement had its detail account
 -- (one person's a company) with the same national code and nationality; its account is looked up when no
 -- row before had that account. Each query is planned for the statement it serves (EXECUTE): a plan kept from
--- a one-row save would walk an import row by row. The tables are probed by their key's index for each row
--- (LATERAL, ordered by the key, LIMIT 1), never joined whole nor by another index: rows the import's own
--- transaction wrote have no statistics yet, and a plan made on a table taken for empty reads it whole, or
--- the whole company, for every row.
+-- a one-row save would walk an import row by row. The tables are probed for each row (LATERAL ... LIMIT 1),
+-- never joined whole; and a statement of many rows has its table analysed before: rows no statistics have
+-- seen are taken for none, and the probe then reads the whole company by its index for every row.
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_DefinePersonel_Lookups()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -20,6 +19,12 @@ BEGIN
                        AND o.Iranian IS NOT DISTINCT FROM n.Iranian)';
         v_moved := v_moved || ' WHERE NOT EXISTS (SELECT 1 FROM fee_old_rows o WHERE o.Company = n.Company
                        AND o.RNFormal IS NOT DISTINCT FROM n.RNFormal)';
+    END IF;
+    -- A statement of many rows is counted first: the plans below would take its rows, which no statistics
+    -- have seen yet, for none.
+    EXECUTE 'SELECT count(*) FROM fee_new_rows' INTO v_codes;
+    IF v_codes >= 1000 THEN
+        ANALYZE Tbl_Fee_DefinePersonel;
     END IF;
     -- The changed rows' codes where their company checks national codes.
     v_checked := format('SELECT DISTINCT c.Company, c.NationalCode, c.Iranian, c.PersonelCode FROM (%s) c
