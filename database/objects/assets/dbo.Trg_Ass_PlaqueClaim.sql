@@ -26,6 +26,14 @@ BEGIN
     ELSE
         v_new := format(c_claims, 'ass_new_rows');
     END IF;
+    -- A statement that wrote no row (a key's cascade from an asset that has none) costs nothing more.
+    IF TG_OP = 'DELETE' THEN
+        IF NOT EXISTS (SELECT 1 FROM ass_old_rows) THEN
+            RETURN NULL;
+        END IF;
+    ELSIF NOT EXISTS (SELECT 1 FROM ass_new_rows) THEN
+        RETURN NULL;
+    END IF;
     -- A statement of many rows has the tables analysed first: rows no statistics have seen are taken for
     -- none, and each probe would then read the company's rows whole.
     EXECUTE 'SELECT count(*) FROM ' || CASE WHEN TG_OP = 'DELETE' THEN 'ass_old_rows' ELSE 'ass_new_rows' END
@@ -39,7 +47,7 @@ BEGIN
                LEFT JOIN LATERAL (SELECT 1 AS Named FROM Tbl_Ass_AssetModify m
                                    WHERE m.Company = o.Company AND m.RefRecNo = o.RefAsset
                                      AND CASE o.Kind WHEN 1 THEN m.NoPlaque ELSE m.NoSecPlaque END = o.Plaque
-                                   ORDER BY m.Company, m.RefRecNo LIMIT 1) m ON true
+                                   LIMIT 1) m ON true
               WHERE c.Company = o.Company AND c.Kind = o.Kind AND c.Plaque = o.Plaque AND c.RefAsset = o.RefAsset
                 AND m.Named IS NULL', v_old);
     END IF;
@@ -54,8 +62,7 @@ BEGIN
     -- A statement of its own, so that it sees a claim another session committed while this one waited.
     EXECUTE format('SELECT a.Kind, a.Plaque, c.RefAsset FROM (%s) a
                       CROSS JOIN LATERAL (SELECT c.RefAsset FROM Tbl_Ass_PlaqueClaim c WHERE c.Company = a.Company
-                                             AND c.Kind = a.Kind AND c.Plaque = a.Plaque
-                                           ORDER BY c.Company, c.Kind, c.Plaque LIMIT 1) c
+                                             AND c.Kind = a.Kind AND c.Plaque = a.Plaque LIMIT 1) c
                      WHERE c.RefAsset <> a.RefAsset ORDER BY a.Kind, a.Plaque LIMIT 1', v_new) INTO v_clash;
     IF v_clash.Kind IS NOT NULL THEN
         RAISE EXCEPTION '%', CASE v_clash.Kind WHEN 1 THEN 'شماره پلاک تکراری می باشد.' ELSE 'پلاک فرعی تکراری می باشد.' END

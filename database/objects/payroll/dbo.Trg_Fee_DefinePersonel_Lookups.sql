@@ -23,7 +23,9 @@ BEGIN
     -- A statement of many rows is counted first: the plans below would take its rows, which no statistics
     -- have seen yet, for none.
     EXECUTE 'SELECT count(*) FROM fee_new_rows' INTO v_codes;
-    IF v_codes >= 1000 THEN
+    IF v_codes = 0 THEN
+        RETURN NULL;
+    ELSIF v_codes >= 1000 THEN
         ANALYZE Tbl_Fee_DefinePersonel;
     END IF;
     -- The changed rows' codes where their company checks national codes.
@@ -53,20 +55,20 @@ BEGIN
         -- A statement of its own, after the locks, so that it sees what the other session committed.
         EXECUTE format('SELECT EXISTS (SELECT 1 FROM (%s) k CROSS JOIN LATERAL (SELECT 1 FROM Tbl_Fee_DefinePersonel p
                          WHERE p.Company = k.Company AND p.NationalCode = k.NationalCode
-                           AND p.PersonelCode <> k.PersonelCode ORDER BY p.Company, p.NationalCode LIMIT 1) p)',
-                       v_checked) INTO v_found;
+                           AND p.PersonelCode <> k.PersonelCode LIMIT 1) p)', v_checked)
+            INTO v_found;
         IF v_found THEN
             RAISE EXCEPTION 'کد ملی تکراري مي باشد' USING ERRCODE = 'unique_violation';
         END IF;
     END IF;
     EXECUTE format('SELECT EXISTS (SELECT 1 FROM (%s) m LEFT JOIN LATERAL (SELECT a.Active FROM Tbl_Acc_DefinePersona a
-                     WHERE a.Company = m.Company AND a.RecNo = m.RNFormal ORDER BY a.Company, a.RecNo LIMIT 1) a ON true WHERE a.Active IS NULL)',
+                     WHERE a.Company = m.Company AND a.RecNo = m.RNFormal LIMIT 1) a ON true WHERE a.Active IS NULL)',
                    v_moved) INTO v_found;
     IF v_found THEN
         RAISE EXCEPTION 'نام و نام خانوادگی نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
     END IF;
     EXECUTE format('SELECT EXISTS (SELECT 1 FROM (%s) m CROSS JOIN LATERAL (SELECT a.Active FROM Tbl_Acc_DefinePersona a
-                     WHERE a.Company = m.Company AND a.RecNo = m.RNFormal ORDER BY a.Company, a.RecNo LIMIT 1) a WHERE a.Active = 0)', v_moved)
+                     WHERE a.Company = m.Company AND a.RecNo = m.RNFormal LIMIT 1) a WHERE a.Active = 0)', v_moved)
         INTO v_found;
     IF v_found THEN
         RAISE EXCEPTION 'تفصیلی کارمند مورد نظر غیر فعال است' USING ERRCODE = 'check_violation';

@@ -9,6 +9,9 @@ DECLARE
     v_column record;
     v_used boolean;
 BEGIN
+    IF NOT EXISTS (SELECT 1 FROM clr_old_barcodes) THEN
+        RETURN NULL;
+    END IF;
     FOR v_column IN SELECT k.Relation, k.Attname
                       FROM dbo.Fun_Clr_KeyColumns(ARRAY['rnbarcode', 'refbarcode'], ARRAY['tbl_clr_objectbarcode']) k
     LOOP
