@@ -1,7 +1,8 @@
 // Imports of many rows through the rules their tables keep for every writer: ROWS persons with checked
 // national codes and their detail accounts (the personnel rules), ROWS asset state rows with their plaques
-// (the plaque claims, the claim table analysed while empty, as on a new company) and the deletion of ROWS
-// barcodes (their use check), each in one statement, at a tenth of ROWS and at ROWS. Prints each time, the
+// (the plaque claims, the claim table analysed while empty, as on a new company), the deletion of ROWS
+// barcodes (their use check) and ROWS prices of receipt rows (the check of the rows' state), each in one
+// statement, at a tenth of ROWS and at ROWS. Prints each time, the
 // same rows written into a copy of the table with its indexes and no rules (the plain statement), their
 // ratio, and the cost per 1,000 rows at both sizes: the aim is a linear cost (the larger size's within 1.5
 // times the smaller's). Another size: bench_bulkimports ROWS. Works in a company of its own and removes it,
@@ -27,10 +28,12 @@ void pRun(const QString &sql)
 
 void pClean()
 {
+    pClearWarehouseDocuments(Company);
     for (const char *table :
          {"Tbl_Ass_PlaqueClaim", "Tbl_Ass_AssetModify", "Tbl_Ass_DetailAsset", "Tbl_Ass_HeadAsset",
-          "Tbl_Fee_DefinePersonel", "Tbl_Acc_DefinePersona", "Tbl_Clr_ObjectBarCode", "Tbl_Clr_DefineObject",
-          "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Main.Tbl_SystemManager"})
+          "Tbl_Fee_DefinePersonel", "Tbl_Acc_DefinePersona", "Tbl_Clr_ObjectBarCode", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject",
+          "Tbl_Clr_DefineCellar", "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear",
+          "Main.Tbl_SystemManager"})
         pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
     pRemoveBenchCompany(Company);
 }
@@ -119,7 +122,7 @@ Timing fBarcodes(int rows)
     const QString c = QString::number(Company);
     return fTimed("Tbl_Clr_ObjectBarCode",
                   QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = %1;"
-                                 "DELETE FROM Tbl_Clr_DefineObject WHERE Company = %1;"
+                                 "DELETE FROM Tbl_Clr_DefineObject WHERE Company = %1 AND RecNo < 1000000;"
                                  "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
                                  "RNScruple) SELECT %1, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, "
                                  "%2) g;"
@@ -130,6 +133,30 @@ Timing fBarcodes(int rows)
                       .arg(c)
                       .arg(rows),
                   QStringLiteral("DELETE FROM %2 WHERE Company = %1").arg(c, QStringLiteral("%1")), true);
+}
+
+// Prices of receipt rows written just before, one price a row, as an import of a document's prices does.
+Timing fPrices(int rows)
+{
+    const QString c = QString::number(Company);
+    pClearWarehouseDocuments(Company);
+    return fTimed("Tbl_Clr_DetailPrice",
+                  QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = %1;"
+                                 "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                                 "DocumentNo, DocumentDate, RNCellar) SELECT %1, d, '1403/01/01', 1002, d, "
+                                 "'1403/02/01', 1001 FROM generate_series(1, %2 / 100) d;"
+                                 "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                                 "RNScruple, Value, PriValue, DIndexState, DDocumentDate, DFiscalYear, "
+                                 "DIndexDocument, DRNCellar) SELECT %1, g, 1 + (g - 1) / 100, 1 + (g - 1) % 100, "
+                                 "1000001 + g % 100, 101, 1, 1, 1, '1403/02/01', '1403/01/01', 1002, 1001 FROM "
+                                 "generate_series(1, %2) g")
+                      .arg(c)
+                      .arg(rows),
+                  QStringLiteral("INSERT INTO %3 (RecNo, Company, RefRecNo, IndexKind, Tot, Date) SELECT g, %1, g, "
+                                 "1, 1000 + g % 97, '1403/02/01' FROM generate_series(1, %2) g")
+                      .arg(c)
+                      .arg(rows)
+                      .arg(QStringLiteral("%1")));
 }
 
 void pReport(const char *what, const Timing &small, int smallRows, const Timing &large, int largeRows)
@@ -154,6 +181,16 @@ int main(int argc, char **argv)
         pClean();
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
                  {Company, Name});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                "EndFiscalYear) VALUES (?, ?, '1403/01/01', '1403/12/30')"),
+                 {fFreeFiscalYearKey(), Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                "RNScruple) SELECT ?, 1000000 + g, 'P' || g, 'کالای ' || g, 101 FROM "
+                                "generate_series(1, 100) g"),
+                 {Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar) VALUES "
+                                "(?, 1001, 'P1', 'انبار')"),
+                 {Company});
         const int small = rows / 10;
         const Timing personsSmall = fPersons(small);
         const Timing personsLarge = fPersons(rows);
@@ -164,6 +201,9 @@ int main(int argc, char **argv)
         const Timing barcodesSmall = fBarcodes(small);
         const Timing barcodesLarge = fBarcodes(rows);
         pReport("barcodes deleted", barcodesSmall, small, barcodesLarge, rows);
+        const Timing pricesSmall = fPrices(small);
+        const Timing pricesLarge = fPrices(rows);
+        pReport("prices", pricesSmall, small, pricesLarge, rows);
     } catch (const SqlError &e) {
         std::fprintf(stderr, "failed: %s\n", qPrintable(e.text));
         failed = 1;
