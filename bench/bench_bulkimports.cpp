@@ -185,7 +185,7 @@ int main(int argc, char **argv)
                                 "EndFiscalYear) VALUES (?, ?, '1403/01/01', '1403/12/30')"),
                  {fFreeFiscalYearKey(), Company});
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
-                                "RNScruple) SELECT ?, 1000000 + g, 'P' || g, 'کالای ' || g, 101 FROM "
+                                "RNScruple) SELECT ?, 1000000 + g, 'P' || g, 'کالای قیمت ' || g, 101 FROM "
                                 "generate_series(1, 100) g"),
                  {Company});
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar) VALUES "
