@@ -26,7 +26,8 @@ namespace {
 const QString PasteQuestion =
     QStringLiteral("%1 رديف کپي شده روي رکورد جاري و رکوردهاي بعد از آن نوشته مي شود. آيا ادامه مي دهيد؟");
 
-// A number in a separator column, through the shared amount formats; 0 shows as 0.
+// A number in a separator column, through the shared amount formats; 0 shows as 0 and a fraction keeps its
+// whole zero (".5" would read "5." in a right-to-left cell).
 QString groupedNumber(const QVariant &value)
 {
     QString text;
@@ -46,7 +47,8 @@ QString groupedNumber(const QVariant &value)
     default:
         text = fFormatInt64(value.toLongLong());
     }
-    return text.isEmpty() ? QStringLiteral("0") : text;
+    if (text.isEmpty()) return QStringLiteral("0");
+    return text.startsWith(u'.') ? u'0' + text : text;
 }
 
 QString plainTextOf(const QVariant &value)

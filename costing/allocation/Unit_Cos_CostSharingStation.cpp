@@ -62,8 +62,8 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
     });
     QAction *portion = fAddAction("AclSelectPortion", QStringLiteral("..."), [this] {
         const QVariantMap r = fCosPick(this, QStringLiteral("Tbl_Cos_DefinePortion"),
-                                       QStringLiteral("لیست محرکها"), QStringLiteral("Name_Portion"),
-                                       QStringLiteral("عنوان"), QStringLiteral("Id"), QStringLiteral("ردیف"))
+                                       QStringLiteral("لیست محرکها"), QStringLiteral("Id"),
+                                       QStringLiteral("ردیف"), QStringLiteral("Name_Portion"), QStringLiteral("عنوان"))
                                   .value(0);
         if (!r.isEmpty())
             pSetPortion(r.value(QStringLiteral("id")).toInt(),

@@ -85,8 +85,8 @@ void TForm_Cos_DepartmentSharing::pBuild(QWidget *ownHeader, const QString &port
     });
     QAction *portion = fAddAction("AclSelectPortion", QStringLiteral("..."), [this] {
         const QVariantMap r =
-            fCosPick(this, vPortionTable, QStringLiteral("لیست محرکها"), QStringLiteral("Name_Portion"),
-                     QStringLiteral("عنوان"), vPortionKey, QStringLiteral("ردیف"))
+            fCosPick(this, vPortionTable, QStringLiteral("لیست محرکها"), vPortionKey,
+                     QStringLiteral("ردیف"), QStringLiteral("Name_Portion"), QStringLiteral("عنوان"))
                 .value(0);
         if (!r.isEmpty())
             pSetPortion(r.value(vPortionKey.toLower()).toInt(),

@@ -6,6 +6,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "forms/Unit_Notifier.h"
 #include "ledger/Unit_Acc_CostPortion.h"
 #include "text/Unit_Numbers.h"
 
@@ -59,6 +60,59 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pShowTotals(); });
     AclCopy = fAddAction("AclCopy", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
     ToolBar_Station->addAction(AclCopy);
+    AclCopyLines = fAddAction("AclCopyLines", QStringLiteral("کپي اطلاعات"), [this] { pCopyLines(); });
+    AclPasteLines =
+        fAddAction("AclPasteLines", QStringLiteral("چسباندن(انتقال)"), [this] { pPasteLines(); });
+    ToolBar_Station->addAction(AclCopyLines);
+    ToolBar_Station->addAction(AclPasteLines);
+}
+
+void TForm_Cos_EstimatCosSalary::pCopyLines()
+{
+    if (vActual || vContractors || ADO_TempOperation.isEmpty()) return;
+    if (!fEditing()) {
+        AclEditExecute();
+        if (!fEditing()) return;
+    }
+    vLinesUnit = ADO_TempOperation.value(QStringLiteral("RNObject")).toInt();
+    vLinesPost = ADO_TempOperation.value(QStringLiteral("RNProduct")).toInt();
+    vLinesCopied = true;
+    pBalloonHint(QStringLiteral("توجه"), QStringLiteral("اطلاعات کپی شد"), BalloonFlags::bfInfo);
+}
+
+void TForm_Cos_EstimatCosSalary::pPasteLines()
+{
+    if (!vLinesCopied || !fEditing() || ADO_TempOperation.isEmpty()) return;
+    const int unit = ADO_TempOperation.value(QStringLiteral("RNObject")).toInt();
+    const int post = ADO_TempOperation.value(QStringLiteral("RNProduct")).toInt();
+    if (unit == vLinesUnit && post == vLinesPost) return;
+    try {
+        ADO_TempOperation.checkBrowseMode();
+        // The copies stand on the target's post with its people, numbered after the lines; an account the
+        // post already has keeps its own line (the save keeps one line per account and post).
+        pExecSQL(
+            QStringLiteral(
+                "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                "RNStation, RNMoein, CodeObject, NameMoein, ScaleCost, Ratio, TotalSum, RNArm, NameArm, Des, "
+                "RNObject, RNProduct, NameObject, TypeName, PeopleCount) "
+                "SELECT s.Company, s.UserID, s.WindowTag, 0, ? + row_number() OVER (ORDER BY s.Row) - 1, s.RNPeriod, s.RNStation, s.RNMoein, "
+                "s.CodeObject, s.NameMoein, s.ScaleCost, s.Ratio, s.ScaleCost * t.PeopleCount * s.Ratio, "
+                "s.RNArm, s.NameArm, s.Des, t.RNObject, t.RNProduct, t.NameObject, t.TypeName, t.PeopleCount "
+                "FROM Tbl_Cos_TempOperation s CROSS JOIN (SELECT RNObject, RNProduct, NameObject, TypeName, "
+                "coalesce(PeopleCount, 1) AS PeopleCount FROM Tbl_Cos_TempOperation WHERE Company = ? AND "
+                "UserID = ? AND WindowTag = ? AND RNObject = ? AND RNProduct = ? LIMIT 1) t "
+                "WHERE s.Company = ? AND s.UserID = ? AND s.WindowTag = ? AND coalesce(s.RNObject, 0) = ? "
+                "AND coalesce(s.RNProduct, 0) = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation d WHERE "
+                "d.Company = s.Company AND d.UserID = s.UserID AND d.WindowTag = s.WindowTag AND d.RNObject = "
+                "t.RNObject AND d.RNProduct = t.RNProduct AND d.RNMoein = s.RNMoein) ORDER BY s.Row"),
+            {fNextRow(), Session.CompanyCode, Session.UserCode, Window, unit, post, Session.CompanyCode, Session.UserCode,
+             Window, vLinesUnit, vLinesPost});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    vLinesCopied = false;
 }
 
 void TForm_Cos_EstimatCosSalary::pCopyOrPaste()
@@ -142,6 +196,8 @@ void TForm_Cos_EstimatCosSalary::pManagerForm(bool actual)
     }
     AclNew->setVisible(!actual);
     AclCopy->setVisible(!actual);
+    AclCopyLines->setVisible(!actual);
+    AclPasteLines->setVisible(!actual);
     AclEdit->setVisible(!actual);
     fReload();
 }

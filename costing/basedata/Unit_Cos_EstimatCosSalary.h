@@ -38,6 +38,12 @@ public:
     // lines of this one (saved like typed ones).
     QAction *AclCopy;
     void pCopyOrPaste();
+    // «کپي اطلاعات» remembers the current line's unit and post; «چسباندن(انتقال)» brings that post's lines as
+    // new lines of the current line's unit and post, with its people, and forgets the source.
+    QAction *AclCopyLines;
+    QAction *AclPasteLines;
+    void pCopyLines();
+    void pPasteLines();
 
 protected:
     void AclNewExecute() override;
@@ -51,5 +57,8 @@ private:
     int vPost = 0;
     int vCopyStation = 0;
     int vCopyPeriod = 0;
+    bool vLinesCopied = false;
+    int vLinesUnit = 0;
+    int vLinesPost = 0;
     bool vSaving = false;
 };

@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QCoreApplication>
@@ -95,9 +96,27 @@ int fWorkingMonthCount(int period)
         .toInt();
 }
 
+static const QString StationsWithoutGroup =
+    QStringLiteral("هیچ مرکز هزینه فعالی گروه تفضیلی ندارد؛ ایستگاه ها مراکز هزینه ای هستند که در «معرفي مراکز "
+                   "مسئوليت» با دکمه «گروه تفضیلی» در گروهی قرار گرفته اند");
+
 QList<CosStation> fSelectStations(QWidget *owner, bool multiSelect, const QString &condition,
                                   const QVariantList &values)
 {
+    // An empty list would not say why: a centre is a station only once it has its detail-account group.
+    try {
+        if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineCostCenter WHERE Company = ? AND "
+                                     "RNGroupFormal IS NOT NULL AND Active = 1"),
+                      {Session.CompanyCode})
+                .toInt()
+            == 0) {
+            pMsgError(StationsWithoutGroup);
+            return {};
+        }
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return {};
+    }
     const QList<QVariantMap> rows = fCosPick(
         owner,
         QStringLiteral(

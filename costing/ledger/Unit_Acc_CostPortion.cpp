@@ -90,8 +90,8 @@ QVariantMap fPickFormal(QWidget *owner, const QList<int> &kinds, const QString &
         owner,
         QStringLiteral("(SELECT RecNo, Company, CodeFormal, NameFormal, StateFormal, RNGroupFormal FROM "
                        "View_Acc_ListFormal WHERE Active = 1 AND StateFormal = ANY (?::integer[])) AS T"),
-        title, QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
-        QStringLiteral("کد"), QString(), {QStringLiteral("{%1}").arg(listed.join(u','))});
+        title, QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+        QStringLiteral("عنوان"), QString(), {QStringLiteral("{%1}").arg(listed.join(u','))});
     return rows.value(0);
 }
 } // namespace
@@ -824,8 +824,8 @@ QVariantMap fPickCostCenter(QWidget *owner)
                owner,
                QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, RNGroupFormal FROM "
                               "Tbl_Acc_DefineCostCenter WHERE Active = 1) AS T"),
-               QStringLiteral("لیست مراکز مسئولیت"), QStringLiteral("NameCostCenter"),
-               QStringLiteral("عنوان"), QStringLiteral("CodeCostCenter"), QStringLiteral("کد مراکز"))
+               QStringLiteral("لیست مراکز مسئولیت"), QStringLiteral("CodeCostCenter"),
+               QStringLiteral("کد مراکز"), QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"))
         .value(0);
 }
 

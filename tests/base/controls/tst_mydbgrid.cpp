@@ -277,6 +277,8 @@ private Q_SLOTS:
         QTest::newRow("zero") << "0" << true << "0";
         QTest::newRow("negative") << "-1234" << true << "1,234-";
         QTest::newRow("fraction") << "1234.56" << true << "1,234.56";
+        QTest::newRow("fraction below one") << "0.5" << true << "0.5";
+        QTest::newRow("negative fraction below one") << "-0.25" << true << "0.25-";
         QTest::newRow("beyond a double") << "12345678901234.5678" << true << "12,345,678,901,234.5678";
         QTest::newRow("plain fraction") << "1234.56" << false << "1234.56";
         QTest::newRow("plain negative") << "-1234" << false << "-1234";

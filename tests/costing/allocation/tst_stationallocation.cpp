@@ -1,4 +1,9 @@
 #include "../CostingTestSupport.h"
+#include "FormMessages.h"
+#include "ListAnswer.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
+#include "ledger/Unit_Acc_CostPortion.h"
 #include "allocation/Unit_Cos_CostSharingStation.h"
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 
@@ -75,6 +80,29 @@ private Q_SLOTS:
     }
 
     void cleanupTestCase() { pEndAllocationTest(); }
+
+    // The pickers as a user sees them: with no cost centre in a detail-account group the station picker
+    // says where a centre becomes a station instead of opening empty; the cost-centre picker shows the code
+    // in its narrow first column and the name in the wide one, each under its own title.
+    void pickers()
+    {
+        ScriptedResponder::clear();
+        QVERIFY(fSelectStations(nullptr).isEmpty());
+        const QStringList shown = fShownMessages();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().contains(QStringLiteral("«گروه تفضیلی»")), qPrintable(shown.first()));
+        QStringList columns;
+        pAnswerNextList([&columns](TForm_MultiList &list) {
+            for (int i = 0; i < 2; ++i) {
+                const TColumn *column = list.MyDBGrid_ListMulti->Columns().Items(i);
+                columns << column->FieldName().toLower() + u'=' + column->Title().Caption();
+            }
+            return false;
+        });
+        QVERIFY(fPickCostCenter(nullptr).isEmpty());
+        QCOMPARE(columns, (QStringList{QStringLiteral("codecostcenter=کد مراکز"),
+                                       QStringLiteral("namecostcenter=عنوان")}));
+    }
 
     // The standard run spreads the forecast, the actual run the ledger's costs, into the same lines: each
     // account's shares are whole rials whose total is its cost, the last line taking the rest; a mixed

@@ -1,4 +1,5 @@
 #include "../CostingTestSupport.h"
+#include "ListAnswer.h"
 #include "PayrollPostingRows.h"
 #include "basedata/Unit_Cos_EstimatCosSalary.h"
 #include "common/Unit_Cos_Function.h"
@@ -32,6 +33,15 @@ QString fWageLines(int station, bool contractors)
         QStringLiteral("SELECT coalesce(string_agg(UnitCode || '/' || PostCode || ':' || RNMoein || '=' || "
                        "trim_scale(Amount), ' '), '') FROM dbo.Fun_Cos_ActualWageLines(1, 1, ?, ?)"),
         {station, contractors});
+}
+
+// The forecast window shown on station 20 in period 1.
+void pShowForecastOfStation20(TForm_Cos_EstimatCosSalary &window)
+{
+    window.pManagerForm(false);
+    window.show();
+    window.pSetPeriod(1, QStringLiteral("فروردین"));
+    window.pSetStation(20, QStringLiteral("تولید"));
 }
 } // namespace
 
@@ -291,10 +301,7 @@ private Q_SLOTS:
         pAs(Accountant);
         {
             TForm_Cos_EstimatCosSalary window;
-            window.pManagerForm(false);
-            window.show();
-            window.pSetPeriod(1, QStringLiteral("فروردین"));
-            window.pSetStation(20, QStringLiteral("تولید"));
+            pShowForecastOfStation20(window);
             QCOMPARE(window.ADO_TempOperation.recordCount(), 1);
             window.AclCopy->trigger();
             QCOMPARE(window.AclCopy->text(), QStringLiteral("چسباندن"));
@@ -318,6 +325,63 @@ private Q_SLOTS:
         QVERIFY(
             fRun(QStringLiteral("DELETE FROM Tbl_Cos_EstimateSalaryOrganization WHERE RNStation = 21 AND NOT "
                                 "Actual")));
+    }
+
+    // «کپي اطلاعات» on one post's line and «چسباندن(انتقال)» on another post's bring the first's lines as new
+    // lines of the second beside its own, with the second's people (2 × 45,000 × 1 month), kept by the save;
+    // the first keeps its own, and a second paste brings nothing.
+    void linesCopiedToAnotherPost()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, "
+                                    "Flag, SumPost) VALUES (1, 7, 5, 'سرکارگر', 'x', 1, 2);"
+                                    "INSERT INTO Tbl_Cos_CostFactorsBehavior (Company, RNPeriod, RNStation, "
+                                    "RNMoein, RNMoeinType, BehaviorIndex, FixPrecent) VALUES "
+                                    "(1, 1, 20, 11, 1, 0, 100)")));
+        pAs(Accountant);
+        {
+            TForm_Cos_EstimatCosSalary window;
+            pShowForecastOfStation20(window);
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 1);
+            const auto choose = [](TForm_MultiList &list, const QString &field, const QString &value) {
+                const QStringList values = fListColumn(list, field);
+                if (!values.contains(value)) return false;
+                list.ADO_MultiList->setRecNo(int(values.indexOf(value)) + 1);
+                return true;
+            };
+            pAnswerNextList([&choose](TForm_MultiList &posts) {
+                pAnswerNextList([&choose](TForm_MultiList &accounts) {
+                    return choose(accounts, QStringLiteral("RecNo"), QStringLiteral("11"));
+                });
+                return choose(posts, QStringLiteral("Code"), QStringLiteral("7"));
+            });
+            window.AclNew->trigger();
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 2);
+            QVERIFY(window.ADO_TempOperation.locate({QStringLiteral("RNProduct")}, {6}));
+            window.AclCopyLines->trigger();
+            QVERIFY(window.ADO_TempOperation.locate({QStringLiteral("RNProduct")}, {7}));
+            // The new post's own line gets its amount; the copies come after it.
+            window.ADO_TempOperation.edit();
+            window.ADO_TempOperation.setValue(QStringLiteral("ScaleCost"), 10000);
+            window.ADO_TempOperation.post();
+            window.pPasteLines();
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 3);
+            window.pPasteLines(); // the source is forgotten once pasted
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 3);
+            window.AclOk->trigger();
+            QVERIFY(!window.fEditing());
+        }
+        QCOMPARE(
+            fSeen(QStringLiteral(
+                "SELECT string_agg(o.PostCode || ':' || o.PeopleCount::int || ':' || "
+                "trim_scale(c.PeopleAverageCost) || ':' || trim_scale(c.PeopleAverageCost * c.CountOfMonths * "
+                "o.PeopleCount), ' ' ORDER BY o.PostCode, c.PeopleAverageCost) FROM "
+                "Tbl_Cos_EstimateSalaryOrganization o JOIN Tbl_Cos_EstimateSalaryCosts c ON c.RefId = o.Id "
+                "WHERE NOT o.Actual AND NOT o.Contractors AND o.RNStation = 20")),
+            QStringLiteral("6:3:45000:135000 7:2:10000:20000 7:2:45000:90000"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Cos_EstimateSalaryOrganization WHERE RNStation = 20 AND PostCode = 7;"
+            "DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE RNStation = 20 AND RNMoein = 11")));
     }
 
     // The same month's ledger: the overheads booked on the station's overhead accounts (net of credits, by
