@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FieldChoice.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "controls/Unit_PeriodWarning.h"
 #include "data/Session.h"
@@ -178,33 +179,11 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
     auto *tools = new QToolBar(this);
     tools->addActions({AclFirst, AclBack, AclNext, AclLast, AclDisplay, AclExportTo, AclExit});
 
-    Panel_Fields = new QGroupBox(this);
-    Panel_Fields->setObjectName(QStringLiteral("Panel_Fields"));
-    CheckBox_Default = new QCheckBox(QStringLiteral("حالت پیش فرض"), Panel_Fields);
-    CheckBox_Default->setChecked(true);
-    ListBox_Fields = new QListWidget(Panel_Fields);
-    for (const Field &f : Fields) {
-        auto *item = new QListWidgetItem(QString::fromUtf8(f.title), ListBox_Fields);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(f.shown ? Qt::Checked : Qt::Unchecked);
-    }
-    ListBox_Fields->setEnabled(false);
-    connect(CheckBox_Default, &QCheckBox::toggled, this, [this](bool standard) {
-        ListBox_Fields->setEnabled(!standard);
-        if (!standard) return;
-        int i = 0;
-        for (const Field &f : Fields)
-            ListBox_Fields->item(i++)->setCheckState(f.shown ? Qt::Checked : Qt::Unchecked);
-    });
+    Panel_Fields = new TFieldChoice(MyDBGrid_Documents, this);
+    CheckBox_Default = Panel_Fields->CheckBox_Default;
+    ListBox_Fields = Panel_Fields->ListBox_Fields;
     AclConfirmFields =
         fAddAction("AclConfirmFields", QStringLiteral("تـایید  "), [this] { AclConfirmFieldsExecute(); });
-    auto *confirm = new QPushButton(AclConfirmFields->text(), Panel_Fields);
-    connect(confirm, &QPushButton::clicked, AclConfirmFields, &QAction::trigger);
-    auto *panelLayout = new QVBoxLayout(Panel_Fields);
-    panelLayout->addWidget(CheckBox_Default);
-    panelLayout->addWidget(ListBox_Fields, 1);
-    panelLayout->addWidget(confirm);
-    Panel_Fields->setVisible(false);
 
     auto *filter = new QGroupBox(this);
     auto *grid = new QGridLayout(filter);
@@ -271,9 +250,7 @@ void TForm_Arm_ExportDocumentsToExcel::AclDisplayExecute()
 
 void TForm_Arm_ExportDocumentsToExcel::AclConfirmFieldsExecute()
 {
-    Panel_Fields->setVisible(false);
-    for (int i = 0; i < ListBox_Fields->count(); ++i)
-        MyDBGrid_Documents->Columns()[i]->SetVisible(ListBox_Fields->item(i)->checkState() == Qt::Checked);
+    Panel_Fields->pConfirm();
 }
 
 void TForm_Arm_ExportDocumentsToExcel::AclExportToExecute()
