@@ -161,8 +161,10 @@ TForm_Bud_ExcelToTSZ::TForm_Bud_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     for (const Legend &l : Legends) {
         auto *swatch = new QLabel(QString::fromUtf8(l.caption), this);
         swatch->setFrameShape(QFrame::Box);
-        swatch->setStyleSheet(QStringLiteral("background-color: %1; color: black; padding: 1px 4px")
-                                  .arg(l.colour.name()));
+        // White text on the dark swatches (blue, green, purple, olive), black on the others.
+        swatch->setStyleSheet(QStringLiteral("background-color: %1; color: %2; padding: 1px 4px")
+                                  .arg(l.colour.name(), l.colour.lightness() < 100 ? QStringLiteral("white")
+                                                                                   : QStringLiteral("black")));
         legend->addWidget(swatch);
     }
     legend->addStretch();
