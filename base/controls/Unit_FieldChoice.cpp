@@ -1,11 +1,30 @@
 #include "controls/Unit_FieldChoice.h"
 
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+TMyDBGrid *fChoiceGrid(std::span<const ChoiceField> fields, DataSet *data, const char *name, QWidget *parent)
+{
+    auto *grid = new TMyDBGrid(parent);
+    grid->setObjectName(QLatin1String(name));
+    for (const ChoiceField &f : fields) {
+        TColumn *column = grid->Columns().Add();
+        column->SetFieldName(QLatin1String(f.name));
+        column->Title().SetCaption(QString::fromUtf8(f.title));
+        column->SetVisible(f.shown);
+        const QLatin1String field(f.name);
+        column->SetUseSaparator(field == QLatin1String("Debtor") || field == QLatin1String("Creditor"));
+    }
+    grid->SetOptions(grid->Options() | dgRowSelect);
+    grid->SetDataSource(data);
+    grid->SetReadOnly(true);
+    return grid;
+}
 
 TFieldChoice::TFieldChoice(TMyDBGrid *grid, QWidget *parent) : QGroupBox(parent), vGrid(grid)
 {

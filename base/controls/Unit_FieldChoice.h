@@ -6,9 +6,24 @@
 
 #include <QGroupBox>
 
+#include <span>
+
+class DataSet;
 class QCheckBox;
 class QListWidget;
 class TMyDBGrid;
+
+// A field of such a list: its name, its caption and whether it is shown at first.
+struct ChoiceField
+{
+    const char *name;
+    const char *title;
+    bool shown;
+};
+
+// The list's read-only grid over data, rows selected whole, a column per field in order (Debtor and
+// Creditor with separators).
+TMyDBGrid *fChoiceGrid(std::span<const ChoiceField> fields, DataSet *data, const char *name, QWidget *parent);
 
 class TFieldChoice : public QGroupBox
 {

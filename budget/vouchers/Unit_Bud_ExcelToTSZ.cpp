@@ -8,6 +8,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "vouchers/Unit_Acc_ExcelToTSZ.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -146,16 +147,7 @@ TForm_Bud_ExcelToTSZ::TForm_Bud_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
         row7->addStretch();
         guideLayout->addLayout(row7, c % 8, c / 8);
     }
-    ADO_Kinds.setSql(QStringLiteral("SELECT TypeFormal, Number FROM Tbl_Main_StaticValue "
-                                    "WHERE Number NOT IN (0, 4, 5) AND TypeFormal IS NOT NULL ORDER BY Number"));
-    ADO_Kinds.open();
-    MyDBGrid_Kinds = fListGrid(&ADO_Kinds,
-                               {{QStringLiteral("TypeFormal"), QStringLiteral("نوع تقضیلی")},
-                                {QStringLiteral("Number"), QStringLiteral("کد")}},
-                               this);
-    MyDBGrid_Kinds->setObjectName(QStringLiteral("MyDBGrid_Kinds"));
-    MyDBGrid_Kinds->setMaximumHeight(160);
-    MyDBGrid_Kinds->hide();
+    MyDBGrid_Kinds = fFormalKindsGrid(&ADO_Kinds, this);
 
     auto *legend = new QHBoxLayout;
     for (const Legend &l : Legends) {

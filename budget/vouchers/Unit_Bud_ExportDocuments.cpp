@@ -40,15 +40,8 @@ QComboBox *fChooser(QWidget *parent, const char *name, const QString &sql, const
     return box;
 }
 
-struct Field
-{
-    const char *name;
-    const char *title;
-    bool shown;
-};
-
 // The list's fields in order; the shown ones are the workbook's columns A to O.
-const Field Fields[] = {
+const ChoiceField Fields[] = {
     {"Company", "شرکت", false},
     {"CodeArm", "کد شعبه", true},
     {"NameArm", "شعبه", false},
@@ -134,19 +127,7 @@ TForm_Bud_ExportDocumentsToExcel::TForm_Bud_ExportDocumentsToExcel(QWidget *pare
     CheckBox_Arm->setVisible(fActiveArm());
     DBLookup_Arm->setVisible(fActiveArm());
 
-    MyDBGrid_List = new TMyDBGrid(this);
-    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
-    for (const Field &f : Fields) {
-        TColumn *column = MyDBGrid_List->Columns().Add();
-        column->SetFieldName(QLatin1String(f.name));
-        column->Title().SetCaption(QString::fromUtf8(f.title));
-        column->SetVisible(f.shown);
-        const QLatin1String name(f.name);
-        column->SetUseSaparator(name == QLatin1String("Debtor") || name == QLatin1String("Creditor"));
-    }
-    MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgRowSelect);
-    MyDBGrid_List->SetDataSource(&ADO_List);
-    MyDBGrid_List->SetReadOnly(true);
+    MyDBGrid_List = fChoiceGrid(Fields, &ADO_List, "MyDBGrid_List", this);
     setDataSet(&ADO_List);
     Panel_Fields = new TFieldChoice(MyDBGrid_List, this);
 

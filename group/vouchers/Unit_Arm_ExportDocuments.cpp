@@ -57,14 +57,7 @@ QString fLinesSql()
                " ORDER BY h.DocumentDate, h.DocumentNo, d.Row");
 }
 
-struct Field
-{
-    const char *name;
-    const char *title;
-    bool shown;
-};
-
-const Field Fields[] = {
+const ChoiceField Fields[] = {
     {"Company", "شرکت", false},
     {"CodeArm", "کد شعبه", false},
     {"NameArm", "شعبه", false},
@@ -158,19 +151,7 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
         connect(box, &QComboBox::currentIndexChanged, Label_Warning, &TPeriodWarning::pStart);
     }
 
-    MyDBGrid_Documents = new TMyDBGrid(this);
-    MyDBGrid_Documents->setObjectName(QStringLiteral("MyDBGrid_Documents"));
-    for (const Field &f : Fields) {
-        TColumn *column = MyDBGrid_Documents->Columns().Add();
-        column->SetFieldName(QLatin1String(f.name));
-        column->Title().SetCaption(QString::fromUtf8(f.title));
-        column->SetVisible(f.shown);
-        const QLatin1String name(f.name);
-        column->SetUseSaparator(name == QLatin1String("Debtor") || name == QLatin1String("Creditor"));
-    }
-    MyDBGrid_Documents->SetOptions(MyDBGrid_Documents->Options() | dgRowSelect);
-    MyDBGrid_Documents->SetDataSource(&ADO_MyDocuments);
-    MyDBGrid_Documents->SetReadOnly(true);
+    MyDBGrid_Documents = fChoiceGrid(Fields, &ADO_MyDocuments, "MyDBGrid_Documents", this);
     setDataSet(&ADO_MyDocuments);
 
     AclExportTo =
