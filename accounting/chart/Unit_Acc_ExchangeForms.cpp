@@ -311,7 +311,12 @@ void pOpenExchangeForm(QWidget *owner, const QString &kindName, bool send)
 
 void pOpenExchangeForm(QWidget *owner, const ExchangeKind &kind, bool send)
 {
-    fShowFormModal(QStringLiteral("TForm_") + kind.module + u'_' + kind.name +
+    pOpenExchangeForm(owner, kind.module, kind.name, send);
+}
+
+void pOpenExchangeForm(QWidget *owner, const QString &module, const QString &kindName, bool send)
+{
+    fShowFormModal(QStringLiteral("TForm_") + module + u'_' + kindName +
                        (send ? QStringLiteral("ED") : QStringLiteral("ID")),
                    owner);
 }

@@ -109,3 +109,5 @@ void pRegisterExchangeForms(const QList<ExchangeKind> &kinds);
 // (fTransferBranch); the owner reads its own list again afterwards.
 void pOpenExchangeForm(QWidget *owner, const QString &kindName, bool send);
 void pOpenExchangeForm(QWidget *owner, const ExchangeKind &kind, bool send);
+// The same for a kind registered by the module named ("Acc", "Clr"), which the caller need not link.
+void pOpenExchangeForm(QWidget *owner, const QString &module, const QString &kindName, bool send);

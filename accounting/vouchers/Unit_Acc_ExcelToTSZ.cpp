@@ -313,17 +313,7 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     }
     links->addStretch();
     ADO_Kinds = new DataSet(this);
-    ADO_Kinds->setSql(
-        QStringLiteral("SELECT TypeFormal, Number FROM Tbl_Main_StaticValue "
-                       "WHERE Number NOT IN (0, 4, 5) AND TypeFormal IS NOT NULL ORDER BY Number"));
-    ADO_Kinds->open();
-    MyDBGrid_Kinds = fListGrid(ADO_Kinds,
-                               {{QStringLiteral("TypeFormal"), QStringLiteral("نوع تقضیلی")},
-                                {QStringLiteral("Number"), QStringLiteral("کد")}},
-                               this);
-    MyDBGrid_Kinds->setObjectName(QStringLiteral("MyDBGrid_Kinds"));
-    MyDBGrid_Kinds->setMaximumHeight(160);
-    MyDBGrid_Kinds->hide();
+    MyDBGrid_Kinds = fFormalKindsGrid(ADO_Kinds, this);
     Edit_Path = new QLineEdit(this);
     Edit_Path->setReadOnly(true);
     auto *pathRow = new QHBoxLayout;
@@ -346,6 +336,21 @@ TForm_Acc_ExcelToTSZ::TForm_Acc_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     layout->addWidget(MyDBGrid1, 1);
     layout->addWidget(Label_Status);
     resize(1000, 600);
+}
+
+TMyDBGrid *fFormalKindsGrid(DataSet *data, QWidget *parent)
+{
+    data->setSql(QStringLiteral("SELECT TypeFormal, Number FROM Tbl_Main_StaticValue "
+                                "WHERE Number NOT IN (0, 4, 5) AND TypeFormal IS NOT NULL ORDER BY Number"));
+    data->open();
+    TMyDBGrid *grid = fListGrid(data,
+                                {{QStringLiteral("TypeFormal"), QStringLiteral("نوع تقضیلی")},
+                                 {QStringLiteral("Number"), QStringLiteral("کد")}},
+                                parent);
+    grid->setObjectName(QStringLiteral("MyDBGrid_Kinds"));
+    grid->setMaximumHeight(160);
+    grid->hide();
+    return grid;
 }
 
 void TForm_Acc_ExcelToTSZ::pSampleWorkbook()

@@ -52,6 +52,9 @@ QJsonObject fImportLineObject(const ImportLine &l);
 void pCheckImportLines(QList<ImportLine> &lines);
 // The name of a status in the error list.
 QString fImportStatusName(int status);
+// The detail kinds a workbook's column G may name, with their numbers, over data (opened here): the grid
+// the import's link shows and hides, hidden at first.
+TMyDBGrid *fFormalKindsGrid(DataSet *data, QWidget *parent);
 // Stages the lines as received vouchers of the session's fiscal year, one voucher per branch and number in
 // the order of their first lines, in one server call: the whole workbook or nothing. asNotes keeps vouchers
 // whose codes the chart does not take yet; species 200 stages corrections of the financial statements'

@@ -183,12 +183,13 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
         vTitleBar->addAction(AclImportFromExcel);
     }
     if (!kind.exchangeKind.isEmpty()) {
-        // The chart's levels travel between head office and branches as the accounting chart's do.
+        // The chart's levels and the detail kinds travel between head office and branches as the ledger's
+        // (the warehouses' for warehouses) do.
         for (const bool send : {true, false}) {
             QAction *action = fAddAction(
                 send ? "AclExportData" : "AclImportData",
                 send ? QStringLiteral("ارسال اطلاعات") : QStringLiteral("دريافت اطلاعات"), [this, send] {
-                    pOpenExchangeForm(this, vKind.exchangeKind, send);
+                    pOpenExchangeForm(this, vKind.exchangeModule, vKind.exchangeKind, send);
                     pReadList();
                 });
             action->setVisible(send ? fTransferMaster() : fTransferBranch());

@@ -68,8 +68,9 @@ struct BudCodingKind
     QString importGuide;
     // The export's columns when they are not the list's (a hidden grid of them is exported).
     QList<QPair<QString, QString>> exportColumns;
-    // The accounting chart's level whose branch transfer the window offers ("DefineGroup"); empty: none.
-    QString exchangeKind;
+    // The exchange kind whose branch transfer the window offers ("DefineGroup"), of the module named
+    // (the ledger's, or the warehouses' "Clr"); empty: none.
+    QString exchangeKind, exchangeModule = QStringLiteral("Acc");
     // The tree of groups a grouped kind files its rows in, and the caption of its group box.
     const char *groupTable = "Tbl_Acc_DefineGroupFormal";
     QString groupCaption = QStringLiteral("گروه مراکز مسئوليت :");

@@ -923,6 +923,7 @@ TForm_Bud_DefineCostCenter::TForm_Bud_DefineCostCenter(QWidget *parent)
               k.kindWord = QStringLiteral("'CostCenter'");
               k.helpTopic = QStringLiteral("196557029");
               k.accTable = QStringLiteral("Tbl_Acc_DefineCostCenter");
+              k.exchangeKind = QStringLiteral("DefineCostCenter");
               k.nameLength = 100;
               k.nameWord = QStringLiteral("عنوان مرکز مسئولیت");
               k.useWord = QStringLiteral("مرکز هزینه");
@@ -1474,6 +1475,8 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
               k.rightEdit = 1024;
               k.rightDelete = 1025;
               k.rightActive = 1024;
+              k.exchangeModule = QStringLiteral("Clr");
+              k.exchangeKind = QStringLiteral("DefineCellar");
               k.nameLength = 100;
               k.latinLength = 100;
               k.codeWord = QStringLiteral("کد انبار");

@@ -4,6 +4,7 @@
 #include "coding/Unit_Bud_CodingForm.h"
 #include "coding/Unit_Bud_FormalBrowser.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -183,10 +184,11 @@ void TForm_Bud_SetBudAndAcc::pChooseLevel(int typeCoding)
     CheckBox_CostCenter->setVisible(moein);
     MyDBGrid_CostCenter->setVisible(moein);
     // The kind of a centre at the centres' level, the centre of a Moein link at the Moeins'.
-    MyDBGrid_Bud->setColumnHidden(2, typeCoding != 2);
-    MyDBGrid_Acc->setColumnHidden(2, typeCoding != 2);
-    MyDBGrid_Links->setColumnHidden(4, !moein);
-    MyDBGrid_Links->setColumnHidden(5, !moein);
+    // Through the grids' own columns: a view's column numbers count the row indicator too.
+    MyDBGrid_Bud->Columns()[2]->SetVisible(typeCoding == 2);
+    MyDBGrid_Acc->Columns()[2]->SetVisible(typeCoding == 2);
+    MyDBGrid_Links->Columns()[4]->SetVisible(moein);
+    MyDBGrid_Links->Columns()[5]->SetVisible(moein);
     pReadAccounting();
 }
 

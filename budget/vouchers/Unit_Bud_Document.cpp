@@ -398,7 +398,7 @@ void TForm_Bud_Document::AclClearExecute()
     for (TMyEdit *e : {MyEdit_DocumentNo, MyEdit_AdvertNo, MyEdit_DaysNo, MyEdit_DocumentDes, MyEdit_Attach,
                        MyEdit_DocumentState})
         e->clear();
-    StaticText_Build->setText(QStringLiteral("حسابداري"));
+    StaticText_Build->setText(QStringLiteral("بودجه"));
     StaticText_Issuant->clear();
     DBLookup_DocumentSpecies->setCurrentIndex(DBLookup_DocumentSpecies->findData(100));
     DBLookup_Arm->setCurrentIndex(vBranches && DBLookup_Arm->count() > 1 ? 1 : 0);

@@ -9,10 +9,18 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
+#include <QColor>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QStandardItemModel;
+class QTableView;
 class TMyDBGrid;
+
+// A read row's colour: its status's in the legend (0 white ... 9 aqua); another status the window's face
+// colour when its date is valid, white when not.
+QColor fImportRowColour(int status, bool validDate, const QColor &face);
 
 class TForm_Bud_ExcelToTSZ : public TFormBase
 {
@@ -29,7 +37,12 @@ public:
     QComboBox *DBLookup_Period;
     QLabel *Label_State;
     QPushButton *Button_Issue;
-    TMyDBGrid *MyDBGrid_Rows;
+    // The rows read in the workbook's fifteen columns, each in its status's colour.
+    QTableView *TableView_Rows;
+    QStandardItemModel *vModel;
+    // The detail kinds' numbers, shown from the guide's link.
+    TMyDBGrid *MyDBGrid_Kinds;
+    DataSet ADO_Kinds;
     DataSet ADO_Rows;
     // The rows read, as the server takes them.
     QVariantList vRows;

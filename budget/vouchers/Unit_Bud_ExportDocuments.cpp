@@ -2,18 +2,24 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FieldChoice.h"
+#include "controls/Unit_FiscalPeriod.h"
+#include "controls/Unit_PeriodWarning.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
-#include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_SolarCalendar.h"
 #include "vouchers/Unit_Acc_Document.h"
 #include "vouchers/Unit_Bud_ExcelToTSZ.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,13 +28,49 @@
 #include <QVBoxLayout>
 
 namespace {
-void pFill(QComboBox *box, const QString &sql, const QVariantList &values)
+QComboBox *fChooser(QWidget *parent, const char *name, const QString &sql, const QVariantList &values)
 {
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
     box->addItem(QString(), 0);
     QSqlQuery q = fOpenQuery(sql, values);
     while (q.next())
         box->addItem(q.value(1).toString(), q.value(0));
+    box->setEnabled(false);
+    return box;
 }
+
+// The list's fields in order; the shown ones are the workbook's columns A to O.
+const ChoiceField Fields[] = {
+    {"Company", "شرکت", false},
+    {"CodeArm", "کد شعبه", true},
+    {"NameArm", "شعبه", false},
+    {"DocumentNo", "شماره سند", true},
+    {"DocumentDate", "تاریخ سند", true},
+    {"DaysNo", "شماره روزانه", false},
+    {"NameDocumentSpecies", "نوع سند", false},
+    {"DocumentStateName", "وضعیت", false},
+    {"Row", "ردیف", true},
+    {"NameGroup", "عنوان گروه حساب", false},
+    {"NameTotal", "عنوان حساب کل", false},
+    {"CodeMoein", "کد معین", true},
+    {"NameMoein", "عنوان معین", false},
+    {"CodeFormal", "کد تفضیلی", true},
+    {"StateFormal", "کد نوع تفضیلی", true},
+    {"NameFormal", "عنوان تفضیلی", false},
+    {"formal", "نوع تفضیلی", false},
+    {"CodeCostCenter", "کد مرکز هزینه", true},
+    {"NameCostCenter", "عنوان مرکز هزینه", false},
+    {"CodeProject", "کد فعالیت", true},
+    {"NameProject", "عنوان فعالیت", false},
+    {"Debtor", "بدهکار", true},
+    {"Creditor", "بستانکار", true},
+    {"CodeValuta", "کد ارز", true},
+    {"NameValuta", "عنوان ارز", false},
+    {"VDebtor", "بدهکار ارزی", true},
+    {"VCreditor", "بستانکار ارزی", true},
+    {"Des", "شرح", true},
+};
 } // namespace
 
 TForm_Bud_ExportDocumentsToExcel::TForm_Bud_ExportDocumentsToExcel(QWidget *parent) : TFormBase(parent)
@@ -38,125 +80,164 @@ TForm_Bud_ExportDocumentsToExcel::TForm_Bud_ExportDocumentsToExcel(QWidget *pare
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     QAction *export_ = fAddAction(
-        "AclExport", QStringLiteral("ارسال به اکسل"), [this] { AclExportExecute(); },
+        "AclExport", QStringLiteral("   ارسال اسناد    "), [this] { AclExportExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
     QAction *receive = fAddAction("AclReceive", QStringLiteral("دریافت اسناد"), [this] {
         TForm_Bud_ExcelToTSZ form(this);
         fShowFormModal(form);
         AclFilterExecute();
     });
+    QAction *display = fAddAction("AclDisplay", QStringLiteral("تنطیمات نمایش"), [this] { AclDisplayExecute(); });
+    QAction *apply = fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { AclFilterExecute(); });
     auto *toolBar = new QToolBar(this);
-    toolBar->addActions({export_, receive, AclExit});
+    toolBar->addActions({export_, receive, display, AclExit});
 
-    auto *choices = new QWidget(this);
-    auto *row = new QHBoxLayout(choices);
-    MyEdit_StartDate = new TMyEdit(choices);
-    MyEdit_StartDate->setObjectName(QStringLiteral("MyEdit_StartDate"));
-    MyEdit_StartDate->setInputMask(QStringLiteral("9999/99/99;_"));
-    MyEdit_StartDate->setText(Session.FiscalYearStart);
-    MyEdit_EndDate = new TMyEdit(choices);
-    MyEdit_EndDate->setObjectName(QStringLiteral("MyEdit_EndDate"));
-    MyEdit_EndDate->setInputMask(QStringLiteral("9999/99/99;_"));
-    MyEdit_EndDate->setText(Session.FiscalYearEnd);
-    DBLookup_DocumentSpecies = new QComboBox(choices);
-    DBLookup_DocumentSpecies->setObjectName(QStringLiteral("DBLookup_DocumentSpecies"));
-    pFill(DBLookup_DocumentSpecies,
-          QStringLiteral(
-              "SELECT RecNo, NameDocumentSpecies FROM Tbl_Bud_DefineDocumentSpecies WHERE Company = ? "
-              "ORDER BY RecNo"),
-          {Session.CompanyCode});
-    DBLookup_Period = new QComboBox(choices);
-    DBLookup_Period->setObjectName(QStringLiteral("DBLookup_Period"));
-    pFill(DBLookup_Period,
-          QStringLiteral(
-              "SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND FiscalYear = ? ORDER "
-              "BY RecNo"),
-          {Session.CompanyCode, Session.FiscalYearStart});
-    DBLookup_Arm = new QComboBox(choices);
-    DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
-    pFill(DBLookup_Arm,
-          QStringLiteral(
-              "SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN Tbl_Main_ArmUsers u ON u.Company "
-              "= a.Company AND u.RNArm = a.RecNo AND u.UserID = ? AND u.AccessView = 1 WHERE a.Company = "
-              "? ORDER BY a.RecNo"),
-          {Session.UserCode, Session.CompanyCode});
-    auto *apply = new QPushButton(QStringLiteral("اعمال فيلتر"), choices);
-    apply->setObjectName(QStringLiteral("Button_Apply"));
-    connect(apply, &QPushButton::clicked, this, [this] { AclFilterExecute(); });
-    row->addWidget(new QLabel(QStringLiteral("از تاریخ:"), choices));
-    row->addWidget(MyEdit_StartDate);
-    row->addWidget(new QLabel(QStringLiteral("تا تاریخ:"), choices));
-    row->addWidget(MyEdit_EndDate);
-    row->addWidget(new QLabel(QStringLiteral("نوع سند :"), choices));
-    row->addWidget(DBLookup_DocumentSpecies);
-    row->addWidget(new QLabel(QStringLiteral("دوره بودجه :"), choices));
-    row->addWidget(DBLookup_Period);
-    auto *armLabel = new QLabel(QStringLiteral("شعبه :"), choices);
-    row->addWidget(armLabel);
-    row->addWidget(DBLookup_Arm);
-    row->addWidget(apply);
-    armLabel->setVisible(fActiveArm());
+    // Up to today (the year's end when later); the months are Gregorian for a company reporting in Latin.
+    Period = new TFiscalPeriod(this, Session.FiscalYearStart, fReportEndDate());
+    Label_Warning = new TPeriodWarning(this, TPeriodWarning::blBlank);
+    connect(Period, &TFiscalPeriod::changed, Label_Warning, &TPeriodWarning::pStart);
+    for (TMyEdit *date : {Period->MyEdit_StartDate, Period->MyEdit_EndDate})
+        connect(date, &QLineEdit::textEdited, Label_Warning, &TPeriodWarning::pStart);
+
+    CheckBox_DocumentSpecies = new QCheckBox(QStringLiteral("نــــــوع سند :"), this);
+    DBLookup_DocumentSpecies = fChooser(
+        this, "DBLookup_DocumentSpecies",
+        QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Bud_DefineDocumentSpecies WHERE Company = ? "
+                       "ORDER BY RecNo"),
+        {Session.CompanyCode});
+    CheckBox_Arm = new QCheckBox(QStringLiteral("شــعـــبــــــه:"), this);
+    DBLookup_Arm = fChooser(
+        this, "DBLookup_Arm",
+        QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN Tbl_Main_ArmUsers u ON u.Company "
+                       "= a.Company AND u.RNArm = a.RecNo AND u.UserID = ? AND u.AccessView = 1 WHERE a.Company = "
+                       "? ORDER BY a.RecNo"),
+        {Session.UserCode, Session.CompanyCode});
+    CheckBox_Period = new QCheckBox(QStringLiteral("دوره اســـــتاندارد:"), this);
+    DBLookup_Period = fChooser(
+        this, "DBLookup_Period",
+        QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND FiscalYear = ? ORDER "
+                       "BY RecNo"),
+        {Session.CompanyCode, Session.FiscalYearStart});
+    for (auto [check, box] : {std::pair{CheckBox_DocumentSpecies, DBLookup_DocumentSpecies},
+                              std::pair{CheckBox_Arm, DBLookup_Arm}, std::pair{CheckBox_Period, DBLookup_Period}}) {
+        connect(check, &QCheckBox::toggled, box, &QComboBox::setEnabled);
+        connect(check, &QCheckBox::toggled, Label_Warning, &TPeriodWarning::pStart);
+        connect(box, &QComboBox::activated, Label_Warning, &TPeriodWarning::pStart);
+    }
+    CheckBox_Arm->setVisible(fActiveArm());
     DBLookup_Arm->setVisible(fActiveArm());
 
-    MyDBGrid_List = fListGrid(&ADO_List,
-                              {{QStringLiteral("CodeArm"), QStringLiteral("کد شعبه")},
-                               {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
-                               {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ سند")},
-                               {QStringLiteral("Row"), QStringLiteral("ردیف")},
-                               {QStringLiteral("CodeMoein"), QStringLiteral("کد معین")},
-                               {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضیلی")},
-                               {QStringLiteral("StateFormal"), QStringLiteral("کد نوع تفضیلی")},
-                               {QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز هزینه")},
-                               {QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
-                               {QStringLiteral("Debtor"), QStringLiteral("بدهکار")},
-                               {QStringLiteral("Creditor"), QStringLiteral("بستانکار")},
-                               {QStringLiteral("CodeValuta"), QStringLiteral("کد ارز")},
-                               {QStringLiteral("VDebtor"), QStringLiteral("بدهکار ارزی")},
-                               {QStringLiteral("VCreditor"), QStringLiteral("بستانکار ارزی")},
-                               {QStringLiteral("Des"), QStringLiteral("شرح")}},
-                              this);
-    MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
+    MyDBGrid_List = fChoiceGrid(Fields, &ADO_List, "MyDBGrid_List", this);
+    setDataSet(&ADO_List);
+    Panel_Fields = new TFieldChoice(MyDBGrid_List, this);
+
+    auto *range = new QGroupBox(QStringLiteral("محدوده اسناد"), this);
+    auto *rangeRow = new QHBoxLayout(range);
+    rangeRow->addLayout(Period->fLayout(range), 1);
+    auto *side = new QVBoxLayout;
+    auto *applyBar = new QToolBar(range);
+    applyBar->addAction(apply);
+    side->addWidget(applyBar);
+    side->addWidget(Label_Warning);
+    rangeRow->addLayout(side);
+    auto *choices = new QGroupBox(this);
+    auto *grid = new QGridLayout(choices);
+    int row = 0;
+    for (auto [check, box] : {std::pair{CheckBox_DocumentSpecies, DBLookup_DocumentSpecies},
+                              std::pair{CheckBox_Arm, DBLookup_Arm}, std::pair{CheckBox_Period, DBLookup_Period}}) {
+        grid->addWidget(check, row, 0);
+        grid->addWidget(box, row++, 1);
+    }
+    auto *top = new QHBoxLayout;
+    top->addWidget(range, 1);
+    top->addWidget(choices);
+    auto *body = new QHBoxLayout;
+    body->addWidget(MyDBGrid_List, 1);
+    body->addWidget(Panel_Fields);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addWidget(new QLabel(QStringLiteral("خروجی پیش فرض برای دریافت اسناد از اکسل مناسب است."), this));
-    layout->addWidget(choices);
-    layout->addWidget(MyDBGrid_List, 1);
+    auto *hint = new QLabel(QStringLiteral("خروجی پیش فرض برای دریافت اسناد از اکسل مناسب است؛ ستون های خروجی در "
+                                           "«تنطیمات نمایش» با برداشتن «حالت پیش فرض» انتخاب می شوند."),
+                            this);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
     resize(1100, 600);
     AclFilterExecute();
 }
 
 void TForm_Bud_ExportDocumentsToExcel::AclFilterExecute()
 {
-    // A voucher without lines is listed once with its line's columns empty.
+    Label_Warning->pStop();
+    const auto chosen = [](QCheckBox *check, QComboBox *box) {
+        return check->isChecked() ? box->currentData().toInt() : 0;
+    };
+    const int species = chosen(CheckBox_DocumentSpecies, DBLookup_DocumentSpecies);
+    const int arm = chosen(CheckBox_Arm, DBLookup_Arm);
+    const int period = chosen(CheckBox_Period, DBLookup_Period);
+    // A voucher without lines is listed once with its line's columns empty; the branch filter is the
+    // header's even where the line's branch is shown.
     ADO_List.close();
     ADO_List.setSql(
         QStringLiteral(
-            "SELECT coalesce(la.CodeArm, ha.CodeArm) AS CodeArm, h.DocumentNo, h.DocumentDate, l.Row, "
-            "l.CodeMoein, "
-            "l.CodeFormal, l.StateFormal, l.CodeCostCenter, l.CodeProject, trim_scale(l.Debtor) AS Debtor, "
-            "trim_scale(l.Creditor) AS Creditor, l.CodeValuta, trim_scale(l.VDebtor) AS VDebtor, "
-            "trim_scale(l.VCreditor) AS VCreditor, l.Des FROM View_Bud_HeadDocumentAccounting h "
+            "SELECT h.Company, coalesce(la.CodeArm, ha.CodeArm) AS CodeArm, coalesce(la.NameArm, ha.NameArm) "
+            "AS NameArm, h.DocumentNo, h.DocumentDate, h.DaysNo, h.NameDocumentSpecies, "
+            "(ARRAY['ياداشت', 'موقت', 'بررسي شده', 'دائمي'])[h.DocumentStateNo] AS DocumentStateName, l.Row, "
+            "g.NameGroup, t.NameTotal, l.CodeMoein, m.NameMoein, l.CodeFormal, l.StateFormal, f.NameFormal, "
+            "f.TypeFormal AS formal, l.CodeCostCenter, c.NameCostCenter, l.CodeProject, p.NameProject, "
+            "trim_scale(l.Debtor) AS Debtor, trim_scale(l.Creditor) AS Creditor, l.CodeValuta, v.NameValuta, "
+            "trim_scale(l.VDebtor) AS VDebtor, trim_scale(l.VCreditor) AS VCreditor, l.Des "
+            "FROM View_Bud_HeadDocumentAccounting h "
             "LEFT JOIN View_Bud_AllDocument l ON l.Company = h.Company AND l.RefRecNo = h.RecNo "
+            "LEFT JOIN Tbl_Bud_DetailDocumentAccounting d ON d.Company = l.Company AND d.DRecNo = l.DRecNo "
+            "LEFT JOIN Tbl_Bud_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein "
+            "LEFT JOIN Tbl_Bud_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal "
+            "LEFT JOIN Tbl_Bud_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup "
+            "LEFT JOIN View_Bud_ListFormal f ON f.Company = d.Company AND f.StateFormal = l.StateFormal AND "
+            "f.RecNo = coalesce(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNAsset, "
+            "d.RNCash, d.RNCellar, d.RNSaleGroupObject, d.RNSaleGroupCustomer) "
+            "LEFT JOIN Tbl_Bud_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostCenter "
+            "LEFT JOIN Tbl_Bud_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
+            "LEFT JOIN Tbl_Bud_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta "
             "LEFT JOIN Tbl_Main_DefineArm ha ON ha.Company = h.Company AND ha.RecNo = h.RNArm "
             "LEFT JOIN Tbl_Main_DefineArm la ON la.Company = h.Company AND la.RecNo = l.DRNArm "
             "WHERE h.Company = ? AND h.FiscalYear = ? AND h.DocumentDate COLLATE \"C\" >= ? AND "
             "h.DocumentDate COLLATE \"C\" <= ? "
-            "AND (? = 0 OR h.CodeDocumentSpecies = ?) AND (? = 0 OR h.RNArm = ?) AND (? = 0 OR h.RNPeriod = "
-            "?) "
+            "AND (? = 0 OR h.CodeDocumentSpecies = ?) AND (? = 0 OR h.RNArm = ?) AND (? = 0 OR h.RNPeriod = ?) "
             "ORDER BY h.DocumentDate, h.DocumentNo, l.Row"),
-        {Session.CompanyCode, Session.FiscalYearStart, MyEdit_StartDate->text(), MyEdit_EndDate->text(),
-         DBLookup_DocumentSpecies->currentData().toInt(), DBLookup_DocumentSpecies->currentData().toInt(),
-         DBLookup_Arm->currentData().toInt(), DBLookup_Arm->currentData().toInt(),
-         DBLookup_Period->currentData().toInt(), DBLookup_Period->currentData().toInt()});
+        {Session.CompanyCode, Session.FiscalYearStart, Period->fStart(), Period->fEnd(), species, species, arm,
+         arm, period, period});
     ADO_List.setFetchMode(DataSet::FetchMode::Whole);
-    ADO_List.open();
+    try {
+        ADO_List.open();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Bud_ExportDocumentsToExcel::AclDisplayExecute()
+{
+    if (!ADO_List.isOpen() || ADO_List.isEmpty()) return;
+    Panel_Fields->setVisible(true);
+}
+
+QString TForm_Bud_ExportDocumentsToExcel::fHeaderText() const
+{
+    if (Panel_Fields->CheckBox_Default->isChecked()) return QStringLiteral("این ردیف حذف شود!");
+    return QStringLiteral("لیست اسناد بودجه ") +
+           (CheckBox_DocumentSpecies->isChecked() ? DBLookup_DocumentSpecies->currentText() : QString()) +
+           QStringLiteral(" از ") + Period->ComboBox_StartMonth->currentText() + QStringLiteral(" ماه ") +
+           Period->ComboBox_StartFiscal->currentText() + QStringLiteral(" تا ") +
+           Period->ComboBox_EndMonth->currentText() + QStringLiteral(" ماه ") +
+           Period->ComboBox_EndFiscal->currentText();
 }
 
 void TForm_Bud_ExportDocumentsToExcel::AclExportExecute()
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    if (!ADO_List.isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return;
+    if (!Panel_Fields->isHidden()) Panel_Fields->pConfirm();
     TForm_Main_ExportTo form(this);
-    form.AddFieldToLisBox(&ADO_List, MyDBGrid_List, QStringLiteral("اسناد بودجه"),
-                          QStringLiteral("اسناد بودجه"));
+    form.AddFieldToLisBox(&ADO_List, MyDBGrid_List, fHeaderText(), QStringLiteral("لیست اسناد انتخابی"));
     fShowFormModal(form);
 }

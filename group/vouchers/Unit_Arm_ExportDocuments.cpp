@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FieldChoice.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "controls/Unit_PeriodWarning.h"
 #include "data/Session.h"
@@ -56,14 +57,7 @@ QString fLinesSql()
                " ORDER BY h.DocumentDate, h.DocumentNo, d.Row");
 }
 
-struct Field
-{
-    const char *name;
-    const char *title;
-    bool shown;
-};
-
-const Field Fields[] = {
+const ChoiceField Fields[] = {
     {"Company", "شرکت", false},
     {"CodeArm", "کد شعبه", false},
     {"NameArm", "شعبه", false},
@@ -157,19 +151,7 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
         connect(box, &QComboBox::currentIndexChanged, Label_Warning, &TPeriodWarning::pStart);
     }
 
-    MyDBGrid_Documents = new TMyDBGrid(this);
-    MyDBGrid_Documents->setObjectName(QStringLiteral("MyDBGrid_Documents"));
-    for (const Field &f : Fields) {
-        TColumn *column = MyDBGrid_Documents->Columns().Add();
-        column->SetFieldName(QLatin1String(f.name));
-        column->Title().SetCaption(QString::fromUtf8(f.title));
-        column->SetVisible(f.shown);
-        const QLatin1String name(f.name);
-        column->SetUseSaparator(name == QLatin1String("Debtor") || name == QLatin1String("Creditor"));
-    }
-    MyDBGrid_Documents->SetOptions(MyDBGrid_Documents->Options() | dgRowSelect);
-    MyDBGrid_Documents->SetDataSource(&ADO_MyDocuments);
-    MyDBGrid_Documents->SetReadOnly(true);
+    MyDBGrid_Documents = fChoiceGrid(Fields, &ADO_MyDocuments, "MyDBGrid_Documents", this);
     setDataSet(&ADO_MyDocuments);
 
     AclExportTo =
@@ -178,33 +160,11 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
     auto *tools = new QToolBar(this);
     tools->addActions({AclFirst, AclBack, AclNext, AclLast, AclDisplay, AclExportTo, AclExit});
 
-    Panel_Fields = new QGroupBox(this);
-    Panel_Fields->setObjectName(QStringLiteral("Panel_Fields"));
-    CheckBox_Default = new QCheckBox(QStringLiteral("حالت پیش فرض"), Panel_Fields);
-    CheckBox_Default->setChecked(true);
-    ListBox_Fields = new QListWidget(Panel_Fields);
-    for (const Field &f : Fields) {
-        auto *item = new QListWidgetItem(QString::fromUtf8(f.title), ListBox_Fields);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(f.shown ? Qt::Checked : Qt::Unchecked);
-    }
-    ListBox_Fields->setEnabled(false);
-    connect(CheckBox_Default, &QCheckBox::toggled, this, [this](bool standard) {
-        ListBox_Fields->setEnabled(!standard);
-        if (!standard) return;
-        int i = 0;
-        for (const Field &f : Fields)
-            ListBox_Fields->item(i++)->setCheckState(f.shown ? Qt::Checked : Qt::Unchecked);
-    });
+    Panel_Fields = new TFieldChoice(MyDBGrid_Documents, this);
+    CheckBox_Default = Panel_Fields->CheckBox_Default;
+    ListBox_Fields = Panel_Fields->ListBox_Fields;
     AclConfirmFields =
         fAddAction("AclConfirmFields", QStringLiteral("تـایید  "), [this] { AclConfirmFieldsExecute(); });
-    auto *confirm = new QPushButton(AclConfirmFields->text(), Panel_Fields);
-    connect(confirm, &QPushButton::clicked, AclConfirmFields, &QAction::trigger);
-    auto *panelLayout = new QVBoxLayout(Panel_Fields);
-    panelLayout->addWidget(CheckBox_Default);
-    panelLayout->addWidget(ListBox_Fields, 1);
-    panelLayout->addWidget(confirm);
-    Panel_Fields->setVisible(false);
 
     auto *filter = new QGroupBox(this);
     auto *grid = new QGridLayout(filter);
@@ -271,9 +231,7 @@ void TForm_Arm_ExportDocumentsToExcel::AclDisplayExecute()
 
 void TForm_Arm_ExportDocumentsToExcel::AclConfirmFieldsExecute()
 {
-    Panel_Fields->setVisible(false);
-    for (int i = 0; i < ListBox_Fields->count(); ++i)
-        MyDBGrid_Documents->Columns()[i]->SetVisible(ListBox_Fields->item(i)->checkState() == Qt::Checked);
+    Panel_Fields->pConfirm();
 }
 
 void TForm_Arm_ExportDocumentsToExcel::AclExportToExecute()

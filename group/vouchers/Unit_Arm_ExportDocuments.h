@@ -9,9 +9,9 @@
 #include "vouchers/Unit_Arm_MemberVouchers.h"
 
 class QCheckBox;
-class QGroupBox;
 class QListWidget;
 class QRadioButton;
+class TFieldChoice;
 class TMyEdit;
 
 class TForm_Arm_ExportDocumentsToExcel : public TForm_Arm_VoucherRange
@@ -37,7 +37,7 @@ public:
     QAction *AclExportTo = nullptr;
     // The fields panel: the fields to export ticked, or in the default mode the fields shown at opening.
     QAction *AclDisplay = nullptr;
-    QGroupBox *Panel_Fields = nullptr;
+    TFieldChoice *Panel_Fields = nullptr;
     QCheckBox *CheckBox_Default = nullptr;
     QListWidget *ListBox_Fields = nullptr;
     QAction *AclConfirmFields = nullptr;

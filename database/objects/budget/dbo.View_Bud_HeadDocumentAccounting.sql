@@ -5,7 +5,7 @@ SELECT h.Company, h.RecNo, h.FiscalYear, h.DocumentNo, h.AdvertNo, h.DaysNo, h.D
        h.DocumentStateNo, h.Attach, h.Tot, h.VTot, h.SystemDocument, h.BuildID, h.IssuantID, h.SeconderID, h.RNArm,
        h.isbusy, h.DocumentDes, h.TransferRecNo, h.TransferCompany, h.RNPeriod,
        s.NameDocumentSpecies::varchar(50) AS NameDocumentSpecies,
-       (CASE h.BuildID WHEN 2 THEN 'حسابداري' WHEN 9 THEN 'سیستم های جانبی' ELSE 'بودجه' END)::varchar(30) AS Build,
+       (CASE h.BuildID WHEN 9 THEN 'سیستم های جانبی' ELSE 'بودجه' END)::varchar(30) AS Build,
        i.UserName::varchar(30) AS Issuant,
        c.UserName::varchar(30) AS Seconder,
        (ARRAY['یاداشت', 'موقت', 'بررسی شده', 'دائمی'])[h.DocumentStateNo]::varchar(9) AS DocumentState,

@@ -625,9 +625,9 @@ private Q_SLOTS:
                  QStringLiteral("001:O'Brien & Co:1);DELETE FROM x;--:3"));
     }
 
-    // The chart's levels, other accounts, letters of credit, persons and companies offer the send on a
-    // head office and the receive on a branch, each through the ledger's exchange of its kind; currencies
-    // neither. The help button.
+    // The chart's levels, other accounts, letters of credit, persons, companies, centres and warehouses
+    // offer the send on a head office and the receive on a branch, each through the ledger's exchange of
+    // its kind (the warehouses' through theirs); currencies neither. The help button.
     void branchTransfer()
     {
         QVERIFY(run(
@@ -647,7 +647,11 @@ private Q_SLOTS:
         QVERIFY(persons.AclImportData->isVisible());
         TForm_Bud_DefineCompany companies;
         QVERIFY(companies.AclImportData->isVisible());
-        for (const char *kind : {"DefineOther", "DefineCredibility", "DefinePersona", "DefineCompany"})
+        TForm_Bud_DefineCostCenter centres;
+        QVERIFY(!centres.AclExportData->isVisible() && centres.AclImportData->isVisible());
+        TForm_Bud_DefineCellar cellars;
+        QVERIFY(!cellars.AclExportData->isVisible() && cellars.AclImportData->isVisible());
+        for (const char *kind : {"DefineOther", "DefineCredibility", "DefinePersona", "DefineCompany", "DefineCostCenter"})
             QVERIFY2(fExchangeKind(QLatin1String(kind)), kind);
         // Help answers that no help file is installed; the currencies have none.
         others.AclHelp->trigger();

@@ -380,6 +380,15 @@ private Q_SLOTS:
         TForm_Bud_SetBudAndAcc form;
         form.RadioGroup_Level->button(10)->click();
         QCOMPARE(form.ADO_Acc->recordCount(), 3);
+        // Each list shows its code and title (the model's fields); a centre's kind only at the centres' level.
+        for (TMyDBGrid *grid : {form.MyDBGrid_Bud, form.MyDBGrid_Acc}) {
+            QStringList shown;
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (!grid->isColumnHidden(c)) shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(shown.contains(QStringLiteral("name"), Qt::CaseInsensitive) &&
+                         !shown.contains(QStringLiteral("type"), Qt::CaseInsensitive),
+                     qPrintable(shown.join(u',')));
+        }
         pSelectRows(form.MyDBGrid_Acc, form.ADO_Acc, QStringLiteral("Code"),
                     {QStringLiteral("101"), QStringLiteral("103")});
         form.AclLinkChosen->trigger();

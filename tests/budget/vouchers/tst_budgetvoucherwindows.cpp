@@ -4,6 +4,9 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FieldChoice.h"
+#include "controls/Unit_FiscalPeriod.h"
+#include "controls/Unit_PeriodWarning.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_XlsxWriter.h"
@@ -21,6 +24,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
+#include <QStandardItemModel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -225,14 +230,22 @@ private Q_SLOTS:
                  QStringLiteral("Rep_Bud_ExportationDocument_Portrait"));
     }
 
-    // The workbook list: the vouchers' lines in the workbook's fifteen columns, in voucher and line order; a
-    // kind chosen keeps only its vouchers.
+    // The workbook list: the vouchers' lines, the workbook's fifteen columns shown of the 28, in voucher and
+    // line order; a kind chosen keeps only its vouchers once applied. The display settings open only over
+    // rows, keep the default ticks while the default mode is on, and show exactly the ticked fields.
     void exportList()
     {
         TForm_Bud_ExportDocumentsToExcel window;
+        // It opens up to today; the vouchers lie later in the year.
+        QCOMPARE(window.Period->fStart(), Year);
+        window.Period->MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        window.Period->pFollow(QStringLiteral("EndDate"));
+        window.AclFilterExecute();
         QStringList columns;
+        QCOMPARE(window.MyDBGrid_List->Columns().Count(), 28);
         for (int i = 0; i < window.MyDBGrid_List->Columns().Count(); ++i)
-            columns << window.MyDBGrid_List->Columns()[i]->FieldName();
+            if (window.MyDBGrid_List->Columns()[i]->Visible())
+                columns << window.MyDBGrid_List->Columns()[i]->FieldName();
         QCOMPARE(columns.join(u','),
                  QStringLiteral("CodeArm,DocumentNo,DocumentDate,Row,CodeMoein,CodeFormal,"
                                 "StateFormal,CodeCostCenter,CodeProject,Debtor,Creditor,"
@@ -246,9 +259,64 @@ private Q_SLOTS:
                         window.ADO_List.valueAt(i, QStringLiteral("Creditor")).toString();
         QCOMPARE(seen.join(u' '),
                  QStringLiteral("1:10101:01:1000/0 1:10102::0/1000 2:10101:01:200/0 2:10102::0/200"));
+        QVERIFY(!window.ADO_List.valueAt(0, QStringLiteral("NameMoein")).toString().isEmpty());
+        QCOMPARE(window.ADO_List.valueAt(0, QStringLiteral("DocumentStateName")).toString(),
+                 QStringLiteral("موقت"));
+        // A voucher typed in the budget window names the budget as where it was made.
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DISTINCT Build, ',') FROM View_Bud_HeadDocumentAccounting "
+                                       "WHERE BuildID = 2")),
+                 QStringLiteral("بودجه"));
+
+        window.AclDisplayExecute();
+        QVERIFY(!window.Panel_Fields->isHidden());
+        QVERIFY(!window.Panel_Fields->ListBox_Fields->isEnabled());
+        QCOMPARE(window.fHeaderText(), QStringLiteral("این ردیف حذف شود!"));
+        window.Panel_Fields->CheckBox_Default->setChecked(false);
+        window.Panel_Fields->ListBox_Fields->item(12)->setCheckState(Qt::Checked); // NameMoein
+        window.Panel_Fields->ListBox_Fields->item(27)->setCheckState(Qt::Unchecked); // Des
+        window.Panel_Fields->pConfirm();
+        QVERIFY(window.Panel_Fields->isHidden());
+        QVERIFY(window.MyDBGrid_List->Columns()[12]->Visible());
+        QVERIFY(!window.MyDBGrid_List->Columns()[27]->Visible());
+        QVERIFY(window.fHeaderText().startsWith(QStringLiteral("لیست اسناد بودجه ")));
+        window.Panel_Fields->CheckBox_Default->setChecked(true);
+        QCOMPARE(window.Panel_Fields->ListBox_Fields->item(12)->checkState(), Qt::Unchecked);
+        QCOMPARE(window.Panel_Fields->ListBox_Fields->item(27)->checkState(), Qt::Checked);
+
+        // A kind chosen but not ticked filters nothing; ticked, the range warning runs until applied.
         window.DBLookup_DocumentSpecies->setCurrentIndex(window.DBLookup_DocumentSpecies->findData(105));
         window.AclFilterExecute();
+        QCOMPARE(window.ADO_List.recordCount(), 4);
+        window.CheckBox_DocumentSpecies->setChecked(true);
+        QVERIFY(window.Label_Warning->fOn());
+        QCOMPARE(window.ADO_List.recordCount(), 4);
+        window.AclFilterExecute();
+        QVERIFY(!window.Label_Warning->fOn());
         QCOMPARE(window.ADO_List.recordCount(), 0);
+        window.AclDisplayExecute();
+        QVERIFY(window.Panel_Fields->isHidden());
+    }
+
+    // The read rows' colours as the legend gives them; a status without one takes the face colour when
+    // the date is valid, white when not.
+    void importColours_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("validDate");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("correct") << 0 << true << QColor(Qt::white);
+        QTest::newRow("Moein empty") << 1 << true << QColor(Qt::yellow);
+        QTest::newRow("centre missing") << 7 << false << QColor(166, 202, 240);
+        QTest::newRow("currency") << 9 << true << QColor(0, 255, 255);
+        QTest::newRow("both sides, valid date") << 10 << true << QColor(Qt::gray);
+        QTest::newRow("both sides, bad date") << 10 << false << QColor(Qt::white);
+    }
+    void importColours()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, validDate);
+        QFETCH(QColor, colour);
+        QCOMPARE(fImportRowColour(status, validDate, Qt::gray), colour);
     }
 
     // A workbook in the voucher layout: codes padded to their lengths, each row checked; a row with both a
@@ -279,6 +347,11 @@ private Q_SLOTS:
         TForm_Bud_ExcelToTSZ form;
         form.DBLookup_Period->setCurrentIndex(form.DBLookup_Period->findData(11));
         QVERIFY(form.pReadFile(path));
+        QCOMPARE(form.vModel->columnCount(), 15);
+        QCOMPARE(form.vModel->headerData(0, Qt::Horizontal).toString(), QStringLiteral("1- کد شعبه"));
+        QCOMPARE(form.vModel->headerData(14, Qt::Horizontal).toString(), QStringLiteral("15 - شرح"));
+        QCOMPARE(form.vModel->rowCount(), 2);
+        QCOMPARE(form.vModel->item(1, 10)->text(), QStringLiteral("500"));
         QCOMPARE(form.ADO_Rows.valueAt(0, QStringLiteral("Status")).toInt(), 0);
         QCOMPARE(form.ADO_Rows.valueAt(1, QStringLiteral("StatusText")).toString(),
                  QStringLiteral("بدهکار و بستانکار"));
@@ -286,6 +359,12 @@ private Q_SLOTS:
         QVERIFY(!form.pIssue());
         QStringList unbalanced = credit;
         unbalanced[10] = QStringLiteral("400");
+        // A detail kind that is no number: the columns are not the layout's, and nothing is read.
+        QStringList shifted = debit;
+        shifted[6] = QStringLiteral("مواد");
+        write({debit, shifted});
+        QVERIFY(!form.pReadFile(path));
+        QCOMPARE(ScriptedResponder::shown().last().text, QStringLiteral("مشکل ساختاری در فایل اکسل وجود دارد"));
         write({debit, unbalanced});
         QVERIFY(form.pReadFile(path));
         QVERIFY(form.Button_Issue->isEnabled());

@@ -4,6 +4,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FieldChoice.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/Session.h"
 #include "vouchers/Unit_Arm_AuxilarySystem.h"

@@ -99,9 +99,10 @@ QString screenshotFolder()
 QStringList englishTexts(const QWidget *window)
 {
     static const QRegularExpression latinWord(QStringLiteral("[A-Za-z]{2,}"));
+    // A date's format as a guide names it ("yyyy/mm/dd") is no English word.
     static const QRegularExpression allowed(
         QStringLiteral("^(Ctrl|Shift|Alt|Esc|Enter|Insert|Delete|Scroll|Lock|Excel|PDF|IP|Tab|Del|Ins|Home|"
-                       "End|Language|Set|As|Default|POWER|BI|SDF|POS|pos|TFN)$"));
+                       "End|Language|Set|As|Default|POWER|BI|SDF|POS|pos|TFN|yyyy|mm|dd)$"));
     QStringList texts{window->windowTitle()};
     // A label in rich text (a link) is read as it shows, without its markup.
     for (const QLabel *label : window->findChildren<QLabel *>())
