@@ -161,6 +161,9 @@ int main(int argc, char **argv)
     const bool equal = sums(review) == sums(grouping);
     std::printf("review by group %.3f s, bare grouping %.3f s, ratio %.2f (aim 1.5 or less); sums %s\n",
                 reviewTime, groupTime, reviewTime / groupTime, equal ? "equal" : "DIFFER");
-    if (argc < 3) pClean(); // "keep" leaves the rows for a look
+    if (argc < 3) { // "keep" leaves the rows for a look
+        pClean();
+        pRemoveBenchCompany(Company);
+    }
     return equal ? 0 : 2;
 }

@@ -1,8 +1,9 @@
 // One month's depreciation run over 100,000 plaques: ASSETS establishments of a company (100 groups under
 // 5 kinds with a ten-year straight-line rule, 50 places), each with its state row and one running thread,
 // depreciated for the fiscal year's first month by dbo.SP_Ass_CalculationDepreciation as a user of the
-// company (its checks, locks and keys included, then taken back), against one set-based INSERT ... SELECT
-// of the same amounts into a table of the same shape. Prints both times (the best of three), the ratio
+// company (its checks, locks and keys included, then taken back), against one set-based statement doing the
+// same work: the month's rows into a logged copy of the depreciation rows with their indexes, and the
+// threads moved on by them. Prints both times (the best of three), the ratio
 // (aim: 2 or less) and whether the run's amounts equal the statement's.
 // Another size: bench_depreciationrun ASSETS [keep]. Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
@@ -163,15 +164,31 @@ int main(int argc, char **argv)
     const QString c = QString::number(Company);
     const QString month =
         QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation('1403/01/01', '1403/01/31', %1, '', NULL)");
-    // The same amounts of the month as one statement: the thread's 31 days of its remaining ones.
+    // The same work as one statement: the month's rows, the thread's 31 days of its remaining ones, into a
+    // logged copy of the depreciation rows with their indexes, and the threads moved on by them, in a copy
+    // of the threads with its key.
     const QString statement =
-        QStringLiteral("INSERT INTO Tmp_Bench_Month (RNThread, Days, DepStock) SELECT t.RecNo, 31, "
-                       "round((t.PricePaper - t.MaxPricePaper) * 31 / (t.CompleteDay - t.CounterDay), 0) "
-                       "FROM Tbl_Ass_CalcThread t WHERE t.Company = %1 AND t.StartDate <= '1403/01/31' "
-                       "AND t.PricePaper > t.MaxPricePaper AND t.CompleteDay > t.CounterDay")
+        QStringLiteral(
+            "WITH ins AS (INSERT INTO bench_dep_rows (Company, RecNo, RNThread, Ranking, IndexKind, Date, Days, "
+            "Year, Month, DepStock, Total, SumDepStock, PricePaper, YearBase) SELECT t.Company, 10000000 + "
+            "t.RecNo, t.RecNo, 2, 11, '1403/01/31', 31, 1403, 1, d.Dep, t.Total, t.Total - (t.PricePaper - "
+            "d.Dep), t.PricePaper - d.Dep, t.Total FROM bench_dep_threads t CROSS JOIN LATERAL (SELECT "
+            "round((t.PricePaper - t.MaxPricePaper) * 31 / (t.CompleteDay - t.CounterDay), 0) AS Dep) d "
+            "WHERE t.Company = %1 AND t.StartDate <= '1403/01/31' AND t.PricePaper > t.MaxPricePaper AND "
+            "t.CompleteDay > t.CounterDay RETURNING RNThread, Days, DepStock) "
+            "UPDATE bench_dep_threads t SET PricePaper = t.PricePaper - i.DepStock, DepStock = t.DepStock + "
+            "i.DepStock, CounterDay = t.CounterDay + i.Days, DaysRemain = t.CompleteDay - (t.CounterDay + "
+            "i.Days) FROM ins i WHERE t.Company = %1 AND t.RecNo = i.RNThread")
             .arg(c);
-    pRun(QStringLiteral(
-        "CREATE TEMP TABLE Tmp_Bench_Month (RNThread integer, Days integer, DepStock numeric(19, 4))"));
+    const QString copies =
+        QStringLiteral("DROP TABLE IF EXISTS bench_dep_rows; DROP TABLE IF EXISTS bench_dep_threads;"
+                       "CREATE TABLE bench_dep_rows (LIKE Tbl_Ass_CalcAsset INCLUDING DEFAULTS INCLUDING "
+                       "INDEXES);"
+                       "CREATE TABLE bench_dep_threads (LIKE Tbl_Ass_CalcThread INCLUDING DEFAULTS INCLUDING "
+                       "INDEXES);"
+                       "INSERT INTO bench_dep_threads SELECT * FROM Tbl_Ass_CalcThread WHERE Company = %1;"
+                       "VACUUM ANALYZE bench_dep_threads; ANALYZE bench_dep_rows")
+            .arg(c);
     double run = 1e12, bare = 1e12;
     QString runSum, bareSum;
     for (int i = 0; i < 3; ++i) {
@@ -180,10 +197,11 @@ int main(int argc, char **argv)
                                        "Company = %1 AND IndexKind = 11")
                             .arg(c));
         fExact(month.arg(2), UserConnection);
-        pRun(QStringLiteral("TRUNCATE Tmp_Bench_Month"));
+        pRun(copies);
         bare = std::min(bare, fSeconds([&] { pRun(statement); }));
-        bareSum = fExact(QStringLiteral("SELECT count(*) || ':' || sum(DepStock) FROM Tmp_Bench_Month"));
+        bareSum = fExact(QStringLiteral("SELECT count(*) || ':' || sum(DepStock) FROM bench_dep_rows"));
     }
+    pRun(QStringLiteral("DROP TABLE bench_dep_rows; DROP TABLE bench_dep_threads"));
     const bool equal = runSum == bareSum;
     std::printf(
         "month's run %.3f s, one INSERT ... SELECT %.3f s, ratio %.2f (aim 2 or less); amounts %s (%s)\n",

@@ -34,8 +34,8 @@ void pClean()
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company BETWEEN ? AND ?").arg(QLatin1String(table)),
                  {Head, Head + 9});
     pTriggers(true);
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID BETWEEN ? AND ?"),
-             {Head, Head + 9});
+    for (int company = Head; company <= Head + 9; ++company)
+        pRemoveBenchCompany(company);
 }
 
 // The chart (3 groups, 30 Kols, 300 Moeins) of each company, the members' Moeins linked to the head's, and
@@ -88,8 +88,10 @@ void pFill(int lines)
             " FROM generate_series(1, ?::integer) v, generate_series(0, 9) r"),
         {Head, vouchers});
     pTriggers(true);
-    pExecSQL(
-        QStringLiteral("ANALYZE Tbl_Arm_HeadDocumentAccounting; ANALYZE Tbl_Arm_DetailDocumentAccounting"));
+    // Every table written here analysed, the charts too: a reference planned on a chart taken for empty
+    // joins its lines by a nested loop over every line.
+    for (const char *table : Tables)
+        pExecSQL(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
 }
 
 // The GROUP BY of the lines in the head's chart at a level's key (Moein, Kol or group of the head's Moein).

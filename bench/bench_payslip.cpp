@@ -333,5 +333,6 @@ int main(int argc, char **argv)
     std::printf("one person: plain insert %.2f ms, recalculation %.2f ms, ratio %.2f (aim 0.2 or more)\n",
                 onePlain * 1e3, one * 1e3, onePlain / one);
     pClean();
+    pRemoveBenchCompany(Company);
     return 0;
 }

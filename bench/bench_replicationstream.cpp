@@ -34,6 +34,15 @@ bool fServers(const QStringList &arguments)
     return p.waitForFinished(300000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// A failed step stops the two servers before the run ends, so that none is left running.
+[[noreturn]] void pFail()
+{
+    for (const QString &server : {QStringLiteral("main"), QStringLiteral("branch")})
+        if (QSqlDatabase::contains(server)) QSqlDatabase::database(server, false).close();
+    fServers({QStringLiteral("stop"), Folder});
+    std::exit(1);
+}
+
 QSqlDatabase fDb(const QString &server)
 {
     if (!QSqlDatabase::contains(server)) {
@@ -53,7 +62,7 @@ void pRun(const QString &server, const QString &sql)
     QSqlQuery q(fDb(server));
     if (!q.exec(sql)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(server), qPrintable(q.lastError().databaseText()));
-        std::exit(1);
+        pFail();
     }
 }
 
@@ -71,7 +80,7 @@ void pAwait(const QString &server, const QString &sql, const QString &expected, 
     while (fValue(server, sql) != expected) {
         if (timer.elapsed() > seconds * 1000) {
             std::fprintf(stderr, "%s never gave %s\n", qPrintable(sql), qPrintable(expected));
-            std::exit(1);
+            pFail();
         }
         QThread::msleep(5);
     }
@@ -140,7 +149,7 @@ double fPercentile(std::vector<double> values, double p)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (!fServers({QStringLiteral("start"), Folder, QStringLiteral(TARVANEL_DBSETUP)})) return 1;
+    if (!fServers({QStringLiteral("start"), Folder, QStringLiteral(TARVANEL_DBSETUP)})) pFail();
     pSetUp();
     const QString main = QStringLiteral("main"), branch = QStringLiteral("branch");
     const int rows = Transactions * RowsPerTransaction;

@@ -21,12 +21,15 @@ const int RowsPerDocument = 500;
 
 void pClean()
 {
-    for (const char *table :
-         {"Tbl_Clr_CardexObject", "Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument", "Clr.Tbl_Stock",
-          "Clr.Tbl_StockValue", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar", "Tbl_Clr_SetupDocuments",
-          "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})
+    // The year's documents are confirmed and priced: removed as the installation's own clearing does.
+    pClearWarehouseDocuments(Company);
+    for (const char *table : {"Clr.Tbl_Stock", "Clr.Tbl_StockValue", "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar",
+                              "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear"})
         pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ?").arg(QLatin1String(table)), {Company});
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
+    pRemoveBenchCompany(Company);
+    if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE Company = ?"), {Company})
+        != QLatin1String("0"))
+        throw SqlError(QStringLiteral("the year's rows are still there"));
 }
 
 // The review's figures per group as a plain aggregate: brought forward, receipts, issues, in both units.
@@ -109,9 +112,11 @@ int main(int argc, char **argv)
     if (!fOpenBenchDatabase()) return 1;
     const bool clean = app.arguments().contains(QStringLiteral("--clean"));
     try {
+        // A year left whole by an earlier run: every row, and the busiest item's card.
         const bool ready =
             fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE Company = ?"),
-                      {Company}) == QString::number(Documents * RowsPerDocument);
+                      {Company}) == QString::number(Documents * RowsPerDocument)
+            && !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_CardexObject WHERE Company = ?"), {Company});
         if (!ready) pSetUp();
         const QString start = QStringLiteral("1403/04/01"), end = QStringLiteral("1403/12/30");
 

@@ -81,10 +81,18 @@ bool fImportFromAcc(const QString &kindWord)
     if (refused.isEmpty()) {
         pBalloonStatus(1);
     } else {
-        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("سطرهای زیر از حسابداری کپی نشدند"),
-                                     refused.join(u'\n'), QString::number(Session.UserCode),
+        // The first rows with their reasons in the message itself, every row under «بیشتر».
+        constexpr int Shown = 5;
+        QString text = QStringLiteral("%1 سطر از حسابداری کپی نشدند:\n").arg(refused.size()) +
+                       refused.mid(0, Shown).join(u'\n');
+        if (refused.size() > Shown) text += QStringLiteral("\n...");
+        // Lengths that differ refuse a whole level; the user is told where they are set.
+        if (refused.join(u'\n').contains(QStringLiteral("طول کد با طول کد بودجه")))
+            text += QStringLiteral(
+                "\nطول کدهای بودجه در «تنظيمات سيستم» > «مديريت سيستم»، برگه «بودجه» تعیین می شود.");
+        Form_MyMsgDialog()->MyDialog({}, text, refused.join(u'\n'), QString::number(Session.UserCode),
                                      QString::number(Session.CompanyCode), TypeAlarm::msgError,
-                                     TypeBtn::BtnOk, false);
+                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
     }
     return true;
 }

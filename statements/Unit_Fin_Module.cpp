@@ -11,6 +11,7 @@
 #include "holding/Unit_Fin_HoldingModule.h"
 
 #include "data/Registry.h"
+#include "session/Unit_Main_PrintManagement.h"
 
 void pRegisterStatementsModule()
 {
@@ -40,6 +41,29 @@ void pRegisterStatementsModule()
     });
     Registry::pRegisterHook(QStringLiteral("TForm_Fin_Reports.ShowForm"), [](const QVariantList &) {
         TForm_Fin_Reports::ShowForm();
+        return QVariant();
+    });
+    // The holding's prints whose templates ship, so that print management offers their templates. A
+    // statement page and a booklet print their own layout, built from the page.
+    Registry::pRegisterHook(QStringLiteral("TForm_Fin_Main.ConfigPrintTable"), [](const QVariantList &) {
+        static const struct
+        {
+            int code;
+            const char *formName;
+            const char *caption;
+        } templates[] = {
+            {4700, "Rep_Fin_ReportTemplate", "ساختار صورت مالي"},
+            {4701, "Rep_Fin_CompanyReport", "صورت مالی شرکت"},
+            {4702, "Rep_Fin_RatioReport", "گزارش نسبتهای مالی"},
+            {4703, "Rep_Fin_FullAllowanceMember", "گزارش سهامداران"},
+            {4704, "Rep_Fin_AllowanceMember", "وضعيت سهم بري شرکتهاي سهام دار"},
+            {4705, "Fin_ShareHolderCompanies", "شرکتهای سهامدار"},
+            {4706, "Rep_Fin_CompanyGroups", "عضويت شرکتها در گروه"},
+            {4707, "Rep_Fin_Inspectors", "گزارش حسابرس و بازرس قانونی"},
+            {4708, "Rep_Cos_ReportCalculationFee", "گزارش مدیریت وجوه نقد"},
+        };
+        for (const auto &t : templates)
+            pRegisterPrintForm(t.code, QString::fromUtf8(t.formName), QString::fromUtf8(t.caption));
         return QVariant();
     });
 }

@@ -28,7 +28,48 @@ QVariant fListKey(const QComboBox *box)
 }
 } // namespace
 
-TaxLists::TaxLists(QWidget *form, FieldBinder &fields) : QObject(form)
+TaxDomainLists::TaxDomainLists(QWidget *form) : QObject(form)
+{
+    ComboBox_Ostan = new QComboBox(form);
+    ComboBox_Ostan->setObjectName(QStringLiteral("ComboBox_Ostan"));
+    ComboBox_Domain = new QComboBox(form);
+    ComboBox_Domain->setObjectName(QStringLiteral("ComboBox_Domain"));
+    connect(ComboBox_Ostan, &QComboBox::currentIndexChanged, this, [this] { pOpenDomains(); });
+}
+
+void TaxDomainLists::pOpen()
+{
+    pFillList(ComboBox_Ostan, QStringLiteral("SELECT OstanCode, Name FROM Acc.Tbl_DefineFiscalDomain"
+                                             " WHERE Code = OstanCode * 100000 ORDER BY Code"));
+    pOpenDomains();
+}
+
+void TaxDomainLists::pOpenDomains()
+{
+    pFillList(ComboBox_Domain,
+              QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain"
+                             " WHERE OstanCode = ? AND Code <> OstanCode * 100000 ORDER BY Code"),
+              {FieldBinder::fLookupKey(ComboBox_Ostan).toInt()});
+}
+
+void TaxDomainLists::pShowDomain(int domain)
+{
+    int province = 0;
+    if (domain != 0)
+        province = fSqlValue(QStringLiteral("SELECT OstanCode FROM Acc.Tbl_DefineFiscalDomain WHERE ID = ?"),
+                             {domain})
+                       .toInt();
+    FieldBinder::pSetLookupKey(ComboBox_Ostan, province);
+    pOpenDomains();
+    FieldBinder::pSetLookupKey(ComboBox_Domain, domain);
+}
+
+int TaxDomainLists::fDomain() const
+{
+    return FieldBinder::fLookupKey(ComboBox_Domain).toInt();
+}
+
+TaxLists::TaxLists(QWidget *form, FieldBinder &fields) : QObject(form), vDomains(new TaxDomainLists(form))
 {
     auto combo = [form](const char *name) {
         auto *box = new QComboBox(form);
@@ -37,15 +78,14 @@ TaxLists::TaxLists(QWidget *form, FieldBinder &fields) : QObject(form)
     };
     ComboBox_KindId = combo("ComboBox_KindId");
     ComboBox_CategoryId = combo("ComboBox_CategoryId");
-    ComboBox_Ostan = combo("ComboBox_Ostan");
-    ComboBox_Domain = combo("ComboBox_Domain");
+    ComboBox_Ostan = vDomains->ComboBox_Ostan;
+    ComboBox_Domain = vDomains->ComboBox_Domain;
     ComboBox_TTMSOstan = combo("ComboBox_TTMSOstan");
     ComboBox_TTMSShahr = combo("ComboBox_TTMSShahr");
     fields.bindLookup(ComboBox_KindId, QStringLiteral("KindId"));
     fields.bindLookup(ComboBox_CategoryId, QStringLiteral("CategoryId"));
     fields.bindLookup(ComboBox_TTMSOstan, QStringLiteral("TTMS_Ostan"));
     fields.bindLookup(ComboBox_TTMSShahr, QStringLiteral("TTMS_Shahr"));
-    connect(ComboBox_Ostan, &QComboBox::currentIndexChanged, this, [this] { pOpenDomains(); });
     connect(ComboBox_TTMSOstan, &QComboBox::currentIndexChanged, this, [this] { pOpenTTMSCities(); });
 }
 
@@ -62,20 +102,10 @@ void TaxLists::pOpen()
               QStringLiteral("SELECT Id, Title FROM Tbl_Main_Consts WHERE GroupId = 1 ORDER BY Code, Id"));
     pFillList(ComboBox_CategoryId,
               QStringLiteral("SELECT Id, Title FROM Tbl_Main_Consts WHERE GroupId = 2 ORDER BY Code, Id"));
-    pFillList(ComboBox_Ostan, QStringLiteral("SELECT OstanCode, Name FROM Acc.Tbl_DefineFiscalDomain"
-                                             " WHERE Code = OstanCode * 100000 ORDER BY Code"));
     pFillList(ComboBox_TTMSOstan, QStringLiteral("SELECT DISTINCT F5, F4 FROM Tbl_TTMS_Base WHERE F1 = 'Zone'"
                                                  " ORDER BY F4"));
-    pOpenDomains();
+    vDomains->pOpen();
     pOpenTTMSCities();
-}
-
-void TaxLists::pOpenDomains()
-{
-    pFillList(ComboBox_Domain,
-              QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain"
-                             " WHERE OstanCode = ? AND Code <> OstanCode * 100000 ORDER BY Code"),
-              {FieldBinder::fLookupKey(ComboBox_Ostan).toInt()});
 }
 
 void TaxLists::pOpenTTMSCities()
@@ -87,20 +117,13 @@ void TaxLists::pOpenTTMSCities()
 
 void TaxLists::pShowDomain(int domain)
 {
-    int province = 0;
-    if (domain != 0)
-        province = fSqlValue(QStringLiteral("SELECT OstanCode FROM Acc.Tbl_DefineFiscalDomain WHERE ID = ?"),
-                             {domain})
-                       .toInt();
-    FieldBinder::pSetLookupKey(ComboBox_Ostan, province);
-    pOpenDomains();
-    FieldBinder::pSetLookupKey(ComboBox_Domain, domain);
+    vDomains->pShowDomain(domain);
 }
 
 void TaxLists::pValues(QStringList &columns, QVariantList &values) const
 {
     columns << QStringLiteral("RefDomain") << QStringLiteral("TTMS_Ostan") << QStringLiteral("TTMS_Shahr")
             << QStringLiteral("KindId") << QStringLiteral("CategoryId");
-    values << FieldBinder::fLookupKey(ComboBox_Domain).toInt() << fListKey(ComboBox_TTMSOstan)
-           << fListKey(ComboBox_TTMSShahr) << fListKey(ComboBox_KindId) << fListKey(ComboBox_CategoryId);
+    values << vDomains->fDomain() << fListKey(ComboBox_TTMSOstan) << fListKey(ComboBox_TTMSShahr)
+           << fListKey(ComboBox_KindId) << fListKey(ComboBox_CategoryId);
 }

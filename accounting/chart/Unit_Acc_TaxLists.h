@@ -13,6 +13,30 @@ class FieldBinder;
 class QComboBox;
 class QWidget;
 
+// The tax office's province and domain alone: the domain list follows the province chosen; a domain is
+// the key of Acc.Tbl_DefineFiscalDomain (RefDomain), 0 for none.
+class TaxDomainLists : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Makes the two lists on the form ("ComboBox_Ostan", "ComboBox_Domain").
+    explicit TaxDomainLists(QWidget *form);
+
+    QComboBox *ComboBox_Ostan;
+    QComboBox *ComboBox_Domain;
+
+    // Reads the provinces and the chosen province's domains. Throws SqlError.
+    void pOpen();
+    // Shows the stored tax domain with its province; 0 clears both. Throws SqlError.
+    void pShowDomain(int domain);
+    // The domain chosen, 0 when none.
+    int fDomain() const;
+
+private:
+    void pOpenDomains();
+};
+
 class TaxLists : public QObject
 {
     Q_OBJECT
@@ -38,6 +62,6 @@ public:
     void pValues(QStringList &columns, QVariantList &values) const;
 
 private:
-    void pOpenDomains();
     void pOpenTTMSCities();
+    TaxDomainLists *vDomains;
 };

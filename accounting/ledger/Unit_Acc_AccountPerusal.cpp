@@ -11,6 +11,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_ExportToChart.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_Numbers.h"
@@ -34,6 +35,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -701,6 +703,46 @@ PerusalRequest TForm_Acc_AccountPerusal::fPerusalRequest() const
     return request;
 }
 
+bool fPickFilterCodes(QWidget *owner, TMyEdit *box, const QString &list)
+{
+    struct Source
+    {
+        const char *table, *title, *code, *name;
+    };
+    static const QMap<QString, Source> sources{
+        // The users' names only, not their other columns.
+        {"Issuer",
+         {"(SELECT Company, UserID, UserName FROM Tbl_Main_DefineUser) U", "لیست کاربران", "UserID",
+          "UserName"}},
+        {"Species", {"Tbl_Acc_DefineDocumentSpecies", "لیست انواع سند", "RecNo", "NameDocumentSpecies"}},
+        {"Arm", {"Tbl_Main_DefineArm", "لیست شعب", "RecNo", "NameArm"}},
+        {"Group", {"Tbl_Acc_DefineGroup", "لیست گروه ها", "CodeGroup", "NameGroup"}},
+        {"Total", {"Tbl_Acc_DefineTotal", "لیست حسابهای کل", "CodeTotal", "NameTotal"}},
+        {"Moein", {"Tbl_Acc_DefineMoein", "ليست حسابهاي معین", "CodeMoein", "NameMoein"}},
+        {"Formal", {"View_Acc_ListFormal", "لیست تفضیلی ها", "CodeFormal", "NameFormal"}},
+        {"CostCenter",
+         {"Tbl_Acc_DefineCostCenter", "لیست مراکز مسئولیت", "CodeCostCenter", "NameCostCenter"}},
+        {"Project", {"Tbl_Acc_DefineProject", "لیست فعالیت ها", "CodeProject", "NameProject"}}};
+    if (!sources.contains(list)) return false;
+    const Source &s = sources[list];
+    TForm_MultiList picker(owner);
+    picker.FormInit(QLatin1String(s.table), QString::fromUtf8(s.title), QLatin1String(s.code),
+                    QStringLiteral("کد"), QLatin1String(s.name), QStringLiteral("عنوان"), QString(), true);
+    if (picker.exec() != QDialog::Accepted) return false;
+    QStringList codes;
+    for (const QString &c : box->text().split(u',', Qt::SkipEmptyParts))
+        if (!c.trimmed().isEmpty()) codes << c.trimmed();
+    const int before = int(codes.size());
+    for (int recNo : picker.fChosenRecNos()) {
+        picker.ADO_MultiList->setRecNo(recNo);
+        const QString code = picker.ADO_MultiList->value(QLatin1String(s.code)).toString().trimmed();
+        if (!code.isEmpty() && !codes.contains(code)) codes << code;
+    }
+    if (codes.size() == before) return false;
+    box->setText(codes.join(u','));
+    return true;
+}
+
 bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QString &startDate,
                           const QString &endDate)
 {
@@ -740,12 +782,27 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
         item->setCheckState(0, f.adverts.contains(q.value(0).toInt()) ? Qt::Checked : Qt::Unchecked);
     }
     form->addRow(QStringLiteral("لیست اسناد"), vouchers);
-    auto edit = [&](const char *name, const QString &caption, const QString &text, bool date) {
+    // A list's codes are typed, or picked from the list with the button beside them.
+    auto edit = [&](const char *name, const QString &caption, const QString &text, bool date,
+                    const QString &list = {}) {
         auto *e = new TMyEdit(&dialog);
         e->setObjectName(QLatin1String(name));
         if (date) e->SetEditMode(edShamsiDate);
         e->setText(text);
-        form->addRow(caption, e);
+        if (list.isEmpty()) {
+            form->addRow(caption, e);
+            return e;
+        }
+        auto *row = new QHBoxLayout;
+        row->addWidget(e, 1);
+        auto *pick = new QToolButton(&dialog);
+        pick->setObjectName(QStringLiteral("ToolButton_Pick") + list);
+        pick->setText(QStringLiteral("..."));
+        pick->setToolTip(QStringLiteral("انتخاب از لیست"));
+        QObject::connect(pick, &QToolButton::clicked, &dialog,
+                         [&dialog, e, list] { fPickFilterCodes(&dialog, e, list); });
+        row->addWidget(pick);
+        form->addRow(caption, row);
         return e;
     };
     const auto numbers = [](const QList<int> &values) {
@@ -754,10 +811,10 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
             texts << QString::number(v);
         return texts.join(u',');
     };
-    TMyEdit *issuers =
-        edit("MyEdit_CodesIssuer", QStringLiteral("صادر کننده (کدها)"), numbers(f.issuers), false);
-    TMyEdit *species =
-        edit("MyEdit_CodesSpecies", QStringLiteral("نوع سند (کدها)"), numbers(f.species), false);
+    TMyEdit *issuers = edit("MyEdit_CodesIssuer", QStringLiteral("صادر کننده (کدها)"), numbers(f.issuers),
+                            false, QStringLiteral("Issuer"));
+    TMyEdit *species = edit("MyEdit_CodesSpecies", QStringLiteral("نوع سند (کدها)"), numbers(f.species),
+                            false, QStringLiteral("Species"));
     // Branches only where the company has them.
     QList<QPair<QString, QString>> levels;
     if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineArm WHERE Company = ?"),
@@ -773,7 +830,7 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
     for (const auto &[level, caption] : std::as_const(levels))
         codes << qMakePair(level, edit(qPrintable(QStringLiteral("MyEdit_Codes") + level),
                                        caption + QStringLiteral(" (کدها)"),
-                                       f.codes.value(level).join(QStringLiteral(",")), false));
+                                       f.codes.value(level).join(QStringLiteral(",")), false, level));
     TMyEdit *dateDetection =
         edit("MyEdit_DateDetection", QStringLiteral("تاریخ پیگیری"), f.dateDetection, true);
     TMyEdit *noDetection = edit("MyEdit_NoDetection", QStringLiteral("شماره پیگیری"), f.noDetection, false);

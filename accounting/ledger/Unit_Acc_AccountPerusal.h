@@ -68,6 +68,12 @@ struct PerusalSpecialFilter
 
 // The record numbers each level's codes name in the session's company ({0}: codes that name nothing).
 QMap<QString, QList<int>> fSpecialFilterRecNos(const PerusalSpecialFilter &filter);
+class TMyEdit;
+// The codes of one of the special filter's lists picked from it (several at once) into box, after the codes
+// the box holds: issuers ("Issuer"), voucher kinds ("Species"), or a level's accounts ("Group" ... "Project",
+// "Arm"). False when nothing was picked.
+bool fPickFilterCodes(QWidget *owner, TMyEdit *box, const QString &list);
+
 // The special filter's dialog «فيلتر خاص» (vouchers of the fiscal year dated within the period, of state 2,
 // 3 or 4); true when the user chose another filter, then in filter.
 bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QString &startDate,

@@ -364,8 +364,7 @@ void TForm_Acc_Document::pBuild()
     Label_VSumDebtor = new QLabel(this);
     Label_VSumCreditor = new QLabel(this);
     Label_VRemain = new QLabel(this);
-    Label_Footer = new QLabel(this);
-    Label_Footer->setWordWrap(true);
+    Panel_Footer = new VoucherLineFooter(this);
     auto *totals = new QGridLayout;
     const QString base =
         Session.BaseCurrencyDecimals > 0 ? Session.BaseCurrencyName : QStringLiteral("ريالي");
@@ -517,7 +516,7 @@ void TForm_Acc_Document::pBuild()
     entryLayout->addLayout(header);
     entryLayout->addWidget(linesBar);
     entryLayout->addWidget(MyDBGrid_Exportation, 1);
-    entryLayout->addWidget(Label_Footer);
+    entryLayout->addWidget(Panel_Footer);
     entryLayout->addLayout(totals);
 
     ADO_HeadDocument = new DataSet(this);
@@ -790,8 +789,7 @@ void TForm_Acc_Document::pLockVoucher()
 
 void TForm_Acc_Document::pManageGrid()
 {
-    pShowLineState(MyDBGrid_Exportation, Label_Footer, *ADO_Exportation, fEditing());
-    Label_Footer->setToolTip(Label_Footer->text());
+    pShowLineState(MyDBGrid_Exportation, Panel_Footer, *ADO_Exportation, fEditing());
 }
 
 void TForm_Acc_Document::pSumRecord()

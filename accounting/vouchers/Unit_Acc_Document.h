@@ -133,7 +133,7 @@ public:
     QLabel *Label_VSumDebtor;
     QLabel *Label_VSumCreditor;
     QLabel *Label_VRemain;
-    QLabel *Label_Footer;
+    VoucherLineFooter *Panel_Footer;
 
     TMyDBGrid *MyDBGrid_Exportation;
     TAcc_DocumentLines *ADO_Exportation;

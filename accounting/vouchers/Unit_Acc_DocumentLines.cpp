@@ -5,6 +5,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MultiList.h"
@@ -13,12 +14,15 @@
 #include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 const QString UnknownCodeHint =
     QStringLiteral("این کد در فهرست نیست یا فعال نیست؛ کد را درست کنید یا با F7 از فهرست انتخاب کنید.");
@@ -620,24 +624,71 @@ VoucherTotals TAcc_DocumentLines::fTotals() const
     return totals;
 }
 
-void pShowLineState(TMyDBGrid *grid, QLabel *footer, const TAcc_DocumentLines &lines, bool editing)
+VoucherLineFooter::VoucherLineFooter(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Panel_Footer"));
+    Label_Names = new QLabel(this);
+    Label_Names->setObjectName(QStringLiteral("Label_Names"));
+    Label_Names->setWordWrap(true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Label_Names);
+    auto *routes = new QHBoxLayout;
+    for (const char *caption : {"گروه تفضیلی:", "گروه مرکز مسئولیت:", "گروه فعالیت:", "گروه معین : "}) {
+        auto *label = new QLabel(QString::fromUtf8(caption), this);
+        auto *box = new QLineEdit(this);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        label->setBuddy(box);
+        routes->addWidget(label);
+        routes->addWidget(box, 1);
+        Label_Routes << label;
+        Edit_Routes << box;
+    }
+    for (int i = 0; i < Edit_Routes.size(); ++i)
+        Edit_Routes.at(i)->setObjectName(QStringLiteral("MyEdit_Route%1").arg(i + 1));
+    layout->addLayout(routes);
+}
+
+void VoucherLineFooter::pShow(const TAcc_DocumentLines &lines)
+{
+    const bool any = lines.isOpen() && !lines.isEmpty();
+    const auto value = [&](const char *field) {
+        return any ? lines.value(QLatin1String(field)).toString() : QString();
+    };
+    QStringList parts;
+    if (any)
+        for (const auto &[caption, field] :
+             {std::pair{"گروه :", "NameGroup"}, std::pair{"کل :", "NameTotal"},
+              std::pair{"معين :", "NameMoein"}, std::pair{"تفضيلي :", "NameFormal"},
+              std::pair{"مرکز مسئوليت :", "NameCostCenter"}, std::pair{"فعالیت:", "NameProject"},
+              std::pair{"ارز :", "NameValuta"}})
+            parts << QString::fromUtf8(caption) + QLatin1Char(' ') + value(field);
+    Label_Names->setText(parts.join(QStringLiteral("   ")));
+    Label_Names->setToolTip(Label_Names->text());
+    const bool paths = lines.vChart.GroupPaths;
+    const QStringList texts =
+        paths
+            ? QStringList{fAccRouter(value("RNGroupFormal")), fAccRouter(value("RNGroupCostFormal")),
+                          fAccRouter(value("RNGroupProjectFormal")), fAccRouterAccount(value("RNGroupMoein"))}
+            : QStringList(4);
+    for (int i = 0; i < Edit_Routes.size(); ++i) {
+        Label_Routes.at(i)->setVisible(paths);
+        Edit_Routes.at(i)->setVisible(paths);
+        Edit_Routes.at(i)->setText(texts.at(i));
+        Edit_Routes.at(i)->setCursorPosition(0);
+        Edit_Routes.at(i)->setToolTip(texts.at(i));
+    }
+}
+
+void pShowLineState(TMyDBGrid *grid, VoucherLineFooter *footer, const TAcc_DocumentLines &lines, bool editing)
 {
     const QStringList editable = lines.isOpen() ? lines.fEditableFields() : QStringList();
     for (int i = 0; i < grid->Columns().Count(); ++i) {
         TColumn *c = grid->Columns()[i];
         c->SetReadOnly(!editing || !editable.contains(c->FieldName(), Qt::CaseInsensitive));
     }
-    if (!lines.isOpen() || lines.isEmpty()) {
-        footer->clear();
-        return;
-    }
-    QStringList parts;
-    for (const auto &[caption, field] :
-         {std::pair{"گروه :", "NameGroup"}, std::pair{"کل :", "NameTotal"}, std::pair{"معين :", "NameMoein"},
-          std::pair{"تفضيلي :", "NameFormal"}, std::pair{"مرکز مسئوليت :", "NameCostCenter"},
-          std::pair{"فعالیت:", "NameProject"}, std::pair{"ارز :", "NameValuta"}})
-        parts << QString::fromUtf8(caption) + QLatin1Char(' ') + lines.value(QLatin1String(field)).toString();
-    footer->setText(parts.join(QStringLiteral("   ")));
+    footer->pShow(lines);
 }
 
 VoucherLineTools fAddLineTools(const VoucherActionFactory &add, QAction *ok, TAcc_DocumentLines *const &lines,

@@ -10,6 +10,8 @@
 #include "data/DataSet.h"
 #include "text/Money.h"
 
+#include <QWidget>
+
 #include <functional>
 
 // What decides which cells of a line may be typed.
@@ -62,11 +64,30 @@ struct VoucherChart
     QString Valuta = QStringLiteral("Tbl_Acc_DefineValuta");
     // The branches of cost centres; empty when the chart's centres have none.
     QString ArmCostCenters = QStringLiteral("Tbl_Acc_ArmCostCenters");
+    // The lines' group keys name the accounting chart's detail-account and Moein groups.
+    bool GroupPaths = true;
+};
+
+class QLineEdit;
+
+// The footer under a voucher's lines: the current line's names and, on the accounting chart, the paths of
+// its detail-account, cost-centre, activity and Moein groups in four boxes, each showing its whole text as
+// a hint.
+class VoucherLineFooter : public QWidget
+{
+public:
+    explicit VoucherLineFooter(QWidget *parent);
+    void pShow(const TAcc_DocumentLines &lines);
+    QLabel *Label_Names;
+    // The boxes' captions and the boxes, in the order detail account, cost centre, activity, Moein.
+    QList<QLabel *> Label_Routes;
+    QList<QLineEdit *> Edit_Routes;
 };
 
 // The grid of a voucher's lines as the current line allows: its columns writable while editing where the
 // line takes them, and the footer naming the current line's accounts.
-void pShowLineState(TMyDBGrid *grid, QLabel *footer, const TAcc_DocumentLines &lines, bool editing);
+void pShowLineState(TMyDBGrid *grid, VoucherLineFooter *footer, const TAcc_DocumentLines &lines,
+                    bool editing);
 
 class QAction;
 class QKeySequence;

@@ -29,14 +29,16 @@ void pPrintList(const QWidget *window, ListPrint kind, const QString &templateNa
     }
 }
 
-QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> templateName,
-                                   const DataSet *list, QAction *printing, const DataSet *second)
+QList<QAction *> fListPrintActions(QWidget *window, std::function<ListPrintChoice(ListPrint)> choose,
+                                   QAction *printing)
 {
-    const auto action = [window, templateName, list, second](QAction *a, const char *name, ListPrint kind) {
+    const auto action = [window, choose](QAction *a, const char *name, ListPrint kind) {
         a->setObjectName(QLatin1String(name));
         window->addAction(a);
-        QObject::connect(a, &QAction::triggered, window, [window, templateName, list, second, kind] {
-            pPrintList(window, kind, templateName(), *list, second);
+        QObject::connect(a, &QAction::triggered, window, [window, choose, kind] {
+            const ListPrintChoice chosen = choose(kind);
+            if (chosen.list)
+                pPrintList(window, chosen.kind, chosen.templateName, *chosen.list, chosen.second);
         });
         return a;
     };
@@ -52,6 +54,17 @@ QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> tem
         QObject::connect(print, &QAction::enabledChanged, follower, &QAction::setEnabled);
     }
     return {print, preview, design};
+}
+
+QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> templateName,
+                                   const DataSet *list, QAction *printing, const DataSet *second)
+{
+    return fListPrintActions(
+        window,
+        [templateName, list, second](ListPrint kind) {
+            return ListPrintChoice{kind, templateName(), list, second};
+        },
+        printing);
 }
 
 QString fLatinTemplate(const QString &name)

@@ -32,6 +32,19 @@ QList<QAction *> fListPrintActions(QWidget *window, std::function<QString()> tem
                                    const DataSet *list, QAction *printing = nullptr,
                                    const DataSet *second = nullptr);
 
+// What one print action of a window prints: the operation (a window may preview where it prints), the
+// template and the data, chosen at each use from the window's options.
+struct ListPrintChoice
+{
+    ListPrint kind = ListPrint::Print;
+    QString templateName;
+    const DataSet *list = nullptr;
+    const DataSet *second = nullptr;
+};
+// The same three actions for a window whose template and data follow its options.
+QList<QAction *> fListPrintActions(QWidget *window, std::function<ListPrintChoice(ListPrint)> choose,
+                                   QAction *printing = nullptr);
+
 // A template that has a Latin twin: the twin (the name with "Latin") when the session's reports are in
 // the Latin language (2), else the name.
 QString fLatinTemplate(const QString &name);

@@ -202,7 +202,7 @@ QString TForm_MyMsgDialog::MyDialog(const QString &NormalMsg, const QString &Err
 
 QString TForm_MyMsgDialog::fShowModal()
 {
-    pSetDetailOpen(false); // every dialog starts with the detail hidden
+    pSetDetailOpen(vDetailOpen); // the detail starts hidden unless the caller shows it
     pCentreOnCaller(this);
     if (!ScriptedResponder::active()) {
         exec();

@@ -44,6 +44,8 @@ public:
                      const QString &UserID, const QString &Company, TAlarm Alarm, TBtn Btn, bool Wink);
     // Shows the dialog modally as it stands (for callers that fill it themselves) and returns the result.
     QString fShowModal();
+    // The detail opens with the dialog (a list the user asked to see), not only through «بيشتر».
+    bool vDetailOpen = false;
 
     QLabel *Label_MsgFarsi = nullptr;
     QLabel *Image_View = nullptr;

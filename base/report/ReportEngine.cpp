@@ -156,8 +156,30 @@ void pDrawLaidOut(QPainter &painter, const QRectF &rect, const QString &text, QT
         top = rect.bottom() - height;
     else if (vAlign & Qt::AlignVCenter)
         top = rect.top() + (rect.height() - height) / 2;
-    for (const QGlyphRun &run : layout.glyphRuns())
+    // A run's own underline is placed by its glyphs' first position, which for a right-to-left run is not
+    // the text's: the lines' decorations are drawn under each line's text instead.
+    for (QGlyphRun run : layout.glyphRuns()) {
+        run.setUnderline(false);
+        run.setStrikeOut(false);
         painter.drawGlyphRun(QPointF(rect.left(), top), run);
+    }
+    const QFont font = painter.font();
+    if (!font.underline() && !font.strikeOut()) return;
+    const QFontMetricsF metrics(font, painter.device());
+    painter.save();
+    painter.setPen(QPen(painter.pen().color(), metrics.lineWidth()));
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const QRectF text = line.naturalTextRect().translated(rect.left(), top);
+        const double baseline = text.top() + line.ascent();
+        if (font.underline())
+            painter.drawLine(QPointF(text.left(), baseline + metrics.underlinePos()),
+                             QPointF(text.right(), baseline + metrics.underlinePos()));
+        if (font.strikeOut())
+            painter.drawLine(QPointF(text.left(), baseline - metrics.strikeOutPos()),
+                             QPointF(text.right(), baseline - metrics.strikeOutPos()));
+    }
+    painter.restore();
 }
 
 } // namespace

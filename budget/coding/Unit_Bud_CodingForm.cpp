@@ -207,9 +207,7 @@ TForm_Bud_Coding::TForm_Bud_Coding(const BudCodingKind &kind, QWidget *parent)
         toolBar->addAction(AclHelp);
     }
     toolBar->addActions(fListPrintActions(
-        this,
-        [this] { return vKind.latinTemplate ? fLatinTemplate(vKind.templateName) : vKind.templateName; },
-        ADO_List, AclPrinting));
+        this, [this](ListPrint kind) { return fPrintChoice(kind); }, AclPrinting));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(vTitleBar);
     vFieldsRow = new QHBoxLayout;
@@ -272,6 +270,9 @@ void TForm_Bud_Coding::pBindOwn(QWidget *control, const QString &column, int off
         vFields.bindText(edit, column);
     vOwnColumns << column;
     if (control != CheckBox_Active) addEditControls({control});
+    // The list's row was shown before a kind's own controls were bound: a control bound later shows that
+    // row's value at once, so an edit does not take its empty box for a change.
+    if (!fEditing() && !ADO_List->isEmpty()) vFields.pSet(column, ADO_List->value(column));
 }
 
 void TForm_Bud_Coding::pOpenList()
@@ -603,6 +604,11 @@ void TForm_Bud_Coding::pDone(Verb verb)
     pControlUsers(this, fDoneOperation(verb), vRecNo, MyEdit_Code->text(), MyEdit_Name->text(), {});
 }
 
+ListPrintChoice TForm_Bud_Coding::fPrintChoice(ListPrint kind)
+{
+    return {kind, vKind.latinTemplate ? fLatinTemplate(vKind.templateName) : vKind.templateName, ADO_List};
+}
+
 void TForm_Bud_Coding::pReadList()
 {
     pReOpenDataSet(*ADO_List, QStringLiteral("RecNo"));
@@ -631,8 +637,9 @@ bool TForm_Bud_Coding::fImportSheet(const XlsxSheet &sheet, QStringList &lines)
     const int captionRow = 2;
     const auto &captions = vKind.importColumns.isEmpty() ? vKind.columns : vKind.importColumns;
     if (vKind.importCaptions)
-        for (int column = 0; column < sheet.columnCount() && !fCellText(sheet, captionRow, column).isEmpty() &&
-                             (!vKind.importFurtherColumn || column < captions.size());
+        for (int column = 0;
+             column < sheet.columnCount() && !fCellText(sheet, captionRow, column).isEmpty() &&
+             (!vKind.importFurtherColumn || column < captions.size());
              ++column)
             if (column >= captions.size() || fCellText(sheet, captionRow, column).remove(u'*') !=
                                                  QString(captions[column].second).remove(u'*')) {
@@ -687,13 +694,7 @@ QString TForm_Bud_Coding::fImportRow(const XlsxSheet &sheet, int row)
     const QString status = fCellText(sheet, row, 3);
     if (QString why = fImportCode(sheet, row, code); !why.isEmpty()) return why;
     if (name.isEmpty()) return QStringLiteral(" عنوان تفضیلی وارد نشده است");
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
-                " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
-            {Session.CompanyCode, name}))
-        return QStringLiteral(" عنوان تفضیلی ") + fBudQuoted(name) +
-               QStringLiteral(" قبلا در سیستم وارد شده");
+    if (QString why = fImportNameTaken(name); !why.isEmpty()) return why;
     pExecSQL(
         QStringLiteral(
             "INSERT INTO %1 (RecNo, Company, %2, %3, %4, StateFormal, Active) VALUES (?, ?, ?, ?, ?, ?, ?)")
@@ -702,6 +703,17 @@ QString TForm_Bud_Coding::fImportRow(const XlsxSheet &sheet, int row)
          name, fCellText(sheet, row, 2), vKind.formalKind,
          status == QStringLiteral("*") || status == QStringLiteral("فعال") ? 1 : 0});
     return {};
+}
+
+QString TForm_Bud_Coding::fImportNameTaken(const QString &name) const
+{
+    if (fSqlIsEmpty(
+            QStringLiteral(
+                "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
+                " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
+            {Session.CompanyCode, name}))
+        return {};
+    return QStringLiteral(" عنوان تفضیلی ") + fBudQuoted(name) + QStringLiteral(" قبلا در سیستم وارد شده");
 }
 
 QString TForm_Bud_Coding::fImportCode(const XlsxSheet &sheet, int row, QString &code)
@@ -750,4 +762,5 @@ void TForm_Bud_Coding::AclExportToExecute()
     }
     pExportList(this, ADO_List, grid, QStringLiteral("لیست ") + windowTitle(),
                 QStringLiteral("لیست ") + windowTitle());
+    pAfterExport();
 }

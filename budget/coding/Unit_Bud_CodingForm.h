@@ -8,6 +8,7 @@
 // the same rules (codes per level, nesting, use, one key series and names across the detail kinds).
 
 #include "forms/FormBase.h"
+#include "forms/Unit_ListPrint.h"
 
 #include <QPair>
 
@@ -110,6 +111,7 @@ public:
     // Limits the window to one parent's rows (code, title and RecNo of the parent; empty code: all rows).
     void pManagerForm(const QString &code, const QString &name, int parentRecNo);
     void AclDeleteSelectedExecute();
+    // The list to Excel; a kind may write its guide files after it (pAfterExport).
     void AclExportToExecute();
     // The rows of the workbook at path (or one picked when empty) imported, then the outcome shown.
     void AclImportFromExcelExecute(const QString &path = {});
@@ -151,6 +153,12 @@ protected:
                       int length, bool digits = false);
     // The name the detail kinds' one rule on names reads (a person's name and family).
     virtual QString fFormalName() const;
+    // What a print action prints: by default the list through the kind's template.
+    virtual ListPrintChoice fPrintChoice(ListPrint kind);
+    // After the list went to Excel (the centres' guide files of type codes).
+    virtual void pAfterExport() {}
+    // Why a title already held by a detail account of any kind refuses an imported row, else empty.
+    QString fImportNameTaken(const QString &name) const;
     // A kind's own checks after the shared ones (its message shown): true to refuse.
     virtual bool fErrorOwn() { return false; }
     // A kind's proposed code of a new row.

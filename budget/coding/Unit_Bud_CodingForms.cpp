@@ -10,6 +10,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
@@ -26,15 +27,23 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include <tuple>
+#include <utility>
 
 namespace {
 // The window of the level below for one parent, over the window it is opened from: that window is modal,
@@ -167,6 +176,23 @@ BudCodingKind fTotalKind()
                  fBudLenGroup);
     k.excelImport = true;
     k.importHint = QStringLiteral("وارد کردن کد و عنوان تفضیلی الزامی است");
+    // The guide to the workbook's five columns, shown before the file is chosen.
+    const QString rule(48, u'_');
+    k.importGuide =
+        QStringList{QStringLiteral("\t\t\"راهنمای خواندن اطلاعات از فایل اکسل\""),
+                    QString(),
+                    QString(),
+                    QStringLiteral(" تعداد ستون های فایل اکسل  5 و شروع سطر داده ها از سطر 4 می باشد"),
+                    rule,
+                    QStringLiteral("ستون های فایل اکسل شامل: کد گروه حساب ، کد حساب کل ، عنوان حساب  کل، "
+                                   "عنوان لاتین ، و فعال می باشد"),
+                    rule,
+                    QStringLiteral(",وارد کردن همه ستون ها جز عنوان لاتین الزامیست"),
+                    rule,
+                    QStringLiteral("کد گروه حساب را از جدول معرفی گروه حساب ها وارد کنید"),
+                    QStringLiteral("فعال = 1   ، غیرفعال = 0"),
+                    rule}
+            .join(u'\n');
     return k;
 }
 
@@ -310,6 +336,87 @@ TForm_Bud_DefineGroup::TForm_Bud_DefineGroup(QWidget *parent) : TForm_Bud_Coding
     pBrowseAction(AclTotal);
     pBrowseAction(AclCodingsTree);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, AclTotal, &QAction::trigger);
+    CheckBox_PrintTotals = new QCheckBox(QStringLiteral("سرفصل هاي  کل در گزارش نمايش داده شوند"), this);
+    CheckBox_PrintTotals->setObjectName(QStringLiteral("CheckBox_PrintTotals"));
+    CheckBox_PrintMoeins = new QCheckBox(QStringLiteral("نمایش سرفصهای معین در گزارش"), this);
+    CheckBox_PrintMoeins->setObjectName(QStringLiteral("CheckBox_PrintMoeins"));
+    vTitleBar->addWidget(CheckBox_PrintTotals);
+    vTitleBar->addWidget(CheckBox_PrintMoeins);
+    ADO_Report = new DataSet(this);
+}
+
+namespace {
+// The codes the list shows (after its grid's filter), which the report's query keeps, as a JSON array.
+QString fShownCodes(const DataSet &list, const QString &field)
+{
+    QStringList codes;
+    for (int row = 0; row < list.recordCount(); ++row)
+        codes << list.valueAt(row, field).toString();
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(codes)).toJson(QJsonDocument::Compact));
+}
+
+// The report's rows of a level with the level below it: each code of the level the list shows, with the
+// accounts below whose code begins with it (one row of the level alone when it has none).
+const DataSet *fLevelsReport(DataSet &report, const QString &sql, const DataSet &list, const QString &field,
+                             int length)
+{
+    report.close();
+    report.setSql(sql, {length, Session.CompanyCode, fShownCodes(list, field)});
+    report.setFetchMode(DataSet::FetchMode::Whole);
+    report.open();
+    return &report;
+}
+} // namespace
+
+// The templates and data of the groups' print, preview and design follow the two options, as the table
+// of the groups window has them; a Latin report takes the twin (a print of the general accounts always
+// prints, a preview or design with both options on takes the subsidiary accounts' query).
+ListPrintChoice TForm_Bud_DefineGroup::fPrintChoice(ListPrint kind)
+{
+    const bool totals = CheckBox_PrintTotals->isChecked();
+    const bool moeins = CheckBox_PrintMoeins->isChecked() && kind != ListPrint::Print;
+    const bool latin = Session.ReportLanguage == 2;
+    const auto named = [latin](const char *name, const char *twin) {
+        return QLatin1String(latin ? twin : name);
+    };
+    try {
+        if (totals && moeins) {
+            if (latin && kind == ListPrint::Preview)
+                return {kind, QStringLiteral("Rep_Bud_DefineGroupTotal_Moein_Latin"), fGroupTotals()};
+            ADO_Report->close();
+            ADO_Report->setSql(
+                QStringLiteral(
+                    "SELECT m.*, t.CodeTotal, t.NameTotal, g.CodeGroup, g.NameGroup FROM "
+                    "Tbl_Bud_DefineMoein m JOIN Tbl_Bud_DefineTotal t ON t.Company = m.Company AND "
+                    "t.RecNo = m.RefTotal JOIN Tbl_Bud_DefineGroup g ON g.Company = t.Company AND "
+                    "g.RecNo = t.RefGroup WHERE m.Company = ? ORDER BY g.CodeGroup, t.CodeTotal, "
+                    "m.CodeMoein"),
+                {Session.CompanyCode});
+            ADO_Report->setFetchMode(DataSet::FetchMode::Whole);
+            ADO_Report->open();
+            return {kind, named("Rep_Bud_DefineGroupTotalMoein", "Rep_Bud_DefineTotalMoein"), ADO_Report};
+        }
+        if (totals)
+            return {kind, named("Rep_Bud_DefineGroupTotal", "Rep_Bud_DefineGroupTotalLatin"), fGroupTotals()};
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return {};
+    }
+    if (moeins)
+        return {kind, named("Rep_Bud_DefineGroup_Moein", "Rep_Bud_DefineGroup_Moein_Latin"), ADO_List};
+    return {kind, named("Rep_Bud_DefineGroup", "Rep_Bud_DefineGroupLatin"), ADO_List};
+}
+
+const DataSet *TForm_Bud_DefineGroup::fGroupTotals()
+{
+    return fLevelsReport(
+        *ADO_Report,
+        QStringLiteral("SELECT T1.CodeGroup, T1.NameGroup, T2.* FROM Tbl_Bud_DefineGroup T1 LEFT JOIN "
+                       "Tbl_Bud_DefineTotal T2 ON T2.Company = T1.Company AND left(T2.CodeTotal, ?) "
+                       "= T1.CodeGroup WHERE T1.Company = ? AND T1.CodeGroup IN (SELECT "
+                       "jsonb_array_elements_text(?::jsonb)) "
+                       "ORDER BY T1.CodeGroup, T2.CodeTotal"),
+        *ADO_List, QStringLiteral("CodeGroup"), fBudLenGroup());
 }
 
 TForm_Bud_DefineTotal::TForm_Bud_DefineTotal(QWidget *parent) : TForm_Bud_Coding(fTotalKind(), parent)
@@ -329,6 +436,33 @@ TForm_Bud_DefineTotal::TForm_Bud_DefineTotal(QWidget *parent) : TForm_Bud_Coding
     });
     pBrowseAction(AclMoein);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, AclMoein, &QAction::trigger);
+    CheckBox_PrintMoeins = new QCheckBox(QStringLiteral("سرفصل هاي معين در گزارش نمايش داده شوند"), this);
+    CheckBox_PrintMoeins->setObjectName(QStringLiteral("CheckBox_PrintMoeins"));
+    vTitleBar->addWidget(CheckBox_PrintMoeins);
+    ADO_Report = new DataSet(this);
+}
+
+// With the subsidiary accounts every action previews them under their general accounts; without, the
+// list prints, previews or opens in the designer. The Latin twins end in "Latin".
+ListPrintChoice TForm_Bud_DefineTotal::fPrintChoice(ListPrint kind)
+{
+    const QString latin = Session.ReportLanguage == 2 ? QStringLiteral("Latin") : QString();
+    if (!CheckBox_PrintMoeins->isChecked())
+        return {kind, QStringLiteral("Rep_Bud_DefineTotal") + latin, ADO_List};
+    try {
+        return {ListPrint::Preview, QStringLiteral("Rep_Bud_DefineTotalMoein") + latin,
+                fLevelsReport(
+                    *ADO_Report,
+                    QStringLiteral("SELECT T1.CodeTotal, T1.NameTotal, T2.* FROM Tbl_Bud_DefineTotal T1 "
+                                   "LEFT JOIN Tbl_Bud_DefineMoein T2 ON T2.Company = T1.Company AND "
+                                   "left(T2.CodeMoein, ?) = T1.CodeTotal WHERE T1.Company = ? AND "
+                                   "T1.CodeTotal IN (SELECT jsonb_array_elements_text(?::jsonb)) ORDER BY "
+                                   "T1.CodeTotal, T2.CodeMoein"),
+                    *ADO_List, QStringLiteral("CodeTotal"), fBudLenTotal())};
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return {};
+    }
 }
 
 QString TForm_Bud_DefineGroup::fImportRow(const XlsxSheet &sheet, int row)
@@ -430,8 +564,8 @@ TForm_Bud_DefineMoein::TForm_Bud_DefineMoein(QWidget *parent) : TForm_Bud_Coding
     vFieldsRow->addWidget(kinds, 1);
     Label_GroupMoein = new QLabel(this);
     Label_GroupMoein->setObjectName(QStringLiteral("Label_GroupMoein"));
-    AclSelectGroupMoein =
-        fAddAction("AclSelectGroupMoein", QStringLiteral("انتخاب کل"), [this] { AclSelectGroupMoeinExecute(); });
+    AclSelectGroupMoein = fAddAction("AclSelectGroupMoein", QStringLiteral("انتخاب کل"),
+                                     [this] { AclSelectGroupMoeinExecute(); });
     auto *groupRow = new QHBoxLayout;
     groupRow->addWidget(Label_GroupMoein, 1);
     auto *groupButton = new QToolButton(this);
@@ -456,9 +590,9 @@ void TForm_Bud_DefineMoein::AclFetchExecute()
     Label_GroupMoein->clear();
     if (vGroupMoein != 0) {
         try {
-            Label_GroupMoein->setText(
-                fSqlValue(QStringLiteral("SELECT Name FROM Tbl_Bud_DefineGroupMoein WHERE Company = ? AND RecNo = ?"),
-                          {Session.CompanyCode, vGroupMoein}));
+            Label_GroupMoein->setText(fSqlValue(
+                QStringLiteral("SELECT Name FROM Tbl_Bud_DefineGroupMoein WHERE Company = ? AND RecNo = ?"),
+                {Session.CompanyCode, vGroupMoein}));
         } catch (const SqlError &error) {
             pMsgSqlError(error);
         }
@@ -512,15 +646,14 @@ void TForm_Bud_DefineMoein::AclSelectGroupMoeinExecute()
     if (!fEditing() || vLockBox) return;
     TForm_Main_TreeView picker(this);
     picker.setWindowTitle(QStringLiteral("انتخاب کل"));
-    picker.pConfTreeView({"Tbl_Bud_DefineGroupMoein", "RecNo", "Name", "Parent"},
-                         [this](const QString &key) {
-                             try {
-                                 return !fTakeGroupMoein(key.toInt());
-                             } catch (const SqlError &error) {
-                                 pMsgSqlError(error);
-                                 return true;
-                             }
-                         });
+    picker.pConfTreeView({"Tbl_Bud_DefineGroupMoein", "RecNo", "Name", "Parent"}, [this](const QString &key) {
+        try {
+            return !fTakeGroupMoein(key.toInt());
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+            return true;
+        }
+    });
     fShowFormModal(picker);
 }
 
@@ -540,9 +673,9 @@ void TForm_Bud_DefineMoein::AclEditExecute()
                                         " AND h.RecNo = d.RefRecNo WHERE d.Company = ? AND d.RNMoein = ?"
                                         " AND h.FiscalYear = ?"),
                          {Session.CompanyCode, vRecNo, Session.FiscalYearStart})) {
-            Form_MyMsgDialog()->MyDialog({}, QStringLiteral("این معین در اسناد استفاده شده"), {},
-                                         QString::number(Session.UserCode), QString::number(Session.CompanyCode),
-                                         TypeAlarm::msgWarning, TypeBtn::BtnOk, false);
+            Form_MyMsgDialog()->MyDialog(
+                {}, QStringLiteral("این معین در اسناد استفاده شده"), {}, QString::number(Session.UserCode),
+                QString::number(Session.CompanyCode), TypeAlarm::msgWarning, TypeBtn::BtnOk, false);
             return;
         }
     } catch (const SqlError &error) {
@@ -566,9 +699,9 @@ void TForm_Bud_DefineMoein::pAfterWrite()
     // The server has taken the change of kinds (or refused it); the year's temporary vouchers on the
     // Moein become notes, or the whole save is undone.
     if (vNew || fFormalTicked() == vFormal) return;
-    const QString question = QStringLiteral("کلیه اسناد موقت مربوط به کد معین \"%1\"یادداشت می شود.")
-                                 .arg(MyEdit_Code->text()) +
-                             u'\n' + QStringLiteral("آیا عملیات انجام شود؟");
+    const QString question =
+        QStringLiteral("کلیه اسناد موقت مربوط به کد معین \"%1\"یادداشت می شود.").arg(MyEdit_Code->text()) +
+        u'\n' + QStringLiteral("آیا عملیات انجام شود؟");
     if (Form_MyMsgDialog()->MyDialog({}, question, {}, QString::number(Session.UserCode),
                                      QString::number(Session.CompanyCode), TypeAlarm::msgWarning,
                                      TypeBtn::BtnYes | TypeBtn::BtnNo, false) != QLatin1String("Yes"))
@@ -589,9 +722,9 @@ QString TForm_Bud_DefineMoein::fImportRow(const XlsxSheet &sheet, int row)
     const QString total = fCellText(sheet, row, 24);
     const QString code = fCellText(sheet, row, 0);
     if (total.isEmpty()) return QStringLiteral(" کد حساب کل وارد نشده است");
-    const QString refTotal = fSqlValue(
-        QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
-        {Session.CompanyCode, total});
+    const QString refTotal =
+        fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
+                  {Session.CompanyCode, total});
     if (refTotal.isEmpty()) return QStringLiteral("کد حساب کل نامعتبر می باشد");
     const struct
     {
@@ -625,12 +758,13 @@ QString TForm_Bud_DefineMoein::fImportRow(const XlsxSheet &sheet, int row)
         return text == QStringLiteral("*") || text == QStringLiteral("فعال") ? 1 : 0;
     };
     // A nature, exchange or service-purchase cell that is no number is refused by the server.
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, NameMoeinEN,"
-                            " EssenceAccount, Formal, Active, IsDetection, IndexCash, MoeinType, RefTotal)"
-                            " VALUES (?, ?, ?, ?, ?, ?::smallint, ?, ?, ?, ?::smallint, ?::smallint, ?)"),
-             {fGeneratePK(QStringLiteral("dbo"), vKind.table), Session.CompanyCode, code, fCellText(sheet, row, 1),
-              fCellText(sheet, row, 2), fCellText(sheet, row, 3), formal, flag(5), flag(23),
-              fCellText(sheet, row, 6), fCellText(sheet, row, 8), refTotal.toInt()});
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, NameMoeinEN,"
+                       " EssenceAccount, Formal, Active, IsDetection, IndexCash, MoeinType, RefTotal)"
+                       " VALUES (?, ?, ?, ?, ?, ?::smallint, ?, ?, ?, ?::smallint, ?::smallint, ?)"),
+        {fGeneratePK(QStringLiteral("dbo"), vKind.table), Session.CompanyCode, code, fCellText(sheet, row, 1),
+         fCellText(sheet, row, 2), fCellText(sheet, row, 3), formal, flag(5), flag(23),
+         fCellText(sheet, row, 6), fCellText(sheet, row, 8), refTotal.toInt()});
     return {};
 }
 
@@ -651,6 +785,7 @@ TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)
               k.accTable = QStringLiteral("Tbl_Acc_DefineOther");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد سایر باید"));
               k.helpModule = QStringLiteral("Bud");
+              k.exchangeKind = QStringLiteral("DefineOther");
               return k;
           }(),
           parent)
@@ -667,6 +802,7 @@ TForm_Bud_DefineCredibility::TForm_Bud_DefineCredibility(QWidget *parent)
               k.latinLength = 150;
               k.nameWord = QStringLiteral("عنوان اعتبار");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد باید"));
+              k.exchangeKind = QStringLiteral("DefineCredibility");
               return k;
           }(),
           parent)
@@ -795,6 +931,15 @@ TForm_Bud_DefineCostCenter::TForm_Bud_DefineCostCenter(QWidget *parent)
                            {QStringLiteral("TypeTask"), QStringLiteral("نوع مسئوليت")},
                            {QStringLiteral("TypeCostCenter"), QStringLiteral("نوع فعاليت")},
                            {QStringLiteral("SActive"), QStringLiteral("وضعيت")}};
+              k.excelImport = true;
+              k.exportColumns = {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد تفضیلی")},
+                                 {QStringLiteral("NameCostCenter"), QStringLiteral("عنوان*")},
+                                 {QStringLiteral("NameCostCenterEN"), QStringLiteral("عنوان لاتین")},
+                                 {QStringLiteral("IndexTypeCostCenter"), QStringLiteral("کد نوع فعالیت*")},
+                                 {QStringLiteral("TypeCostCenter"), QStringLiteral("نوع فعالیت")},
+                                 {QStringLiteral("IndexTypeTask"), QStringLiteral("کد نوع مسولیت*")},
+                                 {QStringLiteral("TypeTask"), QStringLiteral("نوع مسولیت")},
+                                 {QStringLiteral("Active"), QStringLiteral("فعال/غیرفعال")}};
               k.listColumns += QStringLiteral(
                   ", (ARRAY['توليدي', 'خدماتي', 'اداري'])[T1.IndexTypeCostCenter + 1] AS TypeCostCenter"
                   ", (ARRAY['مراكز هزينه', 'مراكز درآمد', 'مراكز سود', 'مراكز سرمايه گذاري'])"
@@ -813,6 +958,91 @@ TForm_Bud_DefineCostCenter::TForm_Bud_DefineCostCenter(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("نوع فعاليت :"), ComboBox_TypeCostCenter);
     pBindOwn(ComboBox_TypeTask, QStringLiteral("IndexTypeTask"));
     pBindOwn(ComboBox_TypeCostCenter, QStringLiteral("IndexTypeCostCenter"));
+}
+
+namespace {
+const QStringList CentreTasks{QStringLiteral("مراکز هزينه"), QStringLiteral("مراکز درآمد"),
+                              QStringLiteral("مراکز سود"), QStringLiteral("مراکز سرمايه گذاري")};
+const QStringList CentreActivities{QStringLiteral("توليدي"), QStringLiteral("خدماتي"),
+                                   QStringLiteral("اداري")};
+
+// A type code typed into the workbook: its number when it is one of the list's, else -1.
+int fTypeCode(const QString &text, const QStringList &types)
+{
+    bool number = false;
+    const int code = text.toInt(&number);
+    return number && code >= 0 && code < types.size() ? code : -1;
+}
+} // namespace
+
+bool TForm_Bud_DefineCostCenter::fImportTakes(const XlsxSheet &sheet, int row) const
+{
+    return !fCellText(sheet, row, 1).isEmpty() && !fCellText(sheet, row, 3).isEmpty() &&
+           !fCellText(sheet, row, 5).isEmpty();
+}
+
+QString TForm_Bud_DefineCostCenter::fImportRow(const XlsxSheet &sheet, int row)
+{
+    const QString name = fCellText(sheet, row, 1);
+    const QString activity = fCellText(sheet, row, 3), task = fCellText(sheet, row, 5);
+    const QString status = fCellText(sheet, row, 7);
+    if (name.isEmpty()) return QStringLiteral(" عنوان وارد نشده است");
+    if (activity.isEmpty()) return QStringLiteral(" کد نوع فعالیت وارد نشده است");
+    if (task.isEmpty()) return QStringLiteral(" کد نوع مسئولیت وارد نشده است");
+    // A type code the lists do not have is named, not left to fail the insert.
+    const int activityCode = fTypeCode(activity, CentreActivities), taskCode = fTypeCode(task, CentreTasks);
+    if (activityCode < 0)
+        return QStringLiteral(" کد نوع فعالیت ") + fBudQuoted(activity) + QStringLiteral(" نامعتبر است");
+    if (taskCode < 0)
+        return QStringLiteral(" کد نوع مسئولیت ") + fBudQuoted(task) + QStringLiteral(" نامعتبر است");
+    // A blank code takes the proposal among all centres, whatever group the window remembers.
+    QString code;
+    const int group = std::exchange(vGroup, 0);
+    const QString why = fImportCode(sheet, row, code);
+    vGroup = group;
+    if (!why.isEmpty()) return why;
+    if (QString taken = fImportNameTaken(name); !taken.isEmpty()) return taken;
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter,"
+                       " NameCostCenterEN, IndexTypeCostCenter, IndexTypeTask, StateFormal, Active)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, 4, ?)"),
+        {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Bud_ListFormal")), Session.CompanyCode, code,
+         name, fCellText(sheet, row, 2), activityCode, taskCode,
+         status == QStringLiteral("*") || status == QStringLiteral("فعال") ? 1 : 0});
+    return {};
+}
+
+QStringList TForm_Bud_DefineCostCenter::fWriteTypeGuides(const QString &folder)
+{
+    QStringList paths;
+    const auto write = [&](const QString &name, const QString &head, const QStringList &types) {
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+        QTextStream out(&file);
+        out << head << u'\n';
+        for (int i = 0; i < types.size(); ++i)
+            out << i << u'\t' << types.at(i) << u'\n';
+        paths << file.fileName();
+        return true;
+    };
+    if (!write(QStringLiteral("TypeTask.txt"), QStringLiteral("کد نوع مسئولیت\tعنوان نوع مسئولیت"),
+               CentreTasks) ||
+        !write(QStringLiteral("TypeCostCenter.txt"), QStringLiteral("کد نوع فعالیت\tعنوان نوع فعالیت"),
+               CentreActivities))
+        return {};
+    return paths;
+}
+
+void TForm_Bud_DefineCostCenter::pAfterExport()
+{
+    const QStringList paths = fWriteTypeGuides(fTempFilesFolder());
+    if (paths.isEmpty()) {
+        pMsgError(QStringLiteral("فایل راهنمای کدهای نوع در پوشه ") + fTempFilesFolder() +
+                  QStringLiteral(" نوشته نشد"));
+        return;
+    }
+    for (const QString &path : paths)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 TForm_Bud_DefineValuta::TForm_Bud_DefineValuta(QWidget *parent)
@@ -1015,6 +1245,43 @@ TForm_Bud_GroupedFormal::TForm_Bud_GroupedFormal(const BudCodingKind &kind, QWid
     });
     pBrowseAction(AclMembership);
     ComboBox_KindPersona = fChoices(this, "ComboBox_KindPersona", KindPersona);
+    Domains = new TaxDomainLists(this);
+    vFieldsLayout->addRow(QStringLiteral("استان :"), Domains->ComboBox_Ostan);
+    vFieldsLayout->addRow(QStringLiteral("حوزه مالیاتی :"), Domains->ComboBox_Domain);
+    addEditControls({Domains->ComboBox_Ostan, Domains->ComboBox_Domain});
+    try {
+        Domains->pOpen();
+        if (!ADO_List->isEmpty()) Domains->pShowDomain(ADO_List->value(QStringLiteral("RefDomain")).toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Bud_GroupedFormal::AclFetchExecute()
+{
+    TForm_Bud_GroupedKind::AclFetchExecute();
+    try {
+        Domains->pShowDomain(ADO_List->isEmpty() ? 0 : ADO_List->value(QStringLiteral("RefDomain")).toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Bud_GroupedFormal::AclClearExecute()
+{
+    TForm_Bud_GroupedKind::AclClearExecute();
+    try {
+        Domains->pShowDomain(0);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+}
+
+void TForm_Bud_GroupedFormal::pExtraValues(QStringList &columns, QVariantList &values) const
+{
+    TForm_Bud_GroupedKind::pExtraValues(columns, values);
+    columns << QStringLiteral("RefDomain");
+    values << Domains->fDomain();
 }
 
 TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
@@ -1025,6 +1292,7 @@ TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
                   QStringLiteral("Tbl_Bud_DefinePersona"), 2, QStringLiteral("CodePersona"),
                   QStringLiteral("NamePersona"), QStringLiteral("LatinNamePersona"), fBudLenPersona);
               k.groupCaption = QStringLiteral("گروه تفضيلي :");
+              k.exchangeKind = QStringLiteral("DefinePersona");
               k.nameWord = QStringLiteral("نام شخص");
               k.nameCaption = QStringLiteral("نام :");
               k.columns = {{QStringLiteral("CodePersona"), QStringLiteral("کد تفصيلي")},
@@ -1110,6 +1378,7 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
                   QStringLiteral("Tbl_Bud_DefineCompany"), 3, QStringLiteral("CodeCompany"),
                   QStringLiteral("NameCompany"), QStringLiteral("LatinNameCompany"), fBudLenCompany);
               k.groupCaption = QStringLiteral("گروه شرکت ها :");
+              k.exchangeKind = QStringLiteral("DefineCompany");
               k.excelImport = true;
               k.importCaptions = true;
               k.importLongCode = QStringLiteral("فرمت استاندارد کد باید");

@@ -6,6 +6,7 @@
 // the kinds' windows, and the chart as one tree.
 
 #include "chart/Unit_Acc_CodingsTree.h"
+#include "chart/Unit_Acc_TaxLists.h"
 #include "coding/Unit_Bud_CodingForm.h"
 
 #include <array>
@@ -20,8 +21,13 @@ public:
     QComboBox *RadioGroup_TypeAccount;
     QAction *AclTotal;
     QAction *AclCodingsTree;
+    // The print's options: the general accounts under their groups, and the subsidiary accounts too.
+    QCheckBox *CheckBox_PrintTotals, *CheckBox_PrintMoeins;
+    DataSet *ADO_Report;
+    ListPrintChoice fPrintChoice(ListPrint kind) override;
 
 protected:
+    const DataSet *fGroupTotals();
     bool fImportTakes(const XlsxSheet &sheet, int row) const override;
     QString fImportRow(const XlsxSheet &sheet, int row) override;
 };
@@ -34,6 +40,10 @@ public:
     QComboBox *RadioGroup_EssenceAccount;
     QCheckBox *CheckBox_IsCash;
     QAction *AclMoein;
+    // The print's option: the subsidiary accounts under their general accounts.
+    QCheckBox *CheckBox_PrintMoeins;
+    DataSet *ADO_Report;
+    ListPrintChoice fPrintChoice(ListPrint kind) override;
 
 protected:
     bool fErrorOwn() override;
@@ -129,6 +139,16 @@ public:
     explicit TForm_Bud_DefineCostCenter(QWidget *parent = nullptr);
     QComboBox *ComboBox_TypeTask;
     QComboBox *ComboBox_TypeCostCenter;
+    // The two guide files of the type codes a workbook's columns D and F take ("TypeTask.txt",
+    // "TypeCostCenter.txt"), written into the folder anew; their paths, empty when one failed.
+    static QStringList fWriteTypeGuides(const QString &folder);
+
+protected:
+    // The workbook's columns A to H: code, title, Latin title, activity type code and text,
+    // responsibility type code and text, status; rows from the fourth while B, D and F are filled.
+    bool fImportTakes(const XlsxSheet &sheet, int row) const override;
+    QString fImportRow(const XlsxSheet &sheet, int row) override;
+    void pAfterExport() override;
 };
 
 class TForm_Bud_DefineValuta : public TForm_Bud_Coding
@@ -160,8 +180,13 @@ public:
     TForm_Bud_GroupedFormal(const BudCodingKind &kind, QWidget *parent);
     QAction *AclMembership; // "گروه تفضیلی"
     QComboBox *ComboBox_KindPersona;
+    // The tax office's province and domain, stored as RefDomain (0 for none).
+    TaxDomainLists *Domains;
 
 protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    void pExtraValues(QStringList &columns, QVariantList &values) const override;
     // The workbook laid out as the kind's import columns: rows while one of B and C holds text, each
     // refused row reported; the required columns are B and C.
     bool fImportTakes(const XlsxSheet &sheet, int row) const override;

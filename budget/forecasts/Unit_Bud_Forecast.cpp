@@ -19,6 +19,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
+#include "text/Unit_Numbers.h"
 
 #include <QBoxLayout>
 #include <QFileDialog>
@@ -26,11 +27,58 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
+// A header choice shown as a field: a framed read-only box that says when nothing is chosen yet, and a
+// click in it or on its button opens the picker.
+class PickBoxClick : public QObject
+{
+public:
+    PickBoxClick(QLineEdit *box, QAction *pick) : QObject(box), vPick(pick) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && vPick->isEnabled()) vPick->trigger();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAction *vPick;
+};
+
+QLineEdit *fPickBox(QWidget *parent, const char *name, QAction *pick)
+{
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setReadOnly(true);
+    box->setPlaceholderText(QStringLiteral("انتخاب نشده"));
+    box->setMinimumWidth(170);
+    box->setCursor(Qt::PointingHandCursor);
+    box->setToolTip(QStringLiteral("انتخاب ") + pick->text().remove(u':').trimmed());
+    new PickBoxClick(box, pick);
+    pick->setIconText(QStringLiteral("..."));
+    pick->setToolTip(box->toolTip());
+    return box;
+}
+
+void pAddPick(QToolBar *bar, QLineEdit *box, QAction *pick)
+{
+    bar->addWidget(new QLabel(pick->text(), bar));
+    bar->addWidget(box);
+    auto *button = new QToolButton(bar);
+    button->setDefaultAction(pick);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    bar->addWidget(button);
+}
+
 struct Column
 {
     const char *field;
@@ -195,14 +243,7 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
             column->SetVisible(vArmBudget);
     }
 
-    Label_Period = new QLabel(this);
-    Label_Period->setObjectName(QStringLiteral("MyEdit_CostPeriod"));
     Label_Caption = new QLabel(this);
-    Label_Centre = new QLabel(this);
-    Label_Centre->setObjectName(QStringLiteral("MyEdit_CodeCostCenter"));
-    Label_Arm = new QLabel(this);
-    for (QLabel *label : {Label_Period, Label_Centre, Label_Arm})
-        label->setMinimumWidth(150);
     AclSelectPeriod = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
         CosPeriod chosen;
         if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
@@ -210,6 +251,9 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     AclSelectCostCenter =
         fAddAction("AclSelectCostCenter", QStringLiteral("مرکز مسئوليت :"), [this] { pPickCentre(); });
     AclSelectArm = fAddAction("AclSelectArm", QStringLiteral("شعبه :"), [this] { pPickArm(); });
+    Label_Period = fPickBox(this, "MyEdit_CostPeriod", AclSelectPeriod);
+    Label_Centre = fPickBox(this, "MyEdit_CodeCostCenter", AclSelectCostCenter);
+    Label_Arm = fPickBox(this, "MyEdit_CodeArm", AclSelectArm);
     RadioButton_Standard = new QRadioButton(QStringLiteral("مصوب"), this);
     RadioButton_Standard->setObjectName(QStringLiteral("RadioButton_Standard"));
     RadioButton_Standard->setChecked(true);
@@ -281,9 +325,28 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
                                                                {"RNMoein1", "معین اقساط"},
                                                                {"RNMoeinProfit", "معین طرف مقابل نقد"},
                                                                {"RNMoeinProfit1", "معین طرف مقابل اقساط"}};
-        for (const auto &[field, caption] : accounts)
+        for (const auto &[field, caption] : accounts) {
             vAccountActions << fAddAction(field, QString::fromUtf8(caption),
                                           [this, field] { pPickShareSale(field); });
+            vAccountCaptions.insert(QString::fromUtf8(field), QString::fromUtf8(caption));
+        }
+        if (Kind != BudForecast::ShareSale) {
+            // One account for a whole column: chosen once, written into every row's account of the column
+            // the grid's cursor is in.
+            AclSelectApplyMoein = fAddAction("AclSelectApplyMoein", QStringLiteral("تعیین معین :"),
+                                             [this] { pPickApplyMoein(); });
+            AclApplyMoein = fAddAction("AclApplyMoein", QStringLiteral("اعمال به همه ردیف ها"),
+                                       [this] { pApplyMoeinToAll(); });
+            AclApplyMoein->setToolTip(QStringLiteral(
+                "معین انتخاب شده را در ستون معینی که مکان نما در آن است، در همه ردیف ها ثبت می کند"));
+            MyEdit_ApplyMoein = fPickBox(this, "MyEdit_ApplyMoein", AclSelectApplyMoein);
+            Label_Totals = new QLabel(this);
+            Label_Totals->setObjectName(QStringLiteral("Label_Totals"));
+            connect(ADO_List, &QAbstractItemModel::modelReset, this, [this] { pShowTotals(); });
+            connect(ADO_List, &DataSet::stateChanged, this, [this](DataSet::State state) {
+                if (state == DataSet::State::Browse) QTimer::singleShot(0, this, [this] { pShowTotals(); });
+            });
+        }
         // The derived amounts follow each posted row.
         connect(ADO_List, &DataSet::stateChanged, this, [this](DataSet::State state) {
             if (state != DataSet::State::Browse || !fEditing()) return;
@@ -349,15 +412,14 @@ TForm_Bud_Forecast::~TForm_Bud_Forecast()
 void TForm_Bud_Forecast::pLayOut()
 {
     auto *header = new QToolBar(this);
-    header->addAction(AclSelectPeriod);
-    header->addWidget(Label_Period);
+    pAddPick(header, Label_Period, AclSelectPeriod);
     header->addSeparator();
-    header->addAction(AclSelectCostCenter);
-    header->addWidget(Label_Centre);
+    pAddPick(header, Label_Centre, AclSelectCostCenter);
     if (vArmBudget) {
         header->addSeparator();
-        header->addAction(AclSelectArm);
-        header->addWidget(Label_Arm);
+        pAddPick(header, Label_Arm, AclSelectArm);
+    } else {
+        Label_Arm->hide();
     }
     auto *kinds = new QGroupBox(QStringLiteral("نوع اطلاعات"), this);
     auto *kindLayout = new QHBoxLayout(kinds);
@@ -379,6 +441,11 @@ void TForm_Bud_Forecast::pLayOut()
     auto *rowTools = new QToolBar(this);
     if (AclSelectDate) rowTools->addAction(AclSelectDate);
     rowTools->addActions(vAccountActions);
+    if (AclApplyMoein) {
+        rowTools->addSeparator();
+        pAddPick(rowTools, MyEdit_ApplyMoein, AclSelectApplyMoein);
+        rowTools->addAction(AclApplyMoein);
+    }
     rowTools->setVisible(AclSelectDate);
     tools->addAction(AclExportTo);
     // The sales list prints as shown; the other lists have no print of their own.
@@ -393,6 +460,7 @@ void TForm_Bud_Forecast::pLayOut()
     layout->addWidget(tools);
     layout->addWidget(rowTools);
     layout->addWidget(MyDBGrid_List, 1);
+    if (Label_Totals) layout->addWidget(Label_Totals);
     addBrowseControls({header, kinds});
     resize(1200, 640);
 }
@@ -506,10 +574,23 @@ void TForm_Bud_Forecast::pPickArm()
     if (fBudPickArm(this, arm, name)) pSetArm(arm, name);
 }
 
+bool TForm_Bud_Forecast::fHeaderChosen() const
+{
+    if (vSelection.Period == 0) {
+        pMsgSelect(QStringLiteral("ابتدا دوره استاندارد"));
+        return false;
+    }
+    if (vSelection.Centre == 0) {
+        pMsgSelect(QStringLiteral("ابتدا مرکز مسئوليت"));
+        return false;
+    }
+    return true;
+}
+
 void TForm_Bud_Forecast::AclNewExecute()
 {
     if (fVerbDenied(Verb::New)) return;
-    if (vSelection.Period == 0 || vSelection.Centre == 0) return;
+    if (!fHeaderChosen()) return;
     int kindOfService = 1;
     if (Kind == BudForecast::Sale) {
         const QList<QVariantMap> kinds = fCosPick(
@@ -698,8 +779,9 @@ bool TForm_Bud_Forecast::fInUse()
                                   .arg(fSavedTable()),
                               {Session.CompanyCode, recNo}))
             // A booked resource or use row is neither edited nor deleted, told before either.
-            why = Kind == BudForecast::ShareSale ? QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")
-                                                 : QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد");
+            why = Kind == BudForecast::ShareSale
+                      ? QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")
+                      : QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد");
         else if (Kind == BudForecast::Purchase &&
                  !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_BuyObjectDetail WHERE Company = ? AND "
                                              "RNBuyObject = ? AND AdvertNo IS NOT NULL"),
@@ -822,7 +904,7 @@ void TForm_Bud_Forecast::pCopyPaste()
     }
     vCopying = false;
     AclCopyPaste->setText(QStringLiteral("کپی "));
-    if (fVerbDenied(Verb::New) || vSelection.Period == 0 || vSelection.Centre == 0) return;
+    if (fVerbDenied(Verb::New) || !fHeaderChosen()) return;
     const QString table = fBudForecastTable(Kind);
     const QString zero =
         Kind == BudForecast::Sale ? QStringLiteral(", SUMPrise = 0")
@@ -850,7 +932,7 @@ void TForm_Bud_Forecast::pCopyPaste()
 
 void TForm_Bud_Forecast::pDerive()
 {
-    if (fEditing() || vSelection.Period == 0 || vSelection.Centre == 0) return;
+    if (fEditing() || !fHeaderChosen()) return;
     if (fVerbDenied(Verb::New)) return;
     if (!fInTransaction([this] { fBudDeriveForecast(Kind, vSelection); })) return;
     pLoad();
@@ -1350,6 +1432,97 @@ int TForm_Bud_Forecast::fWriteDaysBack()
                      {Session.CompanyCode, vSelection.Period});
     });
     return done ? left : -1;
+}
+
+void TForm_Bud_Forecast::pShowTotals()
+{
+    if (!Label_Totals) return;
+    Money tot, profit;
+    try {
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT coalesce(sum(Tot), 0), coalesce(sum(ProfitPrice), 0) FROM %1")
+                           .arg(fBudForecastTable(Kind)));
+        if (q.next()) {
+            tot = Money::fromText(q.value(0).toString()).value_or(Money());
+            profit = Money::fromText(q.value(1).toString()).value_or(Money());
+        }
+    } catch (const SqlError &) {
+        // A total is an aid; the rows stand without it.
+    }
+    // A zero total is shown as 0, not left blank.
+    const auto shown = [](const Money &sum) {
+        const QString text = fFormatNumber(sum);
+        return text.isEmpty() ? QStringLiteral("0") : text;
+    };
+    Label_Totals->setText(QStringLiteral("جمع مبلغ: ") + shown(tot) + QStringLiteral("        ") +
+                          QStringLiteral("جمع بهره: ") + shown(profit));
+}
+
+void TForm_Bud_Forecast::pPickApplyMoein()
+{
+    if (ADO_List->isEmpty()) return;
+    const QList<QVariantMap> rows = fCosPick(
+        this,
+        QStringLiteral(
+            "(SELECT RecNo, Company, CodeMoein, NameMoein FROM Tbl_Bud_DefineMoein WHERE Active = 1) AS T"),
+        QStringLiteral("لیست معین ها"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
+        QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
+    if (rows.isEmpty()) return;
+    pSetApplyMoein(rows.first().value(QStringLiteral("recno")).toInt(),
+                   rows.first().value(QStringLiteral("codemoein")).toString(),
+                   rows.first().value(QStringLiteral("namemoein")).toString());
+}
+
+void TForm_Bud_Forecast::pSetApplyMoein(int moein, const QString &code, const QString &name)
+{
+    vApplyMoein = moein;
+    vApplyMoeinName = name;
+    if (MyEdit_ApplyMoein) MyEdit_ApplyMoein->setText(moein ? code + QStringLiteral("  ") + name : QString());
+}
+
+int TForm_Bud_Forecast::pApplyMoeinToAll()
+{
+    if (ADO_List->isEmpty()) return 0;
+    if (vApplyMoein == 0) {
+        pMsgSelect(QStringLiteral("ابتدا در «تعیین معین :» معین"));
+        return 0;
+    }
+    // The column the cursor is in names the account: its title "Name<x>" shows the account "RN<x>".
+    const QString shown = MyDBGrid_List->SelectedField();
+    const QString field = QStringLiteral("RN") + shown.mid(4);
+    if (!shown.startsWith(QLatin1String("Name"), Qt::CaseInsensitive) || !vAccountCaptions.contains(field)) {
+        pMsgSelect(QStringLiteral("ابتدا ستون معین مورد نظر در جدول"));
+        return 0;
+    }
+    if (fMsgYesNo(QStringLiteral("\n") + vAccountCaptions.value(field) +
+                  QStringLiteral(" تغییر خواهد کرد\n\n آیا ادامه میدهید")) != mrYes)
+        return 0;
+    // The change waits for the next save like any edit, so the list goes into editing first.
+    if (!fEditing()) {
+        AclEdit->trigger();
+        if (!fEditing()) return 0;
+    }
+    if (ADO_List->state() != DataSet::State::Browse) ADO_List->post();
+    int changed = 0, booked = 0;
+    try {
+        const QString table = fBudForecastTable(Kind);
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "WITH c AS (UPDATE %1 SET %2 = ?, %3 = ? WHERE AdvertNo IS NULL RETURNING 1) "
+                "SELECT (SELECT count(*) FROM c), (SELECT count(*) FROM %1 WHERE AdvertNo IS NOT NULL)")
+                .arg(table, field, shown),
+            {vApplyMoein, vApplyMoeinName});
+        if (q.next()) {
+            changed = q.value(0).toInt();
+            booked = q.value(1).toInt();
+        }
+        pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return 0;
+    }
+    if (booked > 0) pMsgInfo(QStringLiteral("%1 ردیف بدلیل صدور سند بودجه تغییر نکرد.").arg(booked));
+    return changed;
 }
 
 void TForm_Bud_Forecast::pPickShareSale(const char *what)

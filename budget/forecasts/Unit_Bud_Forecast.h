@@ -16,10 +16,12 @@
 #include "forms/FormBase.h"
 #include "forms/Unit_Cos_MonthData.h"
 
+#include <QHash>
 #include <QPointer>
 
 class DataSet;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QToolBar;
 class TMyDBGrid;
@@ -69,7 +71,9 @@ public:
     const BudForecast Kind;
     DataSet *ADO_List;
     TMyDBGrid *MyDBGrid_List;
-    QLabel *Label_Period, *Label_Caption, *Label_Centre, *Label_Arm;
+    QLabel *Label_Caption;
+    // The header's chosen period, centre and branch, each a read-only field that opens its picker.
+    QLineEdit *Label_Period, *Label_Centre, *Label_Arm;
     QRadioButton *RadioButton_Standard, *RadioButton_Actual;
     QAction *AclSelectPeriod, *AclSelectCostCenter, *AclSelectArm;
     QAction *AclDerive = nullptr;
@@ -83,6 +87,17 @@ public:
     QAction *AclSelectDate = nullptr;
     QList<QAction *> vAccountActions;
     void pPickShareSale(const char *what);
+    // The resource and use lists' "تعیین معین :": the account chosen once, and its apply, which after the
+    // column's question writes it into every row's account of the grid's current column (booked rows
+    // kept, and told); the list goes into editing first, so the next save stores it. The rows changed.
+    QAction *AclSelectApplyMoein = nullptr;
+    QAction *AclApplyMoein = nullptr;
+    QLineEdit *MyEdit_ApplyMoein = nullptr;
+    void pSetApplyMoein(int moein, const QString &code, const QString &name);
+    int pApplyMoeinToAll();
+    // "جمع مبلغ: " and "جمع بهره: " under the resource and use lists.
+    QLabel *Label_Totals = nullptr;
+    void pShowTotals();
     QAction *AclExportTo;
 
 protected:
@@ -101,6 +116,12 @@ protected:
     void pLayOut();
 
 private:
+    // True when a period and a centre are chosen; else says which to choose first.
+    bool fHeaderChosen() const;
+    void pPickApplyMoein();
+    QHash<QString, QString> vAccountCaptions; // an account field's caption, for the apply question
+    int vApplyMoein = 0;
+    QString vApplyMoeinName;
     void pEditable(bool editable);
     void pAddChosen(const QList<QVariantMap> &rows, int kindOfService);
     void pPickCentre();

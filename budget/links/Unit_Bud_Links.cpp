@@ -110,6 +110,8 @@ TForm_Bud_SetBudAndAcc::TForm_Bud_SetBudAndAcc(QWidget *parent) : TFormBase(pare
                                [this] { AclLinkExecute(false); });
     AclLinkAll =
         fAddAction("AclLinkAll", QStringLiteral("ارتباط همه ردیف ها"), [this] { AclLinkExecute(true); });
+    AclLinkAll->setToolTip(
+        QStringLiteral("همه کدهای حسابداری بدون ارتباط این سطح را به یک کد بودجه انتخاب شده مرتبط می کند"));
     AclRemoveLink =
         fAddAction("AclRemoveLink", QStringLiteral("حذف ارتباط"), [this] { AclRemoveExecute(false); });
     AclRemoveAll =
@@ -227,6 +229,15 @@ void TForm_Bud_SetBudAndAcc::AclLinkExecute(bool all)
     QStringList rows;
     if (all) {
         ADO_Acc->fetchAll();
+        // Every code still unlinked goes to the one budget code chosen; the user sees how many and to which
+        // before anything is written.
+        const QString question =
+            QStringLiteral(
+                "همه %1 کد حسابداری بدون ارتباط این سطح (فهرست «کدینگ حسابداری») به کد بودجه «%2 %3»"
+                " مرتبط می شوند. آیا ادامه می دهید؟")
+                .arg(ADO_Acc->recordCount())
+                .arg(ADO_Bud->asString(QStringLiteral("Code")), ADO_Bud->asString(QStringLiteral("Name")));
+        if (fMsgYesNo(question, MsgDlgBtn::Yes) != mrYes) return;
         for (int row = 0; row < ADO_Acc->recordCount(); ++row)
             rows << ADO_Acc->valueAt(row, QStringLiteral("RecNo")).toString();
     } else {

@@ -147,9 +147,19 @@ TForm_Bud_ComparisonReport::TForm_Bud_ComparisonReport(QWidget *parent) : TFormB
                 MyDBGrid_Report->Columns()[i]->SetWidth(
                     QLatin1String(field).startsWith(QLatin1String("Percent")) ? 60 : 105);
             }
+    // Which vouchers the figures come from, so that a group's consolidated figures are not looked for here.
+    auto *sourceNote = new QLabel(
+        QStringLiteral(
+            "بودجه از اسناد بودجه همین شرکت و عملکرد از اسناد دفتر حسابداری همین شرکت خوانده می شود"
+            " (بجز اسناد یادداشت و اصلاحات طبقه بندی)؛ اسناد دفتر گروه، از جمله اسناد منتقل شده از"
+            " شرکتهای گروه، در این گزارش نیستند."),
+        page);
+    sourceNote->setObjectName(QStringLiteral("Label_Source"));
+    sourceNote->setWordWrap(true);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(ranges);
     pageLayout->addWidget(levels);
+    pageLayout->addWidget(sourceNote);
     pageLayout->addWidget(MyDBGrid_Report, 1);
     PageControl->addTab(page, QStringLiteral("مشاهده گزارش"));
 

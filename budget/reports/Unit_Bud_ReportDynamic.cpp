@@ -69,7 +69,9 @@ std::vector<const FilterItem *> fFilterItems(int kind)
 }
 
 // A figure of the tree (its FieldName) as a year's sum over the function's rows: the amount-only kind's
-// figures net debit less credit, a percentage the actual as a share of the approved (the ratio of the sums).
+// figures net debit less credit, its percentage the actual as a share of the approved (the ratio of the
+// sums). The forecasts' kind has both: its own percentages as the server gives them per row of the report
+// (dbo.SP_Bud_CompareQuantityReport), and the actual's share of the approved.
 QString fFigureSum(const QString &figure)
 {
     static const QHash<QString, QString> Sums{
@@ -82,12 +84,14 @@ QString fFigureSum(const QString &figure)
         {QStringLiteral("ApprovedQty"), QStringLiteral("sum(ApprovedQty)%1")},
         {QStringLiteral("AmendatoryQty"), QStringLiteral("sum(AmendatoryQty)%1")},
         {QStringLiteral("ActualQty"), QStringLiteral("sum(ActualQty)%1")},
-        {QStringLiteral("PercentQty"),
+        {QStringLiteral("PercentQty"), QStringLiteral("sum(PercentQty)%1")},
+        {QStringLiteral("ActualShareQty"),
          QStringLiteral("round(100 * sum(ActualQty)%1 / nullif(sum(ApprovedQty)%1, 0), 2)")},
         {QStringLiteral("ApprovedPrice"), QStringLiteral("sum(ApprovedPrice)%1")},
         {QStringLiteral("AmendatoryPrice"), QStringLiteral("sum(AmendatoryPrice)%1")},
         {QStringLiteral("ActualPrice"), QStringLiteral("sum(ActualPrice)%1")},
-        {QStringLiteral("PercentPrice"),
+        {QStringLiteral("PercentPrice"), QStringLiteral("sum(PercentPrice)%1")},
+        {QStringLiteral("ActualSharePrice"),
          QStringLiteral("round(100 * sum(ActualPrice)%1 / nullif(sum(ApprovedPrice)%1, 0), 2)")}};
     return Sums.value(figure);
 }

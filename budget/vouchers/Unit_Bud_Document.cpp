@@ -69,6 +69,7 @@ VoucherChart fBudgetChart()
     chart.Project = QStringLiteral("Tbl_Bud_DefineProject");
     chart.Valuta = QStringLiteral("Tbl_Bud_DefineValuta");
     chart.ArmCostCenters.clear();
+    chart.GroupPaths = false;
     return chart;
 }
 
@@ -228,20 +229,30 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TFormBase(parent)
     });
     connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
     connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, AcShowList, &QAction::trigger);
-    Label_Range = new QLabel(QStringLiteral("نوع شماره گذاری سند مشخص نشده است."), voucherPage);
+    // The caption is the accounting voucher's; the page says which ledger it writes.
+    Label_Ledger = new QLabel(QStringLiteral("دفتر بودجه: این سند در حسابهای بودجه ثبت می شود و در دفاتر "
+                                             "حسابداری اثری ندارد."),
+                              voucherPage);
+    Label_Ledger->setObjectName(QStringLiteral("Label_Ledger"));
+    Label_Ledger->setStyleSheet(
+        QStringLiteral("QLabel { background: #fff4d6; color: #7a4b00; font-weight: bold; padding: 3px; }"));
+    Label_Range =
+        new QLabel(QStringLiteral("نوع شماره گذاری سند مشخص نشده است.") +
+                       QStringLiteral(" (مبناي شماره گذاري عطف اسناد: سیستم «بودجه»، نوع «سند بودجه»)"),
+                   voucherPage);
     Label_Range->setObjectName(QStringLiteral("Label_Range"));
     Label_Range->setStyleSheet(QStringLiteral("color: red"));
     Label_Range->setVisible(false);
     Label_Sums = new QLabel(voucherPage);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
-    Label_Footer = new QLabel(voucherPage);
-    Label_Footer->setWordWrap(true);
+    Panel_Footer = new VoucherLineFooter(voucherPage);
     auto *voucherLayout = new QVBoxLayout(voucherPage);
+    voucherLayout->addWidget(Label_Ledger);
     voucherLayout->addLayout(header);
     voucherLayout->addWidget(Label_Range);
     voucherLayout->addWidget(MyDBGrid_Exportation, 1);
     voucherLayout->addWidget(Label_Sums);
-    voucherLayout->addWidget(Label_Footer);
+    voucherLayout->addWidget(Panel_Footer);
     PageControl->addTab(voucherPage, QStringLiteral("صدور سند"));
 
     ADO_HeadDocument.setUniqueTable(QStringLiteral("Tbl_Bud_HeadDocumentAccounting"));
@@ -423,7 +434,7 @@ void TForm_Bud_Document::pManageGrid()
     ADO_Exportation->vSpecies = fSpecies();
     ADO_Exportation->vBranches = vBranches;
     ADO_Exportation->vArm = DBLookup_Arm->currentData().toInt();
-    pShowLineState(MyDBGrid_Exportation, Label_Footer, *ADO_Exportation, fEditing());
+    pShowLineState(MyDBGrid_Exportation, Panel_Footer, *ADO_Exportation, fEditing());
 }
 
 void TForm_Bud_Document::pSumRecord()

@@ -20,6 +20,7 @@ class QTabWidget;
 class TAcc_DocumentLines;
 class TMyDBGrid;
 class TMyEdit;
+class VoucherLineFooter;
 
 class TForm_Bud_DefineDocumentSpecies : public TForm_Acc_DefineDocumentSpecies
 {
@@ -72,9 +73,11 @@ public:
     QRadioButton *RadioButton_Amendment;
     QLabel *Label_Arm;
     QLabel *Label_Sums;
-    // Shown when the fiscal year has no numbering range for budget vouchers.
+    // Shown when the fiscal year has no numbering range for budget vouchers, with where it is set.
     QLabel *Label_Range;
-    QLabel *Label_Footer;
+    // Says the voucher is the budget ledger's, under the accounting voucher's caption.
+    QLabel *Label_Ledger;
+    VoucherLineFooter *Panel_Footer;
     QLabel *StaticText_Build;
     QLabel *StaticText_Issuant;
     TMyDBGrid *MyDBGrid_Exportation;

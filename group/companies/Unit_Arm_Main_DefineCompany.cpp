@@ -276,6 +276,8 @@ void TForm_Arm_Main_DefineCompany::AclNewExecute()
                                             "IsPrimary = 1 AND Active = 1"))
                        .toInt();
     TFormBase::AclNewExecute();
+    // As the session's company window starts one: nothing registered yet, so no user name is asked for.
+    ComboBox_TypeSabte->setCurrentIndex(NotPreRegistered);
     CheckBox_NewBranch->setChecked(false);
     CheckBox_NewBranch->setVisible(fEditing() && !primary);
 }

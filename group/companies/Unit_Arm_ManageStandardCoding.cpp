@@ -125,9 +125,12 @@ void TForm_Arm_ManageStandardCoding::pLoadLevel()
 {
     const int level = ComboBox_Level->currentIndex();
     if (level < 0) return;
+    // A row of another level is no row of this one: linking there would take whatever stood at its place.
+    const bool sameLevel = level == vLoadedLevel;
+    vLoadedLevel = level;
     for (auto [data, side] :
          {std::pair{&ADO_Own, 1}, std::pair{&ADO_Standard, 2}, std::pair{&ADO_Linked, 3}}) {
-        const int pos = data->isOpen() ? data->recNo() : 0;
+        const int pos = sameLevel && data->isOpen() ? data->recNo() : 0;
         data->setSql(Rows, {Session.CompanyCode, level, side});
         try {
             data->close();

@@ -48,4 +48,6 @@ private:
     void pAlign(const QList<QPair<QList<int>, int>> &pairs);
     QString vOwnCaption;
     QString vStandardCaption;
+    // The level the lists show: a reload of it keeps their rows, another level starts them at the first.
+    int vLoadedLevel = -1;
 };

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -50,6 +51,13 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     CheckBox_BookTotal->setChecked(false);
     CheckBox_BookTotal->hide();
     AclCircuit->setVisible(Registry::fHasHook(TurnoverHook));
+    // Which ledger the review reads, so that it is not taken for the accounting ledger's.
+    Label_Ledger =
+        new QLabel(QStringLiteral("این گزارش اسناد دفتر تجمیع و ترکیب را می خواند؛ اسنادی که با "
+                                  "«انتقال اسناد» به دفتر حسابداری شرکت اصلی رفته اند در آن نیستند."),
+                   this);
+    Label_Ledger->setObjectName(QStringLiteral("Label_Ledger"));
+    if (auto *box = qobject_cast<QBoxLayout *>(layout())) box->insertWidget(1, Label_Ledger);
     if (oneArm) return;
 
     AclRefresh =
@@ -80,6 +88,9 @@ TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
     TreeView_Company->setHeaderHidden(true);
     TreeView_Company->setMaximumWidth(230);
     TreeView_Company->setMinimumHeight(70);
+    // The list takes the height the period's boxes leave beside it, not a height of its own: the review's
+    // rows below keep the window's room (at 1366x768 they were down to a row and a half).
+    TreeView_Company->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     QHash<int, QTreeWidgetItem *> items;
     try {
         items = fFillCompanyTree(TreeView_Company);

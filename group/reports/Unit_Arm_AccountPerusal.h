@@ -9,6 +9,7 @@
 
 #include "ledger/Unit_Acc_AccountPerusal.h"
 
+class QLabel;
 class QRadioButton;
 class QTreeWidget;
 
@@ -38,6 +39,7 @@ public:
     static TForm_Arm_AccountPerusal *fOpenAt(QWidget *owner, const QList<QPair<QString, QVariant>> &steps);
 
     QTreeWidget *TreeView_Company = nullptr;
+    QLabel *Label_Ledger = nullptr;
     QRadioButton *RadioButton_Aggregate = nullptr;
     QRadioButton *RadioButton_Independent = nullptr;
     QAction *AclRefresh = nullptr;

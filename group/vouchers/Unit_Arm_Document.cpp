@@ -28,7 +28,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
@@ -189,14 +188,14 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
     Label_Sums = new QLabel(voucherPage);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
-    Label_Footer = new QLabel(voucherPage);
-    Label_Footer->setWordWrap(true);
+    Panel_Footer = new VoucherLineFooter(voucherPage);
+    Panel_Footer->Label_Routes[2]->setText(QStringLiteral("گروه پروژه:"));
     auto *voucherLayout = new QVBoxLayout(voucherPage);
     voucherLayout->addLayout(header);
     voucherLayout->addWidget(linesBar);
     voucherLayout->addWidget(MyDBGrid_Exportation, 1);
     voucherLayout->addWidget(Label_Sums);
-    voucherLayout->addWidget(Label_Footer);
+    voucherLayout->addWidget(Panel_Footer);
     PageControl->addTab(voucherPage, QStringLiteral("صدور سند"));
 
     ADO_HeadDocument.setUniqueTable(QStringLiteral("Tbl_Arm_HeadDocumentAccounting"));
@@ -392,7 +391,7 @@ void TForm_Arm_Document::pLockVoucher(bool browse)
 void TForm_Arm_Document::pManageGrid()
 {
     ADO_Exportation->vSpecies = fSpecies();
-    pShowLineState(MyDBGrid_Exportation, Label_Footer, *ADO_Exportation, fEditing());
+    pShowLineState(MyDBGrid_Exportation, Panel_Footer, *ADO_Exportation, fEditing());
 }
 
 void TForm_Arm_Document::pSumRecord()
@@ -490,54 +489,14 @@ bool TForm_Arm_Document::fErrorValue(bool temporary)
     return false;
 }
 
-// The first line that lacks what a temporary voucher needs names the column.
-bool TForm_Arm_Document::fErrorRows()
-{
-    for (int i = 0; i < ADO_Exportation->recordCount(); ++i) {
-        auto text = [&](const char *field) {
-            return ADO_Exportation->valueAt(i, QLatin1String(field)).toString();
-        };
-        const QString tokens = text("ListFormal");
-        QString what;
-        if (text("RNMoein").isEmpty())
-            what = QStringLiteral("کد معین");
-        else if (!fListFormal(tokens).isEmpty() && fListFormal(tokens) != QLatin1String("0") &&
-                 text("StateFormal").isEmpty())
-            what = QStringLiteral("كد تفصيلي");
-        else if (tokens.contains(QLatin1String("{4}")) && text("RNCostCenter").isEmpty())
-            what = QStringLiteral("كد مركز مسئولیت");
-        else if (tokens.contains(QLatin1String("{5}")) && text("RNProject").isEmpty())
-            what = QStringLiteral("کد فعالیت");
-        else if (text("Des").trimmed().isEmpty())
-            what = QStringLiteral("شرح سند");
-        else if (Money::fromText(text("Debtor")).value_or(Money()).isZero() &&
-                 Money::fromText(text("Creditor")).value_or(Money()).isZero())
-            what = QStringLiteral("مبلغ بدهکار یا بستانکار");
-        if (what.isEmpty()) continue;
-        ADO_Exportation->setRecNo(i + 1);
-        pMsgError(QStringLiteral("لطفا ") + what + QStringLiteral(" را وارد کنيد."));
-        return true;
-    }
-    return false;
-}
-
-bool TForm_Arm_Document::fErrorNote()
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
-    for (int i = 0; i < ADO_Exportation->recordCount(); ++i)
-        for (const char *field : {"CodeMoein", "CodeFormal", "CodeCostCenter", "CodeProject"})
-            if (!digits.match(ADO_Exportation->valueAt(i, QLatin1String(field)).toString().trimmed())
-                     .hasMatch()) {
-                pMsgError(QStringLiteral("کدها فقط عدد می توانند باشند"));
-                return true;
-            }
-    return false;
-}
-
 bool TForm_Arm_Document::pSaveDocument(int state)
 {
     if (!fEditing()) return false;
-    if (fErrorValue(state == 2) || (state == 2 ? fErrorRows() : fErrorNote())) return false;
+    // The lines as the accounting voucher's save checks them, currency included.
+    if (fErrorValue(state == 2) || (state == 2 ? fErrorRow(*ADO_Exportation, MyDBGrid_Exportation, fSpecies(),
+                                                           vBranches, ADO_Exportation->vCurrency)
+                                               : fErrorRowMemo(*ADO_Exportation)))
+        return false;
     int documentNo = 0;
     const int recNo = vNewTag == 1 ? 0 : vRecNo;
     try {
@@ -554,7 +513,7 @@ bool TForm_Arm_Document::pSaveDocument(int state)
         }
         transaction.commit();
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pMsgServerRefusal(e);
         return false;
     }
     MyBusy = false;
@@ -586,7 +545,7 @@ void TForm_Arm_Document::AclDeleteExecute()
                  {vCompany.toInt(), vCompanyArm, vRecNo});
         transaction.commit();
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pMsgServerRefusal(e);
         return;
     }
     const int pos = ADO_HeadDocument.recNo();
@@ -646,7 +605,7 @@ void TForm_Arm_Document::AclCopyDocumentExecute()
         }
         transaction.commit();
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pMsgServerRefusal(e);
         pShowCurrent();
         return;
     }
@@ -700,7 +659,7 @@ bool TForm_Arm_Document::SortDocument()
                  {Session.FiscalYearStart, Session.CompanyCode});
         transaction.commit();
     } catch (const SqlError &e) {
-        pMsgSqlError(e);
+        pMsgServerRefusal(e);
         return false;
     }
     pMsgInfo(QStringLiteral("مرتب سازي انجام شد."));

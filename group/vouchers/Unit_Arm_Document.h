@@ -15,6 +15,7 @@ class QTabWidget;
 class TAcc_DocumentLines;
 class TMyDBGrid;
 class VoucherLineEntry;
+class VoucherLineFooter;
 class TMyEdit;
 
 class TForm_Arm_Document : public TFormBase
@@ -72,7 +73,7 @@ public:
     QComboBox *DBLookup_Arm;
     QLabel *Label_Arm;
     QLabel *Label_Sums;
-    QLabel *Label_Footer;
+    VoucherLineFooter *Panel_Footer;
     QLabel *StaticText_Build;
     QLabel *StaticText_Issuant;
     QLabel *StaticText_Seconder;
@@ -120,8 +121,6 @@ private:
     void pManageGrid();
     void pFreeMarks();
     bool fErrorValue(bool temporary);
-    bool fErrorRows();
-    bool fErrorNote();
     QString fReportEndDate() const;
     int fSpecies() const;
     bool vBranches = false;

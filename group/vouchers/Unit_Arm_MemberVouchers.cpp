@@ -149,11 +149,13 @@ void TForm_Arm_VoucherRange::pShowOutcome(const QString &detail, const QString &
         ProgressBar->setValue(0);
         return;
     }
+    // The errors the user asked to see are the dialog's open list, one voucher and its reason a line.
     TForm_MyMsgDialog dialog(this);
+    dialog.vDetailOpen = !detail.isEmpty();
     dialog.MyDialog(Done, detail.isEmpty() ? QString() : errorText, detail, QString::number(Session.UserCode),
                     QString::number(Session.CompanyCode),
                     detail.isEmpty() ? TAlarm(TypeAlarm::msgInformation) : TAlarm(TypeAlarm::msgWarning),
-                    TBtn(TypeBtn::BtnOk), false);
+                    detail.isEmpty() ? TBtn(TypeBtn::BtnOk) : TBtn(TypeBtn::BtnOk | TypeBtn::BtnMore), false);
     ProgressBar->setValue(0);
 }
 
@@ -177,9 +179,13 @@ TForm_Arm_TransferDocuments::TForm_Arm_TransferDocuments(QWidget *parent) : TFor
     setWindowTitle(QStringLiteral("انتقال اسناد"));
     m_master =
         fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(?)"), {Session.CompanyCode}).toInt();
+    // Where the vouchers go, so that the consolidated review (the group ledger's) is not expected to show
+    // them.
     Label_Master = new QLabel(
         QStringLiteral("شرکت اصلی(استاندارد): ") +
-            fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_MasterCompanyName(?)"), {Session.CompanyCode}),
+            fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_MasterCompanyName(?)"), {Session.CompanyCode}) +
+            QStringLiteral("\nاسناد به دفتر حسابداری شرکت اصلی منتقل می شوند؛ مرور حسابهای گروه اسناد دفتر "
+                           "تجمیع و ترکیب را می خواند."),
         this);
     Label_Master->setObjectName(QStringLiteral("Label_Master"));
 

@@ -23,10 +23,11 @@ namespace {
 constexpr int PrintSettingsRight = 14;
 
 // The module main forms whose ConfigPrintTable registers their reports, after the shell's own.
-const QStringList RegisteringModules{
-    QStringLiteral("TForm_Exr_Main"), QStringLiteral("TForm_Acc_Main"), QStringLiteral("TForm_Fee_Main"),
-    QStringLiteral("TForm_Clr_Main"), QStringLiteral("TForm_Sal_Main"), QStringLiteral("TForm_Ass_Main"),
-    QStringLiteral("TForm_Buy_Main"), QStringLiteral("TForm_Cos_Main"), QStringLiteral("TForm_Por_Main")};
+const QStringList RegisteringModules{QStringLiteral("TForm_Exr_Main"), QStringLiteral("TForm_Acc_Main"),
+                                     QStringLiteral("TForm_Fee_Main"), QStringLiteral("TForm_Clr_Main"),
+                                     QStringLiteral("TForm_Sal_Main"), QStringLiteral("TForm_Ass_Main"),
+                                     QStringLiteral("TForm_Buy_Main"), QStringLiteral("TForm_Cos_Main"),
+                                     QStringLiteral("TForm_Por_Main"), QStringLiteral("TForm_Fin_Main")};
 
 struct BusyCursor
 {

@@ -176,6 +176,12 @@ MenuItem fInVoucherMode(MenuItem item, const QString &mode, bool restore)
     return item;
 }
 
+MenuItem fWithHint(MenuItem item, const QString &hint)
+{
+    item.hint = hint;
+    return item;
+}
+
 std::function<void(QWidget *)> fSetField(const char *field, const QVariant &value)
 {
     return [field, value](QWidget *form) { form->setProperty(field, value); };
@@ -335,7 +341,9 @@ TFrame_Menu::TFrame_Menu(const QString &frameClass, const QString &navBarName, Q
         for (const MenuItem &item : groupItems.items) {
             if (!fMenuItemAvailable(item)) continue;
             if (!group) group = NavBar->addGroup(groupItems.name, groupItems.caption, groupItems.tag);
-            connect(group->addLink(item.name, item.caption, item.tag), &QPushButton::clicked, this,
+            QPushButton *link = group->addLink(item.name, item.caption, item.tag);
+            if (!item.hint.isEmpty()) link->setToolTip(item.hint);
+            connect(link, &QPushButton::clicked, this,
                     [item, mainWindow] { pOpenMenuItem(item, mainWindow); });
         }
     }

@@ -44,6 +44,8 @@ struct MenuItem
     bool restoreVoucherMode = false;
     // The navigation bar's keyboard mode is switched off first, for forms that need the arrow keys.
     bool scrollLockOff = false;
+    // Shown when the mouse rests on the item: tells apart items of one caption.
+    QString hint;
 };
 
 // The ways to write an item; each takes the item's right, so none is made without one.
@@ -73,6 +75,8 @@ MenuItem fKindChooserItem(const QString &name, const QString &caption, int tag, 
 MenuItem fDocumentFormItem(const QString &name, const QString &caption, int tag, int kind);
 // The item with the session's voucher mode set before it opens (and put back afterwards with restore).
 MenuItem fInVoucherMode(MenuItem item, const QString &mode, bool restore);
+// The item with a hint.
+MenuItem fWithHint(MenuItem item, const QString &hint);
 
 // Entry calls of forms that other modules build reach them by name: a field is a property of the form,
 // an entry method the hook "<class>.<method>" called with the form first and then the arguments.

@@ -330,8 +330,11 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
                                      new QTableWidgetItem(fDecreeAmountText(months.value(1).toString())));
         }
     } else {
+        // The execution date is the user's (or the earliest change's, proposed by the list): today is no
+        // execution date of itself.
         MyEdit_ExportDate->setText(Session.TodaySolar);
-        MyEdit_ExecuteDate->setText(Session.TodaySolar);
+        MyEdit_ExecuteDate->clear();
+        MyEdit_ExecuteDate->setPlaceholderText(QStringLiteral("تاريخ اجراي حکم را وارد کنيد"));
         MyEdit_EXPDate->setText(Session.FiscalYearEnd);
         CheckBox_NoInsurance->setChecked(false);
         pChoose(ComboBox_Unit, QVariant());
@@ -722,6 +725,12 @@ void TForm_Fee_DefineFiat::pPickNode(bool post)
 
 bool TForm_Fee_DefineFiat::fSave()
 {
+    // Asked before anything reads the decree's period from it.
+    if (MyEdit_ExecuteDate->text().trimmed().isEmpty()) {
+        pMsgError(QStringLiteral("لطفا تاریخ اجرای حکم  را وارد کنيد."));
+        MyEdit_ExecuteDate->setFocus();
+        return false;
+    }
     const std::optional<Money> percent = fDecreeAmount(MyEdit_PoorPercent->text());
     if (!percent || *percent < Money() || Money::fromText(QStringLiteral("100")).value() < *percent) {
         pMsgInvalid(QStringLiteral("درصد معافيت"));

@@ -150,8 +150,9 @@ TForm_Fee_DefineBehoofFormul::TForm_Fee_DefineBehoofFormul(const FormulaTarget &
     button(QStringLiteral("*"), QStringLiteral(" * "), QStringLiteral(" * "), 2, 3);
     button(QStringLiteral("/"), QStringLiteral(" / "), QStringLiteral(" / "), 2, 4);
     button(QStringLiteral("DIV"), QStringLiteral(" DIV "), QStringLiteral(" (تقسیم صحیح بر) "), 3, 0);
-    button(QStringLiteral("("), QStringLiteral("("), QStringLiteral("("), 3, 1);
-    button(QStringLiteral(")"), QStringLiteral(")"), QStringLiteral(")"), 3, 2);
+    // A lone bracket on a right-to-left button is drawn mirrored: these keys read left to right.
+    button(QStringLiteral("("), QStringLiteral("("), QStringLiteral("("), 3, 1)->setLayoutDirection(Qt::LeftToRight);
+    button(QStringLiteral(")"), QStringLiteral(")"), QStringLiteral(")"), 3, 2)->setLayoutDirection(Qt::LeftToRight);
     button(QStringLiteral("Max"), QStringLiteral("MAX("), QStringLiteral("بیشینه ("), 3, 3);
     button(QStringLiteral("Min"), QStringLiteral("MIN("), QStringLiteral("کمینه ("), 3, 4);
 
@@ -182,9 +183,13 @@ TForm_Fee_DefineBehoofFormul::TForm_Fee_DefineBehoofFormul(const FormulaTarget &
     add->setVisible(dated);
     commands->addWidget(add);
     commands->addStretch();
-    commands->addWidget(command(QStringLiteral("AclOk"), QStringLiteral("ويرايش"), [this] {
+    // The button stores and closes, and says so; the right it asks is the one named "ويرايش".
+    auto *ok = command(QStringLiteral("AclOk"), QStringLiteral("ذخيره و خروج"), [this] {
         if (AclOkExecute()) accept();
-    }));
+    });
+    ok->setShortcut(Qt::Key_F2);
+    ok->setToolTip(QStringLiteral("ذخيره عبارت محاسباتي و بستن پنجره (F2)"));
+    commands->addWidget(ok);
     commands->addWidget(command(QStringLiteral("AclExit"), QStringLiteral("خروج"), [this] { reject(); }));
 
     auto *date = new QHBoxLayout;
@@ -347,6 +352,7 @@ void TForm_Fee_DefineBehoofFormul::pLoad()
         pMsgSqlError(e);
     }
     const QStringList tokens = fLines(list), descriptions = fLines(des);
+    vStoredEmpty = tokens.isEmpty();
     for (int i = 0; i < tokens.size(); ++i) {
         ListBox_Formul->addItem(tokens[i]);
         ListBox_DESFormul->addItem(descriptions.value(i, tokens[i]));
@@ -463,6 +469,13 @@ bool TForm_Fee_DefineBehoofFormul::AclOkExecute()
         return false;
     if (!AclTestFormulExecute(true)) return false;
     const QStringList tokens = fTokens();
+    // An empty expression is stored only when the user says so.
+    if (tokens.isEmpty() &&
+        fMsgYesNo(vStoredEmpty ? QStringLiteral("عبارت محاسباتي وارد نشده است. فرمول خالي ذخيره شود؟")
+                               : QStringLiteral("عبارت محاسباتي خالي است و فرمول ذخيره شده پاک مي شود. ادامه"
+                                                " مي دهيد؟"),
+                  MsgDlgBtn::No) != mrYes)
+        return false;
     const QString list = fStored(tokens), des = fStored(fDescriptions()),
                   merge = tokens.isEmpty() ? QString() : fStored(fMerge(tokens));
     try {

@@ -84,4 +84,5 @@ private:
     void pReadOperands();
     QString vFromDate; // the dated row edited; empty for a new one
     bool vInsert = false;
+    bool vStoredEmpty = true; // the row shown holds no expression
 };

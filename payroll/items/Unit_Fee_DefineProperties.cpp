@@ -49,6 +49,13 @@ constexpr Property Properties[] = {
     {"NotCash", "عامل موءثر در مزایای غیر نقدی"},
     {"Depository", "صندوق"},
 };
+
+// The properties that open only once set (or with no time-sheet use), unless the user switches them open.
+constexpr const char *SwitchedColumns[] = {"FixCostProject", "Timeshit",   "NotCash",
+                                           "SelectAccount",  "Depository", "SumFishNoView"};
+const QString SwitchHint = QStringLiteral(
+    "«عامل موءثر در سند حسابداری»، «عامل موءثر در تايم شيت»، «عامل مستمر»، «عامل موءثر در مزایای غیر"
+    " نقدی»، «صندوق» و «عدم تاثير در جمع فیش حقوق» را قابل تغيير مي کند (Ctrl+B)");
 } // namespace
 
 TForm_Fee_DefineProperties::TForm_Fee_DefineProperties(QWidget *parent, int behoofCode,
@@ -78,14 +85,16 @@ TForm_Fee_DefineProperties::TForm_Fee_DefineProperties(QWidget *parent, int beho
     AclUndo = action("AclUndo", QStringLiteral("انصراف"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                      [this] { AclFetchExecute(); });
     AclExit = action("AclExit", QStringLiteral("خروج"), Qt::Key_Escape, [this] { reject(); });
-    AclEnableFixProject =
-        action("AclEnableFixProject", QString(), QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
-            for (const char *column :
-                 {"FixCostProject", "Timeshit", "NotCash", "SelectAccount", "Depository", "SumFishNoView"})
-                vBoxes.value(QLatin1String(column))->setEnabled(true);
-        });
+    // Besides its key, the switch is a visible action: an item becomes part of the payroll voucher only here.
+    AclEnableFixProject = action("AclEnableFixProject", QStringLiteral("تغيير خصوصيات سند و تايم شيت"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_B), [this] {
+                                     for (const char *column : SwitchedColumns)
+                                         vBoxes.value(QLatin1String(column))->setEnabled(true);
+                                 });
+    AclEnableFixProject->setToolTip(SwitchHint);
+    AclEnableFixProject->setStatusTip(SwitchHint);
     auto *bar = new QToolBar(this);
-    bar->addActions({AclOk, AclUndo, AclExit});
+    bar->addActions({AclOk, AclUndo, AclEnableFixProject, AclExit});
     auto *grid = new QGridLayout;
     int i = 0;
     for (const Property &p : Properties) {
@@ -156,7 +165,7 @@ void TForm_Fee_DefineProperties::AclFetchExecute()
     vTimeSheetUse = false;
     if (fColumnExists(QStringLiteral("Tbl_Fee_HeadCostProject")))
         vTimeSheetUse =
-            !fOpenQuery(
+            fOpenQuery(
                  QStringLiteral(
                      "SELECT 1 FROM Tbl_Fee_HeadCostProject h WHERE h.Company = ? AND h.BehoofCode = ?"
                      " AND dbo.Fun_Fee_PayslipsExist(h.Company, NULL, h.Year, h.Month, ?, ?, h.PersonelCode)"
@@ -196,6 +205,13 @@ void TForm_Fee_DefineProperties::pLock()
     set("FixCostProject", benefit && !vTimeSheetUse);
     for (const char *column : {"Timeshit", "SelectAccount", "NotCash", "Depository"})
         set(column, ticked(column) && !vTimeSheetUse);
+    // A greyed box says how it is opened.
+    for (const char *column : SwitchedColumns) {
+        QCheckBox *box = vBoxes.value(QLatin1String(column));
+        box->setToolTip(box->isEnabled() ? QString()
+                                         : QStringLiteral("با «تغيير خصوصيات سند و تايم شيت» (Ctrl+B) قابل"
+                                                          " تغيير است"));
+    }
 }
 
 bool TForm_Fee_DefineProperties::AclOkExecute()

@@ -13,12 +13,14 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -28,6 +30,11 @@ namespace {
 // Places are the company's geography rows by their keys.
 const QString PlacesSql = QStringLiteral(
     "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT NULL ORDER BY Name");
+// The company's persons, by name and code.
+const QString PersonsSql =
+    QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
+                   " || ' (' || coalesce(CodePersona, '') || ')' FROM Tbl_Acc_DefinePersona"
+                   " WHERE Company = ? ORDER BY CodePersona");
 const QStringList DutyStates{QStringLiteral("پايان خدمت"),          QStringLiteral("حين خدمت"),
                              QStringLiteral("خدمت انجام نداده ام"), QStringLiteral("معافيت پزشکي"),
                              QStringLiteral("معافيت غير پزشکي"),    QStringLiteral("ساير")};
@@ -78,9 +85,36 @@ const QStringList Statuses{
     QStringLiteral("ماموريت نيمه وقت ايثارگران"),
     QStringLiteral("اخراج ماده 23 گزينش"),
     QStringLiteral("مرخصي استعلاجي مازاد بر 4 ماه")};
+const QStringList BloodGroups{QStringLiteral("A+"), QStringLiteral("A-"),  QStringLiteral("B+"),
+                              QStringLiteral("B-"), QStringLiteral("AB+"), QStringLiteral("AB-"),
+                              QStringLiteral("O+"), QStringLiteral("O-")};
+const QStringList EducationLevels{QStringLiteral("زیر دیپلم"),  QStringLiteral("دیپلم"),
+                                  QStringLiteral("فوق دیپلم"),  QStringLiteral("لیسانس"),
+                                  QStringLiteral("فوق لیسانس"), QStringLiteral("دکتری"),
+                                  QStringLiteral("فوق دکتری")};
+// The filters: the active state (0 active, 1 inactive, 2 all), then members with employment records and
+// members with relatives (1 each when asked).
+// A person of the company picked in "لیست اشخاص" (its RecNo; 0 when none was picked).
+int fPickPerson(QWidget *parent)
+{
+    TForm_Acc_SelectFormal picker(parent);
+    SelectFormalFilter filter;
+    filter.kinds = {2};
+    picker.pManageForm(QStringLiteral("Tbl_Acc_DefinePersona"), QStringLiteral("لیست اشخاص"), filter, false);
+    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return 0;
+    return picker.vRNFormal.toInt();
+}
 const QString MemberList = QStringLiteral(
-    "SELECT v.*, CASE v.IndexDutyState WHEN 0 THEN 'اتمام خدمت' END AS DutyState FROM View_Loan_Personnel v"
-    " WHERE v.Company = ? AND (? = 2 OR v.IsActive = 1 - ?) ORDER BY v.PersonelCode");
+    "SELECT v.*, (ARRAY['اتمام خدمت','حين خدمت','خدمت انجام نداده ام','معافيت پزشکي','معافيت غير پزشکي',"
+    "'ساير'])[v.IndexDutyState + 1] AS DutyState, b.Name AS BirthPlaceName, i.Name AS EmissionPlaceName"
+    " FROM View_Loan_Personnel v"
+    " LEFT JOIN Tbl_Main_Geography b ON b.Company = v.Company AND b.Parent = v.BirthPlaceCode"
+    " LEFT JOIN Tbl_Main_Geography i ON i.Company = v.Company AND i.Parent = v.EmissionPlaceCode"
+    " WHERE v.Company = ? AND (? = 2 OR v.IsActive = 1 - ?)"
+    " AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelEmploymentHistory e WHERE e.Company = v.Company"
+    " AND e.Id_Personnel = v.Id))"
+    " AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelRelatives r WHERE r.Company = v.Company"
+    " AND r.Id_Personnel = v.Id)) ORDER BY v.PersonelCode");
 } // namespace
 
 TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
@@ -109,7 +143,17 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
                {QStringLiteral("متاهل"), QStringLiteral("مجرد")}, 1);
     fListField(QStringLiteral("Iranian"), QStringLiteral("مليت :"),
                {QStringLiteral("غير ايراني"), QStringLiteral("ايراني")}, 1);
-    fListField(QStringLiteral("IndexDutyState"), QStringLiteral("نظام وظيفه :"), DutyStates, 0);
+    // The military service, blood group and status a new member keeps as shown.
+    ComboBox_DutyState =
+        fListField(QStringLiteral("IndexDutyState"), QStringLiteral("نظام وظيفه :"), DutyStates, QVariant());
+    QComboBox *blood =
+        fListField(QStringLiteral("IndexBloodGroup"), QStringLiteral("گروه خونی :"), BloodGroups, QVariant());
+    fListField(QStringLiteral("Index_EducationLevel"), QStringLiteral("تحصیلات :"), EducationLevels, 0);
+    QComboBox *status =
+        fListField(QStringLiteral("Status_Index"), QStringLiteral("وضعیت :"), Statuses, QVariant());
+    // None chosen until a member shows one.
+    for (QComboBox *box : {ComboBox_DutyState, blood, status})
+        box->setCurrentIndex(-1);
     fTextField(QStringLiteral("MachineCode"), QStringLiteral("کد کارت خوان :"), 20);
     // Countries are the geography rows at the top.
     ComboBox_BirthPlace = fLookupField(QStringLiteral("BirthPlaceCode"), QStringLiteral("محل تولد :"),
@@ -165,6 +209,12 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
                {QStringLiteral("پرسنل فعال"), QStringLiteral("پرسنل غیر فعال"), QStringLiteral("همه پرسنل")});
     ComboBox_ShowList->setCurrentIndex(2);
     vForm->addRow(QStringLiteral("نمایش لیست :"), ComboBox_ShowList);
+    CheckBox_Employment = new QCheckBox(QStringLiteral("پرسنلی که اطلاعات استخدامی آنها وارد شده است"), this);
+    CheckBox_Employment->setObjectName(QStringLiteral("CheckBox_Employment"));
+    CheckBox_Relatives = new QCheckBox(QStringLiteral("پرسنلی که اطلاعات بستگان آنها تعریف شده"), this);
+    CheckBox_Relatives->setObjectName(QStringLiteral("CheckBox_Relatives"));
+    vForm->addRow(CheckBox_Employment);
+    vForm->addRow(CheckBox_Relatives);
     AclFamilyForm = fAddAction(
         "AclFamilyForm", QStringLiteral("بستگان"), [this] { AclFamilyFormExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_3));
@@ -175,7 +225,7 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
                                     [this] { AclImportFromExcelExecute(); });
     ToolBar_Record->addActions({AclFamilyForm, AclCompleteInfo, AclImportFromExcel});
 
-    pSetList(MemberList, {Session.CompanyCode, 2, 2},
+    pSetList(MemberList, {Session.CompanyCode, 2, 2, 0, 0},
              {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
               {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
               {QStringLiteral("NamePersonel"), QStringLiteral("نام")},
@@ -183,31 +233,51 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
               {QStringLiteral("FatherName"), QStringLiteral("نام پدر")},
               {QStringLiteral("Sex"), QStringLiteral("جنسيت")},
               {QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه")},
+              {QStringLiteral("CertificateSerial"), QStringLiteral("شماره سريال شناسنامه")},
               {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")},
               {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد")},
+              {QStringLiteral("BirthPlaceName"), QStringLiteral("محل تولد")},
+              {QStringLiteral("EmissionPlaceName"), QStringLiteral("محل صدور")},
               {QStringLiteral("NameIranian"), QStringLiteral("مليت")},
               {QStringLiteral("Single"), QStringLiteral("وضعيت تاهل")},
               {QStringLiteral("WorkStart"), QStringLiteral("شروع فعاليت")},
               {QStringLiteral("WorkEnd"), QStringLiteral("خاتمه فعاليت")},
+              {QStringLiteral("DutyState"), QStringLiteral("نظام وظيفه")},
+              {QStringLiteral("NameAccount"), QStringLiteral("حساب بانکي")},
+              {QStringLiteral("NumberAccount"), QStringLiteral("شماره حساب")},
               {QStringLiteral("ActiveTitle"), QStringLiteral("وضعیت")},
               {QStringLiteral("MachineCode"), QStringLiteral("کد کارت خوان")}});
-    addBrowseControls({ComboBox_ShowList});
-    connect(ComboBox_ShowList, &QComboBox::currentIndexChanged, this, [this](int index) {
-        pSetList(MemberList, {Session.CompanyCode, index, index}, {});
-        AclSearchExecute();
-    });
+    addBrowseControls({ComboBox_ShowList, CheckBox_Employment, CheckBox_Relatives});
+    connect(ComboBox_ShowList, &QComboBox::currentIndexChanged, this, [this] { pFilterList(); });
+    connect(CheckBox_Employment, &QCheckBox::toggled, this, [this] { pFilterList(); });
+    connect(CheckBox_Relatives, &QCheckBox::toggled, this, [this] { pFilterList(); });
+
+    // The member's cards are printed elsewhere; the menu only names them.
+    auto *printMenu = new QMenu(this);
+    printMenu->setObjectName(QStringLiteral("Menu_Print"));
+    printMenu->addAction(QStringLiteral("محاسبه و چاپ کارت مرخصی"));
+    printMenu->addAction(QStringLiteral("کارت سنوات خدمت"));
+    AclPrinting->setMenu(printMenu);
+    ToolBar_Record->addAction(AclPrinting);
+    if (auto *button = qobject_cast<QToolButton *>(ToolBar_Record->widgetForAction(AclPrinting)))
+        button->setPopupMode(QToolButton::InstantPopup);
     resize(1250, 700);
+}
+
+void TForm_Loan_DefinePersonnel::pFilterList()
+{
+    const int shown = ComboBox_ShowList->currentIndex();
+    pSetList(MemberList,
+             {Session.CompanyCode, shown, shown, int(CheckBox_Employment->isChecked()),
+              int(CheckBox_Relatives->isChecked())},
+             {});
+    AclSearchExecute();
 }
 
 void TForm_Loan_DefinePersonnel::pReadPersons()
 {
-    // Persons of the company; those already members are refused by the server.
-    pFillKeys(
-        ComboBox_Persona,
-        QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
-                       " || ' (' || coalesce(CodePersona, '') || ')' FROM Tbl_Acc_DefinePersona"
-                       " WHERE Company = ? ORDER BY CodePersona"),
-        {Session.CompanyCode});
+    // Those already members are refused by the server.
+    pFillKeys(ComboBox_Persona, PersonsSql, {Session.CompanyCode});
 }
 
 QString TForm_Loan_DefinePersonnel::fNextCode()
@@ -264,6 +334,14 @@ QVariantMap TForm_Loan_DefinePersonnel::fExtraValues() const
             {QStringLiteral("Sign"), vSign.isEmpty() ? none : QVariant(vSign)}};
 }
 
+QVariant TForm_Loan_DefinePersonnel::fBoundValue(const QString &column) const
+{
+    // No military service is none (the table keeps 0-5).
+    if (column == u"IndexDutyState" && ComboBox_DutyState->currentIndex() < 0)
+        return QVariant(QMetaType(QMetaType::Int));
+    return TLoanRecordForm::fBoundValue(column);
+}
+
 void TForm_Loan_DefinePersonnel::pShowImages()
 {
     for (auto [label, bytes] : {std::pair{Image_Picture, &vPicture}, std::pair{Image_Sign, &vSign}}) {
@@ -297,26 +375,6 @@ void TForm_Loan_DefinePersonnel::pChooseImage(bool sign)
                                QStringLiteral("JPEG Image(*.jpg *.jpeg)")));
 }
 
-void TForm_Loan_DefinePersonnel::pAddPicker(QWidget *field, QAction *action, const char *name,
-                                            const QString &hint)
-{
-    int row = 0;
-    QFormLayout::ItemRole role{};
-    vForm->getWidgetPosition(field, &row, &role);
-    vForm->removeWidget(field);
-    auto *line = new QHBoxLayout;
-    line->addWidget(field, 1);
-    auto *pick = new QToolButton(this);
-    pick->setObjectName(QLatin1String(name));
-    action->setIconText(QStringLiteral("..."));
-    pick->setDefaultAction(action);
-    pick->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    pick->setToolTip(hint);
-    line->addWidget(pick);
-    vForm->setLayout(row, QFormLayout::FieldRole, line);
-    addEditControls({pick});
-}
-
 void TForm_Loan_DefinePersonnel::pTakeBirthPlace()
 {
     // A birth place is the place of issue too, until another is chosen.
@@ -345,12 +403,8 @@ void TForm_Loan_DefinePersonnel::pChoosePlace(bool emission, int parent)
 void TForm_Loan_DefinePersonnel::AclNameOtherExecute()
 {
     if (!fEditing()) return;
-    TForm_Acc_SelectFormal picker(this);
-    SelectFormalFilter filter;
-    filter.kinds = {2};
-    picker.pManageForm(QStringLiteral("Tbl_Acc_DefinePersona"), QStringLiteral("لیست اشخاص"), filter, false);
-    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
-    const int person = picker.vRNFormal.toInt();
+    const int person = fPickPerson(this);
+    if (person <= 0) return;
     if (!fSqlIsEmpty(
             QStringLiteral("SELECT 1 FROM Tbl_Loan_DefinePersonnel WHERE Company = ? AND RecNoPersona = ?"
                            " AND Id <> ?"),
@@ -386,12 +440,23 @@ bool TForm_Loan_DefinePersonnel::fErrorInsert()
         pMsgError(QStringLiteral("تاریخ تولد نامعتبر میباشد ."));
         return true;
     }
+    // A place of the company: the lists keep a stored key whose row is gone.
+    const auto isPlace = [](QComboBox *box) {
+        return !fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Main_Geography WHERE Company = ? AND Parent = ?"),
+            {Session.CompanyCode, FieldBinder::fLookupKey(box).toInt()});
+    };
     if (FieldBinder::fLookupKey(ComboBox_BirthPlace).toInt() <= 0) {
         pMsgEnter(QStringLiteral("شهر محل تولد "));
         fSetFocus(ComboBox_BirthPlace);
         return true;
     }
-    if (FieldBinder::fLookupKey(ComboBox_EmissionPlace).toInt() <= 0) {
+    if (!isPlace(ComboBox_BirthPlace)) {
+        pMsgError(QStringLiteral("شهر محل تولد نامعتبر میباشد ."));
+        fSetFocus(ComboBox_BirthPlace);
+        return true;
+    }
+    if (FieldBinder::fLookupKey(ComboBox_EmissionPlace).toInt() <= 0 || !isPlace(ComboBox_EmissionPlace)) {
         pMsgError(QStringLiteral("شهر محل صدور نامعتبر میباشد ."));
         fSetFocus(ComboBox_EmissionPlace);
         return true;
@@ -399,6 +464,11 @@ bool TForm_Loan_DefinePersonnel::fErrorInsert()
     if (FieldBinder::fLookupKey(ComboBox_Countery).toInt() <= 0) {
         pMsgEnter(QStringLiteral("کشور"));
         fSetFocus(ComboBox_Countery);
+        return true;
+    }
+    if (vFields.fValue(QStringLiteral("IndexSex")).toInt() == 1 && ComboBox_DutyState->currentIndex() < 0) {
+        pMsgEnter(QStringLiteral("نظام وظیفه"));
+        fSetFocus(ComboBox_DutyState);
         return true;
     }
     return false;
@@ -438,7 +508,8 @@ void TForm_Loan_DefinePersonnel::pDelete()
         TLoanRecordForm::pDelete();
     } catch (const SqlError &e) {
         if (!fServerRefusalText(e).isEmpty()) throw;
-        throw SqlError(QStringLiteral("امکان حذف پرسنل وجود ندارد. از اطلاعات پرسنل در عملیات بعدی استفاده شده !"));
+        throw SqlError(
+            QStringLiteral("امکان حذف پرسنل وجود ندارد. از اطلاعات پرسنل در عملیات بعدی استفاده شده !"));
     }
 }
 
@@ -451,13 +522,25 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
     pSetRight(Verb::New, 14002);
     pSetRight(Verb::Edit, 14002);
     pSetRight(Verb::Delete, 14002);
-    fListField(QStringLiteral("Index_Relation"), QStringLiteral("نسبت :"), Relations, 2);
-    fTextField(QStringLiteral("Name"), QStringLiteral("نام :"), 50);
-    fTextField(QStringLiteral("Family"), QStringLiteral("نام خانوادگی :"), 50);
-    fTextField(QStringLiteral("NationalCode"), QStringLiteral("کد ملي :"), 20);
+    MyEdit_Name = fTextField(QStringLiteral("Name"), QStringLiteral("نام :"), 20);
+    MyEdit_Family = fTextField(QStringLiteral("Family"), QStringLiteral("نام خانوادگی :"), 30);
+    // The relative's own person, when it has one.
+    ComboBox_Persona = fLookupField(QStringLiteral("RecNoPersona"), QStringLiteral("شخص :"), PersonsSql,
+                                    {Session.CompanyCode});
+    AclPersona = fAddAction("AclPersona", QStringLiteral("لیست اشخاص"), [this] { AclPersonaExecute(); });
+    pAddPicker(ComboBox_Persona, AclPersona, "Button_Persona", AclPersona->text());
+    ComboBox_Relation = fListField(QStringLiteral("Index_Relation"), QStringLiteral("نسبت :"), Relations, -1);
     fTextField(QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد :"), 10);
-    fTextField(QStringLiteral("Job"), QStringLiteral("شغل :"), 50);
-    fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
+    fTextField(QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه :"), 10);
+    fTextField(QStringLiteral("CertificateSerial"), QStringLiteral("سريال شناسنامه :"), 10);
+    MyEdit_NationalCode = fTextField(QStringLiteral("NationalCode"), QStringLiteral("کد ملي :"), 10);
+    fListField(QStringLiteral("Index_EducationLevel"), QStringLiteral("تحصیلات :"), EducationLevels, -1);
+    fTextField(QStringLiteral("Job"), QStringLiteral("شغل :"), 30);
+    fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
+    pNextColumn();
+    fTextField(QStringLiteral("Tell"), QStringLiteral("تلفن :"), 10);
+    fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 10);
+    fTextField(QStringLiteral("PostalCode"), QStringLiteral("کد پستی :"), 10);
     fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
     QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
         if (LoanImport::fRun(this, LoanImport::Kind::Relatives,
@@ -472,10 +555,65 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
              {Session.CompanyCode, member},
              {{QStringLiteral("Relation"), QStringLiteral("نسبت")},
               {QStringLiteral("Name"), QStringLiteral("نام")},
-              {QStringLiteral("Family"), QStringLiteral("نام خانوادگی")},
-              {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")},
-              {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد")}});
-    resize(760, 520);
+              {QStringLiteral("Family"), QStringLiteral("نام خانوادگي")},
+              {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد")},
+              {QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه")},
+              {QStringLiteral("Job"), QStringLiteral("شغل")},
+              {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")}});
+    resize(900, 560);
+}
+
+void TForm_Loan_PersonnelRelatives::AclPersonaExecute()
+{
+    if (!fEditing()) return;
+    if (const int person = fPickPerson(this); person > 0) pTakePerson(person);
+}
+
+void TForm_Loan_PersonnelRelatives::pTakePerson(int person)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NamePersona, FamilyPersona FROM Tbl_Acc_DefinePersona"
+                                            " WHERE Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, person});
+    if (!q.next()) return;
+    pFillKeys(ComboBox_Persona, PersonsSql, {Session.CompanyCode});
+    FieldBinder::pSetLookupKey(ComboBox_Persona, person);
+    MyEdit_Name->setText(q.value(0).toString().trimmed());
+    MyEdit_Family->setText(q.value(1).toString().trimmed());
+}
+
+bool TForm_Loan_PersonnelRelatives::fErrorInsert()
+{
+    MyEdit_Name->setText(MyEdit_Name->text().trimmed());
+    MyEdit_Family->setText(MyEdit_Family->text().trimmed());
+    if (MyEdit_Name->text().isEmpty()) {
+        pMsgEnter(QStringLiteral("نام "));
+        fSetFocus(MyEdit_Name);
+        return true;
+    }
+    if (MyEdit_Family->text().isEmpty()) {
+        pMsgEnter(QStringLiteral("نام خانوادگی "));
+        fSetFocus(MyEdit_Family);
+        return true;
+    }
+    if (ComboBox_Relation->currentIndex() < 0) {
+        pMsgEnter(QStringLiteral("نسبت شخص "));
+        fSetFocus(ComboBox_Relation);
+        return true;
+    }
+    if (MyEdit_NationalCode->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("کد ملی"));
+        fSetFocus(ComboBox_Relation);
+        return true;
+    }
+    return false;
+}
+
+QVariant TForm_Loan_PersonnelRelatives::fBoundValue(const QString &column) const
+{
+    // No relation is none (the table keeps 0-7).
+    if (column == u"Index_Relation" && ComboBox_Relation->currentIndex() < 0)
+        return QVariant(QMetaType(QMetaType::Int));
+    return TLoanRecordForm::fBoundValue(column);
 }
 
 QVariantMap TForm_Loan_PersonnelRelatives::fExtraValues() const
@@ -519,6 +657,11 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
                                 " ORDER BY CodeCostCenter"),
                  {Session.CompanyCode});
     fLookupField(
+        QStringLiteral("Id_Organization_Unit"), QStringLiteral("واحد سازمانی :"),
+        QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = 0"
+                       " ORDER BY Router"),
+        {Session.CompanyCode});
+    fLookupField(
         QStringLiteral("Id_Organization_Post"), QStringLiteral("پست سازمانی :"),
         QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = 1"
                        " ORDER BY Router"),
@@ -526,6 +669,9 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
     fTextField(QStringLiteral("NameAccount"), QStringLiteral("حساب بانکي :"), 50);
     fTextField(QStringLiteral("NumberAccount"), QStringLiteral("شماره حساب :"), 30);
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
+    fTextField(QStringLiteral("Tell"), QStringLiteral("تلفن :"), 20);
+    fTextField(QStringLiteral("PostalCode"), QStringLiteral("کد پستی :"), 20);
+    fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
     fTextField(QStringLiteral("Province"), QStringLiteral("استان :"), 50);
     fTextField(QStringLiteral("City"), QStringLiteral("شهر :"), 50);
     fListField(QStringLiteral("Status_Index"), QStringLiteral("وضعیت :"), Statuses, 1);

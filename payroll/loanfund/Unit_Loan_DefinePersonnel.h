@@ -6,6 +6,7 @@
 
 #include "loanfund/Unit_Loan_Record.h"
 
+class QCheckBox;
 class QLabel;
 
 class TForm_Loan_DefinePersonnel : public TLoanRecordForm
@@ -18,6 +19,9 @@ public:
     QLineEdit *MyEdit_PersonelCode;
     QComboBox *ComboBox_Persona;
     QComboBox *ComboBox_ShowList;
+    QCheckBox *CheckBox_Employment;
+    QCheckBox *CheckBox_Relatives;
+    QComboBox *ComboBox_DutyState;
     QAction *AclFamilyForm;
     QAction *AclCompleteInfo;
     QAction *AclImportFromExcel;
@@ -56,14 +60,15 @@ protected:
     void AclClearExecute() override;
     bool fErrorInsert() override;
     QVariantMap fExtraValues() const override;
+    QVariant fBoundValue(const QString &column) const override;
     void pDelete() override;
     void pReadPersons();
+    // The list read again under its filters.
+    void pFilterList();
     void pShowImages();
     void pChooseImage(bool sign);
     void pPickPlace(bool emission);
     void pTakeBirthPlace();
-    // A "..." button for the action beside a field of the panel.
-    void pAddPicker(QWidget *field, QAction *action, const char *name, const QString &hint);
 };
 
 // A member's relatives (Index_Relation 0 father ... 7 other; one father).
@@ -74,8 +79,21 @@ class TForm_Loan_PersonnelRelatives : public TLoanRecordForm
 public:
     TForm_Loan_PersonnelRelatives(int member, const QString &title, QWidget *parent = nullptr);
 
+    QLineEdit *MyEdit_Name;
+    QLineEdit *MyEdit_Family;
+    QLineEdit *MyEdit_NationalCode;
+    QComboBox *ComboBox_Relation;
+    // The relative's own person (none: no link).
+    QComboBox *ComboBox_Persona;
+    QAction *AclPersona;
+    // The person picked in "لیست اشخاص"; the names are the person's.
+    void AclPersonaExecute();
+    void pTakePerson(int person);
+
 protected:
     QVariantMap fExtraValues() const override;
+    bool fErrorInsert() override;
+    QVariant fBoundValue(const QString &column) const override;
     int vMember;
 };
 

@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,9 @@
 #include <QToolBar>
 
 namespace {
+// The coverage rows of one contract.
+const QString CoversSql = QStringLiteral("SELECT Id, coalesce(Title, '') FROM Tbl_Loan_InsuranceTreatyDetails"
+                                         " WHERE Company = ? AND Id_InsuranceTreaty = ? ORDER BY Id");
 const QStringList InsuranceTypes{QStringLiteral("مسئولین باجه"), QStringLiteral("درمان و تکمیلی"),
                                  QStringLiteral("عمرو حوادث خانواده"), QStringLiteral("عمر اجباری و اختیاری"),
                                  QStringLiteral("منازل")};
@@ -344,6 +348,14 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     fTextField(QStringLiteral("PostalCode"), QStringLiteral("کد پستی:"), 50);
     fSwitchField(QStringLiteral("IsInMortgages"), QStringLiteral("ملک در رهن بانک می باشد"), false);
     vAmounts << QStringLiteral("HomePrice");
+    // A claim ("اعلام خسارت") names its cost and one of the contract's coverage rows; the server keeps
+    // both only on a claim.
+    auto *claim = new QLabel(QStringLiteral("اعلام هزینه"), this);
+    claim->setObjectName(QStringLiteral("Label_Claim"));
+    vForm->addRow(claim);
+    fTextField(QStringLiteral("CostAmount"), QStringLiteral("مبلغ هزینه:"), 15);
+    ComboBox_Cover = fLookupField(QStringLiteral("Id_InsuranceTreatyDetails"), QStringLiteral("موضوع هزینه:"),
+                                  CoversSql, {Session.CompanyCode, 0});
 
     // Choosing the contract takes its kind and dates, and shows the premium it gives.
     const auto premium = [this] {
@@ -351,6 +363,7 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     };
     connect(ComboBox_Treaty, &QComboBox::currentIndexChanged, this, [this, premium] {
         const int treaty = FieldBinder::fLookupKey(ComboBox_Treaty).toInt();
+        pFillKeys(ComboBox_Cover, CoversSql, {Session.CompanyCode, treaty});
         if (!fEditing() || treaty <= 0) return;
         QSqlQuery q = fOpenQuery(
             QStringLiteral("SELECT Id_Insurance, ExecuteDate, ExpireDate FROM Tbl_Loan_InsuranceTreaty"

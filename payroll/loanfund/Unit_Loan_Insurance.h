@@ -80,6 +80,8 @@ public:
     QComboBox *ComboBox_Persona;
     QComboBox *ComboBox_Insurance;
     QComboBox *ComboBox_Treaty;
+    // The claim's coverage row, one of the contract's.
+    QComboBox *ComboBox_Cover;
     QComboBox *ComboBox_Reason;
     QLineEdit *MyEdit_RequestNo;
     QLineEdit *MyEdit_Amount;

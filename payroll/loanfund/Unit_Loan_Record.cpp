@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QToolBar>
+#include <QToolButton>
 
 TLoanRecordForm::TLoanRecordForm(const QString &table, QWidget *parent) : TFormBase(parent), vTable(table)
 {
@@ -66,13 +67,32 @@ QCheckBox *TLoanRecordForm::fSwitchField(const QString &column, const QString &c
 }
 
 QComboBox *TLoanRecordForm::fListField(const QString &column, const QString &caption,
-                                       const QStringList &entries, int reset)
+                                       const QStringList &entries, const QVariant &reset)
 {
     QComboBox *box = fCombo(this, qPrintable(QStringLiteral("ComboBox_") + column), entries);
     vFields.bindList(box, column, 0, reset);
     vColumns << column;
     vForm->addRow(caption, box);
     return box;
+}
+
+void TLoanRecordForm::pAddPicker(QWidget *field, QAction *action, const char *name, const QString &hint)
+{
+    int row = 0;
+    QFormLayout::ItemRole role{};
+    vForm->getWidgetPosition(field, &row, &role);
+    vForm->removeWidget(field);
+    auto *line = new QHBoxLayout;
+    line->addWidget(field, 1);
+    auto *pick = new QToolButton(this);
+    pick->setObjectName(QLatin1String(name));
+    action->setIconText(QStringLiteral("..."));
+    pick->setDefaultAction(action);
+    pick->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    pick->setToolTip(hint);
+    line->addWidget(pick);
+    vForm->setLayout(row, QFormLayout::FieldRole, line);
+    addEditControls({pick});
 }
 
 void TLoanRecordForm::pFillKeys(QComboBox *box, const QString &sql, const QVariantList &values)

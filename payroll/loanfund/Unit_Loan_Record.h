@@ -45,8 +45,9 @@ protected:
     // Fields bound to the table's columns, added to the panel with their captions.
     QLineEdit *fTextField(const QString &column, const QString &caption, int maxLength = 0);
     QCheckBox *fSwitchField(const QString &column, const QString &caption, bool reset = false);
+    // reset: the position a clear shows (null: the one shown stays).
     QComboBox *fListField(const QString &column, const QString &caption, const QStringList &entries,
-                          int reset = 0);
+                          const QVariant &reset = 0);
     // A list of keys and texts the server gives (key first), bound by its key.
     QComboBox *fLookupField(const QString &column, const QString &caption, const QString &sql,
                             const QVariantList &values = {});
@@ -56,6 +57,8 @@ public:
     static void pFillKeys(QComboBox *box, const QString &sql, const QVariantList &values = {});
 
 protected:
+    // A "..." button for the action beside a field of the panel.
+    void pAddPicker(QWidget *field, QAction *action, const char *name, const QString &hint);
     // The fields added from here on go into a new column beside the others.
     void pNextColumn();
     // The list (its query must give Id and every bound column) and its grid's columns.

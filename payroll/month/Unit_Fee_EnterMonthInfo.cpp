@@ -224,6 +224,12 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(MyDBGrid_ListPersonel, 1);
     rightLayout->addWidget(Label_Status);
+    Label_Closed = new QLabel(this);
+    Label_Closed->setObjectName(QStringLiteral("Label_Closed"));
+    Label_Closed->setWordWrap(true);
+    Label_Closed->setStyleSheet(QStringLiteral("color: #b00000"));
+    Label_Closed->hide();
+    rightLayout->addWidget(Label_Closed);
     auto *split = new QSplitter(this);
     split->addWidget(right);
     split->addWidget(ScrollBox);
@@ -325,7 +331,8 @@ void TForm_Fee_EnterMonthInfo::pReadMonth()
                                     {PayrollPeriod().Month, Session.CompanyCode, type, PayrollPeriod().Year});
     if (!calendar.next()) {
         pMsgError(QStringLiteral("برای استخدامی نوع ") + PayrollPeriod().EmployeeTypeName +
-                  QStringLiteral(" در سال جاری جدول تقویم کاری تعریف نشده است !"));
+                  QStringLiteral(" در سال جاری جدول تقویم کاری تعریف نشده است !") +
+                  fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_WorkCalendarPlace()")));
         pDestroyPanel();
         ADO_PersonelList->close();
         AclSearchExecute();
@@ -552,17 +559,29 @@ void TForm_Fee_EnterMonthInfo::pSetBoxes(bool editing)
 
 bool TForm_Fee_EnterMonthInfo::fClosed(bool reserves) const
 {
-    if (ADO_PersonelList->isEmpty() || PayrollPeriod().Month <= 0) return true;
+    return !fClosedReason(reserves).isEmpty();
+}
+
+QString TForm_Fee_EnterMonthInfo::fClosedReason(bool reserves) const
+{
+    const QString noMonth = QStringLiteral("ماه حقوق انتخاب نشده است.");
+    if (ADO_PersonelList->isEmpty() || PayrollPeriod().Month <= 0) return noMonth;
     // A test that cannot run closes the month.
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT dbo.Fun_Fee_MonthInfoClosed(?, ?, ?, ?, ?) IS NOT NULL"),
-                       {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month,
-                        reserves});
-        return !q.next() || q.value(0).toBool();
+        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT coalesce(dbo.Fun_Fee_MonthInfoClosed(?, ?, ?, ?, ?), '')"),
+                                 {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear,
+                                  PayrollPeriod().Month, reserves});
+        const QString closed = q.next() ? q.value(0).toString() : QStringLiteral("payslip");
+        if (closed == u"payslip")
+            return QStringLiteral("برای این ماه فیش حقوقی محاسبه شده است؛ ویرایش و حذف اطلاعات ماهانه پس از"
+                                  " «بازگردانی» محاسبه در «محاسبه و صدور فيش حقوقي» ممکن است.");
+        if (closed == u"reserve")
+            return QStringLiteral("برای این ماه ذخیره یا بازخرید (عیدی، سنوات یا مرخصی) ثبت شده است؛ حذف"
+                                  " اطلاعات ماهانه پس از حذف آن ممکن است.");
+        return {};
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
-        return true;
+        return e.text;
     }
 }
 
@@ -586,8 +605,16 @@ void TForm_Fee_EnterMonthInfo::pUpdateActions()
     const bool browse = !fEditing();
     const bool any = !ADO_PersonelList->isEmpty() && (!vItems.isEmpty() || !vLeaves.isEmpty());
     AclNew->setEnabled(browse && any && !vHasRecord);
-    AclEdit->setEnabled(browse && any && vHasRecord && !fClosed(false));
-    AclDelete->setEnabled(browse && any && vHasRecord && !fClosed(true));
+    // A month closed to changes says why, on the greyed actions and below the list.
+    const QString editClosed = browse && any && vHasRecord ? fClosedReason(false) : QString();
+    const QString deleteClosed =
+        browse && any && vHasRecord ? (editClosed.isEmpty() ? fClosedReason(true) : editClosed) : QString();
+    AclEdit->setEnabled(browse && any && vHasRecord && editClosed.isEmpty());
+    AclDelete->setEnabled(browse && any && vHasRecord && deleteClosed.isEmpty());
+    AclEdit->setToolTip(editClosed.isEmpty() ? AclEdit->text() : editClosed);
+    AclDelete->setToolTip(deleteClosed.isEmpty() ? AclDelete->text() : deleteClosed);
+    Label_Closed->setText(deleteClosed);
+    Label_Closed->setVisible(!deleteClosed.isEmpty());
     AclOkNext->setEnabled(!browse);
     AclOkBack->setEnabled(!browse);
     CopyAll->setEnabled(browse && any);

@@ -65,6 +65,8 @@ public:
     QScrollArea *ScrollBox;
     TMyDBGrid *MyDBGrid_ListPersonel;
     QLabel *Label_Status;
+    // Why the current person's month is closed to changes, when it is.
+    QLabel *Label_Closed = nullptr;
     QAction *AclOkNext, *AclOkBack, *CopyAll, *DeleteAll, *SelectAll, *AclFieldViewer, *AclExportTo,
         *AclTimeCard;
     // Prints the month's records (ADO_DetailInfo) through "Rep_Fee_EnterMonthInfo".
@@ -120,6 +122,8 @@ private:
     QString fLaterMonths() const;
     bool fHasRecord() const;
     bool fClosed(bool reserves) const;
+    // Why the person's month may not be edited (or, with reserves, deleted); empty when it may.
+    QString fClosedReason(bool reserves) const;
     void pSetBoxes(bool editing);
     void pUpdateActions();
     // Saves the current person with the panel's values in one transaction; false when refused.

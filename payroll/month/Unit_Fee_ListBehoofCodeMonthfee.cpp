@@ -25,8 +25,61 @@
 namespace {
 const QString Empty = QStringLiteral("هیچ اطلاعاتی برای نمایش وجود ندارد");
 
-// The rows of a query whose last column is an object of item values, spread into one column per item.
-void pFillWide(QStandardItemModel *model, QSqlQuery &q)
+// The payslip's and the work record's own columns as a payroll officer names them.
+const QHash<QString, QString> &fColumnCaptions()
+{
+    static const QHash<QString, QString> captions{
+        {QStringLiteral("company"), QStringLiteral("شرکت")},
+        {QStringLiteral("personelcode"), QStringLiteral("کد پرسنلی")},
+        {QStringLiteral("year"), QStringLiteral("سال")},
+        {QStringLiteral("month"), QStringLiteral("ماه")},
+        {QStringLiteral("ordercode"), QStringLiteral("نوبت فیش")},
+        {QStringLiteral("fiscalyear"), QStringLiteral("سال مالی")},
+        {QStringLiteral("dfiscalyear"), QStringLiteral("سال مالی پرداخت")},
+        {QStringLiteral("fiatcode"), QStringLiteral("شماره حکم")},
+        {QStringLiteral("employeecode"), QStringLiteral("نوع استخدام")},
+        {QStringLiteral("codeinsurance"), QStringLiteral("نوع بیمه")},
+        {QStringLiteral("codearminsurance"), QStringLiteral("شعبه بیمه")},
+        {QStringLiteral("codetax"), QStringLiteral("حوزه مالیاتی")},
+        {QStringLiteral("isfee"), QStringLiteral("فیش محاسبه شده")},
+        {QStringLiteral("issued"), QStringLiteral("فیش صادر شده")},
+        {QStringLiteral("advertno"), QStringLiteral("شماره عطف سند")},
+        {QStringLiteral("sumadd"), QStringLiteral("جمع مزايا")},
+        {QStringLiteral("sumunder"), QStringLiteral("جمع كسورات")},
+        {QStringLiteral("sumincome"), QStringLiteral("جمع درآمد")},
+        {QStringLiteral("pay"), QStringLiteral("خالص پرداختی")},
+        {QStringLiteral("paydate"), QStringLiteral("تاریخ پرداخت")},
+        {QStringLiteral("paytype"), QStringLiteral("نوع پرداخت")},
+        {QStringLiteral("paytypedate"), QStringLiteral("تاریخ نوع پرداخت")},
+        {QStringLiteral("priceinsurance"), QStringLiteral("حقوق مشمول بیمه")},
+        {QStringLiteral("minfee"), QStringLiteral("حداقل حقوق")},
+        {QStringLiteral("massage"), QStringLiteral("پیام فیش")},
+        {QStringLiteral("draftsession"), QStringLiteral("محاسبه در جریان")}};
+    return captions;
+}
+
+// The company's payslip codes (items, their cumulative columns, loans, savings funds) with their names.
+QHash<QString, QString> fItemCaptions()
+{
+    QHash<QString, QString> captions;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT 'P' || BehoofCode, FarsiBehoof FROM Tbl_Fee_BehoofMaster WHERE Company = ?"
+            " UNION ALL SELECT 'PA' || BehoofCode, FarsiBehoof || ' (تجمعی)' FROM Tbl_Fee_BehoofMaster"
+            " WHERE Company = ? UNION ALL SELECT LatinLoan, FarsiLoan FROM Tbl_Fee_DefineLoan WHERE Company = ?"
+            " UNION ALL SELECT s.Side || f.RecNo, f.NameDepository || s.Caption FROM Tbl_Fee_DefineDepository f"
+            " CROSS JOIN (VALUES ('D', ' سهم کارفرما/مزایا'), ('DE', ' سهم کارمند/کسورات'),"
+            " ('DM', ' سهم کارفرما/کسورات'), ('DD', ' ذخیره')) s(Side, Caption) WHERE f.Company = ?"),
+        {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode, Session.CompanyCode});
+    while (q.next())
+        if (!q.value(1).toString().trimmed().isEmpty())
+            captions.insert(q.value(0).toString().toLower(), q.value(1).toString().trimmed());
+    return captions;
+}
+
+// The rows of a query whose last column is an object of item values, spread into one column per item;
+// each column headed by its caption, its stored name in the header's hint and user data.
+void pFillWide(QStandardItemModel *model, QSqlQuery &q, const QHash<QString, QString> &itemCaptions)
 {
     model->clear();
     const QSqlRecord record = q.record();
@@ -48,7 +101,15 @@ void pFillWide(QStandardItemModel *model, QSqlQuery &q)
         rows << row;
     }
     std::sort(items.begin(), items.end());
-    model->setHorizontalHeaderLabels(headers + items);
+    const QStringList names = headers + items;
+    model->setColumnCount(int(names.size()));
+    for (int c = 0; c < names.size(); ++c) {
+        const QString key = names.at(c).toLower();
+        const QString caption = c < fixed ? fColumnCaptions().value(key) : itemCaptions.value(key);
+        model->setHeaderData(c, Qt::Horizontal, caption.isEmpty() ? names.at(c) : caption, Qt::DisplayRole);
+        model->setHeaderData(c, Qt::Horizontal, names.at(c), Qt::ToolTipRole);
+        model->setHeaderData(c, Qt::Horizontal, names.at(c), Qt::UserRole);
+    }
     for (int r = 0; r < rows.size(); ++r) {
         for (const QString &item : std::as_const(items))
             rows[r] << new QStandardItem(values.at(r).value(item).toVariant().toString());
@@ -137,14 +198,15 @@ void TForm_Fee_ListBehoofCodeMonthfee::pOpen()
                 "f.OrderCode)::text FROM Tbl_Fee_MonthFee f WHERE f.Company = ? AND f.PersonelCode = ? "
                 "AND f.Year = ? AND f.Month = ? ORDER BY f.OrderCode"),
             {Session.CompanyCode, cPersonel, cYear.toInt(), cMonth.toInt()});
-        pFillWide(ADO_Report, report);
+        const QHash<QString, QString> items = fItemCaptions();
+        pFillWide(ADO_Report, report, items);
         QSqlQuery info = fOpenQuery(
             QStringLiteral(
                 "SELECT i.*, dbo.Fun_Fee_MonthInfoItems(i.Company, i.PersonelCode, i.Year, i.Month)::text "
                 "FROM Tbl_Fee_MonthInfo i WHERE i.Company = ? AND i.PersonelCode = ? AND i.Year = ? AND "
                 "i.Month = ?"),
             {Session.CompanyCode, cPersonel, cYear.toInt(), cMonth.toInt()});
-        pFillWide(ADO_Info, info);
+        pFillWide(ADO_Info, info, items);
         ADO_Behoof->setSql(
             QStringLiteral(
                 "SELECT d.*, m.FarsiBehoof, m.INTypeIndex, m.LatinBehoof,"
@@ -177,11 +239,12 @@ bool TForm_Fee_ListBehoofCodeMonthfee::fFindColumn()
 {
     const QString wanted = Edit_Search->text().trimmed();
     if (wanted.isEmpty()) return false;
+    // A column is found by its caption or by its stored name.
     for (int c = 0; c < ADO_Report->columnCount(); ++c) {
-        if (ADO_Report->headerData(c, Qt::Horizontal)
-                .toString()
-                .trimmed()
-                .compare(wanted, Qt::CaseInsensitive) != 0)
+        if (ADO_Report->headerData(c, Qt::Horizontal).toString().trimmed().compare(wanted, Qt::CaseInsensitive) !=
+                0 &&
+            ADO_Report->headerData(c, Qt::Horizontal, Qt::UserRole).toString().compare(wanted, Qt::CaseInsensitive) !=
+                0)
             continue;
         DBGridEh1->setFocus();
         DBGridEh1->selectColumn(c);

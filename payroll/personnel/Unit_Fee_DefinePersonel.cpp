@@ -594,9 +594,8 @@ void TForm_Fee_DefinePersonel::pLockPages()
     AclDefineBank->setEnabled(editing);
     // Paid at the end of activity, the opening service years stay as they were paid (the server holds it).
     if (editing && !V_PersonelCode.isEmpty() &&
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BuyYears WHERE Company = ? AND PersonelCode = ?"
-                                    " AND IndexKind = 2"),
-                     {Session.CompanyCode, V_PersonelCode}))
+        fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(?, ?)"), {Session.CompanyCode, V_PersonelCode})
+                .toLower() == u"true")
         for (TMyEdit *edit : {MyEdit_YearsY, MyEdit_YearsM, MyEdit_YearsD, MyEdit_TotYears})
             edit->setReadOnly(true);
     const bool listed = !editing && !ADO_DefinePersonel->isEmpty();

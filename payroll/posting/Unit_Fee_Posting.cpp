@@ -73,6 +73,32 @@ TForm_Fee_Accounting::TForm_Fee_Accounting(const QJsonArray &documents, const QS
     CheckBox_Merge->setChecked(true);
     fOptionsLayout()->addWidget(CheckBox_Merge);
     connect(CheckBox_Merge, &QCheckBox::toggled, this, [this] { AclRefreshExecute(); });
+    Label_LeftOut = new QLabel(QStringLiteral("پرسنل خارج از سند :"), this);
+    Label_LeftOut->setObjectName(QStringLiteral("Label_LeftOut"));
+    List_LeftOut = new QListWidget(this);
+    List_LeftOut->setObjectName(QStringLiteral("List_LeftOut"));
+    List_LeftOut->setMaximumHeight(90);
+    List_LeftOut->setToolTip(QStringLiteral("ردیف های این پرسنل در سند نمی آیند تا علت برطرف شود"));
+    if (auto *box = qobject_cast<QBoxLayout *>(layout())) {
+        box->addWidget(Label_LeftOut);
+        box->addWidget(List_LeftOut);
+    }
+    Label_LeftOut->hide();
+    List_LeftOut->hide();
+}
+
+QStringList fFeePostingLeftOut(const QJsonArray &documents)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT PersonelCode, PersonName, Reason FROM dbo.Fun_Fee_PostingLeftOut(?, ?, ?::jsonb)"),
+        {Session.CompanyCode, Session.FiscalYearStart,
+         QString::fromUtf8(QJsonDocument(documents).toJson(QJsonDocument::Compact))});
+    QStringList persons;
+    while (q.next())
+        persons << QStringLiteral("%1 %2 : %3")
+                       .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString())
+                       .simplified();
+    return persons;
 }
 
 PostingTotals TForm_Fee_Accounting::fBuildLines()
@@ -82,7 +108,13 @@ PostingTotals TForm_Fee_Accounting::fBuildLines()
                              {Session.CompanyCode, Session.FiscalYearStart,
                               QString::fromUtf8(QJsonDocument(vDocuments).toJson(QJsonDocument::Compact)),
                               CheckBox_Merge->isChecked()});
-    return fPostingTotals(q);
+    const PostingTotals totals = fPostingTotals(q);
+    vLeftOut = fFeePostingLeftOut(vDocuments);
+    List_LeftOut->clear();
+    List_LeftOut->addItems(vLeftOut);
+    Label_LeftOut->setVisible(!vLeftOut.isEmpty());
+    List_LeftOut->setVisible(!vLeftOut.isEmpty());
+    return totals;
 }
 
 TForm_Fee_Document::TForm_Fee_Document(QWidget *parent) : QDialog(parent)
@@ -207,6 +239,12 @@ void TForm_Fee_Document::AclOkExecute()
             fSolarMonthDays(payDate.left(4).toInt(), payDate.mid(5, 2).toInt()), 2, 10, QChar(u'0'));
     TForm_Fee_Accounting form(documents, payDate.size() == 10 ? payDate : QString(), this);
     if (!form.pBuild()) return;
+    // Nothing to post because every row's person lacks what the voucher needs: say who and why.
+    if (form.ADO_Lines->isEmpty() && !form.fLeftOut().isEmpty()) {
+        pMsgError(QStringLiteral("هیچ رکوردی برای صدور سند وجود ندارد.") + QStringLiteral("\n\n") +
+                  form.fLeftOut().join(u'\n'));
+        return;
+    }
     fShowFormModal(form);
     if (form.fSendDocument()) pReadList();
 }

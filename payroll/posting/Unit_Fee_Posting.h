@@ -14,11 +14,14 @@ class DataSet;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class TMyDBGrid;
 
 const PostingModule &fFeePostingModule();
+// The persons whose rows of the chosen documents a voucher leaves out, each "code name : reason".
+QStringList fFeePostingLeftOut(const QJsonArray &documents);
 
 // The issue window ("صدور سند حسابداري") over the chosen payroll documents.
 class TForm_Fee_Accounting : public TForm_Acc_Posting
@@ -28,12 +31,17 @@ class TForm_Fee_Accounting : public TForm_Acc_Posting
 public:
     TForm_Fee_Accounting(const QJsonArray &documents, const QString &date, QWidget *parent = nullptr);
     QCheckBox *CheckBox_Merge;
+    // The persons the last build left out and why, listed below the lines.
+    QLabel *Label_LeftOut;
+    QListWidget *List_LeftOut;
+    const QStringList &fLeftOut() const { return vLeftOut; }
 
 protected:
     PostingTotals fBuildLines() override;
 
 private:
     QJsonArray vDocuments;
+    QStringList vLeftOut;
 };
 
 // The payroll documents of the fiscal year, new or posted ("صدور سند حسابداري").

@@ -99,8 +99,9 @@ TBuy_DocumentWindow::TBuy_DocumentWindow(QWidget *parent, int headerColumns, con
     RadioGroup_Base->hide();
     vBaseButtons = new QButtonGroup(this);
     connect(vBaseButtons, &QButtonGroup::idClicked, this, [this](int kind) {
-        // The base kind changes only while a document is entered and none of its rows names an item.
-        pSetBase(fEditing() && !fLockBox() ? kind : vBaseKind);
+        // The base kind changes only while a document is entered, none of its rows names an item and no
+        // formula base holds it.
+        pSetBase(fEditing() && !fLockBox() && !fFormulaBase() ? kind : vBaseKind);
     });
 
     MyEdit_OrderBuyNo = fEdit("MyEdit_OrderBuyNo", entry);

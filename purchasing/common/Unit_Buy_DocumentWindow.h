@@ -171,6 +171,8 @@ protected:
     void pPickFormal();
     // The rows name something: the base kind and the accounts a base gives stay.
     virtual bool fLockBox() const = 0;
+    // A formula base is chosen (the invoice's), which keeps the base kind.
+    virtual bool fFormulaBase() const { return false; }
     // The purchase contract the document is under (0 none), and taking one chosen (0: the number cleared).
     virtual int fContract() const = 0;
     virtual void pSetContract(int treaty) = 0;

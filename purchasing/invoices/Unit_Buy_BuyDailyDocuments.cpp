@@ -19,6 +19,8 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_SelectObjectService.h"
+#include "master/Unit_Sal_CustomerAddress.h"
+#include "master/Unit_Sal_OtherAddress.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -34,7 +36,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
@@ -113,13 +117,19 @@ QVariant fKey(int key)
     return key == 0 ? QVariant() : QVariant(key);
 }
 
+// A sale form's kind: its rows are taken from the sale, and its buyer shown.
+bool fSaleBase(int base)
+{
+    return base >= 3000 && base <= 3499;
+}
+
 // A warehouse kind whose rows a purchase invoice may take (receipts and the other warehouse documents),
-// purchase requests and orders, the goods service purchases consume, or the materials of production orders
-// while production is there.
+// purchase requests and orders, the goods service purchases consume, the materials of production orders
+// while production is there, or the goods rows of sale forms while sales are there.
 bool fInvoiceBase(int base)
 {
     return base == 1000 || fWarehouseBase(base) || base == 1165 || base == 1166 || base == 1013 ||
-           base == 1014 || (base == 4001 && fBaseSource(base, 1169));
+           base == 1014 || ((base == 4001 || fSaleBase(base)) && fBaseSource(base, 1169));
 }
 } // namespace
 
@@ -211,9 +221,21 @@ TForm_Buy_BuyDailyDocuments::TForm_Buy_BuyDailyDocuments(QWidget *parent)
     });
     AclSelectTreaty =
         fAddAction("AclSelectTreaty", QStringLiteral("انتخاب قرارداد"), [this] { AclSelectTreatyExecute(); });
+    // The buyer of the sale a row was taken from, while the base is a sale form.
+    ToolButton_TransAddress = fAddAction("ToolButton_TransAddress", QStringLiteral("اطلاعات خریدار"),
+                                         [this] { ToolButton_TransAddressClick(); });
+    ToolButton_TransAddress->setVisible(false);
+    // The formula base: a kind the invoice is made from automatically, whose rows the reference column
+    // then offers; both menu entries only choose it.
+    AclFormula = fAddAction("AclFormula", QStringLiteral("فرمول"), [this] { pFormula(); });
+    auto *formulas = new QMenu(this);
+    formulas->setObjectName(QStringLiteral("PopupMenu_Formula"));
+    formulas->addAction(QStringLiteral("جايگزيني فرمول"), this, [this] { pFormula(); });
+    formulas->addAction(QStringLiteral("اضافه کردن فرمول"), this, [this] { pFormula(); });
+    AclFormula->setMenu(formulas);
     pLayOutBars({AclNew, AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, Acl_Ok_value, AclExit},
-                {AclSelectTreaty, toolButton_Barcode, Rows->AclInsert, Rows->AclRelocation, Rows->AclDel,
-                 Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
+                {AclSelectTreaty, AclFormula, ToolButton_TransAddress, toolButton_Barcode, Rows->AclInsert,
+                 Rows->AclRelocation, Rows->AclDel, Rows->AclDCopyRow, Rows->AclShiftDown, Rows->AclShiftUp});
     // The invoice's deletion comes with its cancelling and posting.
     AclDelete->setVisible(false);
 
@@ -255,6 +277,15 @@ void TForm_Buy_BuyDailyDocuments::pSetupDocument()
     fListColumn("Tot")->SetVisible(vShowPrice);
     Panel_Price->setVisible(vShowPrice);
     pLayBaseButtons(fInvoiceBase);
+    // The formula base offers the kinds the invoice's automatic documents are made from; the automatic
+    // documents' settings name warehouse kinds up to 1160 only, so the entry shows only where one names it.
+    try {
+        AclFormula->setVisible(!fSqlIsEmpty(
+            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineAutoDoc WHERE Company = ? AND RefAuto = ?"),
+            {Session.CompanyCode, Kind}));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
     pSetBase(vSettings.DefaultBase.trimmed().toInt());
 }
 
@@ -274,6 +305,12 @@ void TForm_Buy_BuyDailyDocuments::pRowSettings()
                                              tcNameScruple, tcQty, tcRate, tcAmount, tcDes});
     // The basis number (its picker) while the chosen base gives rows, or the rows keep one.
     s.shown[tcAdvertNo] = vBaseKind != 1000 || RadioGroup_Base->isVisible();
+    // No base but a formula base: the reference column offers the formula kind's rows under its name.
+    if (vBaseKind == 1000 && vFormulaindex != 0) {
+        s.basisColumn = true;
+        s.titles[tcAdvertNo] = fDocumentKindName(vFormulaindex);
+    }
+    ToolButton_TransAddress->setVisible(fSaleBase(vBaseKind));
     s.titles[tcServiceName] = QStringLiteral("نوع خرید");
     s.titles[tcBarCode] = QStringLiteral("بارکد");
     s.titles[tcCodeObject] = QStringLiteral("کد");
@@ -352,7 +389,14 @@ QList<TradeProduct> TForm_Buy_BuyDailyDocuments::fPickProducts()
 
 void TForm_Buy_BuyDailyDocuments::pBaseRows()
 {
-    const int base = fBaseKind();
+    // A production formula's rows come from the production order's remainder, the production module's.
+    if (fProductionFormula(vFormulaindex) && fBaseKind() != 1013 && fBaseKind() != 1014) {
+        pAddBaseRows(vFormulaindex,
+                     fProductionFormulaRows(this, vRNCellar, vFormulaindex, MyEdit_DocumentDate->text()));
+        return;
+    }
+    // Of another formula kind, its warehouse rows while no base is chosen.
+    const int base = fBaseKind() == 1000 && vFormulaindex != 0 ? vFormulaindex : fBaseKind();
     if (base == 1000) return;
     const QAbstractButton *button = vBaseButtons->button(base);
     const QString title = QStringLiteral("لیست ") + (button ? button->text() : QString());
@@ -397,6 +441,14 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
         if (IClrDocumentBases *source = fBaseSource(base, Kind))
             chosen = source->fChooseRows(this, {base, Kind, vNew ? 0 : vRecNo, vRNCellar, vRNFormal, 0, 0,
                                                 MyEdit_DocumentDate->text(), title});
+    } else if (fSaleBase(base)) {
+        // The sale rows of the processes in which the invoice follows the form, of the header's party when
+        // the header keeps one.
+        const bool headerFormal = MyEdit_CodeFormal->isVisible() && vRNFormal != 0;
+        if (IClrDocumentBases *source = fBaseSource(base, Kind))
+            chosen = source->fChooseRows(this, {base, Kind, vNew ? 0 : vRecNo, vRNCellar,
+                                                headerFormal ? vRNFormal : 0, 0, 0,
+                                                MyEdit_DocumentDate->text(), title});
     } else {
         const QList<std::pair<QString, QString>> columns = fPickColumns({{"DocumentNo", "شماره "},
                                                                          {"ConfDate", "تاریخ تایید"},
@@ -410,6 +462,13 @@ void TForm_Buy_BuyDailyDocuments::pBaseRows()
                                             QStringLiteral("لیست درخواست ها "), columns, width() - 20);
     }
     pAddBaseRows(base, chosen);
+}
+
+bool TForm_Buy_BuyDailyDocuments::fHeaderOnly(const TMyEdit *code, int column, const QVariant &rowCode) const
+{
+    const QString header = code->text().trimmed();
+    return !Rows->fSettings().shown[column] && code->isVisible() && !header.isEmpty() &&
+           rowCode.toString().trimmed() != header;
 }
 
 int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap> &chosen)
@@ -451,6 +510,11 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
                            .arg(value("codeobject").toString(), value("documentno").toString(), party);
             continue;
         }
+        // A sale row's cost centre and project hold where the header keeps them for every row.
+        if (fSaleBase(base) &&
+            (fHeaderOnly(MyEdit_CodeCostCenter, tcCodeCostCenter, value("dcodecostcenter")) ||
+             fHeaderOnly(MyEdit_CodeProject, tcDCodeProject, value("dcodeproject"))))
+            continue;
         const QVariantList itemUnits = units.value(value("rnobject").toInt());
         QVariantMap row = fBasisRow(b, base, tkGoods,
                                     {{"RNBarCode", "rnbarcode"},
@@ -474,7 +538,11 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
                                      {"DRefProject", "rnproject"},
                                      {"DCodeProject", "codeproject"},
                                      {"NameProject", "nameproject"},
-                                     {"MethodsCode", "methodscode"}});
+                                     {"MethodsCode", "methodscode"},
+                                     {"DRNGroupFormal", "rngroupformal"},
+                                     {"DRNGroupCostFormal", "groupcost"},
+                                     {"DRNGroupProjectFormal", "groupproject"},
+                                     {"DetectNumber", "detectnumber"}});
         const std::pair<const char *, QVariant> own[] = {{"ServiceName", fTradeKindName(tkGoods)},
                                                          {"PriScruple", itemUnits.value(0)},
                                                          {"ForScruple", itemUnits.value(1)},
@@ -506,6 +574,32 @@ int TForm_Buy_BuyDailyDocuments::pAddBaseRows(int base, const QList<QVariantMap>
         MyEdit_CodeFormal->setText(chosen.last().value(QStringLiteral("dcodeformal")).toString());
         pFindFormal();
     }
+    // Of a sale, each row's attribute set, and the empty cost centre and project.
+    if (fSaleBase(base) && taken > 0) {
+        QSet<int> saleRows;
+        for (const QVariantMap &row : rows)
+            saleRows.insert(row.value(QStringLiteral("RecNoAdvert")).toInt());
+        const DataSet &buffer = Rows->ADO_Exportation;
+        try {
+            for (int r = 0; r < buffer.recordCount(); ++r)
+                if (buffer.valueAt(r, QStringLiteral("IndexAdvert")).toInt() == base &&
+                    saleRows.contains(buffer.valueAt(r, QStringLiteral("RecNoAdvert")).toInt()))
+                    BuyDailyDocumentsData::pSendSaleSpecials(
+                        buffer.valueAt(r, QStringLiteral("RecNoAdvert")).toInt(),
+                        buffer.valueAt(r, QStringLiteral("AutoNumber")).toInt(), vRNCellar);
+        } catch (const SqlError &error) {
+            pMsgSqlError(error);
+        }
+        const QVariantMap &last = chosen.last();
+        const std::pair<TMyEdit *, const char *> accounts[] = {{MyEdit_CodeCostCenter, "dcodecostcenter"},
+                                                               {MyEdit_CodeProject, "dcodeproject"}};
+        for (const auto &[code, field] : accounts) {
+            const QString value = last.value(QLatin1String(field)).toString().trimmed();
+            if (!code->isVisible() || !code->text().trimmed().isEmpty() || value.isEmpty()) continue;
+            code->setText(value);
+            pFindAccount(code == MyEdit_CodeCostCenter ? 4 : 5);
+        }
+    }
     if (!refused.isEmpty()) pMsgError(refused.join(u'\n'));
     return taken;
 }
@@ -525,6 +619,12 @@ void TForm_Buy_BuyDailyDocuments::AclFetchExecute()
         pShowTreaty(stored.value(QStringLiteral("reftreaty")).toInt());
         pSetBase(h.value(QStringLiteral("IndexBase")).toInt());
         pReOpenDataSet(Rows->ADO_Exportation, QStringLiteral("AutoNumber"));
+        // Rows taken from a warehouse kind without a base kind chosen keep it as the formula base.
+        const int first = Rows->ADO_Exportation.isEmpty()
+                              ? 0
+                              : Rows->ADO_Exportation.valueAt(0, QStringLiteral("IndexAdvert")).toInt();
+        vFormulaindex = first > 1000 && first <= 1163 ? first : 0;
+        pRowSettings();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -534,6 +634,7 @@ void TForm_Buy_BuyDailyDocuments::AclFetchExecute()
 
 void TForm_Buy_BuyDailyDocuments::AclClearExecute()
 {
+    vFormulaindex = 0;
     pClearHeader({});
     CheckBox_Selected->setChecked(false);
     // Before the window is prepared the user's buffer is not the window's: it may hold the rows of a
@@ -587,6 +688,59 @@ void TForm_Buy_BuyDailyDocuments::AclSelectTreatyExecute()
 {
     if (!fEditing() || fLockBox()) return;
     pPickContract();
+}
+
+void TForm_Buy_BuyDailyDocuments::pFormula()
+{
+    if (!fEditing()) return;
+    const QAbstractButton *button = vBaseButtons->button(fBaseKind());
+    const int kind =
+        fChooseFormulaBase(this, Kind, QStringLiteral("لیست ") + (button ? button->text() : QString()));
+    if (kind == 0) return;
+    vFormulaindex = kind;
+    pRowSettings();
+}
+
+void TForm_Buy_BuyDailyDocuments::ToolButton_TransAddressClick()
+{
+    const DataSet &rows = Rows->ADO_Exportation;
+    if (rows.isEmpty() || rows.value(QStringLiteral("RecNoAdvert")).toInt() <= 0 ||
+        !fSaleBase(rows.value(QStringLiteral("IndexAdvert")).toInt()))
+        return;
+    BuyInvoiceSaleBuyer buyer;
+    try {
+        buyer = BuyDailyDocumentsData::fSaleBuyer(rows.value(QStringLiteral("RecNoAdvert")).toInt());
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (buyer.SaleRecNo == 0) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), BuyDailyDocumentsData::RightSaleBuyer, buyer.SaleRecNo, true,
+                      QStringLiteral("[Sal].[Tbl_HeadDocument]")))
+        return;
+    if (buyer.CodeFormal.trimmed().isEmpty()) return;
+    if (buyer.CustomerKind == 1) {
+        TForm_Sal_CustomerAddress addresses(this);
+        addresses.ManageForm(QString::number(buyer.RefCustomer), buyer.CustomerCode, buyer.CustomerName,
+                             true);
+        if (!addresses.CADO_BaseInfo()) return;
+        // The customer's delivery addresses when it has any, else the one the sale names.
+        DataSet &list = *addresses.ADO_BaseInfo;
+        bool transport = false;
+        for (int r = 0; r < list.recordCount() && !transport; ++r)
+            transport = list.valueAt(r, QStringLiteral("Transport")).toInt() == 1;
+        const int column = list.fieldIndex(QStringLiteral("Transport"));
+        if (transport)
+            list.setFilter([column](const QVariantList &row) { return row.value(column).toInt() == 1; });
+        else
+            addresses.vRefAddress = buyer.RefAddress;
+        fShowFormModal(addresses);
+        return;
+    }
+    TForm_Sal_OtherAddress other(this);
+    other.pManageForm(buyer.SaleRecNo, false);
+    other.pFetchAddress();
+    fShowFormModal(other);
 }
 
 void TForm_Buy_BuyDailyDocuments::pShowTreaty(int treaty)
@@ -662,6 +816,7 @@ void TForm_Buy_BuyDailyDocuments::pManageLockState()
 {
     TBuy_DocumentWindow::pManageLockState();
     toolButton_Barcode->setEnabled(fEditing());
+    AclFormula->setEnabled(fEditing());
     // The contract is chosen while no row names an item: the rows follow it.
     const bool locked = !fEditing() || fLockBox();
     AclSelectTreaty->setEnabled(!locked);

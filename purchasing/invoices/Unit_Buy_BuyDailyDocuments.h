@@ -46,11 +46,19 @@ public:
     void CheckBox_AutomaticPriceBuyClick();
     // The invoice's contract chosen among the active ones (while it is entered and no row names an item).
     void AclSelectTreatyExecute();
+    // The buyer of the sale the current row was taken from (its customer's addresses, or the document's
+    // one-off buyer), shown read-only to a user who may edit that sale document (3183).
+    void ToolButton_TransAddressClick();
+    // The formula base chosen (both entries of the formula menu): while no base kind is chosen the reference
+    // column offers that kind's rows, of a product document the production order's remainder.
+    void pFormula();
 
     int vIndexInsert = 0, vIndexEdit = 0, vIndexDelete = 0, vIndexPricer = 0, vIndexMoein = 0;
     int vRNCellar = 0;
     // The purchase contract the invoice is under (RefTreaty), 0 none.
     int vRNTreaty = 0;
+    // The formula base kind (vFormulaindex), 0 none.
+    int vFormulaindex = 0;
     // The current row's stock on hand in the company and the warehouse, its last purchase price.
     TSal_TradeFigures *Panel_Stock;
 
@@ -61,6 +69,8 @@ public:
 
     QAction *toolButton_Barcode;
     QAction *AclSelectTreaty;
+    QAction *ToolButton_TransAddress;
+    QAction *AclFormula;
 
 protected:
     QVariantMap fHeaderValues() override;
@@ -74,6 +84,7 @@ protected:
     void pSumPrice() override;
     // The buffer holds a row with an item: the base kind stays.
     bool fLockBox() const override;
+    bool fFormulaBase() const override { return vFormulaindex != 0; }
     void pManageLockState() override;
     void pAdjustLine(QVariantMap &line) const override;
     // An invoice without a base: its goods reach the stock card and the voucher, not the warehouse's stock.
@@ -84,6 +95,8 @@ private:
     void pRowDefaults();
     void pStoredTotals();
     void pFindCellar();
+    // Whether a base row's code contradicts the header's where the grid keeps it on the header only.
+    bool fHeaderOnly(const TMyEdit *code, int column, const QVariant &rowCode) const;
     // The stored invoice's contract shown (its number, title and supplier).
     void pShowTreaty(int treaty);
     // The rows' filter of goods (kind 1) or services (2) under the contract.

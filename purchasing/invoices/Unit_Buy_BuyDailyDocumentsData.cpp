@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
 
 #include <QSqlQuery>
 
@@ -97,4 +98,32 @@ BuyInvoiceTotals BuyDailyDocumentsData::fTotals(int recNo)
     totals.SumTot = fMoney(result, 4);
     totals.Shown = result.rows() > 0 && result.text(0, 5) == QLatin1String("t");
     return totals;
+}
+
+BuyInvoiceSaleBuyer BuyDailyDocumentsData::fSaleBuyer(int drecno)
+{
+    BuyInvoiceSaleBuyer buyer;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT h.RecNo, c.IndexKind, h.RefAddress, c.RecNo, c.CustomerCode, c.CustomerName, "
+            "c.CodeFormal FROM Sal.Tbl_DetailDocument d JOIN Sal.Tbl_HeadDocument h ON h.Company "
+            "= d.Company AND h.RecNo = d.RefRecNo LEFT JOIN Sal.View_DefineCustomer c ON c.Company "
+            "= h.Company AND c.RecNo = h.RefCustomer WHERE d.Company = ? AND d.DRecNo = ? AND "
+            "h.IndexDocument BETWEEN 3000 AND 3499"),
+        {Session.CompanyCode, drecno});
+    if (!q.next()) return buyer;
+    buyer.SaleRecNo = q.value(0).toInt();
+    buyer.CustomerKind = q.value(1).toInt();
+    buyer.RefAddress = q.value(2).toInt();
+    buyer.RefCustomer = q.value(3).toInt();
+    buyer.CustomerCode = q.value(4).toString();
+    buyer.CustomerName = q.value(5).toString();
+    buyer.CodeFormal = q.value(6).toString();
+    return buyer;
+}
+
+void BuyDailyDocumentsData::pSendSaleSpecials(int saleRow, int autoNumber, int cellar)
+{
+    fOpenQuery(QStringLiteral("SELECT Clr.SP_SendSpecialToCellar(?, ?, ?, ?)"),
+               {Session.CompanyCode, saleRow, autoNumber, cellar});
 }

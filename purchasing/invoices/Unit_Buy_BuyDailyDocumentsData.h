@@ -35,6 +35,17 @@ struct BuyInvoiceTotals
     bool Shown = false; // false: the user may not see amounts, every figure is 0
 };
 
+// The buyer of the sale row an invoice row was taken from: the sale document, its customer and the
+// document's address.
+struct BuyInvoiceSaleBuyer
+{
+    int SaleRecNo = 0;    // the sale document; 0 when the user may not read the row or it is gone
+    int CustomerKind = 0; // 1 a customer of its own, else a miscellaneous one (the document's one-off buyer)
+    int RefAddress = 0;
+    int RefCustomer = 0;
+    QString CustomerCode, CustomerName, CodeFormal;
+};
+
 class BuyDailyDocumentsData
 {
 public:
@@ -49,6 +60,15 @@ public:
     static constexpr int RightConfirm = 1268;
     // the confirmation's twin under the purchasing module, for the invoices alone
     static constexpr int RightConfirmTwin = 2169;
+
+    // The right under which a row taken from a sale shows the sale's buyer: the sale document's edit right.
+    static constexpr int RightSaleBuyer = 3183;
+    // The buyer of the sale row drecno (a sale form's row, read as the user: a document of a process the
+    // user may not view is none).
+    static BuyInvoiceSaleBuyer fSaleBuyer(int drecno);
+    // The attribute set of sale row saleRow given to the buffer row autoNumber (the user's scratch sets, which
+    // the save stores on the row; Clr.SP_SendSpecialToCellar).
+    static void pSendSaleSpecials(int saleRow, int autoNumber, int cellar);
 
     // Whether the session's user may see the invoice's rates, amounts and totals (right 2150).
     static bool fShowsPrices();

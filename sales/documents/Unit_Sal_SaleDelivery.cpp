@@ -297,14 +297,16 @@ void TSal_SaleDelivery::AclExSellExecute()
 
 namespace {
 // The sale documents as a base family of the warehouse document window: a sale delivery (1124) or its
-// return (1044) takes the goods rows of a sale form's kind (3000-3999), with what is left of them or the
-// weight a ticket weighed out of them. The warehouse save holds what is left again (Clr.SP_CheckBaseTakes).
+// return (1044) takes the goods rows of a sale form's kind (3000-3999), and a purchase invoice (1169) those
+// of a sale form (3000-3499) in whose process it follows that form, with what is left of them or the weight
+// a ticket weighed out of them. The warehouse save holds what is left again (Clr.SP_CheckBaseTakes).
 class SaleCellarBases : public IClrDocumentBases
 {
 public:
     bool fServes(int BaseKind, int DocumentKind) override
     {
-        return BaseKind >= 3000 && BaseKind <= 3999 && (DocumentKind == 1124 || DocumentKind == 1044);
+        return BaseKind >= 3000 && ((BaseKind <= 3999 && (DocumentKind == 1124 || DocumentKind == 1044)) ||
+                                    (BaseKind <= 3499 && DocumentKind == 1169));
     }
 
     QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override

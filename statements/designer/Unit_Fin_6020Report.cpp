@@ -329,8 +329,9 @@ void TForm_Fin_6020Report::pRefillFiltered(bool previousYear, const QString &lev
     pApplySpecialFilter(request, vSpecialFilter);
     const QString insert = QStringLiteral(
         "INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
-        "DebrisDebtorFinal, DebrisCreditorFinal, UserID, Company) SELECT t.CodeTotal, t.NameTotal, "
-        "m.CodeMoein, m.NameMoein, %2, r.DebrisDebtor, r.DebrisCreditor, ?, ? FROM (%3) r JOIN "
+        "DebrisDebtorFinal, DebrisCreditorFinal, DebrisVDebtor, DebrisVCreditor, UserID, Company) SELECT "
+        "t.CodeTotal, t.NameTotal, m.CodeMoein, m.NameMoein, %2, r.DebrisDebtor, r.DebrisCreditor, "
+        "r.DebrisVDebtor, r.DebrisVCreditor, ?, ? FROM (%3) r JOIN "
         "Tbl_Acc_DefineMoein m ON m.Company = ? AND m.RecNo = %4 JOIN Tbl_Acc_DefineTotal t ON t.Company = "
         "m.Company AND t.RecNo = m.RefTotal");
     const auto run = [&](const PerusalRequest &r, const QString &names, const QString &moein,

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <stdexcept>
 
@@ -34,10 +35,11 @@ QString dateOf(int number)
                               : QString();
 }
 
-// A balance row that does not count in an amount: a Moein that requires detail accounts, on its own.
+// A balance row that does not count in an amount: a Moein that requires detail accounts, on its own (a
+// project's lines count without their detail).
 bool fToRefresh(const TFin_BalanceRow &row)
 {
-    return row.formalRequired && row.codeFormal.isEmpty();
+    return row.formalRequired && row.codeFormal.isEmpty() && row.codeProject.isEmpty();
 }
 } // namespace
 
@@ -46,6 +48,8 @@ struct TFin_Evaluation::Line
     int calcId = 0;
     QString codeTotal, codeMoein, codeFormal;
     int addMinus = 1;
+    QString codeCostCenter, codeProject;
+    bool byCostProject() const { return !codeCostCenter.isEmpty() && !codeProject.isEmpty(); }
 };
 
 struct TFin_Evaluation::Element
@@ -62,12 +66,50 @@ struct TFin_Evaluation::Element
     std::shared_ptr<formula::Formula> formula;
 };
 
+namespace {
+// A balance row of the statements' balance functions, read by column name: the codes and names, the
+// Moein's detail rule, the cost centre and project where the function gives them, the closing balance.
+TFin_BalanceRow fBalanceRow(const QSqlQuery &q)
+{
+    const auto text = [&q](const char *column) {
+        const int i = q.record().indexOf(QLatin1String(column));
+        return i < 0 ? QString() : q.value(i).toString();
+    };
+    TFin_BalanceRow r;
+    r.codeTotal = text("CodeTotal");
+    r.nameTotal = text("NameTotal");
+    r.codeMoein = text("CodeMoein");
+    r.nameMoein = text("NameMoein");
+    r.codeFormal = text("CodeFormal");
+    r.nameFormal = text("NameFormal");
+    r.formalRequired = q.value(QStringLiteral("FormalRequired")).toBool();
+    r.codeCostCenter = text("CodeCostCenter");
+    r.codeProject = text("CodeProject");
+    r.debit = money(q.value(QStringLiteral("DebrisDebtorFinal")));
+    r.credit = money(q.value(QStringLiteral("DebrisCreditorFinal")));
+    return r;
+}
+} // namespace
+
 void TFin_Balances::pLoad(int company, const QString &start, const QString &end,
-                          const QStringList &moeinCodes, const QStringList &formalCodes)
+                          const QStringList &moeinCodes, const QStringList &formalCodes,
+                          const QStringList &costProjectMoeins)
 {
     m_rows.clear();
     m_index.clear();
-    if (start.isEmpty() || end.isEmpty() || moeinCodes.isEmpty()) return;
+    m_costProject.clear();
+    if (start.isEmpty() || end.isEmpty()) return;
+    if (!costProjectMoeins.isEmpty()) {
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
+                "FormalRequired, CodeCostCenter, CodeProject, DebrisDebtorFinal, DebrisCreditorFinal "
+                "FROM dbo.SP_Fin_CostProjectPerusal(?, ?, ?, ?::text[])"),
+            {company, start, end, fSqlTextArray(costProjectMoeins)});
+        while (q.next())
+            m_costProject << fBalanceRow(q);
+    }
+    if (moeinCodes.isEmpty()) return;
     const QVariant formals =
         formalCodes.isEmpty() ? QVariant(QStringLiteral("{}")) : fSqlTextArray(formalCodes);
     for (const char *level : {"Moein", "Formal"}) {
@@ -79,16 +121,7 @@ void TFin_Balances::pLoad(int company, const QString &start, const QString &end,
                 "?::text[])"),
             {company, QLatin1String(level), start, end, fSqlTextArray(moeinCodes), formals});
         while (q.next()) {
-            TFin_BalanceRow r;
-            r.codeTotal = q.value(0).toString();
-            r.nameTotal = q.value(1).toString();
-            r.codeMoein = q.value(2).toString();
-            r.nameMoein = q.value(3).toString();
-            r.codeFormal = q.value(4).toString();
-            r.nameFormal = q.value(5).toString();
-            r.formalRequired = q.value(6).toBool();
-            r.debit = money(q.value(7));
-            r.credit = money(q.value(8));
+            const TFin_BalanceRow r = fBalanceRow(q);
             m_index[key(r.codeTotal, r.codeMoein, r.codeFormal)] << int(m_rows.size());
             m_rows << r;
         }
@@ -101,6 +134,19 @@ QList<const TFin_BalanceRow *> TFin_Balances::fMatch(const QString &total, const
     QList<const TFin_BalanceRow *> rows;
     for (int i : m_index.value(key(total, moein, formal)))
         rows << &m_rows[i];
+    return rows;
+}
+
+QList<const TFin_BalanceRow *> TFin_Balances::fMatchCostProject(const QString &total, const QString &moein,
+                                                                const QString &formal,
+                                                                const QString &costCenter,
+                                                                const QString &project) const
+{
+    QList<const TFin_BalanceRow *> rows;
+    for (const TFin_BalanceRow &r : m_costProject)
+        if (r.codeTotal == total && r.codeMoein == moein && r.codeCostCenter == costCenter &&
+            r.codeProject == project && (formal.isEmpty() || r.codeFormal == formal))
+            rows << &r;
     return rows;
 }
 
@@ -165,13 +211,15 @@ void TFin_Evaluation::pReadElements(const QString &where, const QVariantList &va
     q = fOpenQuery(
         QStringLiteral(
             "SELECT l.ComponentID, l.CalcID, l.CodeTotal, l.CodeMoein, COALESCE(l.CodeFormal, ''), "
-            "l.Add_Minus FROM Fin_Calculation l JOIN (SELECT c.ComponentID") +
+            "l.Add_Minus, btrim(COALESCE(l.CodeCostCenter, '')), btrim(COALESCE(l.CodeProject, '')) FROM "
+            "Fin_Calculation l JOIN (SELECT c.ComponentID") +
             from + QStringLiteral(") c ON c.ComponentID = l.ComponentID ORDER BY l.CalcID"),
         values);
     while (q.next())
         if (auto e = m_elements.value(q.value(0).toInt()))
-            e->lines << Line{q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
-                             q.value(4).toString(), q.value(5).toInt()};
+            e->lines << Line{q.value(1).toInt(),    q.value(2).toString(), q.value(3).toString(),
+                             q.value(4).toString(), q.value(5).toInt(),    q.value(6).toString(),
+                             q.value(7).toString()};
     q = fOpenQuery(
         QStringLiteral(
             "SELECT r.cParent_ID, r.Base_Amount FROM Fin_CompRelation r JOIN (SELECT c.ComponentID") +
@@ -190,8 +238,9 @@ const TFin_Evaluation::Element *TFin_Evaluation::fElement(int id)
         // Its lines may name accounts the balances were not read for.
         if (const auto e = m_elements.value(id); e && m_balances[e->compareYear])
             for (const Line &l : e->lines)
-                if (!m_codes[e->compareYear].contains(l.codeMoein) ||
-                    !m_codes[e->compareYear].contains(u'\x1f' + l.codeFormal))
+                if (l.byCostProject() ? !m_codes[e->compareYear].contains(u'\x1e' + l.codeMoein)
+                                      : !m_codes[e->compareYear].contains(l.codeMoein) ||
+                                            !m_codes[e->compareYear].contains(u'\x1f' + l.codeFormal))
                     m_balances[e->compareYear].reset();
     }
     return m_elements.value(id).get();
@@ -200,18 +249,23 @@ const TFin_Evaluation::Element *TFin_Evaluation::fElement(int id)
 void TFin_Evaluation::pLoadBalances()
 {
     for (bool compare : {false, true}) {
-        QSet<QString> moeins, formals;
+        QSet<QString> moeins, formals, costProject;
         m_codes[compare].clear();
         for (const auto &e : std::as_const(m_elements))
             if (e && e->compareYear == compare)
                 for (const Line &l : e->lines) {
+                    if (l.byCostProject()) {
+                        costProject << l.codeMoein;
+                        m_codes[compare] << u'\x1e' + l.codeMoein;
+                        continue;
+                    }
                     moeins << l.codeMoein;
                     if (!l.codeFormal.isEmpty()) formals << l.codeFormal;
                     m_codes[compare] << l.codeMoein << u'\x1f' + l.codeFormal;
                 }
         m_balances[compare] = std::make_unique<TFin_Balances>();
         m_balances[compare]->pLoad(m_company, periodStart(compare), periodEnd(compare), moeins.values(),
-                                   formals.values());
+                                   formals.values(), costProject.values());
     }
 }
 
@@ -221,11 +275,18 @@ const TFin_Balances &TFin_Evaluation::fBalances(bool compareYear)
     return *m_balances[compareYear];
 }
 
+QList<const TFin_BalanceRow *> TFin_Evaluation::fLineRows(const Line &line, bool compareYear)
+{
+    const TFin_Balances &balances = fBalances(compareYear);
+    return line.byCostProject() ? balances.fMatchCostProject(line.codeTotal, line.codeMoein, line.codeFormal,
+                                                             line.codeCostCenter, line.codeProject)
+                                : balances.fMatch(line.codeTotal, line.codeMoein, line.codeFormal);
+}
+
 Money TFin_Evaluation::fLineAmount(const Line &line, bool compareYear)
 {
     Money amount;
-    for (const TFin_BalanceRow *row :
-         fBalances(compareYear).fMatch(line.codeTotal, line.codeMoein, line.codeFormal))
+    for (const TFin_BalanceRow *row : fLineRows(line, compareYear))
         if (!fToRefresh(*row))
             amount += line.addMinus == 1 ? row->debit - row->credit : row->credit - row->debit;
     return amount;
@@ -355,18 +416,19 @@ QList<TFin_FormulaRow> TFin_Evaluation::fFormulaRows(int id, std::optional<Money
     const Element *e = fElement(id);
     if (!e) return rows;
     for (const Line &l : e->lines)
-        for (const TFin_BalanceRow *b :
-             fBalances(e->compareYear).fMatch(l.codeTotal, l.codeMoein, l.codeFormal)) {
-            TFin_FormulaRow r{
-                l.calcId,
-                l.addMinus,
-                b->codeTotal,
-                b->nameTotal,
-                b->codeMoein,
-                b->nameMoein,
-                b->codeFormal,
-                b->formalRequired ? (b->codeFormal.isEmpty() ? NoDetailToRefresh : b->nameFormal) : NoDetail,
-                l.addMinus == 1 ? b->debit - b->credit : b->credit - b->debit};
+        for (const TFin_BalanceRow *b : fLineRows(l, e->compareYear)) {
+            TFin_FormulaRow r{l.calcId,
+                              l.addMinus,
+                              b->codeTotal,
+                              b->nameTotal,
+                              b->codeMoein,
+                              b->nameMoein,
+                              b->codeFormal,
+                              !b->formalRequired         ? NoDetail
+                              : !b->codeFormal.isEmpty() ? b->nameFormal
+                              : fToRefresh(*b)           ? NoDetailToRefresh
+                                                         : NoDetail,
+                              l.addMinus == 1 ? b->debit - b->credit : b->credit - b->debit};
             (level && r.amount <= *level ? gathered : rows) << r;
         }
     if (level && !gathered.isEmpty()) {
@@ -423,18 +485,29 @@ QString fFillAccountPerusal(bool compareYear, const QString &start, const QStrin
                  "PRIMARY KEY, CodeTotal varchar(15), NameTotal varchar(200), CodeMoein varchar(15), "
                  "NameMoein varchar(200), CodeFormal varchar(15), NameFormal varchar(200), FormalRequired "
                  "boolean, StartDebtor numeric, StartCreditor numeric, PerusalDebtor numeric, "
-                 "PerusalCreditor numeric, DebrisDebtorFinal numeric, DebrisCreditorFinal numeric, UserID "
-                 "integer, Company integer)")
+                 "PerusalCreditor numeric, DebrisDebtorFinal numeric, DebrisCreditorFinal numeric, "
+                 "StartVDebtor numeric, StartVCreditor numeric, PerusalVDebtor numeric, PerusalVCreditor "
+                 "numeric, DebrisVDebtor numeric, DebrisVCreditor numeric, UnionDebtor numeric, "
+                 "UnionCreditor numeric, UnionVDebtor numeric, UnionVCreditor numeric, UserID integer, "
+                 "Company integer)")
                  .arg(table));
     if (recreate) pExecSQL(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(table));
     if (from.isEmpty() || to.isEmpty()) return table;
-    pExecSQL(
-        QStringLiteral("INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
-                       "FormalRequired, StartDebtor, StartCreditor, PerusalDebtor, PerusalCreditor, "
-                       "DebrisDebtorFinal, DebrisCreditorFinal, UserID, Company) SELECT b.*, ?, ? FROM "
-                       "dbo.SP_Fin_AccountPerusal(?, ?, ?, ?) b ORDER BY b.CodeMoein, b.CodeFormal")
-            .arg(table),
-        {Session.UserCode, Session.CompanyCode, Session.CompanyCode, level, from, to});
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
+                 "FormalRequired, StartDebtor, StartCreditor, PerusalDebtor, PerusalCreditor, "
+                 "DebrisDebtorFinal, DebrisCreditorFinal, StartVDebtor, StartVCreditor, PerusalVDebtor, "
+                 "PerusalVCreditor, DebrisVDebtor, DebrisVCreditor, UnionDebtor, UnionCreditor, "
+                 "UnionVDebtor, UnionVCreditor, UserID, Company) SELECT b.CodeTotal, b.NameTotal, "
+                 "b.CodeMoein, b.NameMoein, b.CodeFormal, b.NameFormal, b.FormalRequired, b.StartDebtor, "
+                 "b.StartCreditor, b.PerusalDebtor, b.PerusalCreditor, b.DebrisDebtorFinal, "
+                 "b.DebrisCreditorFinal, b.StartVDebtor, b.StartVCreditor, b.PerusalVDebtor, "
+                 "b.PerusalVCreditor, b.DebrisVDebtor, b.DebrisVCreditor, b.StartDebtor + b.PerusalDebtor, "
+                 "b.StartCreditor + b.PerusalCreditor, b.StartVDebtor + b.PerusalVDebtor, "
+                 "b.StartVCreditor + b.PerusalVCreditor, ?, ? FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?) b "
+                 "ORDER BY b.CodeMoein, b.CodeFormal")
+                 .arg(table),
+             {Session.UserCode, Session.CompanyCode, Session.CompanyCode, level, from, to});
     return table;
 }
 

@@ -25,6 +25,8 @@
 struct TFin_BalanceRow
 {
     QString codeTotal, nameTotal, codeMoein, nameMoein, codeFormal, nameFormal;
+    // Set on the rows of the lines that carry a cost centre and a project together.
+    QString codeCostCenter, codeProject;
     bool formalRequired = false;
     Money debit, credit; // the balance at the period's end, on its side
 };
@@ -34,17 +36,24 @@ class TFin_Balances
 {
 public:
     // Reads the company's balances of the period (dates "yyyy/mm/dd") of the Moeins and detail accounts of
-    // these codes; an empty period has none.
+    // these codes, and of the Moeins of costProjectMoeins per cost centre and project (their lines that
+    // carry both); an empty period has none.
     void pLoad(int company, const QString &start, const QString &end, const QStringList &moeinCodes,
-               const QStringList &formalCodes);
+               const QStringList &formalCodes, const QStringList &costProjectMoeins = {});
     // The rows whose general, Moein and detail codes are these (an empty detail code: the Moein's own row).
     QList<const TFin_BalanceRow *> fMatch(const QString &total, const QString &moein,
                                           const QString &formal) const;
-    bool isEmpty() const { return m_rows.isEmpty(); }
+    // The rows of a Moein's lines carrying this cost centre and this project together, of this detail
+    // account only when one is given.
+    QList<const TFin_BalanceRow *> fMatchCostProject(const QString &total, const QString &moein,
+                                                     const QString &formal, const QString &costCenter,
+                                                     const QString &project) const;
+    bool isEmpty() const { return m_rows.isEmpty() && m_costProject.isEmpty(); }
 
 private:
     QList<TFin_BalanceRow> m_rows;
     QHash<QString, QList<int>> m_index;
+    QList<TFin_BalanceRow> m_costProject;
 };
 
 // A row of an account formula's listing: one account with its amount, or the "سایر" row of the accounts
@@ -92,6 +101,9 @@ private:
     const Element *fElement(int id);
     TBigFloat fCompute(const Element &e);
     Money fLineAmount(const Line &line, bool compareYear);
+    // The balance rows a formula line reads: by its account codes, or, when it names a cost centre and a
+    // project, those of the lines carrying both.
+    QList<const TFin_BalanceRow *> fLineRows(const Line &line, bool compareYear);
     const TFin_Balances &fBalances(bool compareYear);
     void pReadElements(const QString &where, const QVariantList &values);
 

@@ -77,6 +77,21 @@ bool fBaseOffered(int BaseKind, int DocumentKind)
            BaseKind == 1166 || fBaseSource(BaseKind, DocumentKind);
 }
 
+bool fProductionFormula(int kind)
+{
+    return kind == 1004 || kind == 1005 || kind == 1012 || kind == 1134;
+}
+
+QList<QVariantMap> fProductionFormulaRows(QObject *owner, int cellar, int kind, const QString &date)
+{
+    QList<QVariantMap> chosen;
+    const QVariant rows = Registry::fCallHook(QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
+                                              {QVariant::fromValue<QObject *>(owner), cellar, kind, date});
+    for (const QVariant &row : rows.toList())
+        chosen << row.toMap();
+    return chosen;
+}
+
 void TForm_Clr_CellarDocuments::pBaseRows()
 {
     const int base = fRowsBaseKind();
@@ -85,14 +100,8 @@ void TForm_Clr_CellarDocuments::pBaseRows()
                                                      : base != 1000 ? fDocumentKindName(base)
                                                                     : QString());
     // A production formula's rows come from the production order's remainder, the production module's.
-    if (base != fBaseKind() && QList<int>{1004, 1005, 1012, 1134}.contains(base)) {
-        QList<QVariantMap> chosen;
-        const QVariant rows = Registry::fCallHook(
-            QStringLiteral("TForm_Clr_RemindOFProduct.pShowForDocument"),
-            {QVariant::fromValue<QObject *>(this), vRNCellar, base, MyEdit_DocumentDate->text()});
-        for (const QVariant &row : rows.toList())
-            chosen << row.toMap();
-        pAddBaseRows(base, chosen);
+    if (base != fBaseKind() && fProductionFormula(base)) {
+        pAddBaseRows(base, fProductionFormulaRows(this, vRNCellar, base, MyEdit_DocumentDate->text()));
         return;
     }
     QList<QVariantMap> chosen;

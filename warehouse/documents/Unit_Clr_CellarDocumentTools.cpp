@@ -2,6 +2,7 @@
 // prints of the documents (quantities, rial amounts, the list, the inspection's confirmed and not confirmed
 // rows, and the documents with their repeated items merged), each over its kind's shipped template.
 #include "documents/Unit_Clr_CellarDocuments.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 
 #include "Unit_Clr_ExcelImport.h"
 #include "Unit_Clr_Functions.h"
@@ -596,25 +597,31 @@ QString fCarryImportHelp()
         .join(QLatin1Char('\n'));
 }
 
-void TForm_Clr_CellarDocuments::pFormula(bool)
+int fChooseFormulaBase(QWidget *owner, int documentKind, const QString &title)
 {
-    if (!fEditing() || fEditLocked()) return;
-    const QAbstractButton *button = vBaseButtons->button(fBaseKind());
-    TForm_MultiList list(this);
+    TForm_MultiList list(owner);
     list.FormInit(
         QStringLiteral("(SELECT DISTINCT t3.IndexKind, t3.NameKind, t1.Company FROM Tbl_Clr_DefineAutoDoc t1 "
                        "JOIN Tbl_Clr_SetupDocuments t2 ON t2.Company = t1.Company AND t2.IndexKind = "
                        "t1.RefAuto JOIN Tbl_Clr_SetupDocuments t3 ON t3.Company = t1.Company AND "
                        "t3.IndexKind = t1.RefBase WHERE t2.IndexKind = %1) AS MyTest")
-            .arg(vIndexDocument),
-        QStringLiteral("لیست ") + (button ? button->text() : QString()), QString(), false, 0, 0, false);
+            .arg(documentKind),
+        title, QString(), false, 0, 0, false);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("فرم مبنا"), QStringLiteral("490"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ConfigForm(510);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
+    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return 0;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    const int kind = list.ADO_MultiList->value(QStringLiteral("IndexKind")).toInt();
+    return list.ADO_MultiList->value(QStringLiteral("IndexKind")).toInt();
+}
+
+void TForm_Clr_CellarDocuments::pFormula(bool)
+{
+    if (!fEditing() || fEditLocked()) return;
+    const QAbstractButton *button = vBaseButtons->button(fBaseKind());
+    const int kind = fChooseFormulaBase(this, vIndexDocument,
+                                        QStringLiteral("لیست ") + (button ? button->text() : QString()));
     if (kind == 0) return;
     vFormulaindex = kind;
     pRefreshBaseColumn();

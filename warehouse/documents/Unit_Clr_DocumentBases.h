@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <utility>
 
+class QObject;
 class QWidget;
 
 // The document being entered, as a base family's chooser sees it.
@@ -51,3 +52,12 @@ bool fWarehouseBase(int BaseKind);
 // (partyField, none when empty), description, sale centre and delivery site.
 QList<std::pair<QString, QString>> fSaleBaseColumns(const QString &debrisField, bool weighing,
                                                     const QString &partyField);
+// The formula base chosen in the list of the kinds whose automatic documents make documents of
+// documentKind (Tbl_Clr_DefineAutoDoc), titled title; 0 when none was chosen.
+int fChooseFormulaBase(QWidget *owner, int documentKind, const QString &title);
+// A product document's kind (product receipts, surplus, disassembly): as a formula base its rows come from
+// the production order's remainder.
+bool fProductionFormula(int kind);
+// The rows the user chose in the production order's remainder for a document of owner's in the warehouse,
+// of the formula kind, by the date (none while production is not there).
+QList<QVariantMap> fProductionFormulaRows(QObject *owner, int cellar, int kind, const QString &date);

@@ -14,9 +14,16 @@
 -- the user may not view (Clr.Fun_UserCellars), their amounts where the user does not see their prices
 -- (Clr.Fun_ShowsPrices), sale documents of processes the user may not view (Sal.Fun_HiddenProcesses) and
 -- their amounts without the sales amounts' right (3341).
-CREATE OR REPLACE FUNCTION dbo.SP_Bud_CompareQuantityReport(p_company integer, p_fields text[], p_filter jsonb)
+-- PercentQty and PercentPrice are the report's own percentages: over the forecast rows of the year and
+-- combination, gathered as one row per period, centre, branch, item (and kind), making method, unit,
+-- description and activity whatever their budget kind, the sum of each gathered row's amendment × 100 ÷ its
+-- approved figure (an approved 0 taken as 1), each rounded to a whole number, less 100 once; a document's row
+-- adds 0. So a combination without an amendment shows -100. Prices enter rounded to whole rials.
+DROP FUNCTION IF EXISTS dbo.SP_Bud_CompareQuantityReport(integer, text[], jsonb);
+CREATE FUNCTION dbo.SP_Bud_CompareQuantityReport(p_company integer, p_fields text[], p_filter jsonb)
 RETURNS TABLE (FiscalYear varchar, Fields jsonb, ApprovedQty numeric, AmendatoryQty numeric, ActualQty numeric,
-               ApprovedPrice numeric, AmendatoryPrice numeric, ActualPrice numeric)
+               ApprovedPrice numeric, AmendatoryPrice numeric, ActualPrice numeric, PercentQty numeric,
+               PercentPrice numeric)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 DECLARE
@@ -67,7 +74,10 @@ BEGIN
                pj.CodeProject, pj.NameProject, f.Kind, f.RNObject, f.MethodsCode, f.RNScruple, f.Des,
                CASE WHEN f.BudgetKind = 1 THEN 0 ELSE f.Qty END AS AQ, CASE WHEN f.BudgetKind = 1 THEN f.Qty ELSE 0 END AS EQ,
                0::numeric AS RQ, CASE WHEN f.BudgetKind = 1 THEN 0 ELSE f.Price END AS AP,
-               CASE WHEN f.BudgetKind = 1 THEN f.Price ELSE 0 END AS EP, 0::numeric AS RP
+               CASE WHEN f.BudgetKind = 1 THEN f.Price ELSE 0 END AS EP, 0::numeric AS RP,
+               concat_ws('|', f.CodeSpecies, f.RNPeriod, coalesce(f.RNCostCenter, 0), coalesce(f.RNArm, 0), f.Kind,
+                         f.RNObject, coalesce(f.MethodsCode, 0), f.RNScruple, coalesce(f.Des, ''),
+                         coalesce(l.RNProject, 0)) AS Gather
           FROM forecast f
           JOIN periods pr ON pr.RecNo = f.RNPeriod
           LEFT JOIN Tbl_Main_DefineArm a ON a.Company = p_company AND a.RecNo = f.RNArm
@@ -82,7 +92,7 @@ BEGIN
         SELECT CASE WHEN h.IndexDocument IN (1004, 1005) THEN 2 ELSE 3 END, pr.FiscalYear, pr.Name, NULL, NULL,
                c.CodeCostCenter, c.NameCostCenter, pj.CodeProject, pj.NameProject, 1, d.RNObject,
                CASE WHEN h.IndexDocument IN (1004, 1005) THEN d.MethodsCode END, d.RNScruple, d.Des, 0, 0, d.Value,
-               0, 0, CASE WHEN pv.Shows THEN coalesce(k.Tot, 0) ELSE 0 END
+               0, 0, CASE WHEN pv.Shows THEN coalesce(k.Tot, 0) ELSE 0 END, NULL::text
           FROM Tbl_Clr_HeadDocument h
           JOIN Tbl_Clr_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
           JOIN periods pr ON h.DocumentDate COLLATE "C" >= pr.StartDate COLLATE "C"
@@ -97,7 +107,7 @@ BEGIN
         UNION ALL
         SELECT 1, pr.FiscalYear, pr.Name, NULL, NULL, c.CodeCostCenter, c.NameCostCenter, pj.CodeProject,
                pj.NameProject, coalesce(d.KindOfService, 1), d.RNObject, NULL, d.RNScruple, d.Des, 0, 0, d.Qty, 0, 0,
-               CASE WHEN v_amounts THEN coalesce(d.Rate, 0) * d.Qty ELSE 0 END
+               CASE WHEN v_amounts THEN coalesce(d.Rate, 0) * d.Qty ELSE 0 END, NULL::text
           FROM Sal.Tbl_HeadDocument h
           JOIN Sal.Tbl_DefineForm fm ON fm.Company = h.Company AND fm.RecNo = h.RefForm AND fm.IndexSpecial = 2
           JOIN Sal.Tbl_DetailDocument d ON d.Company = h.Company AND d.RefRecNo = h.RecNo
@@ -113,20 +123,30 @@ BEGIN
                l.NameCostCenter::text AS NameCostCenter, l.CodeProject::text AS CodeProject,
                l.NameProject::text AS NameProject, o.ServiceName::text AS ServiceName, o.CodeObject::text AS CodeObject,
                o.NameObject::text AS NameObject, l.MethodsCode::text AS MethodsCode, u.NameScruple::text AS NameScruple,
-               l.Des::text AS Des, l.AQ, l.EQ, l.RQ, l.AP, l.EP, l.RP
+               l.Des::text AS Des, l.AQ, l.EQ, l.RQ, l.AP, l.EP, l.RP, l.Gather
           FROM lines l
           LEFT JOIN Sal.View_ObjectsAndServicesNew o ON o.Company = p_company AND o.RecNo = l.RNObject
                                                     AND o.KindOfService = l.Kind
           LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = p_company AND u.RecNo = l.RNScruple),
     kept AS (
         SELECT r.FiscalYear, dbo.Fun_Bud_ReportRow(to_jsonb(r), p_fields, v_filter) AS Fields,
-               r.AQ, r.EQ, r.RQ, r.AP, r.EP, r.RP
-          FROM src r)
+               r.AQ, r.EQ, r.RQ, r.AP, r.EP, r.RP, r.Gather
+          FROM src r),
+    gathered AS (
+        SELECT k.FiscalYear, k.Fields,
+               round(sum(k.EQ) * 100 / coalesce(nullif(sum(k.AQ), 0), 1)) AS PQ,
+               round(round(sum(k.EP)) * 100 / coalesce(nullif(round(sum(k.AP)), 0), 1)) AS PP
+          FROM kept k
+         WHERE k.Fields IS NOT NULL AND k.Gather IS NOT NULL
+         GROUP BY k.FiscalYear, k.Fields, k.Gather),
+    percents AS (
+        SELECT g.FiscalYear, g.Fields, sum(g.PQ) AS PQ, sum(g.PP) AS PP FROM gathered g GROUP BY 1, 2)
     SELECT k.FiscalYear::varchar, k.Fields, trim_scale(sum(k.AQ)), trim_scale(sum(k.EQ)), trim_scale(sum(k.RQ)),
-           round(sum(k.AP)), round(sum(k.EP)), round(sum(k.RP))
+           round(sum(k.AP)), round(sum(k.EP)), round(sum(k.RP)), coalesce(p.PQ, 0) - 100, coalesce(p.PP, 0) - 100
       FROM kept k
+      LEFT JOIN percents p ON p.FiscalYear = k.FiscalYear AND p.Fields = k.Fields
      WHERE k.Fields IS NOT NULL
-     GROUP BY k.FiscalYear, k.Fields
+     GROUP BY k.FiscalYear, k.Fields, p.PQ, p.PP
      ORDER BY k.Fields::text, k.FiscalYear;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Bud_CompareQuantityReport(integer, text[], jsonb) FROM PUBLIC;

@@ -1,7 +1,7 @@
 -- Copies one level of the accounting chart of the company into the budget chart, in the caller's one
 -- transaction: the rows whose code the budget table lacks are added with new keys, the others are left as
 -- they are, so a second run adds nothing. The result lists the rows it refused, with the reason: a code
--- whose length is not the budget's for the level, a general or subsidiary account whose parent the budget
+-- whose length is not the budget's for the level (both lengths named), a general or subsidiary account whose parent the budget
 -- lacks, an empty title, a title the level (groups, general accounts) or any detail kind already has. The
 -- level is a kind word, quoted or not: Group, Total, Moein, Other, Credibility, Project, CostCenter,
 -- Valuta. The budget period does not change what is copied (the chart has none). Runs with the caller's
@@ -91,7 +91,9 @@ BEGIN
         v_spec.acc, v_spec.bud) USING p_company
     LOOP
         v_reason := CASE
-            WHEN v_length > 0 AND length(v_row.code) <> v_length THEN 'طول کد با طول کد بودجه یکسان نیست'
+            WHEN v_length > 0 AND length(v_row.code) <> v_length
+                THEN format('طول کد با طول کد بودجه یکسان نیست (کد %s رقمی، بودجه %s رقمی)', length(v_row.code),
+                            v_length)
             WHEN v_kind IN ('total', 'moein') AND v_row.parent IS NULL
                 THEN CASE v_kind WHEN 'total' THEN 'گروه آن در بودجه تعریف نشده است'
                                  ELSE 'حساب کل آن در بودجه تعریف نشده است' END

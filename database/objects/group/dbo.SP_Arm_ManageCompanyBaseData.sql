@@ -1,13 +1,21 @@
 -- The base data a company of the group needs on behalf of company p_from: p_mode 1 makes its module
 -- switches row (accounting and the group's own module on; the system voucher species come with the company
--- row itself); p_mode 2 removes them before the company goes. Called only by the group's company functions.
+-- row itself) and gives it the home currency, as the first company has it; p_mode 2 removes them before
+-- the company goes (a currency still in use stops the delete). Called only by the group's company functions.
 CREATE OR REPLACE FUNCTION dbo.SP_Arm_ManageCompanyBaseData(p_company integer, p_from integer, p_mode integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     IF p_mode = 1 THEN
         INSERT INTO Main.Tbl_System (Company, ShowAccounting, ShowArmManagement)
         VALUES (p_company, 1, 1) ON CONFLICT (Company) DO NOTHING;
+        -- The currency is the new company's row: the session stands in it for that one step.
+        PERFORM Main.SP_SwitchRule('Main.ActFor:' || p_company, true);
+        PERFORM Acc.SP_SeedHomeCurrencyOf(p_company);
+        PERFORM Main.SP_SwitchRule('Main.ActFor:' || p_company, false);
     ELSIF p_mode = 2 THEN
+        PERFORM Main.SP_SwitchRule('Main.ActFor:' || p_company, true);
+        DELETE FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company;
+        PERFORM Main.SP_SwitchRule('Main.ActFor:' || p_company, false);
         DELETE FROM Tbl_Acc_DefineDocumentSpecies s WHERE s.Company = p_company;
         DELETE FROM Main.Tbl_System s WHERE s.Company = p_company;
     END IF;

@@ -10,7 +10,7 @@ RETURNS TABLE (PersonelCode varchar, NamePersona varchar, FamilyPersona varchar,
                RequestNO text, DebitYear text, D_Month text, Status_S text, DebitPrice numeric, SumDebit numeric,
                FirstYear text, F_Month text, RequestDate text, MonthNumber text, LotRate text, STatusLot text,
                Serial text, GuarantyIndex text, CodeSponsor text, NameBank text, NameArmLoan text, DES text,
-               RefDepository text, RequestPrice text, PayPrice text)
+               RefDepository text, RequestPrice text, PayPrice text, CeilCredit text, CeilPersonel text)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_from integer;
@@ -26,7 +26,8 @@ BEGIN
            r.MonthNumber::text, trim_scale(r.LotRate)::text,
            CASE r.ISLot WHEN 0 THEN 'بدون بهره' ELSE 'با بهره' END, r.Serial::text, r.GuarantyIndex::text,
            r.CodeSponsor::text, r.NameBank::text, r.NameArm::text, r.Des::text, f.NameDepository::text,
-           trim_scale(r.RequestPrice)::text, trim_scale(r.PayPrice)::text
+           trim_scale(r.RequestPrice)::text, trim_scale(r.PayPrice)::text, trim_scale(l.CeilCredit)::text,
+           trim_scale(l.CeilPersonel)::text
       FROM Tbl_Fee_Debit d
       JOIN Tbl_Fee_RequestLoan r ON r.Company = d.Company AND r.RequestNO = d.RequestNO
       LEFT JOIN Tbl_Fee_DefineLoan l ON l.Company = r.Company AND l.CodeLoan = r.CodeLoan

@@ -65,7 +65,7 @@ BEGIN
         RAISE EXCEPTION 'مجموع روزها نمی تواند منفی باشد.' USING ERRCODE = 'check_violation';
     END IF;
     IF p_kind <> 'Vacation' AND coalesce(v_dayyear, 0) <= 0 THEN
-        RAISE EXCEPTION 'تقویم کاری سال تعریف نشده است.' USING ERRCODE = 'division_by_zero';
+        RAISE EXCEPTION '%', 'تقویم کاری سال تعریف نشده است.' || dbo.Fun_Fee_WorkCalendarPlace() USING ERRCODE = 'division_by_zero';
     END IF;
     SELECT coalesce(sum(t.BuyTide), 0) AS Days, coalesce(sum(t.Price), 0) AS Price,
            coalesce(sum(t.Exemption), 0) AS Exemption INTO v_other

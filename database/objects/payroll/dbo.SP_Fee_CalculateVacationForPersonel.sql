@@ -42,7 +42,7 @@ BEGIN
      ORDER BY i.Year, i.Month LIMIT 1;
     IF FOUND THEN
         RAISE EXCEPTION '%', 'برای سال ' || v_missing.Year || ' با نوع استخدامی ' || coalesce(v_missing.EmployeeName, '')
-                             || ' تقویم کاری تعریف نشده است.'
+                             || ' تقویم کاری تعریف نشده است.' || dbo.Fun_Fee_WorkCalendarPlace()
             USING ERRCODE = 'no_data_found';
     END IF;
 

@@ -50,7 +50,8 @@ BEGIN
         SELECT c.Hour * 60 + c.Minute INTO v_w FROM Tbl_Fee_DefineWorkCalendar c
          WHERE c.Company = p_company AND c.EmployeeCode = p_employee AND c.Year = p_year;
         IF coalesce(v_w, 0) <= 0 THEN
-            RAISE EXCEPTION 'ساعت کار روزانه در تقویم کاری سال تعریف نشده است و مانده مرخصی محاسبه نمی شود.'
+            RAISE EXCEPTION '%', 'ساعت کار روزانه در تقویم کاری سال تعریف نشده است و مانده مرخصی محاسبه نمی شود.'
+                || dbo.Fun_Fee_WorkCalendarPlace()
                 USING ERRCODE = 'division_by_zero';
         END IF;
         SELECT * INTO v_person FROM Tbl_Fee_DefinePersonel WHERE Company = p_company AND PersonelCode = p_person;

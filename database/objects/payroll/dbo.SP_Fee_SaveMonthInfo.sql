@@ -75,7 +75,7 @@ BEGIN
     IF v_cal IS NULL THEN
         RAISE EXCEPTION '%', 'برای استخدامی نوع ' || coalesce((SELECT EmployeeName FROM Tbl_Fee_DefineEmployeeType
                                                              WHERE Company = p_company AND EmployeeCode = p_employee), '')
-                             || ' در سال جاری جدول تقویم کاری تعریف نشده است !'
+                             || ' در سال جاری جدول تقویم کاری تعریف نشده است !' || dbo.Fun_Fee_WorkCalendarPlace()
             USING ERRCODE = 'check_violation';
     END IF;
     v_days := coalesce((v_cal ->> ('day' || p_month))::integer, 0);

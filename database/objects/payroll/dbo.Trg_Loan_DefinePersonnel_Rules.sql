@@ -1,5 +1,6 @@
 -- A member's rules for every writer: the code is digits (unique as a number, by the table's index), the
--- person one of the company's, an Iranian's national code ten digits; IsActive is not the writer's: a new
+-- person one of the company's, an Iranian's national code ten digits, the places and country the company's;
+-- IsActive is not the writer's: a new
 -- member is inactive and only its employment records change it (dbo.Trg_Loan_Employment_Active).
 CREATE OR REPLACE FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -8,6 +9,20 @@ BEGIN
     NEW.NationalCode := nullif(btrim(NEW.NationalCode), '');
     IF NEW.Iranian = 1 AND coalesce(NEW.NationalCode, '') !~ '^[0-9]{10}$' THEN
         RAISE EXCEPTION 'شماره کد ملی نامعتبر است' USING ERRCODE = 'check_violation';
+    END IF;
+    -- The places and the country are the company's own geography rows (the country a top one).
+    IF NEW.BirthPlaceCode IS NOT NULL AND NOT EXISTS (
+            SELECT 1 FROM Tbl_Main_Geography g WHERE g.Company = NEW.Company AND g.Parent = NEW.BirthPlaceCode) THEN
+        RAISE EXCEPTION 'شهر محل تولد نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    IF NEW.EmissionPlaceCode IS NOT NULL AND NOT EXISTS (
+            SELECT 1 FROM Tbl_Main_Geography g WHERE g.Company = NEW.Company AND g.Parent = NEW.EmissionPlaceCode) THEN
+        RAISE EXCEPTION 'شهر محل صدور نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
+    END IF;
+    IF NEW.RefCountery IS NOT NULL AND NOT EXISTS (
+            SELECT 1 FROM Tbl_Main_Geography g
+             WHERE g.Company = NEW.Company AND g.Parent = NEW.RefCountery AND g.Child = 1) THEN
+        RAISE EXCEPTION 'کشور نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NOT Main.Fun_RuleSwitchedOff('Loan.MemberActive') THEN
         NEW.IsActive := CASE WHEN TG_OP = 'INSERT' THEN 0 ELSE OLD.IsActive END;
@@ -20,6 +35,6 @@ CREATE OR REPLACE TRIGGER Trg_Loan_DefinePersonnel_Rules BEFORE INSERT OR UPDATE
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules();
 
 COMMENT ON FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules IS
-    'A loan-fund member''s code, national code and active state. Trigger function of Trg_Loan_DefinePersonnel_Rules.';
+    'A loan-fund member''s code, national code, places and active state. Trigger function of Trg_Loan_DefinePersonnel_Rules.';
 COMMENT ON TRIGGER Trg_Loan_DefinePersonnel_Rules ON Tbl_Loan_DefinePersonnel IS
     'Keeps a member''s codes in form and its active state to its employment records (dbo.Trg_Loan_DefinePersonnel_Rules).';

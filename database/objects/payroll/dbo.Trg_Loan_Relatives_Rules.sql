@@ -1,6 +1,6 @@
--- A member's relatives for every writer: a relation and a national code, and one father a member. The
--- member's row is locked first, so two sessions naming a father at once are told the same as one after the
--- other (the table's unique index stays the last guard).
+-- A member's relatives for every writer: a relation and a national code, a person of the company when
+-- linked to one, and one father a member. The member's row is locked first, so two sessions naming a father
+-- at once are told the same as one after the other (the table's unique index stays the last guard).
 CREATE OR REPLACE FUNCTION dbo.Trg_Loan_Relatives_Rules()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -9,6 +9,10 @@ BEGIN
         RAISE EXCEPTION 'لطفا نسبت شخص را وارد کنيد.' USING ERRCODE = 'check_violation';
     ELSIF NEW.NationalCode IS NULL THEN
         RAISE EXCEPTION 'لطفا کد ملی را وارد کنيد.' USING ERRCODE = 'check_violation';
+    END IF;
+    IF NEW.RecNoPersona IS NOT NULL AND NOT EXISTS (
+            SELECT 1 FROM Tbl_Acc_DefinePersona p WHERE p.Company = NEW.Company AND p.RecNo = NEW.RecNoPersona) THEN
+        RAISE EXCEPTION 'مشخصات پرسنلی معتبر نیست ' USING ERRCODE = 'foreign_key_violation';
     END IF;
     IF NEW.Index_Relation = 0 THEN
         PERFORM 1 FROM Tbl_Loan_DefinePersonnel m

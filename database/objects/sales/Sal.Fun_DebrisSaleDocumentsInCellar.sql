@@ -6,7 +6,11 @@
 -- seller, as the sales setting SalDelivery says. Reads with its owner's rights (what warehouse rows took is
 -- the warehouse's count, Clr.Fun_BaseTakes) in the session's company only, holding what the tables' row
 -- security would: the documents of processes the user may not view stay out, and nothing for a warehouse
--- the user may not enter documents of; no amount is read.
+-- the user may not enter documents of; no amount is read. A purchase invoice (1169) takes the rows of sale
+-- forms (3000-3499) only of the processes in which it follows the form directly (Sal.Fun_ProcessFollows),
+-- and the rows carry what the invoice's rows take of the sale: the header's cost centre, the row's project,
+-- the party's, cost centre's and project's groups, the follow-up number and the long description.
+DROP FUNCTION IF EXISTS Sal.Fun_DebrisSaleDocumentsInCellar(integer, integer, integer, text, integer, integer);
 CREATE OR REPLACE FUNCTION Sal.Fun_DebrisSaleDocumentsInCellar(p_base integer, p_kind integer, p_recno integer,
                                                               p_date text, p_cellar integer, p_formal integer)
 RETURNS TABLE (DRecNo integer, RecNo integer, IndexDocument integer, DocumentNo integer, DocumentDate text,
@@ -14,7 +18,11 @@ RETURNS TABLE (DRecNo integer, RecNo integer, IndexDocument integer, DocumentNo 
                RNScruple integer, NameScruple text, RNBarCode integer, SerialObject text, FullQty numeric,
                Debris numeric, PriDebris numeric, ForDebris numeric, RNDFormal integer, DCodeFormal text,
                DNameFormal text, Des text, SaleCenterName text, DeliverySiteName text, RefWeight integer,
-               WeightNo integer, WeightDate text, FinalWeight numeric, PriWeight numeric, ForWeight numeric)
+               WeightNo integer, WeightDate text, FinalWeight numeric, PriWeight numeric, ForWeight numeric,
+               RNDCostCenter integer, DCodeCostCenter text, DNameCostCenter text, RNDProject integer,
+               DCodeProject text, DNameProject text, RNGroupFormal integer, GroupCost integer,
+               GroupProject integer, DetectNumber integer, FullDes text, PriScruple integer, ForScruple integer,
+               Each numeric, Equal numeric, StylePrice integer)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer := Main.Fun_SessionCompany();
@@ -42,7 +50,11 @@ BEGIN
                       ELSE coalesce(d.ForQty, 0) - used.Sec END, 3),
            round(coalesce(d.PriQty, 0) - used.Pri, 3), round(coalesce(d.ForQty, 0) - used.Sec, 3),
            party.RecNo, party.CodeFormal::text, party.NameFormal::text, d.Des::text, sc.NameCostCenter::text,
-           ds.SiteName::text, w.DRecNo, w.DocumentNo, w.DocumentDate::text, w.FinalWeight, w.PriWeight, w.ForWeight
+           ds.SiteName::text, w.DRecNo, w.DocumentNo, w.DocumentDate::text, w.FinalWeight, w.PriWeight, w.ForWeight,
+           cc.RecNo, cc.CodeCostCenter::text, cc.NameCostCenter::text, pr.RecNo, coalesce(d.DCodeProject, pr.CodeProject)::text,
+           pr.NameProject::text, h.RNGroupFormal, coalesce(d.DRNGroupCostFormal, h.RNGroupCostFormal),
+           coalesce(d.DRNGroupProjectFormal, h.RNGroupProjectFormal), h.DetectNumber, h.FullDes::text, o.RNScruple,
+           o.RNSecScruple, o.Each::numeric, o.Equal::numeric, o.StylePrice::integer
       FROM Sal.Tbl_DetailDocument d
       JOIN Sal.Tbl_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
       JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject
@@ -58,6 +70,8 @@ BEGIN
       LEFT JOIN Sal.Tbl_DefineSaleCenter scd ON scd.Company = h.Company
                                             AND scd.RecNo = coalesce(d.DRefSaleCenter, h.RefSaleCenter)
       LEFT JOIN Tbl_Acc_DefineCostCenter sc ON sc.Company = scd.Company AND sc.RecNo = scd.RefFormal
+      LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND cc.RecNo = h.RefCostCenter
+      LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = d.Company AND pr.RecNo = d.DRefProject
       LEFT JOIN Sal.Tbl_DefineDeliverySite ds ON ds.Company = d.Company AND ds.RecNo = d.DRefDeliverySite
       -- A ticket row weighed out of the sale row that no warehouse row took yet.
       LEFT JOIN LATERAL (SELECT t.DRecNo, th.DocumentNo, th.DocumentDate, t.FinalWeight, t.PriWeight, t.ForWeight
@@ -76,7 +90,9 @@ BEGIN
        AND h.DocumentDate::text COLLATE "C" <= p_date COLLATE "C"
        AND (d.RNCellar IS NULL OR d.RNCellar = p_cellar)
        AND NOT (coalesce(h.RefProcess, 0) = ANY (v_hidden))
-       AND (v_processes IS NULL OR coalesce(h.RefProcess, 0) = 0 OR h.RefProcess = ANY (v_processes))
+       AND CASE WHEN p_kind = 1169 THEN p_base BETWEEN 3000 AND 3499
+                                        AND Sal.Fun_ProcessFollows(h.Company, h.RefProcess, p_base, p_kind)
+                ELSE v_processes IS NULL OR coalesce(h.RefProcess, 0) = 0 OR h.RefProcess = ANY (v_processes) END
        AND (coalesce(p_formal, 0) = 0 OR party.RecNo = p_formal)
        AND (round(CASE WHEN d.RNScruple = o.RNScruple THEN coalesce(d.PriQty, 0) - used.Pri
                        ELSE coalesce(d.ForQty, 0) - used.Sec END, 3) > 0 OR w.DRecNo IS NOT NULL)
@@ -87,4 +103,4 @@ GRANT EXECUTE ON FUNCTION Sal.Fun_DebrisSaleDocumentsInCellar(integer, integer, 
     TO tarvanel_user;
 
 COMMENT ON FUNCTION Sal.Fun_DebrisSaleDocumentsInCellar IS
-    'The sale goods rows a warehouse delivery may still take, with what is left of them or an untaken weighing. Called by the sale base chooser of the warehouse document window (SaleCellarBases).';
+    'The sale goods rows a warehouse delivery or a purchase invoice may still take, with what is left of them or an untaken weighing. Called by the sale base chooser of the warehouse document and purchase invoice windows (SaleCellarBases).';

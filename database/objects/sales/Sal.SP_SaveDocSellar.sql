@@ -147,21 +147,11 @@ BEGIN
     FOR v_cellar IN SELECT DISTINCT r.RNCellar FROM pg_temp.Tmp_Sal_DeliveryRows r ORDER BY r.RNCellar LOOP
         -- Each row's attribute set goes with it the same way, as the user's scratch set of the row, which the
         -- warehouse save stores on the note's row (and clears after each note).
-        WITH sets AS (
-            INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, RNGroup, RNObject, RNCellar, RefDRecNo,
-                                                   RefDRecNoSale, Selected)
-            SELECT h.Company, v_actor.UserID, 1, x.RNGroup, x.RNObject, v_cellar, -r.DRecNo, r.DRecNo, 1
-              FROM pg_temp.Tmp_Sal_DeliveryRows r
-              JOIN Clr.Tbl_DetailDocumentSpecial x ON x.Company = h.Company AND x.TagSystem = 2
-                                                  AND x.RefDRecNoSale = r.DRecNo
-             WHERE r.RNCellar = v_cellar
-            RETURNING AutoNumber, RefDRecNoSale, RNObject)
-        INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, SpecialValue)
-        SELECT DISTINCT h.Company, v_actor.UserID, t.AutoNumber, v.SpecialID, v.SpecialValue
-          FROM sets t
-          JOIN Clr.Tbl_DetailDocumentSpecial x ON x.Company = h.Company AND x.TagSystem = 2
-                                              AND x.RefDRecNoSale = t.RefDRecNoSale AND x.RNObject = t.RNObject
-          JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = x.Company AND v.refRecNo = x.RecNo;
+        PERFORM Clr.SP_SendSpecialToCellar(h.Company, r.DRecNo, -r.DRecNo, v_cellar)
+           FROM pg_temp.Tmp_Sal_DeliveryRows r
+          WHERE r.RNCellar = v_cellar
+            AND EXISTS (SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial x
+                         WHERE x.Company = h.Company AND x.TagSystem = 2 AND x.RefDRecNoSale = r.DRecNo);
         v_messages := v_messages || Sal.SP_IssueDeliveryNote(
             Sal.Fun_DeliveryHeader(h.Company, h.RecNo, v_kind, v_cellar, v_number),
             (SELECT jsonb_agg(jsonb_build_object(

@@ -9,39 +9,33 @@
 -- details are hidden from the user (dbo.Fun_Acc_PerusalMoeins). The user and company come from the session;
 -- another company is refused, and so is a user without the statements right (552).
 -- DebrisDebtorFinal and DebrisCreditorFinal are the balance at the period's end, netted to one side: the
--- figure a statement's account formula takes. FormalRequired marks the Moeins that require detail accounts.
+-- figure a statement's account formula takes; the V columns are the same in currency. FormalRequired marks
+-- the Moeins that require detail accounts.
 -- p_moein_codes and p_formal_codes, when given, keep the Moeins and detail accounts of those codes: an
 -- evaluation reads only the balances its formula lines name.
 DROP FUNCTION IF EXISTS dbo.SP_Fin_AccountPerusal(integer, text, varchar, varchar);
+-- The currency columns changed the result, which a replace cannot do.
+DROP FUNCTION IF EXISTS dbo.SP_Fin_AccountPerusal(integer, text, varchar, varchar, text[], text[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Fin_AccountPerusal(p_company integer, p_level text, p_start_date varchar,
                                                      p_end_date varchar, p_moein_codes text[] DEFAULT NULL,
                                                      p_formal_codes text[] DEFAULT NULL)
 RETURNS TABLE (CodeTotal varchar, NameTotal varchar, CodeMoein varchar, NameMoein varchar, CodeFormal varchar,
                NameFormal varchar, FormalRequired boolean, StartDebtor numeric, StartCreditor numeric,
                PerusalDebtor numeric, PerusalCreditor numeric, DebrisDebtorFinal numeric,
-               DebrisCreditorFinal numeric)
+               DebrisCreditorFinal numeric, StartVDebtor numeric, StartVCreditor numeric, PerusalVDebtor numeric,
+               PerusalVCreditor numeric, DebrisVDebtor numeric, DebrisVCreditor numeric)
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET work_mem = '64MB' AS $$
 DECLARE
-    v_installer boolean := Main.Fun_IsInstallationRole();
     v_user integer;
     v_first_year varchar;
     v_moeins integer[];
     v_items integer[];
     v_whole boolean;
 BEGIN
-    IF NOT v_installer AND p_company IS DISTINCT FROM Main.Fun_SessionCompany() THEN
-        RAISE EXCEPTION 'شما به اسناد این شرکت دسترسی ندارید.' USING ERRCODE = '42501';
-    END IF;
-    IF NOT v_installer AND NOT Main.Fun_HasRight(552) THEN
-        RAISE EXCEPTION 'شما مجوز دسترسی به صورت هاي مالي را ندارید.' USING ERRCODE = '42501';
-    END IF;
+    v_user := dbo.Fun_Fin_BalanceReader(p_company, p_start_date, p_end_date);
     IF p_level IS NULL OR p_level NOT IN ('Moein', 'Formal') THEN
         RAISE EXCEPTION 'سطح گزارش نامعتبر است.' USING ERRCODE = '22023';
     END IF;
-    IF p_start_date IS NULL OR p_end_date IS NULL OR p_start_date > p_end_date THEN
-        RAISE EXCEPTION 'بازه گزارش کامل نیست.' USING ERRCODE = '22023';
-    END IF;
-    v_user := CASE WHEN v_installer THEN NULL ELSE COALESCE(Main.Fun_SessionUserID(p_company), -1) END;
     SELECT min(y.StartFiscalYear) INTO v_first_year FROM Tbl_Main_DefineFiscalYear y WHERE y.Company = p_company;
     IF p_moein_codes IS NOT NULL THEN
         v_moeins := ARRAY(SELECT m.RecNo FROM Tbl_Acc_DefineMoein m
@@ -69,27 +63,34 @@ BEGIN
                    COALESCE(sum(s.D) FILTER (WHERE s.Before), 0) - COALESCE(sum(s.C) FILTER (WHERE s.Before), 0)
                        AS S,
                    COALESCE(sum(s.D) FILTER (WHERE NOT s.Before), 0) AS PD,
-                   COALESCE(sum(s.C) FILTER (WHERE NOT s.Before), 0) AS PC
+                   COALESCE(sum(s.C) FILTER (WHERE NOT s.Before), 0) AS PC,
+                   COALESCE(sum(s.VD) FILTER (WHERE s.Before), 0) - COALESCE(sum(s.VC) FILTER (WHERE s.Before), 0)
+                       AS VS,
+                   COALESCE(sum(s.VD) FILTER (WHERE NOT s.Before), 0) AS PVD,
+                   COALESCE(sum(s.VC) FILTER (WHERE NOT s.Before), 0) AS PVC
               FROM (%s) s
              GROUP BY 1, 2
         )
         SELECT t.CodeTotal::varchar, t.NameTotal::varchar, m.CodeMoein::varchar, m.NameMoein::varchar,
                COALESCE(f.CodeFormal, '')::varchar, f.NameFormal::varchar,
                COALESCE(m.Formal, '') <> '', greatest(s.S, 0), greatest(-s.S, 0), s.PD, s.PC,
-               greatest(s.S + s.PD - s.PC, 0), greatest(-(s.S + s.PD - s.PC), 0)
+               greatest(s.S + s.PD - s.PC, 0), greatest(-(s.S + s.PD - s.PC), 0),
+               greatest(s.VS, 0), greatest(-s.VS, 0), s.PVD, s.PVC,
+               greatest(s.VS + s.PVD - s.PVC, 0), greatest(-(s.VS + s.PVD - s.PVC), 0)
           FROM sums s
           JOIN dbo.Fun_Acc_PerusalMoeins($1, $2, $3, NULL, NULL, NULL, NULL, NULL, NULL, true, true, true,
                                          false) v ON v.RecNo = s.RNMoein
           JOIN Tbl_Acc_DefineMoein m ON m.Company = $1 AND m.RecNo = s.RNMoein
           JOIN Tbl_Acc_DefineTotal t ON t.Company = $1 AND t.RecNo = m.RefTotal
           LEFT JOIN formals f ON f.RecNo = s.Item
-         WHERE s.S <> 0 OR s.PD <> 0 OR s.PC <> 0
+         WHERE s.S <> 0 OR s.PD <> 0 OR s.PC <> 0 OR s.VS <> 0 OR s.PVD <> 0 OR s.PVC <> 0
     $q$, CASE WHEN v_whole THEN $w$
-            SELECT b.RNMoein, b.Item, b.Before, b.Debtor AS D, b.Creditor AS C
+            SELECT b.RNMoein, b.Item, b.Before, b.Debtor AS D, b.Creditor AS C, b.VDebtor AS VD,
+                   b.VCreditor AS VC
               FROM Acc.Fun_Acc_KeptBalanceRows($1, $2, $3, left($4, 7), left($5, 7), false, false, $8, $6, NULL,
                                                false, false, false, true, NULL, NULL, $7) b$w$
           ELSE $c$
-            SELECT r.RNMoein, r.Item, r.Before, r.D, r.C
+            SELECT r.RNMoein, r.Item, r.Before, r.D, r.C, r.VD, r.VC
               FROM Acc.Fun_Acc_PerusalSums($1, $2, $4, $5, $8, $6, NULL, false, false, false, true, NULL, NULL, $3,
                                            $7, true) r$c$ END)
     USING p_company, v_user, p_level, p_start_date, p_end_date, v_moeins, v_items, v_first_year;

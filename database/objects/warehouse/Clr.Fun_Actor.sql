@@ -15,6 +15,8 @@ BEGIN
     END IF;
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_Actor(integer) FROM PUBLIC;
+-- It tells a user only the session's own company and user (the scratch functions users run ask it).
+GRANT EXECUTE ON FUNCTION Clr.Fun_Actor(integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Clr.Fun_Actor IS
     'The company and user a warehouse document function acts for. Called by the warehouse document functions.';

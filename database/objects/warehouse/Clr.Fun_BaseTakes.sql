@@ -41,6 +41,13 @@ LANGUAGE sql STABLE AS $$
        AND (p_taker IS NULL
             OR coalesce(w.DIndexDocument BETWEEN 1167 AND 1170, false) = coalesce(p_taker BETWEEN 1167 AND 1170, false))
     UNION ALL
+    -- A sale form's row taken by a purchase invoice is shared with the later sale rows built on it (their
+    -- documents' keys negated: a sale document is never the invoice being saved).
+    SELECT -s.RefRecNo, false, s.PriQty, s.ForQty
+      FROM Sal.Tbl_DetailDocument s
+     WHERE p_taker = 1169 AND p_index BETWEEN 3000 AND 3499 AND NOT p_warehouse AND s.Company = p_company
+       AND s.RecNoAdvert = p_recno AND s.IndexAdvert = p_index AND s.RNObject = p_object
+    UNION ALL
     -- A warehouse document serving a goods request does not count what was asked to be bought for it:
     -- that arrives and is served later.
     SELECT o.RefRecNo, true, o.PriRqstQty, o.ForRqstQty

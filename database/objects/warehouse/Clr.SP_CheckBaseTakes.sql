@@ -3,7 +3,9 @@
 -- documents (what rows based on them or drawing on them took, of any state and year; an inspection's once it
 -- has its confirmation date) and, for a sale
 -- delivery or its return (1124, 1044), the goods rows of sale documents (kinds 3000-3999: a row confirmed on a
--- confirmed document gives its main-unit quantity less what warehouse rows took of it) and, for a purchase
+-- confirmed document gives its main-unit quantity less what warehouse rows took of it; a purchase invoice,
+-- 1169, takes the rows of sale forms 3000-3499 only of a process in which it follows the form directly and
+-- that the saving user may view, and shares them with the later sale rows built on them) and, for a purchase
 -- invoice (1169) or a warehouse document other than a product receipt, the goods a service purchase row of
 -- kind 1013 consumes (dbo.Fun_Buy_ServiceGoods, each of its items a base of its own), and the confirmed production order rows (4001): a product receipt (1004, 1005)
 -- takes the order's product up to its confirmed quantity, any other kind the materials of its tree
@@ -82,7 +84,7 @@ BEGIN
     PERFORM 1 FROM Sal.Tbl_DetailDocument d
      WHERE d.Company = p_company
        AND d.DRecNo IN (SELECT t.RecNoAdvert FROM pg_temp.Tmp_Clr_BaseTakes t
-                         WHERE t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044))
+                         WHERE t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044, 1169))
      ORDER BY d.DRecNo FOR UPDATE OF d;
     PERFORM 1 FROM Clr.Tbl_DetailOrderBuy d
      WHERE d.Company = p_company
@@ -125,6 +127,13 @@ BEGIN
                Clr.Fun_WarehouseBase(t.IndexAdvert) AND t.Goods IS NULL AS Warehouse, bool_and(t.Weighed) AS Weighed,
                t.IndexAdvert IN (1163, 1165, 1166) OR Clr.Fun_WarehouseBase(t.IndexAdvert)
                    OR (t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044))
+                   OR (t.IndexAdvert BETWEEN 3000 AND 3499 AND p_kind = 1169
+                       AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument sd
+                                     JOIN Sal.Tbl_HeadDocument sh ON sh.Company = sd.Company AND sh.RecNo = sd.RefRecNo
+                                    WHERE sd.Company = p_company AND sd.DRecNo = t.RecNoAdvert
+                                      AND sh.IndexDocument = t.IndexAdvert
+                                      AND Sal.Fun_ProcessFollows(sh.Company, sh.RefProcess, t.IndexAdvert, p_kind)
+                                      AND NOT (coalesce(sh.RefProcess, 0) = ANY (Sal.Fun_HiddenProcesses()))))
                    OR t.Goods IS NOT NULL OR t.IndexAdvert IN (4001, 4002) AS Known,
                min(b.InMain::integer) = 1 AS InMain, bool_or(b.Service) AS Service, min(b.Pri) AS BasePri, min(b.Sec) AS BaseFor
           FROM (SELECT x.*, CASE WHEN x.IndexAdvert = 1013 AND p_kind NOT IN (1004, 1005) THEN x.RNObject
@@ -167,7 +176,7 @@ BEGIN
                      h.DocumentDate::text, true, r.PriQty, r.ForQty, false
                 FROM Sal.Tbl_DetailDocument r
                 JOIN Sal.Tbl_HeadDocument h ON h.Company = r.Company AND h.RecNo = r.RefRecNo
-               WHERE t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044) AND r.Company = p_company
+               WHERE t.IndexAdvert BETWEEN 3000 AND 3999 AND p_kind IN (1124, 1044, 1169) AND r.Company = p_company
                  AND r.DRecNo = t.RecNoAdvert
                  AND h.IndexDocument = t.IndexAdvert AND coalesce(r.KindOfService, 1) = 1
               UNION ALL

@@ -1,19 +1,36 @@
 -- Price rows added to a part posted or posted warehouse document row (state 4, 5, its own or its header's),
 -- for every writer, the installation role's direct statements too, only through pricing's own steps, which
 -- switch 'Clr.PricingState' off in their definer function (see Clr.Trg_Clr_DetailPrice_State): checked once
--- a statement over the rows it added, so that a document's save pays one look-up, not one a row.
+-- a statement over the rows it added, so that a document's save pays one look-up, not one a row. Planned
+-- for the statement (EXECUTE), each price's row and header probed by their keys (LATERAL ... LIMIT 1): a
+-- plan kept from a one-row save read the document rows whole for every price of a large statement.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailPrice_StateInsert()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_row record;
+    v_count bigint;
 BEGIN
-    SELECT d.Row, d.DRecNo, greatest(d.DIndexState, h.IndexState) AS State, n.RecNo INTO v_row
-      FROM clr_new_prices n
-      JOIN Tbl_Clr_DetailDocument d ON d.Company = n.Company AND d.DRecNo = n.RefRecNo
-      JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-     WHERE greatest(d.DIndexState, h.IndexState) >= 4
-     ORDER BY d.Company, d.DRecNo, n.RecNo LIMIT 1;
-    IF FOUND AND NOT Main.Fun_RuleSwitchedOff('Clr.PricingState') THEN
+    IF Main.Fun_RuleSwitchedOff('Clr.PricingState') THEN
+        RETURN NULL;
+    END IF;
+    -- Prices of many rows saved with their document in one transaction: its rows are analysed first, as
+    -- rows no statistics have seen are taken for none and each probe would read the company's rows whole.
+    EXECUTE 'SELECT count(*) FROM clr_new_prices' INTO v_count;
+    IF v_count = 0 THEN
+        RETURN NULL;
+    ELSIF v_count >= 1000 THEN
+        ANALYZE Tbl_Clr_DetailDocument;
+        ANALYZE Tbl_Clr_HeadDocument;
+    END IF;
+    EXECUTE 'SELECT d.Row, d.DRecNo, greatest(d.DIndexState, h.IndexState) AS State, n.RecNo
+               FROM clr_new_prices n
+               CROSS JOIN LATERAL (SELECT d.Row, d.DRecNo, d.DIndexState, d.RefRecNo FROM Tbl_Clr_DetailDocument d
+                                    WHERE d.Company = n.Company AND d.DRecNo = n.RefRecNo LIMIT 1) d
+               CROSS JOIN LATERAL (SELECT h.IndexState FROM Tbl_Clr_HeadDocument h
+                                    WHERE h.Company = n.Company AND h.RecNo = d.RefRecNo LIMIT 1) h
+              WHERE greatest(d.DIndexState, h.IndexState) >= 4
+              ORDER BY n.Company, d.DRecNo, n.RecNo LIMIT 1' INTO v_row;
+    IF v_row.RecNo IS NOT NULL THEN
         RAISE EXCEPTION '%', 'ردیف ' || coalesce(v_row.Row::text, '') || ' در وضعیت "'
             || Clr.Fun_DocumentStateName(v_row.State) || '" می باشد و قیمت آن جز با قیمت گذاری تغییر نمی کند.'
             USING ERRCODE = 'check_violation', DETAIL = format('price %s of row %s', v_row.RecNo, v_row.DRecNo);

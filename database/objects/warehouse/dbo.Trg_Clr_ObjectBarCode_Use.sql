@@ -1,19 +1,36 @@
--- A barcode that document rows name is not deleted, whoever deletes it; held inside the deleting transaction.
+-- A barcode that document rows name is not deleted, whoever deletes it; held inside the deleting transaction,
+-- once a statement over the barcodes it deleted: each referring column is read once for them all, so that
+-- deleting many barcodes costs one pass over each table rather than a probe of every table a barcode. The
+-- rows whose foreign keys name barcodes are also probed by their index before each row goes
+-- (dbo.Trg_Clr_ObjectBarCode_Rows), so that the refusal is this one and not the key's own.
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_ObjectBarCode_Use()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, pg_temp AS $$
+DECLARE
+    v_column record;
+    v_used boolean;
 BEGIN
-    IF dbo.Fun_Clr_KeyInUse(OLD.Company, OLD.RecNo, ARRAY['rnbarcode', 'refbarcode'],
-                            ARRAY['tbl_clr_objectbarcode']) THEN
-        RAISE EXCEPTION 'این بارکد در اسناد استفاده شده است' USING ERRCODE = 'foreign_key_violation';
+    IF NOT EXISTS (SELECT 1 FROM clr_old_barcodes) THEN
+        RETURN NULL;
     END IF;
-    RETURN OLD;
+    FOR v_column IN SELECT k.Relation, k.Attname
+                      FROM dbo.Fun_Clr_KeyColumns(ARRAY['rnbarcode', 'refbarcode'], ARRAY['tbl_clr_objectbarcode']) k
+    LOOP
+        EXECUTE format('SELECT EXISTS (SELECT 1 FROM clr_old_barcodes o JOIN %s t ON t.company = o.Company '
+                       'AND t.%I = o.RecNo)', v_column.Relation, v_column.Attname)
+           INTO v_used;
+        IF v_used THEN
+            RAISE EXCEPTION 'این بارکد در اسناد استفاده شده است' USING ERRCODE = 'foreign_key_violation';
+        END IF;
+    END LOOP;
+    RETURN NULL;
 END $$;
+REVOKE ALL ON FUNCTION dbo.Trg_Clr_ObjectBarCode_Use() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_Clr_ObjectBarCode_Use
-    BEFORE DELETE ON Tbl_Clr_ObjectBarCode
-    FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Clr_ObjectBarCode_Use();
+DROP TRIGGER IF EXISTS Trg_Clr_ObjectBarCode_Use ON Tbl_Clr_ObjectBarCode;
+CREATE TRIGGER Trg_Clr_ObjectBarCode_Use AFTER DELETE ON Tbl_Clr_ObjectBarCode
+    REFERENCING OLD TABLE AS clr_old_barcodes FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Clr_ObjectBarCode_Use();
 
 COMMENT ON FUNCTION dbo.Trg_Clr_ObjectBarCode_Use IS
-    'Refuses deleting a barcode that document rows name (dbo.Fun_Clr_KeyInUse). Trigger function of Trg_Clr_ObjectBarCode_Use.';
+    'Refuses deleting barcodes that document rows name (the columns of dbo.Fun_Clr_KeyColumns). Statement trigger function of Trg_Clr_ObjectBarCode_Use.';
 COMMENT ON TRIGGER Trg_Clr_ObjectBarCode_Use ON Tbl_Clr_ObjectBarCode IS
     'Keeps barcodes that documents use.';

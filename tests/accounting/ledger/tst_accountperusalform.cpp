@@ -1,4 +1,5 @@
 #include "../vouchers/VoucherTestSupport.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -287,6 +288,36 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclFilter->trigger();
         QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("Form: فيلتر خاص")});
+    }
+
+    // The filter's lists are pick lists: the accounts of a level (the company's own) picked, several at
+    // once, after the codes typed; a code picked twice stands once; nothing picked leaves the box alone.
+    void filterCodesPicked()
+    {
+        TMyEdit box;
+        box.setText(QStringLiteral("1101"));
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("CodeMoein"));
+            list.AclSelectAll->trigger();
+            return true;
+        });
+        QVERIFY(fPickFilterCodes(nullptr, &box, QStringLiteral("Moein")));
+        QCOMPARE(offered, (QStringList{"1101", "1102", "2101"}));
+        QCOMPARE(box.text(), QStringLiteral("1101,1102,2101"));
+        pAnswerNextList([](TForm_MultiList &) { return false; });
+        QVERIFY(!fPickFilterCodes(nullptr, &box, QStringLiteral("Moein")));
+        QCOMPARE(box.text(), QStringLiteral("1101,1102,2101"));
+        // The issuers' list shows their names and codes only.
+        box.clear();
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = list.ADO_MultiList->fieldNames();
+            return false;
+        });
+        QVERIFY(!fPickFilterCodes(nullptr, &box, QStringLiteral("Issuer")));
+        QVERIFY2(!offered.contains(QStringLiteral("password"), Qt::CaseInsensitive),
+                 qPrintable(offered.join(u',')));
+        QVERIFY(!fPickFilterCodes(nullptr, &box, QStringLiteral("no such list")));
     }
 
     // Every level lists its accounts; the totals keep the decimals.

@@ -349,6 +349,53 @@ private Q_SLOTS:
             fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET AssStylePlaque = 2 WHERE Company = 1")));
     }
 
+    // Plaques are held at the end of each statement, however many state rows it writes: two assets that
+    // swap plaques, or one that frees a plaque another takes, in one statement are accepted; two assets
+    // taking one new plaque in one statement are refused; a plaque stays claimed while any state row of
+    // its asset names it.
+    void plaquesOneStatement()
+    {
+        const AssSavedLine line = fAssSaveAcquisition(fLine(2));
+        const int a = line.firstAsset;
+        const int b = fValue(QStringLiteral("SELECT max(DRecNo) FROM Tbl_Ass_DetailAsset WHERE RefRecNo = ?"),
+                             {line.recNo})
+                          .toInt();
+        QVERIFY(a != b);
+        const auto claims = [&] {
+            return fValue(QStringLiteral("SELECT string_agg(Kind || ':' || Plaque || '>' || CASE RefAsset WHEN "
+                                         "%1 THEN 'a' ELSE 'b' END, ' ' ORDER BY Kind, Plaque) FROM "
+                                         "Tbl_Ass_PlaqueClaim WHERE RefAsset IN (%1, %2)")
+                              .arg(a)
+                              .arg(b));
+        };
+        const QString both = QStringLiteral("WHERE RefRecNo IN (%1, %2)").arg(a).arg(b);
+        const QString pick = QStringLiteral("CASE RefRecNo WHEN %1 THEN '%2' ELSE '%3' END").arg(a);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET NoPlaque = %1 ").arg(pick.arg(QStringLiteral("T-1"), QStringLiteral("T-2")))
+                     + both));
+        QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-2>b"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET NoPlaque = %1 ").arg(pick.arg(QStringLiteral("T-2"), QStringLiteral("T-1")))
+                     + both));
+        QCOMPARE(claims(), QStringLiteral("1:T-1>b 1:T-2>a"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Ass_AssetModify SET NoPlaque = %1 ").arg(pick.arg(QStringLiteral("T-1"), QStringLiteral("T-5")))
+                     + both));
+        QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-5>b"));
+        const QString rows = QStringLiteral(
+            "INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking, NoPlaque, NoSecPlaque) "
+            "SELECT 1, (SELECT max(RecNo) FROM Tbl_Ass_AssetModify) + n, CASE n WHEN 1 THEN %1 ELSE %2 END, "
+            "1 + n, 'T-%3', 'S-%3' FROM generate_series(1, 2) n");
+        const PgResult refused =
+            fExecText(QSqlDatabase::database(TestDatabase::Installation, false), rows.arg(a).arg(b).arg(3));
+        QVERIFY2(refused.error().contains(QStringLiteral("شماره پلاک تکراری می باشد.")), qPrintable(refused.error()));
+        QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-5>b"));
+        QVERIFY(fRun(rows.arg(a).arg(a).arg(4)));
+        QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-4>a 1:T-5>b 2:S-4>a"));
+        const QString added = QStringLiteral("SELECT %1(RecNo) FROM Tbl_Ass_AssetModify WHERE NoPlaque = 'T-4'");
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_AssetModify WHERE RecNo = (%1)").arg(added.arg(QStringLiteral("min")))));
+        QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-4>a 1:T-5>b 2:S-4>a"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Ass_AssetModify WHERE NoPlaque = 'T-4'")));
+        QCOMPARE(claims(), QStringLiteral("1:T-1>a 1:T-5>b"));
+    }
+
     // Receipts from a store take units of a fixed-asset delivery row: a new line takes what is left of it
     // (counting lines of both store kinds, which an earlier count of one kind let take a row twice), the
     // item and store come from the row, a line of the fixed-asset store needs a row; deleting an asset

@@ -55,17 +55,18 @@ private Q_SLOTS:
         TestDatabase::pCreate();
         ScriptedResponder::start();
         Session.CompanyCode = 1;
-        // Stand-ins for the chart of accounts' function that module has not brought yet and for the item
-        // attributes' numbering; each answers with what it was given, so the tests see the arguments.
+        // A stand-in for the item attributes' numbering, answering with what it was given, so the tests see
+        // the arguments.
         QVERIFY(run(QStringLiteral(
-            "CREATE FUNCTION dbo.Fun_Acc_Router_Account(integer, text) RETURNS text LANGUAGE sql"
-            " AS $$ SELECT $1 || ':' || $2 $$;"
             "DROP FUNCTION Clr.Fun_GetNextNumberForIntAutoIncSpecial(integer, integer, integer, integer);"
             "CREATE FUNCTION Clr.Fun_GetNextNumberForIntAutoIncSpecial(integer, integer, integer, integer)"
             " RETURNS text LANGUAGE sql AS $$ SELECT concat_ws('/', $1, $2, $3, $4) $$")));
-        QVERIFY(run(
-            QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Router) VALUES"
-                           " (1, 3, 'بازار', '{-2}{3}'), (1, -2, 'ريشه', '{-2}'), (2, 4, 'ديگر', '{4}')")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Router) VALUES"
+            " (1, 3, 'بازار', '{-2}{3}'), (1, -2, 'ريشه', '{-2}'), (2, 4, 'ديگر', '{4}');"
+            "INSERT INTO Tbl_Acc_DefineGroupMoein (Company, RecNo, Parent, Name, CodeGroup, RNTotal)"
+            " VALUES (1, 1, 0, 'جاری', '11', 1), (1, 2, 1, 'نقد', '1', 1), (1, 5, 2, 'بانک', '2', 1),"
+            " (2, 6, 0, 'دیگر', '11', 1), (1, 7, 8, 'حلقه', '3', 1), (1, 8, 7, 'حلقه دو', '4', 1)")));
     }
 
     void cleanupTestCase()
@@ -109,11 +110,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("path");
-        QTest::newRow("value") << "1102"
-                               << "1:1102";
+        QTest::newRow("group") << "5" << QStringLiteral("جاری / نقد / بانک");
+        QTest::newRow("root") << "1" << QStringLiteral("جاری");
+        QTest::newRow("another company's group") << "6"
+                                                 << "";
+        QTest::newRow("a parent loop ends") << "7" << QStringLiteral("حلقه دو / حلقه");
         QTest::newRow("empty") << ""
                                << "";
-        QTest::newRow("quotes are only text") << Injection << QString(u"1:" + Injection);
+        QTest::newRow("quotes are only text") << Injection << "";
     }
     void accRouterAccount()
     {

@@ -95,7 +95,7 @@ private Q_SLOTS:
         QCOMPARE(fImport(QStringLiteral("Total"), &refused), QString());
         QCOMPARE(refused, QString());
         QCOMPARE(fImport(QStringLiteral("'Moein'"), &refused), QString());
-        QCOMPARE(refused, QStringLiteral("1020:طول کد با طول کد بودجه یکسان نیست"));
+        QCOMPARE(refused, QStringLiteral("1020:طول کد با طول کد بودجه یکسان نیست (کد 4 رقمی، بودجه 5 رقمی)"));
         QCOMPARE(fCount(QStringLiteral("Tbl_Bud_DefineMoein")), QStringLiteral("2"));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT t.CodeTotal FROM Tbl_Bud_DefineMoein m JOIN Tbl_Bud_DefineTotal t"

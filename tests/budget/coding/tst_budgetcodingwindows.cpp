@@ -1,26 +1,31 @@
 #include "TestDatabase.h"
 #include "Unit_Bud_Main.h"
 #include "XlsxCheck.h"
+#include "chart/Unit_Acc_ChartExchange.h"
 #include "coding/Unit_Bud_CodingForms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/ScriptedResponder.h"
+#include "report/ReportEngine.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -90,6 +95,8 @@ void pType(TForm_Bud_Coding &form, const QString &code, const QString &name)
 class tst_BudgetCodingWindows : public QObject
 {
     Q_OBJECT
+    // The print hooks' calls: "Print|Previ|Desig template codes".
+    QStringList vPrintCalls;
 
 private Q_SLOTS:
     void initTestCase()
@@ -112,6 +119,127 @@ private Q_SLOTS:
     void cleanupTestCase() { TestDatabase::pDrop(); }
     void init() { ScriptedResponder::start(); }
     void cleanup() { ScriptedResponder::stop(); }
+
+    // A copy from the accounting chart that refuses rows names each with its reason in the message itself
+    // and lists them all under «بیشتر»; the rows it could take are copied.
+    void copyFromAccountingNamesRefusedRows()
+    {
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES"
+                               " (1, 901, '01', 'کوتاه'), (1, 902, '002', 'بلند')")));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(fImportFromAcc(QStringLiteral("Other")));
+        const ShownDialog refusal = ScriptedResponder::shown().last();
+        QVERIFY2(refusal.text.startsWith(QStringLiteral("1 سطر از حسابداری کپی نشدند:")),
+                 qPrintable(refusal.text));
+        const QString row =
+            QStringLiteral("01 \"کوتاه\": طول کد با طول کد بودجه یکسان نیست (کد 2 رقمی، بودجه 3 رقمی)");
+        QVERIFY2(refusal.text.contains(row), qPrintable(refusal.text));
+        QCOMPARE(refusal.detail, row);
+        QVERIFY2(refusal.text.endsWith(QStringLiteral("برگه «بودجه» تعیین می شود.")),
+                 qPrintable(refusal.text));
+        QVERIFY(refusal.buttons.contains(QStringLiteral("More")));
+        QCOMPARE(rows(QStringLiteral("SELECT CodeOther x FROM Tbl_Bud_DefineOther")), QStringLiteral("002"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_DefineOther; DELETE FROM Tbl_Acc_DefineOther")));
+    }
+
+    // The groups' and general accounts' print options choose the template and the rows of each action:
+    // the general accounts under their groups (only the groups the list shows), the subsidiary accounts
+    // too, and the Kols' subsidiary accounts, which every action previews; a Latin report takes the twins.
+    void printOptions()
+    {
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (980, 1, '7', "
+            "'چاپ');"
+            "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
+            " (981, 1, '701', 'کل چاپ', 980), (982, 1, '702', 'کل دوم', 980);"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) VALUES"
+            " (983, 1, '70101', 'معین چاپ', 981)")));
+        QStringList &calls = vPrintCalls;
+        for (const char *name : {"pReportPrintQuery", "pReportPreviewQuery", "pReportDesignQuery"})
+            Registry::pRegisterHook(QLatin1String(name), [this, name](const QVariantList &arguments) {
+                const auto *rows = arguments.value(arguments.size() - 2).value<const DataSet *>();
+                QStringList codes;
+                for (int row = 0; rows && row < rows->recordCount(); ++row)
+                    for (const char *field : {"CodeTotal", "CodeMoein"})
+                        if (rows->fieldIndex(QLatin1String(field)) >= 0)
+                            codes << rows->valueAt(row, QLatin1String(field)).toString();
+                vPrintCalls << QLatin1String(name).mid(7, 5) + u' ' + arguments.value(0).toString() + u' ' +
+                                   codes.join(u'/');
+                return QVariant();
+            });
+        TForm_Bud_DefineGroup groups;
+        // The list filtered to the group "7": the report keeps the groups it shows.
+        const int code = groups.ADO_List->fieldIndex(QStringLiteral("CodeGroup"));
+        groups.ADO_List->setFilter(
+            [code](const QVariantList &row) { return row.value(code).toString() == u'7'; });
+        QCOMPARE(groups.ADO_List->recordCount(), 1);
+        // Each of the three actions of the window, with only this test's own accounts among the rows.
+        const auto printed = [&calls](TForm_Bud_Coding &form) {
+            calls.clear();
+            for (const char *name : {"AclPrinting", "AclPrintPreview", "AclPrintSetup"})
+                form.findChild<QAction *>(QLatin1String(name))->trigger();
+            QStringList own;
+            for (const QString &call : calls)
+                own << call.section(u' ', 0, 1) + u' ' +
+                           call.section(u' ', 2)
+                               .split(u'/')
+                               .filter(QRegularExpression(QStringLiteral("^70")))
+                               .join(u'/');
+            return own;
+        };
+        struct Case
+        {
+            bool totals, moeins;
+            int language;
+            QStringList expected;
+        };
+        // clang-format off
+        const Case cases[] = {
+            {false, false, 1, {"Print Rep_Bud_DefineGroup ", "Previ Rep_Bud_DefineGroup ", "Desig Rep_Bud_DefineGroup "}},
+            {true,  false, 1, {"Print Rep_Bud_DefineGroupTotal 701/702", "Previ Rep_Bud_DefineGroupTotal 701/702", "Desig Rep_Bud_DefineGroupTotal 701/702"}},
+            {true,  true,  1, {"Print Rep_Bud_DefineGroupTotal 701/702", "Previ Rep_Bud_DefineGroupTotalMoein 701/70101", "Desig Rep_Bud_DefineGroupTotalMoein 701/70101"}},
+            {false, true,  2, {"Print Rep_Bud_DefineGroupLatin ", "Previ Rep_Bud_DefineGroup_Moein_Latin ", "Desig Rep_Bud_DefineGroup_Moein_Latin "}},
+            {true,  true,  2, {"Print Rep_Bud_DefineGroupTotalLatin 701/702", "Previ Rep_Bud_DefineGroupTotal_Moein_Latin 701/702", "Desig Rep_Bud_DefineTotalMoein 701/70101"}},
+        };
+        // clang-format on
+        for (const Case &c : cases) {
+            Session.ReportLanguage = c.language;
+            groups.CheckBox_PrintTotals->setChecked(c.totals);
+            groups.CheckBox_PrintMoeins->setChecked(c.moeins);
+            QCOMPARE(printed(groups), c.expected);
+        }
+        TForm_Bud_DefineTotal totals;
+        totals.CheckBox_PrintMoeins->setChecked(true);
+        Session.ReportLanguage = 1;
+        QCOMPARE(printed(totals), QStringList({"Previ Rep_Bud_DefineTotalMoein 701/70101/702",
+                                               "Previ Rep_Bud_DefineTotalMoein 701/70101/702",
+                                               "Previ Rep_Bud_DefineTotalMoein 701/70101/702"}));
+        // Each template the options name is shipped and shows its rows.
+        for (const char *name : {"Rep_Bud_DefineGroupTotal", "Rep_Bud_DefineGroupTotalLatin",
+                                 "Rep_Bud_DefineGroupTotal_Moein_Latin", "Rep_Bud_DefineGroup_Moein",
+                                 "Rep_Bud_DefineGroup_Moein_Latin", "Rep_Bud_DefineTotalMoein",
+                                 "Rep_Bud_DefineTotalMoeinLatin"}) {
+            ReportEngine report;
+            QString error;
+            QVERIFY2(report.loadTemplate(QLatin1String(name), &error), qPrintable(error));
+        }
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Bud_DefineMoein WHERE RecNo = 983;"
+                                   "DELETE FROM Tbl_Bud_DefineTotal WHERE RecNo IN (981, 982);"
+                                   "DELETE FROM Tbl_Bud_DefineGroup WHERE RecNo = 980")));
+    }
+
+    // The general accounts' import shows its guide to the workbook's columns before the file is read.
+    void totalsImportGuide()
+    {
+        TForm_Bud_DefineTotal totals;
+        ScriptedResponder::clear();
+        totals.AclImportFromExcelExecute(QStringLiteral("/nonexistent.xlsx"));
+        QVERIFY(!ScriptedResponder::shownTexts().isEmpty());
+        QVERIFY2(ScriptedResponder::shownTexts().first().contains(
+                     QStringLiteral("\n تعداد ستون های فایل اکسل  5 و شروع سطر داده ها از سطر 4 می باشد\n")),
+                 qPrintable(ScriptedResponder::shownTexts().first()));
+    }
 
     // Group, Kol and Moein typed one below the other: each New proposes its code, a code outside the parent
     // the window was opened for is refused, the Moein keeps its kinds, a Kol made inactive takes its Moeins
@@ -404,6 +532,45 @@ private Q_SLOTS:
                  QString());
     }
 
+    // Responsibility centres from a workbook in the export's layout A to H: a blank code takes the
+    // proposal, the type codes of columns D and F are the lists' numbers (another is named), the status
+    // marks the active ones, a title of any detail kind refuses the row; the guide files list the codes.
+    void centresImport()
+    {
+        TForm_Bud_DefineCostCenter centres;
+        QStringList lines;
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(centres.fImportSheet(
+            fWorkbook(QStringLiteral("['کد تفضیلی', 'عنوان*', 'عنوان لاتین', 'کد نوع فعالیت*', 'نوع فعالیت',"
+                                     " 'کد نوع مسولیت*', 'نوع مسولیت', 'فعال/غیرفعال']"),
+                      QStringLiteral("[['', 'واحد فروش بودجه', 'Sales', 1, 'خدماتي', 1, 'مراكز درآمد', '*'],"
+                                     " [93, 'برش بودجه', '', 0, '', 0, '', 'غیر'],"
+                                     " [94, 'نامعتبر بودجه', '', 5, '', 1, '', ''],"
+                                     " [95, 'واحد فروش بودجه', '', 1, '', 1, '', '']]")),
+            lines));
+        QCOMPARE(lines,
+                 QStringList(
+                     {QStringLiteral("در سطر 6 کد نوع فعالیت \" 5 \" نامعتبر است"),
+                      QStringLiteral("در سطر 7 عنوان تفضیلی \" واحد فروش بودجه \" قبلا در سیستم وارد شده")}));
+        QCOMPARE(rows(QStringLiteral("SELECT length(CodeCostCenter) || ':' || NameCostCenter || ':' ||"
+                                     " coalesce(NameCostCenterEN, '') || ':' || IndexTypeCostCenter || ':' ||"
+                                     " IndexTypeTask || ':' || Active x FROM Tbl_Bud_DefineCostCenter"
+                                     " WHERE NameCostCenter LIKE '%بودجه'")),
+                 QStringLiteral("2:برش بودجه::0:0:0,2:واحد فروش بودجه:Sales:1:1:1"));
+        QTemporaryDir folder;
+        const QStringList guides = TForm_Bud_DefineCostCenter::fWriteTypeGuides(folder.path());
+        QCOMPARE(guides.size(), 2);
+        QFile task(guides.first());
+        QVERIFY(task.open(QIODevice::ReadOnly | QIODevice::Text));
+        QCOMPARE(
+            QString::fromUtf8(task.readAll()),
+            QStringLiteral("کد نوع مسئولیت\tعنوان نوع مسئولیت\n0\tمراکز هزينه\n1\tمراکز درآمد\n2\tمراکز سود\n"
+                           "3\tمراکز سرمايه گذاري\n"));
+        QVERIFY(guides.last().endsWith(QStringLiteral("/TypeCostCenter.txt")));
+        QVERIFY(
+            run(QStringLiteral("DELETE FROM Tbl_Bud_DefineCostCenter WHERE NameCostCenter LIKE '%بودجه'")));
+    }
+
     // Persons and companies from a workbook laid out as their import columns: each row on its own, every
     // refused row reported with its row, a server refusal taking back only its row, text stored as typed.
     void personsAndCompaniesImport()
@@ -458,7 +625,8 @@ private Q_SLOTS:
                  QStringLiteral("001:O'Brien & Co:1);DELETE FROM x;--:3"));
     }
 
-    // The chart's levels offer the send on a head office and the receive on a branch; the detail kinds
+    // The chart's levels, other accounts, letters of credit, persons and companies offer the send on a
+    // head office and the receive on a branch, each through the ledger's exchange of its kind; currencies
     // neither. The help button.
     void branchTransfer()
     {
@@ -472,13 +640,22 @@ private Q_SLOTS:
         QVERIFY(!moeins.AclExportData->isVisible());
         QVERIFY(moeins.AclImportData->isVisible());
         TForm_Bud_DefineOther others;
-        QCOMPARE(others.AclExportData, nullptr);
+        QVERIFY(!others.AclExportData->isVisible() && others.AclImportData->isVisible());
+        TForm_Bud_DefineCredibility credits;
+        QVERIFY(credits.AclImportData->isVisible());
+        TForm_Bud_DefinePersona persons;
+        QVERIFY(persons.AclImportData->isVisible());
+        TForm_Bud_DefineCompany companies;
+        QVERIFY(companies.AclImportData->isVisible());
+        for (const char *kind : {"DefineOther", "DefineCredibility", "DefinePersona", "DefineCompany"})
+            QVERIFY2(fExchangeKind(QLatin1String(kind)), kind);
         // Help answers that no help file is installed; the currencies have none.
         others.AclHelp->trigger();
         QCOMPARE(ScriptedResponder::shownTexts().last(),
                  QStringLiteral("فايل راهنما در مسير موجود نمي باشد."));
         TForm_Bud_DefineValuta valuta;
         QCOMPARE(valuta.AclHelp, nullptr);
+        QCOMPARE(valuta.AclExportData, nullptr);
         QVERIFY(run(QStringLiteral("DELETE FROM Clr.Tbl_TransferData")));
     }
 
@@ -505,10 +682,12 @@ private Q_SLOTS:
     void moeinWorkbook()
     {
         QVERIFY(run(QStringLiteral(
-            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (960, 1, '6', 'شش');"
+            "INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) VALUES (960, 1, '6', "
+            "'شش');"
             "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
             " (961, 1, '601', 'ششصد و یک', 960), (962, 1, '602', 'ششصد و دو', 960);"
-            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal, EssenceAccount,"
+            "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal, Formal, "
+            "EssenceAccount,"
             " IndexCash, MoeinType) VALUES (963, 1, '60101', 'موجود', 961, '{1}{4}{11}', 3, 2, 1)")));
         TForm_Bud_DefineMoein moeins;
         moeins.pManagerForm(QStringLiteral("601"), QStringLiteral("ششصد و یک"), 961);
@@ -525,7 +704,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("moein.xlsx"));
         QVERIFY2(fWriteXlsx(path, book, error), qPrintable(error));
-        const QJsonObject cells = XlsxCheck::fReadBack(path)[QStringLiteral("sheets")][0][QStringLiteral("cells")].toObject();
+        const QJsonObject cells =
+            XlsxCheck::fReadBack(path)[QStringLiteral("sheets")][0][QStringLiteral("cells")].toObject();
         // (the captions' marks of the required columns aside)
         const auto cell = [&](const char *at) {
             return cells[QLatin1String(at)][QStringLiteral("v")].toVariant().toString().remove(u'*');
@@ -544,9 +724,12 @@ private Q_SLOTS:
         for (int c = 0; c < 24; ++c)
             sheet.setValue(2, c, exported.value(2, c));
         sheet.setValue(2, 24, QStringLiteral("کد کل"));
-        const struct { const char *code, *name, *nature, *total; } lines[] = {
-            {"60102", "تازه", "4", "601"}, {"60103", "بی کل", "0", "699"}, {"69901", "ناموجود", "0", "601"},
-            {"60101", "تکراری", "0", "601"}, {"60201", "دیگر کل", "0", "601"}, {"60104", "نا عدد", "x", "601"}};
+        const struct
+        {
+            const char *code, *name, *nature, *total;
+        } lines[] = {{"60102", "تازه", "4", "601"},    {"60103", "بی کل", "0", "699"},
+                     {"69901", "ناموجود", "0", "601"}, {"60101", "تکراری", "0", "601"},
+                     {"60201", "دیگر کل", "0", "601"}, {"60104", "نا عدد", "x", "601"}};
         int row = 3;
         for (const auto &l : lines) {
             sheet.setValue(row, 0, QString::fromUtf8(l.code));
@@ -567,13 +750,14 @@ private Q_SLOTS:
         moeins.pManagerForm(QString(), QString(), 0);
         moeins.AclImportFromExcelExecute(path);
         const QStringList shown = ScriptedResponder::shownTexts();
-        QCOMPARE(shown.value(0), QStringLiteral("در ستون 25 کد حساب کل را از جدول معرفی حساب های کل وارد کنید"));
+        QCOMPARE(shown.value(0),
+                 QStringLiteral("در ستون 25 کد حساب کل را از جدول معرفی حساب های کل وارد کنید"));
         QString all;
         for (const ShownDialog &dialog : ScriptedResponder::shown())
             all += dialog.text + u'|' + dialog.detail + u'|';
         for (const char *named : {"در سطر 5کد حساب کل نامعتبر می باشد", "در سطر 6 کد کل وجود ندارد.",
-                                  "در سطر 7 کد \" 60101 \" قبلا در سیستم وارد شده", "در سطر 8 کد کل باید \"601\" باشد.",
-                                  "در سطر 9 "})
+                                  "در سطر 7 کد \" 60101 \" قبلا در سیستم وارد شده",
+                                  "در سطر 8 کد کل باید \"601\" باشد.", "در سطر 9 "})
             QVERIFY2(all.contains(QString::fromUtf8(named)), qPrintable(all));
         QStringList outside;
         moeins.pManagerForm(QStringLiteral("601"), QStringLiteral("ششصد و یک"), 961);
@@ -581,31 +765,34 @@ private Q_SLOTS:
         other.setValue(3, 0, QStringLiteral("60205"));
         QVERIFY(moeins.fImportSheet(other, outside));
         QCOMPARE(outside.value(0), QStringLiteral("در سطر 4کد کل باید \"601\" باشد."));
-        QCOMPARE(rows(QStringLiteral("SELECT CodeMoein || ':' || Formal || ':' || EssenceAccount || ':' || Active"
-                                     " || ':' || RefTotal x FROM Tbl_Bud_DefineMoein WHERE CodeMoein LIKE '60%'")),
-                 QStringLiteral("60101:{1}{4}{11}:3:1:961,60102:{2}:4:1:961"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT CodeMoein || ':' || Formal || ':' || EssenceAccount || ':' || Active"
+                                " || ':' || RefTotal x FROM Tbl_Bud_DefineMoein WHERE CodeMoein LIKE '60%'")),
+            QStringLiteral("60101:{1}{4}{11}:3:1:961,60102:{2}:4:1:961"));
     }
 
     // A Moein's group is a leaf of the Moein group tree: its code begins the Moein's; a Moein on a voucher
     // of the session's year is not opened for an edit.
     void moeinGroupAndEdit()
     {
-        QVERIFY(run(QStringLiteral(
-            "INSERT INTO Tbl_Bud_DefineGroupMoein (RecNo, Company, Name, Parent, CodeParent, CodeGroup) VALUES"
-            " (970, 1, 'هزینه ها', 0, '', '60'), (971, 1, 'اداری', 970, '60', '1')")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Bud_DefineGroupMoein (RecNo, Company, Name, Parent, "
+                                   "CodeParent, CodeGroup) VALUES"
+                                   " (970, 1, 'هزینه ها', 0, '', '60'), (971, 1, 'اداری', 970, '60', '1')")));
         TForm_Bud_DefineMoein moeins;
         moeins.pManagerForm(QString(), QString(), 0);
         moeins.AclNew->trigger();
         QVERIFY(moeins.fEditing());
         ScriptedResponder::clear();
         QVERIFY(!moeins.fTakeGroupMoein(970));
-        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("فقط آخرین لایه قابل انتخاب است")});
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("فقط آخرین لایه قابل انتخاب است")});
         QVERIFY(moeins.fTakeGroupMoein(971));
         QCOMPARE(moeins.MyEdit_Code->text(), QStringLiteral("601"));
         QCOMPARE(moeins.Label_GroupMoein->text(), QStringLiteral("اداری"));
         QCOMPARE(moeins.Label_ParentName->text(), QStringLiteral("ششصد و یک"));
         pType(moeins, QStringLiteral("60109"), QStringLiteral("گروه دار"));
-        QCOMPARE(fSqlValue(QStringLiteral("SELECT RNGroupMoein FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '60109'")),
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT RNGroupMoein FROM Tbl_Bud_DefineMoein WHERE CodeMoein = '60109'")),
                  QStringLiteral("971"));
 
         Session.FiscalYearStart = QStringLiteral("1403/01/01");
@@ -620,7 +807,8 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         moeins.AclEdit->trigger();
         QVERIFY(!moeins.fEditing());
-        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("این معین در اسناد استفاده شده")});
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("این معین در اسناد استفاده شده")});
     }
 
     // The group of a centre is picked among the leaves of the centres' group tree, and the next New files

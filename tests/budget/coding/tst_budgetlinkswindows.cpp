@@ -148,6 +148,42 @@ private Q_SLOTS:
         QVERIFY(!form.fEditing());
     }
 
+    // A person's tax domain: the domains offered are the chosen province's, the choice is kept as
+    // RefDomain and shown again with its province; a new person starts with neither. The person the
+    // window opens on shows every field of its own (its family too), so an edit keeps them.
+    void personTaxDomain()
+    {
+        QVERIFY(
+            run(QStringLiteral("INSERT INTO Acc.Tbl_DefineFiscalDomain (ID, Name, Code, OstanCode) VALUES"
+                               " (9100, 'استان یک', 9100000, 91), (9101, 'حوزه الف', 9100001, 91),"
+                               " (9200, 'استان دو', 9200000, 92), (9201, 'حوزه ب', 9200001, 92);"
+                               "UPDATE Tbl_Bud_DefinePersona SET Tel = '021-1' WHERE CodePersona = '0001'")));
+        TForm_Bud_DefinePersona form;
+        QVERIFY(pLocate(form.ADO_List, QStringLiteral("CodePersona"), QStringLiteral("0001")));
+        QCOMPARE(form.MyEdit_Family->text(), QStringLiteral("کریمی"));
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        QComboBox *province = form.Domains->ComboBox_Ostan, *domain = form.Domains->ComboBox_Domain;
+        province->setCurrentIndex(province->findData(92));
+        QCOMPARE(domain->count(), 2); // none and the province's one domain
+        domain->setCurrentIndex(domain->findData(9201));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(rows(QStringLiteral("SELECT RefDomain || ':' || FamilyPersona || ':' || Tel x FROM"
+                                     " Tbl_Bud_DefinePersona WHERE CodePersona = '0001'")),
+                 QStringLiteral("9201:کریمی:021-1"));
+        QVERIFY(pLocate(form.ADO_List, QStringLiteral("CodePersona"), QStringLiteral("0002")));
+        QCOMPARE(domain->currentData().toInt(), 0);
+        QVERIFY(pLocate(form.ADO_List, QStringLiteral("CodePersona"), QStringLiteral("0001")));
+        QCOMPARE(province->currentData().toInt(), 92);
+        QCOMPARE(domain->currentText(), QStringLiteral("حوزه ب"));
+        form.AclNew->trigger();
+        QCOMPARE(province->currentData().toInt(), 0);
+        QCOMPARE(domain->currentData().toInt(), 0);
+        form.AclUndo->trigger();
+    }
+
     // A warehouse needs its inventory kind chosen first; its code then starts with the kind's.
     void warehouse()
     {
@@ -351,6 +387,17 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Links->recordCount(), 2);
         form.RadioGroup_Level->button(2)->click();
         QVERIFY(pLocate(form.ADO_Bud, QStringLiteral("Code"), QStringLiteral("02")));
+        // Linking all says first how many codes go to which budget code; No writes nothing.
+        const QString before = rows(QStringLiteral("SELECT count(*)::text x FROM Tbl_Bud_LinkBudAndAcc"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclLinkAll->trigger();
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text x FROM Tbl_Bud_LinkBudAndAcc")), before);
+        QCOMPARE(ScriptedResponder::shownTexts().size(), 1);
+        QVERIFY2(ScriptedResponder::shownTexts().first().startsWith(
+                     QStringLiteral("همه 1 کد حسابداری بدون ارتباط این سطح")) &&
+                     ScriptedResponder::shownTexts().first().contains(QStringLiteral("«02 ")),
+                 qPrintable(ScriptedResponder::shownTexts().first()));
         form.AclLinkAll->trigger();
         form.RadioGroup_Level->button(5)->click();
         QVERIFY(pLocate(form.ADO_Bud, QStringLiteral("Code"), QStringLiteral("0002")));

@@ -1,5 +1,6 @@
 #include "TemplatePdf.h"
 #include "TestDatabase.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +92,30 @@ private Q_SLOTS:
     }
 
     void init() { ScriptedResponder::clear(); }
+
+    // The period and the centre are fields that say they are empty, and New before both are chosen says
+    // which one is missing instead of doing nothing.
+    void newSaysWhatIsMissing()
+    {
+        TForm_Bud_SalObject form;
+        for (QLineEdit *box : {form.Label_Period, form.Label_Centre}) {
+            QVERIFY(box->isReadOnly() && box->text().isEmpty());
+            QCOMPARE(box->placeholderText(), QStringLiteral("انتخاب نشده"));
+        }
+        // Without branch budgeting the branch's field is nowhere on the window.
+        QVERIFY(!form.Label_Arm->isVisibleTo(&form));
+        form.AclNew->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("ابتدا دوره استاندارد را انتخاب کنيد.")});
+        QVERIFY(!form.fEditing());
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        QCOMPARE(form.Label_Period->text(), QStringLiteral("بهار"));
+        ScriptedResponder::clear();
+        form.AclNew->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("ابتدا مرکز مسئوليت را انتخاب کنيد.")});
+        QVERIFY(!form.fEditing());
+    }
 
     // A month total of 100 over 30 working days gives 3.33 a day and 3.43 on the last, so the month keeps
     // 100; a discount of 1,000 gives 33 and 43. A per-day figure goes to every working day.
@@ -386,6 +412,70 @@ private Q_SLOTS:
                                       "trim_scale(Value2)), ' ' ORDER BY Kind, RNCalendar) FROM "
                                       "Tbl_Bud_RecoveryInstallMents WHERE Kind IN (2, 3)")),
                  QStringLiteral("2/333333/40000 2/333333/40000 2/333334/40000 3/233333 3/233333 3/233334"));
+    }
+
+    // The resource list's totals follow its rows; "تعیین معین :" asks for the column the cursor is in and
+    // then writes the chosen account into every row but a booked one, which it names; nothing before Yes.
+    void resourceApplyMoeinAndTotals()
+    {
+        TForm_Bud_EstimateResource form;
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
+        QCOMPARE(form.ADO_List->recordCount(), 1);
+        QCOMPARE(DeleteComma(form.Label_Totals->text()),
+                 QStringLiteral("جمع مبلغ: 1000000        جمع بهره: 120000"));
+        form.pAddObjects({value(QStringLiteral("SELECT min(RecNo) FROM Tbl_Bud_DefineResource")).toInt()}, 0);
+        form.pLock(false);
+        QVERIFY(form.ADO_List->locate({QStringLiteral("RecNo")}, {0}));
+        form.ADO_List->edit();
+        form.ADO_List->setValue(QStringLiteral("Tot"), 500000);
+        form.ADO_List->post();
+        QTRY_COMPARE(DeleteComma(form.Label_Totals->text()),
+                     QStringLiteral("جمع مبلغ: 1500000        جمع بهره: 120000"));
+        const auto accounts = [&] {
+            return value(
+                QStringLiteral("SELECT string_agg(coalesce(RNMoein, 0) || ':' || coalesce(NameMoein, ''), ','"
+                               " ORDER BY AutoNumber) FROM Tbl_Bud_TempRecieveResource"));
+        };
+        const QString before = accounts();
+        ScriptedResponder::clear();
+        form.AclApplyMoein->trigger();
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("ابتدا در «تعیین معین :» معین را انتخاب کنيد.")});
+        form.pSetApplyMoein(77, QStringLiteral("10101"), QStringLiteral("صندوق"));
+        QCOMPARE(form.MyEdit_ApplyMoein->text(), QStringLiteral("10101  صندوق"));
+        // The cursor on a column that is no account: said, nothing written.
+        int column = -1;
+        for (int i = 0; i < form.MyDBGrid_List->Columns().Count(); ++i)
+            if (form.MyDBGrid_List->Columns()[i]->FieldName() == QLatin1String("Des")) column = i;
+        form.MyDBGrid_List->SetSelectedIndex(column);
+        ScriptedResponder::clear();
+        QCOMPARE(form.pApplyMoeinToAll(), 0);
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("ابتدا ستون معین مورد نظر در جدول را انتخاب کنيد.")});
+        for (int i = 0; i < form.MyDBGrid_List->Columns().Count(); ++i)
+            if (form.MyDBGrid_List->Columns()[i]->FieldName() == QLatin1String("NameMoeinCreditor"))
+                column = i;
+        form.MyDBGrid_List->SetSelectedIndex(column);
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QCOMPARE(form.pApplyMoeinToAll(), 0);
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("\nمعین مبلغ(بستانکار) تغییر خواهد کرد\n\n آیا ادامه میدهید")});
+        QCOMPARE(accounts(), before);
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Bud_TempRecieveResource SET AdvertNo = 9 WHERE RecNo <> 0")));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QCOMPARE(form.pApplyMoeinToAll(), 1);
+        QCOMPARE(ScriptedResponder::shownTexts().last(),
+                 QStringLiteral("1 ردیف بدلیل صدور سند بودجه تغییر نکرد."));
+        QCOMPARE(
+            value(QStringLiteral(
+                "SELECT string_agg(coalesce(RNMoeinCreditor, 0) || ':' || coalesce(NameMoeinCreditor, ''),"
+                " ',' ORDER BY AutoNumber) FROM Tbl_Bud_TempRecieveResource")),
+            QStringLiteral("0:,77:صندوق"));
+        QVERIFY(form.fEditing());
+        form.AclUndo->trigger();
     }
 
     // A production workbook into the amendment's list: the third row names the columns, the rows run from

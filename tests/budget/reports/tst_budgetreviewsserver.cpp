@@ -424,8 +424,10 @@ private Q_SLOTS:
                      "SELECT count(*) FROM dbo.SP_Bud_CompareQuantityReport(1, '{ApprovedQty}', '[]')")),
                  QStringLiteral("فیلدهای گزارش نامعتبر است"));
         {
-            // The window: operation and item as the rows, each year's figures, a percentage the ratio of
-            // the sums (8 sold of 110 approved).
+            // The window: operation and item as the rows, each year's figures, the actual's share the
+            // ratio of the sums (8 sold of 110 approved); the report's own percentage of the sales: the
+            // branch-less row amended 12 of 10 (120) and the branch's row without an amendment (0), less
+            // 100; production, never amended, -100.
             pRestoreInstallation();
             TForm_Bud_ReportDynamic form;
             QCOMPARE(form.fKind(), 1);
@@ -433,7 +435,10 @@ private Q_SLOTS:
             QVERIFY2(form.pRun(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
             QCOMPARE(form.ADO_Report.recordCount(), 2);
             QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("F1")).toString(), QStringLiteral("فروش"));
-            QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("Y2_PercentQty")).toDouble(), 7.27);
+            QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("Y2_ActualShareQty")).toDouble(), 7.27);
+            QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("Y2_PercentQty")).toDouble(), 20.0);
+            QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("Y2_PercentPrice")).toDouble(), 20.0);
+            QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_PercentQty")).toDouble(), -100.0);
             QCOMPARE(form.ADO_Report.valueAt(1, QStringLiteral("Y2_ActualPrice")).toDouble(), 8800.0);
             QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_ActualPrice")).toDouble(), 70000.0);
             // A saved report of this kind keeps only this kind's fields, for every writer.
@@ -455,6 +460,42 @@ private Q_SLOTS:
         QCOMPARE(fSeen(QStringLiteral(
                      "SELECT count(*) FROM dbo.SP_Bud_CompareQuantityReport(1, '{CodeObject}', '[]')")),
                  QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
+    }
+
+    // The report's own percentage by hand, two forecast rows of one item: "الف" approved 4 at 1,000 and
+    // amended 5 at 1,000 (125), "ب" approved 3 and amended 2 (66.67, rounded 67); the item's figure is
+    // 125 + 67 - 100 = 92 for quantities and amounts alike, each row's alone 25 and -33. An approved 0 is
+    // taken as 1: "ج" amended 2 at 1,000 without an approved figure gives 200 - 100 and
+    // 200,000 - 100.
+    void quantityReportPercentages()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (32, 1, 'عدد درصد');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
+            " (42, 1, '1002', 'صندلی', 32), (43, 1, '1003', 'کمد', 32);"
+            "INSERT INTO Tbl_Cos_Calendar (Id, Company, RNPeriod, Holiday, Month, Day, PersianDate) VALUES"
+            " (9103, 1, 12, 0, 5, 3, '1403/05/03');"
+            "INSERT INTO Tbl_Bud_SalObject (Company, RecNo, RefMaster, RNCostCenter, BudgetKind, RNObject, "
+            "RNScruple, Des) VALUES (1, 154, 12, 2, 0, 42, 32, 'الف'), (1, 155, 12, 2, 0, 42, 32, 'ب'),"
+            " (1, 156, 12, 2, 1, 42, 32, 'الف'), (1, 157, 12, 2, 1, 42, 32, 'ب'), (1, 158, 12, 2, 1, 43, 32, "
+            "'ج');"
+            "INSERT INTO Tbl_Bud_SalObjectDetail (Company, RNSalObject, RNCalendar, Qty, Rate) VALUES"
+            " (1, 154, 9103, 4, 1000), (1, 155, 9103, 3, 1000), (1, 156, 9103, 5, 1000), (1, 157, 9103, 2, "
+            "1000),"
+            " (1, 158, 9103, 2, 1000)")));
+        const auto percents = [](const QString &fields) {
+            return fSeen(
+                QStringLiteral("SELECT string_agg(concat_ws(':', Fields ->> 'CodeObject', Fields ->> 'Des',"
+                               " PercentQty, PercentPrice), ', ' ORDER BY Fields::text)"
+                               " FROM dbo.SP_Bud_CompareQuantityReport(1, ?::text[], '[{\"field\": "
+                               "\"CodeObject\", \"values\": [\"1002\", \"1003\"]}]')"),
+                {fields});
+        };
+        // As the reviewer's own role, the figures the server gives every reader.
+        pAs(Reviewer);
+        QCOMPARE(percents(QStringLiteral("{CodeObject}")), QStringLiteral("1002:92:92, 1003:100:199900"));
+        QCOMPARE(percents(QStringLiteral("{CodeObject,Des}")),
+                 QStringLiteral("1002:الف:25:25, 1002:ب:-33:-33, 1003:ج:100:199900"));
     }
 
     // The report window: the ticked fields as the rows' columns, every year's approved, amendment, actual

@@ -151,6 +151,38 @@ private Q_SLOTS:
             QStringLiteral("1"));
     }
 
+    // The budget voucher's kind is the budget system's built-in one: a user without the numbering right
+    // (21) may give it to the own company under its own title, as the numbering-bases window does, but
+    // not under another title, nor to another company.
+    void budgetDocumentKind()
+    {
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT b.NameDocument FROM Tbl_Main_BuiltInDocument b JOIN"
+                     " Tbl_Main_TableSystems s ON s.CodeSystem = b.CodeSystem WHERE"
+                     " b.CodeSystem = 8 AND b.IndexDocument BETWEEN s.StartIndex AND s.EndIndex")),
+                 QStringLiteral("سند بودجه"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_TableDocument WHERE IndexDocument = 100")));
+        pAs(Planner);
+        QVERIFY(!fUserMessage(QStringLiteral(
+                                  "INSERT INTO Tbl_Main_TableDocument (Company, IndexDocument, NameDocument)"
+                                  " VALUES (1, 100, 'سند دیگر')"))
+                     .isEmpty());
+        QVERIFY(!fUserMessage(QStringLiteral(
+                                  "INSERT INTO Tbl_Main_TableDocument (Company, IndexDocument, NameDocument)"
+                                  " VALUES (2, 100, 'سند بودجه')"))
+                     .isEmpty());
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "INSERT INTO Tbl_Main_TableDocument (Company, IndexDocument, NameDocument)"
+                     " SELECT 1, IndexDocument, NameDocument FROM Tbl_Main_BuiltInDocument"
+                     " WHERE CodeSystem = 8 ON CONFLICT (Company, IndexDocument) DO NOTHING")),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(Company || ':' || NameDocument, ',' ORDER BY Company) FROM"
+                     " Tbl_Main_TableDocument WHERE IndexDocument = 100")),
+                 QStringLiteral("1:سند بودجه"));
+    }
+
     // Without a numbering range nothing is saved; a note may be unbalanced (its total 0), a temporary
     // voucher must balance in whole rials and have its lines complete; numbers follow the range, a
     // re-dated voucher takes the next daily number of its date. Nobody writes the ledger directly.

@@ -93,6 +93,15 @@ private Q_SLOTS:
                      "Tbl_Main_DefineCompany c JOIN Main.Tbl_System s ON s.Company = c.CompanyID "
                      "WHERE c.CompanyID = 5")),
                  QStringLiteral("2/32/1"));
+        // The new company has the home currency, as the first company has it; no user's role seeds one.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(CodeFormal || '|' || CodeValuta || '|' || NameValuta "
+                     "|| '|' || DefaultValue, ' ') FROM Tbl_Acc_DefineValuta WHERE Company = 5")),
+                 QStringLiteral("000001|1|ريال ايران|1"));
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineValuta"));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Acc.SP_SeedHomeCurrencyOf(3)"))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineValuta")), before);
         QCOMPARE(fValue(QStringLiteral("SELECT array_to_string(dbo.Fun_Arm_GetCompanyChilds(1), ',')")),
                  QStringLiteral("1,2,5"));
         QCOMPARE(fValue(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(5)")), QStringLiteral("1"));
@@ -110,6 +119,8 @@ private Q_SLOTS:
                  QStringLiteral("این شرکت دارای اطلاعات وابسته است و قابل حذف نیست"));
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Arm_DeleteCompany(5)")), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_System WHERE Company = 5")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineValuta WHERE Company = 5")),
                  QStringLiteral("0"));
     }
 

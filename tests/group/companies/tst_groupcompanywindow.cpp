@@ -47,6 +47,17 @@ private Q_SLOTS:
         TestDatabase::pDrop();
     }
 
+    // A new company starts as not registered yet, so that its first save asks for no user name.
+    void newCompanyNotRegisteredYet()
+    {
+        TForm_Arm_Main_DefineCompany window;
+        window.AclNew->trigger();
+        QCOMPARE(window.ComboBox_TypeSabte->currentText(), QStringLiteral("پيش ثبت نام نکردم"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window.AclUndo->trigger();
+        ScriptedResponder::clear();
+    }
+
     void taxParticulars()
     {
         TForm_Arm_Main_DefineCompany window;
@@ -154,6 +165,19 @@ private Q_SLOTS:
                                   "Formal, ' ' ORDER BY RecNo) FROM Tbl_Acc_DefineMoein WHERE Company = 2")),
             QStringLiteral("20>10 21>11{2}"));
         QCOMPARE(window.ADO_Linked.recordCount(), 2);
+
+        // Another level's lists start at their first row: the standard row picked among the Moeins is no
+        // row of the general accounts. A reload of the same level keeps the rows.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, "
+                                    "NameTotal) VALUES (1, 2, 1, '12', 'غیرجاری')")));
+        window.ComboBox_Level->setCurrentIndex(1);
+        QCOMPARE(window.ADO_Standard.recordCount(), 2);
+        window.ComboBox_Level->setCurrentIndex(2);
+        window.ADO_Standard.setRecNo(2);
+        window.pLoadLevel();
+        QCOMPARE(window.ADO_Standard.recNo(), 2);
+        window.ComboBox_Level->setCurrentIndex(1);
+        QCOMPARE(window.ADO_Standard.recNo(), 1);
         Session.CompanyCode = 1;
     }
 };

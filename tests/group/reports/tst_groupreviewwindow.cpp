@@ -93,6 +93,8 @@ private Q_SLOTS:
     void consolidated()
     {
         TForm_Arm_AccountPerusal form;
+        // The window says it reads the group ledger, not the vouchers transferred to the main company.
+        QVERIFY(form.Label_Ledger->text().contains(QStringLiteral("دفتر تجمیع و ترکیب")));
         QCOMPARE(form.TreeView_Company->topLevelItemCount(), 1);
         QCOMPARE(form.TreeView_Company->topLevelItem(0)->childCount(), 2);
         form.pSwitchLevel(QStringLiteral("Moein"));
@@ -146,6 +148,7 @@ private Q_SLOTS:
     {
         TForm_Arm_AccountPerusal form(nullptr, true);
         QVERIFY(!form.TreeView_Company);
+        QVERIFY(form.Label_Ledger && !form.Label_Ledger->text().isEmpty());
         form.pSwitchLevel(QStringLiteral("Arm"));
         QCOMPARE(fRows(form), QStringLiteral("1:30-30"));
         form.pSwitchLevel(QStringLiteral("Total"));

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -273,6 +274,73 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 12")));
     }
 
+    // The footer's route boxes follow the current line (its activity's and Moein's groups spelt out); a
+    // temporary voucher with a currency line lacking its currency, rate or currency amount is refused
+    // before anything is written, and one whose currency amounts do not balance only after a yes.
+    void footerRoutesAndCurrencyChecks()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineGroupMoein (Company, RecNo, Parent, Name, CodeGroup, RNTotal) VALUES"
+            " (1, 1, 0, 'جاری', '11', 1), (1, 2, 1, 'نقد', '1', 1), (1, 3, 2, 'صندوقها', '0', 1);"
+            "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, Router) VALUES"
+            " (1, -2, 'فعالیتها', '{-2}'), (1, 4, 'تولید', '{-2}{4}');"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, RNGroupFormal)"
+            " VALUES (1, 6, '7', 'خط یک', 4);"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal)"
+            " VALUES (1, 8, 'دلار', 2, '2');"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal, "
+            "RNGroupMoein) VALUES (1, 13, 1, '1104', 'ارز نقد', '{5}{8}', 3)")));
+        TForm_Arm_Document window;
+        window.pManageForm(QStringLiteral("1"));
+        window.AclNew->trigger();
+        window.MyEdit_DocumentDes->setText(QStringLiteral("ارزی"));
+        TAcc_DocumentLines &lines = *window.ADO_Exportation;
+        const auto cell = [&lines](const char *field) {
+            return lines.index(lines.recNo() - 1, lines.fieldIndex(QLatin1String(field)));
+        };
+        type(lines, QStringLiteral("1104"), QStringLiteral("500"), QString());
+        QVERIFY(lines.setData(cell("CodeProject"), QStringLiteral("7")));
+        const QList<QLineEdit *> &routes = window.Panel_Footer->Edit_Routes;
+        QCOMPARE(window.Panel_Footer->Label_Routes.at(2)->text(), QStringLiteral("گروه پروژه:"));
+        QCOMPARE(routes.at(2)->text(), QStringLiteral("فعالیتها / تولید"));
+        QCOMPARE(routes.at(2)->toolTip(), routes.at(2)->text());
+        QCOMPARE(routes.at(3)->text(), QStringLiteral("جاری / نقد / صندوقها"));
+        QCOMPARE(routes.at(0)->text(), QString());
+        QVERIFY(window.Panel_Footer->Label_Names->text().contains(QStringLiteral("فعالیت: خط یک")));
+        lines.pAppendLine();
+        type(lines, QStringLiteral("1101"), QString(), QStringLiteral("500"));
+        QCOMPARE(routes.at(3)->text(), QString());
+        lines.setRecNo(1);
+        QCOMPARE(routes.at(3)->text(), QStringLiteral("جاری / نقد / صندوقها"));
+
+        const QString before = fNumbers();
+        const auto refused = [&](const QString &message) {
+            ScriptedResponder::clear();
+            // A question is answered no.
+            if (message.endsWith(QStringLiteral("؟"))) ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            QVERIFY(!window.pSaveDocument(2));
+            QCOMPARE(ScriptedResponder::shownTexts().value(0), message);
+            QCOMPARE(fNumbers(), before);
+        };
+        refused(QStringLiteral("لطفا کد ارز ردیف 1 را وارد کنيد."));
+        lines.setRecNo(1);
+        QVERIFY(lines.setData(cell("CodeValuta"), QStringLiteral("2")));
+        QCOMPARE(lines.value(QStringLiteral("NameValuta")).toString(), QStringLiteral("دلار"));
+        refused(QStringLiteral("لطفا نرخ برابری ارز ردیف 1 را وارد کنيد."));
+        lines.setRecNo(1);
+        QVERIFY(lines.setData(cell("CurEqualRate"), QStringLiteral("50")));
+        QCOMPARE(lines.value(QStringLiteral("VDebtor")).toDouble(), 10.0);
+        // The currency side does not balance: no keeps the voucher in hand, yes saves it.
+        refused(QStringLiteral("مبلغ ارزی تراز نمی باشد.\n    آیا اطلاعات ذخیره شود؟"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(window.pSaveDocument(2));
+        QCOMPARE(fValue(QStringLiteral("SELECT RNValuta || '/' || CurEqualRate::numeric(18, 0) || '/' || "
+                                       "VDebtor::numeric(18, 0) FROM Tbl_Arm_DetailDocumentAccounting "
+                                       "WHERE RNMoein = 13")),
+                 QStringLiteral("8/50/10"));
+    }
+
     // Leaving an unbalanced voucher and answering yes keeps it as a note.
     void leavingSavesANote()
     {
@@ -287,6 +355,34 @@ private Q_SLOTS:
                      "SELECT count(*) FROM Tbl_Arm_HeadDocumentAccounting WHERE DocumentStateNo = 1 AND "
                      "Tot = 0")),
                  QStringLiteral("2"));
+    }
+
+    // A refusal the server words (a temporary voucher dated before a definitive one) reaches the user as
+    // its own text, not as the general database error, and the voucher stays in hand.
+    void serverRefusalShownAsItsText()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Arm_HeadDocumentAccounting (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, "
+            "DaysNo, DocumentDate, DocumentStateNo) VALUES (90, 1, '1403/01/01', 40, 40, 1, '1403/09/01', 1);"
+            "INSERT INTO Tbl_Arm_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, Des, "
+            "Debtor, "
+            "Creditor) VALUES (1, 901, 90, 1, 10, 'قطعی', 5, 0), (1, 902, 90, 2, 11, 'قطعی', 0, 5);"
+            "UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo = 90;"
+            "UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 3 WHERE RecNo = 90;"
+            "UPDATE Tbl_Arm_HeadDocumentAccounting SET DocumentStateNo = 4 WHERE RecNo = 90")));
+        TForm_Arm_Document window;
+        window.pManageForm(QStringLiteral("1"));
+        window.AclNew->trigger();
+        window.MyEdit_DocumentDate->setText(QStringLiteral("1403/03/01"));
+        window.MyEdit_DocumentDes->setText(QStringLiteral("دیرهنگام"));
+        type(*window.ADO_Exportation, QStringLiteral("1101"), QStringLiteral("10"), QString());
+        window.ADO_Exportation->pAppendLine();
+        type(*window.ADO_Exportation, QStringLiteral("1102"), QString(), QStringLiteral("10"));
+        QVERIFY(!window.pSaveDocument(2));
+        QCOMPARE(ScriptedResponder::shownTexts().value(0),
+                 QStringLiteral("در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست."));
+        QVERIFY(window.fEditing());
+        QCOMPARE(window.ADO_Exportation->recordCount(), 2);
     }
 };
 

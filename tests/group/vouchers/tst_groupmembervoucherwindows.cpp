@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 using namespace UserRoles;
 using GroupLedgerFixture::pAs;
@@ -91,7 +92,9 @@ private Q_SLOTS:
     {
         pAs(Sender, 2);
         TForm_Arm_TransferDocuments form;
-        QVERIFY(form.Label_Master->text().endsWith(QStringLiteral("مادر")));
+        // The main company named, and the ledger the vouchers go to.
+        QVERIFY(form.Label_Master->text().section(u'\n', 0, 0).endsWith(QStringLiteral("مادر")));
+        QVERIFY(form.Label_Master->text().contains(QStringLiteral("دفتر حسابداری شرکت اصلی")));
         QVERIFY(!form.AclTransfer->isEnabled());
         pPeriod(form);
         QCOMPARE(form.ADO_Documents.recordCount(), 3);
@@ -105,6 +108,13 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Documents.recordCount(), 1);
         QVERIFY(ScriptedResponder::shownTexts().contains(
             QStringLiteral("عملیات انتقال اسناد با خطاهایی همراه بوده است\r\n     مشاهده لیست خطاها؟")));
+        // Yes shows the list: the errors are the outcome's detail, which the user can open and close.
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        const auto outcome = std::find_if(shown.cbegin(), shown.cend(),
+                                          [](const ShownDialog &d) { return d.kind == u"MyDialog"; });
+        QVERIFY(outcome != shown.cend());
+        QCOMPARE(outcome->detail, form.vErrors);
+        QVERIFY(outcome->buttons.contains(QStringLiteral("More")));
         form.PageControl->setCurrentIndex(1);
         form.AclApplicatorFilter->trigger();
         QCOMPARE(form.ADO_Transferred.recordCount(), 2);

@@ -344,6 +344,44 @@ private Q_SLOTS:
         QCOMPARE(offered().size(), 41);
     }
 
+    // A company that has never opened its budget bases is offered the budget voucher's kind there, and a
+    // range saved for it numbers the first budget voucher of the year.
+    void budgetBaseNumbersBudgetVouchers()
+    {
+        const int budgetGroup = 2;
+        QVERIFY(run(
+            QStringLiteral("DELETE FROM Tbl_Main_TableDocument WHERE Company = 1 AND IndexDocument = 100")));
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Tbl_Main_GroupNumber (Company, RecNo, CodeSystem) VALUES (1, ?, 8)"),
+            {budgetGroup}));
+        {
+            TForm_Main_DefineGroupNumber group;
+            QVERIFY(group.ADO_GroupNumber->locate({QStringLiteral("RecNo")}, {budgetGroup}));
+            TForm_Main_BaseNumber form(&group);
+            form.AclNewExecute();
+            pChooseYear(form, Year);
+            QCOMPARE(form.ListBox_Free->count(), 1);
+            QCOMPARE(form.ListBox_Free->item(0)->data(Qt::UserRole).toInt(), 100);
+            QVERIFY2(form.ListBox_Free->item(0)->text().contains(QStringLiteral("سند بودجه")),
+                     qPrintable(form.ListBox_Free->item(0)->text()));
+            form.MyEdit_NameGroup->setText(QStringLiteral("اسناد بودجه"));
+            form.MyEdit_StartNumber->setText(QStringLiteral("1"));
+            form.MyEdit_EndNumber->setText(QStringLiteral("9999"));
+            form.ListBox_Free->setCurrentRow(0);
+            form.AclAddOneExecute();
+            form.AclOkExecute();
+            QVERIFY(!form.fEditing());
+        }
+        QCOMPARE(
+            rows(QStringLiteral("SELECT DocumentNo || '/' || AdvertNo FROM dbo.Fun_Bud_NextNumbers(1, ?, ?)"),
+                 {Year, QStringLiteral("1402/02/01")}),
+            QStringLiteral("1/1"));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_DocumentNumber WHERE Company = 1")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_FiscalYearNumber WHERE Company = 1")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_GroupNumber WHERE Company = 1 AND RecNo = ?"),
+                    {budgetGroup}));
+    }
+
     // The kind catalogue's patch run again changes nothing.
     void kindSeedRunsAgainUnchanged()
     {
@@ -356,11 +394,15 @@ private Q_SLOTS:
                                                  " || (SELECT string_agg(Company || ':' || IndexDocument || "
                                                  "NameDocument, ',' ORDER BY Company, IndexDocument)"
                                                  "       FROM Tbl_Main_TableDocument)");
-        const QString patch = fDatabaseFileText(QStringLiteral("patches/0291_document_kinds.sql"));
-        QVERIFY(!patch.isEmpty());
+        // The budget module's kind comes by a patch of its own, and a company present gets it there.
+        const QString budget = fDatabaseFileText(QStringLiteral("patches/5658_budget_document_kind.sql"));
+        QVERIFY(!budget.isEmpty());
+        const QString patch = fDatabaseFileText(QStringLiteral("patches/0291_document_kinds.sql")) + budget;
         QCOMPARE(fExecScript(fDatabaseFor({}), patch), QString());
         const QString once = rows(catalogue);
         QVERIFY(once.contains(QStringLiteral("1:1169")));
+        QVERIFY(once.contains(QStringLiteral("8:100سند بودجه")));
+        QVERIFY(once.contains(QStringLiteral("1:100سند بودجه")));
         QCOMPARE(fExecScript(fDatabaseFor({}), patch), QString());
         QCOMPARE(rows(catalogue), once);
     }

@@ -263,6 +263,26 @@ private Q_SLOTS:
         QVERIFY(!voucher->isVisible()); // already open: only the mode is set
     }
 
+    // The group ledger's items that share a caption are told apart by their hints (its two account
+    // reviews: the group's and one company's).
+    void sameCaptionsToldApart()
+    {
+        pRegisterModuleMenus();
+        QHash<QString, QStringList> hints;
+        for (const MenuGroup &group : ModuleMenus::fGroups(QStringLiteral("TFrame_Arm_Main")))
+            for (const MenuItem &item : group.items)
+                hints[item.caption] << item.hint;
+        for (auto it = hints.cbegin(); it != hints.cend(); ++it) {
+            if (it.value().size() < 2) continue;
+            const QSet<QString> distinct(it.value().cbegin(), it.value().cend());
+            QVERIFY2(distinct.size() == it.value().size() && !distinct.contains(QString()),
+                     qPrintable(it.key()));
+        }
+        QCOMPARE(hints.value(QStringLiteral("مرور حسابها")),
+                 (QStringList{QStringLiteral("مرور حسابهای گروه (تلفیقی شرکتها)"),
+                              QStringLiteral("مرور حسابهای یک شرکت")}));
+    }
+
     // The finalising window opens after the renumbering's question: No opens nothing, Yes passes whether
     // the vouchers were renumbered on to the window.
     void finalisingAfterRenumbering_data()

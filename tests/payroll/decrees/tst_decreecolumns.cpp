@@ -149,6 +149,9 @@ private Q_SLOTS:
         {
             TForm_Fee_DefineFiat fiat;
             fiat.pLoad(false, QStringLiteral("3"), 0, false);
+            QCOMPARE(fiat.MyEdit_ExecuteDate->text(), QString()); // typed by the user, not today
+            fiat.MyEdit_ExecuteDate->setText(Session.TodaySolar);
+            Q_EMIT fiat.MyEdit_ExecuteDate->editingFinished();
             fiat.ComboBox_EmployeeType->setCurrentIndex(fiat.ComboBox_EmployeeType->findData(1));
             fiat.ComboBox_Insurance->setCurrentIndex(fiat.ComboBox_Insurance->findData(1));
             QCOMPARE(fiat.vKept.armInsurance, 3);

@@ -110,6 +110,12 @@ private Q_SLOTS:
         QCOMPARE(fiat.Grid_Items->rowCount(), 2);
         fiat.ComboBox_Unit->setCurrentIndex(fiat.ComboBox_Unit->findData(20));
         fiat.ComboBox_Post->setCurrentIndex(fiat.ComboBox_Post->findData(30));
+        // A new decree's execution date is typed, not today's; a save without it says so.
+        QCOMPARE(fiat.MyEdit_ExecuteDate->text(), QString());
+        ScriptedResponder::clear();
+        QVERIFY(!fiat.fSave());
+        QVERIFY2(fShownMessages().join(u'|').contains(QStringLiteral("لطفا تاریخ اجرای حکم  را وارد کنيد.")),
+                 qPrintable(fShownMessages().join(u'|')));
         fiat.MyEdit_ExecuteDate->setText(QStringLiteral("1403/02/01"));
         fiat.MyEdit_EXPDate->setText(QStringLiteral("1403/04/31"));
         fiat.MyEdit_FiatName->setText(QStringLiteral("حکم O'Brien"));
@@ -366,6 +372,8 @@ private Q_SLOTS:
             " (1, 100500, 103, '000001', 1, '1403/01/01'), (1, 100500, 102, '000001', 1, 'لیسانس')")));
         TForm_Fee_DefineFiat fiat;
         fiat.pLoad(false, QStringLiteral("000001"), 0, false);
+        fiat.MyEdit_ExecuteDate->setText(Session.TodaySolar);
+        Q_EMIT fiat.MyEdit_ExecuteDate->editingFinished();
         const auto shown = [&] {
             const QLineEdit *value =
                 fiat.ScrollBox_Behoof->findChild<QLineEdit *>(QStringLiteral("ctrlP102"));
@@ -480,6 +488,8 @@ private Q_SLOTS:
             "1.5)")));
         TForm_Fee_DefineFiat fiat;
         fiat.pLoad(false, QStringLiteral("000002"), 0, false);
+        fiat.MyEdit_ExecuteDate->setText(Session.TodaySolar);
+        Q_EMIT fiat.MyEdit_ExecuteDate->editingFinished();
         QVERIFY(!fiat.Grid_Items->isColumnHidden(2));
         pSetAmount(fiat.Grid_Items, QStringLiteral("P100"), QStringLiteral("1,001"));
         // 1001 / 8 = 125.125: the score 125.1, the amount 125.125 * 1.5 = 187.6875, halves away: 188.

@@ -273,6 +273,7 @@ private Q_SLOTS:
             TForm_Fee_DefineBehoofFormul window(target);
             QCOMPARE(window.fTokens(), (QStringList{"@P5", " + ", "@P110"}));
             window.pClearFormul();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes")); // the empty expression is asked
             QVERIFY(window.AclOkExecute());
         }
         pRestoreInstallation();

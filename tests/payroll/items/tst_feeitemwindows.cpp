@@ -25,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QThread>
+#include <QToolBar>
 #include <functional>
 #include <future>
 #include <thread>
@@ -77,6 +78,21 @@ class tst_FeeItemWindows : public QObject
     Q_OBJECT
 
     std::unique_ptr<TDM_Main> dm;
+
+    // The contract employment type under social security, with the items given as rows of (company,
+    // code, name, group, kind, input kind).
+    static BehoofPair fContractPair(const QString &items)
+    {
+        [&] {
+            QVERIFY(UserRoles::fRun(
+                QStringLiteral("INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName)"
+                               " VALUES (1, 1, 'قراردادی') ON CONFLICT DO NOTHING;"
+                               "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+                               " BehoofTypeIndex, INTypeIndex) VALUES ") +
+                items));
+        }();
+        return {1, QStringLiteral("قراردادی"), 1, QStringLiteral("تامین اجتماعی")};
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -513,13 +529,8 @@ private Q_SLOTS:
     // taxable, a deduction counts in the deductions only; a save without a settings row makes one.
     void properties()
     {
-        QVERIFY(UserRoles::fRun(
-            QStringLiteral("INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) "
-                           "VALUES (1, 1, 'قراردادی');"
-                           "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, "
-                           "AgentTypeIndex, BehoofTypeIndex, INTypeIndex)"
-                           " VALUES (1, 3, 'روز کارکرد', 2, 2, 2), (1, 8, 'بیمه سهم کارمند', 1, 1, 6)")));
-        const BehoofPair pair{1, QStringLiteral("قراردادی"), 1, QStringLiteral("تامین اجتماعی")};
+        const BehoofPair pair =
+            fContractPair(QStringLiteral("(1, 3, 'روز کارکرد', 2, 2, 2), (1, 8, 'بیمه سهم کارمند', 1, 1, 6)"));
         {
             TForm_Fee_DefineProperties info(nullptr, 3, QStringLiteral("روز کارکرد"), pair);
             QVERIFY(!info.vBoxes.value(QStringLiteral("Insurancable"))->isEnabled());
@@ -538,6 +549,48 @@ private Q_SLOTS:
             rows(QStringLiteral("SELECT Subable || ':' || Insurancable || ':' || ON_OFF || ':' || ChangeIndex"
                                 " FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 8")),
             QStringLiteral("1:1:0:0"));
+    }
+
+    // "Counts in the voucher" of an item not yet counted is opened by a visible action of the window's bar
+    // (besides Ctrl+B), and the greyed box says so; once ticked and saved it stays reachable while no time
+    // sheet of a paid month uses the item.
+    void voucherPropertyReachable()
+    {
+        const BehoofPair pair = fContractPair(QStringLiteral("(1, 12, 'اضافه کار', 0, 1, 6)"));
+        TForm_Fee_DefineProperties form(nullptr, 12, QStringLiteral("اضافه کار"), pair);
+        QCheckBox *counts = form.vBoxes.value(QStringLiteral("SelectAccount"));
+        QVERIFY(!counts->isEnabled());
+        QVERIFY(counts->toolTip().contains(QStringLiteral("تغيير خصوصيات سند و تايم شيت")));
+        const QList<QToolBar *> bars = form.findChildren<QToolBar *>();
+        QCOMPARE(bars.size(), 1);
+        QVERIFY(bars.first()->actions().contains(form.AclEnableFixProject));
+        QVERIFY(form.AclEnableFixProject->toolTip().contains(QStringLiteral("عامل موءثر در سند حسابداری")));
+        form.AclEnableFixProject->trigger();
+        QVERIFY(counts->isEnabled());
+        counts->setChecked(true);
+        QVERIFY(form.AclOkExecute());
+        QCOMPARE(rows(QStringLiteral("SELECT SelectAccount::text FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 12")),
+                 QStringLiteral("1"));
+        {
+            TForm_Fee_DefineProperties again(nullptr, 12, QStringLiteral("اضافه کار"), pair);
+            QVERIFY(again.vBoxes.value(QStringLiteral("SelectAccount"))->isEnabled());
+        }
+        // An item a time sheet of a paid month uses keeps the property as it is.
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona)"
+            " VALUES (1, 71, '7001', 'علی', 'یکم');"
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '71', 71);"
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear,"
+            " EmployeeCode, CodeInsurance) VALUES (1, '71', 1403, 1, 0, '1403/01/01', 1, 1);"
+            "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind, BehoofCode)"
+            " VALUES (71, 1, '71', 1403, 1, 1, 12)")));
+        TForm_Fee_DefineProperties used(nullptr, 12, QStringLiteral("اضافه کار"), pair);
+        const bool enabled = used.vBoxes.value(QStringLiteral("SelectAccount"))->isEnabled();
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_HeadCostProject WHERE RecNo = 71; DELETE FROM Tbl_Fee_MonthFee WHERE"
+            " PersonelCode = '71'; DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode = '71';"
+            " DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 71")));
+        QVERIFY(!enabled);
     }
 };
 

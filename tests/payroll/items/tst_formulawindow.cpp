@@ -195,11 +195,13 @@ private Q_SLOTS:
             TForm_Fee_DefineBehoofFormul window({FormulaTarget::ItemSettings, 11, 1, 1});
             QCOMPARE(window.fTokens(), (QStringList{"@P9", " + ", "100"}));
             window.pClearFormul();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             QVERIFY(window.AclOkExecute());
         }
         QCOMPARE(stored("FormulList", 11), QStringLiteral("<null>"));
         {
             TForm_Fee_DefineBehoofFormul window({FormulaTarget::ItemSettings, 11, 1, 1, true});
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             QVERIFY(window.AclOkExecute());
         }
         QCOMPARE(stored("FormulCeil", 11), QString());
@@ -218,6 +220,29 @@ private Q_SLOTS:
                      QStringLiteral("SELECT string_agg(FromDate || '=' || coalesce(FormulList, ''), ',' ORDER"
                                     " BY FromDate) FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 11")),
                  QStringLiteral("1370/01/01=,1403/01/01=5\r\n"));
+    }
+
+    // The save button says it stores and closes; an empty expression, the window's first state for an item
+    // without a formula, is stored only when the user says so (the default answer keeps what is stored);
+    // the brackets' keys read left to right, so "(" is not drawn as ")".
+    void emptyFormulaAsks()
+    {
+        TForm_Fee_DefineBehoofFormul window({FormulaTarget::ItemSettings, 9, 1, 1});
+        auto *ok = window.findChild<QPushButton *>(QStringLiteral("AclOk"));
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("ذخيره و خروج"));
+        QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("BitBtn_("))->layoutDirection(), Qt::LeftToRight);
+        window.pClearFormul();
+        ScriptedResponder::clear();
+        QVERIFY(!window.AclOkExecute());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "عبارت محاسباتي خالي است و فرمول ذخيره شده پاک مي شود. ادامه مي دهيد؟")});
+        QCOMPARE(stored("FormulList", 9), QStringLiteral("@P5\r\n * \r\n2\r\n"));
+        TForm_Fee_DefineBehoofFormul fresh({FormulaTarget::ItemSettings, 5, 1, 1});
+        ScriptedResponder::clear();
+        QVERIFY(!fresh.AclOkExecute());
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("عبارت محاسباتي وارد نشده است. فرمول خالي ذخيره شود؟")});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "forms/FieldBinder.h"
 #include "forms/ScriptedResponder.h"
 #include "loanfund/Unit_Loan_DefineLoan.h"
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
@@ -13,6 +14,7 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -138,11 +141,33 @@ private Q_SLOTS:
             ->setText(QStringLiteral("1360/05/01"));
         pChoose(form.ComboBox_BirthPlace, 10);
         pChoose(form.ComboBox_EmissionPlace, 10);
+        // A man needs his military service; a new member keeps the one shown, none at first.
+        QCOMPARE(form.ComboBox_DutyState->currentIndex(), -1);
+        ScriptedResponder::clear();
         form.AclOk->trigger();
-        QVERIFY(!form.fEditing());
+        QVERIFY(form.fEditing());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا نظام وظیفه را وارد کنيد.")});
+        form.ComboBox_DutyState->setCurrentIndex(1);
+        form.findChild<QComboBox *>(QStringLiteral("ComboBox_IndexBloodGroup"))->setCurrentIndex(4);
+        form.findChild<QComboBox *>(QStringLiteral("ComboBox_Index_EducationLevel"))->setCurrentIndex(3);
+        form.findChild<QComboBox *>(QStringLiteral("ComboBox_Status_Index"))->setCurrentIndex(1);
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(rows(QStringLiteral("SELECT PersonelCode || '/' || RecNoPersona || '/' || IsActive || '/' ||"
-                                     " BirthPlaceCode || '/' || RefCountery FROM Tbl_Loan_DefinePersonnel")),
-                 QStringLiteral("00012/501/0/10/98"));
+                                     " BirthPlaceCode || '/' || RefCountery || '/' || IndexDutyState || '/' ||"
+                                     " IndexBloodGroup || '/' || Index_EducationLevel || '/' || Status_Index"
+                                     " FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("00012/501/0/10/98/1/4/3/1"));
+        QCOMPARE(form.ADO_List->asString(QStringLiteral("BirthPlaceName")), QStringLiteral("تهران"));
+        QCOMPARE(form.ADO_List->asString(QStringLiteral("DutyState")), QStringLiteral("حين خدمت"));
+        // A woman needs none; the place of issue no longer a place of the company is refused.
+        form.AclEdit->trigger();
+        form.findChild<QComboBox *>(QStringLiteral("ComboBox_IndexSex"))->setCurrentIndex(0);
+        form.ComboBox_DutyState->setCurrentIndex(-1);
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(rows(QStringLiteral("SELECT coalesce(IndexDutyState::text, 'none') FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("none"));
         // The same number under another spelling is the same code.
         form.AclNew->trigger();
         form.MyEdit_PersonelCode->setText(QStringLiteral("012"));
@@ -162,6 +187,85 @@ private Q_SLOTS:
                            " SELECT 1, Id, 1, '1400/01/01', '1409/12/29', 9070, 1 FROM Tbl_Loan_DefinePersonnel")));
         QCOMPARE(rows(QStringLiteral("SELECT IsActive::text FROM Tbl_Loan_DefinePersonnel")),
                  QStringLiteral("1"));
+        // The filter boxes: members with employment records, members with relatives.
+        auto *employed = form.findChild<QCheckBox *>(QStringLiteral("CheckBox_Employment"));
+        auto *related = form.findChild<QCheckBox *>(QStringLiteral("CheckBox_Relatives"));
+        employed->setChecked(true);
+        QCOMPARE(form.ADO_List->recordCount(), 1);
+        related->setChecked(true);
+        QCOMPARE(form.ADO_List->recordCount(), 0);
+        employed->setChecked(false);
+        related->setChecked(false);
+        QCOMPARE(form.ADO_List->recordCount(), 1);
+        // The print menu's two entries.
+        QVERIFY(form.AclPrinting->menu());
+        QStringList entries;
+        for (QAction *entry : form.AclPrinting->menu()->actions())
+            entries << entry->text();
+        QCOMPARE(entries, (QStringList{QStringLiteral("محاسبه و چاپ کارت مرخصی"), QStringLiteral("کارت سنوات خدمت")}));
+    }
+
+    // A relative linked to a person takes the person's names; a new relative starts with no link, no
+    // telephone and "فعال" ticked, and needs a relation.
+    void relative()
+    {
+        const int member = UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefinePersonnel")).toInt();
+        QVERIFY(member > 0);
+        TForm_Loan_PersonnelRelatives form(member, QStringLiteral("علی رضایی"));
+        QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768 - 32);
+        const auto box = [&form](const char *name) { return form.findChild<QLineEdit *>(QLatin1String(name)); };
+        form.AclNew->trigger();
+        QCOMPARE(form.ComboBox_Relation->currentIndex(), -1);
+        form.pTakePerson(502);
+        QCOMPARE(form.MyEdit_Name->text() + u'/' + form.MyEdit_Family->text(), QStringLiteral("سارا/احمدی"));
+        form.MyEdit_NationalCode->setText(QStringLiteral("0012345679"));
+        box("MyEdit_Tell")->setText(QStringLiteral("02112345"));
+        box("MyEdit_PostalCode")->setText(QStringLiteral("1234567890"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("لطفا نسبت شخص  را وارد کنيد.")});
+        form.ComboBox_Relation->setCurrentIndex(2);
+        form.findChild<QComboBox *>(QStringLiteral("ComboBox_Index_EducationLevel"))->setCurrentIndex(3);
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(rows(QStringLiteral("SELECT RecNoPersona || '/' || Name || '/' || Index_Relation || '/' || Tell || '/'"
+                                     " || PostalCode || '/' || Index_EducationLevel || '/' || IsActive FROM"
+                                     " Tbl_Loan_PersonnelRelatives")),
+                 QStringLiteral("502/سارا/2/02112345/1234567890/3/1"));
+        form.AclNew->trigger();
+        QVERIFY(box("MyEdit_Tell")->text().isEmpty());
+        QVERIFY(FieldBinder::fLookupKey(form.ComboBox_Persona).toInt() <= 0);
+        QVERIFY(form.findChild<QCheckBox *>(QStringLiteral("CheckBox_IsActive"))->isChecked());
+        form.AclUndo->trigger();
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Loan_PersonnelRelatives")));
+    }
+
+    // An employment record keeps its telephone, postal code and address beside its unit.
+    void employment()
+    {
+        const int member = UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefinePersonnel")).toInt();
+        QVERIFY(member > 0);
+        TForm_Loan_PersonnelEmployment form(member, QStringLiteral("علی رضایی"));
+        const auto box = [&form](const char *name) { return form.findChild<QLineEdit *>(QLatin1String(name)); };
+        QVERIFY(form.findChild<QComboBox *>(QStringLiteral("ComboBox_Id_Organization_Unit")));
+        // It fits a 1366x768 screen under the task bar.
+        QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768 - 32);
+        form.AclNew->trigger();
+        pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_EmployeeCode")), 1);
+        pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_RNCostCenter")), 9070);
+        box("MyEdit_StartDate")->setText(QStringLiteral("1410/01/01"));
+        box("MyEdit_EndDate")->setText(QStringLiteral("1410/12/29"));
+        box("MyEdit_Tell")->setText(QStringLiteral("02188776655"));
+        box("MyEdit_PostalCode")->setText(QStringLiteral("1234567890"));
+        box("MyEdit_Address")->setText(QStringLiteral("خیابان آزادی"));
+        ScriptedResponder::clear();
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
+        QCOMPARE(rows(QStringLiteral("SELECT Tell || '/' || PostalCode || '/' || Address FROM"
+                                     " Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")),
+                 QStringLiteral("02188776655/1234567890/خیابان آزادی"));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")));
     }
 
     void contract()
@@ -536,6 +640,7 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().size(), 1);
         pChoose(form.ComboBox_BirthPlace, 10);
         pChoose(form.ComboBox_EmissionPlace, 10);
+        form.ComboBox_DutyState->setCurrentIndex(2);
         ScriptedResponder::queueAnswer(text);
         form.AclViewImage->trigger();
         ScriptedResponder::queueAnswer(photo);

@@ -66,7 +66,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, 'رسمی'),"
             " (2, 1, 'رسمی');"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
-            " (1, 71, '101', 'اداری'), (2, 72, '101', 'اداری دو');")));
+            " (1, 71, '101', 'اداری'), (2, 72, '101', 'اداری دو');"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'),"
+            " (1, 2, 10, 'تهران'), (2, 1, 198, 'ايران'), (2, 2, 110, 'شیراز');")));
         pAddUser(Clerk, QStringLiteral("کارمند صندوق"), Password, ClerkRights);
         pAddUser(Viewer, QStringLiteral("بی حق"), Password, {1001});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, ClerkRights, 2);
@@ -230,6 +232,69 @@ private Q_SLOTS:
             << QStringLiteral("UPDATE Tbl_Loan_PersonnelRelatives SET Job = 'معلم' WHERE Index_Relation = 0")
             << QString();
         // clang-format on
+    }
+
+    // A linked relative's person is one of the company's, on an insert and on an edit.
+    void relativePerson_data()
+    {
+        QTest::addColumn<int>("person");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("the company's") << 13 << QString();
+        QTest::newRow("another company's") << 21 << QStringLiteral("مشخصات پرسنلی معتبر نیست ");
+        QTest::newRow("none such") << 999 << QStringLiteral("مشخصات پرسنلی معتبر نیست ");
+    }
+
+    void relativePerson()
+    {
+        QFETCH(int, person);
+        QFETCH(QString, refusal);
+        QVERIFY(fRun(AddRelative.arg(QStringLiteral("1"), QStringLiteral("'0012345681'"), QStringLiteral("'12'"))));
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelRelatives SET RecNoPersona = ?"), {person}),
+                 refusal);
+        QCOMPARE(as(Clerk,
+                    QStringLiteral("INSERT INTO Tbl_Loan_PersonnelRelatives (Company, Id_Personnel, RecNoPersona,"
+                                   " Index_Relation, Name, Family, NationalCode) SELECT 1, Id, ?, 2, 'نام',"
+                                   " 'خانواده', '0012345682' FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '13'"),
+                    {person}),
+                 refusal);
+    }
+
+    // A member's places and country are geography rows of its company, the country a top one; the window's
+    // words for a place that is not, on an edit and on an insert.
+    void memberPlaces_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("refusal");
+        const QString birth = QStringLiteral("شهر محل تولد نامعتبر میباشد .");
+        const QString issue = QStringLiteral("شهر محل صدور نامعتبر میباشد .");
+        const QString country = QStringLiteral("کشور نامعتبر میباشد .");
+        // clang-format off
+        QTest::newRow("own birth place")     << "BirthPlaceCode" << 10 << QString();
+        QTest::newRow("own place of issue")  << "EmissionPlaceCode" << 10 << QString();
+        QTest::newRow("own country")         << "RefCountery" << 98 << QString();
+        QTest::newRow("another company's birth place") << "BirthPlaceCode" << 110 << birth;
+        QTest::newRow("no such place of issue") << "EmissionPlaceCode" << 5 << issue;
+        QTest::newRow("a city as country")   << "RefCountery" << 10 << country;
+        QTest::newRow("another company's country") << "RefCountery" << 198 << country;
+        // clang-format on
+    }
+
+    void memberPlaces()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, key);
+        QFETCH(QString, refusal);
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET %1 = ? WHERE PersonelCode = '12'")
+                               .arg(column),
+                    {key}),
+                 refusal);
+        QCOMPARE(as(Clerk,
+                    QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, %1)"
+                                   " VALUES (1, '14', 13, ?)")
+                        .arg(column),
+                    {key}),
+                 refusal);
     }
 
     void relativeChecks()

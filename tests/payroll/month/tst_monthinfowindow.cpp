@@ -176,6 +176,35 @@ private Q_SLOTS:
         QVERIFY(!form->fEditing());
         QCOMPARE(item(QStringLiteral("101"), QStringLiteral("P106")), QStringLiteral("2:3:15"));
         QCOMPARE(item(QStringLiteral("101"), QStringLiteral("V1")), QStringLiteral("01 : 02 : 30"));
+        QVERIFY(form->Label_Closed->isHidden());
+        // A payslip of the month, which the officer may not read, greys edit and delete, and both say why.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode,"
+                                    " ISFee) VALUES (1, '101', 1403, 7, 0, 1)")));
+        form->AclSearchExecute();
+        const bool editable = form->AclEdit->isEnabled() || form->AclDelete->isEnabled();
+        const QString hint = form->AclEdit->toolTip(), shown = form->Label_Closed->text();
+        const bool hidden = form->Label_Closed->isHidden();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_MonthFee WHERE PersonelCode = '101'")));
+        QVERIFY(!editable);
+        QVERIFY2(hint.startsWith(QStringLiteral("برای این ماه فیش حقوقی محاسبه شده است")), qPrintable(hint));
+        QCOMPARE(shown, hint);
+        QVERIFY(!hidden);
+        // The officer, who may not read pay, learns only of the own company's months.
+        QVERIFY(!fUserMessage(QStringLiteral("SELECT dbo.Fun_Fee_MonthInfoClosed(2, '101', 1403, 7, false)"))
+                     .isEmpty());
+    }
+
+    // A month of a type without a work calendar is refused, saying where the calendar is made.
+    void calendarMissing()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefineWorkCalendar")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        const auto form = open();
+        const QString shown = fShownMessages().join(u'|');
+        QVERIFY2(shown.contains(QStringLiteral(" در سال جاری جدول تقویم کاری تعریف نشده است !\nجدول تقويم کاري در"
+                                               " «تعريف انواع استخدامي» با «جدول تقويم کاري» نوع استخدامی")),
+                 qPrintable(shown));
     }
 
     // Minutes past 59 are refused before the server is asked, naming the item.
@@ -378,6 +407,18 @@ private Q_SLOTS:
         QVERIFY(viewer.fFindColumn());
         viewer.Edit_Search->clear();
         QVERIFY(!viewer.fFindColumn());
+        // The columns are headed by their captions, the stored name in the hint; either finds the column.
+        QStringList headers;
+        for (int c = 0; c < viewer.ADO_Report->columnCount(); ++c)
+            headers << viewer.ADO_Report->headerData(c, Qt::Horizontal).toString();
+        const qsizetype days = headers.indexOf(QStringLiteral("روز کارکرد"));
+        QVERIFY2(days >= 0, qPrintable(headers.join(u'|')));
+        QCOMPARE(viewer.ADO_Report->headerData(int(days), Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QStringLiteral("P100"));
+        QVERIFY(headers.contains(QStringLiteral("کد پرسنلی")) && headers.contains(QStringLiteral("خالص پرداختی")));
+        QVERIFY(!headers.contains(QStringLiteral("personelcode")));
+        viewer.Edit_Search->setText(QStringLiteral("خالص پرداختی"));
+        QVERIFY(viewer.fFindColumn());
     }
 
     // A month choice writes the period by one rule: the month without its leading zero.

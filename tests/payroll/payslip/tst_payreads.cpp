@@ -67,6 +67,8 @@ const QMap<QString, QString> Census{
     {QStringLiteral("dbo.fun_fee_lastpayslipmonth"), QStringLiteral("a month, no amount")},
     {QStringLiteral("dbo.fun_fee_monthpostingrefusal"), QStringLiteral("whether a month may be posted")},
     {QStringLiteral("dbo.fun_fee_payslipsexist"), QStringLiteral("whether payslips exist, no amount")},
+    {QStringLiteral("dbo.fun_fee_monthinfoclosed"), QStringLiteral("whether a payslip or reserve closes a month, no amount")},
+    {QStringLiteral("dbo.fun_fee_openingyearspaid"), QStringLiteral("whether service years were paid out, no amount")},
     {QStringLiteral("dbo.fun_fee_webpassword"), QStringLiteral("689")},
     {QStringLiteral("dbo.fun_fee_depositorybalance"), QStringLiteral("676-678, 748, 752")},
     {QStringLiteral("dbo.fun_fee_sumrequestprice"), QStringLiteral("672, 676-678")},

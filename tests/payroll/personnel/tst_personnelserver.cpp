@@ -313,6 +313,76 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_PersonelAccount")), QStringLiteral("2"));
     }
 
+    // Statements of many persons are checked at their end, against each other as well: two persons of
+    // one statement with one national code are refused, two that swap their codes are not; a person
+    // renumbered keeps an account that has since become inactive, as in a save of one.
+    void oneStatement_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        const QString two = QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, NationalCode) VALUES "
+            "(1, '000011', 1, '0012345679'), (1, '000012', 2, '0034567895')");
+        QTest::newRow("one code twice") << QString()
+                                        << "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, "
+                                           "RNFormal, NationalCode) VALUES (1, '000011', 1, '0012345679'), "
+                                           "(1, '000012', 2, '0012345679')"
+                                        << "کد ملی تکراري مي باشد";
+        QTest::newRow("one bad checksum of many")
+            << QString()
+            << "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, NationalCode) VALUES "
+               "(1, '000011', 1, '0012345679'), (1, '000012', 2, '0012345678')"
+            << "کد ملی وارد شده صحیح نمی باشد";
+        QTest::newRow("inactive account of many")
+            << QString()
+            << "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '000011', 1), "
+               "(1, '000014', 4)"
+            << "تفصیلی کارمند مورد نظر غیر فعال است";
+        QTest::newRow("codes swapped") << two
+                                       << "UPDATE Tbl_Fee_DefinePersonel SET NationalCode = CASE PersonelCode "
+                                          "WHEN '000011' THEN '0034567895' ELSE '0012345679' END WHERE "
+                                          "Company = 1"
+                                       << "";
+        QTest::newRow("code taken from one that gives it up")
+            << two
+            << "UPDATE Tbl_Fee_DefinePersonel SET NationalCode = CASE PersonelCode WHEN '000011' THEN "
+               "'0034567895' ELSE NULL END WHERE Company = 1"
+            << "";
+        QTest::newRow("code taken from one that keeps it")
+            << two
+            << "UPDATE Tbl_Fee_DefinePersonel SET NationalCode = '0034567895' WHERE Company = 1 AND "
+               "PersonelCode = '000011'"
+            << "کد ملی تکراري مي باشد";
+        QTest::newRow("renumbered on an inactive account")
+            << "UPDATE Tbl_Acc_DefinePersona SET Active = 1 WHERE Company = 1 AND RecNo = 4;"
+               "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, NationalCode) VALUES "
+               "(1, '000014', 4, '0012345679');"
+               "UPDATE Tbl_Acc_DefinePersona SET Active = 0 WHERE Company = 1 AND RecNo = 4"
+            << "UPDATE Tbl_Fee_DefinePersonel SET PersonelCode = '000024' WHERE Company = 1"
+            << "";
+    }
+
+    void oneStatement()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        if (!setup.isEmpty()) QVERIFY(fRun(setup));
+        const QString before = fValue(QStringLiteral(
+            "SELECT string_agg(PersonelCode || ':' || coalesce(NationalCode, '-'), ' ' ORDER BY PersonelCode) "
+            "FROM Tbl_Fee_DefinePersonel WHERE Company = 1"));
+        const PgResult result = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), sql);
+        if (message.isEmpty()) {
+            QVERIFY2(result.ok(), qPrintable(result.error()));
+            return;
+        }
+        QVERIFY2(result.error().contains(message), qPrintable(result.error()));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PersonelCode || ':' || coalesce(NationalCode, '-'), "
+                                       "' ' ORDER BY PersonelCode) FROM Tbl_Fee_DefinePersonel WHERE Company = 1")),
+                 before);
+    }
+
     // A person's files are written by holders of the right to edit persons only; other owners' files and
     // opening them ask nothing; another company sees none of them.
     void attachments()

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <sodium.h>
 
@@ -60,7 +61,12 @@ private Q_SLOTS:
         pRegisterPrintHooks();
     }
 
-    void cleanupTestCase() { TestDatabase::pDrop(); }
+    void cleanupTestCase()
+    {
+        UserRoles::pRestoreInstallation();
+        UserRoles::pDropRoles();
+        TestDatabase::pDrop();
+    }
 
     void init()
     {
@@ -258,6 +264,54 @@ private Q_SLOTS:
                          mayAdd);
                 list->reject();
             }));
+        form.AclUndo->trigger();
+    }
+
+    // Once the service years are paid at the end of activity, the opening years open read-only in the
+    // window of an officer who may not read the payment itself; the rest of the file stays editable.
+    void openingYearsAfterPayment()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, IndexSex, IndexSingle,"
+            " IndexDutyState, YearsY, YearsM, YearsD) VALUES (1, '000009', 501, 1, 1, 0, 2, 7, 10);"
+            "INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind, BuyYears)"
+            " VALUES (1, '000009', 1403, 4, 2, 10)")));
+        // The officer's own role, with the personnel file's rights and none that shows pay.
+        constexpr int Officer = 3;
+        const QString password = QStringLiteral("Pass 1234!");
+        if (!UserRoles::fRoleExists(1, Officer))
+            UserRoles::pAddUser(Officer, QStringLiteral("کارگزین"), password, {663, 664, 665, 666, 689});
+        QCOMPARE(UserRoles::fConnectAs(1, Officer, password), QString());
+        Session.UserCode = Officer;
+        QVERIFY(dm->CADO_DefineAccessUser());
+        const auto restore = qScopeGuard([] {
+            UserRoles::pRestoreInstallation();
+            Session.UserCode = 1;
+        });
+        QString seen;
+        QCOMPARE(UserRoles::fUserMessage(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BuyYears"), {}, &seen),
+                 QString());
+        QCOMPARE(seen, QStringLiteral("0")); // the payment itself stays hidden from the officer
+        const auto opened = [](TForm_Fee_DefinePersonel &form) {
+            QVERIFY(form.ADO_DefinePersonel->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("000009")}));
+            form.AclEdit->trigger();
+            QVERIFY(form.fEditing());
+        };
+        {
+            TForm_Fee_DefinePersonel form;
+            opened(form);
+            for (TMyEdit *edit : {form.MyEdit_YearsY, form.MyEdit_YearsM, form.MyEdit_YearsD, form.MyEdit_TotYears})
+                QVERIFY2(edit->isReadOnly(), qPrintable(edit->objectName()));
+            QVERIFY(!form.MyEdit_NationalCode->isReadOnly());
+            form.AclUndo->trigger();
+        }
+        // Another company's question is refused.
+        QVERIFY(!UserRoles::fUserMessage(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(2, '000009')"))
+                     .isEmpty());
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears WHERE PersonelCode = '000009'")));
+        TForm_Fee_DefinePersonel form;
+        opened(form);
+        QVERIFY(!form.MyEdit_YearsY->isReadOnly());
         form.AclUndo->trigger();
     }
 

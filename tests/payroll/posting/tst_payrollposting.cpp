@@ -673,6 +673,34 @@ private Q_SLOTS:
                  QStringLiteral("33"));
     }
 
+    // A person whose decree names no cost centre is left out of the voucher and listed with the reason; the list follows the voucher's right and the session's company.
+    void leftOutPersons()
+    {
+        const QString leftOut = QStringLiteral(
+            "SELECT coalesce(string_agg(PersonelCode || ' ' || coalesce(PersonName, '-') || ': ' || Reason, ' | '"
+            " ORDER BY PersonelCode), '') FROM dbo.Fun_Fee_PostingLeftOut(1, '1403/01/01', ?::jsonb)");
+        QString listed;
+        QCOMPARE(as(Poster, leftOut, {Month1}, &listed), QString());
+        QCOMPARE(listed, QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '2'")));
+        QCOMPARE(as(Viewer, leftOut, {Month1}, &listed), QString());
+        QVERIFY2(listed.startsWith(QStringLiteral("2 رضا دوم: حکم کارگزینی مرکز هزینه ندارد")), qPrintable(listed));
+        QString totals;
+        QCOMPARE(as(Poster, Build, {Month1}, &totals), QString());
+        QCOMPARE(totals, QStringLiteral("1000001.0000/1000001.0000"));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '1'")));
+        QCOMPARE(as(Poster, leftOut, {Month1}, &listed), QString());
+        QVERIFY2(listed.startsWith(QStringLiteral("1 علی یکم: حکم کارگزینی مرکز هزینه ندارد")), qPrintable(listed));
+        QVERIFY(listed.contains(QStringLiteral(" | 2 رضا دوم: ")));
+        QCOMPARE(as(Poster, Build, {Month1}, &totals), QString());
+        QCOMPARE(totals, QStringLiteral("0/0"));
+        // Without the voucher's right nothing is read; another company's poster sees none of this one.
+        QVERIFY(!as(Reserver, leftOut, {Month1}).isEmpty());
+        QCOMPARE(as(Stranger, leftOut, {Month1}, &listed, 2), QString());
+        QCOMPARE(listed, QString());
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 20")));
+    }
+
     // The links are written by holders of right 731 only, within their company.
     void links()
     {

@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +82,39 @@ private Q_SLOTS:
         list.AclDeleteExecute();
         QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
         QVERIFY(list.ADO_Document->isEmpty());
+    }
+
+    // A person whose decree names no cost centre is listed below the lines with the reason; when no one is
+    // left to post, the list's issue says who and why instead of opening an empty voucher.
+    void leftOutPersonsShown()
+    {
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL WHERE PersonelCode = '2'")));
+        const QJsonArray month{QJsonObject{{QStringLiteral("Kind"), 1},
+                                           {QStringLiteral("Year"), 1403},
+                                           {QStringLiteral("Month"), 1},
+                                           {QStringLiteral("PayDate"), QString()},
+                                           {QStringLiteral("BehoofCode"), 0},
+                                           {QStringLiteral("FiatValue"), QStringLiteral("0")}}};
+        {
+            TForm_Fee_Accounting issue(month, QStringLiteral("1403/01/31"));
+            QVERIFY(issue.pBuild());
+            QVERIFY(!issue.ADO_Lines->isEmpty());
+            QCOMPARE(issue.List_LeftOut->count(), 1);
+            QVERIFY2(issue.List_LeftOut->item(0)->text().startsWith(
+                         QStringLiteral("2 رضا دوم : حکم کارگزینی مرکز هزینه ندارد")),
+                     qPrintable(issue.List_LeftOut->item(0)->text()));
+            QVERIFY(!issue.List_LeftOut->isHidden());
+        }
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = NULL")));
+        TForm_Fee_Document list;
+        ScriptedResponder::clear();
+        list.AclOkExecute();
+        const QStringList shown = ScriptedResponder::shownTexts();
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 20")));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("هیچ رکوردی برای صدور سند وجود ندارد.\n\n1 علی یکم : ")),
+                 qPrintable(shown.first()));
+        QVERIFY(shown.first().contains(QStringLiteral("\n2 رضا دوم : حکم کارگزینی مرکز هزینه ندارد")));
     }
 
     // The review of the posted month: by Moein, the salary expense drilled into its activities and back; the

@@ -717,6 +717,13 @@ private Q_SLOTS:
         QTest::newRow("613 monthly social-security list")
             << 613 << QStringLiteral("Rep_Fee_MonthTamin")
             << QStringLiteral("گزارش ماهانه بیمه تامین اجتماعی") << QString() << QString();
+        // The detailed report's four layouts share one title; the file name tells them apart.
+        for (const auto &[code, name] : {std::pair{615, "Rep_Fee_ShortReportFee3"}, std::pair{616, "Rep_Fee_ShortReportFee4"},
+                                         std::pair{618, "Rep_Fee_ShortReportFee6"}, std::pair{645, "Rep_Fee_ShortReportFee8"}})
+            QTest::addRow("%d detailed report", code)
+                << code << QString::fromLatin1(name) << QStringLiteral("ریز گزارش حقوق و دستمزد") << QString() << QString();
+        QTest::newRow("627 supplementary payslip") << 627 << QStringLiteral("Rep_Fee_ExportDifference")
+                                                   << QStringLiteral("فیش متمم حقوق") << QString() << QString();
         QTest::newRow("643 health insurance")
             << 643 << QStringLiteral("Rep_Fee_InsuranceTreatment") << QStringLiteral("بیمه درمان")
             << QStringLiteral("SELECT '101' AS PersonelCode, 'علی احمدی' AS FullPersonelName, '55' AS"

@@ -399,6 +399,33 @@ private Q_SLOTS:
                 " r.FirstYear, ' ' ORDER BY r.RequestNO::text) FROM Tbl_Fee_RequestLoan r WHERE r.Company = 1"
                 " AND EXISTS (SELECT 1 FROM Tbl_Fee_Debit d WHERE d.Company = 1 AND d.RequestNO = r.RequestNO"
                 " AND d.DebitYear = 1403)")));
+        // The loan kind's ceilings group the instalments as the kinds hold them.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_DefineLoan (Company, CodeLoan, FarsiLoan, LatinLoan, CeilCredit, CeilPersonel)"
+            " VALUES (1, 97, 'وام ضروری', 'L97', 50000000, 10000000);"
+            "INSERT INTO Tbl_Fee_RequestLoan (Company, RequestNO, PersonelCode, CodeLoan, RequestPrice)"
+            " SELECT 1, 9701, min(PersonelCode), 97, 6000000 FROM Tbl_Fee_DefinePersonel WHERE Company = 1;"
+            "INSERT INTO Tbl_Fee_Debit (Company, RequestNO, PersonelCode, DebitYear, DebitMonth, DebitPrice)"
+            " SELECT 1, 9701, PersonelCode, 1403, 8, 500000 FROM Tbl_Fee_RequestLoan WHERE RequestNO = 9701")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_Main_PivotField WHERE NoReport = 7572"
+                                       " AND FieldName IN ('CeilCredit', 'CeilPersonel')")),
+                 QStringLiteral("2"));
+        const QString ceilings = fValue(QStringLiteral(
+            "SELECT string_agg(k.FarsiLoan || ':' || trim_scale(k.CeilCredit) || ':' || trim_scale(k.CeilPersonel),"
+            " ' ' ORDER BY k.FarsiLoan) FROM Tbl_Fee_DefineLoan k WHERE k.Company = 1 AND EXISTS (SELECT 1"
+            " FROM Tbl_Fee_RequestLoan r JOIN Tbl_Fee_Debit d ON d.Company = r.Company AND d.RequestNO ="
+            " r.RequestNO WHERE r.Company = 1 AND r.CodeLoan = k.CodeLoan AND d.DebitYear = 1403)"));
+        QVERIFY(!ceilings.isEmpty());
+        QCOMPARE(
+            as(Reader, QStringLiteral("SELECT string_agg(Keys[1] || ':' || Keys[2] || ':' || Keys[3], ' ' ORDER BY"
+                                      " Keys[1]) FROM Main.Fun_PivotSums(%1, '{FarsiLoan,CeilCredit,CeilPersonel}',"
+                                      " '{}', '{DebitPrice}', '1403/01/01', '1403/12/30') WHERE GroupBits = 0")
+                           .arg(Payslips - 4)),
+            ceilings);
+        QVERIFY2(ceilings.contains(QStringLiteral("وام ضروری:50000000:10000000")), qPrintable(ceilings));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_Debit WHERE RequestNO = 9701;"
+                                    "DELETE FROM Tbl_Fee_RequestLoan WHERE RequestNO = 9701;"
+                                    "DELETE FROM Tbl_Fee_DefineLoan WHERE CodeLoan = 97")));
         const QString files = fPivot(QStringLiteral("{DutyStateName,FirstWorkStart,Countery,NameIranian}"),
                                      QStringLiteral("{Persons}"), QStringLiteral("1403/07/01"),
                                      QStringLiteral("1403/07/30"), Payslips - 6);

@@ -45,6 +45,16 @@ QVariantMap fLine(int item, const QString &value, const QVariant &rate = {}, con
     return line;
 }
 
+// A row of screws at 100 taken from base row drecno of kind index (of document number 1).
+QVariantMap fBasedLine(int drecno, int index, const QString &value)
+{
+    QVariantMap line = fLine(1, value, QStringLiteral("100"));
+    line.insert(QStringLiteral("RecNoAdvert"), drecno);
+    line.insert(QStringLiteral("IndexAdvert"), index);
+    line.insert(QStringLiteral("AdvertNo"), 1);
+    return line;
+}
+
 // The outcome of a call: empty when it went through, else its code (when it has one), row and message.
 template <typename F> QString fRefusal(F &&call)
 {
@@ -685,6 +695,142 @@ private Q_SLOTS:
         QCOMPARE(fValue(status), before);
     }
 
+    // Rows taken from a sale form: offered and held only of a process in which the invoice's form follows
+    // the sale form directly and that the user may view, with what is left of the confirmed sale row over
+    // every invoice and delivery; more than that, a row of a process where the invoice follows another form,
+    // or of a hidden process is refused by the save, whoever calls it.
+    void saleRows()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON CONFLICT (Company) "
+            "DO UPDATE SET SalDelivery = 1;"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, "
+            "IndexKind)"
+            " VALUES (1, 100, '100', 1, 7, 1);"
+            "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind) VALUES"
+            " (1, 20, '20', 'پیش فاکتور', 3001), (1, 21, '21', 'فاکتور خرید', 1169), (1, 22, '22', 'فاکتور', "
+            "3002);"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+            " VALUES (1, 1, 'P1', 'خرید برای فروش', 1), (1, 2, 'P2', 'فروش', 1);"
+            // Process 1: the sale form, then the purchase invoice; process 2: the invoice after another form.
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
+            " (1, 1, 1, 20, 1, 1), (1, 2, 1, 21, 2, 1), (1, 3, 2, 20, 1, 1), (1, 4, 2, 22, 2, 1),"
+            " (1, 5, 2, 21, 3, 1);"
+            // The buyer views both processes, the clerk none.
+            "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, "
+            "IsInsert,"
+            " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, 3, 1, 0, 0, 0, 1, 0, 0),"
+            " (1, 2, 2, 20, 3, 1, 0, 0, 0, 1, 0, 0);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, RefForm, RefProcess, RefCustomer, RefCostCenter, IndexStatus) VALUES"
+            " (1, 9920, '1403/01/01', 3001, 1, '1403/01/20', 20, 1, 100, 40, 1),"
+            " (1, 9930, '1403/01/01', 3001, 2, '1403/01/20', 20, 2, 100, 40, 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, PriQty, DRefProject, DIndexStatus) VALUES (1, 9921, 9920, 1, 1, 1, 101, 5, 5, "
+            "50, 2),"
+            " (1, 9931, 9930, 1, 1, 1, 101, 5, 5, NULL, 2);"
+            "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo IN (9920, 9930)")));
+        const auto offeredAs = [](int user) {
+            return fValueAs(
+                1, user, Password,
+                QStringLiteral("SELECT coalesce(string_agg(concat_ws(' ', DRecNo, trim_scale(Debris), "
+                               "DCodeFormal, DCodeCostCenter, DCodeProject), ', ' ORDER BY DRecNo), "
+                               "'') FROM Sal.Fun_DebrisSaleDocumentsInCellar(3001, 1169, 0, "
+                               "'1403/02/01', 500, 0)"));
+        };
+        const auto sold = [](int drecno, const QString &value) { return fBasedLine(drecno, 3001, value); };
+        QVariantMap header = fHeader();
+        header.insert(QStringLiteral("IndexBase"), 3001);
+        const QString overLeft = QStringLiteral("0/1:مقدار کالای \"پیچ\" بیشتر از مانده سند مبنا (%1) است.");
+        const QString noSource = QStringLiteral("0/1:سند مبنای این ردیف در این سیستم ثبت نمی شود.");
+
+        QCOMPARE(offeredAs(Buyer), QStringLiteral("9921 5 7 40 50"));
+        // A user who may view neither process sees none of their rows, and takes none.
+        QCOMPARE(offeredAs(Clerk), QString());
+        pAs(Clerk);
+        QCOMPARE(
+            fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("1"))}); }),
+            noSource);
+        pAs(Buyer);
+        QCOMPARE(
+            fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9931, QStringLiteral("1"))}); }),
+            noSource);
+        QCOMPARE(
+            fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("6"))}); }),
+            overLeft.arg(5));
+        // The sale row's attribute set goes with the row taken from it.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecial (RecNo, Company, TagSystem, RefDRecNoSale, RNObject) "
+            "VALUES (990, 1, 2, 9921, 1);"
+            "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, SpecialValue) "
+            "VALUES (1, 990, 1, 'قرمز')")));
+        pAs(Buyer);
+        BuyDailyDocumentsData::pSendSaleSpecials(9921, 77, Cellar);
+        QVariantMap withSet = sold(9921, QStringLiteral("3"));
+        withSet.insert(QStringLiteral("AutoNumber"), 77);
+        const int first = fSaved(Lines{withSet}, header);
+        QVERIFY(first > 0);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat(d.RecNoAdvert, ':', v.SpecialID, '=', v.SpecialValue), ' ') "
+                     "FROM Clr.Tbl_DetailDocumentSpecial x JOIN Tbl_Clr_DetailDocument d ON d.Company = x.Company "
+                     "AND d.DRecNo = x.RefDRecNo JOIN Clr.Tbl_DetailDocumentSpecialAndValue v ON v.Company = "
+                     "x.Company AND v.refRecNo = x.RecNo WHERE x.TagSystem = 1 AND d.RefRecNo = ?"),
+                        {first}),
+                 QStringLiteral("9921:1=قرمز"));
+        QCOMPARE(offeredAs(Buyer), QStringLiteral("9921 2 7 40 50"));
+        pAs(Buyer);
+        QCOMPARE(
+            fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("2.5"))}); }),
+            overLeft.arg(2));
+        // A later sale row built on the sale row shares what is left.
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus) VALUES"
+            " (1, 9940, '1403/01/01', 3002, 1, '1403/01/21', 22, 2, 100, 1);"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject, "
+            "RNScruple, Qty, PriQty, RecNoAdvert, IndexAdvert, DIndexStatus) VALUES"
+            " (1, 9941, 9940, 1, 1, 1, 101, 1, 1, 9921, 3001, 1)")));
+        QCOMPARE(offeredAs(Buyer), QStringLiteral("9921 1 7 40 50"));
+        pAs(Buyer);
+        QCOMPARE(
+            fRefusal([&] { BuyDailyDocumentsData::fSave(header, Lines{sold(9921, QStringLiteral("2"))}); }),
+            overLeft.arg(1));
+        // The stored invoice takes its own rows again, up to what the others left.
+        QVariantMap own = sold(9921, QStringLiteral("4"));
+        own.insert(
+            QStringLiteral("DRecNo"),
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {first})
+                .toInt());
+        QVariantMap stored = fHeader(first);
+        stored.insert(QStringLiteral("IndexBase"), 3001);
+        QCOMPARE(fRefusal([&] { BuyDailyDocumentsData::fSave(stored, Lines{own}); }), QString());
+        QCOMPARE(offeredAs(Buyer), QString());
+        pRestoreInstallation();
+        QCOMPARE(fHeld(first), QStringLiteral("1403/02/01|500|7|1|1 4 1"));
+        // Nor does a user's own statement write a row taking of a sale.
+        pAs(Buyer);
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                    "RNObject, RNScruple, Value, PriValue, DIndexDocument, RecNoAdvert, "
+                                    "IndexAdvert) VALUES (1, 99990, ?, 2, 1, 101, 9, 9, 1169, 9921, 3001)"),
+                     {first})
+                     .isEmpty());
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecialAndValue; DELETE FROM "
+                           "Clr.Tbl_DetailDocumentSpecial;"
+                           "DELETE FROM Tbl_Clr_DetailPrice; DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM "
+                           "Tbl_Clr_HeadDocument;"
+                           "DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo IN (9920, 9930, 9940);"
+                           "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo IN (9920, 9930, 9940);"
+                           "DELETE FROM Sal.Tbl_ProcessAccess; DELETE FROM Sal.Tbl_ProcessForm; DELETE FROM "
+                           "Sal.Tbl_DefineProcess;"
+                           "DELETE FROM Sal.Tbl_DefineForm; DELETE FROM Sal.Tbl_DefineCustomer")));
+    }
+
     // An invoice whose state changed since it was loaded (another user confirmed it) is not saved over.
     void stateChangedElsewhere()
     {
@@ -851,13 +997,7 @@ private Q_SLOTS:
                            "DIndexDocument, DRNCellar, DDocumentDate, DFiscalYear, DIndexState) VALUES "
                            "(1, 9100, 910, 1, 1, 101, 10, 10, 1002, 500, '1403/01/20', '1403/01/01', 2), "
                            "(1, 9110, 911, 1, 1, 101, 10, 10, 1002, 500, '1403/01/20', '1403/01/01', 2)")));
-        const auto based = [](int drecno, const QString &value) {
-            QVariantMap line = fLine(1, value, QStringLiteral("100"));
-            line.insert(QStringLiteral("RecNoAdvert"), drecno);
-            line.insert(QStringLiteral("IndexAdvert"), 1002);
-            line.insert(QStringLiteral("AdvertNo"), 1);
-            return line;
-        };
+        const auto based = [](int drecno, const QString &value) { return fBasedLine(drecno, 1002, value); };
         QVariantMap header = fHeader();
         header.insert(QStringLiteral("IndexBase"), 1002);
         pAs(Buyer);

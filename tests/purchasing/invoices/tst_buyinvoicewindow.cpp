@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
@@ -21,6 +22,7 @@
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "invoices/Unit_Buy_SelectObjectService.h"
 #include "items/Unit_Clr_Quantity.h"
+#include "master/Unit_Sal_CustomerAddress.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main.h"
@@ -37,6 +39,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -645,6 +648,182 @@ private Q_SLOTS:
         QCOMPARE(r.value(QStringLiteral("RNScruple")).toInt(), 100);
         QCOMPARE(fQty(r, "Qty"), QStringLiteral("100"));
         QCOMPARE(r.asString(QStringLiteral("AdvertNo")), QStringLiteral("31"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // A sale form (3001) as the invoice's base: its button while sales are there, the confirmed rows of the
+    // process where the invoice follows the form with what is left of each (its cost centre and project
+    // into the empty header), «اطلاعات خریدار» shown only for it; the buyer's addresses shown read-only to a
+    // user who may edit the sale document (3183), refused to one who may not.
+    void saleBaseAndBuyer()
+    {
+        QVERIFY(fRun(
+            QStringLiteral(
+                "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002,1166,3001', CostCenter = 1, "
+                "Project = 1"
+                " WHERE Company = 1 AND IndexKind = 1169;"
+                "INSERT INTO Main.Tbl_SystemManager (Company, SalDelivery) VALUES (1, 1) ON CONFLICT "
+                "(Company) "
+                "DO UPDATE SET SalDelivery = 1;"
+                "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+                "Active)"
+                " VALUES (1, 40, '40', 'تولید', 1);"
+                "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+                " VALUES (1, 50, '50', 'طرح', 1);"
+                "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal, "
+                "IndexKind)"
+                " VALUES (1, 100, '100', 1, 7, 1);"
+                "INSERT INTO Sal.Tbl_InfoCustomer (Company, RecNo, RefCustomer, Address, Transport) VALUES"
+                " (1, 1, 100, 'دفتر', 0), (1, 2, 100, 'انبار خریدار', 1);"
+                "INSERT INTO Sal.Tbl_DefineForm (Company, RecNo, FormCode, FormName, IndexKind) VALUES"
+                " (1, 20, '20', 'پیش فاکتور', 3001), (1, 21, '21', 'فاکتور خرید', 1169);"
+                "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive)"
+                " VALUES (1, 1, 'P1', 'خرید برای فروش', 1);"
+                "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES"
+                " (1, 1, 1, 20, 1, 1), (1, 2, 1, 21, 2, 1);"
+                "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView, "
+                "IsInsert,"
+                " IsEdit, IsDelete, ShowDoc, IsOK, IsNotOK) VALUES (1, 1, 1, 20, %1, 1, 0, 0, 0, 1, 0, 0),"
+                " (1, 2, 1, 20, %2, 1, 0, 0, 0, 1, 0, 0);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                "DocumentDate, RefForm, RefProcess, RefCustomer, RefCostCenter, IndexStatus) VALUES"
+                " (1, 9920, '1403/01/01', 3001, 12, '1403/04/20', 20, 1, 100, 40, 1);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, "
+                "RNObject, "
+                "RNScruple, Qty, PriQty, DRefProject, DCodeProject, DIndexStatus) VALUES"
+                " (1, 9921, 9920, 1, 1, 3, 101, 7, 7, 50, '50', 2);"
+                "UPDATE Sal.Tbl_HeadDocument SET IndexStatus = 2 WHERE RecNo = 9920")
+                .arg(Clerk)
+                .arg(Blind)));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "UPDATE Tbl_Clr_SetupDocuments SET IndexBase = '1000,1002,1166', CostCenter = 0, Project = 0"
+                " WHERE Company = 1 AND IndexKind = 1169;"
+                "DELETE FROM Tbl_Clr_TempExportation; DELETE FROM Sal.Tbl_DetailDocument WHERE RefRecNo = "
+                "9920;"
+                "DELETE FROM Sal.Tbl_HeadDocument WHERE RecNo = 9920; DELETE FROM Sal.Tbl_ProcessAccess;"
+                "DELETE FROM Sal.Tbl_ProcessForm; DELETE FROM Sal.Tbl_DefineProcess; DELETE FROM "
+                "Sal.Tbl_DefineForm; DELETE FROM Sal.Tbl_InfoCustomer; DELETE FROM Sal.Tbl_DefineCustomer;"
+                "DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 40; DELETE FROM Tbl_Acc_DefineProject "
+                "WHERE "
+                "RecNo = 50")));
+        });
+        const auto showList = [](TForm_Buy_BuyDailyDocuments *window) {
+            ScriptedResponder::stop();
+            window->Rows->AclShowListExecute();
+            ScriptedResponder::start();
+        };
+        pAs(Clerk);
+        const auto back = qScopeGuard([this] { pAsAdministrator(); });
+        {
+            const auto window = open();
+            window->AclNew->trigger();
+            QVERIFY(window->vBaseButtons->button(3001));
+            window->vBaseButtons->button(1002)->click();
+            QVERIFY(!window->ToolButton_TransAddress->isVisible());
+            window->vBaseButtons->button(3001)->click();
+            QCOMPARE(window->fBaseKind(), 3001);
+            QVERIFY(window->ToolButton_TransAddress->isVisible());
+            window->MyDBGrid_Exportation->SetSelectedIndex(tcAdvertNo);
+            pPick(QStringLiteral("CodeObject"), {QStringLiteral("S1")});
+            showList(window.get());
+            const DataSet &r = window->Rows->ADO_Exportation;
+            QCOMPARE(r.recordCount(), 1);
+            QCOMPARE(r.value(QStringLiteral("RecNoAdvert")).toInt(), 9921);
+            QCOMPARE(r.value(QStringLiteral("IndexAdvert")).toInt(), 3001);
+            QCOMPARE(r.asString(QStringLiteral("AdvertNo")), QStringLiteral("12"));
+            QCOMPARE(fQty(r, "Qty"), QStringLiteral("7"));
+            QCOMPARE(fQty(r, "PriQty"), QStringLiteral("7"));
+            QCOMPARE(window->MyEdit_CodeCostCenter->text(), QStringLiteral("40"));
+            QCOMPARE(window->MyEdit_CodeProject->text(), QStringLiteral("50"));
+            // The clerk may not edit the sale document.
+            window->ToolButton_TransAddress->trigger();
+            QVERIFY2(fTold().contains(QStringLiteral("کاربر اجازه ويرايش اطلاعات را ندارد.")),
+                     qPrintable(fTold()));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            window->AclUndo->trigger();
+        }
+        pAsAdministrator();
+        const auto window = open();
+        window->AclNew->trigger();
+        window->vBaseButtons->button(3001)->click();
+        QCOMPARE(window->pAddBaseRows(3001, {{{QStringLiteral("drecno"), 9921},
+                                              {QStringLiteral("documentno"), 12},
+                                              {QStringLiteral("rnobject"), 3},
+                                              {QStringLiteral("codeobject"), QStringLiteral("S1")},
+                                              {QStringLiteral("nameobject"), QStringLiteral("پیچ")},
+                                              {QStringLiteral("rnscruple"), 101},
+                                              {QStringLiteral("debris"), QStringLiteral("7")},
+                                              {QStringLiteral("pridebris"), QStringLiteral("7")}}}),
+                 1);
+        QString shown;
+        QTimer::singleShot(0, qApp, [&shown] {
+            auto *addresses = qobject_cast<TForm_Sal_CustomerAddress *>(QApplication::activeModalWidget());
+            if (!addresses) return;
+            shown = QStringLiteral("%1 %2 %3")
+                        .arg(addresses->vCustomerCode)
+                        .arg(addresses->ADO_BaseInfo->recordCount())
+                        .arg(addresses->AclOk->isEnabled());
+            addresses->reject();
+        });
+        // The buyer's delivery address, shown and left as it is.
+        ScriptedResponder::stop();
+        window->ToolButton_TransAddress->trigger();
+        ScriptedResponder::start();
+        QCOMPARE(shown, QStringLiteral("100 1 0"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+    }
+
+    // The formula base: no automatic-document setting can name the invoice (they take warehouse kinds up to
+    // 1160), so the formula entry is not offered; a stored invoice on no base whose rows were taken from a
+    // receipt keeps that kind as its formula base, which titles the reference column and holds the base kind.
+    void formulaBase()
+    {
+        QVERIFY(!fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineAutoDoc (RecNo, Company, RefAuto, RefBase) "
+                                     "VALUES (1, 1, 1169, 1002)")));
+        const QString receiptRow = fValue(
+            QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {vReceipt});
+        const int recNo = BuyDailyDocumentsData::fSave(
+                              {{QStringLiteral("RecNo"), 0},
+                               {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+                               {QStringLiteral("DocumentDate"), QStringLiteral("1403/04/05")},
+                               {QStringLiteral("RNCellar"), 500},
+                               {QStringLiteral("IndexBase"), 1000},
+                               {QStringLiteral("IndexState"), 1}},
+                              QList<QVariantMap>{{{QStringLiteral("RNObject"), 3},
+                                                  {QStringLiteral("RNScruple"), 101},
+                                                  {QStringLiteral("Value"), QStringLiteral("1")},
+                                                  {QStringLiteral("RecNoAdvert"), receiptRow.toInt()},
+                                                  {QStringLiteral("IndexAdvert"), 1002},
+                                                  {QStringLiteral("DRecNo"), 0}}})
+                              .RecNo;
+        const auto remove = qScopeGuard([recNo] {
+            QVERIFY(
+                fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Clr_DetailPrice WHERE RefRecNo IN (SELECT DRecNo "
+                                           "FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1);"
+                                           "DELETE FROM Tbl_Clr_DetailDocument WHERE RefRecNo = %1;"
+                                           "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo = %1")
+                                .arg(recNo)));
+        });
+        const auto window = open();
+        QVERIFY(!window->AclFormula->isVisible());
+        window->CADO_HeadDocument();
+        window->vTag = window->ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo}) ? 1 : 0;
+        QCOMPARE(window->vTag, 1);
+        window->AclSearchExecute();
+        QCOMPARE(window->vFormulaindex, 1002);
+        QCOMPARE(window->MyDBGrid_Exportation->Columns()[tcAdvertNo]->Title().Caption(),
+                 fDocumentKindName(1002));
+        window->AclEdit->trigger();
+        window->vBaseButtons->button(1166)->click();
+        QCOMPARE(window->fBaseKind(), 1000);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        window->AclUndo->trigger();
+        window->AclNew->trigger();
+        QCOMPARE(window->vFormulaindex, 0);
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         window->AclUndo->trigger();
     }

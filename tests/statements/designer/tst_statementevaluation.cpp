@@ -1220,6 +1220,109 @@ private Q_SLOTS:
         QVERIFY(!XlsxCheck::fMerges(book).isEmpty());
         pSetRightsLookup({});
     }
+
+    // A formula line naming a cost centre and a project reads the lines that carry both (the kept balances
+    // hold each alone), against a sum taken straight from the voucher lines; the balances are the session
+    // user's own: another company and a user without the statements right are refused.
+    void costCentreAndProjectTogether()
+    {
+        UserRoles::pRestoreInstallation();
+        const PgResult made = fExecText(
+            VoucherTest::mainDb(),
+            QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, "
+                           "NameCostCenter) VALUES (1, 31, 'C31', 'اداری'), (1, 32, 'C32', 'فروش');"
+                           "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject) "
+                           "VALUES (1, 41, 'P41', 'طرح یک'), (1, 42, 'P42', 'طرح دو');"
+                           "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, "
+                           "Formal) VALUES (1, 213, 21, '2103', 'خدمات', '{4}{5}');"
+                           "BEGIN; INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                           "DocumentNo, AdvertNo, DaysNo, DocumentDate, DocumentStateNo, "
+                           "CodeDocumentSpecies, SystemDocument, IssuantID) VALUES (1, 80, '1403/01/01', 80, "
+                           "80, 80, '1403/05/01', 2, 1, 0, 1);"
+                           "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
+                           "RNMoein, RNCostcenter, RNProject, Debtor, Creditor) VALUES"
+                           " (1, 8001, 80, 1, 213, 31, 41, 70, 0), (1, 8002, 80, 2, 213, 31, 42, 20, 0),"
+                           " (1, 8003, 80, 3, 213, 32, 41, 5, 0), (1, 8004, 80, 4, 211, NULL, NULL, 0, 95);"
+                           "COMMIT;"));
+        QVERIFY2(made.ok(), qPrintable(made.error()));
+        const int together = box(page1), wholeMoein = box(page1), otherPair = box(page1);
+        QString error;
+        QVERIFY(fSetFormula(together, {{"21", "2103", "", "C31", "P41", 1}}, &error));
+        QVERIFY(fSetFormula(wholeMoein, {{"21", "2103", "", "", "", 1}}, &error));
+        QVERIFY(fSetFormula(otherPair, {{"21", "2103", "", "C32", "P42", 1}}, &error));
+        const QString byLines = VoucherTest::value(QStringLiteral(
+            "SELECT trim_scale(sum(d.Debtor - d.Creditor)) FROM Tbl_Acc_DetailDocumentAccounting d JOIN "
+            "Tbl_Acc_HeadDocumentAccounting h ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE "
+            "d.Company = 1 AND d.RNMoein = 213 AND d.RNCostcenter = 31 AND d.RNProject = 41 AND "
+            "h.DocumentStateNo <> 1 AND h.DocumentDate <= '1403/06/31'"));
+        QCOMPARE(byLines, QStringLiteral("70"));
+        {
+            TFin_Evaluation e(report);
+            QCOMPARE(e.ComponentValue(together).BigFloatToStr(), byLines);
+            // The Moein's tokens make it one that wants detail accounts: on its own it counts nothing, while
+            // its lines with a project count without their detail.
+            QCOMPARE(e.ComponentValue(wholeMoein).BigFloatToStr(), QStringLiteral("0"));
+            QCOMPARE(e.fFormulaRows(wholeMoein).value(0).nameFormal,
+                     QStringLiteral("***** فاقد تفضيلي ***** جهت بروز رساني"));
+            QCOMPARE(e.ComponentValue(otherPair).BigFloatToStr(), QStringLiteral("0"));
+            const QList<TFin_FormulaRow> listed = e.fFormulaRows(together);
+            QCOMPARE(listed.size(), 1);
+            QCOMPARE(listed.value(0).nameFormal, QStringLiteral("***** فاقد تفضيلي *****"));
+        }
+        pAs(Accountant);
+        QCOMPARE(VoucherTest::value(QStringLiteral(
+                     "SELECT string_agg(CodeCostCenter || '/' || CodeProject || '=' || "
+                     "trim_scale(DebrisDebtorFinal), ' ' ORDER BY 1) FROM dbo.SP_Fin_CostProjectPerusal(1, "
+                     "'1403/01/01', '1403/06/31', '{2103}')")),
+                 QStringLiteral("C31/P41=70 C31/P42=20 C32/P41=5"));
+        QVERIFY(
+            UserRoles::fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Fin_CostProjectPerusal(2, "
+                                                   "'1403/01/01', '1403/12/30', '{2103}')"))
+                .contains(QStringLiteral("دسترسی")));
+        pAs(Stranger);
+        QVERIFY(
+            UserRoles::fUserMessage(QStringLiteral("SELECT count(*) FROM dbo.SP_Fin_CostProjectPerusal(1, "
+                                                   "'1403/01/01', '1403/12/30', '{2103}')"))
+                .contains(QStringLiteral("مجوز")));
+        UserRoles::pRestoreInstallation();
+        Session.CompanyCode = 1;
+    }
+
+    // The balance table carries the currency balances beside the rial ones: the opening, the period's
+    // turnover, the closing balance and their unions, against the voucher lines' own currency amounts.
+    void currencyBalancesCarried()
+    {
+        UserRoles::pRestoreInstallation();
+        const PgResult made = fExecText(
+            VoucherTest::mainDb(),
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) "
+                "VALUES "
+                "(1, 7, 'دلار', 2, '2');"
+                "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein, NameMoein, Formal) "
+                "VALUES (1, 214, 21, '2104', 'ارزی', '{8}');"
+                "BEGIN; INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+                "AdvertNo, DaysNo, DocumentDate, DocumentStateNo, CodeDocumentSpecies, SystemDocument, "
+                "IssuantID) VALUES (1, 81, '1403/01/01', 81, 81, 81, '1403/05/02', 2, 1, 0, 1);"
+                "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, "
+                "RNValuta, CurEqualRate, Debtor, Creditor, VDebtor, VCreditor) VALUES"
+                " (1, 8101, 81, 1, 214, 7, 50, 500, 0, 10, 0), (1, 8102, 81, 2, 211, NULL, 0, 0, 500, 0, "
+                "0);"
+                "COMMIT;"));
+        QVERIFY2(made.ok(), qPrintable(made.error()));
+        fFillAccountPerusal(false, QStringLiteral("1403/01/01"), QStringLiteral("1403/06/31"),
+                            QStringLiteral("Moein"), true, QStringLiteral("1403"));
+        QCOMPARE(
+            VoucherTest::value(QStringLiteral(
+                "SELECT concat_ws('/', trim_scale(DebrisDebtorFinal), trim_scale(StartVDebtor), "
+                "trim_scale(PerusalVDebtor), trim_scale(DebrisVDebtor), trim_scale(DebrisVCreditor), "
+                "trim_scale(UnionVDebtor), trim_scale(UnionDebtor)) FROM pg_temp.Tbl_Fin_TempAccountPerusal "
+                "WHERE CodeMoein = '2104'")),
+            VoucherTest::value(QStringLiteral(
+                "SELECT concat_ws('/', trim_scale(sum(Debtor)), 0, trim_scale(sum(VDebtor)), "
+                "trim_scale(sum(VDebtor)), 0, trim_scale(sum(VDebtor)), trim_scale(sum(Debtor))) FROM "
+                "Tbl_Acc_DetailDocumentAccounting WHERE Company = 1 AND RNMoein = 214")));
+    }
 };
 
 QTEST_MAIN(tst_StatementEvaluation)

@@ -1,6 +1,7 @@
 #include "FormMessages.h"
 #include "TemplatePdf.h"
 #include "TestDatabase.h"
+#include "Unit_Fin_Module.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "data/Session.h"
@@ -10,9 +11,11 @@
 #include "forms/Unit_Main_Pivot.h"
 #include "holding/Unit_Fin_Ratios.h"
 #include "holding/Unit_Fin_Reporting.h"
+#include "session/Unit_Main_PrintManagement.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -83,6 +86,25 @@ private Q_SLOTS:
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
+    }
+
+    // Print management lists the holding's prints under their codes, each with its shipped template.
+    void holdingPrintCodes()
+    {
+        pRegisterStatementsModule();
+        pConfigAllPrintTables();
+        const QStringList rows =
+            fValue(
+                QStringLiteral("SELECT string_agg(Code || ':' || FormName, ' ' ORDER BY Code) FROM "
+                               "Tbl_Main_PrintManagement WHERE Company = 1 AND Code BETWEEN 4700 AND 4799"))
+                .split(u' ');
+        QCOMPARE(rows.size(), 9);
+        QVERIFY2(rows.contains(QStringLiteral("4703:Rep_Fin_FullAllowanceMember")),
+                 qPrintable(rows.join(u' ')));
+        QVERIFY(rows.contains(QStringLiteral("4700:Rep_Fin_ReportTemplate")));
+        for (const QString &row : rows)
+            QVERIFY2(QDir(qEnvironmentVariable("TARVANEL_REPORTS")).exists(row.section(u':', 1) + ".fr3"),
+                     qPrintable(row));
     }
 
     void ratioFormulasReadByTheEvaluator_data()

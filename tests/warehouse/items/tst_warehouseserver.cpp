@@ -877,8 +877,8 @@ private Q_SLOTS:
     }
 
     // Document rows that name a barcode or a physical place keep it, for every writer and inside the
-    // deleting statement, also when the place would go with its warehouse; tables come into the check as
-    // soon as they exist.
+    // deleting statement, also when the place would go with its warehouse or the barcode with others of
+    // one statement; tables come into the check as soon as they exist.
     void keysInUse_data()
     {
         QTest::addColumn<QString>("remove");
@@ -889,6 +889,10 @@ private Q_SLOTS:
         QTest::newRow("barcode") << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 1"
                                  << "1, NULL, NULL"
                                  << "این بارکد در اسناد استفاده شده است";
+        QTest::newRow("barcodes in one statement")
+            << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1"
+            << "1, NULL, NULL"
+            << "این بارکد در اسناد استفاده شده است";
         QTest::newRow("place") << "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RecNo = 5001"
                                << "NULL, 5001, NULL"
                                << "این محل فیزیکی در اسناد استفاده شده است";

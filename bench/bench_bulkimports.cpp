@@ -1,0 +1,218 @@
+// Imports of many rows through the rules their tables keep for every writer: ROWS persons with checked
+// national codes and their detail accounts (the personnel rules), ROWS asset state rows with their plaques
+// (the plaque claims, the claim table analysed while empty, as on a new company), the deletion of ROWS
+// barcodes (their use check) and ROWS prices of receipt rows (the check of the rows' state), each in one
+// statement, at a tenth of ROWS and at ROWS. Prints each time, the
+// same rows written into a copy of the table with its indexes and no rules (the plain statement), their
+// ratio, and the cost per 1,000 rows at both sizes: the aim is a linear cost (the larger size's within 1.5
+// times the smaller's). Another size: bench_bulkimports ROWS. Works in a company of its own and removes it,
+// also after a failure; a step that fails ends the run non-zero.
+// Needs a Tarvanel database and its installation role:
+//   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_bulkimports
+
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+const QString Name = QStringLiteral("محک ورود انبوه");
+int Company = 0;
+
+// Each statement of the text on its own; a failure throws, so that the run still removes its company.
+void pRun(const QString &sql)
+{
+    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        pExecSQL(statement);
+}
+
+void pClean()
+{
+    pClearWarehouseDocuments(Company);
+    for (const char *table :
+         {"Tbl_Ass_PlaqueClaim", "Tbl_Ass_AssetModify", "Tbl_Ass_DetailAsset", "Tbl_Ass_HeadAsset",
+          "Tbl_Fee_DefinePersonel", "Tbl_Acc_DefinePersona", "Tbl_Clr_ObjectBarCode", "Clr.Tbl_Stock", "Tbl_Clr_DefineObject",
+          "Tbl_Clr_DefineCellar", "Tbl_Clr_SetupDocuments", "Tbl_Clr_DefineScruple", "Tbl_Main_DefineFiscalYear",
+          "Main.Tbl_SystemManager"})
+        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
+    pRemoveBenchCompany(Company);
+}
+
+// One import's timing at one size: the statement with the table's rules against the same statement on a
+// plain copy of the table.
+struct Timing
+{
+    double rules = 0;
+    double plain = 0;
+};
+
+// prepare fills what the statement needs; the statement is run on the table and, with %1 for the table's
+// name, on its plain copy.
+Timing fTimed(const char *table, const QString &prepare, const QString &statement, bool copyFilled = false)
+{
+    pRun(prepare);
+    pRun(QStringLiteral("DROP TABLE IF EXISTS bench_plain; CREATE TEMP TABLE bench_plain (LIKE %1 "
+                             "INCLUDING DEFAULTS INCLUDING INDEXES)")
+                  .arg(QLatin1String(table)));
+    if (copyFilled)
+        pRun(QStringLiteral("INSERT INTO bench_plain SELECT * FROM %1 WHERE Company = %2")
+                      .arg(QLatin1String(table))
+                      .arg(Company));
+    pRun(QStringLiteral("VACUUM ANALYZE bench_plain"));
+    Timing t;
+    t.plain = fSecondsOf([&] { pRun(statement.arg(QStringLiteral("bench_plain"))); });
+    t.rules = fSecondsOf([&] { pRun(statement.arg(QLatin1String(table))); });
+    return t;
+}
+
+Timing fPersons(int rows)
+{
+    const QString c = QString::number(Company);
+    // Valid national codes: nine digits and their check digit.
+    return fTimed(
+        "Tbl_Fee_DefinePersonel",
+        QStringLiteral(
+            "DELETE FROM Tbl_Fee_DefinePersonel WHERE Company = %1;"
+            "DELETE FROM Tbl_Acc_DefinePersona WHERE Company = %1;"
+            "INSERT INTO Main.Tbl_SystemManager (Company, AccCheckNationalCode) VALUES (%1, 1) ON CONFLICT "
+            "(Company) DO UPDATE SET AccCheckNationalCode = 1;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, Active) "
+            "SELECT %1, g, g::text, 'نام' || g, 'خانواده' || g, 1 FROM generate_series(1, %2) g;"
+            "ANALYZE Tbl_Acc_DefinePersona; ANALYZE Tbl_Fee_DefinePersonel;"
+            "DROP TABLE IF EXISTS bench_codes;"
+            "CREATE TEMP TABLE bench_codes AS SELECT g, n || (CASE WHEN s % 11 < 2 THEN s % 11 ELSE 11 - s % 11 "
+            "END)::text AS code FROM (SELECT g, n, (SELECT sum(substr(n, i, 1)::integer * (11 - i)) FROM "
+            "generate_series(1, 9) i) AS s FROM (SELECT g, lpad((100000000 + g * 7)::text, 9, '0') AS n FROM "
+            "generate_series(1, %2) g) x) y")
+            .arg(c)
+            .arg(rows),
+        QStringLiteral("INSERT INTO %2 (Company, PersonelCode, RNFormal, NationalCode, Iranian) SELECT %1, "
+                       "lpad(g::text, 6, '0'), g, code, 1 FROM bench_codes")
+            .arg(c, QStringLiteral("%1")));
+}
+
+Timing fPlaques(int rows)
+{
+    const QString c = QString::number(Company);
+    return fTimed(
+        "Tbl_Ass_AssetModify",
+        QStringLiteral("DELETE FROM Tbl_Ass_PlaqueClaim WHERE Company = %1;"
+                       "DELETE FROM Tbl_Ass_AssetModify WHERE Company = %1;"
+                       "DELETE FROM Tbl_Ass_DetailAsset WHERE Company = %1;"
+                       "DELETE FROM Tbl_Ass_HeadAsset WHERE Company = %1;"
+                       "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+                       "DocumentDate, Qty) SELECT %1, h, '1403/01/01', 3500, h, '1403/01/01', 0 FROM "
+                       "generate_series(1, %2) h;"
+                       "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset, ReceiptDate, "
+                       "IsExploit, CalculationDate, Total, DepStock) SELECT %1, a, a, 'دارایی ' || a, "
+                       "'1400/01/01', 1, '1400/01/01', 1000000, 0 FROM generate_series(1, %2) a;"
+                       "ANALYZE Tbl_Ass_DetailAsset; ANALYZE Tbl_Ass_PlaqueClaim; ANALYZE Tbl_Ass_AssetModify")
+            .arg(c)
+            .arg(rows),
+        QStringLiteral("INSERT INTO %3 (Company, RecNo, RefRecNo, Ranking, ActiveDate, NoPlaque, NoSecPlaque) "
+                       "SELECT %1, a, a, 1, '1403/01/01', lpad(a::text, 8, '0'), 'S' || a FROM "
+                       "generate_series(1, %2) a")
+            .arg(c)
+            .arg(rows)
+            .arg(QStringLiteral("%1")));
+}
+
+Timing fBarcodes(int rows)
+{
+    const QString c = QString::number(Company);
+    return fTimed("Tbl_Clr_ObjectBarCode",
+                  QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = %1;"
+                                 "DELETE FROM Tbl_Clr_DefineObject WHERE Company = %1 AND RecNo < 1000000;"
+                                 "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                 "RNScruple) SELECT %1, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, "
+                                 "%2) g;"
+                                 "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, "
+                                 "BarCode, Priority) SELECT %1, g, g, 101, 'BC' || g, 1 FROM generate_series(1, "
+                                 "%2) g;"
+                                 "ANALYZE Tbl_Clr_ObjectBarCode")
+                      .arg(c)
+                      .arg(rows),
+                  QStringLiteral("DELETE FROM %2 WHERE Company = %1").arg(c, QStringLiteral("%1")), true);
+}
+
+// Prices of receipt rows written just before, one price a row, as an import of a document's prices does.
+Timing fPrices(int rows)
+{
+    const QString c = QString::number(Company);
+    pClearWarehouseDocuments(Company);
+    return fTimed("Tbl_Clr_DetailPrice",
+                  QStringLiteral("DELETE FROM Clr.Tbl_Stock WHERE Company = %1;"
+                                 "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
+                                 "DocumentNo, DocumentDate, RNCellar) SELECT %1, d, '1403/01/01', 1002, d, "
+                                 "'1403/02/01', 1001 FROM generate_series(1, %2 / 100) d;"
+                                 "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                                 "RNScruple, Value, PriValue, DIndexState, DDocumentDate, DFiscalYear, "
+                                 "DIndexDocument, DRNCellar) SELECT %1, g, 1 + (g - 1) / 100, 1 + (g - 1) % 100, "
+                                 "1000001 + g % 100, 101, 1, 1, 1, '1403/02/01', '1403/01/01', 1002, 1001 FROM "
+                                 "generate_series(1, %2) g")
+                      .arg(c)
+                      .arg(rows),
+                  QStringLiteral("INSERT INTO %3 (RecNo, Company, RefRecNo, IndexKind, Tot, Date) SELECT g, %1, g, "
+                                 "1, 1000 + g % 97, '1403/02/01' FROM generate_series(1, %2) g")
+                      .arg(c)
+                      .arg(rows)
+                      .arg(QStringLiteral("%1")));
+}
+
+void pReport(const char *what, const Timing &small, int smallRows, const Timing &large, int largeRows)
+{
+    const double perSmall = small.rules / smallRows * 1000 * 1000;
+    const double perLarge = large.rules / largeRows * 1000 * 1000;
+    std::printf("%s: %d rows %.2f s (plain %.2f s, ratio %.2f); %d rows %.2f s (plain %.2f s, ratio %.2f); "
+                "per 1,000 rows %.1f ms and %.1f ms, growth %.2f (aim: 1.5 or less)\n",
+                what, smallRows, small.rules, small.plain, small.rules / small.plain, largeRows, large.rules,
+                large.plain, large.rules / large.plain, perSmall, perLarge, perLarge / perSmall);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    if (!fOpenBenchDatabase()) return 1;
+    int failed = 0;
+    try {
+        Company = fBenchCompany(Name);
+        pClean();
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {Company, Name});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
+                                "EndFiscalYear) VALUES (?, ?, '1403/01/01', '1403/12/30')"),
+                 {fFreeFiscalYearKey(), Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
+                                "RNScruple) SELECT ?, 1000000 + g, 'P' || g, 'کالای قیمت ' || g, 101 FROM "
+                                "generate_series(1, 100) g"),
+                 {Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar) VALUES "
+                                "(?, 1001, 'P1', 'انبار')"),
+                 {Company});
+        const int small = rows / 10;
+        const Timing personsSmall = fPersons(small);
+        const Timing personsLarge = fPersons(rows);
+        pReport("persons", personsSmall, small, personsLarge, rows);
+        const Timing plaquesSmall = fPlaques(small);
+        const Timing plaquesLarge = fPlaques(rows);
+        pReport("plaques", plaquesSmall, small, plaquesLarge, rows);
+        const Timing barcodesSmall = fBarcodes(small);
+        const Timing barcodesLarge = fBarcodes(rows);
+        pReport("barcodes deleted", barcodesSmall, small, barcodesLarge, rows);
+        const Timing pricesSmall = fPrices(small);
+        const Timing pricesLarge = fPrices(rows);
+        pReport("prices", pricesSmall, small, pricesLarge, rows);
+    } catch (const SqlError &e) {
+        std::fprintf(stderr, "failed: %s\n", qPrintable(e.text));
+        failed = 1;
+    }
+    try {
+        pClean();
+    } catch (const SqlError &e) {
+        std::fprintf(stderr, "clean-up failed: %s\n", qPrintable(e.text));
+        return 1;
+    }
+    return failed;
+}
