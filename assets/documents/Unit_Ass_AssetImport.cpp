@@ -182,6 +182,18 @@ TForm_Ass_AssetImport::TForm_Ass_AssetImport(QWidget *parent) : TFormBase(parent
     rowLabelled(a, 3, 2, fAssPlaqueLabel(this, QStringLiteral("پلاک فرعي :"), MyEdit_NoSecPlaque, true, 0),
                 MyEdit_NoSecPlaque);
     row(a, 4, 0, QStringLiteral("بارکد :"), MyEdit_BarCode);
+    // The price and the amounts of an asset are the account window's; the acquisition says so.
+    auto *priceNote =
+        new QLabel(QStringLiteral("قیمت خرید، هزینه ها، تخفیف، مالیات و ارزش اسقاط پس از ذخیره در "
+                                  "«اطلاعات حسابها» وارد می شوند."),
+                   this);
+    priceNote->setObjectName(QStringLiteral("Label_PriceNote"));
+    priceNote->setWordWrap(true);
+    a->addWidget(priceNote, 4, 2, 1, 6);
+    // Where what the pickers list is made.
+    Edit_NameCostCenter->setToolTip(fAssCostCenterWhere());
+    Edit_NameResponsible->setToolTip(fAssResponsibleWhere());
+    Edit_NameProject->setToolTip(fAssProjectWhere());
 
     AclAccount = fAddAction("AclAccount", QStringLiteral("اطلاعات حسابها"), [this] { AclAccountExecute(); });
     AclFurtherInfo =
@@ -428,7 +440,12 @@ void TForm_Ass_AssetImport::AclEditExecute()
 void TForm_Ass_AssetImport::AclOkExecute()
 {
     vSavedAsset = 0;
+    const bool added = vNew;
     TFormBase::AclOkExecute();
+    if (!added || vSavedAsset == 0 || fEditing()) return;
+    if (fMsgYesNo(QStringLiteral("قیمت خرید دارایی در «اطلاعات حسابها» وارد می شود. اکنون باز شود؟")) ==
+        mrYes)
+        AclAccountExecute();
 }
 
 void TForm_Ass_AssetImport::AclDeleteExecute()
@@ -511,6 +528,9 @@ bool TForm_Ass_AssetImport::fErrorInsert()
     for (const auto &[empty, word] : empties)
         if (empty) {
             pMsgEnter(QString::fromUtf8(word));
+            // The three a keeper cannot make in this window: where each is made.
+            const QString where = fAssWhereMade(QString::fromUtf8(word));
+            if (!where.isEmpty()) pMsgInfo(where);
             return true;
         }
     if (!fValidSolarDate(MyEdit_ReceiptDate->text())) {
@@ -564,7 +584,8 @@ void TForm_Ass_AssetImport::AclSelectProjectExecute()
     QVariant kind;
     fAssPickFormal(this, QStringLiteral("لیست فعالیت ها"),
                    QStringLiteral(" And StateFormal = 5 And Active = 1"), {}, vProject, kind, vGroupProject,
-                   Edit_NameProject);
+                   Edit_NameProject,
+                   {QStringLiteral("TForm_Acc_DefineProject"), AssProjectAddRight, fAssProjectWhere()});
 }
 
 void TForm_Ass_AssetImport::AclSelectFormalExecute()
@@ -597,7 +618,7 @@ void TForm_Ass_AssetImport::AclSelectResponsibleExecute()
                        "Tbl_Ass_PlaceCostCenter l On l.Company = r.Company And l.RecNo = r.RNPlaceCost "
                        "Where r.Company = ? And l.RNPlcAss = ? And l.RNCostCenter = ?)"),
         {Session.CompanyCode, vPlace.toInt(), vCostCenter.toInt()}, vResponsible, kind, group,
-        Edit_NameResponsible);
+        Edit_NameResponsible, {QString(), 0, fAssResponsibleWhere()});
 }
 
 void TForm_Ass_AssetImport::AclSelectGroupExecute()
@@ -623,6 +644,8 @@ void TForm_Ass_AssetImport::AclSelectPlaceExecute()
     vCostCenter = center;
     vGroupCost = group;
     Edit_NameCostCenter->setText(costCenter);
+    if (costCenter.isEmpty())
+        pMsgInfo(QStringLiteral("محل انتخابی مرکز مسئولیت ندارد. ") + fAssCostCenterWhere());
 }
 
 void TForm_Ass_AssetImport::AclAccountExecute()

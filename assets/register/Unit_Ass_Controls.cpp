@@ -89,9 +89,11 @@ QString fAssPickMoein(QWidget *owner)
 
 bool fAssPickFormal(QWidget *owner, const QString &title, const QString &condition,
                     const QVariantList &values, QVariant &recNo, QVariant &kind, QVariant &group,
-                    QLineEdit *name)
+                    QLineEdit *name, const AssPickAdd &add)
 {
     TForm_MultiList list(owner);
+    if (!add.form.isEmpty()) list.pPopupForm(add.form, add.addRight);
+    if (!add.emptyReason.isEmpty()) list.pSetEmptyReason(add.emptyReason);
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), title, QStringLiteral("NameFormal"),
                   QStringLiteral("عنوان"), QStringLiteral("CodeFormal"), QStringLiteral("کد"), condition,
                   values, false);
@@ -104,6 +106,33 @@ bool fAssPickFormal(QWidget *owner, const QString &title, const QString &conditi
     group = list.ADO_MultiList->value(QStringLiteral("RNGroupFormal"));
     name->setText(list.ADO_MultiList->asString(QStringLiteral("NameFormal")));
     return true;
+}
+
+QString fAssProjectWhere()
+{
+    return QStringLiteral("فعالیت: ") +
+           TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «فعالیت»"), AssProjectAddRight);
+}
+
+QString fAssCostCenterWhere()
+{
+    return QStringLiteral("مرکز مسئولیت از محل استقرار می آید: مراکز مسئولیت در «سرفصل حسابها» → «مراکز "
+                          "مسئوليت» تعریف و در «اطلاعات پايه» → «معرفي محلهاي استقرار» با «اضافه کردن مرکز "
+                          "هزينه» به محل داده می شوند.");
+}
+
+QString fAssResponsibleWhere()
+{
+    return QStringLiteral("جمعدار هر مرکز مسئولیت محل در «اطلاعات پايه» → «معرفي محلهاي استقرار» → «جمعدار "
+                          "اموال» معرفی می شود؛ آن دکمه تا مرکز مسئولیتی به محل داده نشده غیرفعال است.");
+}
+
+QString fAssWhereMade(const QString &word)
+{
+    if (word == QStringLiteral("فعالیت")) return fAssProjectWhere();
+    if (word == QStringLiteral("مرکز مسئولیت")) return fAssCostCenterWhere();
+    if (word == QStringLiteral("جمعدار")) return fAssResponsibleWhere();
+    return {};
 }
 
 bool fAssPickGroup(QWidget *owner, QVariant &group, QString &name)

@@ -23,9 +23,24 @@ QVariant fAssOrNull(const QVariant &value);
 QString fAssPickMoein(QWidget *owner);
 // A detail account picked from the chart's list (View_Acc_ListFormal), limited by the condition (written by
 // the program, values bound): its key, kind and group, and its name into the box. False when none.
+// What a picker offers beyond its rows: the window its «افزودن آیتم جدید به لیست» opens (none when empty)
+// under the right to create there, and what an empty list says of where its rows are made.
+struct AssPickAdd
+{
+    QString form;
+    int addRight = 0;
+    QString emptyReason;
+};
 bool fAssPickFormal(QWidget *owner, const QString &title, const QString &condition,
                     const QVariantList &values, QVariant &recNo, QVariant &kind, QVariant &group,
-                    QLineEdit *name);
+                    QLineEdit *name, const AssPickAdd &add = {});
+// Where an acquisition's activity, cost centre and custodian are made, for its hints and refusals.
+constexpr int AssProjectAddRight = 426;
+QString fAssProjectWhere();
+QString fAssCostCenterWhere();
+QString fAssResponsibleWhere();
+// The one of those three that a refused empty field names (by the word of its message), else empty.
+QString fAssWhereMade(const QString &word);
 // A link label that opens the list of the plaques in use ("لیست پلاکها", or the secondary plaques' "لیست
 // پلاکها فرعی"), over the assets' first state rows (of one document kind, or of every kind for 0), standing
 // on its last row; the plaque chosen goes into the field, focused on its last character, while the field

@@ -181,7 +181,10 @@ void TForm_Ass_DefineDepreciation::AclSelectGroupExecute()
                           QStringLiteral("کد"), QString(), false);
         }))
         return;
-    MyEdit_CodeDep->setText(list.ADO_MultiList->asString(QStringLiteral("CodeEdict")));
+    // The group is the code's first digits: a rule number already typed after them stays.
+    const QString typed = MyEdit_CodeDep->text();
+    MyEdit_CodeDep->setText(list.ADO_MultiList->asString(QStringLiteral("CodeEdict")) +
+                            typed.mid(Session.AssLenGEdict));
     MyEdit_CodeDep->setCursorPosition(MyEdit_CodeDep->text().size());
     fSetFocus(MyEdit_CodeDep);
 }

@@ -22,6 +22,8 @@
 #include <QTreeView>
 
 namespace {
+// The right to create a cost centre, which the cost-centre list offers to those who hold it.
+constexpr int CostCenterAddRight = 421;
 const TreeSource PlaceTree{"Tbl_Ass_PlaceAsset", "RecNo", "Name", "Child", nullptr, "", "Code"};
 
 // The root comes (and follows the company's name) whenever the window opens.
@@ -138,6 +140,11 @@ void TForm_Ass_PlaceAsset::AclSearchExecute()
     // Removing a link and its custodians act on a link: without one the buttons would do nothing.
     for (QAction *action : {AclDel, AclResponsible})
         action->setEnabled(!ADO_CostCenter->isEmpty());
+    // A custodian belongs to a place's cost centre: the greyed button says what it waits for.
+    AclResponsible->setToolTip(
+        ADO_CostCenter->isEmpty()
+            ? QStringLiteral("جمعدار اموال: ابتدا با «اضافه کردن مرکز هزينه» مرکز مسئولیتی به محل بدهید.")
+            : QStringLiteral("جمعدار اموال"));
 }
 
 void TForm_Ass_PlaceAsset::AclNewExecute()
@@ -195,6 +202,10 @@ void TForm_Ass_PlaceAsset::AclAddExecute()
         return;
     }
     TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Acc_DefineCostCenter"), CostCenterAddRight);
+    list.pSetEmptyReason(
+        QStringLiteral("مرکز مسئولیتی نیست که به این محل داده نشده باشد: ") +
+        TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «مراکز مسئوليت»"), CostCenterAddRight));
     list.FormInit(
         QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
         QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral("CodeCostCenter"),

@@ -78,6 +78,11 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     connect(MyEdit_BehoofCode, &QLineEdit::textChanged, this, [this](const QString &code) {
         Label_SystemCode->setText(IsDocBehoof ? QString() : fSystemItemMeaning(code.toInt()));
     });
+    // New keeps the group of the item the list stands on: said beside the group, until it is chosen.
+    Label_GroupNote = new QLabel(this);
+    Label_GroupNote->setObjectName(QStringLiteral("Label_GroupNote"));
+    Label_GroupNote->setWordWrap(true);
+    Label_GroupNote->hide();
     Label_Table = new QLabel(this);
     Label_Table->setObjectName(QStringLiteral("Label_Table"));
     DBLookupCombo_Table = fCombo(this, "DBLookupCombo_Table");
@@ -121,6 +126,7 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(fields);
+    layout->addWidget(Label_GroupNote);
     layout->addWidget(Label_SystemCode);
     layout->addWidget(MyDBGrid_BehoofList);
     // Personnel-file items are information items of their own kind.
@@ -136,6 +142,7 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     addEditControls(vFields.fControls() + QList<QWidget *>{ComboBox_InType, DBLookupCombo_Table});
     addBrowseControls({MyDBGrid_BehoofList});
     connect(ComboBox_AgentType, &QComboBox::currentIndexChanged, this, [this] { pFillInTypes(); });
+    connect(ComboBox_AgentType, &QComboBox::activated, Label_GroupNote, &QWidget::hide);
     connect(ComboBox_BehoofType, &QComboBox::currentIndexChanged, this, [this] { pFillInTypes(); });
     connect(ComboBox_InType, &QComboBox::currentIndexChanged, this, [this] { pShowLookup(); });
     for (QAction *action : {AclPrintPreview, AclPrintSetup, AclExportTo})
@@ -208,6 +215,7 @@ void TForm_Fee_DefineBehoof::pShowLookup()
 void TForm_Fee_DefineBehoof::AclFetchExecute()
 {
     vBehoofCode = ADO_DefineBehoof->value(QStringLiteral("BehoofCode")).toInt();
+    Label_GroupNote->hide();
     TFormBase::AclFetchExecute();
     pFillInTypes();
     ComboBox_InType->setCurrentIndex(ADO_DefineBehoof->value(QStringLiteral("INTypeIndex")).toInt() - 1);
@@ -219,7 +227,8 @@ void TForm_Fee_DefineBehoof::AclFetchExecute()
 void TForm_Fee_DefineBehoof::AclClearExecute()
 {
     vBehoofCode = 0;
-    const int group = ComboBox_AgentType->currentIndex();
+    // The group of the list's current item; none when the list is empty.
+    const int group = ADO_DefineBehoof->isEmpty() ? -1 : ComboBox_AgentType->currentIndex();
     TFormBase::AclClearExecute();
     ComboBox_AgentType->setCurrentIndex(group);
     MyEdit_BehoofCode->setText(
@@ -237,6 +246,11 @@ void TForm_Fee_DefineBehoof::AclNewExecute()
     if (IsDocBehoof) {
         ComboBox_AgentType->setCurrentIndex(Information);
         ComboBox_BehoofType->setCurrentIndex(FileItem);
+    } else if (ComboBox_AgentType->currentIndex() >= 0) {
+        Label_GroupNote->setText(
+            QStringLiteral("گروه عامل «%1» از عامل انتخابی ليست گرفته شد؛ در صورت نياز آن را تغيير دهيد.")
+                .arg(ComboBox_AgentType->currentText()));
+        Label_GroupNote->show();
     }
     // One more than the company's highest code.
     MyEdit_BehoofCode->setText(fSqlValue(

@@ -34,6 +34,7 @@ public:
     QComboBox *ComboBox_ListType;
     QLabel *Label_Table;
     QLabel *Label_SystemCode; // what the typed system code means
+    QLabel *Label_GroupNote;  // says that New took the group of the current item
     QComboBox *DBLookupCombo_Table;
     TMyDBGrid *MyDBGrid_BehoofList;
     QAction *AclPrintPreview;

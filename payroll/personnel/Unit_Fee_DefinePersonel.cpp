@@ -19,6 +19,7 @@
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MultiList.h"
 #include "items/Unit_Fee_Items.h"
 #include "personnel/Unit_Fee_PersonelImport.h"
 #include "personnel/Unit_Fee_PersonelSubRecords.h"
@@ -76,8 +77,23 @@ const QStringList PersonColumns{QStringLiteral("PersonelCode"),
 
 const QStringList &DutyStates = fDutyStates();
 
+// Each place with the one above it («تهران - تهران»), so that two places of one name are told apart.
 const QString PlacesSql = QStringLiteral(
-    "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT NULL ORDER BY Name");
+    "SELECT g.Parent, g.Name || coalesce(' - ' || a.Name, '') FROM Tbl_Main_Geography g LEFT JOIN "
+    "Tbl_Main_Geography a ON a.Company = g.Company AND a.Parent = g.Child AND a.Parent <> g.Parent WHERE "
+    "g.Company = ? AND g.Parent IS "
+    "NOT NULL ORDER BY 2");
+// The countries: the places right under the tree's root, place 1.
+const QString CountriesSql = QStringLiteral(
+    "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = 1 ORDER BY Name");
+const QString PlacesWhere = QStringLiteral(
+    "محلها و کشورها در «تنظيمات سيستم» → «تعريف موقعيت هاي جغرافيايي» تعریف می شوند؛ دکمه «...» همان "
+    "پنجره را باز می کند (افزودن محل، دسترسی ایجاد آن را می خواهد).");
+// The right to create a person, which the persons' list offers to those who hold it.
+constexpr int PersonaAddRight = 416;
+const QString PersonsSql =
+    QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
+                   " FROM Tbl_Acc_DefinePersona WHERE Company = ? ORDER BY 2");
 const QString BanksSql =
     QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank");
 // The owner kind of a person's files among the shared attachments.
@@ -181,11 +197,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     const int codeLength = FeeSession.LenPersonel;
     MyEdit_PersonelCode = fEdit(this, "MyEdit_PersonelCode", codeLength, edDigit);
     ComboBox_PersonelName = fCombo(this, "ComboBox_PersonelName");
-    pFillKeys(
-        ComboBox_PersonelName,
-        QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
-                       " FROM Tbl_Acc_DefinePersona WHERE Company = ? ORDER BY 2"),
-        {Session.CompanyCode});
+    pReloadPersons();
     MyEdit_NationalCode = fEdit(this, "MyEdit_NationalCode", 20, edDigit);
     MyEdit_Certificate = fEdit(this, "MyEdit_Certificate", 20, edDigit);
     MyEdit_CertificateSerial = fEdit(this, "MyEdit_CertificateSerial", 20);
@@ -197,9 +209,11 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     ComboBox_EmissionPlace = fCombo(this, "ComboBox_EmissionPlace");
     pFillKeys(ComboBox_EmissionPlace, places, {Session.CompanyCode});
     ComboBox_Countery = fCombo(this, "ComboBox_Countery");
-    pFillKeys(ComboBox_Countery,
-              QStringLiteral("SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = 1"),
-              {Session.CompanyCode});
+    pFillKeys(ComboBox_Countery, CountriesSql, {Session.CompanyCode});
+    for (QWidget *place :
+         {static_cast<QWidget *>(ComboBox_BirthPlace), static_cast<QWidget *>(ComboBox_EmissionPlace),
+          static_cast<QWidget *>(ComboBox_Countery)})
+        place->setToolTip(PlacesWhere);
     ComboBox_Sex = fCombo(this, "ComboBox_Sex", {QStringLiteral("زن"), QStringLiteral("مرد")});
     ComboBox_Single = fCombo(this, "ComboBox_Single", {QStringLiteral("متاهل"), QStringLiteral("مجرد")});
     ComboBox_Iranian =
@@ -382,6 +396,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
         if (auto *window = qobject_cast<QDialog *>(made.get())) fShowFormModal(*window);
         pReloadBanks();
     });
+    AclNameOther =
+        fAddAction("AclNameOther", QStringLiteral("لیست اشخاص"), [this] { AclNameOtherExecute(); });
     AclBirthPlaceOther = fAddAction("AclBirthPlaceOther", QStringLiteral("موقعيت هاي جغرافيايي"),
                                     [this] { pPickPlace(false); });
     AclEmissionPlaceOther = fAddAction("AclEmissionPlaceOther", QStringLiteral("موقعيت هاي جغرافيايي"),
@@ -475,12 +491,6 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
         fields->addWidget(w, row, column * 2 + 1);
     };
     addField(0, 0, QStringLiteral("کد پرسنلي :"), MyEdit_PersonelCode);
-    addField(0, 1, QStringLiteral("نام و نام خانوادگي :"), ComboBox_PersonelName);
-    addField(0, 2, QStringLiteral("کد کارت :"), MyEdit_MachineCode);
-    addField(1, 0, QStringLiteral("کد ملي :"), MyEdit_NationalCode);
-    addField(1, 1, QStringLiteral("شماره شناسنامه :"), MyEdit_Certificate);
-    addField(1, 2, QStringLiteral("سريال شناسنامه :"), MyEdit_CertificateSerial);
-    addField(2, 0, QStringLiteral("تاريخ تولد :"), MyEdit_BirthDate);
     const auto withPicker = [this](QComboBox *box, QAction *picker) {
         auto *row = new QWidget(this);
         auto *rowLayout = new QHBoxLayout(row);
@@ -493,6 +503,12 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
         rowLayout->addWidget(button);
         return row;
     };
+    addField(0, 1, QStringLiteral("نام و نام خانوادگي :"), withPicker(ComboBox_PersonelName, AclNameOther));
+    addField(0, 2, QStringLiteral("کد کارت :"), MyEdit_MachineCode);
+    addField(1, 0, QStringLiteral("کد ملي :"), MyEdit_NationalCode);
+    addField(1, 1, QStringLiteral("شماره شناسنامه :"), MyEdit_Certificate);
+    addField(1, 2, QStringLiteral("سريال شناسنامه :"), MyEdit_CertificateSerial);
+    addField(2, 0, QStringLiteral("تاريخ تولد :"), MyEdit_BirthDate);
     addField(2, 1, QStringLiteral("محل تولد :"), withPicker(ComboBox_BirthPlace, AclBirthPlaceOther));
     addField(2, 2, QStringLiteral("محل صدور :"), withPicker(ComboBox_EmissionPlace, AclEmissionPlaceOther));
     addField(3, 0, QStringLiteral("جنسيت :"), ComboBox_Sex);
@@ -574,6 +590,7 @@ void TForm_Fee_DefinePersonel::pLockPages()
     for (QAction *action : {AclViewImage, AclCancelImage, AclViewSign, AclCancelSign, AclBirthPlaceOther,
                             AclEmissionPlaceOther})
         action->setEnabled(editing);
+    AclNameOther->setEnabled(editing && ComboBox_PersonelName->isEnabled());
     AclDefineBank->setEnabled(editing);
     // Paid at the end of activity, the opening service years stay as they were paid (the server holds it).
     if (editing && !V_PersonelCode.isEmpty() &&
@@ -595,6 +612,42 @@ void TForm_Fee_DefinePersonel::pPrint(ListPrint kind)
 void TForm_Fee_DefinePersonel::AclPrintingExecute()
 {
     pPrint(ListPrint::Print);
+}
+
+void TForm_Fee_DefinePersonel::AclNameOtherExecute()
+{
+    if (!fEditing() || !ComboBox_PersonelName->isEnabled()) return;
+    TForm_MultiList list(this);
+    list.pPopupForm(QStringLiteral("Acc_DefinePersona"), PersonaAddRight);
+    list.pSetEmptyReason(
+        QStringLiteral("شخصی نیست که در لیست کارکنان نباشد: ") +
+        TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «تفضيلي»"), PersonaAddRight));
+    // The persons of no personnel row, and the one this row already has.
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
+                  QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                  QStringLiteral("عنوان"),
+                  QStringLiteral(" AND StateFormal = 2 AND (RecNo = ? OR NOT EXISTS (SELECT 1 FROM "
+                                 "Tbl_Fee_DefinePersonel p WHERE p.Company = View_Acc_ListFormal.Company AND "
+                                 "p.RNFormal = View_Acc_ListFormal.RecNo))"),
+                  QVariantList{ComboBox_PersonelName->currentData().toInt()}, false);
+    fShowFormModal(list);
+    // A person made from the list is named in the box's list from now on.
+    const QVariant kept = ComboBox_PersonelName->currentData();
+    pReloadPersons();
+    const QList<int> chosen = list.fChosenRecNos();
+    if (chosen.isEmpty()) {
+        ComboBox_PersonelName->setCurrentIndex(ComboBox_PersonelName->findData(kept));
+        return;
+    }
+    list.ADO_MultiList->setRecNo(chosen.first());
+    ComboBox_PersonelName->setCurrentIndex(
+        ComboBox_PersonelName->findData(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt()));
+    fSetFocus(MyEdit_NationalCode);
+}
+
+void TForm_Fee_DefinePersonel::pReloadPersons()
+{
+    pFillKeys(ComboBox_PersonelName, PersonsSql, {Session.CompanyCode});
 }
 
 void TForm_Fee_DefinePersonel::pPickPlace(bool emission)

@@ -67,6 +67,7 @@ public:
     // The person's attached files (kind 3 of the shared attachments; adding and removing them needs 665).
     QAction *AclAttach;
     // The geography window to pick the places of birth and of issue.
+    QAction *AclNameOther; // the persons' list, which can make a person
     QAction *AclBirthPlaceOther;
     QAction *AclEmissionPlaceOther;
     // The bank definitions, to add a bank or branch the accounts page lacks.
@@ -130,4 +131,6 @@ private:
     void pLockPages();
     void pPrint(ListPrint kind);
     void pPickPlace(bool emission);
+    void AclNameOtherExecute();
+    void pReloadPersons();
 };

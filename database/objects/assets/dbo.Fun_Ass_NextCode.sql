@@ -7,6 +7,7 @@ RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_max bigint;
     v_next text;
+    v_free boolean;
 BEGIN
     IF p_table NOT IN ('tbl_ass_speciesasset', 'tbl_ass_placeasset') THEN
         RAISE EXCEPTION 'no tree %', p_table USING ERRCODE = 'invalid_parameter_value';
@@ -19,8 +20,17 @@ BEGIN
                    ' AND c.Child = coalesce((SELECT p.RecNo FROM %1$I p WHERE p.Company = $1 AND p.Code = $4 AND $2 > 0), 0)',
                    p_table)
       INTO v_max USING p_company, length(p_prefix), p_width, p_prefix, coalesce(p_except, 0);
-    v_next := (coalesce(v_max, 0) + 1)::text;
-    RETURN p_prefix || lpad(v_next, greatest(p_width, length(v_next)), '0');
+    -- A level without width makes codes that another level makes as well (the eleventh child of 01 and the
+    -- first of 011 would both be 0111): such a number is passed over, so no two nodes share a code.
+    LOOP
+        v_max := coalesce(v_max, 0) + 1;
+        v_next := p_prefix || lpad(v_max::text, greatest(p_width, length(v_max::text)), '0');
+        EXECUTE format('SELECT NOT EXISTS (SELECT 1 FROM %I c WHERE c.Company = $1 AND c.Code = $2 AND c.RecNo <> $3)',
+                       p_table)
+          INTO v_free USING p_company, v_next, coalesce(p_except, 0);
+        EXIT WHEN v_free;
+    END LOOP;
+    RETURN v_next;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Ass_NextCode(integer, text, text, integer, integer) FROM PUBLIC;
 

@@ -7,12 +7,12 @@
 #include "Unit_Clr_Module.h"
 #include "UserRoles.h"
 #include "controls/NavBar.h"
-#include "register/Unit_Ass_Function.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "definitions/Unit_Main_Definitions.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "forms/ScriptedResponder.h"
+#include "register/Unit_Ass_Function.h"
 #include "session/Unit_Main_Administration.h"
 #include "session/Unit_Main_Dictionary.h"
 #include "shell/Unit_Main.h"
@@ -183,6 +183,23 @@ private Q_SLOTS:
         place = fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'اتاق ۱')"), {root}).toInt();
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Code, ' ' ORDER BY Code) FROM Tbl_Ass_PlaceAsset")),
                  QStringLiteral("00000001 000000011"));
+        // The first place under 000000011 and the root's eleventh would share 0000000111: the later one
+        // passes over it, and no two places share a code.
+        const int under =
+            fSqlValue(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, 'قفسه')"), {place}).toInt();
+        for (int i = 2; i <= 11; ++i)
+            QVERIFY(fExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(0, ?, ?)"),
+                             {root, QStringLiteral("اتاق %1").arg(i)}));
+        QCOMPARE(fValue(QStringLiteral("SELECT Code FROM Tbl_Ass_PlaceAsset WHERE RecNo = ?"), {under}),
+                 QStringLiteral("0000000111"));
+        QCOMPARE(fValue(QStringLiteral("SELECT Code FROM Tbl_Ass_PlaceAsset WHERE Name = 'اتاق 11'")),
+                 QStringLiteral("0000000112"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) - count(DISTINCT Code) FROM Tbl_Ass_PlaceAsset")),
+                 QStringLiteral("0"));
+        QVERIFY(fExecSQL(QStringLiteral("SELECT count(dbo.SP_Ass_DeletePlace(RecNo)) FROM Tbl_Ass_PlaceAsset "
+                                        "WHERE RecNo NOT IN (?, ?)"),
+                         {root, place}));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Ass_PlaceAsset")), QStringLiteral("2"));
         pExecSQL(
             QStringLiteral("INSERT INTO Tbl_Ass_PlaceCostCenter (Company, RecNo, RNPlcAss, RNCostCenter) "
                            "VALUES (1, 1, ?, 74)"),

@@ -183,8 +183,10 @@ private Q_SLOTS:
         // the screen.
         accounts.show();
         QVERIFY(QTest::qWaitForWindowExposed(&accounts));
-        QVERIFY2(fFits(accounts) && accounts.minimumSizeHint().height() <= 768 - 32,
-                 qPrintable(QStringLiteral("%1 %2").arg(accounts.height()).arg(accounts.minimumSizeHint().height())));
+        QVERIFY2(
+            fFits(accounts) && accounts.minimumSizeHint().height() <= 768 - 32,
+            qPrintable(
+                QStringLiteral("%1 %2").arg(accounts.height()).arg(accounts.minimumSizeHint().height())));
     }
 
     // A rule group and its rule, a kind's group with that rule, as typed and picked in the windows.
@@ -210,6 +212,11 @@ private Q_SLOTS:
 
         TForm_Ass_DefineDepreciation rules;
         rules.AclNew->trigger();
+        // The group's picker changes the group's digits only: the rule's number typed after them stays.
+        rules.MyEdit_CodeDep->setText(QStringLiteral("0101"));
+        QVERIFY(fInModal<TForm_MultiList>([&] { rules.AclSelectGroup->trigger(); },
+                                          fChoose(QStringLiteral("CodeEdict"), QStringLiteral("07"))));
+        QCOMPARE(rules.MyEdit_CodeDep->text(), QStringLiteral("0701"));
         rules.MyEdit_CodeDep->setText(QStringLiteral("0701"));
         QCOMPARE(rules.Edit_NameEdict->text(), QStringLiteral("تجهیزات اداری"));
         rules.Memo_NameDep->setPlainText(QStringLiteral("رایانه و لوازم جانبی"));
@@ -258,9 +265,15 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_PlaceAsset WHERE Child <> 0")).toInt();
         QCOMPARE(places.fSelected(), room);
         QVERIFY(!places.AclResponsible->isEnabled());
+        // The greyed custodians' button says what it waits for; the cost centres' list can make one.
+        QVERIFY(places.AclResponsible->toolTip().contains(QStringLiteral("«اضافه کردن مرکز هزينه»")));
         QVERIFY(!places.AclDel->isEnabled());
         QVERIFY(fInModal<TForm_MultiList>([&] { places.AclAdd->trigger(); },
-                                          fChoose(QStringLiteral("CodeCostCenter"), QStringLiteral("74"))));
+                                          [](TForm_MultiList *list) {
+                                              QVERIFY(list->AclAdd->isVisible());
+                                              fChoose(QStringLiteral("CodeCostCenter"),
+                                                      QStringLiteral("74"))(list);
+                                          }));
         QCOMPARE(places.ADO_CostCenter->recordCount(), 1);
         QVERIFY(places.fLink() > 0);
         QVERIFY(places.AclResponsible->isEnabled());
@@ -291,8 +304,17 @@ private Q_SLOTS:
         QVERIFY(window.AclOk->isEnabled());
         window.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/10"));
         window.MyEdit_Qty->setText(QStringLiteral("3"));
+        // Where the activities, cost centres and custodians are made is said on their boxes; the
+        // activities' list can make one.
+        QVERIFY(window.Edit_NameProject->toolTip().contains(QStringLiteral("«سرفصل حسابها» → «فعالیت»")));
+        QVERIFY(window.Edit_NameCostCenter->toolTip().contains(QStringLiteral("«معرفي محلهاي استقرار»")));
+        QVERIFY(window.Edit_NameResponsible->toolTip().contains(QStringLiteral("«جمعدار اموال»")));
         QVERIFY(fInModal<TForm_MultiList>([&] { window.AclSelectProject->trigger(); },
-                                          fChoose(QStringLiteral("CodeFormal"), QStringLiteral("75"))));
+                                          [](TForm_MultiList *list) {
+                                              QVERIFY(list->AclAdd->isVisible());
+                                              fChoose(QStringLiteral("CodeFormal"),
+                                                      QStringLiteral("75"))(list);
+                                          }));
         QVERIFY(fInModal<TForm_MultiList>([&] { window.AclSelectFormal->trigger(); },
                                           fChoose(QStringLiteral("CodeFormal"), QStringLiteral("71"))));
         const int group =
@@ -310,8 +332,11 @@ private Q_SLOTS:
         window.MyEdit_ReceiptDate->setText(QStringLiteral("1403/02/10"));
         window.MyEdit_NameAsset->setText(QStringLiteral("رایانه رومیزی"));
         window.MyEdit_ExploitDate->setText(QStringLiteral("1403/02/12"));
+        // The price is the account window's: a new acquisition says so and offers it.
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
         window.AclOk->trigger();
-        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral(
+                                       "قیمت خرید دارایی در «اطلاعات حسابها» وارد می شود. اکنون باز شود؟")});
         QCOMPARE(window.ADO_Asset->recordCount(), 3);
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT count(DISTINCT d.DRecNo) || ' ' || count(DISTINCT m.RecNo) || ' ' || "

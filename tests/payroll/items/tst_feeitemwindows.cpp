@@ -247,6 +247,31 @@ private Q_SLOTS:
             QStringLiteral("120,121"));
     }
 
+    // New takes the group of the item the list stands on, as the list's current row gives it, and says so
+    // until a group is chosen; an empty list gives no group and no word.
+    void newSaysWhoseGroup()
+    {
+        {
+            TForm_Fee_DefineBehoof form;
+            form.AclNew->trigger();
+            QCOMPARE(form.ComboBox_AgentType->currentIndex(), -1);
+            QVERIFY(form.Label_GroupNote->isHidden());
+            form.AclUndo->trigger();
+        }
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
+                           " AgentTypeIndex, BehoofTypeIndex, INTypeIndex) VALUES (1, 5, 'بیمه', 1, 1, 6)")));
+        TForm_Fee_DefineBehoof form;
+        form.AclNew->trigger();
+        QCOMPARE(form.ComboBox_AgentType->currentIndex(), 1);
+        QVERIFY(form.Label_GroupNote->isVisibleTo(&form));
+        QVERIFY(form.Label_GroupNote->text().contains(QStringLiteral("«کسورات»")));
+        Q_EMIT form.ComboBox_AgentType->activated(0);
+        QVERIFY(form.Label_GroupNote->isHidden());
+        form.AclUndo->trigger();
+        QVERIFY(form.Label_GroupNote->isHidden());
+    }
+
     // A monthly item the time-card templates map asks before it becomes another kind or goes: No keeps
     // the item and the templates, Yes takes the template rows with the change.
     void timeCardQuestion()

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "ModalAction.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -9,6 +10,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Platform.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "personnel/Unit_Fee_DefinePersonel.h"
 #include "personnel/Unit_Fee_PersonelSubRecords.h"
 #include "session/Unit_DM_Main.h"
@@ -75,7 +77,7 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Main_Geography WHERE Company IN (1, 2);"
             "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 1, 1, '98', "
             "'ايران'),"
-            " (1, 21, 21, '021', 'تهران'), (1, 31, 31, '031', 'اصفهان');"
+            " (1, 21, 21, '021', 'تهران'), (1, 31, 31, '031', 'اصفهان'), (1, 21, 22, '0211', 'تهران');"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona, "
             "Active)"
             " VALUES (1, 501, '00501', 'علی', 'رضایی', 1), (2, 501, '00501', 'حسن', 'کریمی', 1)"
@@ -109,6 +111,12 @@ private Q_SLOTS:
         QVERIFY(form.fEditing());
         QCOMPARE(form.MyEdit_PersonelCode->text(), QStringLiteral("000001"));
         QCOMPARE(form.ComboBox_Countery->currentText(), QStringLiteral("ايران"));
+        // The places show the one above, so the city and the province of one name differ.
+        QCOMPARE(form.ComboBox_BirthPlace->itemText(form.ComboBox_BirthPlace->findData(21)),
+                 QStringLiteral("تهران"));
+        QCOMPARE(form.ComboBox_BirthPlace->itemText(form.ComboBox_BirthPlace->findData(22)),
+                 QStringLiteral("تهران - تهران"));
+        QVERIFY(form.ComboBox_BirthPlace->toolTip().contains(QStringLiteral("«تعريف موقعيت هاي جغرافيايي»")));
         form.ComboBox_PersonelName->setCurrentIndex(form.ComboBox_PersonelName->findData(501));
         form.MyEdit_NationalCode->setText(QStringLiteral("0012345679"));
         form.MyEdit_Certificate->setText(QStringLiteral("123"));
@@ -208,6 +216,55 @@ private Q_SLOTS:
                                     " (SELECT count(*) FROM Tbl_Fee_PersonelFamily) +"
                                     " (SELECT count(*) FROM Tbl_Fee_PersonelWebPassword)")),
                  QStringLiteral("0"));
+    }
+
+    // A name comes from the persons' list, which offers only persons of no personnel row and, to whoever
+    // may make a person, «افزودن آیتم جدید به لیست»; an empty list says where persons are made.
+    void personFromTheList_data()
+    {
+        QTest::addColumn<bool>("mayAdd");
+        QTest::newRow("may make a person") << true;
+        QTest::newRow("may not") << false;
+    }
+    void personFromTheList()
+    {
+        QFETCH(bool, mayAdd);
+        QList<int> rights{663, 664, 665, 666, 689};
+        if (mayAdd) rights << 416;
+        QVERIFY(fGrantOnly(rights));
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Fee_DefinePersonel form;
+        QVERIFY(!form.AclNameOther->isEnabled());
+        form.AclNew->trigger();
+        QVERIFY(form.AclNameOther->isEnabled());
+        QVERIFY(fInModal<TForm_MultiList>([&] { form.AclNameOther->trigger(); },
+                                          [&](TForm_MultiList *list) {
+                                              QCOMPARE(list->AclAdd->isVisible(), mayAdd);
+                                              QVERIFY(list->ADO_MultiList->locate({QStringLiteral("RecNo")},
+                                                                                  {501}));
+                                              list->AclOk->trigger();
+                                          }));
+        QCOMPARE(form.ComboBox_PersonelName->currentData().toInt(), 501);
+        form.MyEdit_NationalCode->setText(QStringLiteral("0012345679"));
+        form.MyEdit_Certificate->setText(QStringLiteral("123"));
+        form.MyEdit_BirthDate->setText(QStringLiteral("1360/05/01"));
+        form.ComboBox_BirthPlace->setCurrentIndex(form.ComboBox_BirthPlace->findData(21));
+        form.ComboBox_EmissionPlace->setCurrentIndex(form.ComboBox_EmissionPlace->findData(21));
+        form.ComboBox_DutyState->setCurrentIndex(0);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        // The person hired is no longer offered to the next one.
+        form.AclNew->trigger();
+        QVERIFY(fInModal<TForm_MultiList>(
+            [&] { form.AclNameOther->trigger(); },
+            [&](TForm_MultiList *list) {
+                QVERIFY(list->ADO_MultiList->isEmpty());
+                QVERIFY(list->fShownEmptyReason().contains(QStringLiteral("«سرفصل حسابها» → «تفضيلي»")));
+                QCOMPARE(list->fShownEmptyReason().contains(QStringLiteral("«افزودن آیتم جدید به لیست»")),
+                         mayAdd);
+                list->reject();
+            }));
+        form.AclUndo->trigger();
     }
 
     // Once the service years are paid at the end of activity, the opening years open read-only in the
