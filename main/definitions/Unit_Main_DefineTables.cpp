@@ -93,7 +93,9 @@ TForm_Main_DefineTables::TForm_Main_DefineTables(QWidget *parent, int ctSystem)
     toolBar->addActions(
         {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast});
     AclShowForm = fAddAction("AclShowForm", QStringLiteral("نمايش فرم"), [this] { AclShowFormExecute(); });
+    // Offered as Edit is: in browse mode on a stored table.
     connect(AclEdit, &QAction::enabledChanged, AclShowForm, &QAction::setEnabled);
+    AclShowForm->setEnabled(AclEdit->isEnabled());
     toolBar->addActions({AclShowForm, AclExit});
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("عنـــــوان :"), MyEdit_Title);

@@ -1,7 +1,7 @@
 -- The lines of a station's rate sheet of a period, kind (1 wage, 2 overhead) and method, computed now from
 -- the company's rows: one per product or service of the station in the period. Standard: the station's
 -- forecast cost C (kind 1 the salary forecast, forecast rows only; kind 2 the overhead forecast) over the
--- method's base B (0 labour capacity, 1 machine capacity, 2 forecast quantity of the products with a tree,
+-- method's base B (0 labour capacity, 1 machine capacity, both in hours, 2 forecast quantity of the products with a tree,
 -- 3 standard material cost of the products, 4 the wage forecast) gives the station average A = C / B to 3
 -- decimals (0 when B is 0); a unit's rate is A times its factor (its labour time, machine time, 1, its
 -- material rate or its standard wage rate of the station's wage sheet), its cost the rate times the
@@ -41,7 +41,8 @@ BEGIN
              WHERE o.Company = p_company AND o.RNPeriod = p_period AND o.RNStation = p_station;
         END IF;
         IF p_method IN (0, 1) THEN
-            SELECT coalesce(sum(CASE WHEN p_method = 0 THEN sp.WagesCapcity ELSE sp.OverLoadCapcity END), 0)
+            -- The capacities are kept in minutes and a unit's times in hours: the base is the hours.
+            SELECT coalesce(sum(CASE WHEN p_method = 0 THEN sp.WagesCapcity ELSE sp.OverLoadCapcity END), 0) / 60.0
               INTO v_base
               FROM Tbl_Main_StationSpecifications sp
              WHERE sp.Company = p_company AND sp.RNPeriod = p_period AND sp.RNStation = p_station;

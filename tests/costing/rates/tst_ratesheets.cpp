@@ -41,9 +41,9 @@ const QString IndependentSql = QStringLiteral(
     "cost AS (SELECT CASE WHEN :kind = 1 THEN (SELECT v FROM wage) ELSE (SELECT sum(coalesce(TotalAmount, "
     "  CostAmount * (SELECT count(DISTINCT Month) FROM Tbl_Cos_Calendar WHERE RNPeriod = 1))) "
     "  FROM Tbl_Cos_EstimateCostOverhead WHERE RNStation = 9 AND RNPeriod = 1) END AS v), "
-    "base AS (SELECT CASE :method WHEN 0 THEN (SELECT sum(WagesCapcity) FROM Tbl_Main_StationSpecifications "
-    "  WHERE RNStation = 9) WHEN 1 THEN (SELECT sum(OverLoadCapcity) FROM Tbl_Main_StationSpecifications "
-    "  WHERE RNStation = 9) WHEN 2 THEN (SELECT sum(s.PreductionPor) FROM Tbl_Cos_DefineObjectStation s JOIN "
+    "base AS (SELECT CASE :method WHEN 0 THEN (SELECT sum(WagesCapcity) / 60.0 FROM "
+    "  Tbl_Main_StationSpecifications WHERE RNStation = 9) WHEN 1 THEN (SELECT sum(OverLoadCapcity) / 60.0 FROM "
+    "  Tbl_Main_StationSpecifications WHERE RNStation = 9) WHEN 2 THEN (SELECT sum(s.PreductionPor) FROM Tbl_Cos_DefineObjectStation s JOIN "
     "  Tbl_Por_NewProductTree r ON r.Parent = 0 AND r.RNObject = s.RNProduct AND r.MethodsCode = "
     "s.MethodCode "
     "  WHERE s.RNStation = 9) WHEN 3 THEN (SELECT sum(TotalStandardCostofProduction) FROM "
@@ -77,8 +77,9 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Cos_Calendar (Company, RNPeriod, Holiday, Month, Day, PersianDate) "
                 "SELECT 1, 1, 0, 2, d, '1403/02/' || lpad(d::text, 2, '0') FROM generate_series(1, 31) d;"
                 "INSERT INTO Tbl_Main_StationSpecifications (Company, FiscalYear, RNPeriod, RNStation, "
-                "WagesCapcity, OverLoadCapcity) VALUES (1, '1403/01/01', 1, 9, 400, 250), "
-                "(1, '1403/01/01', 1, 9, 100, 0), (1, '1403/01/01', 1, 10, 999, 999);"
+                // Capacities in minutes: 400 and 100 labour hours, 250 machine hours.
+                "WagesCapcity, OverLoadCapcity) VALUES (1, '1403/01/01', 1, 9, 24000, 15000), "
+                "(1, '1403/01/01', 1, 9, 6000, 0), (1, '1403/01/01', 1, 10, 59940, 59940);"
                 // The forecast wages: 30,000 a month and a typed total of 20,000; the actual row is no
                 // forecast.
                 "INSERT INTO Tbl_Cos_EstimateSalaryOrganization (Id, Company, RNStation, RNPeriod, UnitCode, "
@@ -165,9 +166,9 @@ private Q_SLOTS:
         pAs(Costing);
         QCOMPARE(fSheetLines(Costing, 9001, 1, 0), QStringLiteral("60:0:0 61:0:0"));
         pRestoreInstallation();
-        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_StationSpecifications SET WagesCapcity = 400 WHERE "
-                                    "OverLoadCapcity = 250; UPDATE Tbl_Main_StationSpecifications SET "
-                                    "WagesCapcity = 100 WHERE OverLoadCapcity = 0")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_StationSpecifications SET WagesCapcity = 24000 WHERE "
+                                    "OverLoadCapcity = 15000; UPDATE Tbl_Main_StationSpecifications SET "
+                                    "WagesCapcity = 6000 WHERE OverLoadCapcity = 0")));
     }
 
     // A kept sheet fixes its method and shows its kept rates; a product added later comes after them,

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void saveAndList()
     {
         TForm_Main_DefineTables form;
+        QVERIFY(!form.AclShowForm->isEnabled()); // no table yet
         QStringList offered;
         for (int i = 0; i < form.DBLookup_Source[0]->count(); ++i)
             offered << form.DBLookup_Source[0]->itemText(i);
@@ -173,6 +174,14 @@ private Q_SLOTS:
                 "SELECT string_agg(concat_ws(':', H1, H2, D1, D2, FormValue), ' ' ORDER BY D1) FROM"
                 " Main.Tbl_FormsData WHERE RefTable = 6"));
         };
+        {
+            // The values window is offered only on a stored table, in browse mode.
+            TForm_Main_DefineTables definitions;
+            QVERIFY(definitions.AclShowForm->isEnabled());
+            definitions.AclNew->trigger();
+            QVERIFY(!definitions.AclShowForm->isEnabled());
+            definitions.AclUndo->trigger();
+        }
         TForm_Main_AutoForms form(nullptr, 6, QStringLiteral("امتیاز شغل"));
         QCOMPARE(fShownMessages(), QStringList());
         QComboBox *jobs = form.DBLookupComboForm[0];
