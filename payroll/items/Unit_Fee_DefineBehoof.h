@@ -33,6 +33,7 @@ public:
     TMyEdit *MyEdit_EnglishBehoof;
     QComboBox *ComboBox_ListType;
     QLabel *Label_Table;
+    QLabel *Label_InTypeHint; // why a rial item offers no other input type
     QComboBox *DBLookupCombo_Table;
     TMyDBGrid *MyDBGrid_BehoofList;
     QAction *AclPrintPreview;
