@@ -572,7 +572,7 @@ private Q_SLOTS:
     // in full by the work calendar counts a month, other months' days add up, 30 days make a month and 12 a
     // year, on top of the carried-in years, months and days), the study level by its coding's title (from
     // the latest record holding it) and the work place's four items in the form's order, each as the file
-    // stood at the decree's execution (a later record is not read).
+    // stood at the decree's execution (a later record is not read); another company's user reads none of it.
     void decreeCountedMemos_data()
     {
         QTest::addColumn<QString>("carried"); // years, months, days brought in
@@ -655,6 +655,11 @@ private Q_SLOTS:
         QCOMPARE(fText(report, QStringLiteral("Memo_YearsD")), years.value(2));
         QCOMPARE(fText(report, QStringLiteral("Memo_StudyLevel")), QStringLiteral("کارشناسی"));
         QCOMPARE(fText(report, QStringLiteral("Memo_WorkPlace")), QStringLiteral("تهران ری انبار جاده ساوه"));
+        // Another company's user counts nothing of company 1's person.
+        QCOMPARE(fValueAs(2, Stranger, Password,
+                          QStringLiteral("SELECT dbo.Fun_Fee_PrintFiatMemos(1, '101', 1, '1403/06/01', 1403)::text")),
+                 QStringLiteral("{}"));
+        pRestoreInstallation();
     }
     // The loan request: its saved facts, kind, guarantee and sponsor, amounts in whole rials, and what its
     // instalments repaid (taken by the work record or settled) and leave due, against the schedule read
