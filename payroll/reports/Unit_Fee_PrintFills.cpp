@@ -235,12 +235,16 @@ void pFiatFill(ReportEngine &report, const QVariantMap &context, bool contract)
             {"Memo_Duty", fDutyStates().value(duty)},
             {"Memo_ChildQty", form("ChildQty")},
             {"Memo_JobName", form("JobCode")}};
-        // Service length, study and work place as the person's file stood at the decree's execution.
+        // Service length, study and work place as the person's file stood at the decree's execution; the
+        // work records counted are the fiscal year's (its name, else the year it starts in).
+        bool named = false;
+        int year = Session.FiscalYearName.trimmed().toInt(&named);
+        if (!named) year = Session.FiscalYearStart.left(4).toInt();
         const QJsonObject counted =
             QJsonDocument::fromJson(
                 fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_PrintFiatMemos(?, ?, ?, ?, ?)::text"),
                           {Session.CompanyCode, value("PersonelCode"), value("EmployeeCode"),
-                           value("ExecuteDate"), Session.FiscalYearName.toInt()})
+                           value("ExecuteDate"), year})
                     .toUtf8())
                 .object();
         const auto memo = [&](const char *name) {
