@@ -144,9 +144,10 @@ void TFrame_Fee_FormCaller::pBuildForm()
             item.Aggregate = q.value(8).toBool();
             Items.append(item);
         }
-        vBaseDateItem = fSqlValue(QStringLiteral("SELECT FeeBaseDate FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                                  {Session.CompanyCode})
-                            .toInt();
+        vBaseDateItem =
+            fSqlValue(QStringLiteral("SELECT FeeBaseDate FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                      {Session.CompanyCode})
+                .toInt();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

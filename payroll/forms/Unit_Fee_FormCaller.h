@@ -11,8 +11,8 @@
 
 #include <QDialog>
 #include <QHash>
-#include <QSet>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>

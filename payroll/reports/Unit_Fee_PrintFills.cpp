@@ -252,7 +252,8 @@ void pFiatFill(ReportEngine &report, const QVariantMap &context, bool contract)
             return v.isDouble() ? QString::number(v.toInt()) : v.toString();
         };
         memos << std::pair{"Memo_StudyLevel", memo("StudyLevel")}
-              << std::pair{"Memo_StudyBranch", memo("StudyBranch")} << std::pair{"Memo_WorkPlace", memo("WorkPlace")};
+              << std::pair{"Memo_StudyBranch", memo("StudyBranch")}
+              << std::pair{"Memo_WorkPlace", memo("WorkPlace")};
         if (!contract) {
             memos << std::pair{"Memo_YearsY", memo("YearsY")} << std::pair{"Memo_YearsM", memo("YearsM")}
                   << std::pair{"Memo_YearsD", memo("YearsD")};
