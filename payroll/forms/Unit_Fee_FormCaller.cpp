@@ -126,7 +126,7 @@ void TFrame_Fee_FormCaller::pBuildForm()
                 "SELECT i.ID, i.RefBehoof, b.FarsiBehoof, coalesce(b.INTypeIndex, 0),"
                 " coalesce(b.LinkedCodingTable, 0), i.fMandatory, i.fLeadToFiat, coalesce(i.FormulList, ''),"
                 " EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = i.Company"
-                "  AND d.BehoofCode = i.RefBehoof AND d.AggregationScore = 1)"
+                "  AND d.BehoofCode = i.RefBehoof AND d.AggregationScore = 1), coalesce(b.BehoofTypeIndex, 0) = 3"
                 " FROM Main.Tbl_FormItems i JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company"
                 " AND b.BehoofCode = i.RefBehoof WHERE i.Company = ? AND i.RefForm = ? ORDER BY i.fOrder, "
                 "i.ID"),
@@ -142,6 +142,7 @@ void TFrame_Fee_FormCaller::pBuildForm()
             item.LeadToFiat = q.value(6).toInt() == 1;
             item.Formula = formula::tokenLines(q.value(7).toString());
             item.Aggregate = q.value(8).toBool();
+            item.FileItem = q.value(9).toBool();
             Items.append(item);
         }
         vBaseDateItem =
@@ -460,7 +461,8 @@ void TFrame_Fee_FormCaller::pRecompute()
         values.insert(item.Behoof, fControlValue(item));
         if (!item.Formula.isEmpty()) formulas.append({item.Behoof, item.Formula});
         if (item.Kind == Date) dates.insert(item.Behoof);
-        if (item.Kind == Coding && coding.isEmpty()) coding = fControlValue(item);
+        // The record's file coding, as the server groups the records by it.
+        if (item.Kind == Coding && item.FileItem && coding.isEmpty()) coding = fControlValue(item);
     }
     const QString baseDate = values.value(vBaseDateItem).trimmed();
     QSet<QString> named;

@@ -39,6 +39,7 @@ public:
         bool Mandatory = false;
         bool LeadToFiat = false;
         bool Aggregate = false; // a running score over the person's records (the item's aggregation mark)
+        bool FileItem = false;  // of the personnel-file kind (BehoofTypeIndex 3)
         QStringList Formula; // the tokens of a computed item
         QWidget *Control = nullptr;
         QByteArray Picture; // a picture item's bitmap bytes

@@ -8,9 +8,12 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Fee_FormAggregateCount(p_company integer, p_p
                                                           p_coding varchar)
 RETURNS integer LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     WITH coding AS (
-        SELECT min(i.RefBehoof) AS Item FROM Main.Tbl_FormItems i
-          JOIN Tbl_Fee_BehoofMaster m ON m.Company = i.Company AND m.BehoofCode = i.RefBehoof
-         WHERE i.Company = p_company AND i.RefForm = p_form AND m.INTypeIndex = 7 AND m.BehoofTypeIndex = 3),
+        -- the first such item in the form's order, as the page takes it
+        SELECT (SELECT i.RefBehoof FROM Main.Tbl_FormItems i
+                  JOIN Tbl_Fee_BehoofMaster m ON m.Company = i.Company AND m.BehoofCode = i.RefBehoof
+                 WHERE i.Company = p_company AND i.RefForm = p_form AND m.INTypeIndex = 7
+                   AND m.BehoofTypeIndex = 3
+                 ORDER BY i.fOrder, i.ID LIMIT 1) AS Item),
     rows AS (
         SELECT g.Data AS Grp,
                CASE WHEN p_behoof = 254 THEN CASE btrim(v.Data) WHEN '1' THEN 1 WHEN '0' THEN -1 ELSE 0 END
