@@ -8,6 +8,7 @@
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -123,7 +124,9 @@ void TFrame_Fee_FormCaller::pBuildForm()
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
                 "SELECT i.ID, i.RefBehoof, b.FarsiBehoof, coalesce(b.INTypeIndex, 0),"
-                " coalesce(b.LinkedCodingTable, 0), i.fMandatory, i.fLeadToFiat, coalesce(i.FormulList, '')"
+                " coalesce(b.LinkedCodingTable, 0), i.fMandatory, i.fLeadToFiat, coalesce(i.FormulList, ''),"
+                " EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = i.Company"
+                "  AND d.BehoofCode = i.RefBehoof AND d.AggregationScore = 1), coalesce(b.BehoofTypeIndex, 0) = 3"
                 " FROM Main.Tbl_FormItems i JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company"
                 " AND b.BehoofCode = i.RefBehoof WHERE i.Company = ? AND i.RefForm = ? ORDER BY i.fOrder, "
                 "i.ID"),
@@ -138,8 +141,14 @@ void TFrame_Fee_FormCaller::pBuildForm()
             item.Mandatory = q.value(5).toInt() == 1;
             item.LeadToFiat = q.value(6).toInt() == 1;
             item.Formula = formula::tokenLines(q.value(7).toString());
+            item.Aggregate = q.value(8).toBool();
+            item.FileItem = q.value(9).toBool();
             Items.append(item);
         }
+        vBaseDateItem =
+            fSqlValue(QStringLiteral("SELECT FeeBaseDate FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                      {Session.CompanyCode})
+                .toInt();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -388,16 +397,36 @@ void TFrame_Fee_FormCaller::pFetch()
 }
 
 QHash<int, QString> TFrame_Fee_FormCaller::fComputedValues(const QList<std::pair<int, QStringList>> &formulas,
-                                                           QHash<int, QString> values)
+                                                           QHash<int, QString> values, const QSet<int> &dates,
+                                                           const DayCount &days)
 {
     QHash<int, QString> computed;
     QHash<QString, QStringList> used;
+    // A date item less a date item stands for the days between them, an operand of its own.
+    QList<std::pair<int, int>> spans; // (later date, earlier date) of each such operand
+    const auto dateItem = [&](const QString &token) {
+        const QString t = token.trimmed();
+        bool ok = false;
+        const int code = t.startsWith(u"@P") ? t.mid(2).toInt(&ok) : 0;
+        return ok && dates.contains(code) ? code : 0;
+    };
     std::vector<std::pair<int, formula::Formula>> parsed;
-    for (const auto &[behoof, tokens] : formulas) {
+    for (const auto &[behoof, given] : formulas) {
+        QStringList tokens = given;
+        QStringList spanNames;
+        if (days)
+            for (int i = 0; i + 2 < tokens.size(); ++i) {
+                const int later = dateItem(tokens[i]), earlier = dateItem(tokens[i + 2]);
+                if (!later || !earlier || tokens[i + 1].trimmed() != u"-") continue;
+                spanNames << tokens[i].trimmed() << tokens[i + 2].trimmed();
+                tokens[i] = QStringLiteral("@PD%1").arg(spans.size());
+                tokens.remove(i + 1, 2);
+                spans.append({later, earlier});
+            }
         if (tokens.isEmpty()) continue;
         auto f = formula::Formula::parseTokens(tokens, formula::TokenReading::salary());
         if (!f) continue;
-        used.insert(QStringLiteral("@P%1").arg(behoof), f->names());
+        used.insert(QStringLiteral("@P%1").arg(behoof), f->names() + spanNames);
         parsed.emplace_back(behoof, std::move(*f));
     }
     if (!formula::findCycle(used).isEmpty()) return computed;
@@ -407,6 +436,9 @@ QHash<int, QString> TFrame_Fee_FormCaller::fComputedValues(const QList<std::pair
             ControlValues operands;
             for (auto it = values.cbegin(); it != values.cend(); ++it)
                 operands.texts.insert(QStringLiteral("@P%1").arg(it.key()), it.value());
+            for (int i = 0; i < spans.size(); ++i)
+                operands.texts.insert(QStringLiteral("@PD%1").arg(i),
+                                      days(values.value(spans[i].second), values.value(spans[i].first)));
             const auto result = f.evaluate(operands);
             values[behoof] = computed[behoof] = result ? result->toDecimal().toString() : QString();
         }
@@ -415,18 +447,64 @@ QHash<int, QString> TFrame_Fee_FormCaller::fComputedValues(const QList<std::pair
 }
 
 // Computed items follow the controls they name, in the salary evaluator's reading; a list that does not
-// read, or a ring of items through their formulas, computes nothing.
+// read, or a ring of items through their formulas, computes nothing. A running score named by a formula
+// counts the person's other records up to the base date shown.
 void TFrame_Fee_FormCaller::pRecompute()
 {
     if (!vEditing || vRecomputing) return;
     vRecomputing = true;
     QList<std::pair<int, QStringList>> formulas;
     QHash<int, QString> values;
+    QSet<int> dates;
+    QString coding;
     for (const Item &item : Items) {
         values.insert(item.Behoof, fControlValue(item));
         if (!item.Formula.isEmpty()) formulas.append({item.Behoof, item.Formula});
+        if (item.Kind == Date) dates.insert(item.Behoof);
+        // The record's file coding, as the server groups the records by it.
+        if (item.Kind == Coding && item.FileItem && coding.isEmpty()) coding = fControlValue(item);
     }
-    const QHash<int, QString> computed = fComputedValues(formulas, values);
+    const QString baseDate = values.value(vBaseDateItem).trimmed();
+    QSet<QString> named;
+    for (const auto &[behoof, tokens] : formulas)
+        for (const QString &t : tokens)
+            named.insert(t.trimmed());
+    try {
+        for (const Item &item : Items) {
+            if (!item.Aggregate || !named.contains(QStringLiteral("@P%1").arg(item.Behoof))) continue;
+            values[item.Behoof] =
+                fValidSolarDate(baseDate)
+                    ? fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FormAggregateCount(?, ?, ?, ?, ?, ?, ?)"),
+                                {Session.CompanyCode, LocalRefRecNo, RefForm, item.Behoof, baseDate,
+                                 vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(fCurrentRecord()),
+                                 coding})
+                    : QStringLiteral("0");
+        }
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    // Days between two dates go by the work calendar of the person's employment type today.
+    const DayCount days = [this](const QString &from, const QString &to) {
+        if (!fValidSolarDate(from) || !fValidSolarDate(to)) return QStringLiteral("0");
+        int employee = 0;
+        try {
+            employee = fSqlValue(QStringLiteral("SELECT EmployeeCode FROM dbo.Fun_Fee_LastStatus(?, ?, ?)"),
+                                 {Session.CompanyCode, LocalRefRecNo, Session.TodaySolar})
+                           .toInt();
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return QStringLiteral("0");
+        }
+        if (!employee) {
+            if (!vNoEmployeeTold)
+                pMsgError(QStringLiteral("لطفاً جهت محاسبه فرمول با استفاده از این تاریخ مقدار نوع استخدام "
+                                         "پرسنل را تعیین نمایید"));
+            vNoEmployeeTold = true;
+            return QStringLiteral("0");
+        }
+        return QString::number(fDayCount(from, to, true, employee));
+    };
+    const QHash<int, QString> computed = fComputedValues(formulas, values, dates, days);
     for (Item &item : Items)
         if (computed.contains(item.Behoof)) pShowValue(item, computed.value(item.Behoof));
     vRecomputing = false;
@@ -435,6 +513,7 @@ void TFrame_Fee_FormCaller::pRecompute()
 void TFrame_Fee_FormCaller::pLock(bool editing)
 {
     vEditing = editing;
+    vNoEmployeeTold = false;
     const bool built = !Items.isEmpty();
     AclNew->setEnabled(built && !editing);
     AclEdit->setEnabled(built && !editing && fCurrentRecord());

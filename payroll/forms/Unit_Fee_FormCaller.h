@@ -12,8 +12,10 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -36,15 +38,20 @@ public:
         int Linked = 0;
         bool Mandatory = false;
         bool LeadToFiat = false;
+        bool Aggregate = false; // a running score over the person's records (the item's aggregation mark)
+        bool FileItem = false;  // of the personnel-file kind (BehoofTypeIndex 3)
         QStringList Formula; // the tokens of a computed item
         QWidget *Control = nullptr;
         QByteArray Picture; // a picture item's bitmap bytes
     };
 
+    // The days from one date to another, both included (the work calendar's count).
+    using DayCount = std::function<QString(const QString &from, const QString &to)>;
     // The values of the computed items (salary item, tokens) from the others' texts, by salary item; none
-    // when a formula ring closes.
+    // when a formula ring closes. With a day count, a date item less a date item is the days between them.
     static QHash<int, QString> fComputedValues(const QList<std::pair<int, QStringList>> &formulas,
-                                               QHash<int, QString> values);
+                                               QHash<int, QString> values, const QSet<int> &dates = {},
+                                               const DayCount &days = {});
 
     // personCode empty for a standalone form's records.
     TFrame_Fee_FormCaller(int form, const QString &personCode, QWidget *parent = nullptr);
@@ -91,6 +98,8 @@ private:
     bool vEditing = false;
     bool vNew = false;
     bool vRecomputing = false;
+    bool vNoEmployeeTold = false; // the missing employment type is said once a record
+    int vBaseDateItem = 0;
     QList<int> vRecords; // RecGroup of each grid row
 };
 

@@ -123,6 +123,17 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     fields->addWidget(ComboBox_ListType, 3, 1);
     fields->addWidget(Label_Table, 3, 2);
     fields->addWidget(DBLookupCombo_Table, 3, 3);
+    // Benefits, deductions and computed items are always in rials: an officer after an hours or days item
+    // is told where such an item is defined.
+    Label_InTypeHint = new QLabel(
+        QStringLiteral("عوامل مزايا، كسورات و محاسباتي ريالي هستند؛ عامل ساعتی، روزی یا تعدادی را در گروه "
+                       "«اطلاعاتي» (آيتم حكم، ورودي ماهانه یا پرونده) تعریف کنید."),
+        this);
+    Label_InTypeHint->setObjectName(QStringLiteral("Label_InTypeHint"));
+    Label_InTypeHint->setWordWrap(true);
+    Label_InTypeHint->setStyleSheet(QStringLiteral("color: blue;"));
+    Label_InTypeHint->setVisible(false);
+    fields->addWidget(Label_InTypeHint, 4, 0, 1, 4);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(fields);
@@ -188,6 +199,8 @@ void TForm_Fee_DefineBehoof::pFillInTypes()
     const bool free = group == Information && (kind == DecreeItem || kind == MonthlyItem || kind == FileItem);
     ComboBox_InType->setCurrentIndex(free ? previous : RialType - 1);
     ComboBox_InType->setProperty("vFree", free);
+    Label_InTypeHint->setVisible(!free);
+    ComboBox_InType->setToolTip(free ? QString() : Label_InTypeHint->text());
     if (fEditing()) ComboBox_InType->setEnabled(free && !MyEdit_FarsiBehoof->isReadOnly());
     pShowLookup();
 }

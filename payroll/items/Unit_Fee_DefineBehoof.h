@@ -35,6 +35,7 @@ public:
     QLabel *Label_Table;
     QLabel *Label_SystemCode; // what the typed system code means
     QLabel *Label_GroupNote;  // says that New took the group of the current item
+    QLabel *Label_InTypeHint; // why a rial item offers no other input type
     QComboBox *DBLookupCombo_Table;
     TMyDBGrid *MyDBGrid_BehoofList;
     QAction *AclPrintPreview;

@@ -234,11 +234,29 @@ void pFiatFill(ReportEngine &report, const QVariantMap &context, bool contract)
             {"Memo_Single", single ? QStringLiteral("مجرد") : QStringLiteral("متاهل")},
             {"Memo_Duty", fDutyStates().value(duty)},
             {"Memo_ChildQty", form("ChildQty")},
-            {"Memo_StudyLevel", form("StudyLevel")},
-            {"Memo_StudyBranch", form("StudyBranch")},
-            {"Memo_JobName", form("JobCode")},
-            {"Memo_WorkPlace", form("WorkPlace1")}};
+            {"Memo_JobName", form("JobCode")}};
+        // Service length, study and work place as the person's file stood at the decree's execution; the
+        // work records counted are the fiscal year's (its name, else the year it starts in).
+        bool named = false;
+        int year = Session.FiscalYearName.trimmed().toInt(&named);
+        if (!named) year = Session.FiscalYearStart.left(4).toInt();
+        const QJsonObject counted =
+            QJsonDocument::fromJson(
+                fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_PrintFiatMemos(?, ?, ?, ?, ?)::text"),
+                          {Session.CompanyCode, value("PersonelCode"), value("EmployeeCode"),
+                           value("ExecuteDate"), year})
+                    .toUtf8())
+                .object();
+        const auto memo = [&](const char *name) {
+            const QJsonValue v = counted.value(QLatin1String(name));
+            return v.isDouble() ? QString::number(v.toInt()) : v.toString();
+        };
+        memos << std::pair{"Memo_StudyLevel", memo("StudyLevel")}
+              << std::pair{"Memo_StudyBranch", memo("StudyBranch")}
+              << std::pair{"Memo_WorkPlace", memo("WorkPlace")};
         if (!contract) {
+            memos << std::pair{"Memo_YearsY", memo("YearsY")} << std::pair{"Memo_YearsM", memo("YearsM")}
+                  << std::pair{"Memo_YearsD", memo("YearsD")};
             const bool exempt = value("NoInsurance").toInt() == 1;
             memos << std::pair{"Memo_Unit", value("UnitName").toString()}
                   << std::pair{"Memo_Post", value("PostName").toString()}

@@ -178,7 +178,8 @@ private Q_SLOTS:
         }
     }
 
-    // A user of another company reads none of company 1's records, items, codings or periods.
+    // A user of another company reads none of company 1's records, items, codings or periods, nor their
+    // running scores.
     void companyRows()
     {
         QVERIFY(saved(100502, QStringLiteral("000001"),
@@ -192,6 +193,15 @@ private Q_SLOTS:
                                    " + (SELECT count(*) FROM dbo.Fun_Fee_FormCells(1, 100502, '000001'))"),
                     {}, &count, 2),
                  QString());
+        QCOMPARE(count, QStringLiteral("0"));
+        // Nor counts a running score over them, which the clerk of company 1 does.
+        QVERIFY(saved(100500, QStringLiteral("000001"),
+                      QStringLiteral("{\"50\": \"1402/01/01\", \"51\": \"1\"}")) > 0);
+        const QString score = QStringLiteral(
+            "SELECT dbo.Fun_Fee_FormAggregateCount(1, '000001', 100500, 51, '1403/12/29', NULL, '')");
+        QCOMPARE(as(Clerk, score, {}, &count), QString());
+        QCOMPARE(count, QStringLiteral("1"));
+        QCOMPARE(as(Stranger, score, {}, &count, 2), QString());
         QCOMPARE(count, QStringLiteral("0"));
     }
 

@@ -232,6 +232,145 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster")));
     }
 
+    // A computed item that takes one date item from another counts the days between them, both included,
+    // by the work calendar of the person's employment type as the employee form gives it today (a first
+    // month of 25 days here); with no employment type it is 0 and the page says why, once.
+    void dateDifference_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("over a short month")
+            << true << QStringLiteral("1403/01/20") << QStringLiteral("1403/02/05") << QStringLiteral("11")
+            << QStringList();
+        QTest::newRow("one day") << true << QStringLiteral("1403/03/10") << QStringLiteral("1403/03/10")
+                                 << QStringLiteral("1") << QStringList();
+        QTest::newRow("no employment type")
+            << false << QStringLiteral("1403/01/20") << QStringLiteral("1403/02/05") << QStringLiteral("0")
+            << QStringList{QStringLiteral(
+                   "لطفاً جهت محاسبه فرمول با استفاده از این تاریخ مقدار نوع استخدام پرسنل را تعیین نمایید")};
+    }
+    void dateDifference()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, days);
+        QFETCH(QStringList, messages);
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone) VALUES"
+            " (100505, 'مدت', 1, 1, 0), (100506, 'استخدام', 1, 1, 0);"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex,"
+            " BehoofTypeIndex, INTypeIndex) VALUES (1, 59, 'کد استخدام', 'P59', 2, 0, 2);"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fLeadToFiat,"
+            " FormulList) VALUES (50, 1, 100505, 50, 1, 0, NULL), (51, 1, 100505, 60, 2, 0, NULL),"
+            " (52, 1, 100505, 61, 3, 0, NULL), (53, 1, 100505, 51, 4, 0, E'@P61\r\n - \r\n@P60\r\n'),"
+            " (60, 1, 100506, 50, 1, 0, NULL), (61, 1, 100506, 59, 2, 1, NULL);"
+            "UPDATE Main.Tbl_SystemManager SET FeeEmployeeForm = 100506 WHERE Company = 1;"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) SELECT 1, 1, 'رسمی'"
+            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1 AND EmployeeCode "
+            "= 1);"
+            "DELETE FROM Tbl_Fee_DefineWorkCalendar WHERE Company = 1 AND EmployeeCode = 1;"
+            "INSERT INTO Tbl_Fee_DefineWorkCalendar (Company, EmployeeCode, Year, Hour, Minute, Day1, Day2,"
+            " Day3, Day4, Day5, Day6, Day7, Day8, Day9, Day10, Day11, Day12)"
+            " VALUES (1, 1, 1403, 8, 0, 25, 31, 31, 31, 31, 31, 30, 30, 30, 30, 30, 30);")));
+        if (typed)
+            QVERIFY(
+                UserRoles::fValue(QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100506, '000001', NULL,"
+                                                 " '{\"50\": \"1403/01/01\", \"59\": \"1\"}')"))
+                    .toInt() > 0);
+        TFrame_Fee_FormCaller frame(100505, QStringLiteral("000001"));
+        ScriptedResponder::clear();
+        frame.AclNew->trigger();
+        fControl<TMyEdit>(frame, 50)->setText(QStringLiteral("1403/01/01"));
+        fControl<TMyEdit>(frame, 60)->setText(from);
+        fControl<TMyEdit>(frame, 61)->setText(to);
+        fControl<TMyEdit>(frame, 50)->setText(QStringLiteral("1403/01/02")); // recomputes again
+        QCOMPARE(fControl<TMyEdit>(frame, 51)->text(), days);
+        QCOMPARE(fShownMessages(), messages);
+        frame.AclUndoExecute();
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Main.Tbl_SystemManager SET FeeEmployeeForm = NULL"
+                                               " WHERE Company = 1")));
+    }
+
+    // A running score: a formula naming an item with the aggregation mark reads the person's other records
+    // up to the base date shown, in groups by the record's file coding (less the coding being entered); a
+    // group counts one when its values sum to exactly 1. Item 254 counts +1 for 1 and -1 for 0.
+    void aggregateCount_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("coding");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("one group of 1, one of 2") << QStringLiteral("1403/04/01") << 0 << QStringLiteral("1");
+        QTest::newRow("the coding entered is left out")
+            << QStringLiteral("1403/04/01") << 1 << QStringLiteral("0");
+        QTest::newRow("a later record evens the second")
+            << QStringLiteral("1403/07/01") << 0 << QStringLiteral("2");
+        QTest::newRow("before any record") << QStringLiteral("1402/01/01") << 0 << QStringLiteral("0");
+    }
+    void aggregateCount()
+    {
+        QFETCH(QString, date);
+        QFETCH(int, coding);
+        QFETCH(QString, count);
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone) VALUES"
+            " (100507, 'امتیاز', 1, 1, 0);"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex,"
+            " BehoofTypeIndex, INTypeIndex, LinkedCodingTable) VALUES (1, 59, 'گروه', 'P59', 2, 3, 7, "
+            "100503);"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) SELECT 1, 1, 'رسمی'"
+            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1 AND EmployeeCode "
+            "= 1);"
+            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) SELECT 1, 1, 'تامین'"
+            " WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance = "
+            "1);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+            "ON_OFF,"
+            " AggregationScore) VALUES (1, 51, 1, 1, '1400/01/01', 1, 1);"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, FormulList) VALUES"
+            " (70, 1, 100507, 50, 1, NULL), (71, 1, 100507, 59, 2, NULL), (72, 1, 100507, 51, 3, NULL),"
+            " (73, 1, 100507, 57, 4, E'@P51\r\n');")));
+        for (const char *record :
+             {"1403/01/01\", \"59\": \"1\", \"51\": \"1", "1403/02/01\", \"59\": \"2\", \"51\": \"1",
+              "1403/03/01\", \"59\": \"2\", \"51\": \"1", "1403/06/01\", \"59\": \"2\", \"51\": \"-1"})
+            QVERIFY(
+                UserRoles::fValue(QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100507, '000001', NULL,"
+                                                 " '{\"50\": \"%1\"}')")
+                                      .arg(QString::fromUtf8(record)))
+                    .toInt() > 0);
+        TFrame_Fee_FormCaller frame(100507, QStringLiteral("000001"));
+        frame.AclNew->trigger();
+        auto *group = fControl<QComboBox>(frame, 59);
+        group->setCurrentIndex(coding ? group->findData(QString::number(coding)) : 0);
+        fControl<TMyEdit>(frame, 50)->setText(date);
+        QCOMPARE(fControl<TMyEdit>(frame, 57)->text(), count);
+        frame.AclUndoExecute();
+        // The item 254 reading, straight from the server as a user: 1, 0 and 1 in one group sum to 1.
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex,"
+            " BehoofTypeIndex, INTypeIndex) VALUES (1, 254, 'حضور', 'P254', 2, 3, 10) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
+            " VALUES (1, 100507, 50, '000002', 990001, '1403/01/01'), (1, 100507, 254, '000002', 990001, "
+            "'1'),"
+            " (1, 100507, 50, '000002', 990002, '1403/01/02'), (1, 100507, 254, '000002', 990002, '0'),"
+            " (1, 100507, 50, '000002', 990003, '1403/01/03'), (1, 100507, 254, '000002', 990003, '1');")));
+        QCOMPARE(
+            UserRoles::fValue(QStringLiteral(
+                "SELECT dbo.Fun_Fee_FormAggregateCount(1, '000002', 100507, 254, '1403/12/29', NULL, '')")),
+            QStringLiteral("1"));
+        QCOMPARE(
+            UserRoles::fValue(QStringLiteral(
+                "SELECT dbo.Fun_Fee_FormAggregateCount(1, '000002', 100507, 254, '1403/01/02', NULL, '')")),
+            QStringLiteral("0"));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_BehoofDetail WHERE Company = 1 AND BehoofCode = 51;"
+                           "DELETE FROM Main.Tbl_FormsObjectData WHERE RefBehoof = 254;"
+                           "DELETE FROM Tbl_Fee_BehoofMaster WHERE BehoofCode = 254")));
+    }
+
     // Without the rights the page changes nothing.
     void rights()
     {

@@ -179,7 +179,7 @@ private Q_SLOTS:
     }
 
     // Only an information item of the decree or monthly kind chooses its input type; every other item is
-    // a rial item whatever was chosen before.
+    // a rial item whatever was chosen before, and the window says so.
     void inputTypes_data()
     {
         QTest::addColumn<int>("group");
@@ -206,6 +206,9 @@ private Q_SLOTS:
         form.ComboBox_BehoofType->setCurrentIndex(kind);
         if (free) form.ComboBox_InType->setCurrentIndex(3);
         QCOMPARE(form.ComboBox_InType->isEnabled(), free);
+        // A rial item says where an hours or days item is defined.
+        QCOMPARE(form.Label_InTypeHint->isVisibleTo(&form), !free);
+        if (!free) QVERIFY(form.Label_InTypeHint->text().contains(QStringLiteral("«اطلاعاتي»")));
         form.MyEdit_FarsiBehoof->setText(QStringLiteral("کارکرد"));
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());

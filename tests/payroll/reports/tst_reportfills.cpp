@@ -568,6 +568,104 @@ private Q_SLOTS:
                 QVERIFY2(text.contains(fFoldedText(shown)), qPrintable(shown + u'\n' + text));
         }
     }
+    // The decree information's counted memos: service length over the year's work records (a month worked
+    // in full by the work calendar counts a month, other months' days add up, 30 days make a month and 12 a
+    // year, on top of the carried-in years, months and days), the study level by its coding's title (from
+    // the latest record holding it) and the work place's four items in the form's order, each as the file
+    // stood at the decree's execution (a later record is not read); another company's user reads none of it.
+    void decreeCountedMemos_data()
+    {
+        QTest::addColumn<QString>("carried");   // years, months, days brought in
+        QTest::addColumn<QString>("worked");    // month:days of the year's records
+        QTest::addColumn<QStringList>("years"); // Y, M, D
+        QTest::newRow("days over a month, months over a year")
+            << QStringLiteral("3,11,25") << QStringLiteral("2:10") << QStringList{"4", "0", "5"};
+        QTest::newRow("a full month counts whole")
+            << QStringLiteral("1,2,3") << QStringLiteral("1:31,8:30,9:12") << QStringList{"1", "4", "15"};
+        QTest::newRow("no records") << QStringLiteral("0,0,0") << QString() << QStringList{"0", "0", "0"};
+    }
+    void decreeCountedMemos()
+    {
+        QFETCH(QString, carried);
+        QFETCH(QString, worked);
+        QFETCH(QStringList, years);
+        pRestoreInstallation();
+        const QString fiscal = Session.FiscalYearName;
+        Session.FiscalYearName = QStringLiteral("1403");
+        const QStringList c = carried.split(u',');
+        QString records;
+        for (const QString &m : worked.split(u',', Qt::SkipEmptyParts))
+            records +=
+                QStringLiteral("INSERT INTO Tbl_Fee_MonthInfo (Company, PersonelCode, Year, Month, "
+                               "EmployeeCode) VALUES (1, '101', 1403, %1, 1);"
+                               "INSERT INTO Tbl_Fee_MonthInfoItems (Company, PersonelCode, Year, Month, "
+                               "ItemName, Amount) VALUES (1, '101', 1403, %1, 'P100', %2 - 1),"
+                               " (1, '101', 1403, %1, 'P104', 1);")
+                    .arg(m.section(u':', 0, 0), m.section(u':', 1));
+        QVERIFY(fRun(
+            QStringLiteral(
+                "DELETE FROM Tbl_Fee_MonthInfoItems; DELETE FROM Tbl_Fee_MonthInfo;"
+                "UPDATE Tbl_Fee_DefinePersonel SET YearsY = %1, YearsM = %2, YearsD = %3"
+                " WHERE Company = 1 AND PersonelCode = '101';"
+                "UPDATE Tbl_Fee_FiatMaster SET ExecuteDate = '1403/06/01' WHERE Company = 1 AND"
+                " PersonelCode = '101' AND FiatCode = 1;"
+                "INSERT INTO Main.Tbl_SystemManager (Company, FeeBaseDate) VALUES (1, 86)"
+                " ON CONFLICT (Company) DO UPDATE SET FeeBaseDate = 86;"
+                "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem) VALUES (100045, 'محل خدمت', 3),"
+                " (100023, 'تحصیلات', 3), (9301, 'مدرک', 3) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES"
+                " (93011, 1, 9301, 1, 'دیپلم'), (93012, 1, 9301, 2, 'کارشناسی')"
+                " ON CONFLICT DO NOTHING;"
+                "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+                "  BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable) SELECT 1, v.c, v.t, 2, 0, v.k, "
+                "0, v.l"
+                "  FROM (VALUES (86, 'تاریخ مبنا', 1, 0), (49, 'مدرک تحصیلی', 7, 9301),"
+                "   (204, 'استان', 0, 0), (94, 'شهر', 0, 0), (205, 'محل', 0, 0), (206, 'نشانی', 0, 0)) v(c, "
+                "t, k, l)"
+                "  WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = 1 AND "
+                "m.BehoofCode = v.c);"
+                "DELETE FROM Main.Tbl_FormItems WHERE Company = 1 AND RefForm IN (100045, 100023);"
+                "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder) VALUES"
+                " (9451, 1, 100045, 86, 0), (9452, 1, 100045, 206, 4), (9453, 1, 100045, 94, 2),"
+                " (9454, 1, 100045, 204, 1), (9455, 1, 100045, 205, 3), (9231, 1, 100023, 86, 0),"
+                " (9232, 1, 100023, 49, 1);"
+                "DELETE FROM Main.Tbl_FormsObjectData WHERE Company = 1 AND RefForm IN (100045, 100023);"
+                "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data)"
+                " VALUES (1, 100045, 86, '101', 94501, '1402/01/01'), (1, 100045, 204, '101', 94501, "
+                "'تهران'),"
+                " (1, 100045, 94, '101', 94501, 'ری'), (1, 100045, 205, '101', 94501, 'انبار'),"
+                " (1, 100045, 206, '101', 94501, 'جاده ساوه'),"
+                " (1, 100045, 86, '101', 94502, '1403/09/01'), (1, 100045, 204, '101', 94502, 'فارس'),"
+                " (1, 100023, 86, '101', 92301, '1400/01/01'), (1, 100023, 49, '101', 92301, '93011'),"
+                " (1, 100023, 86, '101', 92302, '1403/02/01'), (1, 100023, 49, '101', 92302, '93012'),"
+                " (1, 100023, 86, '101', 92303, '1403/08/01'), (1, 100023, 49, '101', 92303, '93011');")
+                .arg(c.value(0), c.value(1), c.value(2)) +
+            records));
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT r.* FROM dbo.Fun_Fee_PrintFiatRows(1, false,"
+                                   " '[{\"personelcode\": \"101\", \"fiatcode\": 1}]') r"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Fee_FiatList")));
+        {
+            const FeePrintRequest request({{QStringLiteral("PersonelCode"), QStringLiteral("101")},
+                                           {QStringLiteral("FiatCode"), 1},
+                                           {QStringLiteral("Draft"), false}});
+            ConfingPrint(report, QStringLiteral("601"), &rows);
+        }
+        Session.FiscalYearName = fiscal;
+        QCOMPARE(fText(report, QStringLiteral("Memo_YearsY")), years.value(0));
+        QCOMPARE(fText(report, QStringLiteral("Memo_YearsM")), years.value(1));
+        QCOMPARE(fText(report, QStringLiteral("Memo_YearsD")), years.value(2));
+        QCOMPARE(fText(report, QStringLiteral("Memo_StudyLevel")), QStringLiteral("کارشناسی"));
+        QCOMPARE(fText(report, QStringLiteral("Memo_WorkPlace")), QStringLiteral("تهران ری انبار جاده ساوه"));
+        // Another company's user counts nothing of company 1's person.
+        QCOMPARE(fValueAs(2, Stranger, Password,
+                          QStringLiteral(
+                              "SELECT dbo.Fun_Fee_PrintFiatMemos(1, '101', 1, '1403/06/01', 1403)::text")),
+                 QStringLiteral("{}"));
+        pRestoreInstallation();
+    }
     // The loan request: its saved facts, kind, guarantee and sponsor, amounts in whole rials, and what its
     // instalments repaid (taken by the work record or settled) and leave due, against the schedule read
     // apart.
