@@ -465,6 +465,11 @@ void TForm_Fee_BuyReserves::AclDeSelectAllExecute()
 
 QStringList TForm_Fee_BuyReserves::AclCalculateExecute()
 {
+    // Nothing chosen is nothing done, not a calculation that went well.
+    if (MyDBGrid_LPersonel->rowCount() == 0) {
+        pMsgError(QStringLiteral("پرسنل مورد نظر را انتخاب کنید."));
+        return {QStringLiteral("پرسنل مورد نظر را انتخاب کنید.")};
+    }
     FeeReserve::Run run = fRun();
     QStringList lines;
     QList<FeeReserve::Person> refused;

@@ -111,6 +111,19 @@ private Q_SLOTS:
         ScriptedResponder::clear();
     }
 
+    // A run with no one chosen says so and stores nothing, rather than reporting a calculation done.
+    void nobodyChosen()
+    {
+        TForm_Fee_BuyReserves form(Kind::Tide);
+        form.setProperty("Tag", 4);
+        form.show();
+        choose(form);
+        const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BuyTide"));
+        QCOMPARE(form.AclCalculateExecute(), QStringList{QStringLiteral("پرسنل مورد نظر را انتخاب کنید.")});
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("پرسنل مورد نظر را انتخاب کنید.")});
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BuyTide")), before);
+    }
+
     void bonusRun()
     {
         TForm_Fee_BuyReserves form(Kind::Tide);
