@@ -46,6 +46,10 @@ TForm_Fee_TimeCardFiles::TForm_Fee_TimeCardFiles(const QStringList &files, QWidg
     auto *scroll = new QScrollArea(this);
     scroll->setWidget(rows);
     scroll->setWidgetResizable(true);
+    // Up to five files in sight at once; more scroll.
+    scroll->setMinimumHeight(rows->sizeHint().height() / std::max<int>(1, files.size()) *
+                                 std::min<int>(5, std::max<int>(1, files.size())) +
+                             2 * scroll->frameWidth());
     ListBox_Columns = new QListWidget(this);
     ListBox_Columns->setObjectName(QStringLiteral("ListBox_Columns"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -55,8 +59,8 @@ TForm_Fee_TimeCardFiles::TForm_Fee_TimeCardFiles(const QStringList &files, QWidg
     layout->addWidget(scroll, 1);
     layout->addWidget(ListBox_Columns);
     layout->addWidget(buttons);
-    // 30 a file besides the title and the column panel, within the screen.
-    resize(640, std::min(30 * int(files.size()) + 260, 700));
+    // The files besides the column panel, within the screen.
+    resize(640, std::min(scroll->minimumHeight() + 260, 700));
     if (!files.isEmpty()) pShowTemplate(0);
 }
 
