@@ -4,8 +4,8 @@
 // comparison year, sums, note references, constants and decimals). The figure is the whole evaluation
 // (the booklet read, its four balance reads, every box computed and its text made) as a ratio to the bare
 // GROUP BY of the kept balances those four reads stand on, of the accounts the booklet names: this year and
-// the comparison year, each at the Moein and the detail level (aim: 2 or less). Works in a company of its own and removes it at the end
-// (BENCH_KEEP leaves it). Needs a Tarvanel database and its installation role:
+// the comparison year, each at the Moein and the detail level (aim: 2 or less). Works in a company of its own
+// and removes it at the end (BENCH_KEEP leaves it). Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_statements
 
 #include "BenchSupport.h"
@@ -237,41 +237,45 @@ int main(int argc, char **argv)
         QVariant moeinCodes[2], formalCodes[2];
         for (int compare : {0, 1}) {
             QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT coalesce(array_agg(DISTINCT l.CodeMoein), '{}')::text, "
-                               "coalesce(array_agg(DISTINCT l.CodeFormal) FILTER (WHERE l.CodeFormal <> ''), "
-                               "'{}')::text FROM Fin_Calculation l JOIN Fin_Components c ON c.ComponentID = "
-                               "l.ComponentID JOIN Fin_Pages p ON p.PageID = c.PageID WHERE p.ReportID = ? AND "
-                               "c.IsCompareYear = ?"),
+                QStringLiteral(
+                    "SELECT coalesce(array_agg(DISTINCT l.CodeMoein), '{}')::text, "
+                    "coalesce(array_agg(DISTINCT l.CodeFormal) FILTER (WHERE l.CodeFormal <> ''), "
+                    "'{}')::text FROM Fin_Calculation l JOIN Fin_Components c ON c.ComponentID = "
+                    "l.ComponentID JOIN Fin_Pages p ON p.PageID = c.PageID WHERE p.ReportID = ? AND "
+                    "c.IsCompareYear = ?"),
                 {report, compare});
             q.next();
             moeinCodes[compare] = q.value(0);
             formalCodes[compare] = q.value(1);
         }
-        // The bare reads of the kept balances the four balance reads stand on, of the same accounts.
-        const QString named = QStringLiteral("b.RNMoein IN (SELECT m.RecNo FROM Tbl_Acc_DefineMoein m WHERE "
-                                             "m.Company = b.Company AND m.CodeMoein = ANY (?::text[]))");
+        // The bare reads of the kept balances the four balance reads stand on, of the same accounts: their
+        // keys found once from the codes, as the read does.
+        const QString named =
+            QStringLiteral("b.RNMoein = ANY (ARRAY(SELECT m.RecNo FROM Tbl_Acc_DefineMoein m "
+                           "WHERE m.Company = $1 AND m.CodeMoein = ANY ($3::text[])))");
         const QString moein = QStringLiteral("SELECT b.RNMoein, sum(b.Debtor), sum(b.Creditor) FROM "
-                                             "Acc.Tbl_MonthBalance b WHERE b.Company = ? AND "
-                                             "b.DocumentStateNo <> 1 AND b.Month <= ? AND %1 GROUP BY 1")
+                                             "Acc.Tbl_MonthBalance b WHERE b.Company = $1 AND "
+                                             "b.DocumentStateNo <> 1 AND b.Month <= $2 AND %1 GROUP BY 1")
                                   .arg(named);
         const QString detail =
             QStringLiteral("SELECT b.RNMoein, b.RNDetail, sum(b.Debtor), sum(b.Creditor) "
                            "FROM Acc.Tbl_MonthDetailBalance b WHERE "
-                           "b.Company = ? AND b.DetailKind = ANY "
+                           "b.Company = $1 AND b.DetailKind = ANY "
                            "('{1,2,3,6,7,9,10,11,12,13}') AND b.DocumentStateNo <> 1 AND "
-                           "b.Month <= ? AND %1 AND b.RNDetail IN (SELECT f.RecNo FROM View_Acc_ListFormal f "
-                           "WHERE f.Company = b.Company AND f.CodeFormal = ANY (?::text[])) GROUP BY 1, 2")
+                           "b.Month <= $2 AND %1 AND b.RNDetail = ANY (ARRAY(SELECT f.RecNo FROM "
+                           "View_Acc_ListFormal f WHERE f.Company = $1 AND f.CodeFormal = ANY ($4::text[]))) "
+                           "GROUP BY 1, 2")
                 .arg(named);
-        const std::pair<QString, QString> years[2] = {{QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")},
-                                                      {QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")}};
+        const std::pair<QString, QString> years[2] = {
+            {QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")},
+            {QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")}};
         double baseline = 0;
         for (int compare : {0, 1}) {
             const QString month = years[compare].second.left(7);
             const double m = fBestRunMs(QStringLiteral("SELECT count(x) FROM (%1) x").arg(moein),
                                         {Company, month, moeinCodes[compare]});
-            const double d =
-                fBestRunMs(QStringLiteral("SELECT count(x) FROM (%1) x").arg(detail),
-                           {Company, month, moeinCodes[compare], formalCodes[compare]});
+            const double d = fBestRunMs(QStringLiteral("SELECT count(x) FROM (%1) x").arg(detail),
+                                        {Company, month, moeinCodes[compare], formalCodes[compare]});
             std::printf("bare GROUP BY of the named accounts to %s: Moein %.1f ms, detail %.1f ms\n",
                         qPrintable(month), m, d);
             baseline += m + d;
@@ -281,8 +285,8 @@ int main(int argc, char **argv)
                 for (int compare : {0, 1})
                     fSqlValue(QStringLiteral("SELECT count(x) FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?, "
                                              "?::text[], ?::text[]) x"),
-                              {Company, level, years[compare].first, years[compare].second, moeinCodes[compare],
-                               formalCodes[compare]});
+                              {Company, level, years[compare].first, years[compare].second,
+                               moeinCodes[compare], formalCodes[compare]});
         });
         const double lines = fBestRunMs(
             QStringLiteral(
@@ -292,11 +296,11 @@ int main(int argc, char **argv)
                 "h.RecNo = d.RefRecNo WHERE d.Company = ? AND h.DocumentStateNo <> 1 GROUP BY 1, 2) x"),
             {Company}, 3);
         std::printf("the four balance reads of the evaluation: %.1f ms\n", reads);
-        std::printf(
-            "evaluation of %lld boxes (%d with an amount): %.1f ms; bare GROUP BY of the named accounts' kept "
-            "balances: %.1f "
-            "ms; ratio %.2f (aim 2 or less)\n",
-            qlonglong(boxes.size()), shown, evaluation, baseline, evaluation / baseline);
+        std::printf("evaluation of %lld boxes (%d with an amount): %.1f ms; bare GROUP BY of the named "
+                    "accounts' kept "
+                    "balances: %.1f "
+                    "ms; ratio %.2f (aim 2 or less)\n",
+                    qlonglong(boxes.size()), shown, evaluation, baseline, evaluation / baseline);
         std::printf("for comparison, the GROUP BY over both years' voucher lines: %.1f ms\n", lines);
         if (!errors.isEmpty()) std::printf("errors: %s\n", qPrintable(errors.join(QStringLiteral("; "))));
     } catch (const SqlError &e) {
