@@ -52,26 +52,9 @@ void pClean()
 void pCreate(int assets)
 {
     const QString c = QString::number(Company);
+    pRun(fBenchAssetChart(c));
     pRun(
         QStringLiteral(
-            "INSERT INTO Tbl_Ass_DefineEdict (Company, RecNo, CodeEdict, NameEdict) VALUES (%1, 1, '01', "
-            "'گروه');"
-            "INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, StyleDep, Value, "
-            "RNEdict) "
-            "VALUES (%1, 1, '0101', 'قانون', 1, 10, 1);"
-            "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind) SELECT %1, "
-            "k, 0, "
-            "lpad(k::text, 2, '0'), 'نوع ' || k, '{' || k || '}', 1 FROM generate_series(1, 5) k;"
-            "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind, RNDep) "
-            "SELECT %1, "
-            "100 + g, 1 + g % 5, lpad((1 + g % 5)::text, 2, '0') || lpad(g::text, 3, '0'), 'گروه ' || g, "
-            "'{' || "
-            "(1 + g % 5) || '}{' || (100 + g) || '}', 2, 1 FROM generate_series(1, 100) g;"
-            "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) VALUES (%1, 1, 0, "
-            "'00000001', 'شرکت', '{1}');"
-            "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT %1, p, 1, "
-            "'00000001' || lpad(p::text, 3, '0'), 'محل ' || p, '{1}{' || p || '}' FROM generate_series(2, "
-            "51) p;"
             "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
             "DocumentDate, Qty) "
             "SELECT %1, h, '1403/01/01', 3500, h, '1403/01/01', 0 FROM generate_series(1, %2) h;"

@@ -233,8 +233,8 @@ int main(int argc, char **argv)
             errors = e.errors();
         });
         // The accounts the booklet's formula lines name, per year (a comparison box reads the year before):
-        // the evaluation reads only their balances, and so do the bare reads below.
-        QVariant moeinCodes[2], formalCodes[2];
+        // the evaluation reads only their balances, and so do the bare reads below, by the accounts' keys.
+        QVariant moeinCodes[2], formalCodes[2], moeinKeys[2], detailKeys[2];
         for (int compare : {0, 1}) {
             QSqlQuery q = fOpenQuery(
                 QStringLiteral(
@@ -247,25 +247,28 @@ int main(int argc, char **argv)
             q.next();
             moeinCodes[compare] = q.value(0);
             formalCodes[compare] = q.value(1);
+            moeinKeys[compare] =
+                fSqlValue(QStringLiteral("SELECT coalesce(array_agg(m.RecNo), '{}')::text FROM "
+                                         "Tbl_Acc_DefineMoein m WHERE m.Company = ? AND "
+                                         "m.CodeMoein = ANY (?::text[])"),
+                          {Company, moeinCodes[compare]});
+            detailKeys[compare] =
+                fSqlValue(QStringLiteral("SELECT coalesce(array_agg(DISTINCT f.RecNo), "
+                                         "'{}')::text FROM View_Acc_ListFormal f WHERE "
+                                         "f.Company = ? AND f.CodeFormal = ANY (?::text[])"),
+                          {Company, formalCodes[compare]});
         }
-        // The bare reads of the kept balances the four balance reads stand on, of the same accounts: their
-        // keys found once from the codes, as the read does.
-        const QString named =
-            QStringLiteral("b.RNMoein = ANY (ARRAY(SELECT m.RecNo FROM Tbl_Acc_DefineMoein m "
-                           "WHERE m.Company = $1 AND m.CodeMoein = ANY ($3::text[])))");
+        // The bare reads of the kept balances the four balance reads stand on, of the same accounts.
         const QString moein = QStringLiteral("SELECT b.RNMoein, sum(b.Debtor), sum(b.Creditor) FROM "
                                              "Acc.Tbl_MonthBalance b WHERE b.Company = $1 AND "
-                                             "b.DocumentStateNo <> 1 AND b.Month <= $2 AND %1 GROUP BY 1")
-                                  .arg(named);
-        const QString detail =
-            QStringLiteral("SELECT b.RNMoein, b.RNDetail, sum(b.Debtor), sum(b.Creditor) "
-                           "FROM Acc.Tbl_MonthDetailBalance b WHERE "
-                           "b.Company = $1 AND b.DetailKind = ANY "
-                           "('{1,2,3,6,7,9,10,11,12,13}') AND b.DocumentStateNo <> 1 AND "
-                           "b.Month <= $2 AND %1 AND b.RNDetail = ANY (ARRAY(SELECT f.RecNo FROM "
-                           "View_Acc_ListFormal f WHERE f.Company = $1 AND f.CodeFormal = ANY ($4::text[]))) "
-                           "GROUP BY 1, 2")
-                .arg(named);
+                                             "b.DocumentStateNo <> 1 AND b.Month <= $2 AND b.RNMoein = ANY "
+                                             "($3::int[]) GROUP BY 1");
+        const QString detail = QStringLiteral(
+            "SELECT b.RNMoein, b.RNDetail, sum(b.Debtor), sum(b.Creditor) FROM Acc.Tbl_MonthDetailBalance b "
+            "WHERE b.Company = $1 AND b.DetailKind = ANY ('{1,2,3,6,7,9,10,11,12,13}') AND b.DocumentStateNo "
+            "<> 1 AND b.Month <= $2 AND b.RNMoein = ANY ($3::int[]) AND b.RNDetail = ANY ($4::int[]) GROUP "
+            "BY "
+            "1, 2");
         const std::pair<QString, QString> years[2] = {
             {QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")},
             {QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")}};
@@ -273,9 +276,9 @@ int main(int argc, char **argv)
         for (int compare : {0, 1}) {
             const QString month = years[compare].second.left(7);
             const double m = fBestRunMs(QStringLiteral("SELECT count(x) FROM (%1) x").arg(moein),
-                                        {Company, month, moeinCodes[compare]});
+                                        {Company, month, moeinKeys[compare]});
             const double d = fBestRunMs(QStringLiteral("SELECT count(x) FROM (%1) x").arg(detail),
-                                        {Company, month, moeinCodes[compare], formalCodes[compare]});
+                                        {Company, month, moeinKeys[compare], detailKeys[compare]});
             std::printf("bare GROUP BY of the named accounts to %s: Moein %.1f ms, detail %.1f ms\n",
                         qPrintable(month), m, d);
             baseline += m + d;
