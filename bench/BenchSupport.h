@@ -214,6 +214,15 @@ inline void pBenchRun(const QString &sql)
     }
 }
 
+// A user's role for a benchmark that works as a user: in tarvanel_user and in the installation's users role,
+// the one that may connect to the database.
+inline void pMakeBenchUserRole(const QString &role, const QString &password)
+{
+    pBenchRun(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user, %3")
+                  .arg(fQuotedIdent(role), fQuoted(password),
+                       fQuotedIdent(fBenchExact(QStringLiteral("SELECT Main.Fun_InstallationUsersRole()")))));
+}
+
 // The asset chart the asset benchmarks share in company COMPANY: one decree with a ten-year straight-line
 // rule, 5 kinds of 20 groups each (keys 101-200) on that rule, and 50 places (keys 2-51) under the company.
 inline QString fBenchAssetChart(const QString &company)
