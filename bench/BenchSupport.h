@@ -213,3 +213,36 @@ inline void pBenchRun(const QString &sql)
         if (!q.exec(statement)) pBenchStop(statement.left(80), q);
     }
 }
+
+// A user's role for a benchmark that works as a user: in tarvanel_user and in the installation's users role,
+// the one that may connect to the database.
+inline void pMakeBenchUserRole(const QString &role, const QString &password)
+{
+    pBenchRun(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user, %3")
+                  .arg(fQuotedIdent(role), fQuoted(password),
+                       fQuotedIdent(fBenchExact(QStringLiteral("SELECT Main.Fun_InstallationUsersRole()")))));
+}
+
+// The asset chart the asset benchmarks share in company COMPANY: one decree with a ten-year straight-line
+// rule, 5 kinds of 20 groups each (keys 101-200) on that rule, and 50 places (keys 2-51) under the company.
+inline QString fBenchAssetChart(const QString &company)
+{
+    return QStringLiteral(
+               "INSERT INTO Tbl_Ass_DefineEdict (Company, RecNo, CodeEdict, NameEdict) VALUES (%1, 1, '01', "
+               "'گروه');"
+               "INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, StyleDep, Value, "
+               "RNEdict) VALUES (%1, 1, '0101', 'ده ساله', 1, 10, 1);"
+               "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind) SELECT "
+               "%1, "
+               "k, 0, lpad(k::text, 2, '0'), 'نوع ' || k, '{' || k || '}', 1 FROM generate_series(1, 5) k;"
+               "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind, RNDep) "
+               "SELECT %1, 100 + g, 1 + g % 5, lpad((1 + g % 5)::text, 2, '0') || lpad(g::text, 3, '0'), "
+               "'گروه ' || g, '{' || (1 + g % 5) || '}{' || (100 + g) || '}', 2, 1 FROM generate_series(1, "
+               "100) g;"
+               "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) VALUES (%1, 1, 0, "
+               "'00000001', 'شرکت', '{1}');"
+               "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT %1, p, 1, "
+               "'00000001' || lpad(p::text, 3, '0'), 'محل ' || p, '{1}{' || p || '}' FROM generate_series(2, "
+               "51) p")
+        .arg(company);
+}

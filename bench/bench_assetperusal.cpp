@@ -1,5 +1,6 @@
 // The asset review over 100,000 assets: ASSETS establishments of a company (100 groups under 5 kinds, 50
-// places, each asset with its state row, one thread and two months of depreciation, every tenth sold in
+// places, each asset with its state row, one thread that opened with 10,000 of depreciation and has two
+// months of it, kept as the monthly run keeps them, every tenth sold in
 // the year, every twentieth revalued beside its thread) reviewed by dbo.Fun_Ass_AssetPerusal at the group
 // level, against the bare GROUP BY of the same threads and depreciation rows by group. Prints both times
 // (the best of three), the ratio (aim: 1.5 or less) and whether the review's end cost equals the grouping's.
@@ -51,57 +52,40 @@ void pClean()
 void pCreate(int assets)
 {
     const QString c = QString::number(Company);
-    pRun(QStringLiteral(
-             "INSERT INTO Tbl_Ass_DefineEdict (Company, RecNo, CodeEdict, NameEdict) VALUES (%1, 1, '01', "
-             "'گروه');"
-             "INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, StyleDep, Value, "
-             "RNEdict) "
-             "VALUES (%1, 1, '0101', 'قانون', 1, 10, 1);"
-             "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind) SELECT %1, "
-             "k, 0, "
-             "lpad(k::text, 2, '0'), 'نوع ' || k, '{' || k || '}', 1 FROM generate_series(1, 5) k;"
-             "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind, RNDep) "
-             "SELECT %1, "
-             "100 + g, 1 + g % 5, lpad((1 + g % 5)::text, 2, '0') || lpad(g::text, 3, '0'), 'گروه ' || g, "
-             "'{' || "
-             "(1 + g % 5) || '}{' || (100 + g) || '}', 2, 1 FROM generate_series(1, 100) g;"
-             "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) VALUES (%1, 1, 0, "
-             "'00000001', 'شرکت', '{1}');"
-             "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT %1, p, 1, "
-             "'00000001' || lpad(p::text, 3, '0'), 'محل ' || p, '{1}{' || p || '}' FROM generate_series(2, "
-             "51) p;"
-             "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
-             "DocumentDate, Qty) "
-             "SELECT %1, h, '1403/01/01', 3500, h, '1403/01/01', 0 FROM generate_series(1, %2) h;"
-             "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset, ReceiptDate, IsExploit, "
-             "CalculationDate, Total, DepStock) SELECT %1, a, a, 'دارایی ' || a, '1400/01/01', 1, "
-             "'1400/01/01', "
-             "1000000 + a % 1000, 10000 FROM generate_series(1, %2) a;"
-             "INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking, ActiveDate, RNGroup, "
-             "Value, RNPlace, "
-             "RNCostCenter, RNProject, RNResponsible, RNGranteePersona, NoPlaque) SELECT %1, a, a, 1, "
-             "'1403/01/01', "
-             "101 + a % 100, 10, 2 + a % 50, 1 + a % 7, 1 + a % 3, 1 + a % 11, 1 + a % 13, lpad(a::text, 8, "
-             "'0') "
-             "FROM generate_series(1, %2) a;"
-             "INSERT INTO Tbl_Ass_CalcThread (Company, RecNo, RefAsset, Ranking, IndexImport, IndexDeActive, "
-             "RNDeActive, Total, DepStock, PricePaper, StartDate, EndDate, CompleteDate) SELECT %1, a, a, 1, "
-             "1, "
-             "CASE WHEN a % 10 = 0 THEN 1 ELSE 0 END, CASE WHEN a % 10 = 0 THEN 1 ELSE 0 END, 1000000 + a % "
-             "1000, "
-             "10000, 990000 + a % 1000, '1403/01/01', CASE WHEN a % 10 = 0 THEN '1403/06/31' ELSE "
-             "'1409/12/29' END, "
-             "'1409/12/29' FROM generate_series(1, %2) a;"
-             "INSERT INTO Tbl_Ass_CalcThread (Company, RecNo, RefAsset, Ranking, IndexImport, IndexDeActive, "
-             "Total, "
-             "PricePaper, StartDate, EndDate, CompleteDate) SELECT %1, %2 + a, a, 2, 8, 0, 50000, 50000, "
-             "'1403/05/01', "
-             "'1409/12/29', '1409/12/29' FROM generate_series(20, %2, 20) a;"
-             "INSERT INTO Tbl_Ass_CalcAsset (Company, RecNo, RNThread, Ranking, Date, DepStock) SELECT %1, a "
-             "* 2 + m, "
-             "a, 1 + m, '1403/0' || m || '/31', 8000 FROM generate_series(1, %2) a, generate_series(1, 2) m")
-             .arg(c)
-             .arg(assets));
+    pRun(fBenchAssetChart(c));
+    pRun(
+        QStringLiteral(
+            "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
+            "DocumentDate, Qty) "
+            "SELECT %1, h, '1403/01/01', 3500, h, '1403/01/01', 0 FROM generate_series(1, %2) h;"
+            "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, RefRecNo, NameAsset, ReceiptDate, IsExploit, "
+            "CalculationDate, Total, DepStock) SELECT %1, a, a, 'دارایی ' || a, '1400/01/01', 1, "
+            "'1400/01/01', "
+            "1000000 + a % 1000, 10000 FROM generate_series(1, %2) a;"
+            "INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking, ActiveDate, RNGroup, "
+            "Value, RNPlace, "
+            "RNCostCenter, RNProject, RNResponsible, RNGranteePersona, NoPlaque) SELECT %1, a, a, 1, "
+            "'1403/01/01', "
+            "101 + a % 100, 10, 2 + a % 50, 1 + a % 7, 1 + a % 3, 1 + a % 11, 1 + a % 13, lpad(a::text, 8, "
+            "'0') "
+            "FROM generate_series(1, %2) a;"
+            "INSERT INTO Tbl_Ass_CalcThread (Company, RecNo, RefAsset, Ranking, IndexImport, IndexDeActive, "
+            "RNDeActive, Total, OpenDepStock, OpenPricePaper, DepStock, PricePaper, StartDate, EndDate, "
+            "CompleteDate) SELECT %1, a, a, 1, 1, CASE WHEN a % 10 = 0 THEN 1 ELSE 0 END, CASE WHEN a % 10 "
+            "= 0 THEN 1 ELSE 0 END, 1000000 + a % 1000, 10000, 990000 + a % 1000, 26000, 974000 + a % 1000, "
+            "'1403/01/01', CASE WHEN a % 10 = 0 THEN '1403/06/31' ELSE '1409/12/29' END, '1409/12/29' FROM "
+            "generate_series(1, %2) a;"
+            "INSERT INTO Tbl_Ass_CalcThread (Company, RecNo, RefAsset, Ranking, IndexImport, IndexDeActive, "
+            "Total, "
+            "PricePaper, StartDate, EndDate, CompleteDate) SELECT %1, %2 + a, a, 2, 8, 0, 50000, 50000, "
+            "'1403/05/01', "
+            "'1409/12/29', '1409/12/29' FROM generate_series(20, %2, 20) a;"
+            "INSERT INTO Tbl_Ass_CalcAsset (Company, RecNo, RNThread, Ranking, IndexKind, Date, Year, Month, "
+            "DepStock) SELECT %1, a * 2 + m, a, 1 + m, 11, '1403/0' || m || '/31', 1403, m, 8000 FROM "
+            "generate_series(1, %2) a, "
+            "generate_series(1, 2) m")
+            .arg(c)
+            .arg(assets));
     for (const char *table : {"Tbl_Ass_CalcAsset", "Tbl_Ass_CalcThread", "Tbl_Ass_AssetModify",
                               "Tbl_Ass_DetailAsset", "Tbl_Ass_HeadAsset", "Tbl_Ass_SpeciesAsset"})
         pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
@@ -141,10 +125,11 @@ int main(int argc, char **argv)
                        "'Group', ARRAY[NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL]::integer[], "
                        "'1403/01/01', '1403/12/30', %1) WHERE EndTotal <> 0 OR EndDep <> 0")
             .arg(c);
-    // The same threads and depreciation rows grouped bare: the ended threads left out, no period split.
+    // The same threads and depreciation rows grouped bare: the ended threads left out, no period split; the
+    // depreciation is what each thread opened with and its months (its kept DepStock holds the months too).
     const QString grouping =
         QStringLiteral(
-            "SELECT m.RNGroup AS K, sum(t.Total) AS T, sum(t.DepStock + coalesce(d.Dep, 0)) AS D "
+            "SELECT m.RNGroup AS K, sum(t.Total) AS T, sum(t.OpenDepStock + coalesce(d.Dep, 0)) AS D "
             "FROM Tbl_Ass_CalcThread t JOIN Tbl_Ass_AssetModify m ON m.Company = t.Company AND "
             "m.RefRecNo = t.RefAsset AND m.Ranking = 1 LEFT JOIN (SELECT RNThread, sum(DepStock) AS "
             "Dep FROM Tbl_Ass_CalcAsset WHERE Company = %1 AND Ranking > 1 GROUP BY RNThread) d ON "

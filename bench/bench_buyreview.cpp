@@ -121,8 +121,7 @@ void pCreateYear(int rows)
 void pCreateUser()
 {
     const QString role = fRole();
-    pRun(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-             .arg(fQuotedIdent(role), fQuoted(Password)));
+    pMakeBenchUserRole(role, Password);
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
                             "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
              {User, Company, role, role});

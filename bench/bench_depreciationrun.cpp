@@ -65,6 +65,7 @@ void pClean()
 void pCreate(int assets)
 {
     const QString c = QString::number(Company);
+    pRun(fBenchAssetChart(c));
     pRun(
         QStringLiteral(
             "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
@@ -73,24 +74,6 @@ void pCreate(int assets)
             "INSERT INTO Main.Tbl_SystemManager (Company, AssStylePlaque, AssStabilizationDate, "
             "AssCalDepStab) "
             "VALUES (%1, 2, '1402/12/29', 1);"
-            "INSERT INTO Tbl_Ass_DefineEdict (Company, RecNo, CodeEdict, NameEdict) VALUES (%1, 1, '01', "
-            "'گروه');"
-            "INSERT INTO Tbl_Ass_DefineDepreciation (Company, RecNo, CodeDep, NameDep, StyleDep, Value, "
-            "RNEdict) "
-            "VALUES (%1, 1, '0101', 'ده ساله', 1, 10, 1);"
-            "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind) SELECT %1, "
-            "k, 0, "
-            "lpad(k::text, 2, '0'), 'نوع ' || k, '{' || k || '}', 1 FROM generate_series(1, 5) k;"
-            "INSERT INTO Tbl_Ass_SpeciesAsset (Company, RecNo, Child, Code, Name, Router, Kind, RNDep) "
-            "SELECT %1, "
-            "100 + g, 1 + g % 5, lpad((1 + g % 5)::text, 2, '0') || lpad(g::text, 3, '0'), 'گروه ' || g, '{' "
-            "|| "
-            "(1 + g % 5) || '}{' || (100 + g) || '}', 2, 1 FROM generate_series(1, 100) g;"
-            "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) VALUES (%1, 1, 0, "
-            "'00000001', 'شرکت', '{1}');"
-            "INSERT INTO Tbl_Ass_PlaceAsset (Company, RecNo, Child, Code, Name, Router) SELECT %1, p, 1, "
-            "'00000001' || lpad(p::text, 3, '0'), 'محل ' || p, '{1}{' || p || '}' FROM generate_series(2, "
-            "51) p;"
             "INSERT INTO Tbl_Ass_HeadAsset (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
             "DocumentDate, "
             "Qty) SELECT %1, h, '1403/01/01', 3500, h, '1403/01/01', 0 FROM generate_series(1, %2) h;"
@@ -120,8 +103,7 @@ void pCreate(int assets)
 void pCreateUser()
 {
     const QString role = fRole();
-    pRun(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-             .arg(fQuotedIdent(role), fQuoted(Password)));
+    pMakeBenchUserRole(role, Password);
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
                             "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
              {User, Company, role, role});
@@ -169,7 +151,8 @@ int main(int argc, char **argv)
     // of the threads with its key.
     const QString statement =
         QStringLiteral(
-            "WITH ins AS (INSERT INTO bench_dep_rows (Company, RecNo, RNThread, Ranking, IndexKind, Date, Days, "
+            "WITH ins AS (INSERT INTO bench_dep_rows (Company, RecNo, RNThread, Ranking, IndexKind, Date, "
+            "Days, "
             "Year, Month, DepStock, Total, SumDepStock, PricePaper, YearBase) SELECT t.Company, 10000000 + "
             "t.RecNo, t.RecNo, 2, 11, '1403/01/31', 31, 1403, 1, d.Dep, t.Total, t.Total - (t.PricePaper - "
             "d.Dep), t.PricePaper - d.Dep, t.Total FROM bench_dep_threads t CROSS JOIN LATERAL (SELECT "

@@ -2,10 +2,10 @@
 // deduction each, decrees on one cost centre, no time sheets: the salary goes to the unabsorbed activity)
 // posted as the issue window does it (dbo.SP_Fee_BuildPosting, then dbo.SP_Fee_SendPosting in a
 // transaction: one voucher of code 106, a pay line per person on the account that asks for the person),
-// against the set-based insert of the same voucher lines (INSERT ... SELECT into a copy of the ledger's line
-// table with its indexes), each the best of three runs. Prints both times and the ratio (aim 2 or less).
-// Another size: bench_payrollposting PERSONS. Works in a company of its own and removes it at the end. Needs
-// a Tarvanel database and its installation role:
+// against the set-based writing of the same voucher (its head and lines inserted into the ledger itself,
+// under its triggers and foreign key, and the payslips marked with it by one update), each the best of three
+// runs. Prints both times and the ratio (aim 2 or less). Another size: bench_payrollposting PERSONS. Works in
+// a company of its own and removes it at the end. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_payrollposting
 
 #include "BenchSupport.h"
@@ -122,9 +122,9 @@ int main(int argc, char **argv)
     // back (not timed), so every run posts the same month.
     double building = 0;
     double run = 1e12;
+    QString advert;
     for (int i = 0; i < 3; ++i) {
         double built = 0;
-        QString advert;
         const double posting = fSecondsOf([&] {
             built = fSecondsOf([&] {
                 fBenchExact(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(%1, '1403/01/01', "
@@ -153,27 +153,51 @@ int main(int argc, char **argv)
     const QString posted = fBenchExact(
         QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee WHERE Company = %1 AND AdvertNo > 0").arg(c));
 
-    // The reference: the same lines inserted at once into a logged copy of the line table with its indexes
-    // (a temporary one would skip the write-ahead log the ledger pays for), dropped at the end.
-    pBenchRun(QStringLiteral(
-                  "CREATE TEMP TABLE bench_lines AS SELECT * FROM Tbl_Acc_DetailDocumentAccounting "
-                  "WHERE Company = %1;"
-                  "CREATE TABLE public.bench_ledger (LIKE Tbl_Acc_DetailDocumentAccounting INCLUDING ALL)")
-                  .arg(c));
+    // The reference: the same voucher written at once into the ledger itself (its head, then its lines, under
+    // the ledger's triggers and the lines' foreign key, as the posting interface writes: its rule switched)
+    // and the payslips marked with it by one update, in one transaction; the posting taken back first, and
+    // each reference voucher deleted again (not timed).
+    pBenchRun(
+        QStringLiteral(
+            "CREATE TEMP TABLE bench_head AS SELECT * FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = "
+            "%1 AND AdvertNo = %2;"
+            "CREATE TEMP TABLE bench_lines AS SELECT d.* FROM Tbl_Acc_DetailDocumentAccounting d JOIN "
+            "bench_head h ON h.RecNo = d.RefRecNo WHERE d.Company = %1")
+            .arg(c, advert));
+    fBenchExact(
+        QStringLiteral("SELECT Code FROM dbo.SP_Fee_TakeBackPosting(%1, '1403/01/01', %2)").arg(c, advert));
+    const QString undo =
+        QStringLiteral(
+            "SELECT count(*) FROM bench_head h, LATERAL Acc.SP_DeleteDocumentAccounting(h.Company, 0, "
+            "h.AdvertNo, h.FiscalYear, h.BuildID) r") +
+        QStringLiteral(";UPDATE Tbl_Fee_MonthFee SET AdvertNo = 0 WHERE Company = %1 AND AdvertNo = %2")
+            .arg(c, advert);
     double baseline = 1e12;
+    QString marked;
     for (int i = 0; i < 3; ++i) {
-        pBenchRun(QStringLiteral("TRUNCATE public.bench_ledger"));
-        baseline = std::min(
-            baseline, fSecondsOf([&] {
-                pBenchRun(QStringLiteral("BEGIN; INSERT INTO public.bench_ledger SELECT * FROM bench_lines; "
-                                         "COMMIT"));
-            }));
+        baseline =
+            std::min(baseline, fSecondsOf([&] {
+                         pBenchRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('posting', true); "
+                                                  "INSERT INTO Tbl_Acc_HeadDocumentAccounting "
+                                                  "SELECT * FROM bench_head; INSERT INTO "
+                                                  "Tbl_Acc_DetailDocumentAccounting SELECT * FROM "
+                                                  "bench_lines; UPDATE Tbl_Fee_MonthFee SET AdvertNo = "
+                                                  "%2 WHERE Company = %1 AND Year = 1403 AND Month = 1 "
+                                                  "AND AdvertNo = 0; COMMIT")
+                                       .arg(c, advert));
+                     }));
+        marked = fBenchExact(
+            QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee WHERE Company = %1 AND AdvertNo = %2")
+                .arg(c, advert));
+        pBenchRun(undo);
     }
-    pBenchRun(QStringLiteral("DROP TABLE public.bench_ledger; DROP TABLE bench_lines"));
-    std::printf("%d persons, %s voucher lines: set-based insert %.3f s (= 1); posting run %.3f s (%.2f; "
-                "building the lines %.3f s); payslips posted: %s (aim 2 or less)\n",
-                persons, qPrintable(lines), baseline, run, run / baseline, building, qPrintable(posted));
+    pBenchRun(QStringLiteral("DROP TABLE bench_lines; DROP TABLE bench_head"));
+    std::printf("%d persons, %s voucher lines: set-based writing %.3f s (= 1); posting run %.3f s (%.2f; "
+                "building the lines %.3f s); payslips posted: %s, marked by the reference: %s (aim 2 or "
+                "less)\n",
+                persons, qPrintable(lines), baseline, run, run / baseline, building, qPrintable(posted),
+                qPrintable(marked));
     pClean();
     pRemoveBenchCompany(Company);
-    return posted == QString::number(persons) ? 0 : 1;
+    return posted == QString::number(persons) && marked == posted ? 0 : 1;
 }

@@ -194,8 +194,7 @@ int fSetUpCompany(const QString &name)
     // Eight users with the rights of a new voucher and of its change, each with a role of its own.
     for (int user = 1000; user < 1008; ++user) {
         const QString role = fRole(company, user);
-        pExecSQL(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                     .arg(fQuotedIdent(role), fQuoted(Password)));
+        pMakeBenchUserRole(role, Password);
         pExecSQL(
             QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),

@@ -90,8 +90,7 @@ void pSetUpCompany()
             .arg(Tills));
     for (int user = 1000; user < 1000 + Tills; ++user) {
         const QString role = fRole(user);
-        pExecSQL(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                     .arg(fQuotedIdent(role), fQuoted(Password)));
+        pMakeBenchUserRole(role, Password);
         pExecSQL(
             QStringLiteral(
                 "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, SQLUserName)"

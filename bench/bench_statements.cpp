@@ -3,9 +3,9 @@
 // a booklet of 300 value boxes on five pages (account formulas of three lines, a quarter of them on the
 // comparison year, sums, note references, constants and decimals). The figure is the whole evaluation
 // (the booklet read, its four balance reads, every box computed and its text made) as a ratio to the bare
-// GROUP BY of the kept balances those four reads stand on: this year and the comparison year, each at the
-// Moein and the detail level (aim: 2 or less). Works in a company of its own and removes it at the end
-// (BENCH_KEEP leaves it). Needs a Tarvanel database and its installation role:
+// GROUP BY of the kept balances those four reads stand on, of the accounts the booklet names: this year and
+// the comparison year, each at the Moein and the detail level (aim: 2 or less). Works in a company of its own
+// and removes it at the end (BENCH_KEEP leaves it). Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_statements
 
 #include "BenchSupport.h"
@@ -232,47 +232,65 @@ int main(int argc, char **argv)
                 shown += e.Calculation_Recursive(id) != u"-";
             errors = e.errors();
         });
-        // The bare reads of the kept balances the four balance reads stand on.
+        // The accounts the booklet's formula lines name, per year (a comparison box reads the year before):
+        // the evaluation reads only their balances, and so do the bare reads below, by the accounts' keys.
+        QVariant moeinCodes[2], formalCodes[2], moeinKeys[2], detailKeys[2];
+        for (int compare : {0, 1}) {
+            QSqlQuery q = fOpenQuery(
+                QStringLiteral(
+                    "SELECT coalesce(array_agg(DISTINCT l.CodeMoein), '{}')::text, "
+                    "coalesce(array_agg(DISTINCT l.CodeFormal) FILTER (WHERE l.CodeFormal <> ''), "
+                    "'{}')::text FROM Fin_Calculation l JOIN Fin_Components c ON c.ComponentID = "
+                    "l.ComponentID JOIN Fin_Pages p ON p.PageID = c.PageID WHERE p.ReportID = ? AND "
+                    "c.IsCompareYear = ?"),
+                {report, compare});
+            q.next();
+            moeinCodes[compare] = q.value(0);
+            formalCodes[compare] = q.value(1);
+            moeinKeys[compare] =
+                fSqlValue(QStringLiteral("SELECT coalesce(array_agg(m.RecNo), '{}')::text FROM "
+                                         "Tbl_Acc_DefineMoein m WHERE m.Company = ? AND "
+                                         "m.CodeMoein = ANY (?::text[])"),
+                          {Company, moeinCodes[compare]});
+            detailKeys[compare] =
+                fSqlValue(QStringLiteral("SELECT coalesce(array_agg(DISTINCT f.RecNo), "
+                                         "'{}')::text FROM View_Acc_ListFormal f WHERE "
+                                         "f.Company = ? AND f.CodeFormal = ANY (?::text[])"),
+                          {Company, formalCodes[compare]});
+        }
+        // The bare reads of the kept balances the four balance reads stand on, of the same accounts.
         const QString moein = QStringLiteral("SELECT b.RNMoein, sum(b.Debtor), sum(b.Creditor) FROM "
-                                             "Acc.Tbl_MonthBalance b WHERE b.Company = ? AND "
-                                             "b.DocumentStateNo <> 1 AND b.Month <= ? GROUP BY 1");
-        const QString detail = QStringLiteral("SELECT b.RNMoein, b.RNDetail, sum(b.Debtor), sum(b.Creditor) "
-                                              "FROM Acc.Tbl_MonthDetailBalance b WHERE "
-                                              "b.Company = ? AND b.DetailKind = ANY "
-                                              "('{1,2,3,6,7,9,10,11,12,13}') AND b.DocumentStateNo <> 1 AND "
-                                              "b.Month <= ? GROUP BY 1, 2");
+                                             "Acc.Tbl_MonthBalance b WHERE b.Company = $1 AND "
+                                             "b.DocumentStateNo <> 1 AND b.Month <= $2 AND b.RNMoein = ANY "
+                                             "($3::int[]) GROUP BY 1");
+        const QString detail = QStringLiteral(
+            "SELECT b.RNMoein, b.RNDetail, sum(b.Debtor), sum(b.Creditor) FROM Acc.Tbl_MonthDetailBalance b "
+            "WHERE b.Company = $1 AND b.DetailKind = ANY ('{1,2,3,6,7,9,10,11,12,13}') AND b.DocumentStateNo "
+            "<> 1 AND b.Month <= $2 AND b.RNMoein = ANY ($3::int[]) AND b.RNDetail = ANY ($4::int[]) GROUP "
+            "BY "
+            "1, 2");
+        const std::pair<QString, QString> years[2] = {
+            {QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")},
+            {QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")}};
         double baseline = 0;
-        for (const QString &month : {QStringLiteral("1403/12"), QStringLiteral("1402/12")}) {
-            const double m =
-                fBestRunMs(QStringLiteral("SELECT count(x) FROM (%1) x").arg(moein), {Company, month});
-            const double d =
-                fBestRunMs(QStringLiteral("SELECT count(x) FROM (%1) x").arg(detail), {Company, month});
-            std::printf("bare GROUP BY to %s: Moein %.1f ms, detail %.1f ms\n", qPrintable(month), m, d);
+        for (int compare : {0, 1}) {
+            const QString month = years[compare].second.left(7);
+            const double m = fBestRunMs(QStringLiteral("SELECT count(x) FROM (%1) x").arg(moein),
+                                        {Company, month, moeinKeys[compare]});
+            const double d = fBestRunMs(QStringLiteral("SELECT count(x) FROM (%1) x").arg(detail),
+                                        {Company, month, moeinKeys[compare], detailKeys[compare]});
+            std::printf("bare GROUP BY of the named accounts to %s: Moein %.1f ms, detail %.1f ms\n",
+                        qPrintable(month), m, d);
             baseline += m + d;
         }
         const double reads = fMs([&] {
             for (const QString &level : {QStringLiteral("Moein"), QStringLiteral("Formal")})
-                for (const auto &[start, end] :
-                     {std::pair{QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")},
-                      {QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29")}})
-                    fSqlValue(QStringLiteral("SELECT count(x) FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?) x"),
-                              {Company, level, start, end});
+                for (int compare : {0, 1})
+                    fSqlValue(QStringLiteral("SELECT count(x) FROM dbo.SP_Fin_AccountPerusal(?, ?, ?, ?, "
+                                             "?::text[], ?::text[]) x"),
+                              {Company, level, years[compare].first, years[compare].second,
+                               moeinCodes[compare], formalCodes[compare]});
         });
-        {
-            const QString codes = QStringLiteral(
-                "SELECT array_agg(DISTINCT l.CodeMoein)::text, (array_agg(DISTINCT l.CodeFormal) FILTER "
-                "(WHERE "
-                "l.CodeFormal <> ''))::text FROM Fin_Calculation l JOIN Fin_Components c ON c.ComponentID = "
-                "l.ComponentID JOIN Fin_Pages p ON p.PageID = c.PageID WHERE p.ReportID = ? AND "
-                "c.IsCompareYear = 0");
-            QSqlQuery q = fOpenQuery(codes, {report});
-            q.next();
-            for (const char *level : {"Moein", "Formal"})
-                std::printf("restricted %s read: %.1f ms\n", level,
-                            fBestRunMs(QStringLiteral("SELECT count(x) FROM dbo.SP_Fin_AccountPerusal(?, ?, "
-                                                      "'1403/01/01', '1403/12/30', ?::text[], ?::text[]) x"),
-                                       {Company, QLatin1String(level), q.value(0), q.value(1)}, 3));
-        }
         const double lines = fBestRunMs(
             QStringLiteral(
                 "SELECT count(x) FROM (SELECT d.RNMoein, d.RNPersona, sum(d.Debtor), sum(d.Creditor) FROM "
@@ -281,10 +299,11 @@ int main(int argc, char **argv)
                 "h.RecNo = d.RefRecNo WHERE d.Company = ? AND h.DocumentStateNo <> 1 GROUP BY 1, 2) x"),
             {Company}, 3);
         std::printf("the four balance reads of the evaluation: %.1f ms\n", reads);
-        std::printf(
-            "evaluation of %lld boxes (%d with an amount): %.1f ms; bare GROUP BY of the kept balances: %.1f "
-            "ms; ratio %.2f (aim 2 or less)\n",
-            qlonglong(boxes.size()), shown, evaluation, baseline, evaluation / baseline);
+        std::printf("evaluation of %lld boxes (%d with an amount): %.1f ms; bare GROUP BY of the named "
+                    "accounts' kept "
+                    "balances: %.1f "
+                    "ms; ratio %.2f (aim 2 or less)\n",
+                    qlonglong(boxes.size()), shown, evaluation, baseline, evaluation / baseline);
         std::printf("for comparison, the GROUP BY over both years' voucher lines: %.1f ms\n", lines);
         if (!errors.isEmpty()) std::printf("errors: %s\n", qPrintable(errors.join(QStringLiteral("; "))));
     } catch (const SqlError &e) {

@@ -108,8 +108,7 @@ int main(int argc, char **argv)
             {Company, Company});
         if (drift != QLatin1String("0")) throw SqlError(QStringLiteral("kept stock differs: ") + drift);
         // A storekeeper who may view the first warehouse's documents, on a connection of their own role.
-        pExecSQL(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD %2 IN ROLE tarvanel_user")
-                     .arg(fQuotedIdent(fRole()), fQuoted(Password)));
+        pMakeBenchUserRole(fRole(), Password);
         pExecSQL(
             QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
