@@ -140,8 +140,11 @@ private Q_SLOTS:
             "DO $$ BEGIN WHILE EXISTS (SELECT 1 FROM Tbl_Loan_Organization WHERE Parent <> 1) LOOP"
             " DELETE FROM Tbl_Loan_Organization o WHERE o.Parent <> 1 AND NOT EXISTS (SELECT 1 FROM"
             " Tbl_Loan_Organization c WHERE c.Company = o.Company AND c.Child = o.Parent); END LOOP; END $$;"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, Status_Index) VALUES"
-            " (1, '00012', 1, NULL), (1, '00013', 2, 5), (2, '00012', 1, NULL);")));
+"INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) SELECT c, g.*"
+            " FROM (VALUES (1, 98, 'ايران'), (2, 10, 'تهران')) g, generate_series(1, 2) c ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, Status_Index, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+            " VALUES (1, '00012', 1, NULL, 10, 10, 98, 0), (1, '00013', 2, 5, 10, 10, 98, 0),"
+            " (2, '00012', 1, NULL, 10, 10, 98, 0);")));
     }
 
     // Only column O is read: a status by its title or its code, on the member whose code is the sheet's as

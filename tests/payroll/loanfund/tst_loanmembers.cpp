@@ -89,8 +89,8 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Fee_LoanUserGrant; DELETE FROM Tbl_Loan_DefineDepositoryCash;"
             "DELETE FROM Tbl_Loan_PersonnelRelatives; DELETE FROM Tbl_Loan_PersonnelEmploymentHistory;"
             "DELETE FROM Tbl_Loan_DefinePersonnel;"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona) VALUES (1, '12', 11),"
-            " (1, '13', 12);"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+            " VALUES (1, '12', 11, 10, 10, 98, 0), (1, '13', 12, 10, 10, 98, 0);"
             "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate,"
             " EndDate, RNCostCenter, IsActive) SELECT 1, Id, 1, '1400/01/01', '1401/12/29', 71, 1"
             " FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '12';")));
@@ -289,12 +289,90 @@ private Q_SLOTS:
                                .arg(column),
                     {key}),
                  refusal);
+        // The other places a new member needs are given; the one under test is the value.
+        QStringList values{QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("98")};
+        values[QStringList{"BirthPlaceCode", "EmissionPlaceCode", "RefCountery"}.indexOf(column)] = u'?';
         QCOMPARE(as(Clerk,
-                    QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, %1)"
-                                   " VALUES (1, '14', 13, ?)")
-                        .arg(column),
+                    QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
+                                   " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+                                   " VALUES (1, '14', 13, %1, 0)")
+                        .arg(values.join(u',')),
                     {key}),
                  refusal);
+    }
+
+    // The places, the country and a man's military service are required of every writer as the window
+    // requires them (an edit that takes one away: memberKeptFromBefore).
+    void memberRequired_data()
+    {
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("refusal");
+        const QString duty = QStringLiteral("لطفا نظام وظیفه را وارد کنيد.");
+        // clang-format off
+        QTest::newRow("all given") << "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState"
+                                   << "10, 10, 98, 0" << QString();
+        QTest::newRow("no birth place") << "EmissionPlaceCode, RefCountery, IndexDutyState" << "10, 98, 0"
+                                        << QStringLiteral("لطفا شهر محل تولد را وارد کنيد.");
+        QTest::newRow("no place of issue") << "BirthPlaceCode, RefCountery, IndexDutyState" << "10, 98, 0"
+                                           << QStringLiteral("شهر محل صدور نامعتبر میباشد .");
+        QTest::newRow("no country") << "BirthPlaceCode, EmissionPlaceCode, IndexDutyState" << "10, 10, 0"
+                                    << QStringLiteral("لطفا کشور را وارد کنيد.");
+        QTest::newRow("a man without military service") << "BirthPlaceCode, EmissionPlaceCode, RefCountery"
+                                                        << "10, 10, 98" << duty;
+        QTest::newRow("a man, his service none") << "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexSex, IndexDutyState"
+                                                 << "10, 10, 98, 1, NULL" << duty;
+        QTest::newRow("a woman needs none") << "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexSex"
+                                            << "10, 10, 98, 0" << QString();
+        // clang-format on
+    }
+
+    void memberRequired()
+    {
+        QFETCH(QString, columns);
+        QFETCH(QString, values);
+        QFETCH(QString, refusal);
+        QCOMPARE(as(Clerk, QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
+                                          " %1) VALUES (1, '14', 13, %2)")
+                               .arg(columns, values)),
+                 refusal);
+    }
+
+    // A member kept from before without places still follows its employment records and its status
+    // changes; any other change must give them.
+    void memberKeptFromBefore()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "BEGIN; ALTER TABLE Tbl_Loan_DefinePersonnel DISABLE TRIGGER Trg_Loan_DefinePersonnel_Rules;"
+            "UPDATE Tbl_Loan_DefinePersonnel SET BirthPlaceCode = NULL, EmissionPlaceCode = NULL,"
+            " RefCountery = NULL, IndexDutyState = NULL WHERE PersonelCode = '13';"
+            "ALTER TABLE Tbl_Loan_DefinePersonnel ENABLE TRIGGER Trg_Loan_DefinePersonnel_Rules; COMMIT;")));
+        const QString where = QStringLiteral(" WHERE Company = 1 AND PersonelCode = '13'");
+        QCOMPARE(as(Clerk, QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel,"
+                                          " EmployeeCode, StartDate, EndDate, RNCostCenter, IsActive)"
+                                          " SELECT 1, Id, 1, '1400/01/01', '1401/12/29', 71, 1"
+                                          " FROM Tbl_Loan_DefinePersonnel")
+                               + where),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel") + where).toInt(), 1);
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Status_Index = 3") + where),
+                 QString());
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '123'") + where),
+                 QStringLiteral("لطفا شهر محل تولد را وارد کنيد."));
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '123',"
+                                          " BirthPlaceCode = 10, EmissionPlaceCode = 10, RefCountery = 98")
+                               + where),
+                 QStringLiteral("لطفا نظام وظیفه را وارد کنيد."));
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '123',"
+                                          " BirthPlaceCode = 10, EmissionPlaceCode = 10, RefCountery = 98,"
+                                          " IndexDutyState = 1")
+                               + where),
+                 QString());
+        // Once given they cannot be taken away.
+        for (const QString &column : {QStringLiteral("BirthPlaceCode"), QStringLiteral("EmissionPlaceCode"),
+                                      QStringLiteral("RefCountery"), QStringLiteral("IndexDutyState")})
+            QVERIFY(!as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET %1 = NULL").arg(column) + where)
+                         .isEmpty());
     }
 
     void relativeChecks()
