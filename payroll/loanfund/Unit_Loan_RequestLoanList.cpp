@@ -1,5 +1,7 @@
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
+#include "loanfund/Unit_Loan_RequestMembers.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -69,6 +71,12 @@ const QList<QPair<QString, QString>> CircuitColumns{
     {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد")},
     {QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدامی")},
     {QStringLiteral("NameDepository"), QStringLiteral("صندوق پس اندار")}};
+// The request list under the ticked statuses and insert methods (null: all) and one member (null: all).
+const QString ListSql =
+    QStringLiteral("SELECT * FROM View_Loan_RequestLoan WHERE Company = ?"
+                   " AND (?::integer[] IS NULL OR RequestStatus_Index = ANY (?::integer[]))"
+                   " AND (?::integer[] IS NULL OR RequestInsertMethod_Index = ANY (?::integer[]))"
+                   " AND (?::integer IS NULL OR RecNoPersona = ?::integer) ORDER BY Id");
 const QStringList GuaranteeTypes{QStringLiteral("فیش حقوقی"), QStringLiteral("چک تضمینی"),
                                  QStringLiteral("سفته تضمینی"), QStringLiteral("سند املاک")};
 } // namespace
@@ -250,7 +258,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     });
     due->addWidget(dueList);
 
-    pSetList(QStringLiteral("SELECT * FROM View_Loan_RequestLoan WHERE Company = ? ORDER BY Id"), company,
+    pSetList(ListSql, fListValues(),
              {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
               {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
               {QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
@@ -299,7 +307,31 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     groupLayout->addWidget(runGroup);
     groupLayout->addSpacing(24);
     groupLayout->addLayout(due);
-    qobject_cast<QBoxLayout *>(layout())->addWidget(group);
+    auto *main = qobject_cast<QBoxLayout *>(layout());
+    main->insertWidget(main->indexOf(MyDBGrid_List), group);
+    main->removeWidget(MyDBGrid_List);
+    PageControl_Requests = new TLoanRequestMembers(
+        QStringLiteral("Tbl_Loan_RequestLoan"),
+        {{"Status",
+          {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("باطل شده"),
+           QStringLiteral("پرداخت شده"), QStringLiteral("تسویه شده")}},
+         {"Method",
+          {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
+           QStringLiteral("ورودی از صفحه وب")}}},
+        MyDBGrid_List, this);
+    main->addWidget(PageControl_Requests, 1);
+    connect(PageControl_Requests, &TLoanRequestMembers::filterChanged, this, [this] { pFilterList(); });
+    connect(PageControl_Requests, &TLoanRequestMembers::searchRequested, this,
+            [this](const QString &number) { fSearchRequest(number); });
+    // A new request takes the member chosen in the member list.
+    connect(PageControl_Requests, &TLoanRequestMembers::memberChanged, this, [this](int member) {
+        if (fEditing() && vId <= 0 && member > 0) FieldBinder::pSetLookupKey(ComboBox_Persona, member);
+    });
+    // With every request listed the member list follows the request's member.
+    connect(ADO_List, &DataSet::currentChanged, this, [this] {
+        if (!fEditing() && PageControl_Requests->RadioButton_All->isChecked() && !ADO_List->isEmpty())
+            PageControl_Requests->pLocateMember(ADO_List->value(QStringLiteral("RecNoPersona")).toInt());
+    });
     // The fields beside the operation panel, the lists below them.
     vFormRow->addWidget(panel, 1);
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش تسهیلات"), [this] {
@@ -357,6 +389,35 @@ void TForm_Loan_RequestLoanList::pReadPayments()
     ADO_Payments->open();
 }
 
+QVariantList TForm_Loan_RequestLoanList::fListValues() const
+{
+    QVariantList values{Session.CompanyCode};
+    const QVariant none(QMetaType(QMetaType::QString));
+    const QVariantList filters = PageControl_Requests
+                                     ? PageControl_Requests->fFilterValues()
+                                     : QVariantList{none, none, QVariant(QMetaType(QMetaType::Int))};
+    for (const QVariant &value : filters)
+        values << value << value;
+    return values;
+}
+
+void TForm_Loan_RequestLoanList::pFilterList()
+{
+    if (fEditing()) return;
+    const int id = vId;
+    ADO_List->close();
+    pSetList(ListSql, fListValues(), {});
+    if (!fLocateId(id)) ADO_List->first();
+    AclSearchExecute();
+}
+
+bool TForm_Loan_RequestLoanList::fSearchRequest(const QString &number)
+{
+    bool ok = false;
+    const int id = number.toInt(&ok);
+    return ok && id > 0 && !fEditing() && fLocateId(id);
+}
+
 void TForm_Loan_RequestLoanList::AclFetchExecute()
 {
     TLoanRecordForm::AclFetchExecute();
@@ -369,8 +430,8 @@ void TForm_Loan_RequestLoanList::AclFetchExecute()
     pReadPayments();
     MyEdit_SumPayAmount->setText(fSummaryText(ADO_List->asString(QStringLiteral("TotalPayAmount"))));
     MyEdit_SumDebrisAmount->setText(fSummaryText(ADO_List->asString(QStringLiteral("SumDebrisAmount"))));
-    MyEdit_InstalmentAmount->setText(ADO_Payments->isEmpty() ? QString()
-                                         : fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))));
+    MyEdit_InstalmentAmount->setText(
+        ADO_Payments->isEmpty() ? QString() : fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))));
     pLockOperations();
 }
 

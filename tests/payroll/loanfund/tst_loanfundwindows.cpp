@@ -11,6 +11,7 @@
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
 #include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
+#include "loanfund/Unit_Loan_RequestMembers.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -604,6 +606,94 @@ private Q_SLOTS:
                      " FROM Tbl_Loan_RequestLoan r JOIN Tbl_Loan_PaymentLoan p ON p.Id_RequestLoan = r.Id"
                      " GROUP BY r.RequestNo ORDER BY r.RequestNo")),
                  QStringLiteral("1:1 2:1 3:0"));
+    }
+
+    // The request list under its status and insert-method boxes (none ticked: all) and one member's
+    // requests, the member list under its two filters and following the request shown, the member's data,
+    // and the search by request number; a new request takes the member list's member.
+    void requestListFilters()
+    {
+        const int treaty =
+            UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefineLoanTreaty WHERE Id_Loan = 1"))
+                .toInt();
+        // Member 00013 has no employment record; its request came from a workbook.
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
+                           " FamilyPersona) VALUES (1, 503, '00503', 'رضا', 'کریمی');"
+                           "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode,"
+                           " EmissionPlaceCode, RefCountery, IndexDutyState) VALUES (1, '00013', 503, 10, 10, 98, 0);"
+                           "SELECT Main.SP_SwitchRule('Loan.RequestState', true);"
+                           "INSERT INTO Tbl_Loan_RequestLoan (Company, RequestNo, RecNoPersona, Id_GroupLoan, Id_Loan,"
+                           " Id_TreatyLoan, RequestDate, RequestAmount, RequestInsertMethod_Index) VALUES"
+                           " (1, 5, 503, 1, 1, %1, '1403/05/10', 100000, 1)")
+                .arg(treaty)));
+        TForm_Loan_RequestLoanList form;
+        TLoanRequestMembers *pages = form.PageControl_Requests;
+        const auto listed = [](const DataSet &list, const char *column) {
+            QStringList values;
+            for (int row = 0; row < list.rowCount(); ++row)
+                values << list.valueAt(row, QLatin1String(column)).toString();
+            return values.join(u',');
+        };
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("1,2,3,4,5"));
+        pages->CheckBox_Groups[0][3]->setChecked(true); // paid out
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("1,2,3"));
+        pages->CheckBox_Groups[0][0]->setChecked(true); // under review
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("1,2,3,4,5"));
+        pages->CheckBox_Groups[1][1]->setChecked(true); // from a workbook
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("5"));
+        for (const QList<QCheckBox *> &group : pages->CheckBox_Groups)
+            for (QCheckBox *box : group)
+                box->setChecked(false);
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("1,2,3,4,5"));
+
+        // Members: active ones by default; with or without loan requests.
+        QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QStringLiteral("00012"));
+        pages->RadioButton_Active[1]->setChecked(true);
+        QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QStringLiteral("00013"));
+        QCOMPARE(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberCertificate"))->text(), QString());
+        pages->RadioButton_Active[2]->setChecked(true);
+        QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QStringLiteral("00012,00013"));
+        pages->ADO_Members->first();
+        QCOMPARE(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberNamePersonel"))->text(),
+                 QStringLiteral("علی"));
+        QVERIFY(!pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberWorkStart"))->text().isEmpty());
+        pages->RadioButton_Requests[1]->setChecked(true);
+        QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QString());
+        pages->RadioButton_Requests[0]->setChecked(true);
+        QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QStringLiteral("00012,00013"));
+
+        // Every request listed: the member list follows the request shown; one member's: only its own.
+        form.ADO_List->first();
+        QCOMPARE(pages->fMember(), 501);
+        QVERIFY(form.fLocateId(UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_RequestLoan"
+                                                                " WHERE RequestNo = '5'")).toInt()));
+        QCOMPARE(pages->fMember(), 503);
+        pages->RadioButton_Member->setChecked(true);
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("5"));
+        pages->ADO_Members->first();
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("1,2,3,4"));
+        pages->RadioButton_All->setChecked(true);
+        QCOMPARE(pages->currentIndex(), 0);
+
+        // The search: a listed request's number shows it; an unknown one changes nothing.
+        const int third =
+            UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_RequestLoan WHERE RequestNo = '3'")).toInt();
+        pages->MyEdit_SearchRequest->setText(QString::number(third));
+        QTest::keyClick(pages->MyEdit_SearchRequest, Qt::Key_Return);
+        QCOMPARE(form.vId, third);
+        pages->MyEdit_SearchRequest->setText(QStringLiteral("999999"));
+        QTest::keyClick(pages->MyEdit_SearchRequest, Qt::Key_Return);
+        QCOMPARE(form.vId, third);
+
+        // A new request takes the member chosen in the list.
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        pages->ADO_Members->last();
+        QCOMPARE(FieldBinder::fLookupKey(form.ComboBox_Persona).toInt(), 503);
+        form.AclUndo->trigger();
+        // The window fits a 1366x768 screen under the task bar.
+        QVERIFY2(form.minimumSizeHint().height() <= 768 - 32, qPrintable(QString::number(form.minimumSizeHint().height())));
     }
 
     // The photograph and signature are the member's own bytes, kept by a save that does not touch them and
