@@ -313,8 +313,9 @@ QString TForm_Loan_HeadFiles::fGuideLine() const
 {
     if (vDomain == 1)
         return ComboBox_IndexState->currentText() +
-               QStringLiteral(":مبالغ عددی وریالی بدون حروف اضافه وارد شود، همچنین کدهای شناسایی و تاریخ ها بدون"
-                              " حروف فاصله یا خط زیر وارد شوند");
+               QStringLiteral(
+                   ":مبالغ عددی وریالی بدون حروف اضافه وارد شود، همچنین کدهای شناسایی و تاریخ ها بدون"
+                   " حروف فاصله یا خط زیر وارد شوند");
     return fKind() == 0 ? QStringLiteral("ستون های A تا K باید پر شوند!")
                         : QStringLiteral("ستون های B,C,D,F,J,K باید پر شوند!");
 }
@@ -451,8 +452,9 @@ void TForm_Loan_HeadFiles::pDeleteRow()
     if (!fEditing() || ADO_Rows->isEmpty()) return;
     if (ADO_Rows->value(QStringLiteral("Id_Payment")).toInt() != 0) {
         // A paid loans row made its request; the others settled an instalment.
-        pMsgError(vDomain == 1 && fKind() == 0 ? QStringLiteral("برای این ردیف درخواست صادر شده.")
-                                               : QStringLiteral("اسناد ابتدا باید از تایید برگردن بعد حذف شوند"));
+        pMsgError(vDomain == 1 && fKind() == 0
+                      ? QStringLiteral("برای این ردیف درخواست صادر شده.")
+                      : QStringLiteral("اسناد ابتدا باید از تایید برگردن بعد حذف شوند"));
         return;
     }
     const int id = ADO_Rows->value(QStringLiteral("Id")).toInt();

@@ -190,7 +190,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                   panel);
     MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
     // A few instalments and a few requests stay in sight on a 768-line screen.
-    MyDBGrid_Payments->setMinimumHeight(96);
+    MyDBGrid_Payments->setMinimumHeight(80);
     panelLayout->addRow(MyDBGrid_Payments);
     // The request's repaid amount and balance, and the shown instalment's principal.
     const auto summaryBox = [panel](const char *name) {
@@ -278,8 +278,11 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مانده تسهیلات")}});
     MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgRowSelect | dgMultiSelect);
     // Group operations over the marked requests.
-    auto *group = new QGroupBox(QStringLiteral("عملیات گروهی"), this);
+    // A line without a frame, so that the window fits a 768-line screen.
+    auto *group = new QWidget(this);
+    group->setObjectName(QStringLiteral("Panel_GroupOperation"));
     auto *groupLayout = new QHBoxLayout(group);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
     ComboBox_GroupOperation = new QComboBox(group);
     ComboBox_GroupOperation->setObjectName(QStringLiteral("ComboBox_GroupOperation"));
     ComboBox_GroupOperation->addItem(QString(), QString());
@@ -299,6 +302,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_GroupCount->setMaxLength(3);
     QPushButton *runGroup = fNamedButton("BitBtn_GroupOperation", QStringLiteral("اجرای عملیات"), group);
     connect(runGroup, &QPushButton::clicked, this, [this] { AclGroupOperationExecute(); });
+    groupLayout->addWidget(new QLabel(QStringLiteral("عملیات گروهی:"), group));
     groupLayout->addWidget(ComboBox_GroupOperation, 1);
     groupLayout->addWidget(new QLabel(QStringLiteral("تاریخ ثبت/تاریخ قسط:"), group));
     groupLayout->addWidget(MyEdit_GroupDate);
@@ -353,7 +357,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_PartDate->setText(Session.TodaySolar);
     MyEdit_DueFrom->setText(Session.TodaySolar);
     MyEdit_DueTo->setText(Session.TodaySolar);
-    MyDBGrid_List->setMinimumHeight(84);
+    MyDBGrid_List->setMinimumHeight(64);
     for (QFormLayout *form : findChildren<QFormLayout *>())
         form->setVerticalSpacing(2);
     resize(1340, 720);

@@ -17,7 +17,7 @@
 #include <QRadioButton>
 
 namespace {
-// The member data page: caption and View_Loan_Personnel's column, in three columns of fields.
+// The member data page: caption and View_Loan_Personnel's column, two to a column.
 const QList<QPair<const char *, const char *>> MemberData{
     {"کـد پرسـنلي:", "PersonelCode"}, {"شماره ملی:", "NationalCode"},
     {"تاریخ تواد:", "BirthDate"},     {"شماره شناسنامه:", "Certificate"},
@@ -50,23 +50,31 @@ TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Gr
         CheckBox_Groups << boxes;
         filters->addSpacing(10);
     }
-    RadioButton_All = new QRadioButton(QStringLiteral("همه درخواست ها"), listPage);
+    RadioButton_All = new QRadioButton(QStringLiteral("همه درخواست ها"), this);
     RadioButton_All->setObjectName(QStringLiteral("RadioButton_All"));
-    RadioButton_Member = new QRadioButton(QStringLiteral("درخواست های پرسنل"), listPage);
+    RadioButton_Member = new QRadioButton(QStringLiteral("درخواست های پرسنل"), this);
     RadioButton_Member->setObjectName(QStringLiteral("RadioButton_Member"));
     RadioButton_All->setChecked(true);
     connect(RadioButton_Member, &QRadioButton::toggled, this, &TLoanRequestMembers::filterChanged);
-    filters->addWidget(RadioButton_All);
-    filters->addWidget(RadioButton_Member);
     filters->addStretch(1);
-    filters->addWidget(new QLabel(QStringLiteral("جستجوی شماره درخواست:"), listPage));
-    MyEdit_SearchRequest = new TMyEdit(listPage);
+    // The choice of requests and the search on the tabs' line, so that the window fits a small screen.
+    auto *corner = new QWidget(this);
+    auto *cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, 0, 0);
+    RadioButton_All->setParent(corner);
+    RadioButton_Member->setParent(corner);
+    cornerLayout->addWidget(RadioButton_All);
+    cornerLayout->addWidget(RadioButton_Member);
+    cornerLayout->addSpacing(16);
+    cornerLayout->addWidget(new QLabel(QStringLiteral("جستجوی شماره درخواست:"), corner));
+    MyEdit_SearchRequest = new TMyEdit(corner);
     MyEdit_SearchRequest->setObjectName(QStringLiteral("MyEdit_SearchRequest"));
     MyEdit_SearchRequest->setMaxLength(9);
     MyEdit_SearchRequest->setMaximumWidth(90);
     connect(MyEdit_SearchRequest, &QLineEdit::returnPressed, this,
             [this] { Q_EMIT searchRequested(MyEdit_SearchRequest->text().trimmed()); });
-    filters->addWidget(MyEdit_SearchRequest);
+    cornerLayout->addWidget(MyEdit_SearchRequest);
+    setCornerWidget(corner, Qt::TopLeftCorner);
     listLayout->addLayout(filters);
     requestGrid->setParent(listPage);
     listLayout->addWidget(requestGrid, 1);
@@ -113,6 +121,7 @@ TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Gr
                                   {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")}},
                                  memberPage);
     MyDBGrid_Members->setObjectName(QStringLiteral("MyDBGrid_Members"));
+    MyDBGrid_Members->setMinimumHeight(60);
     memberLayout->addWidget(MyDBGrid_Members, 1);
     addTab(memberPage, QStringLiteral("لیست پرسنل"));
 
@@ -121,7 +130,8 @@ TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Gr
     auto *dataRow = new QHBoxLayout(dataPage);
     QFormLayout *form = nullptr;
     for (int i = 0; i < MemberData.size(); ++i) {
-        if (i % 5 == 0) {
+        // Two rows of fields keep the page low.
+        if (i % 2 == 0) {
             form = new QFormLayout;
             form->setVerticalSpacing(2);
             dataRow->addLayout(form, 1);

@@ -13,10 +13,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QItemSelectionModel>
-#include <QSet>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,9 +53,11 @@ private Q_SLOTS:
             " VALUES (1, 1, '1001', 'نام', 'خانواده');"
             "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
             "'رسمی');"
-"INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, 2, 10, 'تهران')"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, "
+            "2, 10, 'تهران')"
             " ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, "
+            "EmissionPlaceCode, RefCountery, IndexDutyState)"
             " VALUES (1, '12', 1, 10, 10, 98, 0);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
             " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
@@ -195,10 +197,10 @@ private Q_SLOTS:
         // The loans' guide follows the kind's caption.
         QTest::newRow("paid loans") << 1 << 0 << loans << QStringLiteral("A1:K1");
         QTest::newRow("loan instalments") << 1 << 1 << loans << QStringLiteral("A1:G1");
-        QTest::newRow("insurance requests") << 2 << 0 << QStringLiteral("ستون های A تا K باید پر شوند!")
-                                            << QStringLiteral("A1:Q1");
-        QTest::newRow("insurance premiums") << 2 << 2 << QStringLiteral("ستون های B,C,D,F,J,K باید پر شوند!")
-                                            << QStringLiteral("A1:Q1");
+        QTest::newRow("insurance requests")
+            << 2 << 0 << QStringLiteral("ستون های A تا K باید پر شوند!") << QStringLiteral("A1:Q1");
+        QTest::newRow("insurance premiums")
+            << 2 << 2 << QStringLiteral("ستون های B,C,D,F,J,K باید پر شوند!") << QStringLiteral("A1:Q1");
     }
 
     void blankWorkbooks()
@@ -226,7 +228,8 @@ private Q_SLOTS:
         QCOMPARE(XlsxCheck::fMerges(sheet), QStringList{merge});
         const QString last = merge.mid(3, 1) + u'3';
         QVERIFY(!XlsxCheck::fCell(sheet, last).value(QStringLiteral("v")).toString().isEmpty());
-        QCOMPARE(XlsxCheck::fCell(sheet, last).value(QStringLiteral("border")).toString(), QStringLiteral("thin"));
+        QCOMPARE(XlsxCheck::fCell(sheet, last).value(QStringLiteral("border")).toString(),
+                 QStringLiteral("thin"));
     }
 
     // The list holds the chosen kind's statements of the domain and fiscal year (one kept without a year
