@@ -448,7 +448,7 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
              this, [] { return QStringLiteral("Rep_Loan_RequestLoan"); }, ADO_List, AclPrinting))
         ToolBar_Record->addAction(action);
 
-    pSetList(fListSql(), fListValues(),
+    pSetList(fListSql(), TLoanRequestMembers::fListValues(PageControl_Requests, 3),
              {{QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
               {QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
               {QStringLiteral("RequestType_Title"), QStringLiteral("نوع درخواست")},
@@ -504,26 +504,10 @@ QString TForm_Loan_RequestInsurance::fListSql() const
         " AND (?::integer IS NULL OR RecNoPersona = ?::integer) ORDER BY Id");
 }
 
-QVariantList TForm_Loan_RequestInsurance::fListValues() const
-{
-    const QVariant none(QMetaType(QMetaType::QString));
-    const QVariantList filters = PageControl_Requests
-                                     ? PageControl_Requests->fFilterValues()
-                                     : QVariantList{none, none, none, QVariant(QMetaType(QMetaType::Int))};
-    QVariantList values{Session.CompanyCode};
-    for (const QVariant &value : filters)
-        values << value << value;
-    return values;
-}
-
 void TForm_Loan_RequestInsurance::pFilterList()
 {
-    if (fEditing()) return;
-    const int id = vId;
-    ADO_List->close();
-    pSetList(fListSql(), fListValues(), {});
-    if (!fLocateId(id)) ADO_List->first();
-    AclSearchExecute();
+    if (!fEditing())
+        pSetListKeepingRow(fListSql(), TLoanRequestMembers::fListValues(PageControl_Requests, 3));
 }
 
 TForm_Loan_RequestInsurance::~TForm_Loan_RequestInsurance() = default;

@@ -114,8 +114,6 @@ private:
     void pReadPayments();
     void pLockOperations();
     QString fListSql() const;
-    QVariantList fListValues() const;
-    int vMember = 0;
 };
 
 // The persons a request covers: the member's relatives with their age.

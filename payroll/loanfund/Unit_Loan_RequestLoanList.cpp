@@ -258,7 +258,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     });
     due->addWidget(dueList);
 
-    pSetList(ListSql, fListValues(),
+    pSetList(ListSql, TLoanRequestMembers::fListValues(PageControl_Requests, 2),
              {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
               {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
               {QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
@@ -393,26 +393,9 @@ void TForm_Loan_RequestLoanList::pReadPayments()
     ADO_Payments->open();
 }
 
-QVariantList TForm_Loan_RequestLoanList::fListValues() const
-{
-    QVariantList values{Session.CompanyCode};
-    const QVariant none(QMetaType(QMetaType::QString));
-    const QVariantList filters = PageControl_Requests
-                                     ? PageControl_Requests->fFilterValues()
-                                     : QVariantList{none, none, QVariant(QMetaType(QMetaType::Int))};
-    for (const QVariant &value : filters)
-        values << value << value;
-    return values;
-}
-
 void TForm_Loan_RequestLoanList::pFilterList()
 {
-    if (fEditing()) return;
-    const int id = vId;
-    ADO_List->close();
-    pSetList(ListSql, fListValues(), {});
-    if (!fLocateId(id)) ADO_List->first();
-    AclSearchExecute();
+    if (!fEditing()) pSetListKeepingRow(ListSql, TLoanRequestMembers::fListValues(PageControl_Requests, 2));
 }
 
 bool TForm_Loan_RequestLoanList::fSearchRequest(const QString &number)

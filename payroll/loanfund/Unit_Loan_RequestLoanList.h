@@ -84,7 +84,6 @@ private:
     QString fOperationError(const OperationCall &call);
     void pLockOperations();
     void pReadPayments();
-    QVariantList fListValues() const;
     static QString fSummaryText(const QString &amount);
 };
 

@@ -232,3 +232,18 @@ QVariantList TLoanRequestMembers::fFilterValues() const
                                                              : QVariant(QMetaType(QMetaType::Int)));
     return values;
 }
+
+QVariantList TLoanRequestMembers::fListValues(const TLoanRequestMembers *pages, int groups)
+{
+    QVariantList filters;
+    if (pages) {
+        filters = pages->fFilterValues();
+    } else {
+        filters = QVariantList(groups, QVariant(QMetaType(QMetaType::QString)));
+        filters << QVariant(QMetaType(QMetaType::Int));
+    }
+    QVariantList values{Session.CompanyCode};
+    for (const QVariant &value : filters)
+        values << value << value;
+    return values;
+}

@@ -33,6 +33,9 @@ public:
     // The ticked positions of each group as integer arrays (null when none is ticked: no filter), then the
     // member whose requests alone are listed (null when every request is).
     QVariantList fFilterValues() const;
+    // A request list's bound values: the company, then each filter value twice (null filters while the
+    // pages are not made yet, for that many groups).
+    static QVariantList fListValues(const TLoanRequestMembers *pages, int groups);
     // The member current in the member list (its RecNoPersona; 0 when none).
     int fMember() const;
     // The member list moved to a request's member, when it is listed.
