@@ -19,10 +19,12 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -372,11 +374,26 @@ bool TForm_Loan_HeadFiles::fConfirm(int operation, QStringList &refused)
 {
     refused.clear();
     if (vId <= 0 || fEditing()) return false;
+    // The chosen rows, the current one when no other is chosen.
+    QList<int> rows;
+    if (!ADO_Rows->isEmpty()) {
+        QSet<int> chosen;
+        for (const QModelIndex &index : MyDBGrid_Rows->selectionModel()->selectedIndexes())
+            chosen << index.row();
+        if (chosen.size() <= 1) chosen = {ADO_Rows->recNo() - 1};
+        for (int row : std::as_const(chosen))
+            rows << ADO_Rows->valueAt(row, QStringLiteral("Id")).toInt();
+    }
+    if (rows.isEmpty()) {
+        pMsgError(QStringLiteral("ردیفی انتخاب نشده است"));
+        return false;
+    }
     try {
         TransactionScope transaction;
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.SP_Loan_ConfirmBankFile(?, ?, ?)"),
-                       {Session.CompanyCode, vId, operation});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT SheetRow, ErrorText FROM dbo.SP_Loan_ConfirmBankFile(?, ?, ?, ?::integer[])"),
+            {Session.CompanyCode, vId, operation, fSqlIntArray(rows)});
         while (q.next())
             refused << QStringLiteral("در سطر ") + q.value(0).toString() + u' ' + q.value(1).toString();
         q.finish();

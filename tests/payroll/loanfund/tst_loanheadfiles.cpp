@@ -273,6 +273,11 @@ private Q_SLOTS:
             TForm_Loan_HeadFilesIns insurance;
             insurance.ComboBox_IndexState->setCurrentIndex(1);
             QCOMPARE(listed(insurance), QStringLiteral("104"));
+            // A statement without rows has none to confirm.
+            QVERIFY(insurance.ADO_Rows->isEmpty());
+            ScriptedResponder::clear();
+            insurance.Toolbutton_Confirm->click();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ردیفی انتخاب نشده است")});
         }
         ScriptedResponder::stop();
         Session.FiscalYearNo = 0;
