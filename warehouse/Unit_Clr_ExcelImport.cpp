@@ -85,7 +85,8 @@ void pOfferTemplate(QWidget *owner, const Columns &columns, const QString &title
 }
 } // namespace
 
-bool fWriteGuide(const QString &path, const Columns &columns, const QString &title, QString &error)
+bool fWriteGuide(const QString &path, const Columns &columns, const QString &title, QString &error,
+                 const QString &guideLine)
 {
     XlsxWorkbook book;
     XlsxSheet sheet;
@@ -94,7 +95,15 @@ bool fWriteGuide(const QString &path, const Columns &columns, const QString &tit
     sheet.rightToLeft = true;
     XlsxFormat heading;
     heading.bold = true;
-    sheet.setCell(0, 0, title, heading);
+    if (guideLine.isEmpty()) {
+        sheet.setCell(0, 0, title, heading);
+    } else {
+        XlsxFormat guide = heading;
+        guide.fontColor = qRgb(0, 128, 0);
+        sheet.setCell(0, 0, guideLine, guide);
+        if (columns.size() > 1) sheet.merges << XlsxRange{0, 0, 0, int(columns.size()) - 1};
+        heading.border = 1;
+    }
     for (int column = 0; column < columns.size(); ++column)
         sheet.setCell(2, column, columns[column].second, heading);
     sheet.columnWidths << XlsxColumnWidth{0, int(columns.size()) - 1, 16};
@@ -117,11 +126,12 @@ void pOpenFile(const QString &path)
 }
 } // namespace
 
-QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName)
+QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName,
+                   const QString &guideLine)
 {
     const QString path = QDir(fTempFilesFolder()).filePath(fileName);
     QString error;
-    if (!fWriteGuide(path, columns, title, error)) {
+    if (!fWriteGuide(path, columns, title, error, guideLine)) {
         pMsgError(QStringLiteral("خطا در ایجاد فایل قالب"));
         return QString();
     }

@@ -38,11 +38,14 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
           const QString &guideFile = QString(), const std::function<void()> &guide = {});
 
 // The blank workbook: the title on the first row, the columns' captions on the third, so that the rows
-// start on the fourth. False with the reason.
-bool fWriteGuide(const QString &path, const Columns &columns, const QString &title, QString &error);
+// start on the fourth. With a guide line, the sheet is named by the title and the first row holds the
+// guide, green across the columns, the captions boxed. False with the reason.
+bool fWriteGuide(const QString &path, const Columns &columns, const QString &title, QString &error,
+                 const QString &guideLine = QString());
 // The guide written as fileName into the user's folder of passing files and opened; its path, empty when
 // it could not be written (the user was told).
-QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName);
+QString fOpenGuide(const Columns &columns, const QString &title, const QString &fileName,
+                   const QString &guideLine = QString());
 // A text guide of lines written as fileName into the user's folder of passing files and opened; its path,
 // empty when it could not be written (the user was told).
 QString fOpenTextGuide(const QStringList &lines, const QString &fileName);

@@ -117,6 +117,11 @@ const QString MemberList = QStringLiteral(
     " AND r.Id_Personnel = v.Id)) ORDER BY v.PersonelCode");
 } // namespace
 
+const QStringList &fLoanMemberStatuses()
+{
+    return Statuses;
+}
+
 TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     : TLoanRecordForm(QStringLiteral("Tbl_Loan_DefinePersonnel"), parent)
 {

@@ -9,6 +9,9 @@
 class QCheckBox;
 class QLabel;
 
+// A person's statuses (Status_Index 0-41), in order.
+const QStringList &fLoanMemberStatuses();
+
 class TForm_Loan_DefinePersonnel : public TLoanRecordForm
 {
     Q_OBJECT

@@ -19,10 +19,12 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QToolBar>
 
@@ -156,8 +158,8 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
     vForm->addRow(buttons);
 
     connect(AdvGBtn_Format, &QPushButton::clicked, this, [this] {
-        ClrExcelImport::fOpenGuide(fColumns(vDomain, fKind()), ComboBox_IndexState->currentText(),
-                                   QStringLiteral("BankFile.xlsx"));
+        ClrExcelImport::fOpenGuide(fColumns(vDomain, fKind()), QStringLiteral("فرمت فایل ورودی از اکسل"),
+                                   QStringLiteral("BankFile.xlsx"), fGuideLine());
     });
     connect(AdvGBtn_ExportToPay, &QPushButton::clicked, this, [this] {
         if (!fEditing()) return;
@@ -253,8 +255,28 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
     for (QAction *action : fListPrintActions(
              this, [] { return QStringLiteral("Rep_Loan_Invoice"); }, ADO_Rows, AclPrinting))
         ToolBar_Record->addAction(action);
+    // The rows' own navigator, and all of them chosen at once.
+    const auto move = [this](const char *name, const QString &caption, void (DataSet::*step)()) {
+        return fAddAction(name, caption, [this, step] {
+            ADO_Rows->checkBrowseMode();
+            (ADO_Rows->*step)();
+        });
+    };
+    QAction *rowFirst = move("AclRowFirst", QStringLiteral("ردیف اول"), &DataSet::first);
+    QAction *rowBack = move("AclRowBack", QStringLiteral("ردیف قبلی"), &DataSet::prior);
+    QAction *rowNext = move("AclRowNext", QStringLiteral("ردیف بعدی"), &DataSet::next);
+    QAction *rowLast = move("AclRowLast", QStringLiteral("ردیف آخر"), &DataSet::last);
+    AclSelectAll = fAddAction("AclSelectAll", QStringLiteral("انتخاب همه"), [this] {
+        // Cells in numbers, so that every row can be chosen.
+        MyDBGrid_Rows->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        MyDBGrid_Rows->selectAll();
+    });
+    AclSelectAll->setShortcut(QKeySequence::SelectAll);
+    AclSelectAll->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     auto *rowTools = new QToolBar(this);
     rowTools->addActions({AclInsert, AclDel});
+    rowTools->addSeparator();
+    rowTools->addActions({rowFirst, rowBack, rowNext, rowLast, AclSelectAll});
     qobject_cast<QBoxLayout *>(layout())->addWidget(rowTools);
     MyDBGrid_Rows->setObjectName(QStringLiteral("MyDBGrid_Rows"));
     qobject_cast<QBoxLayout *>(layout())->addWidget(MyDBGrid_Rows, 2);
@@ -287,6 +309,17 @@ void TForm_Loan_HeadFiles::pSetKindList()
          {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ ثبت")},
          {QStringLiteral("Amount"), QStringLiteral("جمع مبلغ")},
          {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")}});
+}
+
+QString TForm_Loan_HeadFiles::fGuideLine() const
+{
+    if (vDomain == 1)
+        return ComboBox_IndexState->currentText() +
+               QStringLiteral(
+                   ":مبالغ عددی وریالی بدون حروف اضافه وارد شود، همچنین کدهای شناسایی و تاریخ ها بدون"
+                   " حروف فاصله یا خط زیر وارد شوند");
+    return fKind() == 0 ? QStringLiteral("ستون های A تا K باید پر شوند!")
+                        : QStringLiteral("ستون های B,C,D,F,J,K باید پر شوند!");
 }
 
 int TForm_Loan_HeadFiles::fKind() const
@@ -341,11 +374,26 @@ bool TForm_Loan_HeadFiles::fConfirm(int operation, QStringList &refused)
 {
     refused.clear();
     if (vId <= 0 || fEditing()) return false;
+    // The chosen rows, the current one when no other is chosen.
+    QList<int> rows;
+    if (!ADO_Rows->isEmpty()) {
+        QSet<int> chosen;
+        for (const QModelIndex &index : MyDBGrid_Rows->selectionModel()->selectedIndexes())
+            chosen << index.row();
+        if (chosen.size() <= 1) chosen = {ADO_Rows->recNo() - 1};
+        for (int row : std::as_const(chosen))
+            rows << ADO_Rows->valueAt(row, QStringLiteral("Id")).toInt();
+    }
+    if (rows.isEmpty()) {
+        pMsgError(QStringLiteral("ردیفی انتخاب نشده است"));
+        return false;
+    }
     try {
         TransactionScope transaction;
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.SP_Loan_ConfirmBankFile(?, ?, ?)"),
-                       {Session.CompanyCode, vId, operation});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT SheetRow, ErrorText FROM dbo.SP_Loan_ConfirmBankFile(?, ?, ?, ?::integer[])"),
+            {Session.CompanyCode, vId, operation, fSqlIntArray(rows)});
         while (q.next())
             refused << QStringLiteral("در سطر ") + q.value(0).toString() + u' ' + q.value(1).toString();
         q.finish();
@@ -420,7 +468,10 @@ void TForm_Loan_HeadFiles::pDeleteRow()
 {
     if (!fEditing() || ADO_Rows->isEmpty()) return;
     if (ADO_Rows->value(QStringLiteral("Id_Payment")).toInt() != 0) {
-        pMsgError(QStringLiteral("اسناد ابتدا باید از تایید برگردن بعد حذف شوند"));
+        // A paid loans row made its request; the others settled an instalment.
+        pMsgError(vDomain == 1 && fKind() == 0
+                      ? QStringLiteral("برای این ردیف درخواست صادر شده.")
+                      : QStringLiteral("اسناد ابتدا باید از تایید برگردن بعد حذف شوند"));
         return;
     }
     const int id = ADO_Rows->value(QStringLiteral("Id")).toInt();

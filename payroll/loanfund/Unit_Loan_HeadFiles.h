@@ -31,7 +31,7 @@ public:
     QPushButton *Toolbutton_Return;
     QPushButton *AdvGlow_Compare;
     QPushButton *AdvGBtn_Format;
-    QAction *AclInsert, *AclDel;
+    QAction *AclInsert, *AclDel, *AclSelectAll;
 
     // The workbook's rows loaded as the user's rows of a statement being entered; the refused ones' lines
     // ("در سطر " + row + reason). False, with the message, when nothing could be read or loaded.
@@ -39,6 +39,8 @@ public:
     // Confirms (1) or cancels (2) the shown statement; the refused rows' lines.
     bool fConfirm(int operation, QStringList &refused);
     int fKind() const;
+    // The blank workbook's guide line for the kind shown.
+    QString fGuideLine() const;
 
 protected:
     void AclSearchExecute() override;

@@ -128,12 +128,25 @@ QStringList fGuideLines(Kind kind, const QStringList &states)
     if (kind == Kind::Members) return FeePersonelImport::fPersonsGuideLines(states, true);
     QStringList lines;
     if (kind == Kind::Relatives) {
-        lines << QStringLiteral("راهنمای خواندن اطلاعات از فایل اکسل") << QString(29, u'_') << QString()
-              << QStringLiteral("سطر ورود داده ها: 4") << QStringLiteral("تعداد ستون های ورودی 14")
-              << QStringLiteral("وارد کردن کد پرسنلی، کد نسبت، نام، نام خانوادگی و کد ملی الزامیست")
-              << QString(40, u'_') << QStringLiteral("کد نسبت:");
-        for (int i = 0; i < states.size(); ++i)
-            lines << QStringLiteral("%1-%2").arg(i).arg(states[i]);
+        // The relations and education levels are written out, as the sheet's codes stand.
+        const QString rule(38, u'-');
+        lines << QStringLiteral("\t\t\"راهنمای خواندن اطلاعات از فایل اکسل\"") << QString() << QString()
+              << QStringLiteral("سطر ورود داده ها: 4") << QStringLiteral("تعداد ستون های ورودی : 14")
+              << QStringLiteral(
+                     "ستون های ورودی شامل: کد پرسنلی،کد نسبت،تفصیلی شخص،نام، نام خانوادگی،تاریخ تولد،کد ملی،")
+              << QStringLiteral("شماره شناسنامه،سریال شناسنامه،شغل،کد میزان تحصیلات،تلفن،موبایل،آدرس،")
+              << rule
+              << QStringLiteral(
+                     "ورود کد تفصیلی در صورتی اجباریست که بستگان پرسنل به عنوان وظیفه بگیر از تسهیلات یا"
+                     " .. بهره مند شوند!")
+              << rule
+              << QStringLiteral(
+                     "کد نسبت به صورت:پدر=0، مادر=1، همسر=2، فرزند پسر=3، فرزند دختر=4، برادر=5، خواهر=6،"
+                     " سایر=7  وارد شود ")
+              << QStringLiteral(
+                     "کد میزان تحصیلات به صورت:زیر دیپلم=0، دیپلم=1، فوق دیپلم=2، لیسانس=3، فوق لیسانس=4،"
+                     " دکتری=5، فوق دکتری=6، وارد شود ")
+              << rule;
         return lines;
     }
     if (kind == Kind::Employment || kind == Kind::Status) {

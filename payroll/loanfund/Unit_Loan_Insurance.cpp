@@ -1,5 +1,7 @@
 #include "loanfund/Unit_Loan_Insurance.h"
 
+#include "loanfund/Unit_Loan_RequestMembers.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
@@ -446,7 +448,7 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
              this, [] { return QStringLiteral("Rep_Loan_RequestLoan"); }, ADO_List, AclPrinting))
         ToolBar_Record->addAction(action);
 
-    pSetList(fListSql(), fListValues(),
+    pSetList(fListSql(), TLoanRequestMembers::fListValues(PageControl_Requests, 3),
              {{QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
               {QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
               {QStringLiteral("RequestType_Title"), QStringLiteral("نوع درخواست")},
@@ -460,47 +462,32 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
               {QStringLiteral("SumPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مبلغ مانده تسهیلات")}});
     MyDBGrid_List->setMinimumHeight(96);
-    // The list's filters, one row above it.
-    auto *filters = new QHBoxLayout;
-    const auto box = [this, filters](const char *name, const QString &caption, QList<QCheckBox *> &group) {
-        auto *check = new QCheckBox(caption, this);
-        check->setObjectName(QLatin1String(name));
-        connect(check, &QCheckBox::toggled, this, [this] { pFilterList(); });
-        filters->addWidget(check);
-        group << check;
-    };
-    box("CheckBox_Status0", QStringLiteral("در دست بررسی"), CheckBox_Statuses);
-    box("CheckBox_Status1", QStringLiteral("تایید شده"), CheckBox_Statuses);
-    box("CheckBox_Status2", QStringLiteral("تایید نشده"), CheckBox_Statuses);
-    filters->addSpacing(12);
-    box("CheckBox_Method0", QStringLiteral("ثبت شده توسط کاربر"), CheckBox_Methods);
-    box("CheckBox_Method1", QStringLiteral("ورودی از اکسل"), CheckBox_Methods);
-    box("CheckBox_Method2", QStringLiteral("ورودی از صفحه وب"), CheckBox_Methods);
-    filters->addSpacing(12);
-    box("CheckBox_Type0", QStringLiteral("متقاضی"), CheckBox_Types);
-    box("CheckBox_Type1", QStringLiteral("عدم نیاز"), CheckBox_Types);
-    filters->addSpacing(12);
-    RadioButton_All = new QRadioButton(QStringLiteral("همه درخواست ها"), this);
-    RadioButton_All->setObjectName(QStringLiteral("RadioButton_All"));
-    RadioButton_Member = new QRadioButton(QStringLiteral("درخواست های پرسنل"), this);
-    RadioButton_Member->setObjectName(QStringLiteral("RadioButton_Member"));
-    RadioButton_All->setChecked(true);
-    connect(RadioButton_Member, &QRadioButton::toggled, this, [this] { pFilterList(); });
-    filters->addWidget(RadioButton_All);
-    filters->addWidget(RadioButton_Member);
-    filters->addStretch(1);
     auto *main = qobject_cast<QBoxLayout *>(layout());
-    main->insertLayout(main->indexOf(MyDBGrid_List), filters);
+    main->removeWidget(MyDBGrid_List);
+    PageControl_Requests = new TLoanRequestMembers(
+        QStringLiteral("Tbl_Loan_RequestInsurance"),
+        {{"Status",
+          {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("تایید نشده")}},
+         {"Method",
+          {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
+           QStringLiteral("ورودی از صفحه وب")}},
+         {"Type", {QStringLiteral("متقاضی"), QStringLiteral("عدم نیاز")}}},
+        MyDBGrid_List, this);
+    main->addWidget(PageControl_Requests, 1);
+    RadioButton_All = PageControl_Requests->RadioButton_All;
+    RadioButton_Member = PageControl_Requests->RadioButton_Member;
+    connect(PageControl_Requests, &TLoanRequestMembers::filterChanged, this, [this] { pFilterList(); });
+    connect(PageControl_Requests, &TLoanRequestMembers::searchRequested, this, [this](const QString &number) {
+        if (!fEditing() && !number.isEmpty()) ADO_List->locate({QStringLiteral("RequestNo")}, {number});
+    });
+    connect(PageControl_Requests, &TLoanRequestMembers::memberChanged, this, [this](int member) {
+        if (fEditing() && vId <= 0 && member > 0) FieldBinder::pSetLookupKey(ComboBox_Persona, member);
+    });
+    connect(ADO_List, &DataSet::currentChanged, this, [this] {
+        if (!fEditing() && RadioButton_All->isChecked() && !ADO_List->isEmpty())
+            PageControl_Requests->pLocateMember(ADO_List->value(QStringLiteral("RecNoPersona")).toInt());
+    });
     resize(1300, 700);
-}
-
-// The ticked keys of a group; none ticked is no filter (null).
-static QVariant fTicked(const QList<QCheckBox *> &group)
-{
-    QList<int> keys;
-    for (int i = 0; i < group.size(); ++i)
-        if (group[i]->isChecked()) keys << i;
-    return keys.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(keys));
 }
 
 QString TForm_Loan_RequestInsurance::fListSql() const
@@ -517,27 +504,10 @@ QString TForm_Loan_RequestInsurance::fListSql() const
         " AND (?::integer IS NULL OR RecNoPersona = ?::integer) ORDER BY Id");
 }
 
-QVariantList TForm_Loan_RequestInsurance::fListValues() const
-{
-    const QVariant statuses = fTicked(CheckBox_Statuses);
-    const QVariant methods = fTicked(CheckBox_Methods);
-    const QVariant types = fTicked(CheckBox_Types);
-    // The member of the request shown.
-    QVariant member(QMetaType(QMetaType::Int));
-    if (RadioButton_Member && RadioButton_Member->isChecked() && vMember > 0) member = vMember;
-    return {Session.CompanyCode, statuses, statuses, methods, methods, types, types, member, member};
-}
-
 void TForm_Loan_RequestInsurance::pFilterList()
 {
-    if (fEditing()) return;
-    if (RadioButton_Member->isChecked())
-        vMember = ADO_List->isEmpty() ? 0 : ADO_List->value(QStringLiteral("RecNoPersona")).toInt();
-    const int id = vId;
-    ADO_List->close();
-    pSetList(fListSql(), fListValues(), {});
-    if (!fLocateId(id)) ADO_List->first();
-    AclSearchExecute();
+    if (!fEditing())
+        pSetListKeepingRow(fListSql(), TLoanRequestMembers::fListValues(PageControl_Requests, 3));
 }
 
 TForm_Loan_RequestInsurance::~TForm_Loan_RequestInsurance() = default;

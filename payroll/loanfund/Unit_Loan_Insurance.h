@@ -11,6 +11,7 @@
 
 class QPushButton;
 class QRadioButton;
+class TLoanRequestMembers;
 
 class TForm_Loan_DefineInsurance : public TLoanRecordForm
 {
@@ -96,9 +97,10 @@ public:
     // The premium the contract gives for the request's cover and units (homes), else its premium.
     QString fPremium() const;
     // The list again under the ticked statuses, insert methods and types (none ticked: all), and with
-    // "درخواست های پرسنل" only the shown request's member's.
+    // "درخواست های پرسنل" only the member list's member's.
     void pFilterList();
-    QList<QCheckBox *> CheckBox_Statuses, CheckBox_Methods, CheckBox_Types;
+    // The request list's filters and search, and the members with their data.
+    TLoanRequestMembers *PageControl_Requests = nullptr;
     QRadioButton *RadioButton_All = nullptr, *RadioButton_Member = nullptr;
 
 protected:
@@ -112,8 +114,6 @@ private:
     void pReadPayments();
     void pLockOperations();
     QString fListSql() const;
-    QVariantList fListValues() const;
-    int vMember = 0;
 };
 
 // The persons a request covers: the member's relatives with their age.

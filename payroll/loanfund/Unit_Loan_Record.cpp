@@ -134,6 +134,15 @@ void TLoanRecordForm::pSetList(const QString &sql, const QVariantList &values,
     }
 }
 
+void TLoanRecordForm::pSetListKeepingRow(const QString &sql, const QVariantList &values)
+{
+    const int id = vId;
+    ADO_List->close();
+    pSetList(sql, values, {});
+    if (!fLocateId(id)) ADO_List->first();
+    AclSearchExecute();
+}
+
 bool TLoanRecordForm::fLocateId(int id, bool reread)
 {
     if (reread) pReadList();

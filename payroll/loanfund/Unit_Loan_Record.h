@@ -64,6 +64,8 @@ protected:
     // The list (its query must give Id and every bound column) and its grid's columns.
     void pSetList(const QString &sql, const QVariantList &values,
                   const QList<QPair<QString, QString>> &columns);
+    // The list read again under another query, keeping its row where it stays listed.
+    void pSetListKeepingRow(const QString &sql, const QVariantList &values);
     // Columns the save writes besides the bound ones (a member's key under a member's relatives).
     virtual QVariantMap fExtraValues() const { return {}; }
     // The bound columns a save writes as text that are numbers or dates in the table: empty as null.

@@ -1,5 +1,7 @@
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
+#include "loanfund/Unit_Loan_RequestMembers.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -69,6 +71,12 @@ const QList<QPair<QString, QString>> CircuitColumns{
     {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد")},
     {QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدامی")},
     {QStringLiteral("NameDepository"), QStringLiteral("صندوق پس اندار")}};
+// The request list under the ticked statuses and insert methods (null: all) and one member (null: all).
+const QString ListSql =
+    QStringLiteral("SELECT * FROM View_Loan_RequestLoan WHERE Company = ?"
+                   " AND (?::integer[] IS NULL OR RequestStatus_Index = ANY (?::integer[]))"
+                   " AND (?::integer[] IS NULL OR RequestInsertMethod_Index = ANY (?::integer[]))"
+                   " AND (?::integer IS NULL OR RecNoPersona = ?::integer) ORDER BY Id");
 const QStringList GuaranteeTypes{QStringLiteral("فیش حقوقی"), QStringLiteral("چک تضمینی"),
                                  QStringLiteral("سفته تضمینی"), QStringLiteral("سند املاک")};
 } // namespace
@@ -182,7 +190,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                   panel);
     MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
     // A few instalments and a few requests stay in sight on a 768-line screen.
-    MyDBGrid_Payments->setMinimumHeight(96);
+    MyDBGrid_Payments->setMinimumHeight(80);
     panelLayout->addRow(MyDBGrid_Payments);
     // The request's repaid amount and balance, and the shown instalment's principal.
     const auto summaryBox = [panel](const char *name) {
@@ -250,7 +258,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     });
     due->addWidget(dueList);
 
-    pSetList(QStringLiteral("SELECT * FROM View_Loan_RequestLoan WHERE Company = ? ORDER BY Id"), company,
+    pSetList(ListSql, TLoanRequestMembers::fListValues(PageControl_Requests, 2),
              {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
               {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
               {QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
@@ -270,8 +278,11 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مانده تسهیلات")}});
     MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgRowSelect | dgMultiSelect);
     // Group operations over the marked requests.
-    auto *group = new QGroupBox(QStringLiteral("عملیات گروهی"), this);
+    // A line without a frame, so that the window fits a 768-line screen.
+    auto *group = new QWidget(this);
+    group->setObjectName(QStringLiteral("Panel_GroupOperation"));
     auto *groupLayout = new QHBoxLayout(group);
+    groupLayout->setContentsMargins(0, 0, 0, 0);
     ComboBox_GroupOperation = new QComboBox(group);
     ComboBox_GroupOperation->setObjectName(QStringLiteral("ComboBox_GroupOperation"));
     ComboBox_GroupOperation->addItem(QString(), QString());
@@ -291,6 +302,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_GroupCount->setMaxLength(3);
     QPushButton *runGroup = fNamedButton("BitBtn_GroupOperation", QStringLiteral("اجرای عملیات"), group);
     connect(runGroup, &QPushButton::clicked, this, [this] { AclGroupOperationExecute(); });
+    groupLayout->addWidget(new QLabel(QStringLiteral("عملیات گروهی:"), group));
     groupLayout->addWidget(ComboBox_GroupOperation, 1);
     groupLayout->addWidget(new QLabel(QStringLiteral("تاریخ ثبت/تاریخ قسط:"), group));
     groupLayout->addWidget(MyEdit_GroupDate);
@@ -299,7 +311,31 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     groupLayout->addWidget(runGroup);
     groupLayout->addSpacing(24);
     groupLayout->addLayout(due);
-    qobject_cast<QBoxLayout *>(layout())->addWidget(group);
+    auto *main = qobject_cast<QBoxLayout *>(layout());
+    main->insertWidget(main->indexOf(MyDBGrid_List), group);
+    main->removeWidget(MyDBGrid_List);
+    PageControl_Requests = new TLoanRequestMembers(
+        QStringLiteral("Tbl_Loan_RequestLoan"),
+        {{"Status",
+          {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("باطل شده"),
+           QStringLiteral("پرداخت شده"), QStringLiteral("تسویه شده")}},
+         {"Method",
+          {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
+           QStringLiteral("ورودی از صفحه وب")}}},
+        MyDBGrid_List, this);
+    main->addWidget(PageControl_Requests, 1);
+    connect(PageControl_Requests, &TLoanRequestMembers::filterChanged, this, [this] { pFilterList(); });
+    connect(PageControl_Requests, &TLoanRequestMembers::searchRequested, this,
+            [this](const QString &number) { fSearchRequest(number); });
+    // A new request takes the member chosen in the member list.
+    connect(PageControl_Requests, &TLoanRequestMembers::memberChanged, this, [this](int member) {
+        if (fEditing() && vId <= 0 && member > 0) FieldBinder::pSetLookupKey(ComboBox_Persona, member);
+    });
+    // With every request listed the member list follows the request's member.
+    connect(ADO_List, &DataSet::currentChanged, this, [this] {
+        if (!fEditing() && PageControl_Requests->RadioButton_All->isChecked() && !ADO_List->isEmpty())
+            PageControl_Requests->pLocateMember(ADO_List->value(QStringLiteral("RecNoPersona")).toInt());
+    });
     // The fields beside the operation panel, the lists below them.
     vFormRow->addWidget(panel, 1);
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش تسهیلات"), [this] {
@@ -321,7 +357,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_PartDate->setText(Session.TodaySolar);
     MyEdit_DueFrom->setText(Session.TodaySolar);
     MyEdit_DueTo->setText(Session.TodaySolar);
-    MyDBGrid_List->setMinimumHeight(84);
+    MyDBGrid_List->setMinimumHeight(64);
     for (QFormLayout *form : findChildren<QFormLayout *>())
         form->setVerticalSpacing(2);
     resize(1340, 720);
@@ -357,6 +393,18 @@ void TForm_Loan_RequestLoanList::pReadPayments()
     ADO_Payments->open();
 }
 
+void TForm_Loan_RequestLoanList::pFilterList()
+{
+    if (!fEditing()) pSetListKeepingRow(ListSql, TLoanRequestMembers::fListValues(PageControl_Requests, 2));
+}
+
+bool TForm_Loan_RequestLoanList::fSearchRequest(const QString &number)
+{
+    bool ok = false;
+    const int id = number.toInt(&ok);
+    return ok && id > 0 && !fEditing() && fLocateId(id);
+}
+
 void TForm_Loan_RequestLoanList::AclFetchExecute()
 {
     TLoanRecordForm::AclFetchExecute();
@@ -369,8 +417,8 @@ void TForm_Loan_RequestLoanList::AclFetchExecute()
     pReadPayments();
     MyEdit_SumPayAmount->setText(fSummaryText(ADO_List->asString(QStringLiteral("TotalPayAmount"))));
     MyEdit_SumDebrisAmount->setText(fSummaryText(ADO_List->asString(QStringLiteral("SumDebrisAmount"))));
-    MyEdit_InstalmentAmount->setText(ADO_Payments->isEmpty() ? QString()
-                                         : fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))));
+    MyEdit_InstalmentAmount->setText(
+        ADO_Payments->isEmpty() ? QString() : fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))));
     pLockOperations();
 }
 

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QPushButton;
+class TLoanRequestMembers;
 
 class TForm_Loan_RequestLoanList : public TLoanRecordForm
 {
@@ -39,6 +40,14 @@ public:
     QLineEdit *MyEdit_InstalmentAmount;
     TMyDBGrid *MyDBGrid_Payments;
     QMap<QString, QPushButton *> vOperations;
+
+    // The request list's filters and search, and the members with their data.
+    TLoanRequestMembers *PageControl_Requests = nullptr;
+    // The list again under the ticked statuses and insert methods (none ticked: all), with
+    // "درخواست های پرسنل" only the member list's member's.
+    void pFilterList();
+    // "جستجوی شماره درخواست:": the listed request of that number made current.
+    bool fSearchRequest(const QString &number);
 
     QComboBox *ComboBox_GroupOperation;
     QLineEdit *MyEdit_GroupDate;

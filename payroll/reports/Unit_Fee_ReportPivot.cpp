@@ -1,4 +1,5 @@
 #include "reports/Unit_Fee_ReportPivot.h"
+#include "controls/MyEdit.h"
 
 #include "data/DataSet.h"
 #include "data/Session.h"

@@ -11,8 +11,11 @@
 --   Insurance kind 0: an insurance request of the row's member and kind (its latest contract in force at
 --     the start), entered from the statement; cancelling deletes it. Kinds 1 and 2: the request's premium
 --     instalment due on the start date, else its earliest open one, settled; cancelling unsettles it.
--- Rows are taken in their order; a confirmed row is not confirmed again, nor an unconfirmed one cancelled.
-CREATE OR REPLACE FUNCTION dbo.SP_Loan_ConfirmBankFile(p_company integer, p_head integer, p_operation integer)
+-- Rows are taken in their order (only the chosen ones, p_rows their keys, when given); a confirmed row is
+-- not confirmed again, nor an unconfirmed one cancelled.
+DROP FUNCTION IF EXISTS dbo.SP_Loan_ConfirmBankFile(integer, integer, integer);
+CREATE OR REPLACE FUNCTION dbo.SP_Loan_ConfirmBankFile(p_company integer, p_head integer, p_operation integer,
+                                                       p_rows integer[] DEFAULT NULL)
 RETURNS TABLE (SheetRow integer, ErrorText text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -34,7 +37,8 @@ BEGIN
         RAISE EXCEPTION 'صورتحساب یافت نشد.' USING ERRCODE = 'no_data_found';
     END IF;
     FOR d IN SELECT * FROM Tbl_Loan_DetailFiles x WHERE x.Company = v_actor.Company AND x.Id_Head = p_head
-                AND (p_operation = 1) = (coalesce(x.Id_Payment, 0) = 0) ORDER BY x.Row, x.Id FOR UPDATE LOOP
+                AND (p_operation = 1) = (coalesce(x.Id_Payment, 0) = 0) AND (p_rows IS NULL OR x.Id = ANY (p_rows))
+              ORDER BY x.Row, x.Id FOR UPDATE LOOP
         SheetRow := d.Row;
         v_id := NULL;
         v_error := NULL;
@@ -144,8 +148,8 @@ BEGIN
         END;
     END LOOP;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Loan_ConfirmBankFile(integer, integer, integer) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Loan_ConfirmBankFile(integer, integer, integer) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Loan_ConfirmBankFile(integer, integer, integer, integer[]) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Loan_ConfirmBankFile(integer, integer, integer, integer[]) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Loan_ConfirmBankFile IS
     'Confirms or cancels a bank statement''s rows (making or settling loan and insurance requests), each under its right. Called by the statement windows.';

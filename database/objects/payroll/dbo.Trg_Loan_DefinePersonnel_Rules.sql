@@ -1,6 +1,6 @@
 -- A member's rules for every writer: the code is digits (unique as a number, by the table's index), the
--- person one of the company's, an Iranian's national code ten digits, the places and country the company's;
--- IsActive is not the writer's: a new
+-- person one of the company's, an Iranian's national code ten digits, the places and country given and the
+-- company's, a man's military service given; IsActive is not the writer's: a new
 -- member is inactive and only its employment records change it (dbo.Trg_Loan_Employment_Active).
 CREATE OR REPLACE FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -9,6 +9,24 @@ BEGIN
     NEW.NationalCode := nullif(btrim(NEW.NationalCode), '');
     IF NEW.Iranian = 1 AND coalesce(NEW.NationalCode, '') !~ '^[0-9]{10}$' THEN
         RAISE EXCEPTION 'شماره کد ملی نامعتبر است' USING ERRCODE = 'check_violation';
+    END IF;
+    -- Required as the window requires them. A member kept from before without them may still have its
+    -- active state and status changed (the employment records and the status import do that); any other
+    -- change must give them.
+    IF TG_OP = 'INSERT' OR to_jsonb(NEW) - 'isactive' - 'status_index' IS DISTINCT FROM
+                           to_jsonb(OLD) - 'isactive' - 'status_index' THEN
+        IF NEW.BirthPlaceCode IS NULL THEN
+            RAISE EXCEPTION 'لطفا شهر محل تولد را وارد کنيد.' USING ERRCODE = 'not_null_violation';
+        END IF;
+        IF NEW.EmissionPlaceCode IS NULL THEN
+            RAISE EXCEPTION 'شهر محل صدور نامعتبر میباشد .' USING ERRCODE = 'not_null_violation';
+        END IF;
+        IF NEW.RefCountery IS NULL THEN
+            RAISE EXCEPTION 'لطفا کشور را وارد کنيد.' USING ERRCODE = 'not_null_violation';
+        END IF;
+        IF NEW.IndexSex = 1 AND NEW.IndexDutyState IS NULL THEN
+            RAISE EXCEPTION 'لطفا نظام وظیفه را وارد کنيد.' USING ERRCODE = 'not_null_violation';
+        END IF;
     END IF;
     -- The places and the country are the company's own geography rows (the country a top one).
     IF NEW.BirthPlaceCode IS NOT NULL AND NOT EXISTS (
@@ -35,6 +53,6 @@ CREATE OR REPLACE TRIGGER Trg_Loan_DefinePersonnel_Rules BEFORE INSERT OR UPDATE
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules();
 
 COMMENT ON FUNCTION dbo.Trg_Loan_DefinePersonnel_Rules IS
-    'A loan-fund member''s code, national code, places and active state. Trigger function of Trg_Loan_DefinePersonnel_Rules.';
+    'A loan-fund member''s code, national code, places, country, military service and active state. Trigger function of Trg_Loan_DefinePersonnel_Rules.';
 COMMENT ON TRIGGER Trg_Loan_DefinePersonnel_Rules ON Tbl_Loan_DefinePersonnel IS
     'Keeps a member''s codes in form and its active state to its employment records (dbo.Trg_Loan_DefinePersonnel_Rules).';

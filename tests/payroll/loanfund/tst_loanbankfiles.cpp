@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -86,14 +87,17 @@ class tst_LoanBankFiles : public QObject
         return value.toInt();
     }
 
-    static QString confirm(int user, int head, int operation)
+    // The statement's rows, or only the chosen ones.
+    static QString confirm(int user, int head, int operation, const QList<int> &chosen = {})
     {
         QString value;
         const QString message =
             as(user,
                QStringLiteral("SELECT coalesce(string_agg(SheetRow || ':' || ErrorText, ';'), '')"
-                              " FROM dbo.SP_Loan_ConfirmBankFile(1, ?, ?)"),
-               {head, operation}, &value);
+                              " FROM dbo.SP_Loan_ConfirmBankFile(1, ?, ?, ?::integer[])"),
+               {head, operation,
+                chosen.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(chosen))},
+               &value);
         return message.isEmpty() ? value : message;
     }
 
@@ -115,8 +119,13 @@ private Q_SLOTS:
             " SELECT 1, r, '100' || r, 'نام' || r, 'خانواده' || r FROM generate_series(1, 2) r;"
             "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
             "'رسمی');"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode) VALUES"
-            " (1, '12', 1, '0012345679'), (1, '13', 2, '0012345680');"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, "
+            "2, 10, 'تهران')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode, "
+            "BirthPlaceCode,"
+            " EmissionPlaceCode, RefCountery, IndexDutyState) VALUES"
+            " (1, '12', 1, '0012345679', 10, 10, 98, 0), (1, '13', 2, '0012345680', 10, 10, 98, 0);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
             " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
             " WHERE RecNo = 9070);"
@@ -289,6 +298,17 @@ private Q_SLOTS:
                  QString());
         const int head = save(Clerk, 1, 0);
         QVERIFY(!confirm(Loader, head, 1).isEmpty());
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_RequestLoan")), QStringLiteral("0"));
+        // Only the chosen rows: the second alone, made and taken back.
+        const int second =
+            fValue(
+                QStringLiteral("SELECT Id FROM Tbl_Loan_DetailFiles WHERE Id_Head = ? AND RequestNo = '8'"),
+                {head})
+                .toInt();
+        QCOMPARE(confirm(Clerk, head, 1, {second}), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RequestNo::text, ',') FROM Tbl_Loan_RequestLoan")),
+                 QStringLiteral("8"));
+        QCOMPARE(confirm(Clerk, head, 2, {second}), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_RequestLoan")), QStringLiteral("0"));
         QCOMPARE(confirm(Clerk, head, 1), QString());
         QCOMPARE(

@@ -116,9 +116,11 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Loan_FixMoein; DELETE FROM Tbl_Loan_DefineLoanTreaty; DELETE FROM "
             "Tbl_Loan_DefineLoan;"
             "DELETE FROM Tbl_Loan_GroupLoan; DELETE FROM Tbl_Loan_DefinePersonnel;"
+"INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, 2, 10, 'تهران')"
+            " ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, NationalCode, "
-            "Iranian)"
-            " VALUES (1, '12', 1, '0012345679', 1);"
+            "Iranian, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+            " VALUES (1, '12', 1, '0012345679', 1, 10, 10, 98, 0);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
             " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
             " WHERE RecNo = 9070);"
@@ -148,7 +150,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<bool>("passes");
         const QString member = QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode,"
-                                              " RecNoPersona) VALUES (1, '%1', 2)");
+                                              " RecNoPersona, BirthPlaceCode, EmissionPlaceCode, RefCountery,"
+                                              " IndexDutyState) VALUES (1, '%1', 2, 10, 10, 98, 0)");
         const QString kind =
             QStringLiteral("INSERT INTO Tbl_Loan_DefineLoan (Company, Id_GroupLoan, Code, Name)"
                            " VALUES (1, 1, '%1', 'دیگر')");

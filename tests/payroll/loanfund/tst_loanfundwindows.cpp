@@ -11,6 +11,7 @@
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
 #include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
+#include "loanfund/Unit_Loan_RequestMembers.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -153,11 +155,12 @@ private Q_SLOTS:
         form.findChild<QComboBox *>(QStringLiteral("ComboBox_Status_Index"))->setCurrentIndex(1);
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
-        QCOMPARE(rows(QStringLiteral("SELECT PersonelCode || '/' || RecNoPersona || '/' || IsActive || '/' ||"
-                                     " BirthPlaceCode || '/' || RefCountery || '/' || IndexDutyState || '/' ||"
-                                     " IndexBloodGroup || '/' || Index_EducationLevel || '/' || Status_Index"
-                                     " FROM Tbl_Loan_DefinePersonnel")),
-                 QStringLiteral("00012/501/0/10/98/1/4/3/1"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT PersonelCode || '/' || RecNoPersona || '/' || IsActive || '/' ||"
+                                " BirthPlaceCode || '/' || RefCountery || '/' || IndexDutyState || '/' ||"
+                                " IndexBloodGroup || '/' || Index_EducationLevel || '/' || Status_Index"
+                                " FROM Tbl_Loan_DefinePersonnel")),
+            QStringLiteral("00012/501/0/10/98/1/4/3/1"));
         QCOMPARE(form.ADO_List->asString(QStringLiteral("BirthPlaceName")), QStringLiteral("تهران"));
         QCOMPARE(form.ADO_List->asString(QStringLiteral("DutyState")), QStringLiteral("حين خدمت"));
         // A woman needs none; the place of issue no longer a place of the company is refused.
@@ -166,7 +169,8 @@ private Q_SLOTS:
         form.ComboBox_DutyState->setCurrentIndex(-1);
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
-        QCOMPARE(rows(QStringLiteral("SELECT coalesce(IndexDutyState::text, 'none') FROM Tbl_Loan_DefinePersonnel")),
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT coalesce(IndexDutyState::text, 'none') FROM Tbl_Loan_DefinePersonnel")),
                  QStringLiteral("none"));
         // The same number under another spelling is the same code.
         form.AclNew->trigger();
@@ -178,13 +182,13 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().size(), 1);
         form.AclUndo->trigger();
         // The employment record makes the member active.
-        QVERIFY(UserRoles::fRun(
-            QStringLiteral("INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
-                           " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM"
-                           " Tbl_Acc_DefineCostCenter WHERE RecNo = 9070);"
-                           "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, "
-                           "EmployeeCode, StartDate, EndDate, RNCostCenter, IsActive)"
-                           " SELECT 1, Id, 1, '1400/01/01', '1409/12/29', 9070, 1 FROM Tbl_Loan_DefinePersonnel")));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
+            " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM"
+            " Tbl_Acc_DefineCostCenter WHERE RecNo = 9070);"
+            "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, "
+            "EmployeeCode, StartDate, EndDate, RNCostCenter, IsActive)"
+            " SELECT 1, Id, 1, '1400/01/01', '1409/12/29', 9070, 1 FROM Tbl_Loan_DefinePersonnel")));
         QCOMPARE(rows(QStringLiteral("SELECT IsActive::text FROM Tbl_Loan_DefinePersonnel")),
                  QStringLiteral("1"));
         // The filter boxes: members with employment records, members with relatives.
@@ -202,18 +206,22 @@ private Q_SLOTS:
         QStringList entries;
         for (QAction *entry : form.AclPrinting->menu()->actions())
             entries << entry->text();
-        QCOMPARE(entries, (QStringList{QStringLiteral("محاسبه و چاپ کارت مرخصی"), QStringLiteral("کارت سنوات خدمت")}));
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("محاسبه و چاپ کارت مرخصی"), QStringLiteral("کارت سنوات خدمت")}));
     }
 
     // A relative linked to a person takes the person's names; a new relative starts with no link, no
     // telephone and "فعال" ticked, and needs a relation.
     void relative()
     {
-        const int member = UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefinePersonnel")).toInt();
+        const int member =
+            UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefinePersonnel")).toInt();
         QVERIFY(member > 0);
         TForm_Loan_PersonnelRelatives form(member, QStringLiteral("علی رضایی"));
         QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768 - 32);
-        const auto box = [&form](const char *name) { return form.findChild<QLineEdit *>(QLatin1String(name)); };
+        const auto box = [&form](const char *name) {
+            return form.findChild<QLineEdit *>(QLatin1String(name));
+        };
         form.AclNew->trigger();
         QCOMPARE(form.ComboBox_Relation->currentIndex(), -1);
         form.pTakePerson(502);
@@ -228,9 +236,10 @@ private Q_SLOTS:
         form.findChild<QComboBox *>(QStringLiteral("ComboBox_Index_EducationLevel"))->setCurrentIndex(3);
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
-        QCOMPARE(rows(QStringLiteral("SELECT RecNoPersona || '/' || Name || '/' || Index_Relation || '/' || Tell || '/'"
-                                     " || PostalCode || '/' || Index_EducationLevel || '/' || IsActive FROM"
-                                     " Tbl_Loan_PersonnelRelatives")),
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT RecNoPersona || '/' || Name || '/' || Index_Relation || '/' || Tell || '/'"
+                     " || PostalCode || '/' || Index_EducationLevel || '/' || IsActive FROM"
+                     " Tbl_Loan_PersonnelRelatives")),
                  QStringLiteral("502/سارا/2/02112345/1234567890/3/1"));
         form.AclNew->trigger();
         QVERIFY(box("MyEdit_Tell")->text().isEmpty());
@@ -243,10 +252,13 @@ private Q_SLOTS:
     // An employment record keeps its telephone, postal code and address beside its unit.
     void employment()
     {
-        const int member = UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefinePersonnel")).toInt();
+        const int member =
+            UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefinePersonnel")).toInt();
         QVERIFY(member > 0);
         TForm_Loan_PersonnelEmployment form(member, QStringLiteral("علی رضایی"));
-        const auto box = [&form](const char *name) { return form.findChild<QLineEdit *>(QLatin1String(name)); };
+        const auto box = [&form](const char *name) {
+            return form.findChild<QLineEdit *>(QLatin1String(name));
+        };
         QVERIFY(form.findChild<QComboBox *>(QStringLiteral("ComboBox_Id_Organization_Unit")));
         // It fits a 1366x768 screen under the task bar.
         QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 768 - 32);
@@ -264,8 +276,8 @@ private Q_SLOTS:
         QCOMPARE(rows(QStringLiteral("SELECT Tell || '/' || PostalCode || '/' || Address FROM"
                                      " Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")),
                  QStringLiteral("02188776655/1234567890/خیابان آزادی"));
-        QVERIFY(UserRoles::fRun(
-            QStringLiteral("DELETE FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")));
     }
 
     void contract()
@@ -441,7 +453,8 @@ private Q_SLOTS:
         form.AclDelete->trigger();
         QCOMPARE(fShownMessages().last(),
                  QStringLiteral("امکان حذف پرسنل وجود ندارد. از اطلاعات پرسنل در عملیات بعدی استفاده شده !"));
-        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_DefinePersonnel")), QStringLiteral("1"));
+        QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Loan_DefinePersonnel")),
+                 QStringLiteral("1"));
     }
 
     // A request's guarantees: a guarantor chosen from the persons carries the person's names, one typed by
@@ -604,6 +617,100 @@ private Q_SLOTS:
                      " FROM Tbl_Loan_RequestLoan r JOIN Tbl_Loan_PaymentLoan p ON p.Id_RequestLoan = r.Id"
                      " GROUP BY r.RequestNo ORDER BY r.RequestNo")),
                  QStringLiteral("1:1 2:1 3:0"));
+    }
+
+    // The request list under its status and insert-method boxes (none ticked: all) and one member's
+    // requests, the member list under its two filters and following the request shown, the member's data,
+    // and the search by request number; a new request takes the member list's member.
+    void requestListFilters()
+    {
+        const int treaty =
+            UserRoles::fValue(
+                QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefineLoanTreaty WHERE Id_Loan = 1"))
+                .toInt();
+        // Member 00013 has no employment record; its request came from a workbook.
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
+                " FamilyPersona) VALUES (1, 503, '00503', 'رضا', 'کریمی');"
+                "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode,"
+                " EmissionPlaceCode, RefCountery, IndexDutyState) VALUES (1, '00013', 503, 10, 10, 98, 0);"
+                "SELECT Main.SP_SwitchRule('Loan.RequestState', true);"
+                "INSERT INTO Tbl_Loan_RequestLoan (Company, RequestNo, RecNoPersona, Id_GroupLoan, Id_Loan,"
+                " Id_TreatyLoan, RequestDate, RequestAmount, RequestInsertMethod_Index) VALUES"
+                " (1, 5, 503, 1, 1, %1, '1403/05/10', 100000, 1)")
+                .arg(treaty)));
+        TForm_Loan_RequestLoanList form;
+        TLoanRequestMembers *pages = form.PageControl_Requests;
+        const auto listed = [](const DataSet &list, const char *column) {
+            QStringList values;
+            for (int row = 0; row < list.rowCount(); ++row)
+                values << list.valueAt(row, QLatin1String(column)).toString();
+            return values.join(u',');
+        };
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("1,2,3,4,5"));
+        pages->CheckBox_Groups[0][3]->setChecked(true); // paid out
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("1,2,3"));
+        pages->CheckBox_Groups[0][0]->setChecked(true); // under review
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("1,2,3,4,5"));
+        pages->CheckBox_Groups[1][1]->setChecked(true); // from a workbook
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("5"));
+        for (const QList<QCheckBox *> &group : pages->CheckBox_Groups)
+            for (QCheckBox *box : group)
+                box->setChecked(false);
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("1,2,3,4,5"));
+
+        // Members: active ones by default; with or without loan requests.
+        QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QStringLiteral("00012"));
+        pages->RadioButton_Active[1]->setChecked(true);
+        QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QStringLiteral("00013"));
+        QCOMPARE(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberCertificate"))->text(),
+                 QString());
+        pages->RadioButton_Active[2]->setChecked(true);
+        QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QStringLiteral("00012,00013"));
+        pages->ADO_Members->first();
+        QCOMPARE(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberNamePersonel"))->text(),
+                 QStringLiteral("علی"));
+        QVERIFY(!pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberWorkStart"))->text().isEmpty());
+        pages->RadioButton_Requests[1]->setChecked(true);
+        QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QString());
+        pages->RadioButton_Requests[0]->setChecked(true);
+        QCOMPARE(listed(*pages->ADO_Members, "PersonelCode"), QStringLiteral("00012,00013"));
+
+        // Every request listed: the member list follows the request shown; one member's: only its own.
+        form.ADO_List->first();
+        QCOMPARE(pages->fMember(), 501);
+        QVERIFY(form.fLocateId(UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_RequestLoan"
+                                                                " WHERE RequestNo = '5'"))
+                                   .toInt()));
+        QCOMPARE(pages->fMember(), 503);
+        pages->RadioButton_Member->setChecked(true);
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("5"));
+        pages->ADO_Members->first();
+        QCOMPARE(listed(*form.ADO_List, "RequestNo"), QStringLiteral("1,2,3,4"));
+        pages->RadioButton_All->setChecked(true);
+        QCOMPARE(pages->currentIndex(), 0);
+
+        // The search: a listed request's number shows it; an unknown one changes nothing.
+        const int third =
+            UserRoles::fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_RequestLoan WHERE RequestNo = '3'"))
+                .toInt();
+        pages->MyEdit_SearchRequest->setText(QString::number(third));
+        QTest::keyClick(pages->MyEdit_SearchRequest, Qt::Key_Return);
+        QCOMPARE(form.vId, third);
+        pages->MyEdit_SearchRequest->setText(QStringLiteral("999999"));
+        QTest::keyClick(pages->MyEdit_SearchRequest, Qt::Key_Return);
+        QCOMPARE(form.vId, third);
+
+        // A new request takes the member chosen in the list.
+        form.AclNew->trigger();
+        QVERIFY(form.fEditing());
+        pages->ADO_Members->last();
+        QCOMPARE(FieldBinder::fLookupKey(form.ComboBox_Persona).toInt(), 503);
+        form.AclUndo->trigger();
+        // The window fits a 1366x768 screen under the task bar.
+        QVERIFY2(form.minimumSizeHint().height() <= 768 - 32,
+                 qPrintable(QString::number(form.minimumSizeHint().height())));
     }
 
     // The photograph and signature are the member's own bytes, kept by a save that does not touch them and

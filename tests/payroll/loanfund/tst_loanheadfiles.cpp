@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "XlsxCheck.h"
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
@@ -10,9 +11,12 @@
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,7 +53,12 @@ private Q_SLOTS:
             " VALUES (1, 1, '1001', 'نام', 'خانواده');"
             "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
             "'رسمی');"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona) VALUES (1, '12', 1);"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, "
+            "2, 10, 'تهران')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, "
+            "EmissionPlaceCode, RefCountery, IndexDutyState)"
+            " VALUES (1, '12', 1, 10, 10, 98, 0);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
             " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
             " WHERE RecNo = 9070);"
@@ -147,11 +156,80 @@ private Q_SLOTS:
                      QStringLiteral("1|3"));
             QCOMPARE(form.ADO_Rows->value(QStringLiteral("StatusTitle")).toString(),
                      QStringLiteral("تایید شده"));
+            // The rows' own navigator and select-all.
+            const int count = form.ADO_Rows->recordCount();
+            form.findChild<QAction *>(QStringLiteral("AclRowLast"))->trigger();
+            QCOMPARE(form.ADO_Rows->recNo(), count);
+            form.findChild<QAction *>(QStringLiteral("AclRowFirst"))->trigger();
+            QCOMPARE(form.ADO_Rows->recNo(), 1);
+            form.findChild<QAction *>(QStringLiteral("AclRowNext"))->trigger();
+            QCOMPARE(form.ADO_Rows->recNo(), qMin(2, count));
+            form.AclSelectAll->trigger();
+            QSet<int> chosen;
+            for (const QModelIndex &index : form.MyDBGrid_Rows->selectionModel()->selectedIndexes())
+                chosen << index.row();
+            QCOMPARE(chosen.size(), count);
+            // A paid loans row made its request: it is not deleted.
+            form.AclEdit->trigger();
+            QVERIFY(form.ADO_Rows->locate({QStringLiteral("StatusTitle")}, {QStringLiteral("تایید شده")}));
+            ScriptedResponder::clear();
+            form.AclDel->trigger();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("برای این ردیف درخواست صادر شده.")});
+            QCOMPARE(form.ADO_Rows->recordCount(), count);
+            form.AclUndo->trigger();
         }
         ScriptedResponder::stop();
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefinePersonnel")),
                  QStringLiteral("1"));
+    }
+
+    // The blank workbook of each statement: the kind's columns under its guide line, green across them.
+    void blankWorkbooks_data()
+    {
+        QTest::addColumn<int>("domain");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("guide");
+        QTest::addColumn<QString>("merge");
+        const QString loans =
+            QStringLiteral(":مبالغ عددی وریالی بدون حروف اضافه وارد شود، همچنین کدهای شناسایی و تاریخ ها بدون"
+                           " حروف فاصله یا خط زیر وارد شوند");
+        // The loans' guide follows the kind's caption.
+        QTest::newRow("paid loans") << 1 << 0 << loans << QStringLiteral("A1:K1");
+        QTest::newRow("loan instalments") << 1 << 1 << loans << QStringLiteral("A1:G1");
+        QTest::newRow("insurance requests")
+            << 2 << 0 << QStringLiteral("ستون های A تا K باید پر شوند!") << QStringLiteral("A1:Q1");
+        QTest::newRow("insurance premiums")
+            << 2 << 2 << QStringLiteral("ستون های B,C,D,F,J,K باید پر شوند!") << QStringLiteral("A1:Q1");
+    }
+
+    void blankWorkbooks()
+    {
+        QFETCH(int, domain);
+        QFETCH(int, kind);
+        QFETCH(QString, guide);
+        QFETCH(QString, merge);
+        ScriptedResponder::start();
+        TForm_Loan_HeadFiles form(domain);
+        form.ComboBox_IndexState->setCurrentIndex(kind);
+        if (domain == 1) guide.prepend(form.ComboBox_IndexState->currentText());
+        QCOMPARE(form.fGuideLine(), guide);
+        form.AdvGBtn_Format->click();
+        QString opened;
+        for (const ShownDialog &shown : ScriptedResponder::shown())
+            if (shown.kind == u"OpenFile") opened = shown.text;
+        ScriptedResponder::stop();
+        QVERIFY(!opened.isEmpty());
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(opened), 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("فرمت فایل ورودی از اکسل"));
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("A1")).value(QStringLiteral("v")).toString(), guide);
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("A1")).value(QStringLiteral("color")).toString(),
+                 QStringLiteral("FF008000"));
+        QCOMPARE(XlsxCheck::fMerges(sheet), QStringList{merge});
+        const QString last = merge.mid(3, 1) + u'3';
+        QVERIFY(!XlsxCheck::fCell(sheet, last).value(QStringLiteral("v")).toString().isEmpty());
+        QCOMPARE(XlsxCheck::fCell(sheet, last).value(QStringLiteral("border")).toString(),
+                 QStringLiteral("thin"));
     }
 
     // The list holds the chosen kind's statements of the domain and fiscal year (one kept without a year
@@ -195,6 +273,11 @@ private Q_SLOTS:
             TForm_Loan_HeadFilesIns insurance;
             insurance.ComboBox_IndexState->setCurrentIndex(1);
             QCOMPARE(listed(insurance), QStringLiteral("104"));
+            // A statement without rows has none to confirm.
+            QVERIFY(insurance.ADO_Rows->isEmpty());
+            ScriptedResponder::clear();
+            insurance.Toolbutton_Confirm->click();
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ردیفی انتخاب نشده است")});
         }
         ScriptedResponder::stop();
         Session.FiscalYearNo = 0;

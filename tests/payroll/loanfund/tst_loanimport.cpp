@@ -6,6 +6,7 @@
 #include "forms/ScriptedResponder.h"
 #include "loanfund/Unit_Loan_Import.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -140,8 +141,13 @@ private Q_SLOTS:
             "DO $$ BEGIN WHILE EXISTS (SELECT 1 FROM Tbl_Loan_Organization WHERE Parent <> 1) LOOP"
             " DELETE FROM Tbl_Loan_Organization o WHERE o.Parent <> 1 AND NOT EXISTS (SELECT 1 FROM"
             " Tbl_Loan_Organization c WHERE c.Company = o.Company AND c.Child = o.Parent); END LOOP; END $$;"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, Status_Index) VALUES"
-            " (1, '00012', 1, NULL), (1, '00013', 2, 5), (2, '00012', 1, NULL);")));
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) SELECT c, g.*"
+            " FROM (VALUES (1, 98, 'ايران'), (2, 10, 'تهران')) g, generate_series(1, 2) c ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, Status_Index, "
+            "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+            " VALUES (1, '00012', 1, NULL, 10, 10, 98, 0), (1, '00013', 2, 5, 10, 10, 98, 0),"
+            " (2, '00012', 1, NULL, 10, 10, 98, 0);")));
     }
 
     // Only column O is read: a status by its title or its code, on the member whose code is the sheet's as
@@ -266,6 +272,32 @@ private Q_SLOTS:
         QCOMPARE(
             fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '14'")),
             QStringLiteral("0"));
+    }
+
+    // The relatives' guide: the columns, when the detail account is needed, and the relations' and
+    // education levels' codes.
+    void relativesGuide()
+    {
+        ScriptedResponder::start();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        ScriptedResponder::queueAnswer(QString());
+        LoanImport::fRun(nullptr, Kind::Relatives, LoanImport::fGuideLines(Kind::Relatives, {}));
+        QString guide;
+        for (const ShownDialog &shown : ScriptedResponder::shown())
+            if (shown.kind == u"OpenFile" && shown.text.endsWith(QStringLiteral("PersonelFamily.txt")))
+                guide = shown.text;
+        ScriptedResponder::stop();
+        QFile file(guide);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(guide));
+        const QStringList lines =
+            QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"));
+        QCOMPARE(lines.value(0), QStringLiteral("\t\t\"راهنمای خواندن اطلاعات از فایل اکسل\""));
+        QCOMPARE(lines.value(4), QStringLiteral("تعداد ستون های ورودی : 14"));
+        QCOMPARE(lines.value(7), QString(38, u'-'));
+        QVERIFY(lines.value(8).startsWith(QStringLiteral("ورود کد تفصیلی در صورتی اجباریست")));
+        QVERIFY(lines.value(10).startsWith(QStringLiteral("کد نسبت به صورت:پدر=0")));
+        QVERIFY(lines.value(11).contains(QStringLiteral("فوق دکتری=6")));
+        QCOMPARE(lines.value(12), QString(38, u'-'));
     }
 
     // Two clerks importing charts at once: the second waits for the first and both charts' items keep keys

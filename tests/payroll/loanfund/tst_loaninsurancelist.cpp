@@ -5,9 +5,11 @@
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
 #include "loanfund/Unit_Loan_Insurance.h"
+#include "loanfund/Unit_Loan_RequestMembers.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -39,7 +41,7 @@ QString expected(const QString &where)
 
 // The insurance request list's filters: the ticked statuses, insert methods and types (none ticked: all;
 // settled requests and claims always shown) and one member's requests, each the rows an independent
-// query picks.
+// query picks; the member list's filters by the active state and by requests.
 class tst_LoanInsuranceList : public QObject
 {
     Q_OBJECT
@@ -87,23 +89,29 @@ private Q_SLOTS:
             QCOMPARE(listed(*form.ADO_List), expected(QStringLiteral("true")));
             QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_RequestLoan"), *form.ADO_List),
                      QStringList());
-            form.CheckBox_Statuses[1]->setChecked(true);
+            TLoanRequestMembers *pages = form.PageControl_Requests;
+            const QList<QCheckBox *> statuses = pages->CheckBox_Groups[0], methods = pages->CheckBox_Groups[1],
+                                     types = pages->CheckBox_Groups[2];
+            statuses[1]->setChecked(true);
             // The booklet of the request shown.
             QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_Payments"), *form.ADO_Payments),
                      QStringList());
             QCOMPARE(listed(*form.ADO_List), expected(QStringLiteral("RequestStatus_Index IN (1, 3)")));
-            form.CheckBox_Methods[1]->setChecked(true);
-            form.CheckBox_Methods[2]->setChecked(true);
+            methods[1]->setChecked(true);
+            methods[2]->setChecked(true);
             QCOMPARE(listed(*form.ADO_List),
                      expected(QStringLiteral("RequestStatus_Index IN (1, 3) AND"
                                              " RequestInsertMethod_Index IN (1, 2)")));
-            form.CheckBox_Types[0]->setChecked(true);
+            types[0]->setChecked(true);
             QCOMPARE(listed(*form.ADO_List),
                      expected(QStringLiteral(
                          "RequestStatus_Index IN (1, 3) AND RequestInsertMethod_Index IN (1, 2)"
                          " AND RequestType_Index IN (0, 2)")));
-            // One member's: the member of the request shown.
+            // One member's: the member list's, which follows the request shown while every request is.
             const int member = form.ADO_List->value(QStringLiteral("RecNoPersona")).toInt();
+            form.ADO_List->last();
+            form.ADO_List->first();
+            QCOMPARE(pages->fMember(), member);
             form.RadioButton_Member->setChecked(true);
             QCOMPARE(listed(*form.ADO_List),
                      expected(QStringLiteral(
@@ -111,10 +119,35 @@ private Q_SLOTS:
                                   " AND RequestType_Index IN (0, 2) AND RecNoPersona = %1")
                                   .arg(member)));
             QVERIFY(!listed(*form.ADO_List).isEmpty());
-            for (QCheckBox *box : form.CheckBox_Statuses + form.CheckBox_Methods + form.CheckBox_Types)
+            for (QCheckBox *box : statuses + methods + types)
                 box->setChecked(false);
             form.RadioButton_All->setChecked(true);
             QCOMPARE(listed(*form.ADO_List), expected(QStringLiteral("true")));
+            // The members: active ones by default, with or without insurance requests.
+            const auto members = [pages] {
+                QStringList codes;
+                for (int row = 0; row < pages->ADO_Members->rowCount(); ++row)
+                    codes << pages->ADO_Members->valueAt(row, QStringLiteral("PersonelCode")).toString();
+                return codes.join(u',');
+            };
+            QCOMPARE(members(), QStringLiteral("12,13,14"));
+            pages->RadioButton_Requests[0]->setChecked(true);
+            QCOMPARE(members(), QStringLiteral("12,13"));
+            pages->RadioButton_Requests[1]->setChecked(true);
+            QCOMPARE(members(), QStringLiteral("14"));
+            QCOMPARE(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberPersonelCode"))->text(),
+                     QStringLiteral("14"));
+            pages->RadioButton_Active[1]->setChecked(true);
+            QCOMPARE(members(), QString());
+            QVERIFY(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberPersonelCode"))->text().isEmpty());
+            QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET IsActive = 0"
+                                        " WHERE Id_Personnel = (SELECT Id FROM Tbl_Loan_DefinePersonnel"
+                                        " WHERE PersonelCode = '14')")));
+            pages->pReadMembers();
+            QCOMPARE(members(), QStringLiteral("14"));
+            pages->RadioButton_Active[2]->setChecked(true);
+            pages->RadioButton_Requests[2]->setChecked(true);
+            QCOMPARE(members(), QStringLiteral("12,13,14"));
         }
         ScriptedResponder::stop();
         pRestoreInstallation();

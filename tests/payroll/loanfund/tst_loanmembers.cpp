@@ -15,13 +15,16 @@ constexpr int Viewer = 4;   // reads only
 constexpr int Stranger = 7; // the clerk's rights in the second company
 const QList<int> ClerkRights{1001, 14001, 14002, 14003, 14016, 14017, 14018, 14027};
 
-const QString AddRecord = QStringLiteral(
-    "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate, EndDate,"
-    " RNCostCenter, IsActive) SELECT 1, Id, %1, %2, %3, %4, 1 FROM Tbl_Loan_DefinePersonnel"
-    " WHERE Company = 1 AND PersonelCode = '12'");
-const QString AddRelative = QStringLiteral(
-    "INSERT INTO Tbl_Loan_PersonnelRelatives (Company, Id_Personnel, Index_Relation, Name, Family, NationalCode)"
-    " SELECT 1, Id, %1, 'نام', 'خانواده', %2 FROM Tbl_Loan_DefinePersonnel WHERE Company = 1 AND PersonelCode = %3");
+const QString AddRecord =
+    QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, "
+                   "StartDate, EndDate,"
+                   " RNCostCenter, IsActive) SELECT 1, Id, %1, %2, %3, %4, 1 FROM Tbl_Loan_DefinePersonnel"
+                   " WHERE Company = 1 AND PersonelCode = '12'");
+const QString AddRelative =
+    QStringLiteral("INSERT INTO Tbl_Loan_PersonnelRelatives (Company, Id_Personnel, Index_Relation, Name, "
+                   "Family, NationalCode)"
+                   " SELECT 1, Id, %1, 'نام', 'خانواده', %2 FROM Tbl_Loan_DefinePersonnel WHERE Company = 1 "
+                   "AND PersonelCode = %3");
 
 } // namespace
 
@@ -45,10 +48,11 @@ class tst_LoanMembers : public QObject
     static QString import(const QString &kind, const QList<QStringList> &rows)
     {
         QString lines;
-        const QString message = as(Clerk,
-                                   QStringLiteral("SELECT string_agg(SheetRow || ':' || ErrorText, '|' ORDER BY SheetRow)"
-                                                  " FROM dbo.SP_Loan_ImportRows(1, ?, ?::jsonb)"),
-                                   {kind, LoanFundFixture::fSheet(rows)}, 1, &lines);
+        const QString message =
+            as(Clerk,
+               QStringLiteral("SELECT string_agg(SheetRow || ':' || ErrorText, '|' ORDER BY SheetRow)"
+                              " FROM dbo.SP_Loan_ImportRows(1, ?, ?::jsonb)"),
+               {kind, LoanFundFixture::fSheet(rows)}, 1, &lines);
         return message.isEmpty() ? lines : QStringLiteral("<%1>").arg(message);
     }
 
@@ -63,7 +67,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona)"
             " SELECT c, r + 10 * c, '100' || r, 'نام' || r, 'خانواده' || r FROM generate_series(1, 2) c,"
             " generate_series(1, 3) r;"
-            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, 'رسمی'),"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'رسمی'),"
             " (2, 1, 'رسمی');"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
             " (1, 71, '101', 'اداری'), (2, 72, '101', 'اداری دو');"
@@ -89,8 +94,9 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Fee_LoanUserGrant; DELETE FROM Tbl_Loan_DefineDepositoryCash;"
             "DELETE FROM Tbl_Loan_PersonnelRelatives; DELETE FROM Tbl_Loan_PersonnelEmploymentHistory;"
             "DELETE FROM Tbl_Loan_DefinePersonnel;"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona) VALUES (1, '12', 11),"
-            " (1, '13', 12);"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, "
+            "EmissionPlaceCode, RefCountery, IndexDutyState)"
+            " VALUES (1, '12', 11, 10, 10, 98, 0), (1, '13', 12, 10, 10, 98, 0);"
             "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate,"
             " EndDate, RNCostCenter, IsActive) SELECT 1, Id, 1, '1400/01/01', '1401/12/29', 71, 1"
             " FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '12';")));
@@ -146,15 +152,18 @@ private Q_SLOTS:
         // A second record, after the first, for the edits to move.
         QVERIFY(fRun(AddRecord.arg(QStringLiteral("1"), QStringLiteral("'1402/06/01'"),
                                    QStringLiteral("'1402/12/29'"), QStringLiteral("71"))));
-        const QString before = fValue(QStringLiteral("SELECT string_agg(StartDate || '-' || EndDate, ' '"
-                                                     " ORDER BY StartDate) FROM Tbl_Loan_PersonnelEmploymentHistory"));
+        const QString before =
+            fValue(QStringLiteral("SELECT string_agg(StartDate || '-' || EndDate, ' '"
+                                  " ORDER BY StartDate) FROM Tbl_Loan_PersonnelEmploymentHistory"));
         if (sql.startsWith(QLatin1String("INSERT")) && refusal.isEmpty())
-            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1402/06/01'")));
+            QVERIFY(fRun(QStringLiteral(
+                "DELETE FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1402/06/01'")));
         QCOMPARE(as(Clerk, sql), refusal);
         if (!refusal.isEmpty())
-            QCOMPARE(fValue(QStringLiteral("SELECT string_agg(StartDate || '-' || EndDate, ' ' ORDER BY StartDate)"
-                                           " FROM Tbl_Loan_PersonnelEmploymentHistory")),
-                     before);
+            QCOMPARE(
+                fValue(QStringLiteral("SELECT string_agg(StartDate || '-' || EndDate, ' ' ORDER BY StartDate)"
+                                      " FROM Tbl_Loan_PersonnelEmploymentHistory")),
+                before);
     }
 
     // A change of the other columns of a record kept without an end date still goes; so does the
@@ -169,9 +178,10 @@ private Q_SLOTS:
         QCOMPARE(as(Clerk, AddRecord.arg(QStringLiteral("1"), QStringLiteral("'1403/01/01'"),
                                          QStringLiteral("'1403/12/29'"), QStringLiteral("71"))),
                  QString());
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(StartDate || '=' || IsActive, ' ' ORDER BY StartDate)"
-                                       " FROM Tbl_Loan_PersonnelEmploymentHistory")),
-                 QStringLiteral("1400/01/01=0 1403/01/01=1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(StartDate || '=' || IsActive, ' ' ORDER BY StartDate)"
+                                  " FROM Tbl_Loan_PersonnelEmploymentHistory")),
+            QStringLiteral("1400/01/01=0 1403/01/01=1"));
     }
 
     // Two sessions adding overlapping records of one member at once: the later waits for the member's row
@@ -205,9 +215,10 @@ private Q_SLOTS:
         QVERIFY2(refused.contains(QStringLiteral("5: لطفا تاریخ پایان فعالیت را وارد کنيد.")),
                  qPrintable(refused));
         QCOMPARE(refused.count(u'|'), 1);
-        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(StartDate || '=' || IsActive, ' ' ORDER BY StartDate)"
-                                       " FROM Tbl_Loan_PersonnelEmploymentHistory")),
-                 QStringLiteral("1400/01/01=0 1402/01/01=1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(StartDate || '=' || IsActive, ' ' ORDER BY StartDate)"
+                                  " FROM Tbl_Loan_PersonnelEmploymentHistory")),
+            QStringLiteral("1400/01/01=0 1402/01/01=1"));
     }
 
     // A relative needs a relation and a national code; a member has one father, another member a father
@@ -248,13 +259,16 @@ private Q_SLOTS:
     {
         QFETCH(int, person);
         QFETCH(QString, refusal);
-        QVERIFY(fRun(AddRelative.arg(QStringLiteral("1"), QStringLiteral("'0012345681'"), QStringLiteral("'12'"))));
-        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelRelatives SET RecNoPersona = ?"), {person}),
-                 refusal);
+        QVERIFY(fRun(
+            AddRelative.arg(QStringLiteral("1"), QStringLiteral("'0012345681'"), QStringLiteral("'12'"))));
+        QCOMPARE(
+            as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelRelatives SET RecNoPersona = ?"), {person}),
+            refusal);
         QCOMPARE(as(Clerk,
-                    QStringLiteral("INSERT INTO Tbl_Loan_PersonnelRelatives (Company, Id_Personnel, RecNoPersona,"
-                                   " Index_Relation, Name, Family, NationalCode) SELECT 1, Id, ?, 2, 'نام',"
-                                   " 'خانواده', '0012345682' FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '13'"),
+                    QStringLiteral(
+                        "INSERT INTO Tbl_Loan_PersonnelRelatives (Company, Id_Personnel, RecNoPersona,"
+                        " Index_Relation, Name, Family, NationalCode) SELECT 1, Id, ?, 2, 'نام',"
+                        " 'خانواده', '0012345682' FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '13'"),
                     {person}),
                  refusal);
     }
@@ -285,25 +299,109 @@ private Q_SLOTS:
         QFETCH(QString, column);
         QFETCH(int, key);
         QFETCH(QString, refusal);
-        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET %1 = ? WHERE PersonelCode = '12'")
-                               .arg(column),
-                    {key}),
-                 refusal);
         QCOMPARE(as(Clerk,
-                    QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, %1)"
-                                   " VALUES (1, '14', 13, ?)")
+                    QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET %1 = ? WHERE PersonelCode = '12'")
                         .arg(column),
                     {key}),
                  refusal);
+        // The other places a new member needs are given; the one under test is the value.
+        QStringList values{QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("98")};
+        values[QStringList{"BirthPlaceCode", "EmissionPlaceCode", "RefCountery"}.indexOf(column)] = u'?';
+        QCOMPARE(
+            as(Clerk,
+               QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
+                              " BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+                              " VALUES (1, '14', 13, %1, 0)")
+                   .arg(values.join(u',')),
+               {key}),
+            refusal);
+    }
+
+    // The places, the country and a man's military service are required of every writer as the window
+    // requires them (an edit that takes one away: memberKeptFromBefore).
+    void memberRequired_data()
+    {
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("refusal");
+        const QString duty = QStringLiteral("لطفا نظام وظیفه را وارد کنيد.");
+        // clang-format off
+        QTest::newRow("all given") << "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState"
+                                   << "10, 10, 98, 0" << QString();
+        QTest::newRow("no birth place") << "EmissionPlaceCode, RefCountery, IndexDutyState" << "10, 98, 0"
+                                        << QStringLiteral("لطفا شهر محل تولد را وارد کنيد.");
+        QTest::newRow("no place of issue") << "BirthPlaceCode, RefCountery, IndexDutyState" << "10, 98, 0"
+                                           << QStringLiteral("شهر محل صدور نامعتبر میباشد .");
+        QTest::newRow("no country") << "BirthPlaceCode, EmissionPlaceCode, IndexDutyState" << "10, 10, 0"
+                                    << QStringLiteral("لطفا کشور را وارد کنيد.");
+        QTest::newRow("a man without military service") << "BirthPlaceCode, EmissionPlaceCode, RefCountery"
+                                                        << "10, 10, 98" << duty;
+        QTest::newRow("a man, his service none") << "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexSex, IndexDutyState"
+                                                 << "10, 10, 98, 1, NULL" << duty;
+        QTest::newRow("a woman needs none") << "BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexSex"
+                                            << "10, 10, 98, 0" << QString();
+        // clang-format on
+    }
+
+    void memberRequired()
+    {
+        QFETCH(QString, columns);
+        QFETCH(QString, values);
+        QFETCH(QString, refusal);
+        QCOMPARE(as(Clerk, QStringLiteral(
+                               "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona,"
+                               " %1) VALUES (1, '14', 13, %2)")
+                               .arg(columns, values)),
+                 refusal);
+    }
+
+    // A member kept from before without places still follows its employment records and its status
+    // changes; any other change must give them.
+    void memberKeptFromBefore()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "BEGIN; ALTER TABLE Tbl_Loan_DefinePersonnel DISABLE TRIGGER Trg_Loan_DefinePersonnel_Rules;"
+            "UPDATE Tbl_Loan_DefinePersonnel SET BirthPlaceCode = NULL, EmissionPlaceCode = NULL,"
+            " RefCountery = NULL, IndexDutyState = NULL WHERE PersonelCode = '13';"
+            "ALTER TABLE Tbl_Loan_DefinePersonnel ENABLE TRIGGER Trg_Loan_DefinePersonnel_Rules; COMMIT;")));
+        const QString where = QStringLiteral(" WHERE Company = 1 AND PersonelCode = '13'");
+        QCOMPARE(
+            as(Clerk, QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel,"
+                                     " EmployeeCode, StartDate, EndDate, RNCostCenter, IsActive)"
+                                     " SELECT 1, Id, 1, '1400/01/01', '1401/12/29', 71, 1"
+                                     " FROM Tbl_Loan_DefinePersonnel") +
+                          where),
+            QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT IsActive FROM Tbl_Loan_DefinePersonnel") + where).toInt(), 1);
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Status_Index = 3") + where),
+                 QString());
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '123'") + where),
+                 QStringLiteral("لطفا شهر محل تولد را وارد کنيد."));
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '123',"
+                                          " BirthPlaceCode = 10, EmissionPlaceCode = 10, RefCountery = 98") +
+                               where),
+                 QStringLiteral("لطفا نظام وظیفه را وارد کنيد."));
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET Certificate = '123',"
+                                          " BirthPlaceCode = 10, EmissionPlaceCode = 10, RefCountery = 98,"
+                                          " IndexDutyState = 1") +
+                               where),
+                 QString());
+        // Once given they cannot be taken away.
+        for (const QString &column : {QStringLiteral("BirthPlaceCode"), QStringLiteral("EmissionPlaceCode"),
+                                      QStringLiteral("RefCountery"), QStringLiteral("IndexDutyState")})
+            QVERIFY(!as(Clerk,
+                        QStringLiteral("UPDATE Tbl_Loan_DefinePersonnel SET %1 = NULL").arg(column) + where)
+                         .isEmpty());
     }
 
     void relativeChecks()
     {
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
-        QVERIFY(fRun(AddRelative.arg(QStringLiteral("0"), QStringLiteral("'0012345680'"), QStringLiteral("'12'")) +
-                     QStringLiteral(";") +
-                     AddRelative.arg(QStringLiteral("1"), QStringLiteral("'0012345681'"), QStringLiteral("'12'"))));
+        QVERIFY(fRun(
+            AddRelative.arg(QStringLiteral("0"), QStringLiteral("'0012345680'"), QStringLiteral("'12'")) +
+            QStringLiteral(";") +
+            AddRelative.arg(QStringLiteral("1"), QStringLiteral("'0012345681'"), QStringLiteral("'12'"))));
         QCOMPARE(as(Clerk, sql), refusal);
         QCOMPARE(as(Viewer, sql).isEmpty(), false);
     }
@@ -311,11 +409,13 @@ private Q_SLOTS:
     // Two sessions naming the member's father at once: the later is told the fund's text.
     void relativeFatherTwoSessions()
     {
-        const QString father = AddRelative.arg(QStringLiteral("0"), QStringLiteral("'0012345679'"),
-                                               QStringLiteral("'12'"));
+        const QString father =
+            AddRelative.arg(QStringLiteral("0"), QStringLiteral("'0012345679'"), QStringLiteral("'12'"));
         const QString outcome = fSecondOfTwoSessions(father, father, Clerk, Clerk, Password);
-        QVERIFY2(outcome.contains(QStringLiteral("برای پرسنل مورد نظر پدر معرفی شده است.")), qPrintable(outcome));
-        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_PersonnelRelatives")), QStringLiteral("1"));
+        QVERIFY2(outcome.contains(QStringLiteral("برای پرسنل مورد نظر پدر معرفی شده است.")),
+                 qPrintable(outcome));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_PersonnelRelatives")),
+                 QStringLiteral("1"));
     }
 
     // The import's relatives: a second father among the rows is the table's refusal with its row; a
@@ -323,8 +423,9 @@ private Q_SLOTS:
     void relativeImport()
     {
         const auto row = [](const char *code, const char *relation, const char *national) {
-            return QStringList{QLatin1String(code), QLatin1String(relation), QString(), QStringLiteral("نام"),
-                               QStringLiteral("خانواده"), QString(), QLatin1String(national)};
+            return QStringList{QLatin1String(code),    QLatin1String(relation),   QString(),
+                               QStringLiteral("نام"),  QStringLiteral("خانواده"), QString(),
+                               QLatin1String(national)};
         };
         const QString refused = import(QStringLiteral("relatives"),
                                        {row("12", "0", "0012345679"), row("00012", "0", "0012345680"),
@@ -358,8 +459,9 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Loan_DefineDepositoryCash;"
                                     "INSERT INTO Tbl_Loan_DefineDepositoryCash (Company, NameDepository)"
                                     " VALUES (1, 'صندوق قرض الحسنه')")));
-        const QString message = as(user, QStringLiteral("INSERT INTO Tbl_Loan_DefineDepositoryCash (Company,"
-                                                        " NameDepository) VALUES (1, ?)"),
+        const QString message = as(user,
+                                   QStringLiteral("INSERT INTO Tbl_Loan_DefineDepositoryCash (Company,"
+                                                  " NameDepository) VALUES (1, ?)"),
                                    {name});
         QVERIFY2(message.isEmpty() == saved, qPrintable(message));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DefineDepositoryCash")),
@@ -382,8 +484,9 @@ private Q_SLOTS:
         QFETCH(int, user);
         QFETCH(int, centre);
         QFETCH(bool, saved);
-        const QString message = as(user, QStringLiteral("INSERT INTO Tbl_Fee_LoanUserGrant (Company, UserId,"
-                                                        " RNCostCenter) VALUES (1, ?, ?)"),
+        const QString message = as(user,
+                                   QStringLiteral("INSERT INTO Tbl_Fee_LoanUserGrant (Company, UserId,"
+                                                  " RNCostCenter) VALUES (1, ?, ?)"),
                                    {Viewer, centre});
         QVERIFY2(message.isEmpty() == saved, qPrintable(message));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_LoanUserGrant")),

@@ -278,8 +278,10 @@ private Q_SLOTS:
             "'رسمی');"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
             " (1, 7, '701', 'اداری');"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona) VALUES (1, '00012', "
-            "1);"
+"INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, 2, 10, 'تهران')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+            " VALUES (1, '00012', 1, 10, 10, 98, 0);"
             "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate,"
             " EndDate, RNCostCenter, IsActive)"
             " SELECT 1, Id, 1, '1390/01/01', '1399/12/29', 7, 1 FROM Tbl_Loan_DefinePersonnel;")));
@@ -307,8 +309,11 @@ private Q_SLOTS:
     // range, or a birth date the table refuses, reported and not stored.
     void loanRelatives()
     {
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, "
-                                    "RecNoPersona) VALUES (1, '00012', 1)")));
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 1, 98, 'ايران'), (1, 2, 10, 'تهران')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+            " VALUES (1, '00012', 1, 10, 10, 98, 0)")));
         const auto row = [](const QString &a, const QString &b, const QString &d, const QString &f,
                             const QString &k) {
             return QJsonArray{

@@ -1,0 +1,249 @@
+#include "loanfund/Unit_Loan_RequestMembers.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "loanfund/Unit_Loan_DefinePersonnel.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+// The member data page: caption and View_Loan_Personnel's column, two to a column.
+const QList<QPair<const char *, const char *>> MemberData{
+    {"کـد پرسـنلي:", "PersonelCode"}, {"شماره ملی:", "NationalCode"},
+    {"تاریخ تواد:", "BirthDate"},     {"شماره شناسنامه:", "Certificate"},
+    {"نام:", "NamePersonel"},         {"نام خانوادگی:", "FamilyPersonel"},
+    {"نام پدر:", "FatherName"},       {"مرکز مسئولیت:", "NameCostCenter"},
+    {"تاریخ استخدام:", "WorkStart"},  {"اتمام فعالیت:", "WorkEnd"},
+    {"استان:", "Province"},           {"شهر:", "City"},
+    {"وضعیت:", "StatusTitle"}};
+} // namespace
+
+TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Group> &groups,
+                                         TMyDBGrid *requestGrid, QWidget *parent)
+    : QTabWidget(parent), vRequests(requests)
+{
+    setObjectName(QStringLiteral("PageControl_Requests"));
+    // The requests with their filters.
+    auto *listPage = new QWidget(this);
+    auto *listLayout = new QVBoxLayout(listPage);
+    listLayout->setContentsMargins(2, 2, 2, 2);
+    auto *filters = new QHBoxLayout;
+    for (const Group &group : groups) {
+        QList<QCheckBox *> boxes;
+        for (int i = 0; i < group.captions.size(); ++i) {
+            auto *box = new QCheckBox(group.captions[i], listPage);
+            box->setObjectName(QStringLiteral("CheckBox_%1%2").arg(QLatin1String(group.name)).arg(i));
+            connect(box, &QCheckBox::toggled, this, &TLoanRequestMembers::filterChanged);
+            filters->addWidget(box);
+            boxes << box;
+        }
+        CheckBox_Groups << boxes;
+        filters->addSpacing(10);
+    }
+    RadioButton_All = new QRadioButton(QStringLiteral("همه درخواست ها"), this);
+    RadioButton_All->setObjectName(QStringLiteral("RadioButton_All"));
+    RadioButton_Member = new QRadioButton(QStringLiteral("درخواست های پرسنل"), this);
+    RadioButton_Member->setObjectName(QStringLiteral("RadioButton_Member"));
+    RadioButton_All->setChecked(true);
+    connect(RadioButton_Member, &QRadioButton::toggled, this, &TLoanRequestMembers::filterChanged);
+    filters->addStretch(1);
+    // The choice of requests and the search on the tabs' line, so that the window fits a small screen.
+    auto *corner = new QWidget(this);
+    auto *cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, 0, 0);
+    RadioButton_All->setParent(corner);
+    RadioButton_Member->setParent(corner);
+    cornerLayout->addWidget(RadioButton_All);
+    cornerLayout->addWidget(RadioButton_Member);
+    cornerLayout->addSpacing(16);
+    cornerLayout->addWidget(new QLabel(QStringLiteral("جستجوی شماره درخواست:"), corner));
+    MyEdit_SearchRequest = new TMyEdit(corner);
+    MyEdit_SearchRequest->setObjectName(QStringLiteral("MyEdit_SearchRequest"));
+    MyEdit_SearchRequest->setMaxLength(9);
+    MyEdit_SearchRequest->setMaximumWidth(90);
+    connect(MyEdit_SearchRequest, &QLineEdit::returnPressed, this,
+            [this] { Q_EMIT searchRequested(MyEdit_SearchRequest->text().trimmed()); });
+    cornerLayout->addWidget(MyEdit_SearchRequest);
+    setCornerWidget(corner, Qt::TopLeftCorner);
+    listLayout->addLayout(filters);
+    requestGrid->setParent(listPage);
+    listLayout->addWidget(requestGrid, 1);
+    addTab(listPage, QStringLiteral("لیست درخواست ها"));
+
+    // The members with their two filters.
+    auto *memberPage = new QWidget(this);
+    auto *memberLayout = new QVBoxLayout(memberPage);
+    memberLayout->setContentsMargins(2, 2, 2, 2);
+    auto *choices = new QHBoxLayout;
+    const auto radios = [&](const char *name, const QStringList &captions, int checked) {
+        auto *buttons = new QButtonGroup(memberPage);
+        QList<QRadioButton *> list;
+        for (int i = 0; i < captions.size(); ++i) {
+            auto *radio = new QRadioButton(captions[i], memberPage);
+            radio->setObjectName(QStringLiteral("RadioButton_%1%2").arg(QLatin1String(name)).arg(i));
+            buttons->addButton(radio, i);
+            choices->addWidget(radio);
+            list << radio;
+        }
+        list[checked]->setChecked(true);
+        connect(buttons, &QButtonGroup::idToggled, this, [this](int, bool on) {
+            if (on) pReadMembers();
+        });
+        choices->addSpacing(16);
+        return list;
+    };
+    RadioButton_Active = radios(
+        "Active",
+        {QStringLiteral("پرسنل فعال"), QStringLiteral("پرسنل غیر فعل"), QStringLiteral("همه پرسنل")}, 0);
+    RadioButton_Requests = radios("Requests",
+                                  {QStringLiteral("پرسنل دارای درخواست"),
+                                   QStringLiteral("پرسنلی بدون درخواست"), QStringLiteral("همه پرسنل ")},
+                                  2);
+    choices->addStretch(1);
+    memberLayout->addLayout(choices);
+    ADO_Members = new DataSet(this);
+    MyDBGrid_Members = fListGrid(ADO_Members,
+                                 {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
+                                  {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")},
+                                  {QStringLiteral("NamePersonel"), QStringLiteral("نام")},
+                                  {QStringLiteral("FamilyPersonel"), QStringLiteral("نام خانوادگي")},
+                                  {QStringLiteral("FatherName"), QStringLiteral("نام پدر")},
+                                  {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")}},
+                                 memberPage);
+    MyDBGrid_Members->setObjectName(QStringLiteral("MyDBGrid_Members"));
+    MyDBGrid_Members->setMinimumHeight(60);
+    memberLayout->addWidget(MyDBGrid_Members, 1);
+    addTab(memberPage, QStringLiteral("لیست پرسنل"));
+
+    // The current member's data, read only.
+    auto *dataPage = new QWidget(this);
+    auto *dataRow = new QHBoxLayout(dataPage);
+    QFormLayout *form = nullptr;
+    for (int i = 0; i < MemberData.size(); ++i) {
+        // Two rows of fields keep the page low.
+        if (i % 2 == 0) {
+            form = new QFormLayout;
+            form->setVerticalSpacing(2);
+            dataRow->addLayout(form, 1);
+        }
+        auto *edit = new TMyEdit(dataPage);
+        edit->setObjectName(QStringLiteral("MyEdit_Member") + QLatin1String(MemberData[i].second));
+        edit->setReadOnly(true);
+        form->addRow(QString::fromUtf8(MemberData[i].first), edit);
+        vMemberFields << edit;
+    }
+    addTab(dataPage, QStringLiteral("مشخصات پرسنل"));
+
+    // A member chosen by a double click: its requests, on the list page.
+    connect(MyDBGrid_Members, &QAbstractItemView::doubleClicked, this, [this] {
+        RadioButton_Member->setChecked(true);
+        setCurrentIndex(0);
+    });
+    connect(RadioButton_All, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) setCurrentIndex(0);
+    });
+    connect(ADO_Members, &DataSet::currentChanged, this, [this] {
+        pShowMember();
+        Q_EMIT memberChanged(fMember());
+        if (RadioButton_Member->isChecked()) Q_EMIT filterChanged();
+    });
+    pReadMembers();
+}
+
+void TLoanRequestMembers::pReadMembers()
+{
+    const int member = fMember();
+    int active = 2, requests = 2;
+    for (int i = 0; i < 3; ++i) {
+        if (RadioButton_Active[i]->isChecked()) active = i;
+        if (RadioButton_Requests[i]->isChecked()) requests = i;
+    }
+    {
+        const QSignalBlocker block(ADO_Members);
+        ADO_Members->close();
+        // The requests' table is the window's own, never typed.
+        ADO_Members->setSql(
+            QStringLiteral(
+                "SELECT v.* FROM View_Loan_Personnel v WHERE v.Company = ?"
+                " AND (? = 2 OR (v.IsActive = 1 AND v.Id_PersonnelEmployment IS NOT NULL) = (? = 0))"
+                " AND (? = 2 OR EXISTS (SELECT 1 FROM %1 r WHERE r.Company = v.Company"
+                " AND r.RecNoPersona = v.RecNoPersona) = (? = 0)) ORDER BY v.Id")
+                .arg(vRequests),
+            {Session.CompanyCode, active, active, requests, requests});
+        ADO_Members->open();
+        if (member <= 0 || !ADO_Members->locate({QStringLiteral("RecNoPersona")}, {member}))
+            ADO_Members->first();
+    }
+    pShowMember();
+    Q_EMIT memberChanged(fMember());
+    if (RadioButton_Member->isChecked()) Q_EMIT filterChanged();
+}
+
+int TLoanRequestMembers::fMember() const
+{
+    return ADO_Members->isOpen() && !ADO_Members->isEmpty()
+               ? ADO_Members->value(QStringLiteral("RecNoPersona")).toInt()
+               : 0;
+}
+
+void TLoanRequestMembers::pLocateMember(int recNoPersona)
+{
+    if (recNoPersona > 0 && recNoPersona != fMember())
+        ADO_Members->locate({QStringLiteral("RecNoPersona")}, {recNoPersona});
+}
+
+void TLoanRequestMembers::pShowMember()
+{
+    const bool shown = fMember() > 0;
+    for (int i = 0; i < MemberData.size(); ++i) {
+        const QString column = QLatin1String(MemberData[i].second);
+        QString text;
+        if (shown && column == u"StatusTitle") {
+            const QVariant status = ADO_Members->value(QStringLiteral("Status_Index"));
+            text = status.isNull() ? QString() : fLoanMemberStatuses().value(status.toInt());
+        } else if (shown) {
+            text = ADO_Members->asString(column);
+        }
+        vMemberFields[i]->setText(text);
+    }
+}
+
+QVariantList TLoanRequestMembers::fFilterValues() const
+{
+    QVariantList values;
+    for (const QList<QCheckBox *> &group : CheckBox_Groups) {
+        QList<int> keys;
+        for (int i = 0; i < group.size(); ++i)
+            if (group[i]->isChecked()) keys << i;
+        values << (keys.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(keys)));
+    }
+    const int member = fMember();
+    values << (RadioButton_Member->isChecked() && member > 0 ? QVariant(member)
+                                                             : QVariant(QMetaType(QMetaType::Int)));
+    return values;
+}
+
+QVariantList TLoanRequestMembers::fListValues(const TLoanRequestMembers *pages, int groups)
+{
+    QVariantList filters;
+    if (pages) {
+        filters = pages->fFilterValues();
+    } else {
+        filters = QVariantList(groups, QVariant(QMetaType(QMetaType::QString)));
+        filters << QVariant(QMetaType(QMetaType::Int));
+    }
+    QVariantList values{Session.CompanyCode};
+    for (const QVariant &value : filters)
+        values << value << value;
+    return values;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+// What the loan and insurance request windows share below their panels: the request list with its filter
+// boxes, the choice between every request and the members' own and the search by request number, and the
+// fund's members with their two filters and their data.
+
+#include <QList>
+#include <QTabWidget>
+#include <QVariantList>
+
+class DataSet;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class TMyDBGrid;
+
+class TLoanRequestMembers : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    // A filter group: its boxes' captions, each box standing for its position in the group.
+    struct Group
+    {
+        const char *name;
+        QStringList captions;
+    };
+    // requests: the table whose rows make a member one "دارای درخواست"; the request grid goes on the first
+    // page under the filter groups.
+    TLoanRequestMembers(const QString &requests, const QList<Group> &groups, TMyDBGrid *requestGrid,
+                        QWidget *parent);
+
+    // The ticked positions of each group as integer arrays (null when none is ticked: no filter), then the
+    // member whose requests alone are listed (null when every request is).
+    QVariantList fFilterValues() const;
+    // A request list's bound values: the company, then each filter value twice (null filters while the
+    // pages are not made yet, for that many groups).
+    static QVariantList fListValues(const TLoanRequestMembers *pages, int groups);
+    // The member current in the member list (its RecNoPersona; 0 when none).
+    int fMember() const;
+    // The member list moved to a request's member, when it is listed.
+    void pLocateMember(int recNoPersona);
+    // The members again under the two filters.
+    void pReadMembers();
+
+    QList<QList<QCheckBox *>> CheckBox_Groups;
+    QRadioButton *RadioButton_All;
+    QRadioButton *RadioButton_Member;
+    QLineEdit *MyEdit_SearchRequest;
+    // «پرسنل فعال», «پرسنل غیر فعل», «همه پرسنل»; «پرسنل دارای درخواست», «پرسنلی بدون درخواست», «همه پرسنل ».
+    QList<QRadioButton *> RadioButton_Active, RadioButton_Requests;
+    DataSet *ADO_Members;
+    TMyDBGrid *MyDBGrid_Members;
+
+Q_SIGNALS:
+    // A filter box or the choice of the listed requests changed (or the member moved while only the
+    // member's requests are listed): the request list is to be read again.
+    void filterChanged();
+    // Enter in "جستجوی شماره درخواست:".
+    void searchRequested(const QString &number);
+    void memberChanged(int recNoPersona);
+
+private:
+    void pShowMember();
+    QString vRequests;
+    QList<QLineEdit *> vMemberFields;
+};
