@@ -5,6 +5,7 @@ RETURNS regclass LANGUAGE sql STABLE SET search_path = dbo, Main, Rpt, pg_temp A
     SELECT to_regclass(lower(replace(replace(t.TableNameEN, '[', ''), ']', '')))
       FROM Rpt.Tbl_CatalogTables t WHERE t.RecNo = p_table
 $$;
+REVOKE ALL ON FUNCTION Main.Fun_CatalogRelation(integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.Fun_CatalogRelation(integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION Main.Fun_CatalogRelation IS

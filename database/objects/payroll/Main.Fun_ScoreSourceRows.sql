@@ -63,6 +63,7 @@ BEGIN
     RETURN QUERY EXECUTE format('SELECT %I::text, %I::text FROM %s WHERE %s ORDER BY %I',
                                 v_key, coalesce(v_title, v_key), v_table, v_where, v_key);
 END $$;
+REVOKE ALL ON FUNCTION Main.Fun_ScoreSourceRows(integer, integer, integer, integer, text) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Main.Fun_ScoreSourceRows(integer, integer, integer, integer, text) TO tarvanel_user;
 
 COMMENT ON FUNCTION Main.Fun_ScoreSourceRows IS
