@@ -55,8 +55,7 @@ BEGIN
         PERFORM 1 FROM Tbl_Fee_SetupTimeCard s
          WHERE s.Company = OLD.Company AND s.FieldName = 'P' || OLD.BehoofCode FOR UPDATE;
         IF FOUND THEN
-            IF current_setting('tarvanel.fee_release_timecard', true)
-               IS DISTINCT FROM OLD.Company || ':' || OLD.BehoofCode THEN
+            IF NOT Main.Fun_RuleSwitchedOff(format('Fee.ReleaseTimeCard.%s.%s', OLD.Company, OLD.BehoofCode)) THEN
                 RAISE EXCEPTION 'با حذف عامل کارکرد ماهانه این عامل از قالب تنظیمات کارت ساعت زنی حذف می شود'
                     USING ERRCODE = 'restrict_violation';
             END IF;

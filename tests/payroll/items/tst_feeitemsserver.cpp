@@ -479,6 +479,31 @@ private Q_SLOTS:
                  QStringLiteral("2:1"));
     }
 
+    // A writer who sets the settings the yes once lived in, by hand, has said no yes.
+    void settingIsNoYes()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_SetupTimeCard;"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex, INTypeIndex) VALUES (1, 12, 'روز کارکرد', 2, 2, 2) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_SetupTimeCard (Company, TemplateNo, Priority, Caption, FieldName, IndexInType)"
+            " VALUES (1, 0, 1, 'روز کارکرد', 'P12', 1)")));
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(db.transaction());
+        QCOMPARE(fUserMessage(QStringLiteral(
+                     "SELECT set_config('tarvanel.fee_release_timecard', '1:12', true),"
+                     " set_config('tarvanel_rules.switched', txid_current()::text, true)")),
+                 QString());
+        const QString shown =
+            fUserMessage(QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 12"));
+        QVERIFY(db.rollback());
+        QVERIFY2(shown.contains(QStringLiteral("از قالب تنظیمات کارت ساعت زنی حذف می شود")), qPrintable(shown));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_SetupTimeCard WHERE FieldName = 'P12'")),
+                 QStringLiteral("1"));
+    }
+
     // The column name and operand follow from the code whatever a writer sends.
     void derivedNames()
     {
