@@ -4,7 +4,7 @@
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "depreciation/Unit_Ass_CalculationDep.h"
+#include "depreciation/Unit_Ass_CalculationDepData.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"

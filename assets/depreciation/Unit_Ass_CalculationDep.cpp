@@ -1,5 +1,7 @@
 #include "depreciation/Unit_Ass_CalculationDep.h"
 
+#include "depreciation/Unit_Ass_CalculationDepData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "data/DataSet.h"
@@ -7,7 +9,6 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "forms/ScriptedResponder.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -15,8 +16,6 @@
 #include "forms/Unit_Progress.h"
 #include "reports/Unit_Ass_CardAsset.h"
 #include "session/Unit_Main_CheckGrid.h"
-#include "text/Unit_SolarCalendar.h"
-#include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,51 +26,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QSqlQuery>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
-
-namespace {
-// The assets as the server's integer array; none (the group page) as NULL.
-QVariant fAssetArray(const QList<int> &assets)
-{
-    if (assets.isEmpty()) return QVariant(QMetaType(QMetaType::QString));
-    QStringList keys;
-    for (int a : assets)
-        keys << QString::number(a);
-    return QString(QStringLiteral("{") + keys.join(u',') + QStringLiteral("}"));
-}
-} // namespace
-
-QList<AssMonth> fAssFiscalMonths(const QString &fiscalStart, const QString &fiscalEnd)
-{
-    QList<AssMonth> months;
-    if (!fValidSolarDate(fiscalStart) || !fValidSolarDate(fiscalEnd)) return months;
-    for (QString date = fiscalStart; date <= fiscalEnd && months.size() < 12;) {
-        months.append(
-            {date, fMonthEdge(date, QStringLiteral("End")), fMonthName(date, QStringLiteral("FA"))});
-        // Later months start on their first day, whatever day the fiscal year began on.
-        date = fDateAdd(date.left(8) + QStringLiteral("01"), QStringLiteral("Month"), QStringLiteral("+"), 1);
-    }
-    return months;
-}
-
-QList<AssDepFinding> fAssDepreciationFindings(const AssMonth &month, int type, const QString &code,
-                                              const QList<int> &assets)
-{
-    QList<AssDepFinding> findings;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ErrorNo, NoPlaque, DesError FROM "
-                                            "dbo.SP_Ass_CheckBeforCalculationDepreciation(?, ?, ?, ?, "
-                                            "?::integer[])"),
-                             {month.first, month.last, type, code, fAssetArray(assets)});
-    while (q.next())
-        findings.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
-    return findings;
-}
 
 TForm_Ass_CalculationDep::TForm_Ass_CalculationDep(QWidget *parent) : QDialog(parent)
 {
@@ -171,8 +130,8 @@ TForm_Ass_CalculationDep::TForm_Ass_CalculationDep(QWidget *parent) : QDialog(pa
 
     vThread = new ProgressQuery(this);
     connect(vThread, &ProgressQuery::finished, this, &TForm_Ass_CalculationDep::pRunEnded);
-    connect(AclCalculate, &QAction::triggered, this, [this] { fStartRun(1); });
-    connect(AclClearCalculate, &QAction::triggered, this, [this] { fStartRun(2); });
+    connect(AclCalculate, &QAction::triggered, this, [this] { fStartRun(DepRun::Calculate); });
+    connect(AclClearCalculate, &QAction::triggered, this, [this] { fStartRun(DepRun::TakeBack); });
     connect(AclStop, &QAction::triggered, this, &TForm_Ass_CalculationDep::pStop);
     connect(exit, &QAction::triggered, this, &TForm_Ass_CalculationDep::reject);
     connect(ComboBox_MonthName, &QComboBox::currentIndexChanged, this, [this, date](int i) {
@@ -273,45 +232,20 @@ QString TForm_Ass_CalculationDep::fPlaqueFilter() const
 
 void TForm_Ass_CalculationDep::pOpenDepreciationTable(DataSet &table) const
 {
-    // The depreciation report's figures for every plaque of the fiscal year, with the asset's own dates,
-    // secondary plaque and place; the book value is the cost less the depreciation at the period's end.
-    table.setSql(
-        QStringLiteral(
-            "SELECT s.Code AS GroupCode, r.NameGroup AS GroupName, r.NameValueDep AS Des, r.NameAsset, "
-            "r.NoPlaque, st.NoSecPlaque, p.Name AS NamePlace, d.ReceiptDate, d.ExploitDate, "
-            "d.CalculationDate, "
-            "r.Total, r.StartMonth AS StartDep, r.Month1, r.Month2, r.Month3, r.Month4, r.Month5, r.Month6, "
-            "r.Month7, r.Month8, r.Month9, r.Month10, r.Month11, r.Month12, r.SumMonth AS MonthsDep, "
-            "r.EndMonth AS EndDep, r.Total - r.EndMonth AS PricePaper "
-            "FROM dbo.Fun_Ass_ReportMonth(?, ?, ?, 1, 12, 1, 2, 0) r "
-            "JOIN Tbl_Ass_DetailAsset d ON d.Company = ? AND d.DRecNo = r.RefAsset "
-            "LEFT JOIN Tbl_Ass_SpeciesAsset s ON s.Company = d.Company AND s.RecNo = r.RNGroup "
-            "LEFT JOIN LATERAL (SELECT m.NoSecPlaque, m.RNPlace FROM Tbl_Ass_AssetModify m WHERE m.Company = "
-            "d.Company AND m.RefRecNo = d.DRecNo ORDER BY m.Ranking DESC LIMIT 1) st ON true "
-            "LEFT JOIN Tbl_Ass_PlaceAsset p ON p.Company = d.Company AND p.RecNo = st.RNPlace "
-            "WHERE left(coalesce(s.Code, ''), length(coalesce(?, ''))) = coalesce(?, '') ORDER BY s.Code, "
-            "r.NoPlaque"),
-        {Session.CompanyCode, Session.FiscalYearStart, Session.FiscalYearEnd, Session.CompanyCode,
-         fPlaqueFilter(), fPlaqueFilter()});
-    table.open();
+    pOpenAssDepreciationTable(table, fPlaqueFilter());
 }
 
 void TForm_Ass_CalculationDep::pLoadTree()
 {
     Tree_Species->clear();
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT s.RecNo, s.Child, s.Code, s.Name FROM Tbl_Ass_SpeciesAsset s LEFT JOIN "
-                           "Tbl_Ass_DefineDepreciation r ON r.Company = s.Company AND r.RecNo = s.RNDep "
-                           "WHERE s.Company = ? AND coalesce(r.StyleDep, 0) <> 3 ORDER BY s.Code"),
-            {Session.CompanyCode});
         QHash<int, QTreeWidgetItem *> items;
-        while (q.next()) {
-            QTreeWidgetItem *parent = items.value(q.value(1).toInt());
+        for (const AssDepGroup &g : fAssDepreciationGroups()) {
+            QTreeWidgetItem *parent = items.value(g.parent);
             auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Tree_Species);
-            item->setText(0, q.value(3).toString());
-            item->setData(0, Qt::UserRole, q.value(2).toString());
-            items.insert(q.value(0).toInt(), item);
+            item->setText(0, g.name);
+            item->setData(0, Qt::UserRole, g.code);
+            items.insert(g.recNo, item);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -333,23 +267,9 @@ void TForm_Ass_CalculationDep::pLoadPlaques()
                          : Tree_Species->currentItem()      ? Tree_Species->currentItem()->text(0)
                                                             : QString());
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT v.DRecNo, v.NoPlaque, v.NameAsset, (SELECT max(c.Date) FROM Tbl_Ass_CalcThread t "
-                "JOIN "
-                "Tbl_Ass_CalcAsset c ON c.Company = t.Company AND c.RNThread = t.RecNo WHERE t.Company = "
-                "v.Company AND t.RefAsset = v.DRecNo AND c.IndexKind = 11) FROM View_Ass_TableAsset v "
-                "JOIN Tbl_Ass_SpeciesAsset s ON s.Company = v.Company AND s.RecNo = v.RNGroup "
-                "JOIN Tbl_Ass_DefineDepreciation r ON r.Company = s.Company AND r.RecNo = s.RNDep "
-                "WHERE v.Company = ? AND v.IsExploit = 1 AND r.StyleDep <> 3 AND s.Code LIKE coalesce(?, '') "
-                "|| '%' "
-                "AND v.Ranking = (SELECT max(m.Ranking) FROM Tbl_Ass_AssetModify m WHERE m.Company = "
-                "v.Company AND m.RefRecNo = v.DRecNo) ORDER BY v.NoPlaque"),
-            {Session.CompanyCode, vPlaqueGroup});
-        while (q.next()) {
-            auto *item = new QTreeWidgetItem(
-                List_Plaque, {q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
-            item->setData(0, Qt::UserRole, q.value(0).toInt());
+        for (const AssDepPlaque &p : fAssDepreciationPlaques(vPlaqueGroup)) {
+            auto *item = new QTreeWidgetItem(List_Plaque, {p.plaque, p.name, p.lastDepreciation});
+            item->setData(0, Qt::UserRole, p.asset);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -374,10 +294,12 @@ bool TForm_Ass_CalculationDep::fRunning() const
     return vThread->isRunning();
 }
 
-bool TForm_Ass_CalculationDep::fStartRun(int mode)
+bool TForm_Ass_CalculationDep::fStartRun(DepRun run)
 {
     if (fRunning()) return false;
-    if (fAccessDenied(mode == 1 ? QStringLiteral("محاسبه استهلاک") : QStringLiteral("لغو محاسبه"), 3627))
+    if (fAccessDenied(run == DepRun::Calculate ? QStringLiteral("محاسبه استهلاک")
+                                               : QStringLiteral("لغو محاسبه"),
+                      RightDepreciationRun))
         return false;
     const int index = ComboBox_MonthName->currentIndex();
     if (index < 0 || index >= vMonth.size()) return false;
@@ -390,44 +312,21 @@ bool TForm_Ass_CalculationDep::fStartRun(int mode)
     }
     QList<AssDepFinding> findings;
     try {
-        findings = fAssDepreciationFindings(month, mode, fCurrentCode(), assets);
-    } catch (const SqlError &) {
+        findings = fAssDepreciationFindings(month, run, fCurrentCode(), assets);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
         return false;
     }
     if (!findings.isEmpty()) {
-        if (ScriptedResponder::active()) {
-            ShownDialog d;
-            d.kind = QStringLiteral("FindingsList");
-            d.caption = QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است");
-            QStringList lines;
-            for (const AssDepFinding &f : findings)
-                lines << QString::number(f.errorNo) + u' ' + f.plaque + u' ' + f.text;
-            d.text = lines.join(u'\n');
-            ScriptedResponder::respond(d, QStringLiteral("Ok"));
-            return false;
-        }
-        QDialog list(this);
-        list.setWindowTitle(QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"));
-        list.setLayoutDirection(Qt::RightToLeft);
-        auto *grid = new QTableWidget(int(findings.size()), 3, &list);
-        grid->setHorizontalHeaderLabels(
-            {QStringLiteral("شماره خطا"), QStringLiteral("شماره پلاک"), QStringLiteral("شرح خطا")});
-        for (int i = 0; i < findings.size(); ++i) {
-            grid->setItem(i, 0, new QTableWidgetItem(QString::number(findings.at(i).errorNo)));
-            grid->setItem(i, 1, new QTableWidgetItem(findings.at(i).plaque));
-            grid->setItem(i, 2, new QTableWidgetItem(findings.at(i).text));
-        }
-        grid->horizontalHeader()->setStretchLastSection(true);
-        grid->setObjectName(QStringLiteral("Grid_Findings"));
-        (new QVBoxLayout(&list))->addWidget(grid);
-        list.resize(600, 360);
-        list.exec();
+        QStringList lines;
+        for (const AssDepFinding &f : findings)
+            lines << QString::number(f.errorNo) + u' ' + f.plaque + u' ' + f.text;
+        pMsgFindings(lines);
         return false;
     }
     pLock(true);
-    vThread->start(
-        QStringLiteral("SELECT dbo.SP_Ass_CalculationDepreciation(?, ?, ?, ?, ?::integer[])"),
-        {month.first, month.last, mode, plaques ? QString() : fCurrentCode(), fAssetArray(assets)});
+    const AssDepRunStatement statement = fAssDepreciationRun(month, run, fCurrentCode(), assets);
+    vThread->start(statement.sql, statement.values);
     return true;
 }
 

@@ -5,6 +5,8 @@
 // why a run may not go; the run itself is one server transaction (dbo.SP_Ass_CalculationDepreciation) on
 // a connection of its own in a worker, which "توقف عمليات" cancels, leaving no part of the month.
 
+#include "depreciation/Unit_Ass_CalculationDepData.h"
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -21,25 +23,6 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// One month of a fiscal year: its first day (the fiscal year's start for the first month) and last day.
-struct AssMonth
-{
-    QString first, last, name;
-};
-// The months of the fiscal year from its start, at most twelve.
-QList<AssMonth> fAssFiscalMonths(const QString &fiscalStart, const QString &fiscalEnd);
-
-// A finding of the server's check: its number (1 or 2), plaque and text.
-struct AssDepFinding
-{
-    int errorNo = 0;
-    QString plaque, text;
-};
-// What refuses computing (type 1) or taking back (2) the month for the group code or the assets (when
-// given).
-QList<AssDepFinding> fAssDepreciationFindings(const AssMonth &month, int type, const QString &code,
-                                              const QList<int> &assets);
-
 class TForm_Ass_CalculationDep : public QDialog
 {
     Q_OBJECT
@@ -48,8 +31,8 @@ public:
     explicit TForm_Ass_CalculationDep(QWidget *parent = nullptr);
     ~TForm_Ass_CalculationDep() override;
 
-    // Checks and starts a run: 1 calculate, 2 take back. False when refused or one is running.
-    bool fStartRun(int mode);
+    // Checks and starts a run. False when refused or one is running.
+    bool fStartRun(DepRun run);
     void pStop();
     bool fRunning() const;
     // Refused while a run is under way.

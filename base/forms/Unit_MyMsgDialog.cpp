@@ -325,8 +325,7 @@ void pMsgSqlError(const QString &detail)
                                 fRightPlace(match.captured(2).toInt()));
     }
     pDefaultCursor();
-    Form_MyMsgDialog()->MyDialog({}, StandardSqlErrorText,
-                                 detail, QString::number(Session.UserCode),
+    Form_MyMsgDialog()->MyDialog({}, StandardSqlErrorText, detail, QString::number(Session.UserCode),
                                  QString::number(Session.CompanyCode), TypeAlarm::msgError,
                                  TypeBtn::BtnOk | TypeBtn::BtnMore, true);
 }
@@ -334,6 +333,13 @@ void pMsgSqlError(const QString &detail)
 void pMsgSqlError(const SqlError &error)
 {
     pMsgSqlError(error.text);
+}
+
+void pMsgFindings(const QStringList &lines, const QString &title)
+{
+    Form_MyMsgDialog()->MyDialog({}, title, lines.join(QStringLiteral("\r\n")),
+                                 QString::number(Session.UserCode), QString::number(Session.CompanyCode),
+                                 TypeAlarm::msgError, TypeBtn::BtnOk | TypeBtn::BtnMore, false);
 }
 
 QString fServerRefusalText(const SqlError &error)

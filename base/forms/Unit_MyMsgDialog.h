@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFlags>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QPlainTextEdit;
@@ -79,7 +80,8 @@ TForm_MyMsgDialog *Form_MyMsgDialog();
 
 class SqlError;
 // The standard SQL error's text. It names no database product: the system's server is PostgreSQL.
-inline const QString StandardSqlErrorText = QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است.");
+inline const QString StandardSqlErrorText =
+    QStringLiteral("خطا در اجرای دستورات پایگاه داده به وجود آمده است.");
 // The standard SQL-error dialog, with the server's message as its detail.
 void pMsgSqlError(const QString &detail);
 void pMsgSqlError(const SqlError &error);
@@ -89,3 +91,6 @@ QString fServerRefusalText(const SqlError &error);
 // A refusal the server words for the user (a Persian message) is shown as it is; any other failure with the
 // standard SQL message.
 void pMsgServerRefusal(const SqlError &error);
+// Refusals found in a batch of rows, one a line, under the title, in the message dialog's «more» part.
+void pMsgFindings(const QStringList &lines,
+                  const QString &title = QStringLiteral("عملیات ورود اطلاعات با خطاهایی همراه بوده است"));

@@ -198,7 +198,7 @@ private Q_SLOTS:
     {
         const int a = fAsset(straight, QStringLiteral("600000"));
         const QList<AssDepFinding> findings =
-            fAssDepreciationFindings(fMonth(QStringLiteral("1403/03/01")), 1, {}, {a});
+            fAssDepreciationFindings(fMonth(QStringLiteral("1403/03/01")), DepRun::Calculate, {}, {a});
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings.first().errorNo, 1);
         QCOMPARE(findings.first().text, QStringLiteral("استهلاک ماه قبل دارایی محاسبه نشده است."));
@@ -206,7 +206,8 @@ private Q_SLOTS:
                     fAssDepRun(QStringLiteral("1403/03/01"), 1, {a});
                 }).contains(QStringLiteral("استهلاک ماه قبل دارایی محاسبه نشده است.")));
         QCOMPARE(fRows(a), QStringList());
-        QVERIFY(fAssDepreciationFindings(fMonth(QStringLiteral("1403/01/01")), 1, {}, {a}).isEmpty());
+        QVERIFY(fAssDepreciationFindings(fMonth(QStringLiteral("1403/01/01")), DepRun::Calculate, {}, {a})
+                    .isEmpty());
         QCOMPARE(fAssDepRun(QStringLiteral("1403/01/01"), 1, {a}), 1);
         // Computing a month again writes nothing more.
         QCOMPARE(fAssDepRun(QStringLiteral("1403/01/01"), 1, {a}), 0);
@@ -236,7 +237,7 @@ private Q_SLOTS:
                            "WHERE t.RecNo = c.RNThread AND t.RefAsset = ? AND c.Month = 2"),
             {a}));
         const QList<AssDepFinding> findings =
-            fAssDepreciationFindings(fMonth(QStringLiteral("1403/02/01")), 2, {}, {a});
+            fAssDepreciationFindings(fMonth(QStringLiteral("1403/02/01")), DepRun::TakeBack, {}, {a});
         QCOMPARE(findings.size(), 1);
         QCOMPARE(findings.first().errorNo, 2);
         QVERIFY(fAssRefusal([&] {
@@ -361,11 +362,11 @@ private Q_SLOTS:
                                                  QItemSelectionModel::ClearAndSelect);
         QCOMPARE(form.fChosenAssets(), QList<int>{a});
         form.ComboBox_MonthName->setCurrentIndex(1);
-        QVERIFY(!form.fStartRun(1));
-        QVERIFY(ScriptedResponder::shownTexts().join(u' ').contains(QStringLiteral("استهلاک ماه قبل")));
+        QVERIFY(!form.fStartRun(DepRun::Calculate));
+        QVERIFY(ScriptedResponder::shown().last().detail.contains(QStringLiteral("استهلاک ماه قبل")));
         form.ComboBox_MonthName->setCurrentIndex(0);
         QSignalSpy ended(&form, &TForm_Ass_CalculationDep::runEnded);
-        QVERIFY(form.fStartRun(1));
+        QVERIFY(form.fStartRun(DepRun::Calculate));
         QVERIFY(!form.AclCalculate->isEnabled());
         form.reject();
         QVERIFY(ScriptedResponder::shownTexts().contains(
