@@ -3,8 +3,8 @@
 // A person's supplementary payslip of an issue month for a retroactive decree: made uncalculated over the
 // months it reopens (dbo.SP_Fee_DifferenceMonthFee), then calculated by the server, which works each
 // month's payslip out anew with the supplement's decree and stores it with its differences and their total
-// (dbo.SP_Fee_CalculateSupplement). Each step is one transaction of its own on the caller's connection; on
-// a failure nothing changes and *error says why.
+// (dbo.SP_Fee_CalculateSupplement). Each step is one unit of work of its own on the caller's connection (a
+// savepoint inside the caller's open transaction); on a failure nothing of it stays and *error says why.
 
 #include <QSqlDatabase>
 #include <QString>

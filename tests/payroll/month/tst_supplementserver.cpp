@@ -327,6 +327,15 @@ private Q_SLOTS:
         QVERIFY(!FeeSupplement::fCalculate(QSqlDatabase::database(Connection::Main), 1, 1403, 7,
                                            QStringLiteral("104"), 2, &error));
         QVERIFY(!error.isEmpty());
+
+        // Called inside the caller's open transaction, the refused step takes back its own work only.
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(db.transaction());
+        QVERIFY(fExecText(db, QStringLiteral("CREATE TEMP TABLE callers_work AS SELECT 'kept' AS note")).ok());
+        QVERIFY(!FeeSupplement::fCalculate(db, 1, 1403, 7, QStringLiteral("104"), 2, &error));
+        const PgResult kept = fExecText(db, QStringLiteral("SELECT note FROM callers_work"));
+        QVERIFY2(kept.ok() && kept.rows() == 1, qPrintable(kept.error()));
+        QVERIFY(db.rollback());
     }
 
     // The steps of every item of the new payslips, as the calculation read them: a computed item's
