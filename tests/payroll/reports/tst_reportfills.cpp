@@ -666,6 +666,53 @@ private Q_SLOTS:
                  QStringLiteral("{}"));
         pRestoreInstallation();
     }
+    // The shift-work days of the decree print: the daily working time of the decree type's work calendar
+    // (7:20 for 1403) on each weekday its software calendar works in the execution month (Shahrivar 1403
+    // begins on a Thursday), nothing on a weekday all of whose days are holidays nor without a calendar.
+    void decreeShiftDays_data()
+    {
+        QTest::addColumn<QString>("holidays"); // the month's days that are holidays
+        QTest::addColumn<QStringList>("days"); // Saturday to Thursday
+        const QString time = QStringLiteral("07:20");
+        QTest::newRow("Thursdays and Fridays off")
+            << QStringLiteral("1,2,8,9,15,16,22,23,29,30")
+            << QStringList{time, time, time, time, time, QString()};
+        QTest::newRow("one Thursday works")
+            << QStringLiteral("2,8,9,15,16,22,23,29,30") << QStringList{time, time, time, time, time, time};
+        QTest::newRow("no software calendar") << QString() << QStringList(6, QString());
+    }
+    void decreeShiftDays()
+    {
+        QFETCH(QString, holidays);
+        QFETCH(QStringList, days);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Main_Calender WHERE Company = 1;"
+            "UPDATE Tbl_Fee_FiatMaster SET ExecuteDate = '1403/06/01', EmployeeCode = 1 WHERE Company = 1 AND"
+            " PersonelCode = '101' AND FiatCode = 1;")));
+        if (!holidays.isEmpty())
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_Calender (Company, Year, Month, Day, EmployeeCode,"
+                                        " Holiday) SELECT 1, 1403, 6, d, 1, CASE WHEN d = ANY (?::integer[])"
+                                        " THEN 1 ELSE 0 END FROM generate_series(1, 31) d"),
+                         {QStringLiteral("{%1}").arg(holidays)}));
+        DataSet rows;
+        rows.setSql(QStringLiteral("SELECT r.* FROM dbo.Fun_Fee_PrintFiatRows(1, false,"
+                                   " '[{\"personelcode\": \"101\", \"fiatcode\": 1}]') r"));
+        rows.open();
+        ReportEngine report;
+        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Fee_FiatList")));
+        {
+            const FeePrintRequest request({{QStringLiteral("PersonelCode"), QStringLiteral("101")},
+                                           {QStringLiteral("FiatCode"), 1},
+                                           {QStringLiteral("Draft"), false}});
+            ConfingPrint(report, QStringLiteral("601"), &rows);
+        }
+        QStringList printed;
+        for (const char *day : {"Sat", "Sun", "Mon", "Tue", "Wed", "Thu"})
+            printed << fText(report, QStringLiteral("Memo_") + QLatin1String(day));
+        QCOMPARE(printed, days);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_Calender WHERE Company = 1")));
+    }
     // The loan request: its saved facts, kind, guarantee and sponsor, amounts in whole rials, and what its
     // instalments repaid (taken by the work record or settled) and leave due, against the schedule read
     // apart.
