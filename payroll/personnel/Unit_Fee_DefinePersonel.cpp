@@ -36,6 +36,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QSqlQuery>
@@ -249,8 +250,14 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
                                     [=] { import(FeePersonelImport::Kind::Persons); });
     AclImportAccounts = fAddAction("AclImportAccounts", QStringLiteral("ورود حساب بانکی پرسنل از اکسل"),
                                    [=] { import(FeePersonelImport::Kind::Accounts); });
+    // The fixed records workbook; its button's menu also offers one form's records.
     AclImportRecords = fAddAction("AclImportRecords", QStringLiteral("ورود سوابق پرسنلی از اکسل"),
-                                  [this] { FeePersonelImport::fRunFormRecords(this); });
+                                  [this] { FeePersonelImport::fRunRecords(this); });
+    AclImportFormRecords = fAddAction("AclImportFormRecords", QStringLiteral("ورود سوابق یک فرم از اکسل"),
+                                      [this] { FeePersonelImport::fRunFormRecords(this); });
+    auto *recordsMenu = new QMenu(this);
+    recordsMenu->addActions({AclImportRecords, AclImportFormRecords});
+    AclImportRecords->setMenu(recordsMenu);
     AclFormsCaller = fAddAction("AclFormsCaller", QStringLiteral("سوابق پرسنلي"), [this] {
         if (!V_PersonelCode.isEmpty()) TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode);
     });
@@ -483,6 +490,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclImportRecords, AclFormsCaller,
                          AclDocChanges, AclViewScores, AclAttach, AclPrinting, AclPrintPreview, AclPrintSetup,
                          AclExportTo});
+    if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(AclImportRecords)))
+        button->setPopupMode(QToolButton::MenuButtonPopup);
     toolBar->addWidget(fBalancesButton(this, ADO_DefinePersonel, [this] { pReadList(); }));
     toolBar->addAction(AclExit);
     auto *fields = new QGridLayout;
@@ -594,7 +603,8 @@ void TForm_Fee_DefinePersonel::pLockPages()
     AclDefineBank->setEnabled(editing);
     // Paid at the end of activity, the opening service years stay as they were paid (the server holds it).
     if (editing && !V_PersonelCode.isEmpty() &&
-        fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(?, ?)"), {Session.CompanyCode, V_PersonelCode})
+        fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(?, ?)"),
+                  {Session.CompanyCode, V_PersonelCode})
                 .toLower() == u"true")
         for (TMyEdit *edit : {MyEdit_YearsY, MyEdit_YearsM, MyEdit_YearsD, MyEdit_TotYears})
             edit->setReadOnly(true);
