@@ -251,8 +251,11 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     AclImportAccounts = fAddAction("AclImportAccounts", QStringLiteral("ورود حساب بانکی پرسنل از اکسل"),
                                    [=] { import(FeePersonelImport::Kind::Accounts); });
     // The fixed records workbook; its button's menu also offers one form's records.
-    AclImportRecords = fAddAction("AclImportRecords", QStringLiteral("ورود سوابق پرسنلی از اکسل"),
-                                  [this] { FeePersonelImport::fRunRecords(this); });
+    AclImportRecords = fAddAction("AclImportRecords", QStringLiteral("ورود سوابق پرسنلی از اکسل"), [this] {
+        // The relatives and addresses it adds show once the person is read again.
+        if (FeePersonelImport::fRunRecords(this))
+            pReOpenDataSet(*ADO_DefinePersonel, QStringLiteral("PersonelCode"));
+    });
     AclImportFormRecords = fAddAction("AclImportFormRecords", QStringLiteral("ورود سوابق یک فرم از اکسل"),
                                       [this] { FeePersonelImport::fRunFormRecords(this); });
     auto *recordsMenu = new QMenu(this);
@@ -601,6 +604,9 @@ void TForm_Fee_DefinePersonel::pLockPages()
         action->setEnabled(editing);
     AclNameOther->setEnabled(editing && ComboBox_PersonelName->isEnabled());
     AclDefineBank->setEnabled(editing);
+    // A person being entered or changed holds its relatives and addresses here, and its save would replace
+    // those the records workbook adds meanwhile.
+    AclImportRecords->setEnabled(!editing);
     // Paid at the end of activity, the opening service years stay as they were paid (the server holds it).
     if (editing && !V_PersonelCode.isEmpty() &&
         fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(?, ?)"),

@@ -155,8 +155,12 @@ BEGIN
                     SELECT ctTitle INTO v_form_title FROM Main.Tbl_CodingTypes
                      WHERE ID = v_form AND ctSystem = p_company AND ctType = 1;
                     IF NOT FOUND THEN
-                        RAISE EXCEPTION '%: فرم این سوابق در تنظیمات سیستم یا فرم های پرسنلی مشخص نشده است',
-                            v_group.Caption;
+                        RAISE EXCEPTION '%: %', v_group.Caption, CASE
+                            WHEN v_group.FormSetting IS NOT NULL THEN
+                                'فرآیند این سوابق در تنظیمات سیستم (حقوق و دستمزد) انتخاب نشده است'
+                            WHEN v_group.RefForm IS NOT NULL THEN
+                                format('فرم این سوابق (شماره %s) در فرم های پرسنلی تعریف نشده است', v_group.RefForm)
+                            ELSE 'عامل مشاغل بیمه ای در تنظیمات سیستم انتخاب نشده یا در هیچ فرم پرسنلی نیست' END;
                     END IF;
                     v_values := '{}';
                     FOR v_field IN SELECT * FROM jsonb_to_recordset(v_cells) AS c(field integer, letter text, caption text, tablecolumn text, itemsetting text, matchname text, value text) WHERE Value <> '' ORDER BY Field LOOP
