@@ -93,6 +93,25 @@ bool fServerImport(const QString &sql, const QVariantList &values, QStringList &
     return true;
 }
 
+// A records workbook's rows from the fifth to the first wholly blank one: column A the personnel code and
+// the given number of columns after it, by their letters. False with the message to show when the file
+// could not be read or held no row.
+bool fReadRecordRows(const QString &path, int columns, QList<QVariantMap> &rows, QString &error)
+{
+    ClrExcelImport::Columns cells;
+    for (int i = 0; i <= columns; ++i)
+        cells.append({fColumnLetter(i), QString()});
+    if (!ClrExcelImport::fReadRows(path, cells, rows, error, 5, true)) {
+        error = ReadError;
+        return false;
+    }
+    if (rows.isEmpty()) {
+        error = NoRows;
+        return false;
+    }
+    return true;
+}
+
 QString fJson(const QJsonArray &json)
 {
     return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
@@ -141,18 +160,8 @@ bool fImportFormRecords(int form, const QString &path, QStringList &refused, QSt
         return false;
     }
     QList<FormColumn> columns = fFormColumns(form);
-    ClrExcelImport::Columns cells{{QStringLiteral("A"), QString()}};
-    for (int i = 0; i < columns.size(); ++i)
-        cells.append({fColumnLetter(i + 1), QString()});
     QList<QVariantMap> rows;
-    if (!ClrExcelImport::fReadRows(path, cells, rows, error, 5, true)) {
-        error = ReadError;
-        return false;
-    }
-    if (rows.isEmpty()) {
-        error = NoRows;
-        return false;
-    }
+    if (!fReadRecordRows(path, int(columns.size()), rows, error)) return false;
     QList<std::pair<int, QStringList>> formulas;
     for (const FormItem &item : items)
         if (!item.formula.isEmpty()) formulas.append({item.behoof, item.formula});
@@ -279,18 +288,8 @@ bool fImportRecords(const QString &path, QStringList &refused, QString &error)
 {
     refused.clear();
     constexpr int Fields = 52;
-    ClrExcelImport::Columns cells;
-    for (int i = 0; i <= Fields; ++i)
-        cells.append({fColumnLetter(i), QString()});
     QList<QVariantMap> rows;
-    if (!ClrExcelImport::fReadRows(path, cells, rows, error, 5, true)) {
-        error = ReadError;
-        return false;
-    }
-    if (rows.isEmpty()) {
-        error = NoRows;
-        return false;
-    }
+    if (!fReadRecordRows(path, Fields, rows, error)) return false;
     QJsonArray json;
     for (const QVariantMap &row : rows) {
         QJsonArray data;
