@@ -57,25 +57,34 @@ bool fReadRows(const QString &path, const Columns &columns, QList<QVariantMap> &
     return true;
 }
 
-namespace {
-// The blank workbook: the columns' captions over no rows, through the export window.
-void pOfferTemplate(QWidget *owner, const Columns &columns, const QString &title)
+TMyDBGrid *fTemplateGrid(QWidget *owner, DataSet *rows, const Columns &columns, const TemplateGroups &groups)
 {
     QStringList fields;
     for (const auto &[field, caption] : columns)
         fields << QStringLiteral("''::text AS ") + field;
-    auto *rows = new DataSet(owner);
     rows->setSql(QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) +
                  QStringLiteral(" WHERE false"));
     rows->open();
     auto *grid = new TMyDBGrid(owner);
     grid->hide();
-    for (const auto &[field, caption] : columns) {
+    for (int i = 0; i < columns.size(); ++i) {
         TColumn *c = grid->Columns().Add();
-        c->SetFieldName(field);
-        c->Title().SetCaption(caption);
+        c->SetFieldName(columns[i].first);
+        c->Title().SetCaption(columns[i].second);
+        if (i < groups.size() && groups[i].first > 0) {
+            c->SetIndexMerge(groups[i].first);
+            c->SetCaptionMerge(groups[i].second);
+        }
     }
     grid->SetDataSource(rows);
+    return grid;
+}
+
+void pOfferTemplate(QWidget *owner, const Columns &columns, const QString &title,
+                    const TemplateGroups &groups)
+{
+    auto *rows = new DataSet(owner);
+    TMyDBGrid *grid = fTemplateGrid(owner, rows, columns, groups);
     auto *form = new TForm_Main_ExportTo(owner);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->AddFieldToLisBox(rows, grid, title, title);
@@ -83,7 +92,6 @@ void pOfferTemplate(QWidget *owner, const Columns &columns, const QString &title
     grid->deleteLater();
     rows->deleteLater();
 }
-} // namespace
 
 bool fWriteGuide(const QString &path, const Columns &columns, const QString &title, QString &error,
                  const QString &guideLine)

@@ -37,6 +37,17 @@ bool fRun(QWidget *owner, const Columns &columns, const QString &templateTitle,
           const std::function<QList<QVariantMap>(const QList<QVariantMap> &)> &import, int firstRow = 4,
           const QString &guideFile = QString(), const std::function<void()> &guide = {});
 
+// Per column of a blank workbook: the group index (adjacent columns with the same index above 0 share
+// the group's caption) and the group caption.
+using TemplateGroups = QList<std::pair<int, QString>>;
+// The hidden grid of a blank workbook over rows, which it opens with no record: the columns' captions,
+// under their group captions when given.
+TMyDBGrid *fTemplateGrid(QWidget *owner, DataSet *rows, const Columns &columns,
+                         const TemplateGroups &groups = {});
+// The blank workbook through the export window, shown modally: the grid above over no rows.
+void pOfferTemplate(QWidget *owner, const Columns &columns, const QString &title,
+                    const TemplateGroups &groups = {});
+
 // The blank workbook: the title on the first row, the columns' captions on the third, so that the rows
 // start on the fourth. With a guide line, the sheet is named by the title and the first row holds the
 // guide, green across the columns, the captions boxed. False with the reason.

@@ -36,6 +36,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QScrollArea>
 #include <QSqlQuery>
@@ -249,8 +250,17 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
                                     [=] { import(FeePersonelImport::Kind::Persons); });
     AclImportAccounts = fAddAction("AclImportAccounts", QStringLiteral("ورود حساب بانکی پرسنل از اکسل"),
                                    [=] { import(FeePersonelImport::Kind::Accounts); });
-    AclImportRecords = fAddAction("AclImportRecords", QStringLiteral("ورود سوابق پرسنلی از اکسل"),
-                                  [this] { FeePersonelImport::fRunFormRecords(this); });
+    // The fixed records workbook; its button's menu also offers one form's records.
+    AclImportRecords = fAddAction("AclImportRecords", QStringLiteral("ورود سوابق پرسنلی از اکسل"), [this] {
+        // The relatives and addresses it adds show once the person is read again.
+        if (FeePersonelImport::fRunRecords(this))
+            pReOpenDataSet(*ADO_DefinePersonel, QStringLiteral("PersonelCode"));
+    });
+    AclImportFormRecords = fAddAction("AclImportFormRecords", QStringLiteral("ورود سوابق یک فرم از اکسل"),
+                                      [this] { FeePersonelImport::fRunFormRecords(this); });
+    auto *recordsMenu = new QMenu(this);
+    recordsMenu->addActions({AclImportRecords, AclImportFormRecords});
+    AclImportRecords->setMenu(recordsMenu);
     AclFormsCaller = fAddAction("AclFormsCaller", QStringLiteral("سوابق پرسنلي"), [this] {
         if (!V_PersonelCode.isEmpty()) TForm_Main_FormsCaller::ShowForm(this, V_PersonelCode);
     });
@@ -483,6 +493,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     toolBar->addActions({AclImportFromExcel, AclImportAccounts, AclImportRecords, AclFormsCaller,
                          AclDocChanges, AclViewScores, AclAttach, AclPrinting, AclPrintPreview, AclPrintSetup,
                          AclExportTo});
+    if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(AclImportRecords)))
+        button->setPopupMode(QToolButton::MenuButtonPopup);
     toolBar->addWidget(fBalancesButton(this, ADO_DefinePersonel, [this] { pReadList(); }));
     toolBar->addAction(AclExit);
     auto *fields = new QGridLayout;
@@ -592,9 +604,13 @@ void TForm_Fee_DefinePersonel::pLockPages()
         action->setEnabled(editing);
     AclNameOther->setEnabled(editing && ComboBox_PersonelName->isEnabled());
     AclDefineBank->setEnabled(editing);
+    // A person being entered or changed holds its relatives and addresses here, and its save would replace
+    // those the records workbook adds meanwhile.
+    AclImportRecords->setEnabled(!editing);
     // Paid at the end of activity, the opening service years stay as they were paid (the server holds it).
     if (editing && !V_PersonelCode.isEmpty() &&
-        fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(?, ?)"), {Session.CompanyCode, V_PersonelCode})
+        fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(?, ?)"),
+                  {Session.CompanyCode, V_PersonelCode})
                 .toLower() == u"true")
         for (TMyEdit *edit : {MyEdit_YearsY, MyEdit_YearsM, MyEdit_YearsD, MyEdit_TotYears})
             edit->setReadOnly(true);

@@ -53,6 +53,7 @@ public:
     QAction *AclImportFromExcel;
     QAction *AclImportAccounts;
     QAction *AclImportRecords;
+    QAction *AclImportFormRecords;
     QAction *AclFormsCaller; // the person's personnel forms (right 692)
     QAction *AclDocChanges;  // the person's file values that lead to decrees, at a date
     QAction *AclViewScores;  // the person's scores at a date

@@ -73,6 +73,49 @@ QString fDashes(int count)
 {
     return QString(count, u'-');
 }
+
+// The server's import over the rows, in one transaction: the refused rows as "در سطر " + row + reason.
+// False, with nothing stored, when the import failed as a whole.
+bool fServerImport(const QString &sql, const QVariantList &values, QStringList &refused, QString &error)
+{
+    try {
+        TransactionScope transaction;
+        QSqlQuery query = fOpenQuery(sql, values);
+        while (query.next())
+            refused << QStringLiteral("در سطر ") + query.value(0).toString() + query.value(1).toString();
+        query.finish();
+        transaction.commit();
+    } catch (const SqlError &e) {
+        refused.clear();
+        error = e.text;
+        return false;
+    }
+    return true;
+}
+
+// A records workbook's rows from the fifth to the first wholly blank one: column A the personnel code and
+// the given number of columns after it, by their letters. False with the message to show when the file
+// could not be read or held no row.
+bool fReadRecordRows(const QString &path, int columns, QList<QVariantMap> &rows, QString &error)
+{
+    ClrExcelImport::Columns cells;
+    for (int i = 0; i <= columns; ++i)
+        cells.append({fColumnLetter(i), QString()});
+    if (!ClrExcelImport::fReadRows(path, cells, rows, error, 5, true)) {
+        error = ReadError;
+        return false;
+    }
+    if (rows.isEmpty()) {
+        error = NoRows;
+        return false;
+    }
+    return true;
+}
+
+QString fJson(const QJsonArray &json)
+{
+    return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
+}
 } // namespace
 
 bool fImport(Kind kind, const QString &path, QStringList &refused, QString &error)
@@ -93,22 +136,8 @@ bool fImport(Kind kind, const QString &path, QStringList &refused, QString &erro
     const QString sql = QStringLiteral("SELECT SheetRow, ErrorText FROM %1(?, ?::jsonb)")
                             .arg(kind == Kind::Persons ? QStringLiteral("dbo.SP_Fee_ImportPersonel")
                                                        : QStringLiteral("dbo.SP_Fee_ImportPersonelAccounts"));
-    try {
-        // The rows that pass are stored together, or, on a failure of the whole, none of them.
-        TransactionScope transaction;
-        QSqlQuery query =
-            fOpenQuery(sql, {Session.CompanyCode,
-                             QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))});
-        while (query.next())
-            refused << QStringLiteral("در سطر ") + query.value(0).toString() + query.value(1).toString();
-        query.finish();
-        transaction.commit();
-    } catch (const SqlError &e) {
-        refused.clear();
-        error = e.text;
-        return false;
-    }
-    return true;
+    // The rows that pass are stored together, or, on a failure of the whole, none of them.
+    return fServerImport(sql, {Session.CompanyCode, fJson(json)}, refused, error);
 }
 
 QList<FormColumn> fFormColumns(int form)
@@ -131,18 +160,8 @@ bool fImportFormRecords(int form, const QString &path, QStringList &refused, QSt
         return false;
     }
     QList<FormColumn> columns = fFormColumns(form);
-    ClrExcelImport::Columns cells{{QStringLiteral("A"), QString()}};
-    for (int i = 0; i < columns.size(); ++i)
-        cells.append({fColumnLetter(i + 1), QString()});
     QList<QVariantMap> rows;
-    if (!ClrExcelImport::fReadRows(path, cells, rows, error, 5, true)) {
-        error = ReadError;
-        return false;
-    }
-    if (rows.isEmpty()) {
-        error = NoRows;
-        return false;
-    }
+    if (!fReadRecordRows(path, int(columns.size()), rows, error)) return false;
     QList<std::pair<int, QStringList>> formulas;
     for (const FormItem &item : items)
         if (!item.formula.isEmpty()) formulas.append({item.behoof, item.formula});
@@ -162,21 +181,10 @@ bool fImportFormRecords(int form, const QString &path, QStringList &refused, QSt
                         {QStringLiteral("Person"), row.value(QStringLiteral("A")).toString().trimmed()},
                         {QStringLiteral("Values"), cellValues}});
     }
-    try {
-        TransactionScope transaction;
-        QSqlQuery query = fOpenQuery(
+    if (!fServerImport(
             QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.SP_Fee_ImportFormRecords(?, ?, ?::jsonb)"),
-            {Session.CompanyCode, form,
-             QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact))});
-        while (query.next())
-            refused << QStringLiteral("در سطر ") + query.value(0).toString() + query.value(1).toString();
-        query.finish();
-        transaction.commit();
-    } catch (const SqlError &e) {
-        refused.clear();
-        error = e.text;
+            {Session.CompanyCode, form, fJson(json)}, refused, error))
         return false;
-    }
     if (refused.size() == rows.size()) {
         error = QStringLiteral("هیچ سطری ثبت نشد.");
         return false;
@@ -244,6 +252,89 @@ bool fRunFormRecords(QWidget *owner)
     }
     ClrExcelImport::pShowOutcome(refused);
     if (!refused.isEmpty()) guide();
+    return imported;
+}
+
+QList<RecordsField> fRecordsFields()
+{
+    QList<RecordsField> fields;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Field, GroupNo, GroupCaption, Caption"
+                                            " FROM Tbl_Fee_PersonelRecordsFields ORDER BY Field"));
+    while (q.next())
+        fields.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()});
+    return fields;
+}
+
+namespace {
+std::pair<ClrExcelImport::Columns, ClrExcelImport::TemplateGroups> fRecordsTemplate()
+{
+    ClrExcelImport::Columns columns{{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")}};
+    ClrExcelImport::TemplateGroups groups{{0, QString()}};
+    for (const RecordsField &f : fRecordsFields()) {
+        columns.append({QStringLiteral("Data%1").arg(f.field), f.caption});
+        groups.append({f.group, f.groupCaption});
+    }
+    return {columns, groups};
+}
+} // namespace
+
+TMyDBGrid *fRecordsTemplateGrid(QWidget *owner, DataSet *rows)
+{
+    const auto [columns, groups] = fRecordsTemplate();
+    return ClrExcelImport::fTemplateGrid(owner, rows, columns, groups);
+}
+
+bool fImportRecords(const QString &path, QStringList &refused, QString &error)
+{
+    refused.clear();
+    constexpr int Fields = 52;
+    QList<QVariantMap> rows;
+    if (!fReadRecordRows(path, Fields, rows, error)) return false;
+    QJsonArray json;
+    for (const QVariantMap &row : rows) {
+        QJsonArray data;
+        for (int i = 1; i <= Fields; ++i)
+            data.append(row.value(fColumnLetter(i)).toString());
+        json.append(QJsonObject{{QStringLiteral("Row"), row.value(QStringLiteral("Row")).toInt()},
+                                {QStringLiteral("Person"), row.value(QStringLiteral("A")).toString()},
+                                {QStringLiteral("Data"), data}});
+    }
+    if (!fServerImport(
+            QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.SP_Fee_SavePersonelRecordsData(?, ?::jsonb)"),
+            {Session.CompanyCode, fJson(json)}, refused, error))
+        return false;
+    if (refused.size() == rows.size()) {
+        error = QStringLiteral("هیچ سطری ثبت نشد.");
+        return false;
+    }
+    return true;
+}
+
+bool fRunRecords(QWidget *owner)
+{
+    const QString title = QStringLiteral("فرمت ورودی از اکسل سوابق پرسنلی");
+    if (fMsgYesNo(QStringLiteral("دریافت فرمت ورودی از اکسل")) == mrYes) {
+        try {
+            const auto [columns, groups] = fRecordsTemplate();
+            ClrExcelImport::pOfferTemplate(owner, columns, title, groups);
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
+    }
+    const QString path = fOpenFileDialog(owner, QStringLiteral("ورود سوابق پرسنلی از اکسل"),
+                                         QStringLiteral("Microsoft Excel Workbook(*.xlsx)"));
+    if (path.isEmpty()) return false;
+    QStringList refused;
+    QString error;
+    const bool imported = fImportRecords(path, refused, error);
+    if (!imported && refused.isEmpty()) {
+        if (error == NoRows)
+            pMsgInfo(error + QLatin1Char('\n') + QStringLiteral("وارد کردن کد پرسنلی  ضروری میباشد"));
+        else
+            pMsgError(error);
+        return false;
+    }
+    ClrExcelImport::pShowOutcome(refused);
     return imported;
 }
 

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+class DataSet;
 class QWidget;
+class TMyDBGrid;
 
 namespace FeePersonelImport {
 enum class Kind
@@ -37,6 +39,25 @@ QStringList fFormGuideLines(int form);
 // The run from the personnel window: the form chosen, the file (a cancel opens the guide), the import and
 // the outcome. True when rows were imported.
 bool fRunFormRecords(QWidget *owner);
+
+// The fixed personnel-records workbook: column A the personnel code, columns B to BA the 52 fields of
+// the person's relatives, addresses and form records under their group captions (the server's
+// Tbl_Fee_PersonelRecordsFields), rows from the fifth. Each row is stored whole by the server's records
+// save or returned with its reason.
+struct RecordsField
+{
+    int field = 0;
+    int group = 0;
+    QString groupCaption;
+    QString caption;
+};
+QList<RecordsField> fRecordsFields();
+// The blank workbook's hidden grid over rows (opened empty): "PersonelCode" and "Data1" to "Data52".
+TMyDBGrid *fRecordsTemplateGrid(QWidget *owner, DataSet *rows);
+bool fImportRecords(const QString &path, QStringList &refused, QString &error);
+// The run from the personnel window: the blank workbook when asked for, the file, the import and the
+// outcome. True when rows were imported.
+bool fRunRecords(QWidget *owner);
 
 // The guide's lines; the persons' guide lists the duty states in their order.
 QStringList fGuideLines(Kind kind, const QStringList &dutyStates);

@@ -254,6 +254,11 @@ void pFiatFill(ReportEngine &report, const QVariantMap &context, bool contract)
         memos << std::pair{"Memo_StudyLevel", memo("StudyLevel")}
               << std::pair{"Memo_StudyBranch", memo("StudyBranch")}
               << std::pair{"Memo_WorkPlace", memo("WorkPlace")};
+        // The shift-work days: the working time of each weekday the type's calendar works in that month.
+        for (const auto &[name, day] :
+             {std::pair{"Memo_Sat", "Sat"}, std::pair{"Memo_Sun", "Sun"}, std::pair{"Memo_Mon", "Mon"},
+              std::pair{"Memo_Tue", "Tue"}, std::pair{"Memo_Wed", "Wed"}, std::pair{"Memo_Thu", "Thu"}})
+            memos << std::pair{name, memo(day)};
         if (!contract) {
             memos << std::pair{"Memo_YearsY", memo("YearsY")} << std::pair{"Memo_YearsM", memo("YearsM")}
                   << std::pair{"Memo_YearsD", memo("YearsD")};

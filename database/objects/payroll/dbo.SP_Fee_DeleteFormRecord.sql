@@ -2,7 +2,7 @@
 -- at (a coding or score item that chose it) stays. On the insurance form only the person's latest period
 -- may go, and not while a payslip, a decree (executed from its start on) or a month's work record of the
 -- person falls inside it; the period goes with the record and the
--- person's work dates fall back to the period before.
+-- person's work dates fall back to the period before. The later records' running scores are counted again.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_DeleteFormRecord(p_company integer, p_form integer, p_person varchar,
                                                        p_recgroup integer)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
@@ -11,6 +11,7 @@ DECLARE
     v_period Tbl_Fee_EffectiveDate;
     v_latest integer;
     v_user text;
+    v_base text;
 BEGIN
     PERFORM Main.Fun_RequireRight(p_company, 695);
     PERFORM dbo.SP_Fee_LockFormRecord(p_company, p_form, v_person, p_recgroup);
@@ -55,12 +56,17 @@ BEGIN
              WHERE Company = p_company AND PersonelCode = v_person AND CodeOrder = v_period.CodeOrder;
         END IF;
     END IF;
+    SELECT btrim(o.Data) INTO v_base FROM Main.Tbl_FormsObjectData o
+      JOIN Main.Tbl_SystemManager s ON s.Company = o.Company AND s.FeeBaseDate = o.RefBehoof
+     WHERE o.Company = p_company AND o.RecGroup = p_recgroup;
     PERFORM Main.SP_SwitchRule('TableRights.main.tbl_formsobjectdata', true);
     DELETE FROM Main.Tbl_FormsObjectData WHERE Company = p_company AND RefForm = p_form AND RecGroup = p_recgroup;
     PERFORM Main.SP_SwitchRule('TableRights.main.tbl_formsobjectdata', false);
     IF v_period.CodeOrder IS NOT NULL THEN
         PERFORM dbo.SP_Fee_SetWorkDates(p_company, v_person);
     END IF;
+    -- The later records' running scores no longer count this one.
+    PERFORM dbo.SP_Fee_RecountFormAggregates(p_company, p_form, v_person, v_base);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_DeleteFormRecord(integer, integer, varchar, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.SP_Fee_DeleteFormRecord(integer, integer, varchar, integer) TO tarvanel_user;

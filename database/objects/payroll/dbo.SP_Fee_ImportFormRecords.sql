@@ -10,7 +10,6 @@ DECLARE
     v_row jsonb;
     v_values jsonb;
     v_person text;
-    v_coding record;
 BEGIN
     PERFORM Main.Fun_RequireRight(p_company, 769);
     PERFORM Main.Fun_RequireRight(p_company, 693);
@@ -30,18 +29,8 @@ BEGIN
             IF jsonb_typeof(v_values) <> 'object' THEN
                 RAISE EXCEPTION 'the values are not an object of item codes';
             END IF;
-            FOR v_coding IN
-                SELECT i.RefBehoof::text AS Item, c.ID
-                  FROM Main.Tbl_FormItems i
-                  JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company AND b.BehoofCode = i.RefBehoof
-                  JOIN Main.Tbl_Codings c ON c.Company = i.Company AND c.cType = b.LinkedCodingTable
-                 WHERE i.Company = p_company AND i.RefForm = p_form AND b.INTypeIndex = 7
-                   AND btrim(v_values ->> i.RefBehoof::text) ~ '^[0-9]{1,9}$'
-                   AND c.cCode = btrim(v_values ->> i.RefBehoof::text)::integer
-            LOOP
-                v_values := jsonb_set(v_values, ARRAY[v_coding.Item], to_jsonb(v_coding.ID::text));
-            END LOOP;
-            PERFORM dbo.SP_Fee_SaveFormRecord(p_company, p_form, v_person, NULL, v_values);
+            PERFORM dbo.SP_Fee_SaveFormRecord(p_company, p_form, v_person, NULL,
+                                              dbo.Fun_Fee_FormImportValues(p_company, p_form, v_values));
         EXCEPTION WHEN OTHERS THEN
             ErrorText := ' : ' || SQLERRM;
             RETURN NEXT;

@@ -6,7 +6,8 @@
 -- items and the base date are given, no two records of a person share a base date (but on a form that
 -- keeps aggregate scores), the latest period a decree stands on changes only in its end and note, and on
 -- the insurance form the work period is checked and written, with the
--- person's start, end and active flag, in this same transaction. Saves of one person's form run one after
+-- person's start, end and active flag, in this same transaction; the running scores of the record and the
+-- later ones are counted again. Saves of one person's form run one after
 -- the other. Returns the record's number.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_SaveFormRecord(p_company integer, p_form integer, p_person varchar,
                                                      p_recgroup integer, p_values jsonb)
@@ -26,6 +27,7 @@ DECLARE
     v_key text;
     v_start text;
     v_is_start boolean;
+    v_old_base text;
 BEGIN
     PERFORM Main.Fun_RequireRight(p_company, CASE WHEN v_new THEN 693 ELSE 694 END);
     SELECT coalesce(ctStandalone, 0) = 1 INTO v_standalone
@@ -139,6 +141,9 @@ BEGIN
 
     IF v_new THEN
         v_group := Main.SP_GeneratePK(p_company, 'Main', 'Tbl_FormsObjectData');
+    ELSE
+        SELECT btrim(o.Data) INTO v_old_base FROM Main.Tbl_FormsObjectData o
+         WHERE o.Company = p_company AND o.RecGroup = p_recgroup AND o.RefBehoof = v_base_item;
     END IF;
     -- This function holds the table's rules itself (the rights above, one record's rows).
     PERFORM Main.SP_SwitchRule('TableRights.main.tbl_formsobjectdata', true);
@@ -156,6 +161,9 @@ BEGIN
     IF p_form = v_insurance_form AND v_person IS NOT NULL THEN
         PERFORM dbo.SP_Fee_KeepWorkPeriod(p_company, p_form, v_person, v_group, v_new);
     END IF;
+    -- The running scores of this record and the later ones, from the earlier of its old and new dates.
+    PERFORM dbo.SP_Fee_RecountFormAggregates(p_company, p_form, v_person,
+                                             least(v_base, nullif(v_old_base, '')));
     RETURN v_group;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_SaveFormRecord(integer, integer, varchar, integer, jsonb) FROM PUBLIC;

@@ -281,6 +281,101 @@ private Q_SLOTS:
                  QStringLiteral("000001:1,000002:1"));
     }
 
+    // A form of running scores: the aggregate item 57 (its formula the score item 51, which carries the
+    // aggregation mark) of each record is the count of the other coding groups (item 59) whose scores up to
+    // its date sum to exactly 1, records whose indicator 54 is not ticked counting 0. The server counts it
+    // for the record saved and every later one on each save and delete, whatever the writer sent.
+    void laterAggregates()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType, ctStandalone) VALUES"
+            " (100508, 'امتیازها', 1, 1, 0);"
+            "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (5, 1, 100503, 3, "
+            "'پیمانی');"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, LatinBehoof, AgentTypeIndex,"
+            " BehoofTypeIndex, INTypeIndex, LinkedCodingTable) VALUES (1, 59, 'گروه', 'P59', 2, 3, 7, 100503)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'رسمی');"
+            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (1, 1, "
+            "'تامین');"
+            "DELETE FROM Tbl_Fee_BehoofDetail WHERE Company = 1 AND BehoofCode = 51;"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate,"
+            " ON_OFF, AggregationScore) VALUES (1, 51, 1, 1, '1400/01/01', 1, 1);"
+            "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder, fIndicator, FormulList,"
+            " FormulMerge) VALUES (80, 1, 100508, 50, 1, 0, NULL, NULL), (81, 1, 100508, 59, 2, 0, NULL, "
+            "NULL),"
+            " (82, 1, 100508, 51, 3, 0, NULL, NULL), (83, 1, 100508, 54, 4, 1, NULL, NULL),"
+            " (84, 1, 100508, 57, 5, 0, E'@P51\r\n', E'@P51\r\n')")));
+        const auto values = [](const char *date, int group, int score, int ticked, const char *more = "") {
+            return QStringLiteral("{\"50\": \"%1\", \"59\": \"%2\", \"51\": \"%3\", \"54\": \"%4\"%5}")
+                .arg(QLatin1String(date))
+                .arg(group)
+                .arg(score)
+                .arg(ticked)
+                .arg(QLatin1String(more));
+        };
+        const auto save = [&](const QString &v, const QVariant &group = NoGroup) {
+            QString number;
+            const QString message = as(Clerk, Save, {100508, QStringLiteral("000001"), group, v}, &number);
+            pRestoreInstallation();
+            return message.isEmpty() ? number.toInt() : -1;
+        };
+        const auto scores = [] {
+            return fValue(QStringLiteral(
+                "SELECT string_agg(d.Data || '=' || coalesce(a.Data, '-'), ' ' ORDER BY d.Data)"
+                " FROM Main.Tbl_FormsObjectData d LEFT JOIN Main.Tbl_FormsObjectData a ON a.Company = "
+                "d.Company"
+                " AND a.RecGroup = d.RecGroup AND a.RefBehoof = 57"
+                " WHERE d.RefForm = 100508 AND d.RefBehoof = 50 AND d.RefRecNo = '000001'"));
+        };
+        // Entered in date order, the sender's own figure (99) not taken.
+        QVERIFY(save(values("1403/01/01", 1, 1, 1, ", \"57\": \"99\"")) > 0);
+        const int b = save(values("1403/03/01", 2, 1, 1));
+        QVERIFY(b > 0);
+        QVERIFY(save(values("1403/05/01", 5, 1, 1)) > 0);
+        QCOMPARE(scores(), QStringLiteral("1403/01/01=0 1403/03/01=1 1403/05/01=2"));
+        // An earlier record entered afterwards: group 2 sums to 2 and no longer counts for the later ones.
+        const int d = save(values("1403/02/01", 2, 1, 1));
+        QVERIFY(d > 0);
+        QCOMPARE(scores(), QStringLiteral("1403/01/01=0 1403/02/01=1 1403/03/01=1 1403/05/01=1"));
+        // Its indicator untaken, it counts nothing again.
+        QCOMPARE(save(values("1403/02/01", 2, 1, 0), d), d);
+        QCOMPARE(scores(), QStringLiteral("1403/01/01=0 1403/02/01=1 1403/03/01=1 1403/05/01=2"));
+        // Ticked and moved past the others: the records it left behind are counted without it.
+        QCOMPARE(save(values("1403/06/01", 2, 1, 1), d), d);
+        QCOMPARE(scores(), QStringLiteral("1403/01/01=0 1403/03/01=1 1403/05/01=2 1403/06/01=2"));
+        // A deleted record leaves the later counts.
+        QCOMPARE(as(Clerk, QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(1, 100508, '000001', ?)"), {b}),
+                 QString());
+        pRestoreInstallation();
+        QCOMPARE(scores(), QStringLiteral("1403/01/01=0 1403/05/01=1 1403/06/01=2"));
+        // Nor is a count written straight into the table.
+        QVERIFY(
+            !as(Clerk, QStringLiteral("UPDATE Main.Tbl_FormsObjectData SET Data = '9' WHERE RefBehoof = 57"))
+                 .isEmpty());
+        pRestoreInstallation();
+        // A record saved while another session's save of an earlier one is open waits for it and counts it.
+        QVERIFY(fConnectAs(1, Clerk, Password).isEmpty());
+        QSqlQuery first(QSqlDatabase::database(Connection::Main));
+        QVERIFY(first.exec(QStringLiteral("BEGIN")));
+        QVERIFY(first.exec(QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100508, '000001', NULL, '%1')")
+                               .arg(values("1403/04/01", 2, 1, 1))));
+        const QString outcome = fSecondSessionAfterWait(
+            1, Clerk, Password,
+            QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(1, 100508, '000001', NULL, '%1')")
+                .arg(values("1403/07/01", 1, 1, 1)),
+            [&] { return first.exec(QStringLiteral("COMMIT")); });
+        pRestoreInstallation();
+        QCOMPARE(outcome, QStringLiteral("done"));
+        QCOMPARE(scores(),
+                 QStringLiteral("1403/01/01=0 1403/04/01=1 1403/05/01=2 1403/06/01=2 1403/07/01=1"));
+        QVERIFY(fRun(
+            QStringLiteral("DELETE FROM Tbl_Fee_BehoofDetail WHERE Company = 1 AND BehoofCode = 51;"
+                           "DELETE FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1 AND EmployeeCode = 1;"
+                           "DELETE FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance = 1")));
+    }
+
     // The value in force at a date: the latest base date not after it; of two records of one day the
     // later one (the greater number) holds; nothing before the first record.
     void valueInForce_data()

@@ -196,14 +196,18 @@ private Q_SLOTS:
                      "SELECT (Picture IS NULL)::text FROM Tbl_Fee_DefinePersonel WHERE Company = 1")),
                  QStringLiteral("true"));
 
-        // The number another company's person has is refused by the server; the entry stays open.
+        // The number another company's person has is refused by the server; the entry stays open. While it
+        // is open, the records workbook, whose relatives and addresses its save would replace, is not offered.
+        QVERIFY(form.AclImportRecords->isEnabled());
         form.AclEdit->trigger();
+        QVERIFY(!form.AclImportRecords->isEnabled());
         pSetCell(form.Page_Account, 0, 1, 1);
         pSetCell(form.Page_Account, 0, 3, QStringLiteral("999"));
         form.AclOk->trigger();
         QVERIFY(form.fEditing());
         QVERIFY(fShownMessages().join(u' ').contains(QStringLiteral("شماره حساب تکراری می باشد")));
         form.AclUndo->trigger();
+        QVERIFY(form.AclImportRecords->isEnabled());
         QCOMPARE(rows(QStringLiteral("SELECT string_agg(AccountNumber, ',' ORDER BY RowNo) FROM "
                                      "Tbl_Fee_PersonelAccount WHERE Company = 1")),
                  QStringLiteral("1000,1001"));

@@ -42,6 +42,21 @@ bool fTaxSummaryFilled(ReportEngine &report)
     return true;
 }
 
+// Decree 1 of person 101 printed through code 601 into report.
+bool fPrintDecree(ReportEngine &report)
+{
+    DataSet rows;
+    rows.setSql(QStringLiteral("SELECT r.* FROM dbo.Fun_Fee_PrintFiatRows(1, false,"
+                               " '[{\"personelcode\": \"101\", \"fiatcode\": 1}]') r"));
+    rows.open();
+    if (!report.loadTemplate(QStringLiteral("Rep_Fee_FiatList"))) return false;
+    const FeePrintRequest request({{QStringLiteral("PersonelCode"), QStringLiteral("101")},
+                                   {QStringLiteral("FiatCode"), 1},
+                                   {QStringLiteral("Draft"), false}});
+    ConfingPrint(report, QStringLiteral("601"), &rows);
+    return true;
+}
+
 QString fText(ReportEngine &report, const QString &memo)
 {
     const ReportObject *object = report.layout().object(memo);
@@ -641,18 +656,8 @@ private Q_SLOTS:
                 " (1, 100023, 86, '101', 92303, '1403/08/01'), (1, 100023, 49, '101', 92303, '93011');")
                 .arg(c.value(0), c.value(1), c.value(2)) +
             records));
-        DataSet rows;
-        rows.setSql(QStringLiteral("SELECT r.* FROM dbo.Fun_Fee_PrintFiatRows(1, false,"
-                                   " '[{\"personelcode\": \"101\", \"fiatcode\": 1}]') r"));
-        rows.open();
         ReportEngine report;
-        QVERIFY(report.loadTemplate(QStringLiteral("Rep_Fee_FiatList")));
-        {
-            const FeePrintRequest request({{QStringLiteral("PersonelCode"), QStringLiteral("101")},
-                                           {QStringLiteral("FiatCode"), 1},
-                                           {QStringLiteral("Draft"), false}});
-            ConfingPrint(report, QStringLiteral("601"), &rows);
-        }
+        QVERIFY(fPrintDecree(report));
         Session.FiscalYearName = fiscal;
         QCOMPARE(fText(report, QStringLiteral("Memo_YearsY")), years.value(0));
         QCOMPARE(fText(report, QStringLiteral("Memo_YearsM")), years.value(1));
@@ -665,6 +670,43 @@ private Q_SLOTS:
                               "SELECT dbo.Fun_Fee_PrintFiatMemos(1, '101', 1, '1403/06/01', 1403)::text")),
                  QStringLiteral("{}"));
         pRestoreInstallation();
+    }
+    // The shift-work days of the decree print: the daily working time of the decree type's work calendar
+    // (7:20 for 1403) on each weekday its software calendar works in the execution month (Shahrivar 1403
+    // begins on a Thursday), nothing on a weekday all of whose days are holidays nor without a calendar.
+    void decreeShiftDays_data()
+    {
+        QTest::addColumn<QString>("holidays"); // the month's days that are holidays
+        QTest::addColumn<QStringList>("days"); // Saturday to Thursday
+        const QString time = QStringLiteral("07:20");
+        QTest::newRow("Thursdays and Fridays off") << QStringLiteral("1,2,8,9,15,16,22,23,29,30")
+                                                   << QStringList{time, time, time, time, time, QString()};
+        QTest::newRow("one Thursday works")
+            << QStringLiteral("2,8,9,15,16,22,23,29,30") << QStringList{time, time, time, time, time, time};
+        QTest::newRow("no software calendar") << QString() << QStringList(6, QString());
+    }
+    void decreeShiftDays()
+    {
+        QFETCH(QString, holidays);
+        QFETCH(QStringList, days);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Main_Calender WHERE Company = 1;"
+            "UPDATE Tbl_Fee_FiatMaster SET ExecuteDate = '1403/06/01', EmployeeCode = 1 WHERE Company = 1 AND"
+            " PersonelCode = '101' AND FiatCode = 1;")));
+        if (!holidays.isEmpty())
+            QVERIFY(
+                fRun(QStringLiteral("INSERT INTO Tbl_Main_Calender (Company, Year, Month, Day, EmployeeCode,"
+                                    " Holiday) SELECT 1, 1403, 6, d, 1, CASE WHEN d = ANY (?::integer[])"
+                                    " THEN 1 ELSE 0 END FROM generate_series(1, 31) d"),
+                     {QStringLiteral("{%1}").arg(holidays)}));
+        ReportEngine report;
+        QVERIFY(fPrintDecree(report));
+        QStringList printed;
+        for (const char *day : {"Sat", "Sun", "Mon", "Tue", "Wed", "Thu"})
+            printed << fText(report, QStringLiteral("Memo_") + QLatin1String(day));
+        QCOMPARE(printed, days);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_Calender WHERE Company = 1")));
     }
     // The loan request: its saved facts, kind, guarantee and sponsor, amounts in whole rials, and what its
     // instalments repaid (taken by the work record or settled) and leave due, against the schedule read
@@ -816,12 +858,15 @@ private Q_SLOTS:
             << 613 << QStringLiteral("Rep_Fee_MonthTamin")
             << QStringLiteral("گزارش ماهانه بیمه تامین اجتماعی") << QString() << QString();
         // The detailed report's four layouts share one title; the file name tells them apart.
-        for (const auto &[code, name] : {std::pair{615, "Rep_Fee_ShortReportFee3"}, std::pair{616, "Rep_Fee_ShortReportFee4"},
-                                         std::pair{618, "Rep_Fee_ShortReportFee6"}, std::pair{645, "Rep_Fee_ShortReportFee8"}})
+        for (const auto &[code, name] :
+             {std::pair{615, "Rep_Fee_ShortReportFee3"}, std::pair{616, "Rep_Fee_ShortReportFee4"},
+              std::pair{618, "Rep_Fee_ShortReportFee6"}, std::pair{645, "Rep_Fee_ShortReportFee8"}})
             QTest::addRow("%d detailed report", code)
-                << code << QString::fromLatin1(name) << QStringLiteral("ریز گزارش حقوق و دستمزد") << QString() << QString();
-        QTest::newRow("627 supplementary payslip") << 627 << QStringLiteral("Rep_Fee_ExportDifference")
-                                                   << QStringLiteral("فیش متمم حقوق") << QString() << QString();
+                << code << QString::fromLatin1(name) << QStringLiteral("ریز گزارش حقوق و دستمزد") << QString()
+                << QString();
+        QTest::newRow("627 supplementary payslip")
+            << 627 << QStringLiteral("Rep_Fee_ExportDifference") << QStringLiteral("فیش متمم حقوق")
+            << QString() << QString();
         QTest::newRow("643 health insurance")
             << 643 << QStringLiteral("Rep_Fee_InsuranceTreatment") << QStringLiteral("بیمه درمان")
             << QStringLiteral("SELECT '101' AS PersonelCode, 'علی احمدی' AS FullPersonelName, '55' AS"
