@@ -1,7 +1,5 @@
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
-#include "loanfund/Unit_Loan_RequestMembers.h"
-
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -82,19 +80,10 @@ const QStringList GuaranteeTypes{QStringLiteral("فیش حقوقی"), QStringLit
 } // namespace
 
 TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
-    : TLoanRecordForm(QStringLiteral("Tbl_Loan_RequestLoan"), parent)
+    : TLoanRequestForm(QStringLiteral("Tbl_Loan_RequestLoan"), "Form_Loan_RequestLoanList",
+                       QStringLiteral("ليست درخواست وام "), 14020, parent)
 {
-    setObjectName(QStringLiteral("Form_Loan_RequestLoanList"));
-    setWindowTitle(QStringLiteral("ليست درخواست وام "));
-    pSetRight(Verb::New, 14020);
-    pSetRight(Verb::Edit, 14021);
-    pSetRight(Verb::Delete, 14022);
     const QVariantList company{Session.CompanyCode};
-    ComboBox_Persona = fLookupField(
-        QStringLiteral("RecNoPersona"), QStringLiteral("متقاضی :"),
-        QStringLiteral("SELECT RecNoPersona, PersonelCode || ' - ' || PersonelName FROM View_Loan_Personnel"
-                       " WHERE Company = ? ORDER BY PersonelCode"),
-        company);
     MyEdit_RequestNo = fTextField(QStringLiteral("RequestNo"), QStringLiteral("شماره تسهیلات:"), 9);
     fTextField(QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست:"), 10);
     ComboBox_Group =
@@ -155,27 +144,9 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     part->addWidget(new QLabel(QStringLiteral("تاریخ پرداخت:"), panel));
     part->addWidget(MyEdit_PartDate);
     panelLayout->addRow(QStringLiteral("مبلغ پرداختی:"), part);
-    auto *buttons = new QGridLayout;
-    int i = 0;
-    for (const LoanOperation &operation : Operations) {
-        auto *button = new QPushButton(QString::fromUtf8(operation.caption), panel);
-        button->setObjectName(QStringLiteral("Button_") + QLatin1String(operation.name));
-        const QString name = QLatin1String(operation.name);
-        connect(button, &QPushButton::clicked, this, [this, name] {
-            if (name == u"UndoLastChanges" &&
-                fMsgConfirm(QStringLiteral(
-                    "تمام تغییرات انجام شده در تاریخ مورد نظر بازگردانی میشوند؛ آیا مطمئنید؟")) != mrYes)
-                return;
-            fRunOperation(name);
-        });
-        vOperations.insert(name, button);
-        buttons->addWidget(button, i / 5, i % 5);
-        ++i;
-    }
+    QGridLayout *buttons = fOperationButtons(panel, Operations, 5);
     panelLayout->addRow(buttons);
-    ADO_Payments = new DataSet(this);
-    MyDBGrid_Payments =
-        fListGrid(ADO_Payments,
+    pMakePayments(panel,
                   {{QStringLiteral("Row"), QStringLiteral("ردیف")},
                    {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
                    {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
@@ -186,9 +157,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                    {QStringLiteral("TotPayAmount"), QStringLiteral("مبلغ پرداختی")},
                    {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد(روز)")},
                    {QStringLiteral("PayDelaySurchargeAmount"), QStringLiteral("جریمه دیرکرد")},
-                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}},
-                  panel);
-    MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
+                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}});
     // A few instalments and a few requests stay in sight on a 768-line screen.
     MyDBGrid_Payments->setMinimumHeight(80);
     panelLayout->addRow(MyDBGrid_Payments);
@@ -215,21 +184,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
             recNo > 0 ? fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))) : QString());
     });
     // The instalment booklet: the shown request's instalments, each row carrying the request.
-    auto *booklet = new QHBoxLayout;
-    const QList<QPair<const char *, ListPrint>> bookletButtons{{"چاپ دفترچه قسط", ListPrint::Print},
-                                                               {"پیش نمایش ", ListPrint::Preview},
-                                                               {"تنظیمات چاپ", ListPrint::Design}};
-    for (const auto &[caption, kind] : bookletButtons) {
-        QPushButton *button = fNamedButton(kind == ListPrint::Print     ? "BitBtn_PrintBooklet"
-                                           : kind == ListPrint::Preview ? "BitBtn_PreviewBooklet"
-                                                                        : "BitBtn_DesignBooklet",
-                                           QString::fromUtf8(caption), panel);
-        connect(button, &QPushButton::clicked, this, [this, kind] {
-            if (ADO_Payments->isOpen() && !ADO_Payments->isEmpty())
-                pPrintList(this, kind, QStringLiteral("Rep_Loan_Payments"), *ADO_Payments);
-        });
-        booklet->addWidget(button);
-    }
+    QHBoxLayout *booklet = fBookletButtons(panel);
     QPushButton *bookletExcel = fNamedButton("BitBtn_ExportBooklet", QStringLiteral("ارسال به اکسل"), panel);
     connect(bookletExcel, &QPushButton::clicked, this, [this] {
         if (!ADO_Payments->isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
@@ -313,29 +268,14 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     groupLayout->addLayout(due);
     auto *main = qobject_cast<QBoxLayout *>(layout());
     main->insertWidget(main->indexOf(MyDBGrid_List), group);
-    main->removeWidget(MyDBGrid_List);
-    PageControl_Requests = new TLoanRequestMembers(
-        QStringLiteral("Tbl_Loan_RequestLoan"),
-        {{"Status",
-          {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("باطل شده"),
-           QStringLiteral("پرداخت شده"), QStringLiteral("تسویه شده")}},
-         {"Method",
-          {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
-           QStringLiteral("ورودی از صفحه وب")}}},
-        MyDBGrid_List, this);
-    main->addWidget(PageControl_Requests, 1);
-    connect(PageControl_Requests, &TLoanRequestMembers::filterChanged, this, [this] { pFilterList(); });
-    connect(PageControl_Requests, &TLoanRequestMembers::searchRequested, this,
-            [this](const QString &number) { fSearchRequest(number); });
-    // A new request takes the member chosen in the member list.
-    connect(PageControl_Requests, &TLoanRequestMembers::memberChanged, this, [this](int member) {
-        if (fEditing() && vId <= 0 && member > 0) FieldBinder::pSetLookupKey(ComboBox_Persona, member);
-    });
-    // With every request listed the member list follows the request's member.
-    connect(ADO_List, &DataSet::currentChanged, this, [this] {
-        if (!fEditing() && PageControl_Requests->RadioButton_All->isChecked() && !ADO_List->isEmpty())
-            PageControl_Requests->pLocateMember(ADO_List->value(QStringLiteral("RecNoPersona")).toInt());
-    });
+    pPlaceLists(QStringLiteral("Tbl_Loan_RequestLoan"),
+                {{"Status",
+                  {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("باطل شده"),
+                   QStringLiteral("پرداخت شده"), QStringLiteral("تسویه شده")}},
+                 {"Method",
+                  {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
+                   QStringLiteral("ورودی از صفحه وب")}}},
+                false);
     // The fields beside the operation panel, the lists below them.
     vFormRow->addWidget(panel, 1);
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش تسهیلات"), [this] {
@@ -352,7 +292,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     for (QAction *action : fListPrintActions(
              this, [] { return QStringLiteral("Rep_Loan_RequestLoan"); }, ADO_List, AclPrinting))
         ToolBar_Record->addAction(action);
-    connect(AclOk, &QAction::enabledChanged, this, [this] { pLockOperations(); });
+    connect(AclOk, &QAction::enabledChanged, this, [this] { pLockOperations(Operations); });
     MyEdit_OperationDate->setText(Session.TodaySolar);
     MyEdit_PartDate->setText(Session.TodaySolar);
     MyEdit_DueFrom->setText(Session.TodaySolar);
@@ -419,7 +359,7 @@ void TForm_Loan_RequestLoanList::AclFetchExecute()
     MyEdit_SumDebrisAmount->setText(fSummaryText(ADO_List->asString(QStringLiteral("SumDebrisAmount"))));
     MyEdit_InstalmentAmount->setText(
         ADO_Payments->isEmpty() ? QString() : fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))));
-    pLockOperations();
+    pLockOperations(Operations);
 }
 
 void TForm_Loan_RequestLoanList::AclClearExecute()
@@ -428,16 +368,14 @@ void TForm_Loan_RequestLoanList::AclClearExecute()
     ADO_Payments->close();
     for (QLineEdit *box : {MyEdit_SumPayAmount, MyEdit_SumDebrisAmount, MyEdit_InstalmentAmount})
         box->clear();
-    pLockOperations();
+    pLockOperations(Operations);
 }
 
-void TForm_Loan_RequestLoanList::pLockOperations()
+bool TForm_Loan_RequestLoanList::fConfirmOperation(const QString &operation)
 {
-    const bool browse = !fEditing() && vId > 0;
-    const int status =
-        ADO_List->isEmpty() ? -2 : ADO_List->value(QStringLiteral("RequestStatus_Index")).toInt();
-    const bool payments = ADO_Payments->isOpen() && !ADO_Payments->isEmpty();
-    pLockLoanOperations(Operations, vOperations, browse, status, payments);
+    return operation != u"UndoLastChanges" ||
+           fMsgConfirm(QStringLiteral("تمام تغییرات انجام شده در تاریخ مورد نظر بازگردانی میشوند؛ آیا مطمئنید؟")) ==
+               mrYes;
 }
 
 void TForm_Loan_RequestLoanList::AclNewExecute()
