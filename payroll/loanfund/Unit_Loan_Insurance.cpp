@@ -320,20 +320,21 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
                {QStringLiteral("متقاضی"), QStringLiteral("عدم نیاز"), QStringLiteral("اعلام خسارت")}, 0);
     fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع:"), 10);
     fTextField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان:"), 10);
+    // Three columns of seven keep the panel low, so that the lists below show their rows.
+    pNextColumn();
     MyEdit_Amount = new TMyEdit(this);
     MyEdit_Amount->setObjectName(QStringLiteral("MyEdit_Amount"));
     MyEdit_Amount->setReadOnly(true);
     vForm->addRow(QStringLiteral("مبلغ تایید شده:"), MyEdit_Amount);
     fTextField(QStringLiteral("Des"), QStringLiteral("توضیحات:"), 500);
-    pNextColumn();
     fListField(QStringLiteral("FireHomeIns_Index"), QStringLiteral("نوع بیمه آتش سوزی:"),
                {QStringLiteral("کامل"), QStringLiteral("ساختمان"), QStringLiteral("اثاثیه")}, 1);
     fListField(QStringLiteral("HomeKindIndex"), QStringLiteral("نوع ملک:"),
                {QStringLiteral("مجتمع"), QStringLiteral("آپارتمان"), QStringLiteral("ویلا")}, 0);
     fTextField(QStringLiteral("UnitCount"), QStringLiteral("تعداد واحد:"), 4);
     fTextField(QStringLiteral("Area"), QStringLiteral("زیربنا:"), 10);
-    pNextColumn();
     fTextField(QStringLiteral("Age"), QStringLiteral("عمر بنا:"), 3);
+    pNextColumn();
     fTextField(QStringLiteral("HomePrice"), QStringLiteral("ارزش کل خانه/اثاثیه:"), 15);
     fTextField(QStringLiteral("HomeAddress"), QStringLiteral("آدرس:"), 256);
     fTextField(QStringLiteral("PostalCode"), QStringLiteral("کد پستی:"), 50);
@@ -386,7 +387,7 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
                              " ORDER BY Id"),
               company);
     panelLayout->addRow(QStringLiteral("علت عدم تایید:"), ComboBox_Reason);
-    QGridLayout *buttons = fOperationButtons(panel, InsuranceOperations, 4);
+    QGridLayout *buttons = fOperationButtons(panel, InsuranceOperations, 2);
     const int i = int(InsuranceOperations.size());
     auto *persons = new QPushButton(QStringLiteral("مشخصات افراد تحت تکفل(پوشش)"), panel);
     persons->setObjectName(QStringLiteral("Button_Persons"));
@@ -396,18 +397,15 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
                                                 this);
         form.exec();
     });
-    buttons->addWidget(persons, i / 4, i % 4);
+    buttons->addWidget(persons, i / 2, i % 2);
     panelLayout->addRow(buttons);
-    // The instalment booklet of the shown request.
-    QHBoxLayout *booklet = fBookletButtons(panel);
-    panelLayout->addRow(booklet);
-    pMakePayments(panel, {{QStringLiteral("Row"), QStringLiteral("ردیف")},
-                          {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
-                          {QStringLiteral("Amount"), QStringLiteral("مبلغ قسط")},
-                          {QStringLiteral("TaxAndTollAmount"), QStringLiteral("ارزش افزوده")},
-                          {QStringLiteral("Status"), QStringLiteral("وضعیت")}});
-    MyDBGrid_Payments->setMinimumHeight(96);
-    panelLayout->addRow(MyDBGrid_Payments);
+    // The instalments and their booklet.
+    QHBoxLayout *booklet = fPaymentsPage({{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                                          {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+                                          {QStringLiteral("Amount"), QStringLiteral("مبلغ قسط")},
+                                          {QStringLiteral("TaxAndTollAmount"), QStringLiteral("ارزش افزوده")},
+                                          {QStringLiteral("Status"), QStringLiteral("وضعیت")}});
+    booklet->addStretch();
     // Beside the fields, so that the list stays in sight on a 768-line screen.
     vFormRow->addWidget(panel, 1);
     for (QAction *action : fListPrintActions(

@@ -48,15 +48,16 @@ QGridLayout *TLoanRequestForm::fOperationButtons(QWidget *panel, const QList<Loa
     return buttons;
 }
 
-void TLoanRequestForm::pMakePayments(QWidget *panel, const QList<QPair<QString, QString>> &columns)
+QHBoxLayout *TLoanRequestForm::fPaymentsPage(const QList<QPair<QString, QString>> &columns)
 {
+    TabSheet_Payments = new QWidget(this);
+    TabSheet_Payments->setObjectName(QStringLiteral("TabSheet_Payments"));
+    auto *page = new QVBoxLayout(TabSheet_Payments);
+    page->setContentsMargins(2, 2, 2, 2);
     ADO_Payments = new DataSet(this);
-    MyDBGrid_Payments = fListGrid(ADO_Payments, columns, panel);
+    MyDBGrid_Payments = fListGrid(ADO_Payments, columns, TabSheet_Payments);
     MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
-}
-
-QHBoxLayout *TLoanRequestForm::fBookletButtons(QWidget *panel)
-{
+    page->addWidget(MyDBGrid_Payments, 1);
     auto *booklet = new QHBoxLayout;
     const QList<QPair<const char *, ListPrint>> buttons{{"چاپ دفترچه قسط", ListPrint::Print},
                                                         {"پیش نمایش ", ListPrint::Preview},
@@ -65,13 +66,14 @@ QHBoxLayout *TLoanRequestForm::fBookletButtons(QWidget *panel)
         QPushButton *button = fNamedButton(kind == ListPrint::Print     ? "BitBtn_PrintBooklet"
                                            : kind == ListPrint::Preview ? "BitBtn_PreviewBooklet"
                                                                         : "BitBtn_DesignBooklet",
-                                           QString::fromUtf8(caption), panel);
+                                           QString::fromUtf8(caption), TabSheet_Payments);
         connect(button, &QPushButton::clicked, this, [this, kind] {
             if (ADO_Payments->isOpen() && !ADO_Payments->isEmpty())
                 pPrintList(this, kind, QStringLiteral("Rep_Loan_Payments"), *ADO_Payments);
         });
         booklet->addWidget(button);
     }
+    page->addLayout(booklet);
     return booklet;
 }
 
@@ -82,6 +84,7 @@ void TLoanRequestForm::pPlaceLists(const QString &requests, const QList<TLoanReq
     main->removeWidget(MyDBGrid_List);
     PageControl_Requests = new TLoanRequestMembers(requests, groups, MyDBGrid_List, this, searchBarSetting);
     main->addWidget(PageControl_Requests, 1);
+    if (TabSheet_Payments) PageControl_Requests->addTab(TabSheet_Payments, QStringLiteral("اقساط"));
     connect(PageControl_Requests, &TLoanRequestMembers::filterChanged, this, [this] { pFilterList(); });
     connect(PageControl_Requests, &TLoanRequestMembers::searchRequested, this,
             [this](const QString &number) { fSearchRequest(number); });

@@ -20,6 +20,7 @@ public:
     QLineEdit *MyEdit_OperationDate = nullptr;
     DataSet *ADO_Payments = nullptr;
     TMyDBGrid *MyDBGrid_Payments = nullptr;
+    QWidget *TabSheet_Payments = nullptr;
     QMap<QString, QPushButton *> vOperations;
     // The request list's filters and search, and the members with their data.
     TLoanRequestMembers *PageControl_Requests = nullptr;
@@ -39,10 +40,10 @@ protected:
     // no stops it).
     QGridLayout *fOperationButtons(QWidget *panel, const QList<LoanOperation> &operations, int columns);
     virtual bool fConfirmOperation(const QString &) { return true; }
-    // The instalments of the shown request in a grid of these columns.
-    void pMakePayments(QWidget *panel, const QList<QPair<QString, QString>> &columns);
-    // The booklet's print, preview and design of the shown request's instalments.
-    QHBoxLayout *fBookletButtons(QWidget *panel);
+    // The shown request's instalments in a grid of these columns with the booklet's print, preview and
+    // design beneath: a page of the lists («اقساط»), so that the panel stays low and the lists show their
+    // rows on a 768-line screen. The booklet's line is returned for the window's own buttons.
+    QHBoxLayout *fPaymentsPage(const QList<QPair<QString, QString>> &columns);
     // The lists placed under the panel (instead of the plain list grid), tied to the window: a new request
     // takes the member chosen there, and with every request listed the member list follows the request.
     void pPlaceLists(const QString &requests, const QList<TLoanRequestMembers::Group> &groups,

@@ -101,6 +101,8 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                        " FROM Tbl_Loan_DefineLoanTreaty t JOIN Tbl_Loan_DefineLoan k ON k.Company = t.Company"
                        " AND k.Id = t.Id_Loan WHERE t.Company = ? ORDER BY k.Code::integer, t.Id"),
         company);
+    // Two columns of fields keep the panel low, so that the lists below show their rows.
+    pNextColumn();
     fLookupField(
         QStringLiteral("Id_DepositoryCash"), QStringLiteral("صندوق پس انداز :"),
         QStringLiteral("SELECT Id, NameDepository FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ?"),
@@ -128,25 +130,29 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_PaymentNumber->setMaxLength(3);
     MyEdit_PayStartDate = new TMyEdit(panel);
     MyEdit_PayStartDate->setObjectName(QStringLiteral("MyEdit_PayStartDate"));
-    panelLayout->addRow(QStringLiteral("تاریخ ثبت:"), MyEdit_OperationDate);
-    panelLayout->addRow(QStringLiteral("مبلغ تایید شده:"), MyEdit_ConfirmedAmount);
-    auto *schedule = new QHBoxLayout;
-    schedule->addWidget(MyEdit_PaymentNumber);
-    schedule->addWidget(new QLabel(QStringLiteral("تاریخ اولین قسط:"), panel));
-    schedule->addWidget(MyEdit_PayStartDate);
-    panelLayout->addRow(QStringLiteral("تعداد اقساط:"), schedule);
+    // Two lines of boxes: the operation's date and amount, then the schedule and a part payment.
+    const auto line = [panel](const QList<QPair<const char *, QWidget *>> &boxes) {
+        auto *row = new QHBoxLayout;
+        for (const auto &[caption, box] : boxes) {
+            if (!row->isEmpty()) row->addSpacing(8);
+            row->addWidget(new QLabel(QString::fromUtf8(caption), panel));
+            row->addWidget(box, 1);
+        }
+        return row;
+    };
     MyEdit_PartAmount = new TMyEdit(panel);
     MyEdit_PartAmount->setObjectName(QStringLiteral("MyEdit_PartAmount"));
     MyEdit_PartDate = new TMyEdit(panel);
     MyEdit_PartDate->setObjectName(QStringLiteral("MyEdit_PartDate"));
-    auto *part = new QHBoxLayout;
-    part->addWidget(MyEdit_PartAmount);
-    part->addWidget(new QLabel(QStringLiteral("تاریخ پرداخت:"), panel));
-    part->addWidget(MyEdit_PartDate);
-    panelLayout->addRow(QStringLiteral("مبلغ پرداختی:"), part);
+    panelLayout->addRow(line({{"تاریخ ثبت:", MyEdit_OperationDate}, {"مبلغ تایید شده:", MyEdit_ConfirmedAmount},
+                              {"مبلغ پرداختی:", MyEdit_PartAmount}}));
+    panelLayout->addRow(line({{"تعداد اقساط:", MyEdit_PaymentNumber},
+                              {"تاریخ اولین قسط:", MyEdit_PayStartDate},
+                              {"تاریخ پرداخت:", MyEdit_PartDate}}));
     QGridLayout *buttons = fOperationButtons(panel, Operations, 5);
     panelLayout->addRow(buttons);
-    pMakePayments(panel,
+    // The instalment booklet: the shown request's instalments, each row carrying the request.
+    QHBoxLayout *booklet = fPaymentsPage(
                   {{QStringLiteral("Row"), QStringLiteral("ردیف")},
                    {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
                    {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
@@ -158,9 +164,6 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                    {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد(روز)")},
                    {QStringLiteral("PayDelaySurchargeAmount"), QStringLiteral("جریمه دیرکرد")},
                    {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}});
-    // A few instalments and a few requests stay in sight on a 768-line screen.
-    MyDBGrid_Payments->setMinimumHeight(80);
-    panelLayout->addRow(MyDBGrid_Payments);
     // The request's repaid amount and balance, and the shown instalment's principal.
     const auto summaryBox = [panel](const char *name) {
         auto *box = new TMyEdit(panel);
@@ -171,7 +174,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_SumPayAmount = summaryBox("MyEdit_SumPayAmount");
     MyEdit_SumDebrisAmount = summaryBox("MyEdit_SumDebrisAmount");
     MyEdit_InstalmentAmount = summaryBox("MyEdit_InstalmentAmount");
-    // On the booklet's line, which keeps the window within a 768-line screen.
+    // Under the operations, the request's figures stay in sight whichever page is shown.
     auto *summary = new QHBoxLayout;
     summary->addWidget(new QLabel(QStringLiteral("مبلغ بازپرداخت شده:"), panel));
     summary->addWidget(MyEdit_SumPayAmount);
@@ -183,9 +186,8 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
         MyEdit_InstalmentAmount->setText(
             recNo > 0 ? fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))) : QString());
     });
-    // The instalment booklet: the shown request's instalments, each row carrying the request.
-    QHBoxLayout *booklet = fBookletButtons(panel);
-    QPushButton *bookletExcel = fNamedButton("BitBtn_ExportBooklet", QStringLiteral("ارسال به اکسل"), panel);
+    QPushButton *bookletExcel =
+        fNamedButton("BitBtn_ExportBooklet", QStringLiteral("ارسال به اکسل"), TabSheet_Payments);
     connect(bookletExcel, &QPushButton::clicked, this, [this] {
         if (!ADO_Payments->isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
             return;
@@ -194,8 +196,8 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     });
     booklet->addWidget(bookletExcel);
     booklet->addStretch();
-    booklet->addLayout(summary);
-    panelLayout->addRow(booklet);
+    summary->addStretch();
+    panelLayout->addRow(summary);
     // The instalments falling due in a period.
     MyEdit_DueFrom = new TMyEdit(panel);
     MyEdit_DueFrom->setObjectName(QStringLiteral("MyEdit_DueFrom"));
@@ -277,7 +279,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                    QStringLiteral("ورودی از صفحه وب")}}},
                 false);
     // The fields beside the operation panel, the lists below them.
-    vFormRow->addWidget(panel, 1);
+    vFormRow->addWidget(panel, 2);
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش تسهیلات"), [this] {
         TForm_Loan_Circuit form(vId > 0 ? QList<int>{vId} : QList<int>(), this);
         form.exec();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace {
 // The member data page: caption and View_Loan_Personnel's column, two to a column.
@@ -174,6 +175,7 @@ TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Gr
         if (on) setCurrentIndex(0);
     });
     connect(ADO_Members, &DataSet::currentChanged, this, [this] {
+        if (vReading) return;
         pShowMember();
         Q_EMIT memberChanged(fMember());
         if (RadioButton_Member->isChecked()) Q_EMIT filterChanged();
@@ -190,7 +192,8 @@ void TLoanRequestMembers::pReadMembers()
         if (RadioButton_Requests[i]->isChecked()) requests = i;
     }
     {
-        const QSignalBlocker block(ADO_Members);
+        // The grid sees the new rows; the window hears of the member once, below.
+        const QScopedValueRollback reading(vReading, true);
         ADO_Members->close();
         // The requests' table is the window's own, never typed.
         ADO_Members->setSql(

@@ -72,5 +72,6 @@ private:
     void pShowMember();
     QString vRequests;
     bool vInsurance;
+    bool vReading = false;
     QList<QLineEdit *> vMemberFields;
 };
