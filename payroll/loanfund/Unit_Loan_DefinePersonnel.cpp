@@ -678,6 +678,8 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
                  {Session.CompanyCode});
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
     fTextField(QStringLiteral("Tell"), QStringLiteral("تلفن :"), 20);
+    // A third column keeps the fields low, so that the records' list shows its rows.
+    pNextColumn();
     fTextField(QStringLiteral("PostalCode"), QStringLiteral("کد پستی :"), 20);
     fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
     // The province and the city are geography rows; the geography window picks the city, the place above
@@ -703,7 +705,7 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
               {QStringLiteral("Province"), QStringLiteral("استان")},
               {QStringLiteral("City"), QStringLiteral("شهر")},
               {QStringLiteral("ActiveTitle"), QStringLiteral("وضعیت")}});
-    resize(760, 600);
+    resize(1040, 600);
 }
 
 void TForm_Loan_PersonnelEmployment::pTakeCity(int city, int province)
