@@ -671,27 +671,51 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
         QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = 1"
                        " ORDER BY Router"),
         {Session.CompanyCode});
-    fTextField(QStringLiteral("NameAccount"), QStringLiteral("حساب بانکي :"), 50);
-    fTextField(QStringLiteral("NumberAccount"), QStringLiteral("شماره حساب :"), 30);
+    // The member's bank account, a detail account of the bank-account kind the user may read.
+    fLookupField(QStringLiteral("RecNoAccountBank"), QStringLiteral("حساب بانکي :"),
+                 QStringLiteral("SELECT RecNo, CodeFormal || ' - ' || coalesce(NameFormal, '') FROM"
+                                " View_Acc_ListFormal WHERE Company = ? AND StateFormal = 7 ORDER BY CodeFormal"),
+                 {Session.CompanyCode});
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
     fTextField(QStringLiteral("Tell"), QStringLiteral("تلفن :"), 20);
+    // A third column keeps the fields low, so that the records' list shows its rows.
+    pNextColumn();
     fTextField(QStringLiteral("PostalCode"), QStringLiteral("کد پستی :"), 20);
     fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
-    fTextField(QStringLiteral("Province"), QStringLiteral("استان :"), 50);
-    fTextField(QStringLiteral("City"), QStringLiteral("شهر :"), 50);
+    // The province and the city are geography rows; the geography window picks the city, the place above
+    // it being the province.
+    ComboBox_Province = fLookupField(QStringLiteral("Geography_Province"), QStringLiteral("استان :"), PlacesSql,
+                                     {Session.CompanyCode});
+    ComboBox_City =
+        fLookupField(QStringLiteral("Geography_City"), QStringLiteral("شهر :"), PlacesSql, {Session.CompanyCode});
+    QAction *city = fAddAction("AclCity", QStringLiteral("موقعيت هاي جغرافيايي"), [this] {
+        if (!fEditing()) return;
+        if (const PickedPlace place = fPickPlace(this); place.key) pTakeCity(place.key, place.above);
+    });
+    pAddPicker(ComboBox_City, city, "Button_City", city->text());
     fListField(QStringLiteral("Status_Index"), QStringLiteral("وضعیت :"), Statuses, 1);
-    pSetList(
-        QStringLiteral("SELECT e.*, t.EmployeeName, CASE WHEN e.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END"
-                       " AS ActiveTitle FROM Tbl_Loan_PersonnelEmploymentHistory e"
-                       " LEFT JOIN Tbl_Fee_DefineEmployeeType t ON t.Company = e.Company"
-                       " AND t.EmployeeCode = e.EmployeeCode WHERE e.Company = ? AND e.Id_Personnel = ?"
-                       " ORDER BY e.StartDate"),
-        {Session.CompanyCode, member},
-        {{QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدام")},
-         {QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع")},
-         {QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان")},
-         {QStringLiteral("ActiveTitle"), QStringLiteral("وضعیت")}});
-    resize(760, 600);
+    pSetList(QStringLiteral("SELECT e.*, CASE WHEN e.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END AS ActiveTitle"
+                            " FROM View_Loan_PersonnelEmploymentHistory e WHERE e.Company = ?"
+                            " AND e.Id_Personnel = ? ORDER BY e.StartDate"),
+             {Session.CompanyCode, member},
+             {{QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع")},
+              {QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان")},
+              {QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدام")},
+              {QStringLiteral("NameCostCenter"), QStringLiteral("مرکز مسئولیت")},
+              {QStringLiteral("Province"), QStringLiteral("استان")},
+              {QStringLiteral("City"), QStringLiteral("شهر")},
+              {QStringLiteral("ActiveTitle"), QStringLiteral("وضعیت")}});
+    resize(1040, 600);
+}
+
+void TForm_Loan_PersonnelEmployment::pTakeCity(int city, int province)
+{
+    if (!fEditing()) return;
+    // A place made in the geography window meanwhile is listed too.
+    pFillKeys(ComboBox_Province, PlacesSql, {Session.CompanyCode});
+    pFillKeys(ComboBox_City, PlacesSql, {Session.CompanyCode});
+    FieldBinder::pSetLookupKey(ComboBox_City, city);
+    FieldBinder::pSetLookupKey(ComboBox_Province, province);
 }
 
 QVariantMap TForm_Loan_PersonnelEmployment::fExtraValues() const

@@ -110,6 +110,9 @@ public:
 
     // "نوع ورود اطلاعات": new records (0) or the members' statuses only (1).
     QComboBox *ComboBox_ImportMode;
+    QComboBox *ComboBox_Province, *ComboBox_City;
+    // A city chosen (its geography key) with the place above it as the province.
+    void pTakeCity(int city, int province);
 
 protected:
     QVariantMap fExtraValues() const override;

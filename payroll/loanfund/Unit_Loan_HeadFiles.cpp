@@ -7,6 +7,7 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
+#include "forms/MyMsgDlg.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
@@ -27,6 +28,8 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 const QStringList LoanKinds{QStringLiteral("صورت حساب پرداخت تسهیلات بانکی"),
@@ -175,17 +178,8 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
         }
         pReadRows();
     });
-    for (QPushButton *b : {Toolbutton_Confirm, Toolbutton_Return})
-        connect(b, &QPushButton::clicked, this, [this, b] {
-            QStringList refused;
-            const int operation = b == Toolbutton_Confirm ? 1 : 2;
-            if (!fConfirm(operation, refused)) return;
-            if (refused.isEmpty())
-                pMsgInfo(QStringLiteral("سند شماره ") + QString::number(vId) +
-                         (operation == 1 ? QStringLiteral(" تایید شد.") : QStringLiteral("لغو تایید شد.")));
-            else
-                ClrExcelImport::pShowOutcome(refused);
-        });
+    connect(Toolbutton_Confirm, &QPushButton::clicked, this, [this] { pConfirmRows(1); });
+    connect(Toolbutton_Return, &QPushButton::clicked, this, [this] { pConfirmRows(2); });
     connect(AdvGlow_Compare, &QPushButton::clicked, this, [this] {
         if (vId <= 0) return;
         // A monthly statement is compared over the dates its rows carry.
@@ -370,20 +364,47 @@ bool TForm_Loan_HeadFiles::fImport(const QString &path, QStringList &refused, QS
     return true;
 }
 
-bool TForm_Loan_HeadFiles::fConfirm(int operation, QStringList &refused)
+void TForm_Loan_HeadFiles::pConfirmRows(int operation)
+{
+    QStringList refused;
+    const QList<int> rows = fChosenRows();
+    if (!fConfirm(operation, refused, 0, rows)) return;
+    if (refused.isEmpty()) {
+        pMsgInfo(QStringLiteral("سند شماره ") + QString::number(vId) +
+                 (operation == 1 ? QStringLiteral(" تایید شد.") : QStringLiteral("لغو تایید شد.")));
+        return;
+    }
+    ClrExcelImport::pShowOutcome(refused);
+    // The first pass is committed before the question, so that no transaction waits on the user.
+    const bool fresh = operation == 1 && vDomain == 2 &&
+                       std::any_of(refused.cbegin(), refused.cend(),
+                                   [](const QString &line) { return line.contains(QStringLiteral("خطا2")); });
+    if (!fresh || fMsgConfirm(QStringLiteral("آیا درخواست های جدید ثبت شوند؟")) != mrYes) return;
+    if (!fConfirm(1, refused, 1, rows)) return;
+    if (refused.isEmpty())
+        pMsgInfo(QStringLiteral("سند شماره ") + QString::number(vId) + QStringLiteral(" تایید شد."));
+    else
+        ClrExcelImport::pShowOutcome(refused);
+}
+
+QList<int> TForm_Loan_HeadFiles::fChosenRows() const
+{
+    QList<int> rows;
+    if (ADO_Rows->isEmpty()) return rows;
+    QSet<int> chosen;
+    for (const QModelIndex &index : MyDBGrid_Rows->selectionModel()->selectedIndexes())
+        chosen << index.row();
+    if (chosen.size() <= 1) chosen = {ADO_Rows->recNo() - 1};
+    for (int row : std::as_const(chosen))
+        rows << ADO_Rows->valueAt(row, QStringLiteral("Id")).toInt();
+    return rows;
+}
+
+bool TForm_Loan_HeadFiles::fConfirm(int operation, QStringList &refused, int fresh, QList<int> rows)
 {
     refused.clear();
     if (vId <= 0 || fEditing()) return false;
-    // The chosen rows, the current one when no other is chosen.
-    QList<int> rows;
-    if (!ADO_Rows->isEmpty()) {
-        QSet<int> chosen;
-        for (const QModelIndex &index : MyDBGrid_Rows->selectionModel()->selectedIndexes())
-            chosen << index.row();
-        if (chosen.size() <= 1) chosen = {ADO_Rows->recNo() - 1};
-        for (int row : std::as_const(chosen))
-            rows << ADO_Rows->valueAt(row, QStringLiteral("Id")).toInt();
-    }
+    if (rows.isEmpty()) rows = fChosenRows();
     if (rows.isEmpty()) {
         pMsgError(QStringLiteral("ردیفی انتخاب نشده است"));
         return false;
@@ -392,8 +413,8 @@ bool TForm_Loan_HeadFiles::fConfirm(int operation, QStringList &refused)
         TransactionScope transaction;
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
-                "SELECT SheetRow, ErrorText FROM dbo.SP_Loan_ConfirmBankFile(?, ?, ?, ?::integer[])"),
-            {Session.CompanyCode, vId, operation, fSqlIntArray(rows)});
+                "SELECT SheetRow, ErrorText FROM dbo.SP_Loan_ConfirmBankFile(?, ?, ?, ?::integer[], ?)"),
+            {Session.CompanyCode, vId, operation, fSqlIntArray(rows), fresh});
         while (q.next())
             refused << QStringLiteral("در سطر ") + q.value(0).toString() + u' ' + q.value(1).toString();
         q.finish();

@@ -36,8 +36,15 @@ public:
     // The workbook's rows loaded as the user's rows of a statement being entered; the refused ones' lines
     // ("در سطر " + row + reason). False, with the message, when nothing could be read or loaded.
     bool fImport(const QString &path, QStringList &refused, QString &error);
-    // Confirms (1) or cancels (2) the shown statement; the refused rows' lines.
-    bool fConfirm(int operation, QStringList &refused);
+    // Confirms (1) or cancels (2) the shown statement's chosen rows; the refused rows' lines. An insurance
+    // statement's row naming no request the fund holds is refused, marked «خطا2», unless fresh is 1: then
+    // its request is made.
+    bool fConfirm(int operation, QStringList &refused, int fresh = 0, QList<int> rows = {});
+    // The chosen rows' keys, the current row's when no other is chosen.
+    QList<int> fChosenRows() const;
+    // The confirm and cancel buttons: the rows done, and for «خطا2» rows the question whether their new
+    // requests are to be made, on yes a second pass for them.
+    void pConfirmRows(int operation);
     int fKind() const;
     // The blank workbook's guide line for the kind shown.
     QString fGuideLine() const;

@@ -1,7 +1,5 @@
 #include "loanfund/Unit_Loan_Insurance.h"
 
-#include "loanfund/Unit_Loan_RequestMembers.h"
-
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
@@ -301,19 +299,10 @@ QVariantMap TForm_Loan_InsuranceTreatyDetails::fExtraValues() const
 }
 
 TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
-    : TLoanRecordForm(QStringLiteral("Tbl_Loan_RequestInsurance"), parent)
+    : TLoanRequestForm(QStringLiteral("Tbl_Loan_RequestInsurance"), "Form_Loan_RequestInsurance",
+                       QStringLiteral("ليست درخواست بیمه"), 14060, parent)
 {
-    setObjectName(QStringLiteral("Form_Loan_RequestInsurance"));
-    setWindowTitle(QStringLiteral("ليست درخواست بیمه"));
-    pSetRight(Verb::New, 14060);
-    pSetRight(Verb::Edit, 14061);
-    pSetRight(Verb::Delete, 14062);
     const QVariantList company{Session.CompanyCode};
-    ComboBox_Persona = fLookupField(
-        QStringLiteral("RecNoPersona"), QStringLiteral("متقاضی :"),
-        QStringLiteral("SELECT RecNoPersona, PersonelCode || ' - ' || PersonelName FROM View_Loan_Personnel"
-                       " WHERE Company = ? ORDER BY PersonelCode"),
-        company);
     MyEdit_RequestNo = fTextField(QStringLiteral("RequestNo"), QStringLiteral("شماره قرارداد:"), 9);
     ComboBox_Insurance = fLookupField(
         QStringLiteral("Id_Insurance"), QStringLiteral("عنوان بیمه:"),
@@ -331,20 +320,21 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
                {QStringLiteral("متقاضی"), QStringLiteral("عدم نیاز"), QStringLiteral("اعلام خسارت")}, 0);
     fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع:"), 10);
     fTextField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان:"), 10);
+    // Three columns of seven keep the panel low, so that the lists below show their rows.
+    pNextColumn();
     MyEdit_Amount = new TMyEdit(this);
     MyEdit_Amount->setObjectName(QStringLiteral("MyEdit_Amount"));
     MyEdit_Amount->setReadOnly(true);
     vForm->addRow(QStringLiteral("مبلغ تایید شده:"), MyEdit_Amount);
     fTextField(QStringLiteral("Des"), QStringLiteral("توضیحات:"), 500);
-    pNextColumn();
     fListField(QStringLiteral("FireHomeIns_Index"), QStringLiteral("نوع بیمه آتش سوزی:"),
                {QStringLiteral("کامل"), QStringLiteral("ساختمان"), QStringLiteral("اثاثیه")}, 1);
     fListField(QStringLiteral("HomeKindIndex"), QStringLiteral("نوع ملک:"),
                {QStringLiteral("مجتمع"), QStringLiteral("آپارتمان"), QStringLiteral("ویلا")}, 0);
     fTextField(QStringLiteral("UnitCount"), QStringLiteral("تعداد واحد:"), 4);
     fTextField(QStringLiteral("Area"), QStringLiteral("زیربنا:"), 10);
-    pNextColumn();
     fTextField(QStringLiteral("Age"), QStringLiteral("عمر بنا:"), 3);
+    pNextColumn();
     fTextField(QStringLiteral("HomePrice"), QStringLiteral("ارزش کل خانه/اثاثیه:"), 15);
     fTextField(QStringLiteral("HomeAddress"), QStringLiteral("آدرس:"), 256);
     fTextField(QStringLiteral("PostalCode"), QStringLiteral("کد پستی:"), 50);
@@ -397,17 +387,8 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
                              " ORDER BY Id"),
               company);
     panelLayout->addRow(QStringLiteral("علت عدم تایید:"), ComboBox_Reason);
-    auto *buttons = new QGridLayout;
-    int i = 0;
-    for (const LoanOperation &operation : InsuranceOperations) {
-        auto *button = new QPushButton(QString::fromUtf8(operation.caption), panel);
-        const QString name = QLatin1String(operation.name);
-        button->setObjectName(QStringLiteral("Button_") + name);
-        connect(button, &QPushButton::clicked, this, [this, name] { fRunOperation(name); });
-        vOperations.insert(name, button);
-        buttons->addWidget(button, i / 4, i % 4);
-        ++i;
-    }
+    QGridLayout *buttons = fOperationButtons(panel, InsuranceOperations, 2);
+    const int i = int(InsuranceOperations.size());
     auto *persons = new QPushButton(QStringLiteral("مشخصات افراد تحت تکفل(پوشش)"), panel);
     persons->setObjectName(QStringLiteral("Button_Persons"));
     connect(persons, &QPushButton::clicked, this, [this] {
@@ -416,32 +397,15 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
                                                 this);
         form.exec();
     });
-    buttons->addWidget(persons, i / 4, i % 4);
+    buttons->addWidget(persons, i / 2, i % 2);
     panelLayout->addRow(buttons);
-    // The instalment booklet of the shown request.
-    auto *booklet = new QHBoxLayout;
-    for (const auto &[kind, caption] :
-         {std::pair{ListPrint::Print, "چاپ دفترچه قسط"}, std::pair{ListPrint::Preview, "پیش نمایش "},
-          std::pair{ListPrint::Design, "تنظیمات چاپ"}}) {
-        auto *button = new QPushButton(QString::fromUtf8(caption), panel);
-        connect(button, &QPushButton::clicked, this, [this, kind] {
-            if (ADO_Payments->isOpen() && !ADO_Payments->isEmpty())
-                pPrintList(this, kind, QStringLiteral("Rep_Loan_Payments"), *ADO_Payments);
-        });
-        booklet->addWidget(button);
-    }
-    panelLayout->addRow(booklet);
-    ADO_Payments = new DataSet(this);
-    MyDBGrid_Payments = fListGrid(ADO_Payments,
-                                  {{QStringLiteral("Row"), QStringLiteral("ردیف")},
-                                   {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
-                                   {QStringLiteral("Amount"), QStringLiteral("مبلغ قسط")},
-                                   {QStringLiteral("TaxAndTollAmount"), QStringLiteral("ارزش افزوده")},
-                                   {QStringLiteral("Status"), QStringLiteral("وضعیت")}},
-                                  panel);
-    MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
-    MyDBGrid_Payments->setMinimumHeight(96);
-    panelLayout->addRow(MyDBGrid_Payments);
+    // The instalments and their booklet.
+    QHBoxLayout *booklet = fPaymentsPage({{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                                          {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+                                          {QStringLiteral("Amount"), QStringLiteral("مبلغ قسط")},
+                                          {QStringLiteral("TaxAndTollAmount"), QStringLiteral("ارزش افزوده")},
+                                          {QStringLiteral("Status"), QStringLiteral("وضعیت")}});
+    booklet->addStretch();
     // Beside the fields, so that the list stays in sight on a 768-line screen.
     vFormRow->addWidget(panel, 1);
     for (QAction *action : fListPrintActions(
@@ -462,31 +426,16 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
               {QStringLiteral("SumPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مبلغ مانده تسهیلات")}});
     MyDBGrid_List->setMinimumHeight(96);
-    auto *main = qobject_cast<QBoxLayout *>(layout());
-    main->removeWidget(MyDBGrid_List);
-    PageControl_Requests = new TLoanRequestMembers(
-        QStringLiteral("Tbl_Loan_RequestInsurance"),
-        {{"Status",
-          {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("تایید نشده")}},
-         {"Method",
-          {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
-           QStringLiteral("ورودی از صفحه وب")}},
-         {"Type", {QStringLiteral("متقاضی"), QStringLiteral("عدم نیاز")}}},
-        MyDBGrid_List, this);
-    main->addWidget(PageControl_Requests, 1);
+    pPlaceLists(QStringLiteral("Tbl_Loan_RequestInsurance"),
+                {{"Status",
+                  {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("تایید نشده")}},
+                 {"Method",
+                  {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
+                   QStringLiteral("ورودی از صفحه وب")}},
+                 {"Type", {QStringLiteral("متقاضی"), QStringLiteral("عدم نیاز")}}},
+                true);
     RadioButton_All = PageControl_Requests->RadioButton_All;
     RadioButton_Member = PageControl_Requests->RadioButton_Member;
-    connect(PageControl_Requests, &TLoanRequestMembers::filterChanged, this, [this] { pFilterList(); });
-    connect(PageControl_Requests, &TLoanRequestMembers::searchRequested, this, [this](const QString &number) {
-        if (!fEditing() && !number.isEmpty()) ADO_List->locate({QStringLiteral("RequestNo")}, {number});
-    });
-    connect(PageControl_Requests, &TLoanRequestMembers::memberChanged, this, [this](int member) {
-        if (fEditing() && vId <= 0 && member > 0) FieldBinder::pSetLookupKey(ComboBox_Persona, member);
-    });
-    connect(ADO_List, &DataSet::currentChanged, this, [this] {
-        if (!fEditing() && RadioButton_All->isChecked() && !ADO_List->isEmpty())
-            PageControl_Requests->pLocateMember(ADO_List->value(QStringLiteral("RecNoPersona")).toInt());
-    });
     resize(1300, 700);
 }
 
@@ -555,7 +504,7 @@ void TForm_Loan_RequestInsurance::AclFetchExecute()
     TLoanRecordForm::AclFetchExecute();
     MyEdit_Amount->setText(ADO_List->asString(QStringLiteral("Amount")));
     pReadPayments();
-    pLockOperations();
+    pLockOperations(InsuranceOperations);
 }
 
 void TForm_Loan_RequestInsurance::AclClearExecute()
@@ -563,16 +512,12 @@ void TForm_Loan_RequestInsurance::AclClearExecute()
     TLoanRecordForm::AclClearExecute();
     MyEdit_Amount->clear();
     ADO_Payments->close();
-    pLockOperations();
+    pLockOperations(InsuranceOperations);
 }
 
-void TForm_Loan_RequestInsurance::pLockOperations()
+bool TForm_Loan_RequestInsurance::fSearchRequest(const QString &number)
 {
-    const bool browse = !fEditing() && vId > 0;
-    const int status =
-        ADO_List->isEmpty() ? -2 : ADO_List->value(QStringLiteral("RequestStatus_Index")).toInt();
-    const bool payments = ADO_Payments->isOpen() && !ADO_Payments->isEmpty();
-    pLockLoanOperations(InsuranceOperations, vOperations, browse, status, payments);
+    return !fEditing() && !number.isEmpty() && ADO_List->locate({QStringLiteral("RequestNo")}, {number});
 }
 
 void TForm_Loan_RequestInsurance::AclNewExecute()
@@ -582,7 +527,7 @@ void TForm_Loan_RequestInsurance::AclNewExecute()
     MyEdit_RequestNo->setText(fSqlValue(QStringLiteral("SELECT coalesce(max(RequestNo::numeric), 0) + 1 FROM"
                                                        " Tbl_Loan_RequestInsurance WHERE Company = ?"),
                                         {Session.CompanyCode}));
-    pLockOperations();
+    pLockOperations(InsuranceOperations);
 }
 
 bool TForm_Loan_RequestInsurance::fErrorInsert()

@@ -5,13 +5,12 @@
 // premium instalments of a confirmed one. A request's amount, status and instalments are the server's: every
 // decision and settlement is one call of dbo.SP_Loan_RequestInsurance_CalculateAndSave under its right.
 
-#include "loanfund/Unit_Loan_Record.h"
+#include "loanfund/Unit_Loan_RequestForm.h"
 
 #include <QMap>
 
 class QPushButton;
 class QRadioButton;
-class TLoanRequestMembers;
 
 class TForm_Loan_DefineInsurance : public TLoanRecordForm
 {
@@ -70,7 +69,7 @@ protected:
     int vTreaty;
 };
 
-class TForm_Loan_RequestInsurance : public TLoanRecordForm
+class TForm_Loan_RequestInsurance : public TLoanRequestForm
 {
     Q_OBJECT
 
@@ -78,29 +77,23 @@ public:
     explicit TForm_Loan_RequestInsurance(QWidget *parent = nullptr);
     ~TForm_Loan_RequestInsurance() override;
 
-    QComboBox *ComboBox_Persona;
     QComboBox *ComboBox_Insurance;
     QComboBox *ComboBox_Treaty;
     // The claim's coverage row, one of the contract's.
     QComboBox *ComboBox_Cover;
     QComboBox *ComboBox_Reason;
-    QLineEdit *MyEdit_RequestNo;
     QLineEdit *MyEdit_Amount;
-    QLineEdit *MyEdit_OperationDate;
-    DataSet *ADO_Payments;
-    TMyDBGrid *MyDBGrid_Payments;
-    QMap<QString, QPushButton *> vOperations;
 
     // Runs one operation on the shown request (the current instalment for the instalment ones); true when
     // the server did it, else its reason shown. The request is read again either way.
-    bool fRunOperation(const QString &operation);
+    bool fRunOperation(const QString &operation) override;
+    // "جستجوی شماره درخواست:": the listed request of that number (RequestNo) made current.
+    bool fSearchRequest(const QString &number) override;
     // The premium the contract gives for the request's cover and units (homes), else its premium.
     QString fPremium() const;
     // The list again under the ticked statuses, insert methods and types (none ticked: all), and with
     // "درخواست های پرسنل" only the member list's member's.
-    void pFilterList();
-    // The request list's filters and search, and the members with their data.
-    TLoanRequestMembers *PageControl_Requests = nullptr;
+    void pFilterList() override;
     QRadioButton *RadioButton_All = nullptr, *RadioButton_Member = nullptr;
 
 protected:
@@ -112,7 +105,6 @@ protected:
 
 private:
     void pReadPayments();
-    void pLockOperations();
     QString fListSql() const;
 };
 

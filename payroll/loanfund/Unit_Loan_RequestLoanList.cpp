@@ -1,7 +1,5 @@
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
-#include "loanfund/Unit_Loan_RequestMembers.h"
-
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -82,19 +80,10 @@ const QStringList GuaranteeTypes{QStringLiteral("فیش حقوقی"), QStringLit
 } // namespace
 
 TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
-    : TLoanRecordForm(QStringLiteral("Tbl_Loan_RequestLoan"), parent)
+    : TLoanRequestForm(QStringLiteral("Tbl_Loan_RequestLoan"), "Form_Loan_RequestLoanList",
+                       QStringLiteral("ليست درخواست وام "), 14020, parent)
 {
-    setObjectName(QStringLiteral("Form_Loan_RequestLoanList"));
-    setWindowTitle(QStringLiteral("ليست درخواست وام "));
-    pSetRight(Verb::New, 14020);
-    pSetRight(Verb::Edit, 14021);
-    pSetRight(Verb::Delete, 14022);
     const QVariantList company{Session.CompanyCode};
-    ComboBox_Persona = fLookupField(
-        QStringLiteral("RecNoPersona"), QStringLiteral("متقاضی :"),
-        QStringLiteral("SELECT RecNoPersona, PersonelCode || ' - ' || PersonelName FROM View_Loan_Personnel"
-                       " WHERE Company = ? ORDER BY PersonelCode"),
-        company);
     MyEdit_RequestNo = fTextField(QStringLiteral("RequestNo"), QStringLiteral("شماره تسهیلات:"), 9);
     fTextField(QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست:"), 10);
     ComboBox_Group =
@@ -112,6 +101,8 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                        " FROM Tbl_Loan_DefineLoanTreaty t JOIN Tbl_Loan_DefineLoan k ON k.Company = t.Company"
                        " AND k.Id = t.Id_Loan WHERE t.Company = ? ORDER BY k.Code::integer, t.Id"),
         company);
+    // Two columns of fields keep the panel low, so that the lists below show their rows.
+    pNextColumn();
     fLookupField(
         QStringLiteral("Id_DepositoryCash"), QStringLiteral("صندوق پس انداز :"),
         QStringLiteral("SELECT Id, NameDepository FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ?"),
@@ -139,43 +130,29 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_PaymentNumber->setMaxLength(3);
     MyEdit_PayStartDate = new TMyEdit(panel);
     MyEdit_PayStartDate->setObjectName(QStringLiteral("MyEdit_PayStartDate"));
-    panelLayout->addRow(QStringLiteral("تاریخ ثبت:"), MyEdit_OperationDate);
-    panelLayout->addRow(QStringLiteral("مبلغ تایید شده:"), MyEdit_ConfirmedAmount);
-    auto *schedule = new QHBoxLayout;
-    schedule->addWidget(MyEdit_PaymentNumber);
-    schedule->addWidget(new QLabel(QStringLiteral("تاریخ اولین قسط:"), panel));
-    schedule->addWidget(MyEdit_PayStartDate);
-    panelLayout->addRow(QStringLiteral("تعداد اقساط:"), schedule);
+    // Two lines of boxes: the operation's date and amount, then the schedule and a part payment.
+    const auto line = [panel](const QList<QPair<const char *, QWidget *>> &boxes) {
+        auto *row = new QHBoxLayout;
+        for (const auto &[caption, box] : boxes) {
+            if (!row->isEmpty()) row->addSpacing(8);
+            row->addWidget(new QLabel(QString::fromUtf8(caption), panel));
+            row->addWidget(box, 1);
+        }
+        return row;
+    };
     MyEdit_PartAmount = new TMyEdit(panel);
     MyEdit_PartAmount->setObjectName(QStringLiteral("MyEdit_PartAmount"));
     MyEdit_PartDate = new TMyEdit(panel);
     MyEdit_PartDate->setObjectName(QStringLiteral("MyEdit_PartDate"));
-    auto *part = new QHBoxLayout;
-    part->addWidget(MyEdit_PartAmount);
-    part->addWidget(new QLabel(QStringLiteral("تاریخ پرداخت:"), panel));
-    part->addWidget(MyEdit_PartDate);
-    panelLayout->addRow(QStringLiteral("مبلغ پرداختی:"), part);
-    auto *buttons = new QGridLayout;
-    int i = 0;
-    for (const LoanOperation &operation : Operations) {
-        auto *button = new QPushButton(QString::fromUtf8(operation.caption), panel);
-        button->setObjectName(QStringLiteral("Button_") + QLatin1String(operation.name));
-        const QString name = QLatin1String(operation.name);
-        connect(button, &QPushButton::clicked, this, [this, name] {
-            if (name == u"UndoLastChanges" &&
-                fMsgConfirm(QStringLiteral(
-                    "تمام تغییرات انجام شده در تاریخ مورد نظر بازگردانی میشوند؛ آیا مطمئنید؟")) != mrYes)
-                return;
-            fRunOperation(name);
-        });
-        vOperations.insert(name, button);
-        buttons->addWidget(button, i / 5, i % 5);
-        ++i;
-    }
+    panelLayout->addRow(line({{"تاریخ ثبت:", MyEdit_OperationDate}, {"مبلغ تایید شده:", MyEdit_ConfirmedAmount},
+                              {"مبلغ پرداختی:", MyEdit_PartAmount}}));
+    panelLayout->addRow(line({{"تعداد اقساط:", MyEdit_PaymentNumber},
+                              {"تاریخ اولین قسط:", MyEdit_PayStartDate},
+                              {"تاریخ پرداخت:", MyEdit_PartDate}}));
+    QGridLayout *buttons = fOperationButtons(panel, Operations, 5);
     panelLayout->addRow(buttons);
-    ADO_Payments = new DataSet(this);
-    MyDBGrid_Payments =
-        fListGrid(ADO_Payments,
+    // The instalment booklet: the shown request's instalments, each row carrying the request.
+    QHBoxLayout *booklet = fPaymentsPage(
                   {{QStringLiteral("Row"), QStringLiteral("ردیف")},
                    {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
                    {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
@@ -186,12 +163,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
                    {QStringLiteral("TotPayAmount"), QStringLiteral("مبلغ پرداختی")},
                    {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد(روز)")},
                    {QStringLiteral("PayDelaySurchargeAmount"), QStringLiteral("جریمه دیرکرد")},
-                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}},
-                  panel);
-    MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
-    // A few instalments and a few requests stay in sight on a 768-line screen.
-    MyDBGrid_Payments->setMinimumHeight(80);
-    panelLayout->addRow(MyDBGrid_Payments);
+                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}});
     // The request's repaid amount and balance, and the shown instalment's principal.
     const auto summaryBox = [panel](const char *name) {
         auto *box = new TMyEdit(panel);
@@ -202,7 +174,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_SumPayAmount = summaryBox("MyEdit_SumPayAmount");
     MyEdit_SumDebrisAmount = summaryBox("MyEdit_SumDebrisAmount");
     MyEdit_InstalmentAmount = summaryBox("MyEdit_InstalmentAmount");
-    // On the booklet's line, which keeps the window within a 768-line screen.
+    // Under the operations, the request's figures stay in sight whichever page is shown.
     auto *summary = new QHBoxLayout;
     summary->addWidget(new QLabel(QStringLiteral("مبلغ بازپرداخت شده:"), panel));
     summary->addWidget(MyEdit_SumPayAmount);
@@ -214,23 +186,8 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
         MyEdit_InstalmentAmount->setText(
             recNo > 0 ? fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))) : QString());
     });
-    // The instalment booklet: the shown request's instalments, each row carrying the request.
-    auto *booklet = new QHBoxLayout;
-    const QList<QPair<const char *, ListPrint>> bookletButtons{{"چاپ دفترچه قسط", ListPrint::Print},
-                                                               {"پیش نمایش ", ListPrint::Preview},
-                                                               {"تنظیمات چاپ", ListPrint::Design}};
-    for (const auto &[caption, kind] : bookletButtons) {
-        QPushButton *button = fNamedButton(kind == ListPrint::Print     ? "BitBtn_PrintBooklet"
-                                           : kind == ListPrint::Preview ? "BitBtn_PreviewBooklet"
-                                                                        : "BitBtn_DesignBooklet",
-                                           QString::fromUtf8(caption), panel);
-        connect(button, &QPushButton::clicked, this, [this, kind] {
-            if (ADO_Payments->isOpen() && !ADO_Payments->isEmpty())
-                pPrintList(this, kind, QStringLiteral("Rep_Loan_Payments"), *ADO_Payments);
-        });
-        booklet->addWidget(button);
-    }
-    QPushButton *bookletExcel = fNamedButton("BitBtn_ExportBooklet", QStringLiteral("ارسال به اکسل"), panel);
+    QPushButton *bookletExcel =
+        fNamedButton("BitBtn_ExportBooklet", QStringLiteral("ارسال به اکسل"), TabSheet_Payments);
     connect(bookletExcel, &QPushButton::clicked, this, [this] {
         if (!ADO_Payments->isOpen() || fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel))
             return;
@@ -239,8 +196,8 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     });
     booklet->addWidget(bookletExcel);
     booklet->addStretch();
-    booklet->addLayout(summary);
-    panelLayout->addRow(booklet);
+    summary->addStretch();
+    panelLayout->addRow(summary);
     // The instalments falling due in a period.
     MyEdit_DueFrom = new TMyEdit(panel);
     MyEdit_DueFrom->setObjectName(QStringLiteral("MyEdit_DueFrom"));
@@ -313,31 +270,16 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     groupLayout->addLayout(due);
     auto *main = qobject_cast<QBoxLayout *>(layout());
     main->insertWidget(main->indexOf(MyDBGrid_List), group);
-    main->removeWidget(MyDBGrid_List);
-    PageControl_Requests = new TLoanRequestMembers(
-        QStringLiteral("Tbl_Loan_RequestLoan"),
-        {{"Status",
-          {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("باطل شده"),
-           QStringLiteral("پرداخت شده"), QStringLiteral("تسویه شده")}},
-         {"Method",
-          {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
-           QStringLiteral("ورودی از صفحه وب")}}},
-        MyDBGrid_List, this);
-    main->addWidget(PageControl_Requests, 1);
-    connect(PageControl_Requests, &TLoanRequestMembers::filterChanged, this, [this] { pFilterList(); });
-    connect(PageControl_Requests, &TLoanRequestMembers::searchRequested, this,
-            [this](const QString &number) { fSearchRequest(number); });
-    // A new request takes the member chosen in the member list.
-    connect(PageControl_Requests, &TLoanRequestMembers::memberChanged, this, [this](int member) {
-        if (fEditing() && vId <= 0 && member > 0) FieldBinder::pSetLookupKey(ComboBox_Persona, member);
-    });
-    // With every request listed the member list follows the request's member.
-    connect(ADO_List, &DataSet::currentChanged, this, [this] {
-        if (!fEditing() && PageControl_Requests->RadioButton_All->isChecked() && !ADO_List->isEmpty())
-            PageControl_Requests->pLocateMember(ADO_List->value(QStringLiteral("RecNoPersona")).toInt());
-    });
+    pPlaceLists(QStringLiteral("Tbl_Loan_RequestLoan"),
+                {{"Status",
+                  {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("باطل شده"),
+                   QStringLiteral("پرداخت شده"), QStringLiteral("تسویه شده")}},
+                 {"Method",
+                  {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
+                   QStringLiteral("ورودی از صفحه وب")}}},
+                false);
     // The fields beside the operation panel, the lists below them.
-    vFormRow->addWidget(panel, 1);
+    vFormRow->addWidget(panel, 2);
     QAction *circuit = fAddAction("AclCircuit", QStringLiteral("گردش تسهیلات"), [this] {
         TForm_Loan_Circuit form(vId > 0 ? QList<int>{vId} : QList<int>(), this);
         form.exec();
@@ -352,7 +294,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     for (QAction *action : fListPrintActions(
              this, [] { return QStringLiteral("Rep_Loan_RequestLoan"); }, ADO_List, AclPrinting))
         ToolBar_Record->addAction(action);
-    connect(AclOk, &QAction::enabledChanged, this, [this] { pLockOperations(); });
+    connect(AclOk, &QAction::enabledChanged, this, [this] { pLockOperations(Operations); });
     MyEdit_OperationDate->setText(Session.TodaySolar);
     MyEdit_PartDate->setText(Session.TodaySolar);
     MyEdit_DueFrom->setText(Session.TodaySolar);
@@ -419,7 +361,7 @@ void TForm_Loan_RequestLoanList::AclFetchExecute()
     MyEdit_SumDebrisAmount->setText(fSummaryText(ADO_List->asString(QStringLiteral("SumDebrisAmount"))));
     MyEdit_InstalmentAmount->setText(
         ADO_Payments->isEmpty() ? QString() : fSummaryText(ADO_Payments->asString(QStringLiteral("Amount"))));
-    pLockOperations();
+    pLockOperations(Operations);
 }
 
 void TForm_Loan_RequestLoanList::AclClearExecute()
@@ -428,16 +370,14 @@ void TForm_Loan_RequestLoanList::AclClearExecute()
     ADO_Payments->close();
     for (QLineEdit *box : {MyEdit_SumPayAmount, MyEdit_SumDebrisAmount, MyEdit_InstalmentAmount})
         box->clear();
-    pLockOperations();
+    pLockOperations(Operations);
 }
 
-void TForm_Loan_RequestLoanList::pLockOperations()
+bool TForm_Loan_RequestLoanList::fConfirmOperation(const QString &operation)
 {
-    const bool browse = !fEditing() && vId > 0;
-    const int status =
-        ADO_List->isEmpty() ? -2 : ADO_List->value(QStringLiteral("RequestStatus_Index")).toInt();
-    const bool payments = ADO_Payments->isOpen() && !ADO_Payments->isEmpty();
-    pLockLoanOperations(Operations, vOperations, browse, status, payments);
+    return operation != u"UndoLastChanges" ||
+           fMsgConfirm(QStringLiteral("تمام تغییرات انجام شده در تاریخ مورد نظر بازگردانی میشوند؛ آیا مطمئنید؟")) ==
+               mrYes;
 }
 
 void TForm_Loan_RequestLoanList::AclNewExecute()

@@ -5,14 +5,13 @@
 // of the server's operation function, which checks the step's right for the session's own user; the window
 // only chooses the step and shows the outcome.
 
-#include "loanfund/Unit_Loan_Record.h"
+#include "loanfund/Unit_Loan_RequestForm.h"
 
 #include <QDialog>
 
 class QPushButton;
-class TLoanRequestMembers;
 
-class TForm_Loan_RequestLoanList : public TLoanRecordForm
+class TForm_Loan_RequestLoanList : public TLoanRequestForm
 {
     Q_OBJECT
 
@@ -20,13 +19,10 @@ public:
     explicit TForm_Loan_RequestLoanList(QWidget *parent = nullptr);
     ~TForm_Loan_RequestLoanList() override;
 
-    QComboBox *ComboBox_Persona;
     QComboBox *ComboBox_Relative;
     QComboBox *ComboBox_Group;
     QComboBox *ComboBox_Loan;
     QComboBox *ComboBox_Treaty;
-    QLineEdit *MyEdit_RequestNo;
-    QLineEdit *MyEdit_OperationDate;
     QLineEdit *MyEdit_ConfirmedAmount;
     QLineEdit *MyEdit_PaymentNumber;
     QLineEdit *MyEdit_PayStartDate;
@@ -34,20 +30,14 @@ public:
     QLineEdit *MyEdit_PartDate;
     QLineEdit *MyEdit_DueFrom;
     QLineEdit *MyEdit_DueTo;
-    DataSet *ADO_Payments;
     QLineEdit *MyEdit_SumPayAmount;
     QLineEdit *MyEdit_SumDebrisAmount;
     QLineEdit *MyEdit_InstalmentAmount;
-    TMyDBGrid *MyDBGrid_Payments;
-    QMap<QString, QPushButton *> vOperations;
-
-    // The request list's filters and search, and the members with their data.
-    TLoanRequestMembers *PageControl_Requests = nullptr;
     // The list again under the ticked statuses and insert methods (none ticked: all), with
     // "درخواست های پرسنل" only the member list's member's.
-    void pFilterList();
-    // "جستجوی شماره درخواست:": the listed request of that number made current.
-    bool fSearchRequest(const QString &number);
+    void pFilterList() override;
+    // "جستجوی شماره درخواست:": the listed request of that key made current.
+    bool fSearchRequest(const QString &number) override;
 
     QComboBox *ComboBox_GroupOperation;
     QLineEdit *MyEdit_GroupDate;
@@ -60,9 +50,11 @@ public:
 
     // Runs one operation on the shown request (the current instalment for the instalment ones); true when
     // the server did it, else its reason shown.
-    bool fRunOperation(const QString &operation);
+    bool fRunOperation(const QString &operation) override;
 
 protected:
+    // Taking back a day's changes is asked first.
+    bool fConfirmOperation(const QString &operation) override;
     void AclNewExecute() override;
     void AclFetchExecute() override;
     void AclClearExecute() override;
@@ -82,7 +74,6 @@ private:
     // One call of the server's operation function in its own transaction for the request current in the
     // list; the server's reason, empty when done. Throws SqlError.
     QString fOperationError(const OperationCall &call);
-    void pLockOperations();
     void pReadPayments();
     static QString fSummaryText(const QString &amount);
 };

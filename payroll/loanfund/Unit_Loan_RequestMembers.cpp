@@ -11,10 +11,12 @@
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 namespace {
 // The member data page: caption and View_Loan_Personnel's column, two to a column.
@@ -29,8 +31,8 @@ const QList<QPair<const char *, const char *>> MemberData{
 } // namespace
 
 TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Group> &groups,
-                                         TMyDBGrid *requestGrid, QWidget *parent)
-    : QTabWidget(parent), vRequests(requests)
+                                         TMyDBGrid *requestGrid, QWidget *parent, bool insurance)
+    : QTabWidget(parent), vRequests(requests), vInsurance(insurance)
 {
     setObjectName(QStringLiteral("PageControl_Requests"));
     // The requests with their filters.
@@ -110,6 +112,13 @@ TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Gr
                                    QStringLiteral("پرسنلی بدون درخواست"), QStringLiteral("همه پرسنل ")},
                                   2);
     choices->addStretch(1);
+    if (insurance) {
+        ComboBox_SearchBar = new QComboBox(memberPage);
+        ComboBox_SearchBar->setObjectName(QStringLiteral("ComboBox_SearchBar"));
+        ComboBox_SearchBar->addItems({QStringLiteral("نوار جستجو غیر فعال"), QStringLiteral("نوار جستجو فعال")});
+        choices->addWidget(new QLabel(QStringLiteral("تنظیمات نوار جستجو:"), memberPage));
+        choices->addWidget(ComboBox_SearchBar);
+    }
     memberLayout->addLayout(choices);
     ADO_Members = new DataSet(this);
     MyDBGrid_Members = fListGrid(ADO_Members,
@@ -122,6 +131,11 @@ TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Gr
                                  memberPage);
     MyDBGrid_Members->setObjectName(QStringLiteral("MyDBGrid_Members"));
     MyDBGrid_Members->setMinimumHeight(60);
+    // The insurance window's member grid shows its filter bar only when asked for.
+    if (ComboBox_SearchBar) MyDBGrid_Members->SetShowFilterBar(false);
+    if (ComboBox_SearchBar)
+        connect(ComboBox_SearchBar, &QComboBox::currentIndexChanged, this,
+                [this](int index) { MyDBGrid_Members->SetShowFilterBar(index == 1); });
     memberLayout->addWidget(MyDBGrid_Members, 1);
     addTab(memberPage, QStringLiteral("لیست پرسنل"));
 
@@ -137,11 +151,19 @@ TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Gr
             dataRow->addLayout(form, 1);
         }
         auto *edit = new TMyEdit(dataPage);
-        edit->setObjectName(QStringLiteral("MyEdit_Member") + QLatin1String(MemberData[i].second));
-        edit->setReadOnly(true);
+        const QString column = QLatin1String(MemberData[i].second);
+        edit->setObjectName(QStringLiteral("MyEdit_Member") + column);
+        // A member is found by a typed personnel or national code; the other fields only show.
+        const bool typed = column == u"PersonelCode" || column == u"NationalCode";
+        edit->setReadOnly(!typed);
+        if (typed)
+            connect(edit, &QLineEdit::returnPressed, this,
+                    [this, edit, column] { fFindMember(column, edit->text()); });
         form->addRow(QString::fromUtf8(MemberData[i].first), edit);
         vMemberFields << edit;
     }
+    MyEdit_MemberPersonelCode = findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberPersonelCode"));
+    MyEdit_MemberNationalCode = findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberNationalCode"));
     addTab(dataPage, QStringLiteral("مشخصات پرسنل"));
 
     // A member chosen by a double click: its requests, on the list page.
@@ -153,6 +175,7 @@ TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Gr
         if (on) setCurrentIndex(0);
     });
     connect(ADO_Members, &DataSet::currentChanged, this, [this] {
+        if (vReading) return;
         pShowMember();
         Q_EMIT memberChanged(fMember());
         if (RadioButton_Member->isChecked()) Q_EMIT filterChanged();
@@ -169,7 +192,8 @@ void TLoanRequestMembers::pReadMembers()
         if (RadioButton_Requests[i]->isChecked()) requests = i;
     }
     {
-        const QSignalBlocker block(ADO_Members);
+        // The grid sees the new rows; the window hears of the member once, below.
+        const QScopedValueRollback reading(vReading, true);
         ADO_Members->close();
         // The requests' table is the window's own, never typed.
         ADO_Members->setSql(
@@ -187,6 +211,35 @@ void TLoanRequestMembers::pReadMembers()
     pShowMember();
     Q_EMIT memberChanged(fMember());
     if (RadioButton_Member->isChecked()) Q_EMIT filterChanged();
+}
+
+bool TLoanRequestMembers::fFindMember(const QString &column, const QString &text)
+{
+    const QString wanted = text.trimmed();
+    const bool code = column == u"PersonelCode";
+    // A personnel code is looked up among every member (an insurance window's national code too).
+    if ((code || vInsurance) && !RadioButton_Requests[2]->isChecked()) RadioButton_Requests[2]->setChecked(true);
+    const auto same = [code](QString value, QString other) {
+        if (!code) return value.trimmed() == other;
+        // Codes are one code as numbers: "12" and "00012".
+        const auto bare = [](QString s) {
+            s = s.trimmed();
+            while (s.size() > 1 && s.startsWith(u'0'))
+                s.remove(0, 1);
+            return s;
+        };
+        return bare(value) == bare(other);
+    };
+    for (int row = 0; !wanted.isEmpty() && row < ADO_Members->recordCount(); ++row) {
+        if (!same(ADO_Members->valueAt(row, column).toString(), wanted)) continue;
+        ADO_Members->setRecNo(row + 1);
+        pShowMember();
+        return true;
+    }
+    // None: the member's fields cleared, the typed code kept.
+    for (QLineEdit *field : std::as_const(vMemberFields))
+        field->setText(field->objectName() == u"MyEdit_Member" + column ? text : QString());
+    return false;
 }
 
 int TLoanRequestMembers::fMember() const

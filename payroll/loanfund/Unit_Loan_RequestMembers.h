@@ -10,6 +10,7 @@
 
 class DataSet;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class TMyDBGrid;
@@ -26,9 +27,10 @@ public:
         QStringList captions;
     };
     // requests: the table whose rows make a member one "دارای درخواست"; the request grid goes on the first
-    // page under the filter groups.
+    // page under the filter groups. insurance: the insurance window's lists, with the search bar settings
+    // («تنظیمات نوار جستجو») and a national code looked up among every member, as a personnel code is.
     TLoanRequestMembers(const QString &requests, const QList<Group> &groups, TMyDBGrid *requestGrid,
-                        QWidget *parent);
+                        QWidget *parent, bool insurance = false);
 
     // The ticked positions of each group as integer arrays (null when none is ticked: no filter), then the
     // member whose requests alone are listed (null when every request is).
@@ -42,6 +44,9 @@ public:
     void pLocateMember(int recNoPersona);
     // The members again under the two filters.
     void pReadMembers();
+    // Enter in the member data's «کـد پرسـنلي:» (column PersonelCode, compared as numbers, every member
+    // listed first) or «شماره ملی:» (NationalCode): the member found shown, else its fields cleared.
+    bool fFindMember(const QString &column, const QString &text);
 
     QList<QList<QCheckBox *>> CheckBox_Groups;
     QRadioButton *RadioButton_All;
@@ -51,6 +56,9 @@ public:
     QList<QRadioButton *> RadioButton_Active, RadioButton_Requests;
     DataSet *ADO_Members;
     TMyDBGrid *MyDBGrid_Members;
+    // «نوار جستجو غیر فعال» / «نوار جستجو فعال»: the member grid's filter bar (insurance only).
+    QComboBox *ComboBox_SearchBar = nullptr;
+    QLineEdit *MyEdit_MemberPersonelCode, *MyEdit_MemberNationalCode;
 
 Q_SIGNALS:
     // A filter box or the choice of the listed requests changed (or the member moved while only the
@@ -63,5 +71,7 @@ Q_SIGNALS:
 private:
     void pShowMember();
     QString vRequests;
+    bool vInsurance;
+    bool vReading = false;
     QList<QLineEdit *> vMemberFields;
 };

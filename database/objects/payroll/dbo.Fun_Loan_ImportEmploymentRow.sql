@@ -11,8 +11,8 @@ DECLARE
     v_member integer := dbo.Fun_Loan_MemberByCode(p_company, c ->> 'A');
     v_type integer;
     v_center integer;
-    v_province text := (SELECT g.Name FROM dbo.Fun_Loan_Place(p_company, c ->> 'F') g);
-    v_city text := (SELECT g.Name FROM dbo.Fun_Loan_Place(p_company, c ->> 'G') g);
+    v_province integer := (SELECT g.Parent FROM dbo.Fun_Loan_Place(p_company, c ->> 'F') g);
+    v_city integer := (SELECT g.Parent FROM dbo.Fun_Loan_Place(p_company, c ->> 'G') g);
     v_unit integer;
     v_post integer;
     v_account record;
@@ -32,7 +32,7 @@ BEGIN
      WHERE o.Company = p_company AND o.Flag = 1 AND c ->> 'I' <> ''
        AND (o.Name = c ->> 'I' OR o.Parent::text = c ->> 'I' OR translate(o.Name, 'یک', 'يك') = c ->> 'I')
      ORDER BY o.Parent LIMIT 1;
-    SELECT a.CodeAccount, a.NumberAccount INTO v_account FROM Tbl_Acc_DefineAccountBank a
+    SELECT a.RecNo INTO v_account FROM Tbl_Acc_DefineAccountBank a
      WHERE a.Company = p_company AND c ->> 'J' <> '' AND a.CodeAccount = c ->> 'J' LIMIT 1;
     v_error := CASE
         WHEN v_member IS NULL THEN ' کد پرسنلی' || q || (c ->> 'A') || ' ' || q || 'نامعتبر می باشد '
@@ -49,11 +49,11 @@ BEGIN
         RETURN v_error;
     END IF;
     INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate, EndDate,
-        IsActive, Status_Index, RNCostCenter, Id_Organization_Unit, Id_Organization_Post, NameAccount, NumberAccount,
-        Tell, Mobile, Address, Province, City)
+        IsActive, Status_Index, RNCostCenter, Id_Organization_Unit, Id_Organization_Post, RecNoAccountBank,
+        Tell, Mobile, PostalCode, Address, Geography_Province, Geography_City)
     VALUES (p_company, v_member, v_type, c ->> 'B', nullif(c ->> 'C', ''), 1, v_status, v_center, v_unit, v_post,
-            v_account.CodeAccount, v_account.NumberAccount, nullif(c ->> 'K', ''), nullif(c ->> 'L', ''),
-            nullif(concat_ws(' ', nullif(c ->> 'M', ''), nullif(c ->> 'N', '')), ''), v_province, v_city);
+            v_account.RecNo, nullif(c ->> 'K', ''), nullif(c ->> 'L', ''),
+            nullif(c ->> 'M', ''), nullif(c ->> 'N', ''), v_province, v_city);
     RETURN NULL;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Loan_ImportEmploymentRow(integer, jsonb) FROM PUBLIC;

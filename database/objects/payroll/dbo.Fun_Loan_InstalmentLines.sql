@@ -2,6 +2,9 @@
 -- nine levels (the request's employment record, member, kind and status), inside the filters: each an
 -- array of the level's keys (NULL: none), never SQL. Read with the caller's rights, so a user sees only the
 -- session's company. The review sums these lines; its turnover lists their requests.
+-- The employment records' reader (dbo.View_Loan_PersonnelEmploymentHistory) is made after this file: the
+-- body is checked when run.
+SET LOCAL check_function_bodies = off;
 CREATE OR REPLACE FUNCTION dbo.Fun_Loan_InstalmentLines(
     p_company integer, p_kind integer, p_from varchar, p_to varchar,
     p_costcenters integer[] DEFAULT NULL, p_provinces text[] DEFAULT NULL, p_cities text[] DEFAULT NULL,
@@ -35,7 +38,7 @@ LANGUAGE sql STABLE SECURITY INVOKER SET search_path = dbo, Main, pg_temp AS $$
       FROM lines l
       JOIN Tbl_Loan_DefinePersonnel m ON m.Company = l.Company AND m.RecNoPersona = l.RecNoPersona
       LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = l.Company AND a.RecNo = l.RecNoPersona
-      LEFT JOIN Tbl_Loan_PersonnelEmploymentHistory e ON e.Company = l.Company AND e.Id = l.Id_PersonnelEmployment
+      LEFT JOIN View_Loan_PersonnelEmploymentHistory e ON e.Company = l.Company AND e.Id = l.Id_PersonnelEmployment
      WHERE (p_costcenters IS NULL OR e.RNCostCenter = ANY (p_costcenters))
        AND (p_provinces IS NULL OR e.Province = ANY (p_provinces))
        AND (p_cities IS NULL OR e.City = ANY (p_cities))

@@ -22,7 +22,7 @@ BEGIN
            p.Amount - coalesce(p.PayAmount, 0), p.ProfitAmount - coalesce(p.PayProfitAmount, 0), p.DelayDays,
            t.EmployeeName, r.NameDepository
       FROM View_Loan_RequestLoan r
-      LEFT JOIN Tbl_Loan_PersonnelEmploymentHistory e ON e.Company = r.Company AND e.Id = r.Id_PersonnelEmployment
+      LEFT JOIN View_Loan_PersonnelEmploymentHistory e ON e.Company = r.Company AND e.Id = r.Id_PersonnelEmployment
       LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = e.Company AND c.RecNo = e.RNCostCenter
       LEFT JOIN Tbl_Loan_Organization u ON u.Company = e.Company AND u.Parent = e.Id_Organization_Unit
       LEFT JOIN Tbl_Loan_Organization o ON o.Company = e.Company AND o.Parent = e.Id_Organization_Post

@@ -9,6 +9,9 @@
 -- side holds for it (summed) and the difference. Kind 7 every loan paid out with its instalments' state.
 -- Breakdown 0 date, 1 month, 2 year, 3 loan kind, 4 province, 5 city, 6 cost centre sums the rows by that
 -- key; 7 lists them.
+-- The employment records' reader (dbo.View_Loan_PersonnelEmploymentHistory) is made after this file: the
+-- body is checked when run.
+SET LOCAL check_function_bodies = off;
 CREATE OR REPLACE FUNCTION dbo.SP_Loan_Compare(p_company integer, p_kind integer, p_from varchar, p_to varchar,
                                                p_month_from varchar, p_month_to varchar, p_breakdown integer)
 RETURNS TABLE (GroupKey varchar, PersonelCode varchar, PnName varchar, Code varchar, Name varchar,
@@ -97,7 +100,7 @@ LANGUAGE sql STABLE SECURITY INVOKER SET search_path = dbo, Main, pg_temp AS $$
                 AND m.RecNoPersona = coalesce(l.RecNoPersona, n.RecNoPersona)
           LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = m.Company AND a.RecNo = m.RecNoPersona
           LEFT JOIN Tbl_Loan_DefineLoan k ON k.Company = l.Company AND k.Id = l.Id_Loan
-          LEFT JOIN Tbl_Loan_PersonnelEmploymentHistory e ON e.Company = l.Company AND e.Id = l.Id_PersonnelEmployment
+          LEFT JOIN View_Loan_PersonnelEmploymentHistory e ON e.Company = l.Company AND e.Id = l.Id_PersonnelEmployment
           LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = e.Company AND c.RecNo = e.RNCostCenter)
     SELECT d.GroupKey, d.PersonelCode, d.PnName, d.Code, d.Name, d.RequestKey, d.DueDate, d.FirstAmount, d.SecondAmount,
            d.Difference, d.Settled, NULL::bigint, d.ConfirmedAmount, d.PaymentNumber, d.SettledNumber, d.TotalAmount,

@@ -8,14 +8,18 @@
 --     amount is for the comparison with the bank, never stored); cancelling deletes the request.
 --     Kinds 1 and 2: the instalment of the request (the row's number is its key) due on the row's date,
 --     else its earliest open one, settled on that date; cancelling unsettles it.
---   Insurance kind 0: an insurance request of the row's member and kind (its latest contract in force at
---     the start), entered from the statement; cancelling deletes it. Kinds 1 and 2: the request's premium
---     instalment due on the start date, else its earliest open one, settled; cancelling unsettles it.
+--   Insurance kind 0: the member's request of the row's kind and number when the fund holds one (the row
+--     then only names it; cancelling leaves it); else, only with p_new 1, an insurance request of the row's
+--     member and kind (its latest contract in force at the start) entered from the statement, which
+--     cancelling deletes. Without p_new such a row is returned marked «خطا2», so that the caller can ask
+--     whether the new requests are to be made and run again with p_new 1. Kinds 1 and 2: the request's
+--     premium instalment due on the start date, else its earliest open one, settled; cancelling unsettles it.
 -- Rows are taken in their order (only the chosen ones, p_rows their keys, when given); a confirmed row is
 -- not confirmed again, nor an unconfirmed one cancelled.
 DROP FUNCTION IF EXISTS dbo.SP_Loan_ConfirmBankFile(integer, integer, integer);
+DROP FUNCTION IF EXISTS dbo.SP_Loan_ConfirmBankFile(integer, integer, integer, integer[]);
 CREATE OR REPLACE FUNCTION dbo.SP_Loan_ConfirmBankFile(p_company integer, p_head integer, p_operation integer,
-                                                       p_rows integer[] DEFAULT NULL)
+                                                       p_rows integer[] DEFAULT NULL, p_new integer DEFAULT 0)
 RETURNS TABLE (SheetRow integer, ErrorText text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
@@ -84,7 +88,7 @@ BEGIN
                    AND p.Status_Index IN (0, 1)
                  ORDER BY p.Usance_Date = d.ConfirmDate_Loan DESC, p.Usance_Date, p.Id LIMIT 1;
                 IF v_id IS NULL THEN
-                    RAISE EXCEPTION 'قسط تسویه نشده ای برای این درخواست یافت نشد.' USING ERRCODE = 'no_data_found';
+                        RAISE EXCEPTION 'قسط تسویه نشده ای برای این درخواست یافت نشد.' USING ERRCODE = 'no_data_found';
                 END IF;
                 SELECT e.Error INTO v_error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(
                     v_actor.Company, d.RequestNo::integer, v_id, 'Clearing', d.ConfirmDate_Loan, 0, 0, '') e;
@@ -100,22 +104,35 @@ BEGIN
                 IF v_treaty.Id IS NULL THEN
                     RAISE EXCEPTION 'برای این نوع بیمه قراردادی ثبت نشده است.' USING ERRCODE = 'check_violation';
                 END IF;
-                PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_requestinsurance', true);
-                PERFORM Main.SP_SwitchRule('Loan.InsuranceImport', true);
-                INSERT INTO Tbl_Loan_RequestInsurance (Company, RequestNo, RecNoPersona, Id_Insurance, Id_InsuranceTreaty,
-                    RequestType_Index, RequestInsertMethod_Index, RequestDate, StartDate, EndDate, Des, FireHomeIns_Index,
-                    HomeKindIndex, Area, Age, HomeAddress, PostalCode, UnitCount, IsInMortgages, HomePrice, Id_DetailFiles)
-                VALUES (v_actor.Company, CASE WHEN d.RequestNo ~ '^[0-9]{1,20}$' THEN d.RequestNo END, d.RecNoPersona,
-                        v_treaty.Id_Insurance, v_treaty.Id, d.RequestType_Index, 1, v_head.DocumentDate, d.StartDate_Insurance,
-                        coalesce(d.EndDate_Insurance, d.StartDate_Insurance), d.Des, d.FireHomeIns_Index, d.HomeKindIndex,
-                        d.Area, d.Age, d.HomeAddress, d.PostalCode, d.UnitCount, coalesce(d.IsInMortgages, false),
-                        d.HomePrice, d.Id)
-                RETURNING Id INTO v_id;
-                PERFORM Main.SP_SwitchRule('Loan.InsuranceImport', false);
-                PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_requestinsurance', false);
+                SELECT r.Id INTO v_id FROM Tbl_Loan_RequestInsurance r
+                  JOIN Tbl_Loan_DefineInsurance k ON k.Company = r.Company AND k.Id = r.Id_Insurance
+                 WHERE r.Company = v_actor.Company AND r.RecNoPersona = d.RecNoPersona AND k.Code = d.Id_Insurance
+                   AND r.RequestNo = d.RequestNo
+                 ORDER BY r.Id LIMIT 1;
+                IF v_id IS NULL AND p_new IS DISTINCT FROM 1 THEN
+                    RAISE EXCEPTION 'خطا2: درخواستی با این شماره برای پرسنل ثبت نشده است.'
+                        USING ERRCODE = 'check_violation';
+                END IF;
+                IF v_id IS NULL THEN
+                    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_requestinsurance', true);
+                    PERFORM Main.SP_SwitchRule('Loan.InsuranceImport', true);
+                    INSERT INTO Tbl_Loan_RequestInsurance (Company, RequestNo, RecNoPersona, Id_Insurance, Id_InsuranceTreaty,
+                        RequestType_Index, RequestInsertMethod_Index, RequestDate, StartDate, EndDate, Des, FireHomeIns_Index,
+                        HomeKindIndex, Area, Age, HomeAddress, PostalCode, UnitCount, IsInMortgages, HomePrice, Id_DetailFiles)
+                    VALUES (v_actor.Company, CASE WHEN d.RequestNo ~ '^[0-9]{1,20}$' THEN d.RequestNo END, d.RecNoPersona,
+                            v_treaty.Id_Insurance, v_treaty.Id, d.RequestType_Index, 1, v_head.DocumentDate, d.StartDate_Insurance,
+                            coalesce(d.EndDate_Insurance, d.StartDate_Insurance), d.Des, d.FireHomeIns_Index, d.HomeKindIndex,
+                            d.Area, d.Age, d.HomeAddress, d.PostalCode, d.UnitCount, coalesce(d.IsInMortgages, false),
+                            d.HomePrice, d.Id)
+                    RETURNING Id INTO v_id;
+                    PERFORM Main.SP_SwitchRule('Loan.InsuranceImport', false);
+                    PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_requestinsurance', false);
+                END IF;
             ELSIF v_head.IndexState = 0 THEN
+                -- Only a request the row made goes with it.
                 PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_requestinsurance', true);
-                DELETE FROM Tbl_Loan_RequestInsurance r WHERE r.Company = v_actor.Company AND r.Id = d.Id_Payment;
+                DELETE FROM Tbl_Loan_RequestInsurance r WHERE r.Company = v_actor.Company AND r.Id = d.Id_Payment
+                   AND r.Id_DetailFiles = d.Id;
                 PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_loan_requestinsurance', false);
             ELSIF p_operation = 1 THEN
                 SELECT p.Id INTO v_id FROM Tbl_Loan_PaymentInsurance p
@@ -124,7 +141,7 @@ BEGIN
                    AND p.Status_Index IN (0, 1)
                  ORDER BY p.Usance_Date = d.StartDate_Insurance DESC, p.Usance_Date, p.Id LIMIT 1;
                 IF v_id IS NULL THEN
-                    RAISE EXCEPTION 'قسط تسویه نشده ای برای این درخواست یافت نشد.' USING ERRCODE = 'no_data_found';
+                        RAISE EXCEPTION 'قسط تسویه نشده ای برای این درخواست یافت نشد.' USING ERRCODE = 'no_data_found';
                 END IF;
                 SELECT e.Error INTO v_error FROM dbo.SP_Loan_RequestInsurance_CalculateAndSave(
                     v_actor.Company, d.RequestNo::integer, v_id, 'Clearing', d.StartDate_Insurance) e;
@@ -148,8 +165,8 @@ BEGIN
         END;
     END LOOP;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Loan_ConfirmBankFile(integer, integer, integer, integer[]) FROM PUBLIC;
-GRANT EXECUTE ON FUNCTION dbo.SP_Loan_ConfirmBankFile(integer, integer, integer, integer[]) TO tarvanel_user;
+REVOKE ALL ON FUNCTION dbo.SP_Loan_ConfirmBankFile(integer, integer, integer, integer[], integer) FROM PUBLIC;
+GRANT EXECUTE ON FUNCTION dbo.SP_Loan_ConfirmBankFile(integer, integer, integer, integer[], integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.SP_Loan_ConfirmBankFile IS
     'Confirms or cancels a bank statement''s rows (making or settling loan and insurance requests), each under its right. Called by the statement windows.';

@@ -4,6 +4,9 @@
 -- at once are checked one after the other). A record saved active makes the member's other records inactive
 -- (the table's index allows one active record at most), and when the active record is deleted the remaining
 -- one with the highest key becomes active. A change of the flag alone leaves older records as they stand.
+-- The province and city are geography rows of the company and the bank account one of its bank accounts
+-- the writer may read (0 is none); the texts kept from before the keys are only read: a new record has
+-- none, and an edit keeps them until a key takes their place.
 CREATE OR REPLACE FUNCTION dbo.Trg_Loan_Employment_Rules()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -42,6 +45,33 @@ BEGIN
             RAISE EXCEPTION 'پرسنل در بازه تاریخی انتخابی سوابق استخدامی دارد!' USING ERRCODE = 'check_violation';
         END IF;
     END IF;
+    IF TG_OP = 'INSERT' OR (NEW.Geography_Province, NEW.Geography_City, NEW.RecNoAccountBank)
+                           IS DISTINCT FROM (OLD.Geography_Province, OLD.Geography_City, OLD.RecNoAccountBank) THEN
+        NEW.Geography_Province := nullif(NEW.Geography_Province, 0);
+        NEW.Geography_City := nullif(NEW.Geography_City, 0);
+        NEW.RecNoAccountBank := nullif(NEW.RecNoAccountBank, 0);
+        IF NEW.Geography_Province IS NOT NULL AND NOT EXISTS (
+                SELECT 1 FROM Tbl_Main_Geography g WHERE g.Company = NEW.Company AND g.Parent = NEW.Geography_Province) THEN
+            RAISE EXCEPTION 'استان نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
+        ELSIF NEW.Geography_City IS NOT NULL AND NOT EXISTS (
+                SELECT 1 FROM Tbl_Main_Geography g WHERE g.Company = NEW.Company AND g.Parent = NEW.Geography_City) THEN
+            RAISE EXCEPTION 'شهر نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
+        ELSIF NEW.RecNoAccountBank IS NOT NULL AND NOT EXISTS (
+                SELECT 1 FROM Tbl_Acc_DefineAccountBank a WHERE a.Company = NEW.Company AND a.RecNo = NEW.RecNoAccountBank) THEN
+            RAISE EXCEPTION 'حساب بانکی نامعتبر میباشد .' USING ERRCODE = 'foreign_key_violation';
+        END IF;
+    END IF;
+    IF TG_OP = 'INSERT' THEN
+        NEW.Province := NULL;
+        NEW.City := NULL;
+        NEW.NameAccount := NULL;
+        NEW.NumberAccount := NULL;
+    ELSE
+        NEW.Province := CASE WHEN NEW.Geography_Province IS NULL THEN OLD.Province END;
+        NEW.City := CASE WHEN NEW.Geography_City IS NULL THEN OLD.City END;
+        NEW.NameAccount := CASE WHEN NEW.RecNoAccountBank IS NULL THEN OLD.NameAccount END;
+        NEW.NumberAccount := CASE WHEN NEW.RecNoAccountBank IS NULL THEN OLD.NumberAccount END;
+    END IF;
     IF NEW.IsActive = 1 AND (TG_OP = 'INSERT' OR OLD.IsActive IS DISTINCT FROM 1) THEN
         UPDATE Tbl_Loan_PersonnelEmploymentHistory e SET IsActive = 0
          WHERE e.Company = NEW.Company AND e.Id_Personnel = NEW.Id_Personnel AND e.IsActive = 1
@@ -57,7 +87,7 @@ CREATE OR REPLACE TRIGGER Trg_Loan_Employment_Successor AFTER DELETE ON Tbl_Loan
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Loan_Employment_Rules();
 
 COMMENT ON FUNCTION dbo.Trg_Loan_Employment_Rules IS
-    'A member''s employment records: type, dates in order and cost centre required, no overlapping period, one active record, a successor when the active one goes. Trigger function of Trg_Loan_Employment_Rules and Trg_Loan_Employment_Successor.';
+    'A member''s employment records: type, dates in order and cost centre required, no overlapping period, province, city and bank account of the company, one active record, a successor when the active one goes. Trigger function of Trg_Loan_Employment_Rules and Trg_Loan_Employment_Successor.';
 COMMENT ON TRIGGER Trg_Loan_Employment_Rules ON Tbl_Loan_PersonnelEmploymentHistory IS
     'Type, dates and cost centre required, no overlapping period; a record saved active makes the member''s others inactive (dbo.Trg_Loan_Employment_Rules).';
 COMMENT ON TRIGGER Trg_Loan_Employment_Successor ON Tbl_Loan_PersonnelEmploymentHistory IS

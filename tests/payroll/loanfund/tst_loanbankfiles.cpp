@@ -88,15 +88,16 @@ class tst_LoanBankFiles : public QObject
     }
 
     // The statement's rows, or only the chosen ones.
-    static QString confirm(int user, int head, int operation, const QList<int> &chosen = {})
+    static QString confirm(int user, int head, int operation, const QList<int> &chosen = {}, int fresh = 0)
     {
         QString value;
         const QString message =
             as(user,
                QStringLiteral("SELECT coalesce(string_agg(SheetRow || ':' || ErrorText, ';'), '')"
-                              " FROM dbo.SP_Loan_ConfirmBankFile(1, ?, ?, ?::integer[])"),
+                              " FROM dbo.SP_Loan_ConfirmBankFile(1, ?, ?, ?::integer[], ?)"),
                {head, operation,
-                chosen.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(chosen))},
+                chosen.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(chosen)),
+                fresh},
                &value);
         return message.isEmpty() ? value : message;
     }
@@ -339,6 +340,56 @@ private Q_SLOTS:
                      " IS NOT NULL) FROM Tbl_Loan_RequestLoan")),
                  QStringLiteral("0|0"));
         QCOMPARE(as(Clerk, QStringLiteral("DELETE FROM Tbl_Loan_HeadFiles")), QString());
+    }
+
+    // An insurance statement's row names the member's request of its kind and number where the fund holds
+    // one, and only with the second pass's yes makes a request where it holds none (the first pass returns
+    // such a row marked «خطا2»); cancelling takes back only the requests the statement made.
+    void insuranceNewRequestsAsked()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Tbl_Loan_RequestInsurance; DELETE FROM Tbl_Loan_InsuranceTreaty;"
+            " DELETE FROM Tbl_Loan_DefineInsurance;"
+            "INSERT INTO Tbl_Loan_DefineInsurance (Id, Company, Code, Name, InsuranceTypeIndex)"
+            " VALUES (2, 1, '8', 'درمان', 1);"
+            "INSERT INTO Tbl_Loan_InsuranceTreaty (Id, Company, Id_Insurance, Title, AgeRange, BelowAgeAmount,"
+            " AboveAgeAmount, ExecuteDate, ExpireDate) VALUES (20, 1, 2, 'درمان', 60, 1200000, 2400000,"
+            " '1403/01/01', '1403/12/29');"
+            "INSERT INTO Tbl_Loan_RequestInsurance (Company, RequestNo, RecNoPersona, Id_Insurance,"
+            " Id_InsuranceTreaty, RequestType_Index, RequestDate, StartDate, EndDate)"
+            " VALUES (1, '5', 1, 2, 20, 0, '1403/01/01', '1403/01/01', '1403/12/29')")));
+        const QString held = fValue(QStringLiteral("SELECT Id FROM Tbl_Loan_RequestInsurance"));
+        const auto line = [](const char *request, const char *member) {
+            return QStringList{QLatin1String(request), QStringLiteral("0"), QLatin1String(member),
+                               QStringLiteral("8"),    QStringLiteral("1200000"),
+                               QStringLiteral("1403/02/01"), QStringLiteral("1403/12/29")};
+        };
+        QCOMPARE(load(Clerk, 2, 0, rows({line("5", "12"), line("6", "13"), line("5", "13")}, 1)), QString());
+        const int head = save(Clerk, 2, 0);
+        QVERIFY(head > 0);
+        const QString state = QStringLiteral(
+            "SELECT (SELECT string_agg(Row || ':' || coalesce(Id_Payment::text, '-'), ' ' ORDER BY Row)"
+            " FROM Tbl_Loan_DetailFiles WHERE Id_Head = ?) || ' | ' || (SELECT string_agg(RequestNo || '/'"
+            " || RecNoPersona || '/' || RequestInsertMethod_Index, ' ' ORDER BY Id) FROM"
+            " Tbl_Loan_RequestInsurance)");
+        // Row 1 names the held request; rows 2 and 3 (another member's number 5) name none.
+        const QString first = confirm(Clerk, head, 1);
+        QCOMPARE(first.count(QStringLiteral("خطا2")), 2);
+        QVERIFY(first.startsWith(QStringLiteral("2:")) || first.startsWith(QStringLiteral("3:")));
+        QCOMPARE(fValue(state, {head}), QStringLiteral("1:%1 2:- 3:- | 5/1/0").arg(held));
+        // The second pass needs the confirmation right as well.
+        QVERIFY(!confirm(Loader, head, 1, {}, 1).isEmpty());
+        QCOMPARE(confirm(Clerk, head, 1, {}, 1), QString());
+        const QString after = fValue(state, {head});
+        QVERIFY2(after.endsWith(QStringLiteral("| 5/1/0 6/2/1 5/2/1")), qPrintable(after));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Loan_DetailFiles d JOIN Tbl_Loan_RequestInsurance r"
+                                       " ON r.Id = d.Id_Payment AND r.Id_DetailFiles = d.Id WHERE d.Id_Head = ?"),
+                        {head}),
+                 QStringLiteral("2"));
+        // Cancelling: the statement's two requests go, the fund's own stays.
+        QCOMPARE(confirm(Clerk, head, 2), QString());
+        QCOMPARE(fValue(state, {head}), QStringLiteral("1:- 2:- 3:- | 5/1/0"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Loan_RequestInsurance")));
     }
 
     // A monthly statement settles the instalments it carries (the one due on its date), cancelling unsettles

@@ -249,9 +249,15 @@ private Q_SLOTS:
         QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Loan_PersonnelRelatives")));
     }
 
-    // An employment record keeps its telephone, postal code and address beside its unit.
+    // An employment record keeps its telephone, postal code and address beside its unit, and its province,
+    // city and bank account by their keys (the city picked with the place above it), listed by name.
     void employment()
     {
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 98, 30, 'اصفهان'),"
+            " (1, 30, 130, 'کاشان') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount)"
+            " VALUES (1, 9501, '701', '0101-55') ON CONFLICT DO NOTHING")));
         const int member =
             UserRoles::fValue(QStringLiteral("SELECT min(Id) FROM Tbl_Loan_DefinePersonnel")).toInt();
         QVERIFY(member > 0);
@@ -270,12 +276,20 @@ private Q_SLOTS:
         box("MyEdit_Tell")->setText(QStringLiteral("02188776655"));
         box("MyEdit_PostalCode")->setText(QStringLiteral("1234567890"));
         box("MyEdit_Address")->setText(QStringLiteral("خیابان آزادی"));
+        form.pTakeCity(130, 30);
+        pChoose(form.findChild<QComboBox *>(QStringLiteral("ComboBox_RecNoAccountBank")), 9501);
         ScriptedResponder::clear();
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
-        QCOMPARE(rows(QStringLiteral("SELECT Tell || '/' || PostalCode || '/' || Address FROM"
-                                     " Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")),
-                 QStringLiteral("02188776655/1234567890/خیابان آزادی"));
+        QCOMPARE(rows(QStringLiteral("SELECT Tell || '/' || PostalCode || '/' || Address || '/' ||"
+                                     " Geography_Province || '/' || Geography_City || '/' || RecNoAccountBank"
+                                     " FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")),
+                 QStringLiteral("02188776655/1234567890/خیابان آزادی/30/130/9501"));
+        QVERIFY(form.ADO_List->locate({QStringLiteral("StartDate")}, {QStringLiteral("1410/01/01")}));
+        QCOMPARE(form.ADO_List->asString(QStringLiteral("Province")) + u'/' +
+                     form.ADO_List->asString(QStringLiteral("City")) + u'/' +
+                     form.ADO_List->asString(QStringLiteral("NumberAccount")),
+                 QStringLiteral("اصفهان/کاشان/0101-55"));
         QVERIFY(UserRoles::fRun(QStringLiteral(
             "DELETE FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")));
     }

@@ -232,6 +232,78 @@ private Q_SLOTS:
                  QStringLiteral("thin"));
     }
 
+    // An insurance statement whose row names no request the fund holds: the first pass says so and asks
+    // «آیا درخواست های جدید ثبت شوند؟»; no leaves the row as it was, yes makes its request.
+    void insuranceSecondPass()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Loan_DefineInsurance (Id, Company, Code, Name, InsuranceTypeIndex)"
+            " VALUES (2, 1, '8', 'درمان', 1);"
+            "INSERT INTO Tbl_Loan_InsuranceTreaty (Id, Company, Id_Insurance, Title, AgeRange, BelowAgeAmount,"
+            " AboveAgeAmount, ExecuteDate, ExpireDate) VALUES (20, 1, 2, 'درمان', 60, 1200000, 2400000,"
+            " '1403/01/01', '1403/12/29');")));
+        pAddUser(Clerk + 1, QStringLiteral("کارمند بیمه"), Password, {1014, 14070, 14071, 14072, 14073, 14074});
+        const QString path = dir.filePath(QStringLiteral("insurance.xlsx"));
+        QJsonArray sheet;
+        sheet.append(QJsonArray{"31", "0", "12", "8", "1200000", "1403/02/01", "1403/12/29"});
+        QVERIFY(XlsxCheck::fWriteRows(path, sheet));
+        QCOMPARE(fConnectAs(1, Clerk + 1, Password), QString());
+        Session.UserCode = Clerk + 1;
+        Session.FiscalYearStart = QStringLiteral("1403/01/01");
+        Session.FiscalYearEnd = QStringLiteral("1403/12/29");
+        ScriptedResponder::start();
+        {
+            TDM_Main dm;
+            QVERIFY(dm.CADO_DefineAccessUser());
+            TForm_Loan_HeadFilesIns form;
+            form.AclNew->trigger();
+            QStringList refused;
+            QString error;
+            QVERIFY2(form.fImport(path, refused, error), qPrintable(error));
+            QCOMPARE(refused, QStringList());
+            form.AclOk->trigger();
+            QVERIFY(!form.fEditing());
+            QVERIFY(form.vId > 0);
+            const QString made =
+                QStringLiteral("SELECT count(*) || '|' || (SELECT count(*) FROM Tbl_Loan_DetailFiles WHERE"
+                               " Id_Head = %1 AND Id_Payment IS NOT NULL) FROM Tbl_Loan_RequestInsurance")
+                    .arg(form.vId);
+            const QString question = QStringLiteral("آیا درخواست های جدید ثبت شوند؟");
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            form.Toolbutton_Confirm->click();
+            QStringList shown = fShownMessages();
+            QCOMPARE(shown.size(), 2);
+            QCOMPARE(shown.last(), question);
+            QVERIFY(ScriptedResponder::shown().first().detail.contains(QStringLiteral("خطا2")));
+            QCOMPARE(fValue(made), QStringLiteral("0|0"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Ok"));
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.Toolbutton_Confirm->click();
+            shown = fShownMessages();
+            QCOMPARE(shown.size(), 3);
+            QCOMPARE(shown[1], question);
+            QCOMPARE(shown[2], QStringLiteral("سند شماره %1 تایید شد.").arg(form.vId));
+            QCOMPARE(fValue(made), QStringLiteral("1|1"));
+            QCOMPARE(fValue(QStringLiteral("SELECT RequestNo || '/' || RequestInsertMethod_Index FROM"
+                                           " Tbl_Loan_RequestInsurance")),
+                     QStringLiteral("31/1"));
+            // Cancelled, the request the statement made goes with it.
+            ScriptedResponder::clear();
+            form.Toolbutton_Return->click();
+            QCOMPARE(fValue(made), QStringLiteral("0|0"));
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Loan_DetailFiles WHERE Id_Head = ?"), {form.vId}));
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Loan_HeadFiles WHERE Id = ?"), {form.vId}));
+        }
+        ScriptedResponder::stop();
+        Session.FiscalYearStart.clear();
+        Session.FiscalYearEnd.clear();
+        pRestoreInstallation();
+    }
+
     // The list holds the chosen kind's statements of the domain and fiscal year (one kept without a year
     // too); choosing another kind shows its first statement, and a statement keeps its kind while entered.
     void statementsOfTheKind()

@@ -4,14 +4,20 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
+#include "controls/MyDBGrid.h"
+#include "controls/MyDBGridColumns.h"
 #include "loanfund/Unit_Loan_Insurance.h"
+#include "loanfund/Unit_Loan_RequestLoanList.h"
 #include "loanfund/Unit_Loan_RequestMembers.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+
+#include <memory>
 
 using namespace UserRoles;
 
@@ -148,6 +154,85 @@ private Q_SLOTS:
             pages->RadioButton_Active[2]->setChecked(true);
             pages->RadioButton_Requests[2]->setChecked(true);
             QCOMPARE(members(), QStringLiteral("12,13,14"));
+        }
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+    }
+
+    // Enter in the member data's personnel code lists every member first and finds the member by its code
+    // as a number; the national code does the same in the insurance window and within the list as it is
+    // filtered in the loan window; a member not listed clears the member's fields. Only the insurance
+    // window has the search bar settings, which show the member grid's filter bar.
+    void findMember_data()
+    {
+        QTest::addColumn<bool>("insurance");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("activeOnly");
+        QTest::addColumn<QString>("found");
+        // clang-format off
+        QTest::newRow("insurance code")          << true  << "PersonelCode" << "00014"      << false << "14";
+        QTest::newRow("insurance national code") << true  << "NationalCode" << "0012345681" << false << "14";
+        QTest::newRow("unknown code")            << true  << "PersonelCode" << "99"         << false << "";
+        QTest::newRow("inactive, active listed") << true  << "PersonelCode" << "14"         << true  << "";
+        QTest::newRow("loans code")              << false << "PersonelCode" << "14"         << false << "14";
+        QTest::newRow("loans national code")     << false << "NationalCode" << "0012345681" << false << "";
+        // clang-format on
+    }
+
+    void findMember()
+    {
+        QFETCH(bool, insurance);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(bool, activeOnly);
+        QFETCH(QString, found);
+        // Member 14 has no request of either kind; it is inactive when only active members are listed.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET IsActive = ?"
+                                    " WHERE Id_Personnel = (SELECT Id FROM Tbl_Loan_DefinePersonnel"
+                                    " WHERE PersonelCode = '14')"),
+                     {activeOnly ? 0 : 1}));
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        ScriptedResponder::start();
+        {
+            TDM_Main dm;
+            QVERIFY(dm.CADO_DefineAccessUser());
+            std::unique_ptr<TLoanRequestForm> form;
+            if (insurance)
+                form = std::make_unique<TForm_Loan_RequestInsurance>();
+            else
+                form = std::make_unique<TForm_Loan_RequestLoanList>();
+            TLoanRequestMembers *pages = form->PageControl_Requests;
+            // The member grid shows its own columns, also after the members are read again.
+            const auto shownColumns = [pages] {
+                int shown = 0;
+                for (int field = 0; field < pages->ADO_Members->columnCount(); ++field)
+                    shown += pages->MyDBGrid_Members->ColumnOfField(field) ? 1 : 0;
+                return shown;
+            };
+            QCOMPARE(shownColumns(), 6);
+            // Only members with a request of the window's kind listed, and the first of them shown.
+            pages->RadioButton_Active[activeOnly ? 0 : 2]->setChecked(true);
+            pages->RadioButton_Requests[0]->setChecked(true);
+            QCOMPARE(shownColumns(), 6);
+            QLineEdit *box = pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_Member") + column);
+            QVERIFY(!box->isReadOnly());
+            box->setText(typed);
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(pages->MyEdit_MemberPersonelCode->text(), found.isEmpty() && column == u"PersonelCode"
+                                                                   ? typed
+                                                                   : found);
+            QCOMPARE(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberFamilyPersonel"))->text().isEmpty(),
+                     found.isEmpty());
+            if (!found.isEmpty()) QCOMPARE(pages->ADO_Members->asString(QStringLiteral("PersonelCode")), found);
+            QCOMPARE(bool(pages->ComboBox_SearchBar), insurance);
+            if (insurance) {
+                QVERIFY(!pages->MyDBGrid_Members->ShowFilterBar());
+                pages->ComboBox_SearchBar->setCurrentIndex(1);
+                QVERIFY(pages->MyDBGrid_Members->ShowFilterBar());
+                QCOMPARE(pages->ComboBox_SearchBar->currentText(), QStringLiteral("نوار جستجو فعال"));
+            }
         }
         ScriptedResponder::stop();
         pRestoreInstallation();

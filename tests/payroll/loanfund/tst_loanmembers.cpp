@@ -4,6 +4,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace UserRoles;
@@ -219,6 +220,124 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT string_agg(StartDate || '=' || IsActive, ' ' ORDER BY StartDate)"
                                   " FROM Tbl_Loan_PersonnelEmploymentHistory")),
             QStringLiteral("1400/01/01=0 1402/01/01=1"));
+    }
+
+    // An imported record's province, city (names or codes) and bank account (its code) become keys, its
+    // postal code and address each their own.
+    void employmentImportKeys()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name, Code) VALUES (1, 10, 12, 'ری', '021')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount) VALUES"
+            " (1, 9601, '701', '0101-1') ON CONFLICT DO NOTHING")));
+        QCOMPARE(import(QStringLiteral("employment"),
+                        {{QStringLiteral("13"), QStringLiteral("1402/01/01"), QStringLiteral("1402/12/29"),
+                          QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("تهران"), QStringLiteral("021"),
+                          QString(), QString(), QStringLiteral("701"), QString(), QString(),
+                          QStringLiteral("1234567890"), QStringLiteral("خیابان یک")}}),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('/', e.Geography_Province, e.Geography_City, e.RecNoAccountBank, e.PostalCode,"
+                     " e.Address) FROM Tbl_Loan_PersonnelEmploymentHistory e JOIN Tbl_Loan_DefinePersonnel m"
+                     " ON m.Id = e.Id_Personnel WHERE m.PersonelCode = '13'")),
+                 QStringLiteral("10/12/9601/1234567890/خیابان یک"));
+    }
+
+    // An employment record's province and city are geography rows of its company and its bank account one of
+    // the company's the writer may read (0 is none); the texts kept from before are never written again.
+    void employmentKeys_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("stored");
+        const QString province = QStringLiteral("استان نامعتبر میباشد .");
+        const QString city = QStringLiteral("شهر نامعتبر میباشد .");
+        const QString account = QStringLiteral("حساب بانکی نامعتبر میباشد .");
+        // clang-format off
+        QTest::newRow("the company's places") << "Geography_Province = 98, Geography_City = 10" << QString()
+                                              << "98/10/-/-";
+        QTest::newRow("none as 0")            << "Geography_Province = 0, Geography_City = 0, RecNoAccountBank = 0"
+                                              << QString() << "-/-/-/-";
+        QTest::newRow("another company's city") << "Geography_City = 110" << city << "-/-/-/-";
+        QTest::newRow("no such province")     << "Geography_Province = 5555" << province << "-/-/-/-";
+        QTest::newRow("an account it reads") << "RecNoAccountBank = 9601" << QString() << "-/-/9601/-";
+        QTest::newRow("an account it may not read") << "RecNoAccountBank = 9602" << account << "-/-/-/-";
+        QTest::newRow("another company's account") << "RecNoAccountBank = 9603" << account << "-/-/-/-";
+        QTest::newRow("a text by hand")       << "Province = 'ساختگی', NameAccount = '701'" << QString()
+                                              << "-/-/-/-";
+        // clang-format on
+    }
+
+    void employmentKeys()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, refusal);
+        QFETCH(QString, stored);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount) VALUES"
+            " (1, 9601, '701', '0101-1'), (1, 9602, '702', '0101-2'), (2, 9603, '701', '0202-1')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_AccessAccountBank (Company, RecNo, RefAccount, UserID) VALUES (1, 9601, 9601, %1)"
+            " ON CONFLICT DO NOTHING")
+                         .arg(Clerk)));
+        QCOMPARE(as(Clerk, QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET ") + set), refusal);
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat_ws('/', coalesce(Geography_Province::text, '-'), coalesce(Geography_City::text,"
+                     " '-'), coalesce(RecNoAccountBank::text, '-'), coalesce(Province, '-'))"
+                     " FROM Tbl_Loan_PersonnelEmploymentHistory")),
+                 stored);
+        // A new record the same.
+        if (!refusal.isEmpty() && !set.startsWith(QLatin1String("Province"))) {
+            const QString add =
+                QStringLiteral("INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode,"
+                               " StartDate, EndDate, RNCostCenter, %1) SELECT 1, Id, 1, '1402/01/01',"
+                               " '1402/12/29', 71, %2 FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '13'")
+                    .arg(set.section(u'=', 0, 0).trimmed(), set.section(u'=', 1).trimmed());
+            QCOMPARE(as(Clerk, add), refusal);
+        }
+    }
+
+    // The upgrade: a record kept with texts takes the keys they name (the city under the named province
+    // first), a text naming nothing stays and is what the readers show.
+    void employmentKeysUpgrade()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) VALUES (1, 98, 20, 'فارس'),"
+            " (1, 20, 21, 'مرکزی'), (1, 10, 11, 'مرکزی') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineAccountBank (Company, RecNo, CodeAccount, NumberAccount) VALUES"
+            " (1, 9601, '701', '0101-1') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Loan_PersonnelEmploymentHistory (Company, Id_Personnel, EmployeeCode, StartDate,"
+            " EndDate, RNCostCenter, IsActive) SELECT 1, Id, 1, '1402/01/01', '1402/12/29', 71, 1"
+            " FROM Tbl_Loan_DefinePersonnel WHERE PersonelCode = '13';"
+            "ALTER TABLE Tbl_Loan_PersonnelEmploymentHistory DISABLE TRIGGER USER;"
+            "UPDATE Tbl_Loan_PersonnelEmploymentHistory e SET Province = 'تهران', City = 'مرکزی',"
+            " NameAccount = '701', NumberAccount = '0101-1' FROM Tbl_Loan_DefinePersonnel m"
+            " WHERE m.Id = e.Id_Personnel AND m.PersonelCode = '12';"
+            "UPDATE Tbl_Loan_PersonnelEmploymentHistory e SET Province = 'کردستان', City = 'مرکزی',"
+            " NumberAccount = 'ناشناخته' FROM Tbl_Loan_DefinePersonnel m"
+            " WHERE m.Id = e.Id_Personnel AND m.PersonelCode = '13';"
+            "ALTER TABLE Tbl_Loan_PersonnelEmploymentHistory ENABLE TRIGGER USER;")));
+        QFile patch(qEnvironmentVariable("TARVANEL_SOURCE_DIR") +
+                    QStringLiteral("/database/patches/4011_loan_fund_employment_keys.sql"));
+        QVERIFY(patch.open(QIODevice::ReadOnly));
+        QVERIFY(fRunAsSteps(QString::fromUtf8(patch.readAll())));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(concat_ws('/', m.PersonelCode, coalesce(e.Geography_Province::text, '-'),"
+                     " coalesce(e.Geography_City::text, '-'), coalesce(e.RecNoAccountBank::text, '-'),"
+                     " coalesce(e.Province, '-'), coalesce(e.NumberAccount, '-'), v.Province, v.City,"
+                     " v.NumberAccount), ' ' ORDER BY m.PersonelCode) FROM Tbl_Loan_PersonnelEmploymentHistory e"
+                     " JOIN Tbl_Loan_DefinePersonnel m ON m.Id = e.Id_Personnel"
+                     " JOIN View_Loan_PersonnelEmploymentHistory v ON v.Id = e.Id")),
+                 QStringLiteral("12/10/11/9601/-/-/تهران/مرکزی/0101-1"
+                                " 13/-/11/-/کردستان/ناشناخته/کردستان/مرکزی/ناشناخته"));
+        // What the member view shows is the same.
+        QString value;
+        QCOMPARE(as(Clerk, QStringLiteral("SELECT Province || '/' || City FROM View_Loan_Personnel WHERE"
+                                          " PersonelCode = '13'"),
+                    {}, 1, &value),
+                 QString());
+        QCOMPARE(value, QStringLiteral("کردستان/مرکزی"));
     }
 
     // A relative needs a relation and a national code; a member has one father, another member a father

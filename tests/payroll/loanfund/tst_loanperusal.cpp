@@ -50,6 +50,8 @@ QString direct(const QString &key, const QString &where = QStringLiteral("true")
                        " JOIN Tbl_Loan_DefinePersonnel m ON m.RecNoPersona = r.RecNoPersona"
                        " JOIN Tbl_Loan_PersonnelEmploymentHistory e ON e.Id = r.Id_PersonnelEmployment"
                        " JOIN Tbl_Acc_DefineCostCenter c ON c.RecNo = e.RNCostCenter"
+                       " LEFT JOIN Tbl_Main_Geography gp ON gp.Company = e.Company AND gp.Parent ="
+                       " e.Geography_Province"
                        " JOIN Tbl_Loan_DefineLoan k ON k.Id = r.Id_Loan"
                        " WHERE p.Usance_Date BETWEEN '1403/01/01' AND '1403/12/29' AND (%2) GROUP BY 1) g")
             .arg(key, where));
@@ -143,12 +145,12 @@ private Q_SLOTS:
             form.pAutoDrill();
             QCOMPARE(form.vLevels.last(), QStringLiteral("Province"));
             QCOMPARE(shown(*form.ADO_Perusal),
-                     direct(QStringLiteral("e.Province"), QStringLiteral("c.CodeCostCenter = '101'")));
+                     direct(QStringLiteral("gp.Name"), QStringLiteral("c.CodeCostCenter = '101'")));
             choose(form, QStringLiteral("فارس"));
             form.pDrill(QStringLiteral("Loan"));
             QCOMPARE(shown(*form.ADO_Perusal),
                      direct(QStringLiteral("k.Code"),
-                            QStringLiteral("c.CodeCostCenter = '101' AND e.Province = 'فارس'")));
+                            QStringLiteral("c.CodeCostCenter = '101' AND gp.Name = 'فارس'")));
             QCOMPARE(form.Label_Description->text(),
                      QStringLiteral("مرکز مسئولیت:101 - اداری/استان:فارس - فارس/"));
             QVERIFY(!form.vDrillButtons.value(QStringLiteral("Loan"))->isEnabled());
@@ -157,7 +159,7 @@ private Q_SLOTS:
             form.pDrill(QStringLiteral("Personnel"));
             QCOMPARE(shown(*form.ADO_Perusal),
                      direct(QStringLiteral("m.PersonelCode"),
-                            QStringLiteral("c.CodeCostCenter = '101' AND e.Province = 'فارس'")));
+                            QStringLiteral("c.CodeCostCenter = '101' AND gp.Name = 'فارس'")));
             // Back: the kinds' filter goes, the province's stays, the rows drilled from are chosen again.
             form.pBack();
             QCOMPARE(form.vLevels.last(), QStringLiteral("Loan"));

@@ -45,6 +45,8 @@ const QMap<QString, QString> Census{
     {QStringLiteral("dbo.view_fee_personelname"), QStringLiteral("names only")},
     {QStringLiteral("dbo.view_fee_listbehoof"), QStringLiteral("item titles only")},
     {QStringLiteral("dbo.view_loan_personnel"), QStringLiteral("loan-fund members' names only")},
+    {QStringLiteral("dbo.view_loan_personnelemploymenthistory"),
+     QStringLiteral("loan-fund employment records with their names, as the caller")},
     {QStringLiteral("dbo.view_loan_requestloan"),
      QStringLiteral("the loan fund's own windows, as the caller")},
     {QStringLiteral("dbo.view_loan_requestinsurance"),

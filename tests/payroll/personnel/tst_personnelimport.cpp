@@ -301,7 +301,7 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral(
                      "SELECT string_agg(e.StartDate || '=' || e.IsActive || '=' || coalesce(e.Province, ''),"
                      " ' ' ORDER BY e.StartDate) || '/' || min(m.IsActive) || '/' || min(m.Status_Index)"
-                     " FROM Tbl_Loan_PersonnelEmploymentHistory e JOIN Tbl_Loan_DefinePersonnel m"
+                     " FROM View_Loan_PersonnelEmploymentHistory e JOIN Tbl_Loan_DefinePersonnel m"
                      " ON m.Id = e.Id_Personnel")),
                  QStringLiteral("1390/01/01=0= 1400/01/01=1=تهران/1/1"));
     }

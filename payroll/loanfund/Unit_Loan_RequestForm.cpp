@@ -1,0 +1,107 @@
+#include "loanfund/Unit_Loan_RequestForm.h"
+
+#include "controls/MyDBGrid.h"
+#include "controls/Unit_UiHelpers.h"
+#include "data/Session.h"
+#include "forms/FieldBinder.h"
+#include "forms/Unit_ListPrint.h"
+#include "session/Unit_Main_CheckGrid.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+TLoanRequestForm::TLoanRequestForm(const QString &table, const char *name, const QString &title, int rightNew,
+                                   QWidget *parent)
+    : TLoanRecordForm(table, parent)
+{
+    setObjectName(QLatin1String(name));
+    setWindowTitle(title);
+    pSetRight(Verb::New, rightNew);
+    pSetRight(Verb::Edit, rightNew + 1);
+    pSetRight(Verb::Delete, rightNew + 2);
+    ComboBox_Persona = fLookupField(
+        QStringLiteral("RecNoPersona"), QStringLiteral("متقاضی :"),
+        QStringLiteral("SELECT RecNoPersona, PersonelCode || ' - ' || PersonelName FROM View_Loan_Personnel"
+                       " WHERE Company = ? ORDER BY PersonelCode"),
+        {Session.CompanyCode});
+}
+
+QGridLayout *TLoanRequestForm::fOperationButtons(QWidget *panel, const QList<LoanOperation> &operations,
+                                                 int columns)
+{
+    auto *buttons = new QGridLayout;
+    int i = 0;
+    for (const LoanOperation &operation : operations) {
+        const QString name = QLatin1String(operation.name);
+        const QByteArray objectName = QByteArray("Button_") + operation.name;
+        QPushButton *button = fNamedButton(objectName.constData(), QString::fromUtf8(operation.caption), panel);
+        connect(button, &QPushButton::clicked, this, [this, name] {
+            if (fConfirmOperation(name)) fRunOperation(name);
+        });
+        vOperations.insert(name, button);
+        buttons->addWidget(button, i / columns, i % columns);
+        ++i;
+    }
+    return buttons;
+}
+
+QHBoxLayout *TLoanRequestForm::fPaymentsPage(const QList<QPair<QString, QString>> &columns)
+{
+    TabSheet_Payments = new QWidget(this);
+    TabSheet_Payments->setObjectName(QStringLiteral("TabSheet_Payments"));
+    auto *page = new QVBoxLayout(TabSheet_Payments);
+    page->setContentsMargins(2, 2, 2, 2);
+    ADO_Payments = new DataSet(this);
+    MyDBGrid_Payments = fListGrid(ADO_Payments, columns, TabSheet_Payments);
+    MyDBGrid_Payments->setObjectName(QStringLiteral("MyDBGrid_Payments"));
+    page->addWidget(MyDBGrid_Payments, 1);
+    auto *booklet = new QHBoxLayout;
+    const QList<QPair<const char *, ListPrint>> buttons{{"چاپ دفترچه قسط", ListPrint::Print},
+                                                        {"پیش نمایش ", ListPrint::Preview},
+                                                        {"تنظیمات چاپ", ListPrint::Design}};
+    for (const auto &[caption, kind] : buttons) {
+        QPushButton *button = fNamedButton(kind == ListPrint::Print     ? "BitBtn_PrintBooklet"
+                                           : kind == ListPrint::Preview ? "BitBtn_PreviewBooklet"
+                                                                        : "BitBtn_DesignBooklet",
+                                           QString::fromUtf8(caption), TabSheet_Payments);
+        connect(button, &QPushButton::clicked, this, [this, kind] {
+            if (ADO_Payments->isOpen() && !ADO_Payments->isEmpty())
+                pPrintList(this, kind, QStringLiteral("Rep_Loan_Payments"), *ADO_Payments);
+        });
+        booklet->addWidget(button);
+    }
+    page->addLayout(booklet);
+    return booklet;
+}
+
+void TLoanRequestForm::pPlaceLists(const QString &requests, const QList<TLoanRequestMembers::Group> &groups,
+                                   bool searchBarSetting)
+{
+    auto *main = qobject_cast<QBoxLayout *>(layout());
+    main->removeWidget(MyDBGrid_List);
+    PageControl_Requests = new TLoanRequestMembers(requests, groups, MyDBGrid_List, this, searchBarSetting);
+    main->addWidget(PageControl_Requests, 1);
+    if (TabSheet_Payments) PageControl_Requests->addTab(TabSheet_Payments, QStringLiteral("اقساط"));
+    connect(PageControl_Requests, &TLoanRequestMembers::filterChanged, this, [this] { pFilterList(); });
+    connect(PageControl_Requests, &TLoanRequestMembers::searchRequested, this,
+            [this](const QString &number) { fSearchRequest(number); });
+    connect(PageControl_Requests, &TLoanRequestMembers::memberChanged, this, [this](int member) {
+        if (fEditing() && vId <= 0 && member > 0) FieldBinder::pSetLookupKey(ComboBox_Persona, member);
+    });
+    connect(ADO_List, &DataSet::currentChanged, this, [this] {
+        if (!fEditing() && PageControl_Requests->RadioButton_All->isChecked() && !ADO_List->isEmpty())
+            PageControl_Requests->pLocateMember(ADO_List->value(QStringLiteral("RecNoPersona")).toInt());
+    });
+}
+
+void TLoanRequestForm::pLockOperations(const QList<LoanOperation> &operations)
+{
+    const bool browse = !fEditing() && vId > 0;
+    const int status =
+        ADO_List->isEmpty() ? -2 : ADO_List->value(QStringLiteral("RequestStatus_Index")).toInt();
+    const bool payments = ADO_Payments->isOpen() && !ADO_Payments->isEmpty();
+    pLockLoanOperations(operations, vOperations, browse, status, payments);
+}
