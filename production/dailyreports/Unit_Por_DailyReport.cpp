@@ -642,6 +642,7 @@ void TForm_Por_DailyReport::pManageForm(int id)
     vStops = QJsonDocument::fromJson(stops.toUtf8()).array();
     pShowRows();
     pSumTime();
+    pTakeSnapshot();
 }
 
 void TForm_Por_DailyReport::pNew()
@@ -666,6 +667,7 @@ void TForm_Por_DailyReport::pNew()
     pFillStations();
     pShowRows();
     pSumTime();
+    pTakeSnapshot();
 }
 
 bool TForm_Por_DailyReport::fEditable()
@@ -1018,14 +1020,8 @@ void TForm_Por_DailyReport::pSumTime()
                              .arg(activity));
 }
 
-bool TForm_Por_DailyReport::fSave()
+QJsonObject TForm_Por_DailyReport::fHeader() const
 {
-    if (!fEditable()) return false;
-    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), fRight(QStringLiteral("New")))
-                    : fAccessDenied(QStringLiteral("ويرايش"), fRight(QStringLiteral("Edit")), vRecNo))
-        return false;
-    pTakeEdits();
-    pSumTime();
     QJsonObject header{{QStringLiteral("IndexDocument"), vIndexDocument},
                        {QStringLiteral("ReportNo"), Edit_ReportNo->text().trimmed()},
                        {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
@@ -1042,6 +1038,47 @@ bool TForm_Por_DailyReport::fSave()
         for (const QString &unused : {QStringLiteral("RNShiftWork"), QStringLiteral("RNCellarUse"),
                                       QStringLiteral("RNCellarService")})
             header.remove(unused);
+    return header;
+}
+
+QString TForm_Por_DailyReport::fState()
+{
+    pTakeEdits();
+    return QString::fromUtf8(QJsonDocument(fHeader()).toJson(QJsonDocument::Compact)) + u'\n' +
+           fJson(vProducts) + u'\n' + fJson(vStops);
+}
+
+void TForm_Por_DailyReport::pTakeSnapshot()
+{
+    vSnapshot = fState();
+}
+
+bool TForm_Por_DailyReport::fChanged()
+{
+    return vStatus != 2 && fState() != vSnapshot;
+}
+
+void TForm_Por_DailyReport::reject()
+{
+    if (fChanged()) {
+        const int answer = fMsgSave();
+        if (answer == mrYes) {
+            if (!fSave()) return;
+        } else if (answer != mrNo)
+            return;
+    }
+    QDialog::reject();
+}
+
+bool TForm_Por_DailyReport::fSave()
+{
+    if (!fEditable()) return false;
+    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), fRight(QStringLiteral("New")))
+                    : fAccessDenied(QStringLiteral("ويرايش"), fRight(QStringLiteral("Edit")), vRecNo))
+        return false;
+    pTakeEdits();
+    pSumTime();
+    const QJsonObject header = fHeader();
     QVariant saved;
     if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
                  {Session.CompanyCode, vRecNo,

@@ -40,6 +40,23 @@ class tst_DailyReportWindow : public QObject
         box->setCurrentIndex(index);
     }
 
+    // A report of one product of the quantity, worked on the station's activity for the time, on the
+    // year's first day, based on nothing; without the shift the save refuses it.
+    static void pTypeReport(TForm_Por_DailyReport &form, const QString &quantity, const QString &time,
+                            bool withShift = true)
+    {
+        form.Edit_ReportDate->setText(Session.FiscalYearStart);
+        pChoose(form.Combo_Base, 1000);
+        pChoose(form.Combo_Activity, 70);
+        pChoose(form.Combo_Station, 4);
+        if (withShift) pChoose(form.Combo_Shift, 1);
+        pChoose(form.Combo_Project, 6);
+        form.pAddProduct();
+        form.Grid_Products->item(0, 2)->setText(quantity);
+        form.pAddActivity();
+        form.Grid_Activities->item(0, 1)->setText(time);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -239,6 +256,85 @@ private Q_SLOTS:
         QVERIFY(!form.fConfirm(false));
         QVERIFY(fShownMessages().last().contains(
             QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")));
+    }
+
+    // Escape with an entry that has changes asks the save question: yes saves and closes (a refused save
+    // keeps the window and its rows), no drops the entry, cancel or Escape keeps it. An entry without
+    // changes closes without a question.
+    void escapeAsksBeforeDroppingAnEntry_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("withShift");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<bool>("open");
+        // clang-format off
+        QTest::newRow("nothing typed")          << false << true  << QString()            << false << 0 << false;
+        QTest::newRow("yes saves")              << true  << true  << QStringLiteral("Yes")    << true  << 1 << false;
+        QTest::newRow("no drops")               << true  << true  << QStringLiteral("No")     << true  << 0 << false;
+        QTest::newRow("cancel keeps")           << true  << true  << QStringLiteral("Cancel") << true  << 0 << true;
+        QTest::newRow("escape keeps")           << true  << true  << QStringLiteral("Escape") << true  << 0 << true;
+        QTest::newRow("yes, refused, keeps")    << true  << false << QStringLiteral("Yes")    << true  << 0 << true;
+        // clang-format on
+    }
+
+    void escapeAsksBeforeDroppingAnEntry()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, withShift);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, saved);
+        QFETCH(bool, open);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        TForm_Por_DailyReport form;
+        form.show();
+        if (changed) {
+            pTypeReport(form, QStringLiteral("10"), QStringLiteral("08:00"), withShift);
+            form.Edit_Description->setText(tag);
+        }
+        ScriptedResponder::clear();
+        if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
+        QTest::keyClick(form.Edit_Description, Qt::Key_Escape);
+        const QStringList shown = fShownMessages();
+        QCOMPARE(shown.contains(QStringLiteral("آيا اطلاعات ذخيره شود؟")), asked);
+        QCOMPARE(form.isVisible(), open);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_DailyReport WHERE Description = ?"), {tag})
+                     .toInt(),
+                 saved);
+        if (open) QCOMPARE(form.Grid_Products->rowCount(), 1);
+    }
+
+    // A stored report shown again asks nothing until something in it changes: a changed quantity asks, and
+    // no leaves the stored report as it was.
+    void aStoredReportAsksOnlyWhenChanged()
+    {
+        TForm_Por_DailyReport form;
+        pTypeReport(form, QStringLiteral("7"), QStringLiteral("02:00"));
+        QVERIFY2(form.fSave(), qPrintable(fShownMessages().join(u'|')));
+        const int id = form.vRecNo;
+        QVERIFY(!form.fChanged());
+        form.show();
+        ScriptedResponder::clear();
+        QTest::keyClick(form.Edit_Description, Qt::Key_Escape);
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.isVisible());
+
+        TForm_Por_DailyReport again;
+        again.pManageForm(id);
+        again.show();
+        QVERIFY(!again.fChanged());
+        again.Grid_Products->item(0, 2)->setText(QStringLiteral("9"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QTest::keyClick(again.Edit_Description, Qt::Key_Escape);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("آيا اطلاعات ذخيره شود؟")});
+        QVERIFY(!again.isVisible());
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Value)::text FROM Tbl_Por_ProductionObject WHERE "
+                                       "RefRecNo = ?"),
+                        {id}),
+                 QStringLiteral("7"));
     }
 
     // A report on production orders takes an order's open row as its product row (the order's number is
