@@ -1188,7 +1188,12 @@ bool TForm_Por_DailyReport::fWarehouseDocuments()
 // the order row's item, unit, method and confirmed quantity (the save checks the row again).
 void TForm_Por_DailyReport::pChooseBaseRows()
 {
-    if (!fEditable() || Combo_Base->currentData().toInt() != 4001) return;
+    if (!fEditable()) return;
+    // The button is there whatever the base; on another base it says which one it takes.
+    if (Combo_Base->currentData().toInt() != 4001) {
+        pMsgSelect(QStringLiteral("نوع سند مبنا"));
+        return;
+    }
     const auto columns = fBaseRowColumns(QStringLiteral("ConfirmedDate"), QStringLiteral("تاریخ تایید"),
                                          QStringLiteral("RequestNo"));
     pBaseRows(RqstPickers::fPickQueryRows(

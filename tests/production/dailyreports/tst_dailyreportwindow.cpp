@@ -337,6 +337,16 @@ private Q_SLOTS:
                  QStringLiteral("7"));
     }
 
+    // «دستور ساخت» on a report based on nothing says which choice it waits for, rather than doing nothing.
+    void orderRowsWaitForTheirBase()
+    {
+        TForm_Por_DailyReport form;
+        pChoose(form.Combo_Base, 1000);
+        ScriptedResponder::clear();
+        form.pChooseBaseRows();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نوع سند مبنا را انتخاب کنيد.")});
+    }
+
     // A report on production orders takes an order's open row as its product row (the order's number is
     // the server's, whatever the row says) and refuses it once the report is no longer on orders; a scanned
     // barcode adds its item's consumption row, a typed code the station's standard activity.
