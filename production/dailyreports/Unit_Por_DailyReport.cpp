@@ -1189,9 +1189,13 @@ bool TForm_Por_DailyReport::fWarehouseDocuments()
 void TForm_Por_DailyReport::pChooseBaseRows()
 {
     if (!fEditable()) return;
-    // The button is there whatever the base; on another base it says which one it takes.
+    // The button is there whatever the base; on another base it says which one it takes, or that the
+    // setting of the kind offers none.
     if (Combo_Base->currentData().toInt() != 4001) {
-        pMsgSelect(QStringLiteral("نوع سند مبنا"));
+        if (Combo_Base->findData(4001) < 0)
+            pMsgError(QStringLiteral("این نوع سند مبنا برای گزارش کار روزانه تعریف نشده است"));
+        else
+            pMsgSelect(QStringLiteral("نوع سند مبنا"));
         return;
     }
     const auto columns = fBaseRowColumns(QStringLiteral("ConfirmedDate"), QStringLiteral("تاریخ تایید"),

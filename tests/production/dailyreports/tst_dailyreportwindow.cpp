@@ -337,14 +337,28 @@ private Q_SLOTS:
                  QStringLiteral("7"));
     }
 
-    // «دستور ساخت» on a report based on nothing says which choice it waits for, rather than doing nothing.
+    // «دستور ساخت» on a report based on nothing says which choice it waits for, or that the kind's setting
+    // offers no production orders, rather than doing nothing.
+    void orderRowsWaitForTheirBase_data()
+    {
+        QTest::addColumn<QString>("bases");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("orders offered") << "1000,4001" << "نوع سند مبنا را انتخاب کنيد.";
+        QTest::newRow("none offered") << "" << "این نوع سند مبنا برای گزارش کار روزانه تعریف نشده است";
+    }
+
     void orderRowsWaitForTheirBase()
     {
+        QFETCH(QString, bases);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = ?, DefaultBase = NULL "
+                                    "WHERE Company = 1 AND IndexKind = 4002"),
+                     {bases}));
         TForm_Por_DailyReport form;
         pChoose(form.Combo_Base, 1000);
         ScriptedResponder::clear();
         form.pChooseBaseRows();
-        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("نوع سند مبنا را انتخاب کنيد.")});
+        QCOMPARE(fShownMessages(), QStringList{message});
     }
 
     // A report on production orders takes an order's open row as its product row (the order's number is
