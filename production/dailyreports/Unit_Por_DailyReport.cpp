@@ -370,7 +370,9 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     Edit_ConfirmedCount = new QLineEdit(entry);
     Check_ConfirmAll = new QCheckBox(QStringLiteral("تایید مقادیر تولیدی"), entry);
     auto *actions = new QHBoxLayout;
-    actions->addWidget(button(QStringLiteral("جديد"), [this] { pNew(); }));
+    actions->addWidget(button(QStringLiteral("جديد"), [this] {
+        if (fLeaveEntry()) pNew();
+    }));
     // The save reads as every window's save; the confirmation is named apart, as the other documents name
     // theirs, so that the two do not read as one word.
     QPushButton *save = button(QStringLiteral("تاييد"), [this] { fSave(); });
@@ -455,7 +457,10 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     listLayout->addWidget(MyDBGrid_List, 1);
     PageControl->addTab(listPage, QStringLiteral("لیست گزارش کارها"));
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, [this] {
-        pManageForm(ADO_List.value(QStringLiteral("RecNo")).toInt());
+        // The report chosen, before a save of the entry shown reads the list again.
+        const int id = ADO_List.value(QStringLiteral("RecNo")).toInt();
+        if (!fLeaveEntry()) return;
+        pManageForm(id);
         PageControl->setCurrentIndex(0);
     });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
@@ -1058,16 +1063,16 @@ bool TForm_Por_DailyReport::fChanged()
     return vStatus != 2 && fState() != vSnapshot;
 }
 
+bool TForm_Por_DailyReport::fLeaveEntry()
+{
+    if (!fChanged()) return true;
+    const int answer = fMsgSave();
+    return answer == mrNo || (answer == mrYes && fSave());
+}
+
 void TForm_Por_DailyReport::reject()
 {
-    if (fChanged()) {
-        const int answer = fMsgSave();
-        if (answer == mrYes) {
-            if (!fSave()) return;
-        } else if (answer != mrNo)
-            return;
-    }
-    QDialog::reject();
+    if (fLeaveEntry()) QDialog::reject();
 }
 
 bool TForm_Por_DailyReport::fSave()

@@ -93,6 +93,9 @@ public:
     bool fSave();
     // Whether the header or the rows differ from what was last loaded or saved.
     bool fChanged();
+    // Before the entry shown gives way (closed, a new report, another report from the list): with changes
+    // the save question; true when it may go (nothing changed, saved, or dropped).
+    bool fLeaveEntry();
     bool fDelete();
     bool fConfirm(bool confirm);
     bool fConfirmQuantities();
@@ -123,8 +126,7 @@ public:
     int fLinkedRow(bool product, QJsonObject &row);
 
 protected:
-    // Escape and the window's close: an entry with changes asks whether it is saved first (yes saves and
-    // closes when the save succeeds, no drops it, else the window stays).
+    // Escape and the window's close leave the entry as fLeaveEntry says.
     void reject() override;
 
 private:

@@ -6,6 +6,7 @@
 #include "Unit_Por_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "dailyreports/Unit_Por_DailyReport.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -335,6 +336,46 @@ private Q_SLOTS:
                                        "RefRecNo = ?"),
                         {id}),
                  QStringLiteral("7"));
+    }
+
+    // A new report or another one from the list asks first too, as the close does: cancel keeps the entry,
+    // no drops it for the one asked for.
+    void newOrAnotherReportAsksFirst_data()
+    {
+        QTest::addColumn<bool>("fromList");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("new, cancel") << false << "Cancel";
+        QTest::newRow("new, no") << false << "No";
+        QTest::newRow("list, cancel") << true << "Cancel";
+        QTest::newRow("list, no") << true << "No";
+    }
+
+    void newOrAnotherReportAsksFirst()
+    {
+        QFETCH(bool, fromList);
+        QFETCH(QString, answer);
+        TForm_Por_DailyReport form;
+        pTypeReport(form, QStringLiteral("3"), QStringLiteral("01:00"));
+        form.PageControl->setCurrentIndex(1);
+        QVERIFY(form.ADO_List.recordCount() > 0);
+        form.ADO_List.setRecNo(1);
+        const int listed = form.ADO_List.value(QStringLiteral("RecNo")).toInt();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(answer);
+        if (fromList) {
+            Q_EMIT form.MyDBGrid_List->doubleClicked(form.MyDBGrid_List->model()->index(0, 0));
+        } else {
+            QPushButton *fresh = nullptr;
+            for (QPushButton *b : form.findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("جديد")) fresh = b;
+            QVERIFY(fresh);
+            fresh->click();
+        }
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("آيا اطلاعات ذخيره شود؟")});
+        const bool kept = answer == QLatin1String("Cancel");
+        QCOMPARE(form.vRecNo, kept || !fromList ? 0 : listed);
+        if (kept) QCOMPARE(form.Grid_Products->item(0, 2)->text(), QStringLiteral("3"));
+        if (!kept && !fromList) QCOMPARE(form.Grid_Products->rowCount(), 0);
     }
 
     // «دستور ساخت» on a report based on nothing says which choice it waits for, or that the kind's setting
