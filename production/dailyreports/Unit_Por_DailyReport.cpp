@@ -370,7 +370,9 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     Edit_ConfirmedCount = new QLineEdit(entry);
     Check_ConfirmAll = new QCheckBox(QStringLiteral("تایید مقادیر تولیدی"), entry);
     auto *actions = new QHBoxLayout;
-    actions->addWidget(button(QStringLiteral("جديد"), [this] { pNew(); }));
+    actions->addWidget(button(QStringLiteral("جديد"), [this] {
+        if (fLeaveEntry()) pNew();
+    }));
     // The save reads as every window's save; the confirmation is named apart, as the other documents name
     // theirs, so that the two do not read as one word.
     QPushButton *save = button(QStringLiteral("تاييد"), [this] { fSave(); });
@@ -455,7 +457,10 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     listLayout->addWidget(MyDBGrid_List, 1);
     PageControl->addTab(listPage, QStringLiteral("لیست گزارش کارها"));
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this, [this] {
-        pManageForm(ADO_List.value(QStringLiteral("RecNo")).toInt());
+        // The report chosen, before a save of the entry shown reads the list again.
+        const int id = ADO_List.value(QStringLiteral("RecNo")).toInt();
+        if (!fLeaveEntry()) return;
+        pManageForm(id);
         PageControl->setCurrentIndex(0);
     });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
@@ -642,6 +647,7 @@ void TForm_Por_DailyReport::pManageForm(int id)
     vStops = QJsonDocument::fromJson(stops.toUtf8()).array();
     pShowRows();
     pSumTime();
+    pTakeSnapshot();
 }
 
 void TForm_Por_DailyReport::pNew()
@@ -666,6 +672,7 @@ void TForm_Por_DailyReport::pNew()
     pFillStations();
     pShowRows();
     pSumTime();
+    pTakeSnapshot();
 }
 
 bool TForm_Por_DailyReport::fEditable()
@@ -1018,14 +1025,8 @@ void TForm_Por_DailyReport::pSumTime()
                              .arg(activity));
 }
 
-bool TForm_Por_DailyReport::fSave()
+QJsonObject TForm_Por_DailyReport::fHeader() const
 {
-    if (!fEditable()) return false;
-    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), fRight(QStringLiteral("New")))
-                    : fAccessDenied(QStringLiteral("ويرايش"), fRight(QStringLiteral("Edit")), vRecNo))
-        return false;
-    pTakeEdits();
-    pSumTime();
     QJsonObject header{{QStringLiteral("IndexDocument"), vIndexDocument},
                        {QStringLiteral("ReportNo"), Edit_ReportNo->text().trimmed()},
                        {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
@@ -1042,6 +1043,47 @@ bool TForm_Por_DailyReport::fSave()
         for (const QString &unused : {QStringLiteral("RNShiftWork"), QStringLiteral("RNCellarUse"),
                                       QStringLiteral("RNCellarService")})
             header.remove(unused);
+    return header;
+}
+
+QString TForm_Por_DailyReport::fState()
+{
+    pTakeEdits();
+    return QString::fromUtf8(QJsonDocument(fHeader()).toJson(QJsonDocument::Compact)) + u'\n' +
+           fJson(vProducts) + u'\n' + fJson(vStops);
+}
+
+void TForm_Por_DailyReport::pTakeSnapshot()
+{
+    vSnapshot = fState();
+}
+
+bool TForm_Por_DailyReport::fChanged()
+{
+    return vStatus != 2 && fState() != vSnapshot;
+}
+
+bool TForm_Por_DailyReport::fLeaveEntry()
+{
+    if (!fChanged()) return true;
+    const int answer = fMsgSave();
+    return answer == mrNo || (answer == mrYes && fSave());
+}
+
+void TForm_Por_DailyReport::reject()
+{
+    if (fLeaveEntry()) QDialog::reject();
+}
+
+bool TForm_Por_DailyReport::fSave()
+{
+    if (!fEditable()) return false;
+    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), fRight(QStringLiteral("New")))
+                    : fAccessDenied(QStringLiteral("ويرايش"), fRight(QStringLiteral("Edit")), vRecNo))
+        return false;
+    pTakeEdits();
+    pSumTime();
+    const QJsonObject header = fHeader();
     QVariant saved;
     if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
                  {Session.CompanyCode, vRecNo,
@@ -1151,7 +1193,16 @@ bool TForm_Por_DailyReport::fWarehouseDocuments()
 // the order row's item, unit, method and confirmed quantity (the save checks the row again).
 void TForm_Por_DailyReport::pChooseBaseRows()
 {
-    if (!fEditable() || Combo_Base->currentData().toInt() != 4001) return;
+    if (!fEditable()) return;
+    // The button is there whatever the base; on another base it says which one it takes, or that the
+    // setting of the kind offers none.
+    if (Combo_Base->currentData().toInt() != 4001) {
+        if (Combo_Base->findData(4001) < 0)
+            pMsgError(QStringLiteral("این نوع سند مبنا برای گزارش کار روزانه تعریف نشده است"));
+        else
+            pMsgSelect(QStringLiteral("نوع سند مبنا"));
+        return;
+    }
     const auto columns = fBaseRowColumns(QStringLiteral("ConfirmedDate"), QStringLiteral("تاریخ تایید"),
                                          QStringLiteral("RequestNo"));
     pBaseRows(RqstPickers::fPickQueryRows(

@@ -91,6 +91,11 @@ public:
     void pNew();
     void pShowAgain(int id);
     bool fSave();
+    // Whether the header or the rows differ from what was last loaded or saved.
+    bool fChanged();
+    // Before the entry shown gives way (closed, a new report, another report from the list): with changes
+    // the save question; true when it may go (nothing changed, saved, or dropped).
+    bool fLeaveEntry();
     bool fDelete();
     bool fConfirm(bool confirm);
     bool fConfirmQuantities();
@@ -120,8 +125,18 @@ public:
     // The current product or consumption row (taking what was typed) and its link; 0 when there is none.
     int fLinkedRow(bool product, QJsonObject &row);
 
+protected:
+    // Escape and the window's close leave the entry as fLeaveEntry says.
+    void reject() override;
+
 private:
     bool fProject() const { return vIndexDocument == 4004; }
+    // The header as the save sends it.
+    QJsonObject fHeader() const;
+    // The header and rows as last loaded or saved, to tell an entry with changes.
+    QString fState();
+    void pTakeSnapshot();
+    QString vSnapshot;
     // The right the kind's step asks (New, Edit, Delete, Confirm, Undo, Quantities, Documents).
     int fRight(const QString &step) const;
     TForm_Clr_DefineSerialObject *vSerialForm;

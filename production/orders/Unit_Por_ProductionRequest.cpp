@@ -55,10 +55,10 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     Spin_Method = new QSpinBox(this);
     Spin_Method->setRange(1, 999);
     Edit_Value = new QLineEdit(this);
-    Grid_Rows = new QTableWidget(0, 5, this);
+    Grid_Rows = new QTableWidget(0, 6, this);
     Grid_Rows->setHorizontalHeaderLabels({QStringLiteral("محصول"), QStringLiteral("روش ساخت"),
                                           QStringLiteral("مقدار درخواست"), QStringLiteral("مقدار تایید شده"),
-                                          QStringLiteral("شماره عطف")});
+                                          QStringLiteral("شماره عطف"), QStringLiteral("تاريخ تاييد")});
     Grid_Rows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Grid_Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     Edit_ConfirmValue = new QLineEdit(this);
@@ -238,7 +238,7 @@ bool TForm_Por_ProductionRequest::fAppendRow(const QVariantMap &source, const QS
     Grid_Rows->setItem(row, 0, item);
     Grid_Rows->setItem(row, 1, new QTableWidgetItem(method));
     Grid_Rows->setItem(row, 2, new QTableWidgetItem(requested));
-    Grid_Rows->setItem(row, 3, new QTableWidgetItem(QStringLiteral("0")));
+    pSetConfirmed(row, QStringLiteral("0"), QString());
     auto *advert = new QTableWidgetItem(source.value(QStringLiteral("advertno")).toString());
     advert->setData(Qt::UserRole, reference);
     Grid_Rows->setItem(row, 4, advert);
@@ -282,10 +282,9 @@ void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
     Grid_Rows->setItem(row, 0, product);
     Grid_Rows->setItem(row, 1, new QTableWidgetItem(QString::number(Spin_Method->value())));
     Grid_Rows->setItem(row, 2, new QTableWidgetItem(Edit_Value->text().trimmed()));
-    auto *confirmedValue = new QTableWidgetItem(confirmed ? Edit_Value->text().trimmed() : QStringLiteral("0"));
     // Entered confirmed: on the confirmation date typed, else today.
-    if (confirmed) confirmedValue->setData(Qt::UserRole, fConfirmDate());
-    Grid_Rows->setItem(row, 3, confirmedValue);
+    pSetConfirmed(row, confirmed ? Edit_Value->text().trimmed() : QStringLiteral("0"),
+                  confirmed ? fConfirmDate() : QString());
     vChanged = true;
 }
 
@@ -441,10 +440,9 @@ void TForm_Por_ProductionRequest::pLoad(int recNo)
         method->setData(Qt::UserRole, rows.value(0));
         Grid_Rows->setItem(row, 1, method);
         Grid_Rows->setItem(row, 2, new QTableWidgetItem(rows.value(5).toString()));
-        auto *confirmed = new QTableWidgetItem(rows.value(6).toString());
-        confirmed->setData(Qt::UserRole, rows.value(7).toString().trimmed());
-        Grid_Rows->setItem(row, 3, confirmed);
-        auto *reference = new QTableWidgetItem(rows.value(9).toString());
+        pSetConfirmed(row, rows.value(6).toString(), rows.value(7).toString().trimmed());
+        // A row on no base shows no number (a null number would read as 0).
+        auto *reference = new QTableWidgetItem(rows.value(9).isNull() ? QString() : rows.value(9).toString());
         reference->setData(Qt::UserRole, rows.value(8));
         Grid_Rows->setItem(row, 4, reference);
     }
@@ -461,7 +459,8 @@ QString TForm_Por_ProductionRequest::fConfirmDate() const
 
 bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
 {
-    if (vRecNo == 0 || Grid_Rows->rowCount() == 0) {
+    // A new order on screen is confirmed as one being saved: its rows go with it.
+    if (Grid_Rows->rowCount() == 0) {
         pMsgSelect(QStringLiteral("درخواست"));
         return false;
     }
@@ -469,7 +468,9 @@ bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
     for (const QModelIndex &index : Grid_Rows->selectionModel()->selectedRows())
         rows << index.row();
     if (rows.isEmpty() && Grid_Rows->currentRow() >= 0) rows << Grid_Rows->currentRow();
-    if (fAccessDenied(QStringLiteral("ويرايش"), 7267, vRecNo)) return false;
+    if ((vRecNo == 0 && fAccessDenied(QStringLiteral("ايجاد"), 7264)) ||
+        fAccessDenied(QStringLiteral("ويرايش"), 7267, vRecNo))
+        return false;
     const QString typed = Edit_ConfirmValue->text().trimmed();
     const QString date = fConfirmDate();
     if (confirm) {
@@ -487,14 +488,32 @@ bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
         pMsgError(QStringLiteral("برای مقدار تایید شده عدد معتبر وارد کنید"));
         return false;
     }
+    QList<std::pair<QString, QString>> before;
     for (int row : rows) {
-        QTableWidgetItem *confirmed = Grid_Rows->item(row, 3);
-        confirmed->setText(!confirm          ? QStringLiteral("0")
-                           : typed.isEmpty() ? Grid_Rows->item(row, 2)->text()
-                                             : typed);
-        confirmed->setData(Qt::UserRole, confirm ? date : QString());
+        const QTableWidgetItem *confirmed = Grid_Rows->item(row, 3);
+        before.append({confirmed->text(), confirmed->data(Qt::UserRole).toString()});
+        pSetConfirmed(row,
+                      !confirm          ? QStringLiteral("0")
+                      : typed.isEmpty() ? Grid_Rows->item(row, 2)->text()
+                                        : typed,
+                      confirm ? date : QString());
     }
     if (fSave()) return true;
-    pLoad(vRecNo);
+    if (vRecNo > 0) {
+        pLoad(vRecNo);
+        return false;
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        pSetConfirmed(rows.at(i), before.at(i).first, before.at(i).second);
     return false;
+}
+
+void TForm_Por_ProductionRequest::pSetConfirmed(int row, const QString &value, const QString &date)
+{
+    auto *confirmed = new QTableWidgetItem(value);
+    confirmed->setData(Qt::UserRole, date);
+    Grid_Rows->setItem(row, 3, confirmed);
+    auto *shown = new QTableWidgetItem(date);
+    shown->setFlags(shown->flags() & ~Qt::ItemIsEditable);
+    Grid_Rows->setItem(row, 5, shown);
 }

@@ -67,7 +67,8 @@ public:
     // Shows a saved order (a double click in the list): its header, base and rows as stored.
     void pLoad(int recNo);
     // The selected rows (the current one when none is) confirmed with the quantity typed, else each its
-    // requested quantity, or returned to requested; saved at once.
+    // requested quantity, or returned to requested; saved at once, a new order with them. A save refused
+    // leaves the rows as they were.
     bool fConfirmRows(bool confirm);
     // The confirmation date typed, else today.
     QString fConfirmDate() const;
@@ -79,4 +80,6 @@ private:
     // A new row of a product and method from a list row (fields in lower case), refused for one already
     // there; reference is the base row it names.
     bool fAppendRow(const QVariantMap &source, const QString &requested, const QVariant &reference);
+    // A row's confirmed quantity and its confirmation date, shown in their own columns.
+    void pSetConfirmed(int row, const QString &value, const QString &date);
 };

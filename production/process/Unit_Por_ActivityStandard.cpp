@@ -141,6 +141,10 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     }
     Group_Basis->button(1)->setChecked(true);
     connect(Group_Basis, &QButtonGroup::idClicked, this, [this](int basis) { pSetBasis(basis); });
+    // A station's main product is most often the process's own item and method: it is offered first.
+    connect(Combo_Product, &QComboBox::currentIndexChanged, this, [this] { pSuggestStationProduct(); });
+    connect(Spin_Method, &QSpinBox::valueChanged, this, [this] { pSuggestStationProduct(); });
+    connect(Combo_ProductType, &QComboBox::currentIndexChanged, this, [this] { pSuggestStationProduct(); });
     form->addRow(QStringLiteral("فرایند:"), processRow);
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(Edit_Code);
@@ -234,6 +238,16 @@ void TForm_Por_ActivityStandard::pFillProducts()
     while (items.next())
         Combo_Product->addItem(items.value(1).toString() + QStringLiteral(" - ") + items.value(2).toString(),
                                items.value(0));
+}
+
+void TForm_Por_ActivityStandard::pSuggestStationProduct()
+{
+    // A contract basis puts out a service, which the goods of the station products do not hold.
+    if (Combo_ProductType->currentIndex() != 0 || Group_Basis->checkedId() == 2) return;
+    const int item = Combo_StationProduct->findData(Combo_Product->currentData());
+    if (item < 0) return;
+    Combo_StationProduct->setCurrentIndex(item);
+    Spin_StationMethod->setValue(Spin_Method->value());
 }
 
 void TForm_Por_ActivityStandard::pSetBasis(int basis)

@@ -60,6 +60,8 @@ public:
     void pAppendStations(int process, bool withKeys = true);
     // The basis; refills the product list and relabels it.
     void pSetBasis(int basis);
+    // The station product picker on the process's item and method while a main product is chosen.
+    void pSuggestStationProduct();
     // The contract; an empty code and title take the contract's number and title.
     void pSetTreaty(int treaty);
     bool fPickTreaty();

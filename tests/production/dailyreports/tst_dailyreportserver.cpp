@@ -762,6 +762,65 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE TagSystem = 1")),
                  QStringLiteral("0"));
     }
+
+    // Each of the report's row tables holds a confirmed report's rows against an insert, a change and a
+    // delete of the installation's own role, and lets the same statement pass once the report is taken back.
+    void everyRowTableOfAConfirmedReportIsHeld_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("scope");
+        QTest::addColumn<QString>("op");
+        const QString own = QStringLiteral("RefRecNo = ?");
+        const QString viaProduct =
+            QStringLiteral("RefDRecNo IN (SELECT DRecNo FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?)");
+        const std::pair<const char *, QString> tables[] = {{"Tbl_Por_ProductionObject", own},
+                                                            {"Tbl_Por_WasterObject", viaProduct},
+                                                            {"Tbl_Por_ProjectObject", viaProduct},
+                                                            {"Tbl_Por_PersonelObject", own},
+                                                            {"Tbl_Por_StopTime", own}};
+        for (const auto &[table, scope] : tables)
+            for (const char *op : {"insert", "update", "delete"})
+                QTest::addRow("%s %s", table, op) << QString::fromLatin1(table) << scope << QString::fromLatin1(op);
+    }
+
+    void everyRowTableOfAConfirmedReportIsHeld()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, scope);
+        QFETCH(QString, op);
+        static QString report;
+        if (report.isEmpty()) {
+            pAs(Foreman);
+            QCOMPARE(fSave(0, fHeader(),
+                           QStringLiteral("[%1]").arg(
+                               fProduct("01:00", "1", "1", QStringLiteral("[{\"RNPersonel\": 11}]"))),
+                           QStringLiteral("[{\"RNProject\": 7, \"TimeProject\": \"01:00\"}]"), &report),
+                     QString());
+            QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+        }
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, scope), {report}),
+                 QStringLiteral("1"));
+        const QString sql =
+            op == QLatin1String("insert")
+                ? QStringLiteral("INSERT INTO %1 SELECT (jsonb_populate_record(NULL::%1, to_jsonb(t) || "
+                                 "'{\"drecno\": 990001, \"rowid\": 990001, \"rnpersonel\": 990, \"row\": 99}')).* "
+                                 "FROM %1 t WHERE %2")
+            : op == QLatin1String("update") ? QStringLiteral("UPDATE %1 SET Company = Company WHERE %2")
+                                            : QStringLiteral("DELETE FROM %1 WHERE %2");
+        QCOMPARE(fUserMessage(sql.arg(table, scope), {report}),
+                 QStringLiteral("گزارش کار تایید شده است و قابل تغییر نیست."));
+        pAs(Foreman);
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Undo")}), QString());
+        pRestoreInstallation();
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        const QString open = fUserMessage(sql.arg(table, scope), {report});
+        QVERIFY(main.rollback());
+        QCOMPARE(open, QString());
+        pAs(Foreman);
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+    }
 };
 
 QTEST_MAIN(tst_DailyReportServer)

@@ -6,6 +6,7 @@
 #include "Unit_Por_Module.h"
 #include "Unit_Sal_Module.h"
 #include "UserRoles.h"
+#include "controls/MyDBGrid.h"
 #include "dailyreports/Unit_Por_DailyReport.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -38,6 +39,23 @@ class tst_DailyReportWindow : public QObject
         const int index = box->findData(key);
         QVERIFY2(index >= 0, qPrintable(box->objectName()));
         box->setCurrentIndex(index);
+    }
+
+    // A report of one product of the quantity, worked on the station's activity for the time, on the
+    // year's first day, based on nothing; without the shift the save refuses it.
+    static void pTypeReport(TForm_Por_DailyReport &form, const QString &quantity, const QString &time,
+                            bool withShift = true)
+    {
+        form.Edit_ReportDate->setText(Session.FiscalYearStart);
+        pChoose(form.Combo_Base, 1000);
+        pChoose(form.Combo_Activity, 70);
+        pChoose(form.Combo_Station, 4);
+        if (withShift) pChoose(form.Combo_Shift, 1);
+        pChoose(form.Combo_Project, 6);
+        form.pAddProduct();
+        form.Grid_Products->item(0, 2)->setText(quantity);
+        form.pAddActivity();
+        form.Grid_Activities->item(0, 1)->setText(time);
     }
 
 private Q_SLOTS:
@@ -239,6 +257,149 @@ private Q_SLOTS:
         QVERIFY(!form.fConfirm(false));
         QVERIFY(fShownMessages().last().contains(
             QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")));
+    }
+
+    // Escape with an entry that has changes asks the save question: yes saves and closes (a refused save
+    // keeps the window and its rows), no drops the entry, cancel or Escape keeps it. An entry without
+    // changes closes without a question.
+    void escapeAsksBeforeDroppingAnEntry_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("withShift");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<bool>("open");
+        // clang-format off
+        QTest::newRow("nothing typed")          << false << true  << QString()            << false << 0 << false;
+        QTest::newRow("yes saves")              << true  << true  << QStringLiteral("Yes")    << true  << 1 << false;
+        QTest::newRow("no drops")               << true  << true  << QStringLiteral("No")     << true  << 0 << false;
+        QTest::newRow("cancel keeps")           << true  << true  << QStringLiteral("Cancel") << true  << 0 << true;
+        QTest::newRow("escape keeps")           << true  << true  << QStringLiteral("Escape") << true  << 0 << true;
+        QTest::newRow("yes, refused, keeps")    << true  << false << QStringLiteral("Yes")    << true  << 0 << true;
+        // clang-format on
+    }
+
+    void escapeAsksBeforeDroppingAnEntry()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, withShift);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, saved);
+        QFETCH(bool, open);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        TForm_Por_DailyReport form;
+        form.show();
+        if (changed) {
+            pTypeReport(form, QStringLiteral("10"), QStringLiteral("08:00"), withShift);
+            form.Edit_Description->setText(tag);
+        }
+        ScriptedResponder::clear();
+        if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
+        QTest::keyClick(form.Edit_Description, Qt::Key_Escape);
+        const QStringList shown = fShownMessages();
+        QCOMPARE(shown.contains(QStringLiteral("آيا اطلاعات ذخيره شود؟")), asked);
+        QCOMPARE(form.isVisible(), open);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_DailyReport WHERE Description = ?"), {tag})
+                     .toInt(),
+                 saved);
+        if (open) QCOMPARE(form.Grid_Products->rowCount(), 1);
+    }
+
+    // A stored report shown again asks nothing until something in it changes: a changed quantity asks, and
+    // no leaves the stored report as it was.
+    void aStoredReportAsksOnlyWhenChanged()
+    {
+        TForm_Por_DailyReport form;
+        pTypeReport(form, QStringLiteral("7"), QStringLiteral("02:00"));
+        QVERIFY2(form.fSave(), qPrintable(fShownMessages().join(u'|')));
+        const int id = form.vRecNo;
+        QVERIFY(!form.fChanged());
+        form.show();
+        ScriptedResponder::clear();
+        QTest::keyClick(form.Edit_Description, Qt::Key_Escape);
+        QCOMPARE(fShownMessages(), QStringList());
+        QVERIFY(!form.isVisible());
+
+        TForm_Por_DailyReport again;
+        again.pManageForm(id);
+        again.show();
+        QVERIFY(!again.fChanged());
+        again.Grid_Products->item(0, 2)->setText(QStringLiteral("9"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QTest::keyClick(again.Edit_Description, Qt::Key_Escape);
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("آيا اطلاعات ذخيره شود؟")});
+        QVERIFY(!again.isVisible());
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Value)::text FROM Tbl_Por_ProductionObject WHERE "
+                                       "RefRecNo = ?"),
+                        {id}),
+                 QStringLiteral("7"));
+    }
+
+    // A new report or another one from the list asks first too, as the close does: cancel keeps the entry,
+    // no drops it for the one asked for.
+    void newOrAnotherReportAsksFirst_data()
+    {
+        QTest::addColumn<bool>("fromList");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("new, cancel") << false << "Cancel";
+        QTest::newRow("new, no") << false << "No";
+        QTest::newRow("list, cancel") << true << "Cancel";
+        QTest::newRow("list, no") << true << "No";
+    }
+
+    void newOrAnotherReportAsksFirst()
+    {
+        QFETCH(bool, fromList);
+        QFETCH(QString, answer);
+        TForm_Por_DailyReport form;
+        pTypeReport(form, QStringLiteral("3"), QStringLiteral("01:00"));
+        form.PageControl->setCurrentIndex(1);
+        QVERIFY(form.ADO_List.recordCount() > 0);
+        form.ADO_List.setRecNo(1);
+        const int listed = form.ADO_List.value(QStringLiteral("RecNo")).toInt();
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(answer);
+        if (fromList) {
+            Q_EMIT form.MyDBGrid_List->doubleClicked(form.MyDBGrid_List->model()->index(0, 0));
+        } else {
+            QPushButton *fresh = nullptr;
+            for (QPushButton *b : form.findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("جديد")) fresh = b;
+            QVERIFY(fresh);
+            fresh->click();
+        }
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("آيا اطلاعات ذخيره شود؟")});
+        const bool kept = answer == QLatin1String("Cancel");
+        QCOMPARE(form.vRecNo, kept || !fromList ? 0 : listed);
+        if (kept) QCOMPARE(form.Grid_Products->item(0, 2)->text(), QStringLiteral("3"));
+        if (!kept && !fromList) QCOMPARE(form.Grid_Products->rowCount(), 0);
+    }
+
+    // «دستور ساخت» on a report based on nothing says which choice it waits for, or that the kind's setting
+    // offers no production orders, rather than doing nothing.
+    void orderRowsWaitForTheirBase_data()
+    {
+        QTest::addColumn<QString>("bases");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("orders offered") << "1000,4001" << "نوع سند مبنا را انتخاب کنيد.";
+        QTest::newRow("none offered") << "" << "این نوع سند مبنا برای گزارش کار روزانه تعریف نشده است";
+    }
+
+    void orderRowsWaitForTheirBase()
+    {
+        QFETCH(QString, bases);
+        QFETCH(QString, message);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET IndexBase = ?, DefaultBase = NULL "
+                                    "WHERE Company = 1 AND IndexKind = 4002"),
+                     {bases}));
+        TForm_Por_DailyReport form;
+        pChoose(form.Combo_Base, 1000);
+        ScriptedResponder::clear();
+        form.pChooseBaseRows();
+        QCOMPARE(fShownMessages(), QStringList{message});
     }
 
     // A report on production orders takes an order's open row as its product row (the order's number is

@@ -422,7 +422,9 @@ private Q_SLOTS:
                 process.Combo_Station->setCurrentIndex(centre);
                 process.Spin_Priority->setValue(centre);
                 process.pInsertStation();
-                // Each station puts out the desk.
+                // Each station puts out the desk, which its main product's picker offers first.
+                QCOMPARE(process.Combo_StationProduct->currentData(), process.Combo_Product->currentData());
+                QCOMPARE(process.Spin_StationMethod->value(), 1);
                 pChoose(process.Combo_StationProduct, QStringLiteral("100"));
                 process.Spin_StationMethod->setValue(1);
                 process.pInsertProduct();
@@ -739,6 +741,36 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().value(0), QStringLiteral("آیا مایل به ذخیره اطلاعات هستید؟"));
         QVERIFY(!order.vChanged);
         QCOMPARE(order.result(), 0);
+    }
+
+    // A new order on screen is confirmed as it is saved: a refused save leaves its rows as they were, a
+    // saved one stores the typed confirmation date, which the rows show beside an empty base number.
+    void confirmANewOrder()
+    {
+        TForm_Por_ProductionRequest order;
+        order.Edit_RequestDate->setText(QStringLiteral("1403/04/01"));
+        pChoose(order.Combo_Product, QStringLiteral("100"));
+        order.Spin_Method->setValue(1);
+        order.Edit_Value->setText(QStringLiteral("4"));
+        order.pAddRow(false);
+        order.Grid_Rows->setCurrentCell(0, 0);
+        order.Edit_ConfirmDate->setText(QStringLiteral("1403/04/03"));
+        ScriptedResponder::clear();
+        QVERIFY(!order.fConfirmRows(true));
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("عنوان درخواست را وارد کنید"));
+        QCOMPARE(order.vRecNo, 0);
+        QCOMPARE(order.Grid_Rows->item(0, 3)->text(), QStringLiteral("0"));
+        QCOMPARE(order.Grid_Rows->item(0, 5)->text(), QString());
+        order.Edit_RequestTitle->setText(QStringLiteral("سفارش تایید شده"));
+        ScriptedResponder::clear();
+        QVERIFY2(order.fConfirmRows(true), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
+        QVERIFY(order.vRecNo > 0);
+        QCOMPARE(fValue(QStringLiteral("SELECT d.Status || ':' || trim_scale(d.ConfirmedValue) || ':' || "
+                                       "d.ConfirmedDate FROM Tbl_Por_DetailRequest d WHERE d.RefRecNo = ?"),
+                        {order.vRecNo}),
+                 QStringLiteral("3:4:1403/04/03"));
+        QCOMPARE(order.Grid_Rows->item(0, 5)->text(), QStringLiteral("1403/04/03"));
+        QCOMPARE(order.Grid_Rows->item(0, 4)->text(), QString());
     }
 };
 
