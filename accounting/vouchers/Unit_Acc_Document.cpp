@@ -121,13 +121,6 @@ bool fDocumentExists(const QString &sql, const QVariantList &values)
                 .isEmpty();
 }
 
-TMyEdit *fEdit(QWidget *owner, const char *name, bool readOnly)
-{
-    auto *edit = new TMyEdit(owner);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    return edit;
-}
 } // namespace
 
 QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, QVariantList &values)
@@ -330,7 +323,9 @@ void TForm_Acc_Document::pBuild()
     add(3, 1, QStringLiteral("صادر کننده :"), StaticText_Issuant);
     add(3, 2, QStringLiteral("تاييد کننده :"), StaticText_Seconder);
     // A base currency with decimals is named beside the voucher, as its amounts are in it.
-    MyEdit_BaseValuta = fEdit(this, "MyEdit_BaseValuta", true);
+    MyEdit_BaseValuta = new TMyEdit(this);
+    MyEdit_BaseValuta->setObjectName(QStringLiteral("MyEdit_BaseValuta"));
+    MyEdit_BaseValuta->setReadOnly(true);
     MyEdit_BaseValuta->setText(Session.BaseCurrencyName);
     QLabel *baseLabel = add(3, 3, QStringLiteral("واحد پولی مبنا :"), MyEdit_BaseValuta);
     baseLabel->setVisible(Session.BaseCurrencyDecimals > 0);
@@ -619,8 +614,8 @@ void TForm_Acc_Document::pFetchHeader(const DataSet &h)
 
 bool TForm_Acc_Document::fFetchLines(int recNo)
 {
-    TAcc_DocumentLines::pDetailDocument(recNo ? QStringLiteral("{DelTemp}{Fetch}") : QStringLiteral("{DelTemp}"),
-                                        recNo);
+    TAcc_DocumentLines::pDetailDocument(
+        recNo ? QStringLiteral("{DelTemp}{Fetch}") : QStringLiteral("{DelTemp}"), recNo);
     return true;
 }
 
@@ -775,10 +770,9 @@ void TForm_Acc_Document::pFreeMarks(int recNo)
 
 void TForm_Acc_Document::AclOkExecute()
 {
-    if (fEditing() &&
-        (fErrorRowMemo(*ADO_Exportation) ||
-         fErrorValue(MyEdit_DocumentDate, ADO_Exportation->fTotals(), true, vFiscalYear) ||
-         fErrorRow(*ADO_Exportation, MyDBGrid_Exportation, fSpecies(), vBranches, vCurrency)))
+    if (fEditing() && (fErrorRowMemo(*ADO_Exportation) ||
+                       fErrorValue(MyEdit_DocumentDate, ADO_Exportation->fTotals(), true, vFiscalYear) ||
+                       fErrorRow(*ADO_Exportation, MyDBGrid_Exportation, fSpecies(), vBranches, vCurrency)))
         return;
     pSaveDocument(2);
 }

@@ -169,6 +169,8 @@ protected:
     void AclFetchExecute() override;
     void AclDeleteExecute() override;
     void AclOkExecute() override;
+    // The window's own question on leaving (eventFilter) stands for the shared one.
+    void reject() override { TFormBase::reject(); }
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -13,13 +13,18 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
 #include "vouchers/Unit_Acc_Document.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QProcess>
 #include <QSqlQuery>
@@ -36,15 +41,62 @@ TMyEdit *fEdit(QWidget *owner, const char *name, bool readOnly)
 }
 } // namespace
 
+VoucherLedger fModuleLedger(const QString &prefix)
+{
+    VoucherLedger ledger;
+    ledger.Form = QStringLiteral("Form_%1_Document").arg(prefix);
+    ledger.ListTable = QStringLiteral("Tbl_%1_HeadDocumentAccounting").arg(prefix);
+    ledger.AttachTable = QStringLiteral("Tbl_%1_AttachFileDocument").arg(prefix);
+    ledger.SaveFunction = QStringLiteral("dbo.SP_%1_SaveDocument").arg(prefix);
+    ledger.DeleteFunction = QStringLiteral("dbo.SP_%1_DeleteDocument").arg(prefix);
+    ledger.FetchFunction = QStringLiteral("dbo.SP_%1_FetchDocument").arg(prefix);
+    ledger.TakeFunction = QStringLiteral("dbo.SP_%1_TakeDocument").arg(prefix);
+    return ledger;
+}
+
+namespace {
+// The call of a ledger's function (a name of the program's own) on count values, all bound.
+QString fCallText(const QString &function, qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("SELECT * FROM %1(%2)").arg(function, marks.join(QStringLiteral(", ")));
+}
+
+QSqlQuery fCallLedger(const QString &function, const QVariantList &values)
+{
+    return fOpenQuery(fCallText(function, values.size()), values);
+}
+} // namespace
+
+QList<QPair<QString, QString>> fVoucherListColumns(const QPair<QString, QString> &own,
+                                                   const QList<QPair<QString, QString>> &afterKind)
+{
+    QList<QPair<QString, QString>> columns;
+    for (const auto &[field, caption] :
+         {std::pair{"DocumentDate", "تاريخ"}, std::pair{"DocumentNo", "شماره سند"},
+          std::pair{"AdvertNo", "شماره عطف"}, std::pair{"DaysNo", "شماره روزانه"}})
+        columns << qMakePair(QString::fromLatin1(field), QString::fromUtf8(caption));
+    columns << own << qMakePair(QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند"))
+            << afterKind;
+    for (const auto &[field, caption] :
+         {std::pair{"DocumentState", "وضعيت"}, std::pair{"Attach", "تعداد ضمايم"},
+          std::pair{"Issuant", "صادر کننده"}, std::pair{"Seconder", "تاييد کننده"}, std::pair{"Tot", "جمع"},
+          std::pair{"DocumentDes", "شرح سند"}})
+        columns << qMakePair(QString::fromLatin1(field), QString::fromUtf8(caption));
+    return columns;
+}
+
 TForm_Acc_VoucherWindow::TForm_Acc_VoucherWindow(QWidget *parent, const VoucherLedger &ledger)
     : TFormBase(parent), vLedger(ledger)
 {
     setObjectName(ledger.Form);
     setWindowTitle(ledger.Title);
     setLayoutDirection(Qt::RightToLeft);
-    pSetRight(Verb::New, ledger.RightNew);
-    pSetRight(Verb::Edit, ledger.RightEdit);
-    pSetRight(Verb::Delete, ledger.RightDelete);
+    pSetRight(Verb::New, ledger.Rights.New);
+    pSetRight(Verb::Edit, ledger.Rights.Edit);
+    pSetRight(Verb::Delete, ledger.Rights.Delete);
 
     PageControl = new QTabWidget(this);
     MyEdit_DocumentNo = fEdit(this, "MyEdit_DocumentNo", true);
@@ -91,7 +143,7 @@ TForm_Acc_VoucherWindow::TForm_Acc_VoucherWindow(QWidget *parent, const VoucherL
         "AclMemo", QStringLiteral("سند ياداشت"), [this] { AclMemoExecute(); }, Qt::Key_F8);
     AclCopyDocument =
         fAddAction("AclCopyDocument", QStringLiteral("کپي سند"), [this] { AclCopyDocumentExecute(); });
-    AclCopyDocument->setVisible(!fAccessDenied(QString(), ledger.RightCopy));
+    AclCopyDocument->setVisible(!fAccessDenied(QString(), ledger.Rights.Copy));
     AcShowList = fAddAction(
         "AcShowList", QStringLiteral("نمايش فرم انتخاب"),
         [this] {
@@ -101,7 +153,8 @@ TForm_Acc_VoucherWindow::TForm_Acc_VoucherWindow(QWidget *parent, const VoucherL
                 fPickLineCell(this, *ADO_Exportation, *MyDBGrid_Exportation, vLedger.MoeinPopup);
         },
         Qt::Key_F7);
-    if (!vLineEntry) connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, AcShowList, &QAction::trigger);
+    if (!vLineEntry)
+        connect(MyDBGrid_Exportation, &TMyDBGrid::OnEditButtonClick, AcShowList, &QAction::trigger);
     AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
     AclExportTo = fAddAction(
         "AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); },
@@ -152,6 +205,62 @@ void TForm_Acc_VoucherWindow::pSetList(TMyDBGrid *grid)
     MyDBGrid_HeadDocument = grid;
     // Several vouchers are chosen for a print (or a transfer file).
     grid->SetOptions(grid->Options() | dgRowSelect | dgMultiSelect);
+}
+
+TMyDBGrid *TForm_Acc_VoucherWindow::fLedgerList(DataSet &list, const QString &fieldArm)
+{
+    list.setUniqueTable(vLedger.ListTable);
+    TMyDBGrid *grid = fListGrid(&list, vLedger.ListColumns, PageControl);
+    grid->setObjectName(QStringLiteral("MyDBGrid_HeadDocument"));
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        if (grid->Columns()[i]->FieldName() == fieldArm) grid->Columns()[i]->SetVisible(vBranches);
+    pSetList(grid);
+    return grid;
+}
+
+void TForm_Acc_VoucherWindow::pMaskHeader()
+{
+    MyEdit_DocumentDate->setInputMask(QStringLiteral("9999/99/99;_"));
+    MyEdit_DocumentDes->setMaxLength(500);
+    MyEdit_Attach->setValidator(new QIntValidator(0, 9999, MyEdit_Attach));
+}
+
+void TForm_Acc_VoucherWindow::pVoucherHints()
+{
+    AclNew->setToolTip(QStringLiteral("سند جديد"));
+    AclEdit->setToolTip(QStringLiteral("ويرايش سند"));
+    AclUndo->setToolTip(QStringLiteral("لغو سند"));
+    AclDelete->setToolTip(QStringLiteral("حذف سند"));
+}
+
+QLabel *VoucherHeaderGrid::add(const QString &caption, QWidget *control)
+{
+    auto *label = new QLabel(caption, control->parentWidget());
+    addWidget(label, cell / 4, (cell % 4) * 2);
+    addWidget(control, cell / 4, (cell % 4) * 2 + 1);
+    ++cell;
+    return label;
+}
+
+void TForm_Acc_VoucherWindow::pAddVoucherPage(QWidget *page, QGridLayout *header,
+                                              const QList<QWidget *> &above, const QList<QWidget *> &between)
+{
+    auto *layout = new QVBoxLayout(page);
+    for (QWidget *w : above)
+        layout->addWidget(w);
+    layout->addLayout(header);
+    for (QWidget *w : between)
+        layout->addWidget(w);
+    layout->addWidget(MyDBGrid_Exportation, 1);
+    layout->addWidget(fSumsLine(page));
+    layout->addWidget(Panel_Footer);
+    PageControl->addTab(page, QStringLiteral("صدور سند"));
+}
+
+int TForm_Acc_VoucherWindow::fShownValue(const char *field) const
+{
+    const bool stored = vRecNo != 0 && dataSet() && !dataSet()->isEmpty();
+    return stored ? dataSet()->value(QLatin1String(field)).toInt() : 0;
 }
 
 QLabel *TForm_Acc_VoucherWindow::fSumsLine(QWidget *parent)
@@ -217,6 +326,55 @@ void TForm_Acc_VoucherWindow::pTellRefusal(const SqlError &e) const
         pMsgSqlError(e);
 }
 
+// The ledger's server calls
+
+QVariantList TForm_Acc_VoucherWindow::fLedgerKey() const
+{
+    return {Session.CompanyCode};
+}
+
+void TForm_Acc_VoucherWindow::pSaveVoucher(int state)
+{
+    QSqlQuery q =
+        fCallLedger(vLedger.SaveFunction,
+                    QVariantList{fLedgerKey().value(0), vNew ? 0 : vRecNo, state, Session.FiscalYearStart,
+                                 MyEdit_DocumentDate->text(), fSpecies(), MyEdit_DocumentDes->text(),
+                                 MyEdit_Attach->text().toInt(), fCurrentArm()} +
+                        fSaveValues());
+    if (q.next()) vRecNo = q.value(QStringLiteral("RecNo")).toInt();
+}
+
+void TForm_Acc_VoucherWindow::pDeleteVoucher()
+{
+    fCallLedger(vLedger.DeleteFunction, fLedgerKey() << vRecNo);
+}
+
+bool TForm_Acc_VoucherWindow::fFetchLines(int recNo)
+{
+    const QVariantList key = fLedgerKey();
+    if (key.isEmpty()) return false;
+    fCallLedger(vLedger.FetchFunction, key + QVariantList{recNo});
+    return true;
+}
+
+bool TForm_Acc_VoucherWindow::fTakeForEdit()
+{
+    QSqlQuery q = fCallLedger(vLedger.TakeFunction, fLedgerKey() + QVariantList{vRecNo, true});
+    const QString refusal = q.next() ? q.value(0).toString() : QString();
+    if (refusal.isEmpty()) return true;
+    pMsgError(refusal);
+    return false;
+}
+
+void TForm_Acc_VoucherWindow::pFreeMarks(int)
+{
+    const QVariantList key = fLedgerKey();
+    if (key.isEmpty()) return;
+    // Silent: a mark left behind (the connection gone) holds nothing once its session has ended.
+    fExecSQL(fCallText(vLedger.TakeFunction, key.size() + 2), key + QVariantList{0, false});
+    MyBusy = false;
+}
+
 // Showing a voucher
 
 void TForm_Acc_VoucherWindow::AclSearchExecute()
@@ -235,9 +393,9 @@ void TForm_Acc_VoucherWindow::AclFetchExecute()
           std::pair{MyEdit_DocumentDes, "DocumentDes"}, std::pair{MyEdit_Attach, "Attach"},
           std::pair{MyEdit_DocumentState, "DocumentState"}})
         edit->setText(h.asString(QLatin1String(field)));
-    for (const auto &[label, field] : {std::pair{StaticText_Build, "Build"},
-                                       std::pair{StaticText_Issuant, "Issuant"},
-                                       std::pair{StaticText_Seconder, "Seconder"}})
+    for (const auto &[label, field] :
+         {std::pair{StaticText_Build, "Build"}, std::pair{StaticText_Issuant, "Issuant"},
+          std::pair{StaticText_Seconder, "Seconder"}})
         if (label) label->setText(h.asString(QLatin1String(field)));
     {
         const QSignalBlocker a(DBLookup_DocumentSpecies), b(DBLookup_Arm);
@@ -344,7 +502,7 @@ bool TForm_Acc_VoucherWindow::fRecordDenied(const QString &word, int right, bool
 
 void TForm_Acc_VoucherWindow::AclEditExecute()
 {
-    if (vRecNo == 0 || fRecordDenied(QStringLiteral("ويرايش"), vLedger.RightEdit, vLedger.CheckedEdits) ||
+    if (vRecNo == 0 || fRecordDenied(QStringLiteral("ويرايش"), vLedger.Rights.Edit, vLedger.CheckedEdits) ||
         !fTakeForEdit())
         return;
     MyBusy = true;
@@ -444,7 +602,9 @@ void TForm_Acc_VoucherWindow::pSaved(bool wasNew)
 
 void TForm_Acc_VoucherWindow::AclDeleteExecute()
 {
-    if (vRecNo == 0 || fRecordDenied(QStringLiteral("حذف"), vLedger.RightDelete, vLedger.CheckedEdits)) return;
+    if (vRecNo == 0 || fRecordDenied(QStringLiteral("حذف"), vLedger.Rights.Delete, vLedger.CheckedEdits))
+        return;
+    vChanged = true;
     if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
     try {
         TransactionScope work;
@@ -470,7 +630,7 @@ void TForm_Acc_VoucherWindow::pShowAfterDelete()
 
 void TForm_Acc_VoucherWindow::AclCopyDocumentExecute()
 {
-    if (vRecNo == 0 || fRecordDenied(QStringLiteral("تغییر"), vLedger.RightCopy, true) || fRefusedCopy())
+    if (vRecNo == 0 || fRecordDenied(QStringLiteral("تغییر"), vLedger.Rights.Copy, true) || fRefusedCopy())
         return;
     QString number;
     int copy = 0;
@@ -516,6 +676,19 @@ bool TForm_Acc_VoucherWindow::fLeaveEdit()
     default:
         return false;
     }
+}
+
+void TForm_Acc_VoucherWindow::reject()
+{
+    if (!fLeaveEdit()) return;
+    pFreeMarks(0);
+    TFormBase::reject();
+}
+
+void TForm_Acc_VoucherWindow::closeEvent(QCloseEvent *event)
+{
+    pFreeMarks(0);
+    TFormBase::closeEvent(event);
 }
 
 // The list and its tools

@@ -14,6 +14,8 @@
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
+#include <QGridLayout>
+
 class QComboBox;
 class QLabel;
 class QTabWidget;
@@ -29,7 +31,7 @@ struct VoucherLedger
 {
     // The window's object name and caption.
     QString Form;
-    QString Title;
+    QString Title = QStringLiteral("صدور سند حسابداري");
     // The header table a record's replication check names ("[dbo].[Tbl_...]"); empty: the right alone.
     QString HeadTable;
     // The lines the list's advanced filter looks in.
@@ -42,17 +44,30 @@ struct VoucherLedger
     QString MoeinPopup = QStringLiteral("Acc_DefineMoein");
     bool LineEntry = true;
     // The rights of a new voucher, an edit, a delete and a copy.
-    int RightNew = 455;
-    int RightEdit = 456;
-    int RightDelete = 457;
-    int RightCopy = 458;
+    struct
+    {
+        int New = 455, Edit = 456, Delete = 457, Copy = 458;
+    } Rights;
     // «تهيه شده در» of a new voucher.
     QString Build = QStringLiteral("حسابداري");
     // Where the voucher's attached files are kept.
     QString AttachSchema = QStringLiteral("Acc");
     QString AttachTable;
+    // The list's columns (field, caption) and the table its rows are posted to, where the window builds
+    // its list from them.
+    QList<QPair<QString, QString>> ListColumns;
+    QString ListTable;
     // The hook of the current line's account review; empty: no review.
     QString Perusal;
+    // The ledger's server functions, each taking the ledger's key (fLedgerKey) first: the save (the key's
+    // company, then RecNo, state, fiscal year, date, kind, description, attachments, branch and the
+    // ledger's own values; returns RecNo), the delete (then RecNo), the staging of a voucher's lines for the
+    // user (then RecNo, 0: none) and the edit mark (then RecNo and take; a refusal or empty; take false frees
+    // the user's marks).
+    QString SaveFunction;
+    QString DeleteFunction;
+    QString FetchFunction;
+    QString TakeFunction;
     // A refusal the server words is shown as it is; else with the standard SQL message.
     bool WordedRefusals = true;
     // Whether an edit and a delete ask the replication server's check of the voucher too (a copy always
@@ -64,6 +79,24 @@ struct VoucherLedger
     bool DatesInYear = true;
     bool CurrencyAsked = true;
 };
+
+// A voucher header of four captioned fields a row, filled in order from cell on.
+class VoucherHeaderGrid : public QGridLayout
+{
+public:
+    // The field with its caption in the next cell; the caption's label.
+    QLabel *add(const QString &caption, QWidget *control);
+    int cell = 0;
+};
+
+// A ledger of a module whose tables and functions are named by its prefix ("Bud": Form_Bud_Document,
+// Tbl_Bud_HeadDocumentAccounting, Tbl_Bud_AttachFileDocument, dbo.SP_Bud_SaveDocument, ...).
+VoucherLedger fModuleLedger(const QString &prefix);
+
+// The columns of a voucher list: date, numbers, the ledger's own column, kind, the ledger's columns after
+// it, state, attachments, issuer, confirmer, total and description.
+QList<QPair<QString, QString>> fVoucherListColumns(const QPair<QString, QString> &own,
+                                                   const QList<QPair<QString, QString>> &afterKind);
 
 class TForm_Acc_VoucherWindow : public TFormBase
 {
@@ -137,18 +170,22 @@ public:
     QAction *AclAccountPerusal = nullptr;
 
 protected:
-    // The ledger's server calls, each throwing SqlError.
+    // The ledger's server calls, each throwing SqlError; by default through the ledger's server functions.
+    // The ledger's key its functions take first (the session's company); empty while there is none.
+    virtual QVariantList fLedgerKey() const;
+    // The values the ledger's save takes after the branch.
+    virtual QVariantList fSaveValues() const { return {}; }
     // The save of the voucher in hand in that state; vRecNo then names it.
-    virtual void pSaveVoucher(int state) = 0;
-    virtual void pDeleteVoucher() = 0;
+    virtual void pSaveVoucher(int state);
+    virtual void pDeleteVoucher();
     // The copy of the voucher shown as a new note: its RecNo, and its number in number.
     virtual int fCopyVoucher(QString &number) = 0;
     // The voucher's lines staged for the window (recNo 0: none); false when nothing could be read.
-    virtual bool fFetchLines(int recNo) = 0;
+    virtual bool fFetchLines(int recNo);
     // The edit mark of the voucher in hand with the ledger's own checks; false when refused (told).
-    virtual bool fTakeForEdit() = 0;
+    virtual bool fTakeForEdit();
     // The marks this window holds given up (recNo 0: every one of the user's).
-    virtual void pFreeMarks(int recNo) = 0;
+    virtual void pFreeMarks(int recNo);
     // The list read again under vFilter.
     virtual void pReadHeads() = 0;
     // The print of those reference numbers.
@@ -195,6 +232,9 @@ protected:
     void AclDeleteExecute() override;
     void AclOkExecute() override;
     void AclUndoExecute() override;
+    // Leaving asks what becomes of an edit in hand; the window gives up its marks.
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
 
     // Building blocks of the ledgers' windows.
     // The line tools of the shared machinery (new and deleted line, up and down, copies, sides swapped,
@@ -204,6 +244,18 @@ protected:
     QAction *fAddCalculator();
     // The list's grid, several vouchers chosen at once.
     void pSetList(TMyDBGrid *grid);
+    // The list's grid over list by the ledger's ListColumns, the branch column (fieldArm) shown only with
+    // branches.
+    TMyDBGrid *fLedgerList(DataSet &list, const QString &fieldArm);
+    // The header typed through masks: a solar date, a description of 500 letters at most, a count.
+    void pMaskHeader();
+    // The voucher's actions named on their hints.
+    void pVoucherHints();
+    // The voucher tab: above, the header, between, the lines, the totals line and the footer.
+    void pAddVoucherPage(QWidget *page, QGridLayout *header, const QList<QWidget *> &above,
+                         const QList<QWidget *> &between);
+    // An integer of the voucher shown in the list; 0 when none is shown.
+    int fShownValue(const char *field) const;
     // Whether the company has branches: the branch list shown, the lines told.
     void pSetBranches(bool branches);
     // The line of totals under the lines.

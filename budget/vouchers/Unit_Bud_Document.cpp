@@ -92,22 +92,21 @@ const LineColumn LineColumns[] = {{"Row", "رديف", 40},
 
 VoucherLedger fBudgetLedger()
 {
-    VoucherLedger ledger;
-    ledger.Form = QStringLiteral("Form_Bud_Document");
     // The caption is the accounting voucher's; the page says which ledger it writes.
-    ledger.Title = QStringLiteral("صدور سند حسابداري");
+    VoucherLedger ledger = fModuleLedger(QStringLiteral("Bud"));
     ledger.HeadTable = QStringLiteral("[dbo].[Tbl_Bud_HeadDocumentAccounting]");
     ledger.ListLines = QStringLiteral("View_Bud_AllDocument");
     ledger.Staging = QStringLiteral("Tbl_Bud_TempExportation");
     ledger.Chart = fBudgetChart();
     ledger.MoeinPopup.clear();
     ledger.LineEntry = false;
-    ledger.RightNew = 7099;
-    ledger.RightEdit = 7114;
-    ledger.RightDelete = 7115;
+    ledger.Rights.New = 7099;
+    ledger.Rights.Edit = 7114;
+    ledger.Rights.Delete = 7115;
     ledger.Build = QStringLiteral("بودجه");
     ledger.AttachSchema = QStringLiteral("dbo");
-    ledger.AttachTable = QStringLiteral("Tbl_Bud_AttachFileDocument");
+    ledger.ListColumns = fVoucherListColumns({QStringLiteral("NameBudget"), QStringLiteral("دوره بودجه")},
+                                             {{QStringLiteral("NameArm"), QStringLiteral("عنوان شعب")}});
     ledger.WordedRefusals = false;
     ledger.WholeRials = true;
     ledger.DatesInYear = false;
@@ -125,10 +124,7 @@ TForm_Bud_DefineDocumentSpecies::TForm_Bud_DefineDocumentSpecies(QWidget *parent
 
 TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TForm_Acc_VoucherWindow(parent, fBudgetLedger())
 {
-    AclNew->setToolTip(QStringLiteral("سند جديد"));
-    AclEdit->setToolTip(QStringLiteral("ويرايش سند"));
-    AclUndo->setToolTip(QStringLiteral("لغو سند"));
-    AclDelete->setToolTip(QStringLiteral("حذف سند"));
+    pVoucherHints();
     pAddRowTools();
     AclPrintDocument = fAddAction(
         "AclPrint", QStringLiteral("چاپ"), [this] { AclPrintExecute(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -138,9 +134,7 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TForm_Acc_VoucherWindo
                          AclBack, AclNext, AclLast, AclExit});
 
     auto *voucherPage = new QWidget(PageControl);
-    MyEdit_DocumentDate->setInputMask(QStringLiteral("9999/99/99;_"));
-    MyEdit_DocumentDes->setMaxLength(500);
-    MyEdit_Attach->setValidator(new QIntValidator(0, 9999, MyEdit_Attach));
+    pMaskHeader();
     DBLookup_Period = new QComboBox(voucherPage);
     DBLookup_Period->setObjectName(QStringLiteral("DBLookup_Period"));
     // The budget kind of the voucher's lines, which the reports set apart.
@@ -154,27 +148,19 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TForm_Acc_VoucherWindo
     RadioButton_Amendment->setObjectName(QStringLiteral("RadioButton_Amendment"));
     kindsLayout->addWidget(RadioButton_Approved);
     kindsLayout->addWidget(RadioButton_Amendment);
-    auto *header = new QGridLayout;
-    int cell = 0;
-    auto add = [&](const QString &caption, QWidget *control) {
-        auto *label = new QLabel(caption, voucherPage);
-        header->addWidget(label, cell / 4, (cell % 4) * 2);
-        header->addWidget(control, cell / 4, (cell % 4) * 2 + 1);
-        ++cell;
-        return label;
-    };
-    add(QStringLiteral("شماره سـند :"), MyEdit_DocumentNo);
-    add(QStringLiteral("شماره عطف :"), MyEdit_AdvertNo);
-    add(QStringLiteral("شماره روزانه :"), MyEdit_DaysNo);
-    add(QStringLiteral("وضـــــــعيت :"), MyEdit_DocumentState);
-    add(QStringLiteral("تاریخ سند شناور "), MyEdit_DocumentDate);
-    Label_Arm = add(QStringLiteral("شــعـــبــــــه:"), DBLookup_Arm);
-    add(QStringLiteral("نــــــوع سند :"), DBLookup_DocumentSpecies);
-    add(QStringLiteral("دوره اســـــتاندارد:"), DBLookup_Period);
-    add(QStringLiteral("تعداد ضمائم :"), MyEdit_Attach);
-    add(QStringLiteral("نوع اطلاعات"), kinds);
-    add(QStringLiteral("تهيه شده در :"), StaticText_Build);
-    add(QStringLiteral("صادر کننده :"), StaticText_Issuant);
+    auto *header = new VoucherHeaderGrid;
+    header->add(QStringLiteral("شماره سـند :"), MyEdit_DocumentNo);
+    header->add(QStringLiteral("شماره عطف :"), MyEdit_AdvertNo);
+    header->add(QStringLiteral("شماره روزانه :"), MyEdit_DaysNo);
+    header->add(QStringLiteral("وضـــــــعيت :"), MyEdit_DocumentState);
+    header->add(QStringLiteral("تاریخ سند شناور "), MyEdit_DocumentDate);
+    Label_Arm = header->add(QStringLiteral("شــعـــبــــــه:"), DBLookup_Arm);
+    header->add(QStringLiteral("نــــــوع سند :"), DBLookup_DocumentSpecies);
+    header->add(QStringLiteral("دوره اســـــتاندارد:"), DBLookup_Period);
+    header->add(QStringLiteral("تعداد ضمائم :"), MyEdit_Attach);
+    header->add(QStringLiteral("نوع اطلاعات"), kinds);
+    header->add(QStringLiteral("تهيه شده در :"), StaticText_Build);
+    header->add(QStringLiteral("صادر کننده :"), StaticText_Issuant);
     header->addWidget(new QLabel(QStringLiteral("شرح سند :"), voucherPage), 3, 0);
     header->addWidget(MyEdit_DocumentDes, 3, 1, 1, 7);
 
@@ -202,36 +188,9 @@ TForm_Bud_Document::TForm_Bud_Document(QWidget *parent) : TForm_Acc_VoucherWindo
     Label_Range->setObjectName(QStringLiteral("Label_Range"));
     Label_Range->setStyleSheet(QStringLiteral("color: red"));
     Label_Range->setVisible(false);
-    auto *voucherLayout = new QVBoxLayout(voucherPage);
-    voucherLayout->addWidget(Label_Ledger);
-    voucherLayout->addLayout(header);
-    voucherLayout->addWidget(Label_Range);
-    voucherLayout->addWidget(MyDBGrid_Exportation, 1);
-    voucherLayout->addWidget(fSumsLine(voucherPage));
-    voucherLayout->addWidget(Panel_Footer);
-    PageControl->addTab(voucherPage, QStringLiteral("صدور سند"));
+    pAddVoucherPage(voucherPage, header, {Label_Ledger}, {Label_Range});
 
-    ADO_HeadDocument.setUniqueTable(QStringLiteral("Tbl_Bud_HeadDocumentAccounting"));
-    auto *list = fListGrid(&ADO_HeadDocument,
-                           {{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
-                            {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
-                            {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
-                            {QStringLiteral("DaysNo"), QStringLiteral("شماره روزانه")},
-                            {QStringLiteral("NameBudget"), QStringLiteral("دوره بودجه")},
-                            {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
-                            {QStringLiteral("NameArm"), QStringLiteral("عنوان شعب")},
-                            {QStringLiteral("DocumentState"), QStringLiteral("وضعيت")},
-                            {QStringLiteral("Attach"), QStringLiteral("تعداد ضمايم")},
-                            {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")},
-                            {QStringLiteral("Seconder"), QStringLiteral("تاييد کننده")},
-                            {QStringLiteral("Tot"), QStringLiteral("جمع")},
-                            {QStringLiteral("DocumentDes"), QStringLiteral("شرح سند")}},
-                           PageControl);
-    list->setObjectName(QStringLiteral("MyDBGrid_HeadDocument"));
-    for (int i = 0; i < list->Columns().Count(); ++i)
-        if (list->Columns()[i]->FieldName() == QLatin1String("NameArm"))
-            list->Columns()[i]->SetVisible(vBranches);
-    pSetList(list);
+    TMyDBGrid *list = fLedgerList(ADO_HeadDocument, QStringLiteral("NameArm"));
     connect(list, &QAbstractItemView::doubleClicked, this, [this] { PageControl->setCurrentIndex(0); });
     PageControl->addTab(list, QStringLiteral("ليست اسناد"));
 
@@ -252,10 +211,11 @@ TForm_Bud_Document::~TForm_Bud_Document()
 
 void TForm_Bud_Document::pManageForm()
 {
-    pFillArms(QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN Tbl_Main_ArmUsers u ON "
-                             "u.Company = a.Company AND u.RNArm = a.RecNo AND u.UserID = ? AND u.AccessView "
-                             "= 1 WHERE a.Company = ? ORDER BY a.RecNo"),
-              {Session.UserCode, Session.CompanyCode}, true);
+    pFillArms(
+        QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN Tbl_Main_ArmUsers u ON "
+                       "u.Company = a.Company AND u.RNArm = a.RecNo AND u.UserID = ? AND u.AccessView "
+                       "= 1 WHERE a.Company = ? ORDER BY a.RecNo"),
+        {Session.UserCode, Session.CompanyCode}, true);
     pFillSpecies(QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Bud_DefineDocumentSpecies WHERE "
                                 "Company = ? ORDER BY RecNo"),
                  {Session.CompanyCode});
@@ -296,6 +256,12 @@ int TForm_Bud_Document::fBudgetKind() const
     return RadioButton_Amendment->isChecked() ? 1 : 0;
 }
 
+// The voucher's standard period and budget kind.
+QVariantList TForm_Bud_Document::fSaveValues() const
+{
+    return {DBLookup_Period->currentData().toInt(), fBudgetKind()};
+}
+
 void TForm_Bud_Document::pFetchHeader(const DataSet &head)
 {
     DBLookup_Period->setCurrentIndex(DBLookup_Period->findData(head.value(QStringLiteral("RNPeriod"))));
@@ -308,45 +274,19 @@ void TForm_Bud_Document::pClearHeader()
     RadioButton_Approved->setChecked(true);
 }
 
-bool TForm_Bud_Document::fFetchLines(int recNo)
-{
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_FetchDocument(?, ?)"), {Session.CompanyCode, recNo});
-    return true;
-}
-
 void TForm_Bud_Document::pManageActions()
 {
     TForm_Acc_VoucherWindow::pManageActions();
     const bool browse = !fEditing();
     const bool stored = vRecNo != 0 && !ADO_HeadDocument.isEmpty();
-    const int state = stored ? ADO_HeadDocument.value(QStringLiteral("DocumentStateNo")).toInt() : 0;
-    const int build = stored ? ADO_HeadDocument.value(QStringLiteral("BuildID")).toInt() : 0;
-    const bool changeable = browse && stored && state < 3 && (build == 2 || build == 9);
+    const int build = fShownValue("BuildID");
+    const bool changeable =
+        browse && stored && fShownValue("DocumentStateNo") < 3 && (build == 2 || build == 9);
     AclEdit->setEnabled(changeable);
     AclDelete->setEnabled(changeable);
     AclAttach->setEnabled(browse && stored);
     for (QAction *a : {AclPrintDocument, AclExportTo, AclFilter})
         a->setEnabled(browse);
-}
-
-bool TForm_Bud_Document::fTakeForEdit()
-{
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Bud_TakeDocument(?, ?, true)"),
-                             {Session.CompanyCode, vRecNo});
-    const QString refusal = q.next() ? q.value(0).toString() : QString();
-    if (refusal.isEmpty()) return true;
-    pMsgError(refusal);
-    return false;
-}
-
-void TForm_Bud_Document::pFreeMarks(int)
-{
-    MyBusy = false;
-    // A mark left behind (the connection gone) holds nothing once its session has ended.
-    try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_TakeDocument(?, NULL, false)"), {Session.CompanyCode});
-    } catch (const SqlError &) {
-    }
 }
 
 bool TForm_Bud_Document::fErrorHeader()
@@ -355,21 +295,6 @@ bool TForm_Bud_Document::fErrorHeader()
     pMsgError(QStringLiteral("دوره اسناندارد وارد نشده"));
     fSetFocus(DBLookup_Period);
     return true;
-}
-
-void TForm_Bud_Document::pSaveVoucher(int state)
-{
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo FROM dbo.SP_Bud_SaveDocument(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, vNew ? 0 : vRecNo, state, Session.FiscalYearStart, MyEdit_DocumentDate->text(),
-         fSpecies(), MyEdit_DocumentDes->text(), MyEdit_Attach->text().toInt(), fCurrentArm(),
-         DBLookup_Period->currentData().toInt(), fBudgetKind()});
-    if (q.next()) vRecNo = q.value(0).toInt();
-}
-
-void TForm_Bud_Document::pDeleteVoucher()
-{
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(?, ?)"), {Session.CompanyCode, vRecNo});
 }
 
 QList<int> TForm_Bud_Document::fPrintAdverts() const
@@ -409,22 +334,9 @@ int TForm_Bud_Document::fCopyVoucher(QString &number)
         QStringLiteral(
             "SELECT RecNo, DocumentNo FROM dbo.SP_Bud_SaveDocument(?, 0, 1, ?, ?, ?, NULL, 0, ?, ?, ?)"),
         {Session.CompanyCode, Session.FiscalYearStart, fReportEndDate(), fSpecies(),
-         ADO_HeadDocument.value(QStringLiteral("RNArm")).toInt(), ADO_HeadDocument.value(QStringLiteral("RNPeriod")),
-         fBudgetKind()});
+         ADO_HeadDocument.value(QStringLiteral("RNArm")).toInt(),
+         ADO_HeadDocument.value(QStringLiteral("RNPeriod")), fBudgetKind()});
     if (!q.next()) return vRecNo;
     number = q.value(1).toString();
     return q.value(0).toInt();
-}
-
-void TForm_Bud_Document::reject()
-{
-    if (!fLeaveEdit()) return;
-    pFreeMarks(0);
-    TFormBase::reject();
-}
-
-void TForm_Bud_Document::closeEvent(QCloseEvent *event)
-{
-    pFreeMarks(0);
-    TFormBase::closeEvent(event);
 }

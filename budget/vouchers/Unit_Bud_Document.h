@@ -45,12 +45,8 @@ public:
     QAction *AclPrintDocument;
 
 protected:
-    void pSaveVoucher(int state) override;
-    void pDeleteVoucher() override;
+    QVariantList fSaveValues() const override;
     int fCopyVoucher(QString &number) override;
-    bool fFetchLines(int recNo) override;
-    bool fTakeForEdit() override;
-    void pFreeMarks(int recNo) override;
     void pReadHeads() override;
     void pPrint(const QList<int> &adverts) override;
     void pFetchHeader(const DataSet &head) override;
@@ -58,8 +54,6 @@ protected:
     bool fErrorHeader() override;
     void pAttached(const TForm_Main_AttachFile &form) override;
     void pManageActions() override;
-    void reject() override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void pManageForm();
