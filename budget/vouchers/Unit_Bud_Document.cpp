@@ -115,6 +115,16 @@ VoucherLedger fBudgetLedger()
 }
 } // namespace
 
+void pAddStandardPeriods(QComboBox *list)
+{
+    QSqlQuery periods =
+        fOpenQuery(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
+                                  "AND FiscalYear = ? ORDER BY RecNo"),
+                   {Session.CompanyCode, Session.FiscalYearStart});
+    while (periods.next())
+        list->addItem(periods.value(1).toString(), periods.value(0));
+}
+
 TForm_Bud_DefineDocumentSpecies::TForm_Bud_DefineDocumentSpecies(QWidget *parent)
     : TForm_Acc_DefineDocumentSpecies(parent, fBudgetBook(new DataSet))
 {
@@ -219,12 +229,7 @@ void TForm_Bud_Document::pManageForm()
     pFillSpecies(QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Bud_DefineDocumentSpecies WHERE "
                                 "Company = ? ORDER BY RecNo"),
                  {Session.CompanyCode});
-    QSqlQuery periods =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
-                                  "AND FiscalYear = ? ORDER BY RecNo"),
-                   {Session.CompanyCode, Session.FiscalYearStart});
-    while (periods.next())
-        DBLookup_Period->addItem(periods.value(1).toString(), periods.value(0));
+    pAddStandardPeriods(DBLookup_Period);
     // Without a numbering range of the year no new voucher can be saved: the window says so at once.
     if (fSqlIsEmpty(QStringLiteral(
                         "SELECT 1 FROM Tbl_Main_FiscalYearNumber n JOIN Tbl_Main_DocumentNumber k ON "

@@ -15,6 +15,9 @@ class QComboBox;
 class QLabel;
 class QRadioButton;
 
+// The standard periods of the session's fiscal year added to a list (key RecNo).
+void pAddStandardPeriods(QComboBox *list);
+
 class TForm_Bud_DefineDocumentSpecies : public TForm_Acc_DefineDocumentSpecies
 {
     Q_OBJECT
