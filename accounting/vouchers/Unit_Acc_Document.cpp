@@ -121,13 +121,6 @@ bool fDocumentExists(const QString &sql, const QVariantList &values)
                 .isEmpty();
 }
 
-TMyEdit *fEdit(QWidget *owner, const char *name, bool readOnly)
-{
-    auto *edit = new TMyEdit(owner);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    return edit;
-}
 } // namespace
 
 QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, QVariantList &values)
@@ -262,13 +255,26 @@ bool fActiveDetection()
         {Session.CompanyCode});
 }
 
-TForm_Acc_Document::TForm_Acc_Document(QWidget *parent) : TFormBase(parent)
+namespace {
+VoucherLedger fAccountingLedger()
 {
-    setObjectName(QStringLiteral("Form_Acc_Document"));
-    setLayoutDirection(Qt::RightToLeft);
-    pSetRight(Verb::New, 455);
-    pSetRight(Verb::Edit, 456);
-    pSetRight(Verb::Delete, 457);
+    VoucherLedger ledger;
+    ledger.Form = QStringLiteral("Form_Acc_Document");
+    ledger.Title = Session.VoucherFormMode == QLatin1String("1")
+                       ? QStringLiteral("صدور سند اصلاحات طبقه بندی صورتهای مالی")
+                       : QStringLiteral("صدور سند حسابداري");
+    ledger.HeadTable = HeadTable;
+    ledger.ListLines = QStringLiteral("Tbl_Acc_DetailDocumentAccounting");
+    ledger.AttachTable = QStringLiteral("Tbl_AttachFileDocument");
+    ledger.Perusal = QStringLiteral("TForm_Acc_AccountPerusal.ShowLine");
+    // Edits and deletes are held by the voucher's own checks and the server's save.
+    ledger.CheckedEdits = false;
+    return ledger;
+}
+} // namespace
+
+TForm_Acc_Document::TForm_Acc_Document(QWidget *parent) : TForm_Acc_VoucherWindow(parent, fAccountingLedger())
+{
     vFiscalYear = Session.FiscalYearStart;
     pBuild();
     pManagerForm();
@@ -276,7 +282,7 @@ TForm_Acc_Document::TForm_Acc_Document(QWidget *parent) : TFormBase(parent)
     setDataSet(ADO_HeadDocument);
     ADO_Exportation->pRefresh();
     pSumRecord();
-    pLockVoucher();
+    pManageActions();
 }
 
 TForm_Acc_Document::~TForm_Acc_Document()
@@ -287,26 +293,10 @@ TForm_Acc_Document::~TForm_Acc_Document()
 void TForm_Acc_Document::pBuild()
 {
     const bool corrections = Session.VoucherFormMode == QLatin1String("1");
-    setWindowTitle(corrections ? QStringLiteral("صدور سند اصلاحات طبقه بندی صورتهای مالی")
-                               : QStringLiteral("صدور سند حسابداري"));
-    MyEdit_DocumentDate = fEdit(this, "MyEdit_DocumentDate", false);
     MyEdit_DocumentDate->SetEditMode(edShamsiDate);
-    MyEdit_DocumentNo = fEdit(this, "MyEdit_DocumentNo", true);
-    MyEdit_AdvertNo = fEdit(this, "MyEdit_AdvertNo", true);
-    MyEdit_DaysNo = fEdit(this, "MyEdit_DaysNo", true);
-    DBLookup_DocumentSpecies = new QComboBox(this);
-    DBLookup_DocumentSpecies->setObjectName(QStringLiteral("DBLookup_DocumentSpecies"));
-    DBLookup_Arm = new QComboBox(this);
-    DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
-    MyEdit_DocumentState = fEdit(this, "MyEdit_DocumentState", true);
-    MyEdit_Attach = fEdit(this, "MyEdit_Attach", false);
     MyEdit_Attach->SetEditMode(edDigit);
-    MyEdit_Attach->setMaxLength(4);
-    MyEdit_DocumentDes = fEdit(this, "MyEdit_DocumentDes", false);
     CheckBox_Selected = new QCheckBox(QStringLiteral("انتخابی"), this);
     CheckBox_Selected->setToolTip(QStringLiteral("انتخاب سند جهت نمایش در گزارشات"));
-    StaticText_Build = new QLabel(this);
-    StaticText_Issuant = new QLabel(this);
     StaticText_Seconder = new QLabel(this);
 
     auto *header = new QGridLayout;
@@ -333,30 +323,17 @@ void TForm_Acc_Document::pBuild()
     add(3, 1, QStringLiteral("صادر کننده :"), StaticText_Issuant);
     add(3, 2, QStringLiteral("تاييد کننده :"), StaticText_Seconder);
     // A base currency with decimals is named beside the voucher, as its amounts are in it.
-    MyEdit_BaseValuta = fEdit(this, "MyEdit_BaseValuta", true);
+    MyEdit_BaseValuta = new TMyEdit(this);
+    MyEdit_BaseValuta->setObjectName(QStringLiteral("MyEdit_BaseValuta"));
+    MyEdit_BaseValuta->setReadOnly(true);
     MyEdit_BaseValuta->setText(Session.BaseCurrencyName);
     QLabel *baseLabel = add(3, 3, QStringLiteral("واحد پولی مبنا :"), MyEdit_BaseValuta);
     baseLabel->setVisible(Session.BaseCurrencyDecimals > 0);
     MyEdit_BaseValuta->setVisible(Session.BaseCurrencyDecimals > 0);
 
-    ADO_Exportation = new TAcc_DocumentLines(this);
-    MyDBGrid_Exportation = new TMyDBGrid(this);
-    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
-    MyDBGrid_Exportation->SetDataSource(ADO_Exportation);
-    // Several lines are chosen for a copy or a swap of sides.
-    MyDBGrid_Exportation->SetOptions(MyDBGrid_Exportation->Options() | dgMultiSelect);
     pAddLineColumns(MyDBGrid_Exportation);
     // Installed after the base's, so it is asked first when the window closes.
     installEventFilter(this);
-    vLineEntry = new VoucherLineEntry(
-        this, ADO_Exportation, MyDBGrid_Exportation, [this] { return fEditing(); },
-        QStringLiteral("Acc_DefineMoein"));
-    connect(MyDBGrid_Exportation, &TMyDBGrid::OnColEnter, this, [this] { pManageGrid(); });
-    connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
-    connect(ADO_Exportation, &TAcc_DocumentLines::linesChanged, this, [this] {
-        pManageGrid();
-        pSumRecord();
-    });
 
     Label_SumDebtor = new QLabel(this);
     Label_SumCreditor = new QLabel(this);
@@ -364,7 +341,6 @@ void TForm_Acc_Document::pBuild()
     Label_VSumDebtor = new QLabel(this);
     Label_VSumCreditor = new QLabel(this);
     Label_VRemain = new QLabel(this);
-    Panel_Footer = new VoucherLineFooter(this);
     auto *totals = new QGridLayout;
     const QString base =
         Session.BaseCurrencyDecimals > 0 ? Session.BaseCurrencyName : QStringLiteral("ريالي");
@@ -391,15 +367,11 @@ void TForm_Acc_Document::pBuild()
     totals->setColumnStretch(column, 1);
 
     // Actions of the voucher and its lines.
-    AclInterim = AclOk;
-    AclInterim->setText(QStringLiteral("سند موقت"));
     AclNew->setText(QStringLiteral("سند جديد"));
     AclEdit->setText(QStringLiteral("ويرايش سند"));
     AclDelete->setText(QStringLiteral("حذف سند"));
     AclUndo->setText(QStringLiteral("لغو سند"));
     AclExit->setText(QStringLiteral("خروج"));
-    AclMemo = fAddAction(
-        "AclMemo", QStringLiteral("سند ياداشت"), [this] { AclMemoExecute(); }, Qt::Key_F8);
     AclInsert =
         fAddAction("AclInsert", QStringLiteral("سطر جديد"), [this] { ADO_Exportation->pInsertLine(); });
     AclDel = fAddAction("AclDel", QStringLiteral("حذف سطر"), [this] {
@@ -439,23 +411,10 @@ void TForm_Acc_Document::pBuild()
     AclDBack = fAddAction("AclDBack", QStringLiteral("سطر قبل"), [this] { ADO_Exportation->prior(); });
     AclDNext = fAddAction("AclDNext", QStringLiteral("سطر بعد"), [this] { ADO_Exportation->next(); });
     AclDLast = fAddAction("AclDLast", QStringLiteral("آخرين سطر"), [this] { ADO_Exportation->last(); });
-    AclAccountPerusal = fAddAction("AclAccountPerusal", QStringLiteral("مرور حسابها"),
-                                   [this] { AclAccountPerusalExecute(); });
-    AclAccountPerusal->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine")));
-    AcShowList = fAddAction(
-        "AcShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { vLineEntry->pPick(); }, Qt::Key_F7);
-    const QString calculator = fCalculator();
-    AclCalc = fAddAction("AclCalc", QStringLiteral("ماشين حساب"),
-                         [calculator] { QProcess::startDetached(calculator, {}); });
-    AclCalc->setVisible(!calculator.isEmpty());
-
-    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
+    AclCalc = fAddCalculator();
     AclCheck = fAddAction("AclCheck", QStringLiteral("بررسی سند"), [this] { AclCheckExecute(true); });
     AclUnCheck =
         fAddAction("AclUnCheck", QStringLiteral("لغو بررسی سند"), [this] { AclCheckExecute(false); });
-    AclCopyDocument =
-        fAddAction("AclCopyDocument", QStringLiteral("کپي سند"), [this] { AclCopyDocumentExecute(); });
-    AclCopyDocument->setVisible(!fAccessDenied(QString(), 458));
     AclCopyOtherYear = fAddAction("AclCopyOtherYear", QStringLiteral("کپی سند از سال دیگر"),
                                   [this] { pOpenWindow(QStringLiteral("TForm_Acc_CopyDocument")); });
     AclCopyOtherYear->setVisible(Registry::fHasForm(QStringLiteral("TForm_Acc_CopyDocument")));
@@ -464,7 +423,7 @@ void TForm_Acc_Document::pBuild()
     AclRelocation->setVisible(Registry::fHasForm(QStringLiteral("TForm_Acc_RelocationDocument")));
     AclSortDocument = fAddAction("AclSortDocument", QStringLiteral("شماره گذاري اسناد"), [this] {
         if (Registry::fCallHook(QStringLiteral("TForm_Acc_Document.SortDocument"), {QString()}).toBool())
-            pReadVoucherList();
+            pShowVoucher(vRecNo);
     });
     AclSortDocument->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_Document.SortDocument")));
     AclTransfer =
@@ -477,15 +436,10 @@ void TForm_Acc_Document::pBuild()
     AclPrint = fAddAction(
         "AclPrint", QStringLiteral("چاپ"), [this] { AclPrintExecute(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
     AclPrint->setVisible(Registry::fHasHook(QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm")));
-    AclExportTo = fAddAction(
-        "AclExportTo", QStringLiteral("ارسال سند"), [this] { AclExportToExecute(); },
-        QKeySequence(Qt::CTRL | Qt::Key_E));
-    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
+    AclExportTo->setText(QStringLiteral("ارسال سند"));
     AclExportAll =
         fAddAction("AclExportAll", QStringLiteral("ارسال اسناد"), [this] { AclExportAllExecute(); });
     AclExportAll->setToolTip(QStringLiteral("ارسال تمام اسناد به اکسل"));
-    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
-    AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
     AclSelectAll = fAddAction(
         "AclSelectAll", QStringLiteral("انتخاب همه(Ctrl+Alt+A)"), [this] { AclSelectAllExecute(); },
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
@@ -524,9 +478,8 @@ void TForm_Acc_Document::pBuild()
     ADO_HeadDocument->setFetchMode(DataSet::FetchMode::Auto);
     ADO_HeadDocument->setKeyFields(
         {QStringLiteral("DocumentDate"), QStringLiteral("DocumentNo"), QStringLiteral("RecNo")});
-    MyDBGrid_ListHead = new TMyDBGrid(this);
+    pSetList(new TMyDBGrid(this));
     MyDBGrid_ListHead->setObjectName(QStringLiteral("MyDBGrid_ListHead"));
-    MyDBGrid_ListHead->SetOptions(MyDBGrid_ListHead->Options() | dgRowSelect | dgMultiSelect);
     MyDBGrid_ListHead->SetReadOnly(true);
     MyDBGrid_ListHead->SetDataSource(ADO_HeadDocument);
     for (const LineColumn &c : DocumentListColumns) {
@@ -546,7 +499,6 @@ void TForm_Acc_Document::pBuild()
     listLayout->addWidget(listBar);
     listLayout->addWidget(MyDBGrid_ListHead, 1);
 
-    PageControl = new QTabWidget(this);
     PageControl->addTab(entry, QStringLiteral("صدور سند"));
     PageControl->addTab(list, QStringLiteral("ليست اسناد"));
     auto *layout = new QVBoxLayout(this);
@@ -575,29 +527,16 @@ void TForm_Acc_Document::pBuild()
             action->setToolTip(action->text() + QStringLiteral(" (") +
                                action->shortcut().toString(QKeySequence::NativeText) + u')');
     // Header keys: Enter walks the header and ends in the lines.
-    vLineEntry->pJumpOnEnter(MyEdit_DocumentDate, {DBLookup_Arm, DBLookup_DocumentSpecies});
-    vLineEntry->pJumpOnEnter(DBLookup_Arm, {DBLookup_DocumentSpecies});
-    vLineEntry->pJumpOnEnter(DBLookup_DocumentSpecies, {MyEdit_Attach});
-    vLineEntry->pJumpOnEnter(MyEdit_Attach, {MyDBGrid_Exportation});
-    vLineEntry->pJumpOnEnter(MyEdit_DocumentDes, {MyDBGrid_Exportation});
-    connect(AclOk, &QAction::enabledChanged, this, [this] { pLockVoucher(); });
-    connect(DBLookup_DocumentSpecies, &QComboBox::currentIndexChanged, this, [this] {
-        ADO_Exportation->vSpecies = fCurrentSpecies();
-        pManageGrid();
-    });
-    connect(DBLookup_Arm, &QComboBox::currentIndexChanged, this,
-            [this] { ADO_Exportation->vArm = fCurrentArm(); });
+    pJumpThroughHeader();
+    connect(AclOk, &QAction::enabledChanged, this, [this] { pManageActions(); });
 }
 
 void TForm_Acc_Document::pManagerForm()
 {
-    vBranches = fActiveArm();
+    pSetBranches(fActiveArm());
     vCurrency = fActiveValuta();
     const bool detection = fActiveDetection();
-    ADO_Exportation->vBranches = vBranches;
     ADO_Exportation->vCurrency = vCurrency;
-    DBLookup_Arm->setVisible(vBranches);
-    Label_Arm->setVisible(vBranches);
     pShowLineColumns(MyDBGrid_Exportation, vCurrency, detection, vBranches);
     for (int i = 0; i < MyDBGrid_ListHead->Columns().Count(); ++i)
         if (MyDBGrid_ListHead->Columns()[i]->FieldName() == QLatin1String("NameArmAccounting"))
@@ -611,36 +550,10 @@ void TForm_Acc_Document::pManagerForm()
                 species.valueAt(row, QStringLiteral("NameDocumentSpecies")).toString(),
                 species.valueAt(row, QStringLiteral("RecNo")).toInt());
     }
-    DBLookup_Arm->clear();
-    if (vBranches) {
-        QSqlQuery arms = fOpenQuery(
-            QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a WHERE a.Company = ? AND "
-                           "EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company AND "
-                           "u.UserID = ? AND u.RNArm = a.RecNo AND u.AccessView = 1) ORDER BY a.RecNo"),
-            {Session.CompanyCode, Session.UserCode});
-        while (arms.next())
-            DBLookup_Arm->addItem(arms.value(1).toString(), arms.value(0).toInt());
-    }
-}
-
-int TForm_Acc_Document::fCurrentArm() const
-{
-    return vBranches ? DBLookup_Arm->currentData().toInt() : 0;
-}
-
-int TForm_Acc_Document::fCurrentSpecies() const
-{
-    return DBLookup_DocumentSpecies->currentData().toInt();
-}
-
-QString TForm_Acc_Document::fCalculator()
-{
-    for (const char *name :
-         {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
-        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
-        if (!path.isEmpty()) return path;
-    }
-    return {};
+    pFillArms(QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a WHERE a.Company = ? AND "
+                             "EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company AND "
+                             "u.UserID = ? AND u.RNArm = a.RecNo AND u.AccessView = 1) ORDER BY a.RecNo"),
+              {Session.CompanyCode, Session.UserCode}, false);
 }
 
 // The list
@@ -671,16 +584,6 @@ void TForm_Acc_Document::CADO_HeadDocument(const ColumnFilter &filter)
     ADO_HeadDocument->open();
 }
 
-void TForm_Acc_Document::pReadVoucherList()
-{
-    const int recNo = vRecNo;
-    const bool editing = fEditing();
-    // Not quietly: the list's grid learns of the new rows only from the model's own signals.
-    CADO_HeadDocument(vFilter);
-    if (recNo) ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo});
-    if (!editing) AclSearchExecute();
-}
-
 bool TForm_Acc_Document::fShowVoucher(int documentNo, int row)
 {
     if (fEditing()) return false;
@@ -693,84 +596,54 @@ bool TForm_Acc_Document::fShowVoucher(int documentNo, int row)
 
 // Showing a voucher
 
-void TForm_Acc_Document::AclSearchExecute()
-{
-    TFormBase::AclSearchExecute();
-    pLockVoucher();
-}
-
 void TForm_Acc_Document::AclFetchExecute()
 {
-    const DataSet &h = *ADO_HeadDocument;
-    vRecNo = h.value(QStringLiteral("RecNo")).toInt();
+    TForm_Acc_VoucherWindow::AclFetchExecute();
+    ADO_Exportation->first();
+}
+
+void TForm_Acc_Document::pFetchHeader(const DataSet &h)
+{
     vSystemDocument = h.value(QStringLiteral("SystemDocument")).toInt();
     vBuildID = h.value(QStringLiteral("BuildID")).toInt();
     vIssuantID = h.value(QStringLiteral("IssuantID")).toInt();
     vState = h.value(QStringLiteral("DocumentStateNo")).toInt();
     vArmOfVoucher = h.value(QStringLiteral("RNArm")).toInt();
-    {
-        const QSignalBlocker a(DBLookup_DocumentSpecies), b(DBLookup_Arm);
-        DBLookup_DocumentSpecies->setCurrentIndex(
-            DBLookup_DocumentSpecies->findData(h.value(QStringLiteral("CodeDocumentSpecies")).toInt()));
-        DBLookup_Arm->setCurrentIndex(DBLookup_Arm->findData(vArmOfVoucher));
-    }
-    ADO_Exportation->vSpecies = fCurrentSpecies();
-    ADO_Exportation->vArm = fCurrentArm();
-    MyEdit_DocumentDate->setText(h.value(QStringLiteral("DocumentDate")).toString());
-    MyEdit_DocumentNo->setText(h.value(QStringLiteral("DocumentNo")).toString());
-    MyEdit_AdvertNo->setText(h.value(QStringLiteral("AdvertNo")).toString());
-    MyEdit_DaysNo->setText(h.value(QStringLiteral("DaysNo")).toString());
-    MyEdit_DocumentDes->setText(h.value(QStringLiteral("DocumentDes")).toString());
-    MyEdit_DocumentState->setText(h.value(QStringLiteral("DocumentState")).toString());
-    MyEdit_Attach->setText(h.value(QStringLiteral("Attach")).toString());
-    StaticText_Issuant->setText(h.value(QStringLiteral("Issuant")).toString());
-    StaticText_Build->setText(h.value(QStringLiteral("Build")).toString());
-    StaticText_Seconder->setText(h.value(QStringLiteral("Seconder")).toString());
     CheckBox_Selected->setChecked(h.value(QStringLiteral("Selected")).toInt() == 1);
-    TAcc_DocumentLines::pDetailDocument(QStringLiteral("{DelTemp}{Fetch}"), vRecNo);
-    ADO_Exportation->pRefresh();
-    ADO_Exportation->first();
 }
 
-void TForm_Acc_Document::AclClearExecute()
+bool TForm_Acc_Document::fFetchLines(int recNo)
 {
-    const bool corrections = Session.VoucherFormMode == QLatin1String("1");
-    vRecNo = 0;
+    TAcc_DocumentLines::pDetailDocument(
+        recNo ? QStringLiteral("{DelTemp}{Fetch}") : QStringLiteral("{DelTemp}"), recNo);
+    return true;
+}
+
+int TForm_Acc_Document::fNewSpecies() const
+{
+    return Session.VoucherFormMode == QLatin1String("1") ? 200 : 100;
+}
+
+void TForm_Acc_Document::pClearHeader()
+{
     vSystemDocument = 0;
     vBuildID = 2;
     vIssuantID = Session.UserCode;
     vState = 0;
     vArmOfVoucher = 0;
-    MyEdit_DocumentDate->setText(Session.ReportLanguage == 2 ? Session.TodayGregorian : Session.TodaySolar);
-    for (TMyEdit *e : {MyEdit_DocumentNo, MyEdit_AdvertNo, MyEdit_DaysNo, MyEdit_DocumentDes,
-                       MyEdit_DocumentState, MyEdit_Attach})
-        e->clear();
-    {
-        const QSignalBlocker a(DBLookup_DocumentSpecies), b(DBLookup_Arm);
-        DBLookup_DocumentSpecies->setCurrentIndex(
-            DBLookup_DocumentSpecies->findData(corrections ? 200 : 100));
-        DBLookup_Arm->setCurrentIndex(vBranches && DBLookup_Arm->count() ? 0 : -1);
-    }
-    ADO_Exportation->vSpecies = fCurrentSpecies();
-    ADO_Exportation->vArm = fCurrentArm();
-    StaticText_Build->setText(QStringLiteral("حسابداري"));
-    StaticText_Issuant->clear();
-    StaticText_Seconder->clear();
     CheckBox_Selected->setChecked(true);
-    TAcc_DocumentLines::pDetailDocument(QStringLiteral("{DelTemp}"), 0);
-    ADO_Exportation->pRefresh();
 }
 
-void TForm_Acc_Document::pLockVoucher()
+void TForm_Acc_Document::pManageActions()
 {
+    TForm_Acc_VoucherWindow::pManageActions();
     const bool editing = fEditing();
     const bool shown = !editing && vRecNo != 0 && !ADO_HeadDocument->isEmpty();
     const bool own = vIssuantID == Session.UserCode;
     const bool origin = vBuildID == 2 || vBuildID == 9;
-    for (QAction *a :
-         {AclMemo, AclInsert, AclDel, Up, Down, AcCopyColume, AclCopyRow, AclChangeColumn, AcShowList})
+    for (QAction *a : {Up, Down, AcCopyColume, AclCopyRow, AclChangeColumn, AcShowList})
         a->setEnabled(editing);
-    AclPastRows->setEnabled(editing && !vBookMarkArray.isEmpty());
+    AclPastRows->setEnabled(editing && !vHeldRows.isEmpty());
     AclEdit->setEnabled(
         shown && origin && (vState == 1 || vState == 2) &&
         (own || fGroupUserAccess(QString::number(vIssuantID), QStringLiteral("Edit"), AccountingSystem)));
@@ -779,17 +652,8 @@ void TForm_Acc_Document::pLockVoucher()
         (own || fGroupUserAccess(QString::number(vIssuantID), QStringLiteral("Delete"), AccountingSystem)));
     AclCheck->setEnabled(shown && vState == 2);
     AclUnCheck->setEnabled(shown && vState == 3);
-    AclCopyDocument->setEnabled(shown);
     for (QAction *a : {AclFilter, AclPrint, AclSortDocument, AclRelocation, AclCopyOtherYear, AclTransfer})
         a->setEnabled(!editing);
-    PageControl->setTabEnabled(1, !editing);
-    MyDBGrid_Exportation->SetReadOnly(!editing);
-    pManageGrid();
-}
-
-void TForm_Acc_Document::pManageGrid()
-{
-    pShowLineState(MyDBGrid_Exportation, Panel_Footer, *ADO_Exportation, fEditing());
 }
 
 void TForm_Acc_Document::pSumRecord()
@@ -805,28 +669,11 @@ void TForm_Acc_Document::pSumRecord()
 
 bool TForm_Acc_Document::eventFilter(QObject *watched, QEvent *event)
 {
-    // Leaving an edit: a temporary voucher, or when it is refused a note; the base's own question then
-    // finds nothing to ask.
+    // Leaving an edit: the base's own question then finds nothing to ask.
     if (watched == this && event->type() == QEvent::Close && fEditing()) {
-        switch (fMsgSave()) {
-        case mrYes:
-            if (!pSaveDocument(2)) {
-                if (!pSaveDocument(1)) {
-                    event->ignore();
-                    return true;
-                }
-                pMsgInfo(QStringLiteral("سند با وضعیت یادداشت ذخیره شد."));
-            }
-            break;
-        case mrNo:
-            vNew = false;
-            pLock(true);
-            break;
-        default:
-            event->ignore();
-            return true;
-        }
-        return false;
+        if (fLeaveEdit()) return false;
+        event->ignore();
+        return true;
     }
     return TFormBase::eventFilter(watched, event);
 }
@@ -888,49 +735,44 @@ QString TForm_Acc_Document::fRefusal(const QString &access) const
     return {};
 }
 
-void TForm_Acc_Document::AclNewExecute()
+bool TForm_Acc_Document::fRefusedNew()
 {
-    if (fVerbDenied(Verb::New)) return;
-    if (fClosingDocumentExists(0, fCurrentArm() ? QVariant(fCurrentArm()) : QVariant())) return;
-    TFormBase::AclNewExecute();
-    vChanged = true;
-    ADO_Exportation->pAppendLine();
-    pLockVoucher();
-    PageControl->setCurrentIndex(0);
-    fSetFocus(MyEdit_DocumentDate);
+    return fClosingDocumentExists(0, fCurrentArm() ? QVariant(fCurrentArm()) : QVariant());
 }
 
-void TForm_Acc_Document::AclEditExecute()
+bool TForm_Acc_Document::fTakeForEdit()
 {
-    if (vRecNo == 0 || fVerbDenied(Verb::Edit)) return;
     if (vIssuantID != Session.UserCode &&
         !fGroupUserAccess(QString::number(vIssuantID), QStringLiteral("Edit"), AccountingSystem)) {
         pMsgNoPermission(QStringLiteral("ويرايش"));
-        return;
+        return false;
     }
-    if (fClosingDocumentExists(vRecNo, vArmOfVoucher ? QVariant(vArmOfVoucher) : QVariant())) return;
+    if (fClosingDocumentExists(vRecNo, vArmOfVoucher ? QVariant(vArmOfVoucher) : QVariant())) return false;
     const QString busy = fTakeVoucher(vRecNo);
-    if (!busy.isEmpty()) return pMsgError(busy);
+    if (!busy.isEmpty()) {
+        pMsgError(busy);
+        return false;
+    }
     const QString refusal = fRefusal(QStringLiteral("AccessEdit"));
     if (!refusal.isEmpty()) {
         pReleaseVouchers(vRecNo);
-        return pMsgError(refusal);
+        pMsgError(refusal);
+        return false;
     }
-    MyBusy = 1;
-    vChanged = true;
-    TFormBase::AclEditExecute();
     if (ADO_Exportation->isEmpty()) ADO_Exportation->pAppendLine();
-    pLockVoucher();
-    PageControl->setCurrentIndex(0);
-    fSetFocus(MyEdit_DocumentDate);
+    return true;
+}
+
+void TForm_Acc_Document::pFreeMarks(int recNo)
+{
+    pReleaseVouchers(recNo);
 }
 
 void TForm_Acc_Document::AclOkExecute()
 {
-    if (fEditing() &&
-        (fErrorRowMemo(*ADO_Exportation) ||
-         fErrorValue(MyEdit_DocumentDate, ADO_Exportation->fTotals(), true, vFiscalYear) ||
-         fErrorRow(*ADO_Exportation, MyDBGrid_Exportation, fCurrentSpecies(), vBranches, vCurrency)))
+    if (fEditing() && (fErrorRowMemo(*ADO_Exportation) ||
+                       fErrorValue(MyEdit_DocumentDate, ADO_Exportation->fTotals(), true, vFiscalYear) ||
+                       fErrorRow(*ADO_Exportation, MyDBGrid_Exportation, fSpecies(), vBranches, vCurrency)))
         return;
     pSaveDocument(2);
 }
@@ -1042,10 +884,9 @@ bool fErrorRowMemo(DataSet &lines)
     return false;
 }
 
-bool TForm_Acc_Document::pSaveDocument(int vIndexStateNo)
+bool TForm_Acc_Document::fReadyToSave(int)
 {
-    if (!fEditing()) return false;
-    if (fCurrentSpecies() == 0) {
+    if (fSpecies() == 0) {
         pMsgEnter(QStringLiteral("نوع سند"));
         return false;
     }
@@ -1056,46 +897,46 @@ bool TForm_Acc_Document::pSaveDocument(int vIndexStateNo)
                        "CodeMoein IS NULL AND RNMoein IS NULL AND coalesce(Debtor, 0) = 0 AND "
                        "coalesce(Creditor, 0) = 0 AND coalesce(Des, '') = ''"),
         {Session.CompanyCode, Session.UserCode});
+    return true;
+}
+
+void TForm_Acc_Document::pSaveVoucher(int state)
+{
     VoucherToSave v;
     v.RecNo = vNew ? 0 : vRecNo;
     v.FiscalYear = vFiscalYear;
-    v.DocumentStateNo = vIndexStateNo;
+    v.DocumentStateNo = state;
     v.SystemDocument = vSystemDocument;
     v.DocumentDate = MyEdit_DocumentDate->text();
     v.IssuantID = vIssuantID;
-    v.CodeDocumentSpecies = fCurrentSpecies();
+    v.CodeDocumentSpecies = fSpecies();
     v.Attach = MyEdit_Attach->text().toInt();
     v.RNArm = fCurrentArm();
     v.DocumentDes = MyEdit_DocumentDes->text();
     v.Selected = CheckBox_Selected->isChecked();
-    SavedVoucher saved;
-    try {
-        saved = fSaveDocument(v);
-    } catch (const SqlError &e) {
-        ADO_Exportation->pRefresh();
-        if (ADO_Exportation->isEmpty()) ADO_Exportation->pAppendLine();
-        pMsgServerRefusal(e);
-        return false;
-    }
-    if (MyBusy) pReleaseVouchers(saved.RecNo);
-    MyBusy = 0;
-    const bool wasNew = vNew;
-    vNew = false;
-    vRecNo = saved.RecNo;
-    pLock(true);
-    pReadVoucherList();
-    pBalloonStatus(wasNew ? 1 : 2);
-    return true;
+    vRecNo = fSaveDocument(v).RecNo;
 }
 
-void TForm_Acc_Document::AclUndoExecute()
+void TForm_Acc_Document::pSaveRefused()
 {
-    if (fMsgYesNo(QStringLiteral("آیا تغییرات لغو شود؟")) != mrYes) return;
+    ADO_Exportation->pRefresh();
+    if (ADO_Exportation->isEmpty()) ADO_Exportation->pAppendLine();
+}
+
+void TForm_Acc_Document::pSaved(bool wasNew)
+{
     if (MyBusy) pReleaseVouchers(vRecNo);
-    MyBusy = 0;
+    MyBusy = false;
     vNew = false;
     pLock(true);
-    pReadVoucherList();
+    pShowVoucher(vRecNo);
+    pBalloonStatus(wasNew ? 1 : 2);
+}
+
+void TForm_Acc_Document::pUndone()
+{
+    pLock(true);
+    pShowVoucher(vRecNo);
     fSetFocus(MyDBGrid_Exportation);
 }
 
@@ -1126,18 +967,14 @@ void TForm_Acc_Document::AclDeleteExecute()
             pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_DeleteClosingVoucher(?, ?)"),
                      {Session.CompanyCode, recNo});
         else
-            pDeleteVoucher(recNo);
+            ::pDeleteVoucher(recNo);
     });
     if (!done) return;
     release.dismiss();
     pControlUsers(this, TOperationType::OpDelete, recNo, QString(), QString(),
                   QStringLiteral(" سند حسابداری شماره عطف:") + advert + QStringLiteral(" , سال مالی:") +
                       Session.FiscalYearName);
-    const int position = ADO_HeadDocument->recNo();
-    vRecNo = 0;
-    CADO_HeadDocument(vFilter);
-    ADO_HeadDocument->setRecNo(std::min(position, ADO_HeadDocument->recordCount()));
-    AclSearchExecute();
+    pShowAfterDelete();
     pBalloonStatus(8);
 }
 
@@ -1150,14 +987,17 @@ void TForm_Acc_Document::AclCheckExecute(bool checked)
                      {recNo, checked});
         }))
         return;
-    pReadVoucherList();
+    pShowVoucher(vRecNo);
     pMsgInfo(checked ? QStringLiteral("سند انتخابی بررسی شد") : QStringLiteral("سند انتخابی لغو بررسی شد"));
 }
 
-void TForm_Acc_Document::AclCopyDocumentExecute()
+bool TForm_Acc_Document::fRefusedCopy()
 {
-    if (vRecNo == 0 || fAccessDenied(QStringLiteral("تغییر"), 458, vRecNo, true, HeadTable)) return;
-    if (fClosingDocumentExists(0, vArmOfVoucher ? QVariant(vArmOfVoucher) : QVariant())) return;
+    return fClosingDocumentExists(0, vArmOfVoucher ? QVariant(vArmOfVoucher) : QVariant());
+}
+
+int TForm_Acc_Document::fCopyVoucher(QString &number)
+{
     // The shown voucher's lines are staged already: as new lines they make a new note voucher, numbered by
     // the save.
     pExecSQL(QStringLiteral("UPDATE Tbl_Acc_AccountingDocumentIssueTemp SET DRecNo = 0, SaveRecord = 1 WHERE "
@@ -1166,26 +1006,14 @@ void TForm_Acc_Document::AclCopyDocumentExecute()
     VoucherToSave v;
     v.FiscalYear = vFiscalYear;
     v.DocumentStateNo = 1;
-    v.DocumentDate = !Session.FiscalYearEnd.isEmpty() && Session.TodaySolar > Session.FiscalYearEnd
-                         ? Session.FiscalYearEnd
-                         : Session.TodaySolar;
+    v.DocumentDate = fReportEndDate();
     v.IssuantID = Session.UserCode;
     v.CodeDocumentSpecies = ADO_HeadDocument->value(QStringLiteral("CodeDocumentSpecies")).toInt();
     v.RNArm = vArmOfVoucher;
     v.Selected = true;
-    SavedVoucher saved;
-    try {
-        saved = fSaveDocument(v);
-    } catch (const SqlError &e) {
-        AclSearchExecute();
-        pMsgServerRefusal(e);
-        return;
-    }
-    vRecNo = saved.RecNo;
-    pReadVoucherList();
-    if (vReportView)
-        pMsgInfo(QStringLiteral("سند یادداشت به شماره ") + DocumentQuote + QString::number(saved.DocumentNo) +
-                 DocumentQuote + QStringLiteral(" صادر شد."));
+    const SavedVoucher saved = fSaveDocument(v);
+    number = QString::number(saved.DocumentNo);
+    return saved.RecNo;
 }
 
 void TForm_Acc_Document::AclTransferExecute()
@@ -1195,39 +1023,38 @@ void TForm_Acc_Document::AclTransferExecute()
         chosen << ADO_HeadDocument->valueAt(row, QStringLiteral("RecNo")).toInt();
     TForm_Acc_TransferDocument form(this, chosen);
     form.exec();
-    if (form.fReceived()) pReadVoucherList();
+    if (form.fReceived()) pShowVoucher(vRecNo);
 }
 
-void TForm_Acc_Document::AclPrintExecute()
+QList<int> TForm_Acc_Document::fPrintAdverts() const
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
-    QVariantList adverts;
+    QList<int> adverts;
     if (!vReportView)
         for (int row : MyDBGrid_ListHead->SelectedRows())
             adverts << ADO_HeadDocument->valueAt(row, QStringLiteral("AdvertNo")).toInt();
     if (adverts.isEmpty() && vRecNo) adverts << MyEdit_AdvertNo->text().toInt();
-    if (adverts.isEmpty()) return;
-    pControlUsers(this, TOperationType::OpPrintReport, vRecNo, QString(), QString(),
-                  QStringLiteral("گزارش چاپ سند حسابداری شماره عطف:") + MyEdit_AdvertNo->text() +
-                      QStringLiteral(" , سال مالی:") + Session.FiscalYearName);
-    Registry::fCallHook(QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm"),
-                        {vFiscalYear, QVariant(adverts)});
+    return adverts;
 }
 
-void TForm_Acc_Document::AclExportToExecute()
+void TForm_Acc_Document::pLogReport(bool print)
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
-    pControlUsers(this, TOperationType::OpExcellRepor, vRecNo, QString(), QString(),
-                  QStringLiteral("گزارش اکسل  شماره عطف:") + MyEdit_AdvertNo->text() +
-                      QStringLiteral(" , سال مالی:") + Session.FiscalYearName);
-    TForm_Main_ExportTo form(this);
-    if (PageControl->currentIndex() == 1)
-        form.AddFieldToLisBox(ADO_HeadDocument, MyDBGrid_ListHead, QStringLiteral("سند حسابداری"),
-                              QStringLiteral("لیست اسناد"));
+    if (print)
+        pControlUsers(this, TOperationType::OpPrintReport, vRecNo, QString(), QString(),
+                      QStringLiteral("گزارش چاپ سند حسابداری شماره عطف:") + MyEdit_AdvertNo->text() +
+                          QStringLiteral(" , سال مالی:") + Session.FiscalYearName);
     else
-        form.AddFieldToLisBox(ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("سند حسابداری"),
-                              QStringLiteral("ريز اسناد"));
-    fShowFormModal(form);
+        pControlUsers(this, TOperationType::OpExcellRepor, vRecNo, QString(), QString(),
+                      QStringLiteral("گزارش اکسل  شماره عطف:") + MyEdit_AdvertNo->text() +
+                          QStringLiteral(" , سال مالی:") + Session.FiscalYearName);
+}
+
+void TForm_Acc_Document::pPrint(const QList<int> &adverts)
+{
+    QVariantList numbers;
+    for (int advert : adverts)
+        numbers << advert;
+    Registry::fCallHook(QStringLiteral("TForm_Acc_DocumentForPrint.pManagerForm"),
+                        {vFiscalYear, QVariant(numbers)});
 }
 
 TForm_Acc_Document::AllVouchersExport TForm_Acc_Document::fAllVouchersExport()
@@ -1310,13 +1137,13 @@ void TForm_Acc_Document::AclExportAllExecute()
     fShowFormModal(form);
 }
 
-void TForm_Acc_Document::AclAttachExecute()
+bool TForm_Acc_Document::fAttachDenied()
 {
-    if (vRecNo == 0 || fAccessDenied(QStringLiteral("دسترسی"), 11018, vRecNo, true, HeadTable)) return;
-    TForm_Main_AttachFile form(this);
-    form.pManagerForm(QStringLiteral("Acc"), QStringLiteral("Tbl_AttachFileDocument"),
-                      QStringLiteral("RefDocument"), vRecNo);
-    fShowFormModal(form);
+    return fAccessDenied(QStringLiteral("دسترسی"), 11018, vRecNo, true, HeadTable);
+}
+
+void TForm_Acc_Document::pAttached(const TForm_Main_AttachFile &form)
+{
     int count = 0;
     for (int line = 1; line <= Attachment::MaxFiles; ++line)
         if (form.fLineRecNo(line) != 0) ++count;
@@ -1326,7 +1153,7 @@ void TForm_Acc_Document::AclAttachExecute()
                                 "RecNo = ? AND Attach IS DISTINCT FROM ?"),
                  {count, Session.CompanyCode, vRecNo, count}))
         MyEdit_Attach->setText(QString::number(count));
-    pReadVoucherList(); // back on the voucher
+    pShowVoucher(vRecNo); // back on the voucher
 }
 
 void TForm_Acc_Document::AclSelectAllExecute()
@@ -1347,43 +1174,26 @@ void TForm_Acc_Document::AclInterimAllExecute()
     fOpenQuery(QStringLiteral("SELECT Acc.AccountingDocumentSetDocumentStateNo(?, ?, ?)"),
                {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart});
     pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
-    pReadVoucherList();
-}
-
-void TForm_Acc_Document::AclFilterExecute()
-{
-    ColumnFilter filter = vFilter;
-    if (!fVoucherFilterDialog(this, filter, vBranches)) return;
-    vRecNo = 0;
-    CADO_HeadDocument(filter);
-    MyDBGrid_ListHead->reset();
-    AclSearchExecute();
+    pShowVoucher(vRecNo);
 }
 
 void TForm_Acc_Document::AclCopyRowsExecute()
 {
     if (!ADO_Exportation->isOpen() || ADO_Exportation->isEmpty()) return;
-    vBookMarkArray = ADO_Exportation->fCopyLines(MyDBGrid_Exportation->SelectedRows());
-    AclPastRows->setEnabled(fEditing() && !vBookMarkArray.isEmpty());
+    vHeldRows = ADO_Exportation->fCopyLines(MyDBGrid_Exportation->SelectedRows());
+    AclPastRows->setEnabled(fEditing() && !vHeldRows.isEmpty());
 }
 
 void TForm_Acc_Document::AclPastRowsExecute()
 {
-    if (!fEditing() || vBookMarkArray.isEmpty()) return;
-    ADO_Exportation->pPasteLines(vBookMarkArray);
-}
-
-void TForm_Acc_Document::AclAccountPerusalExecute()
-{
-    const QVariantList steps = fLineReviewSteps(*ADO_Exportation);
-    if (steps.isEmpty()) return;
-    Registry::fCallHook(QStringLiteral("TForm_Acc_AccountPerusal.ShowLine"), {QVariant(steps)});
+    if (!fEditing() || vHeldRows.isEmpty()) return;
+    ADO_Exportation->pPasteLines(vHeldRows);
 }
 
 void TForm_Acc_Document::pOpenWindow(const QString &formClass)
 {
     fShowFormModal(formClass, this);
-    pReadVoucherList();
+    pShowVoucher(vRecNo);
 }
 
 void TForm_Acc_Document::pSetReportView()
@@ -1396,8 +1206,8 @@ void TForm_Acc_Document::pSetReportView()
 
 void TForm_Acc_Document::closeEvent(QCloseEvent *event)
 {
-    pReleaseVouchers();
-    MyBusy = 0;
+    pFreeMarks(0);
+    MyBusy = false;
     TFormBase::closeEvent(event);
 }
 

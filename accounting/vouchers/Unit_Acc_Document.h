@@ -1,14 +1,15 @@
 #pragma once
 
-// The voucher entry window: the header and lines of one voucher on the tab "صدور سند", the fiscal year's
-// vouchers on the tab "ليست اسناد". The lines are the user's staging rows (Unit_Acc_DocumentLines), written
+// The voucher entry window, the shared voucher window (Unit_Acc_VoucherWindow) over the accounting ledger:
+// the header and lines of one voucher on the tab "صدور سند", the fiscal year's vouchers on the tab
+// "ليست اسناد". The lines are the user's staging rows (Unit_Acc_DocumentLines), written
 // as they are typed; a save (note or temporary) goes through fSaveDocument, so the server numbers and
 // checks the voucher in one transaction. Editing a saved voucher takes its edit mark first (fTakeVoucher),
 // which a user holds until undo, save or closing; a holder whose client has gone holds it no longer.
 
 #include "data/DataSet.h"
-#include "forms/FormBase.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
+#include "vouchers/Unit_Acc_VoucherWindow.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
 #include <memory>
@@ -52,7 +53,7 @@ QString fVoucherAmount(const Money &m);
 // the right is held or there is no branch.
 QString fErrorArm(int arm, const QString &access);
 
-class TForm_Acc_Document : public TFormBase
+class TForm_Acc_Document : public TForm_Acc_VoucherWindow
 {
     Q_OBJECT
 
@@ -68,14 +69,9 @@ public:
     // list does not hold it.
     bool fShowVoucher(int documentNo, int row = 0);
 
-    // Saves the voucher in hand as a note (1) or temporary (2); false when it was refused (told already).
-    bool pSaveDocument(int vIndexStateNo);
-    void AclMemoExecute();
+    void AclMemoExecute() override;
     void AclCheckExecute(bool checked);
-    void AclCopyDocumentExecute();
-    void AclPrintExecute();
     void AclTransferExecute();
-    void AclExportToExecute();
     // Every line of the listed vouchers with its header, for the export window (right 30, logged).
     void AclExportAllExecute();
     // The rows and layout that export writes: the lines of the vouchers listed now.
@@ -85,134 +81,108 @@ public:
         std::unique_ptr<TMyDBGrid> grid;
     };
     AllVouchersExport fAllVouchersExport();
-    // The voucher's attached files; afterwards the header counts them.
-    void AclAttachExecute();
     // Every listed voucher chosen (printing then takes them all); not while a voucher is being edited.
     void AclSelectAllExecute();
     // Every note voucher of the fiscal year made temporary, all or none (after a question).
     void AclInterimAllExecute();
-    void AclFilterExecute();
     // The selected lines (the current one when none) kept in the window's buffer, which a paste writes
     // from the current line on, also in another voucher.
     void AclCopyRowsExecute();
     void AclPastRowsExecute();
-    // The account review of the current line: its Moein, then drilled to its detail account, cost centre,
-    // activity and currency, each located (through the hook "TForm_Acc_AccountPerusal.ShowLine").
-    void AclAccountPerusalExecute();
     // The number of lines in the buffer.
-    int fCopiedLines() const { return int(vBookMarkArray.size()); }
-    // The desktop calculator found on PATH; empty when none is installed.
-    static QString fCalculator();
+    int fCopiedLines() const { return int(vHeldRows.size()); }
     // A report's view of one voucher: no list tab, no new voucher, no moving to other vouchers.
     void pSetReportView();
+    // The chosen vouchers of the list (not in a report's view), else the one shown.
+    QList<int> fPrintAdverts() const override;
 
     // The fiscal year listed (the session's unless a report asks for another).
     QString vFiscalYear;
-    // Whether the user started to change or delete a voucher (a report then reads its rows again).
-    bool vChanged = false;
 
-    QTabWidget *PageControl;
-    TMyEdit *MyEdit_DocumentDate;
-    TMyEdit *MyEdit_DocumentNo;
-    TMyEdit *MyEdit_AdvertNo;
-    TMyEdit *MyEdit_DaysNo;
-    QComboBox *DBLookup_DocumentSpecies;
-    QComboBox *DBLookup_Arm;
-    QLabel *Label_Arm;
-    TMyEdit *MyEdit_DocumentState;
     TMyEdit *MyEdit_BaseValuta;
-    TMyEdit *MyEdit_Attach;
-    TMyEdit *MyEdit_DocumentDes;
     QCheckBox *CheckBox_Selected;
-    QLabel *StaticText_Build;
-    QLabel *StaticText_Issuant;
-    QLabel *StaticText_Seconder;
     QLabel *Label_SumDebtor;
     QLabel *Label_SumCreditor;
     QLabel *Label_Remain;
     QLabel *Label_VSumDebtor;
     QLabel *Label_VSumCreditor;
     QLabel *Label_VRemain;
-    VoucherLineFooter *Panel_Footer;
 
-    TMyDBGrid *MyDBGrid_Exportation;
-    TAcc_DocumentLines *ADO_Exportation;
-    TMyDBGrid *MyDBGrid_ListHead;
+    // The list under the names the accounting window's callers know.
+    TMyDBGrid *&MyDBGrid_ListHead = MyDBGrid_HeadDocument;
     DataSet *ADO_HeadDocument;
 
-    QAction *AclInterim; // the base's AclOk: a temporary voucher
-    QAction *AclMemo;
-    QAction *AclInsert;
-    QAction *AclDel;
     QAction *Up;
     QAction *Down;
     QAction *AcCopyColume;
     QAction *AclCopyRow;
     QAction *AclChangeColumn;
-    QAction *AcShowList;
     QAction *AclCopyRows;
     QAction *AclPastRows;
     QAction *AclDFirst;
     QAction *AclDBack;
     QAction *AclDNext;
     QAction *AclDLast;
-    QAction *AclAccountPerusal;
     QAction *AclCalc;
-    QAction *AclFilter;
     QAction *AclCheck;
     QAction *AclUnCheck;
-    QAction *AclCopyDocument;
     QAction *AclCopyOtherYear;
     QAction *AclRelocation;
     QAction *AclSortDocument;
     QAction *AclTransfer;
     QAction *AclPrint;
-    QAction *AclExportTo;
     QAction *AclExportAll;
     QAction *aclView; // Ctrl+Alt+V: the transfer button shown or hidden
-    QAction *AclAttach;
     QAction *AclSelectAll;
     QAction *AclInterimAll;
 
-    int vRecNo = 0;
     int vSystemDocument = 0;
     int vBuildID = 2;
     int vIssuantID = 0;
     int vState = 0;
-    // 1 while this form holds the edit mark of the voucher in hand.
-    int MyBusy = 0;
 
 protected:
-    void AclSearchExecute() override;
+    void pSaveVoucher(int state) override;
+    void pDeleteVoucher() override {}
+    int fCopyVoucher(QString &number) override;
+    bool fFetchLines(int recNo) override;
+    bool fTakeForEdit() override;
+    void pFreeMarks(int recNo) override;
+    void pReadHeads() override { CADO_HeadDocument(vFilter); }
+    void pPrint(const QList<int> &adverts) override;
+    void pFetchHeader(const DataSet &head) override;
+    void pClearHeader() override;
+    int fNewSpecies() const override;
+    bool fReadyToSave(int state) override;
+    bool fRefusedNew() override;
+    bool fRefusedCopy() override;
+    bool fTellsCopy() const override { return vReportView; }
+    void pSaveRefused() override;
+    void pSaved(bool wasNew) override;
+    void pUndone() override;
+    bool fAttachDenied() override;
+    void pAttached(const TForm_Main_AttachFile &form) override;
+    void pLogReport(bool print) override;
+    void pManageActions() override;
+    void pSumRecord() override;
+
     void AclFetchExecute() override;
-    void AclClearExecute() override;
-    void AclNewExecute() override;
-    void AclEditExecute() override;
     void AclDeleteExecute() override;
     void AclOkExecute() override;
-    void AclUndoExecute() override;
+    // The window's own question on leaving (eventFilter) stands for the shared one.
+    void reject() override { TFormBase::reject(); }
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void pBuild();
     void pManagerForm();
-    void pLockVoucher();
-    void pManageGrid();
-    void pReadVoucherList();
-    void pSumRecord();
     void pOpenWindow(const QString &formClass);
     QString fRefusal(const QString &access) const;
-    int fCurrentArm() const;
-    int fCurrentSpecies() const;
 
-    ColumnFilter vFilter;
-    QList<QVariantList> vBookMarkArray;
     int vArmOfVoucher = 0;
     bool vReportView = false;
-    bool vBranches = false;
     bool vCurrency = false;
-    VoucherLineEntry *vLineEntry = nullptr;
 };
 
 // Registers the window and its hooks (the voucher of a report line).

@@ -9,6 +9,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "vouchers/Unit_Acc_ExcelToTSZ.h"
+#include "vouchers/Unit_Bud_Document.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -94,12 +95,7 @@ TForm_Bud_ExcelToTSZ::TForm_Bud_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
     DBLookup_Period = new QComboBox(choices);
     DBLookup_Period->setObjectName(QStringLiteral("DBLookup_Period"));
     DBLookup_Period->addItem(QString(), 0);
-    QSqlQuery periods =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
-                                  "AND FiscalYear = ? ORDER BY RecNo"),
-                   {Session.CompanyCode, Session.FiscalYearStart});
-    while (periods.next())
-        DBLookup_Period->addItem(periods.value(1).toString(), periods.value(0));
+    pAddStandardPeriods(DBLookup_Period);
     auto *choose = new QPushButton(QStringLiteral("انتخاب"), choices);
     choose->setObjectName(QStringLiteral("Button_File"));
     connect(choose, &QPushButton::clicked, this, [this] {

@@ -112,7 +112,7 @@ bool fShowGroupVoucher(const QString &fiscalYear, int company, int documentNo, i
                                          {company, documentNo})) {
             form.ADO_Exportation->locate({QStringLiteral("Row")}, {row});
             fShowFormModal(form);
-            changed = form.vNewTag == 2;
+            changed = form.vChanged;
         }
     }
     Session.FiscalYearStart = year;

@@ -34,73 +34,43 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Staging = QStringLiteral("Tbl_Arm_AccountingDocumentIssueTemp");
-
-TMyEdit *fEdit(QWidget *parent, const char *name, bool readOnly)
+VoucherLedger fGroupLedger()
 {
-    auto *edit = new TMyEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    edit->setReadOnly(readOnly);
-    return edit;
+    VoucherLedger ledger = fModuleLedger(QStringLiteral("Arm"));
+    ledger.ListLines = QStringLiteral("Tbl_Arm_DetailDocumentAccounting");
+    ledger.Staging = QStringLiteral("Tbl_Arm_AccountingDocumentIssueTemp");
+    ledger.NumericCodes = true;
+    ledger.ListColumns =
+        fVoucherListColumns({QStringLiteral("NameCompany"), QStringLiteral("شرکت")},
+                            {{QStringLiteral("Build"), QStringLiteral("تهيه شده در")},
+                             {QStringLiteral("NameArmAccounting"), QStringLiteral("عنوان شعب")}});
+    ledger.Perusal = QStringLiteral("TForm_Arm_AccountPerusal.ShowLine");
+    return ledger;
 }
 } // namespace
 
-TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
+TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TForm_Acc_VoucherWindow(parent, fGroupLedger())
 {
-    setObjectName(QStringLiteral("Form_Arm_Document"));
-    setWindowTitle(QStringLiteral("صدور سند حسابداري"));
-    setLayoutDirection(Qt::RightToLeft);
-    AclNew->setToolTip(QStringLiteral("سند جديد"));
-    AclEdit->setToolTip(QStringLiteral("ويرايش سند"));
-    AclUndo->setToolTip(QStringLiteral("لغو سند"));
-    AclDelete->setToolTip(QStringLiteral("حذف سند"));
-    AclOk->setText(QStringLiteral("سند موقت"));
-    AclInterim = AclOk;
-    AclMemo = fAddAction(
-        "AclMemo", QStringLiteral("سند ياداشت"), [this] { pSaveDocument(1); }, Qt::Key_F8);
-    AclCopyDocument =
-        fAddAction("AclCopyDocument", QStringLiteral("کپي سند"), [this] { AclCopyDocumentExecute(); });
-    const VoucherLineTools tools =
-        fAddLineTools([this](const char *name, const QString &caption, const std::function<void()> &execute,
-                             const QKeySequence &key) { return fAddAction(name, caption, execute, key); },
-                      AclOk, ADO_Exportation, MyDBGrid_Exportation, vHeldRows, [this] { return fEditing(); });
-    AclInsert = tools.Insert;
-    AclDel = tools.Delete;
-    AcShowList = fAddAction(
-        "AcShowList", QStringLiteral("نمايش فرم انتخاب"), [this] { vLineEntry->pPick(); }, Qt::Key_F7);
+    pVoucherHints();
+    pAddRowTools();
     AclSelectAll = fAddAction(
         "AclSelectAll", QStringLiteral("انتخاب همه"), [this] { AclSelectAllExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_A));
-
-    AclCopyDocument->setVisible(!fAccessDenied(QString(), 458));
     AclTransfer =
         fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });
     AclTransfer->setVisible(!fAccessDenied(QString(), 509));
     AclPrintDocument = fAddAction(
-        "AclPrintDocument", QStringLiteral("چاپ"), [this] { AclPrintDocumentExecute(); },
+        "AclPrintDocument", QStringLiteral("چاپ"), [this] { AclPrintExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
-    AclFilter = fAddAction("AclFilter", QStringLiteral("جستجوي پيشرفته"), [this] { AclFilterExecute(); });
-    AclExportTo = fAddAction(
-        "AclExportTo", QStringLiteral("خروجي به"), [this] { AclExportToExecute(); },
-        QKeySequence(Qt::CTRL | Qt::Key_E));
-    AclExportTo->setToolTip(QStringLiteral("ارسال به اکسل"));
     AclExportAll = fAddAction("ToolButton_ExportAllDocument", QStringLiteral("ارسال تمام اسناد به اکسل"),
                               [this] { AclExportAllExecute(); });
-    AclAttach = fAddAction("AclAttach", QStringLiteral("ضمايم"), [this] { AclAttachExecute(); });
-    AclAttach->setToolTip(QStringLiteral("نمايش ضمايم"));
-    AclAccountPerusal = fAddAction("AclAccountPerusal", QStringLiteral("مرور حسابها"),
-                                   [this] { AclAccountPerusalExecute(); });
-    AclAccountPerusal->setVisible(Registry::fHasHook(QStringLiteral("TForm_Arm_AccountPerusal.ShowLine")));
-    const QString calculator = TForm_Acc_Document::fCalculator();
-    AclCalc = fAddAction("AclCalc", QStringLiteral("ماشين حساب"),
-                         [calculator] { QProcess::startDetached(calculator, {}); });
-    AclCalc->setVisible(!calculator.isEmpty());
+    AclCalc = fAddCalculator();
     AclDefaultInformation =
         fAddAction("ToolButton_confirmAllDocuments1", QStringLiteral("اطلاعات پیش فرض"), [this] {
             fShowFormModal(QStringLiteral("TForm_Acc_DefineFormalAssumption"), this);
             const int recNo = vRecNo;
-            CADO_HeadDocument();
-            if (recNo) ADO_HeadDocument.locate({QStringLiteral("RecNo")}, {recNo});
+            pReadHeads();
+            if (recNo) fLocate(recNo);
         });
     AclDefaultInformation->setVisible(Registry::fHasForm(QStringLiteral("TForm_Acc_DefineFormalAssumption")));
     aclView = fAddAction(
@@ -116,113 +86,39 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     auto *listBar = new QToolBar(this);
     listBar->addActions({AclFilter, AclExportAll});
 
-    PageControl = new QTabWidget(this);
     auto *voucherPage = new QWidget(PageControl);
-    MyEdit_DocumentNo = fEdit(voucherPage, "MyEdit_DocumentNo", true);
-    MyEdit_AdvertNo = fEdit(voucherPage, "MyEdit_AdvertNo", true);
-    MyEdit_DaysNo = fEdit(voucherPage, "MyEdit_DaysNo", true);
-    MyEdit_DocumentDate = fEdit(voucherPage, "MyEdit_DocumentDate", false);
-    MyEdit_DocumentDate->setInputMask(QStringLiteral("9999/99/99;_"));
-    MyEdit_DocumentDes = fEdit(voucherPage, "MyEdit_DocumentDes", false);
-    MyEdit_DocumentDes->setMaxLength(500);
-    MyEdit_Attach = fEdit(voucherPage, "MyEdit_Attach", false);
-    MyEdit_Attach->setMaxLength(4);
-    MyEdit_Attach->setValidator(new QIntValidator(0, 9999, MyEdit_Attach));
-    MyEdit_DocumentState = fEdit(voucherPage, "MyEdit_DocumentState", true);
-    DBLookup_DocumentSpecies = new QComboBox(voucherPage);
-    DBLookup_DocumentSpecies->setObjectName(QStringLiteral("DBLookup_DocumentSpecies"));
-    DBLookup_Arm = new QComboBox(voucherPage);
-    DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
-    auto *header = new QGridLayout;
-    int cell = 0;
-    auto add = [&](const QString &caption, QWidget *control) {
-        auto *label = new QLabel(caption, voucherPage);
-        header->addWidget(label, cell / 4, (cell % 4) * 2);
-        header->addWidget(control, cell / 4, (cell % 4) * 2 + 1);
-        ++cell;
-        return label;
-    };
-    add(QStringLiteral("شماره سند :"), MyEdit_DocumentNo);
-    add(QStringLiteral("شماره عطف :"), MyEdit_AdvertNo);
-    add(QStringLiteral("شماره روزانه :"), MyEdit_DaysNo);
-    add(Session.VoucherFormMode == QLatin1String("1") ? QStringLiteral("تاریخ سند شناور ")
-                                                      : QStringLiteral("تاريخ سند :"),
-        MyEdit_DocumentDate);
-    add(QStringLiteral("نوع سند :"), DBLookup_DocumentSpecies);
-    Label_Arm = add(QStringLiteral("شــعـــبــــــه:"), DBLookup_Arm);
-    add(QStringLiteral("وضـــــــعيت :"), MyEdit_DocumentState);
-    add(QStringLiteral("تعداد ضمائم :"), MyEdit_Attach);
+    pMaskHeader();
+    auto *header = new VoucherHeaderGrid;
+    header->add(QStringLiteral("شماره سند :"), MyEdit_DocumentNo);
+    header->add(QStringLiteral("شماره عطف :"), MyEdit_AdvertNo);
+    header->add(QStringLiteral("شماره روزانه :"), MyEdit_DaysNo);
+    header->add(Session.VoucherFormMode == QLatin1String("1") ? QStringLiteral("تاریخ سند شناور ")
+                                                              : QStringLiteral("تاريخ سند :"),
+                MyEdit_DocumentDate);
+    header->add(QStringLiteral("نوع سند :"), DBLookup_DocumentSpecies);
+    Label_Arm = header->add(QStringLiteral("شــعـــبــــــه:"), DBLookup_Arm);
+    header->add(QStringLiteral("وضـــــــعيت :"), MyEdit_DocumentState);
+    header->add(QStringLiteral("تعداد ضمائم :"), MyEdit_Attach);
     header->addWidget(new QLabel(QStringLiteral("شرح سند :"), voucherPage), 2, 0);
     header->addWidget(MyEdit_DocumentDes, 2, 1, 1, 7);
-    StaticText_Build = new QLabel(voucherPage);
-    StaticText_Issuant = new QLabel(voucherPage);
     StaticText_Seconder = new QLabel(voucherPage);
-    cell = 12;
-    add(QStringLiteral("تهيه شده در :"), StaticText_Build);
-    add(QStringLiteral("صادر کننده :"), StaticText_Issuant);
-    add(QStringLiteral("تاييد کننده :"), StaticText_Seconder);
+    header->cell = 12;
+    header->add(QStringLiteral("تهيه شده در :"), StaticText_Build);
+    header->add(QStringLiteral("صادر کننده :"), StaticText_Issuant);
+    header->add(QStringLiteral("تاييد کننده :"), StaticText_Seconder);
 
-    ADO_Exportation = new TAcc_DocumentLines(this);
-    ADO_Exportation->vStaging = Staging;
-    MyDBGrid_Exportation = new TMyDBGrid(voucherPage);
-    MyDBGrid_Exportation->setObjectName(QStringLiteral("MyDBGrid_Exportation"));
-    MyDBGrid_Exportation->SetDataSource(ADO_Exportation);
-    MyDBGrid_Exportation->SetOptions(MyDBGrid_Exportation->Options() | dgMultiSelect);
     pAddLineColumns(MyDBGrid_Exportation);
-    ADO_Exportation->vNumericCodes = true;
-    vLineEntry = new VoucherLineEntry(
-        this, ADO_Exportation, MyDBGrid_Exportation, [this] { return fEditing(); },
-        QStringLiteral("Acc_DefineMoein"));
-    vLineEntry->pJumpOnEnter(MyEdit_DocumentDate, {DBLookup_Arm, DBLookup_DocumentSpecies});
-    vLineEntry->pJumpOnEnter(DBLookup_Arm, {DBLookup_DocumentSpecies});
-    vLineEntry->pJumpOnEnter(DBLookup_DocumentSpecies, {MyEdit_Attach});
-    vLineEntry->pJumpOnEnter(MyEdit_Attach, {MyDBGrid_Exportation});
-    vLineEntry->pJumpOnEnter(MyEdit_DocumentDes, {MyDBGrid_Exportation});
-    connect(MyDBGrid_Exportation, &TMyDBGrid::OnColEnter, this, [this] { pManageGrid(); });
-    connect(DBLookup_Arm, &QComboBox::currentIndexChanged, this,
-            [this] { ADO_Exportation->vArm = DBLookup_Arm->currentData().toInt(); });
-    connect(ADO_Exportation, &TAcc_DocumentLines::linesChanged, this, [this] {
-        pManageGrid();
-        pSumRecord();
-    });
-    connect(ADO_Exportation, &DataSet::currentChanged, this, [this] { pManageGrid(); });
-    Label_Sums = new QLabel(voucherPage);
-    Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
-    Panel_Footer = new VoucherLineFooter(voucherPage);
+    pJumpThroughHeader();
     Panel_Footer->Label_Routes[2]->setText(QStringLiteral("گروه پروژه:"));
-    auto *voucherLayout = new QVBoxLayout(voucherPage);
-    voucherLayout->addLayout(header);
-    voucherLayout->addWidget(linesBar);
-    voucherLayout->addWidget(MyDBGrid_Exportation, 1);
-    voucherLayout->addWidget(Label_Sums);
-    voucherLayout->addWidget(Panel_Footer);
-    PageControl->addTab(voucherPage, QStringLiteral("صدور سند"));
+    pAddVoucherPage(voucherPage, header, {}, {linesBar});
 
-    ADO_HeadDocument.setUniqueTable(QStringLiteral("Tbl_Arm_HeadDocumentAccounting"));
-    MyDBGrid_HeadDocument = fListGrid(&ADO_HeadDocument,
-                                      {{QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
-                                       {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
-                                       {QStringLiteral("AdvertNo"), QStringLiteral("شماره عطف")},
-                                       {QStringLiteral("DaysNo"), QStringLiteral("شماره روزانه")},
-                                       {QStringLiteral("NameCompany"), QStringLiteral("شرکت")},
-                                       {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
-                                       {QStringLiteral("Build"), QStringLiteral("تهيه شده در")},
-                                       {QStringLiteral("NameArmAccounting"), QStringLiteral("عنوان شعب")},
-                                       {QStringLiteral("DocumentState"), QStringLiteral("وضعيت")},
-                                       {QStringLiteral("Attach"), QStringLiteral("تعداد ضمايم")},
-                                       {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")},
-                                       {QStringLiteral("Seconder"), QStringLiteral("تاييد کننده")},
-                                       {QStringLiteral("Tot"), QStringLiteral("جمع")},
-                                       {QStringLiteral("DocumentDes"), QStringLiteral("شرح سند")}},
-                                      PageControl);
-    MyDBGrid_HeadDocument->setObjectName(QStringLiteral("MyDBGrid_HeadDocument"));
-    // Several vouchers are chosen for a print or a transfer file.
-    MyDBGrid_HeadDocument->SetOptions(MyDBGrid_HeadDocument->Options() | dgRowSelect | dgMultiSelect);
+    // The branch column follows the window's company (pManageForm).
+    TMyDBGrid *list = fLedgerList(ADO_HeadDocument, QString());
     auto *listPage = new QWidget(PageControl);
     auto *listLayout = new QVBoxLayout(listPage);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(listBar);
-    listLayout->addWidget(MyDBGrid_HeadDocument, 1);
+    listLayout->addWidget(list, 1);
     PageControl->addTab(listPage, QStringLiteral("ليست اسناد"));
 
     auto *layout = new QVBoxLayout(this);
@@ -230,7 +126,7 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TFormBase(parent)
     layout->addWidget(PageControl, 1);
     addEditControls(
         {MyEdit_DocumentDate, MyEdit_DocumentDes, MyEdit_Attach, DBLookup_DocumentSpecies, DBLookup_Arm});
-    addBrowseControls({MyDBGrid_HeadDocument});
+    addBrowseControls({list});
     resize(1180, 640);
 }
 
@@ -246,10 +142,8 @@ void TForm_Arm_Document::pManageForm(const QString &company)
     vCompany = company;
     if (Session.VoucherFormMode == QLatin1String("1"))
         setWindowTitle(QStringLiteral("صدور سند اصلاحات طبقه بندی صورتهای مالی"));
-    vBranches =
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"), {vCompany});
-    Label_Arm->setVisible(vBranches);
-    DBLookup_Arm->setVisible(vBranches);
+    pSetBranches(
+        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"), {vCompany}));
     // The line machinery as the accounting voucher's, for the window's company.
     const bool currency = !fSqlIsEmpty(
         QStringLiteral(
@@ -259,31 +153,20 @@ void TForm_Arm_Document::pManageForm(const QString &company)
         QStringLiteral(
             "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND IsDetection = 1"),
         {vCompany});
-    ADO_Exportation->vBranches = vBranches;
     ADO_Exportation->vCurrency = currency;
     pShowLineColumns(MyDBGrid_Exportation, currency, detection, vBranches);
     for (int i = 0; i < MyDBGrid_HeadDocument->Columns().Count(); ++i)
         if (MyDBGrid_HeadDocument->Columns()[i]->FieldName() == QLatin1String("NameArmAccounting"))
             MyDBGrid_HeadDocument->Columns()[i]->SetVisible(vBranches);
-    DBLookup_Arm->clear();
-    DBLookup_Arm->addItem(QString(), 0);
-    if (vBranches) {
-        QSqlQuery arms =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? "
-                                      "ORDER BY RecNo"),
-                       {vCompany});
-        while (arms.next())
-            DBLookup_Arm->addItem(arms.value(1).toString(), arms.value(0));
-    }
-    DBLookup_DocumentSpecies->clear();
-    QSqlQuery species = fOpenQuery(
+    pFillArms(
+        QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
+        {vCompany}, true);
+    pFillSpecies(
         QStringLiteral(
             "SELECT RecNo, NameDocumentSpecies FROM Tbl_Acc_DefineDocumentSpecies WHERE Company = ? AND "
             "(CASE WHEN ? = '0' THEN RecNo <> 200 WHEN ? = '1' THEN RecNo = 200 ELSE true END) "
             "ORDER BY RecNo"),
         {vCompany, Session.VoucherFormMode, Session.VoucherFormMode});
-    while (species.next())
-        DBLookup_DocumentSpecies->addItem(species.value(1).toString(), species.value(0));
     QSqlQuery range =
         fOpenQuery(QStringLiteral("SELECT StartNumber, EndNumber FROM dbo.Fun_Acc_VoucherRange(?, ?)"),
                    {vCompany, Session.FiscalYearStart});
@@ -295,17 +178,16 @@ void TForm_Arm_Document::pManageForm(const QString &company)
         vStartNumber = vEndNumber = 0;
     }
     vHeldRows.clear();
-    CADO_HeadDocument();
+    pReadHeads();
     setDataSet(&ADO_HeadDocument);
     ADO_Exportation->pRefresh();
     PageControl->setCurrentIndex(0);
 }
 
-void TForm_Arm_Document::CADO_HeadDocument()
+void TForm_Arm_Document::pReadHeads()
 {
     QVariantList values{vCompany.toInt(), Session.FiscalYearStart, Session.VoucherFormMode};
-    const QString filter =
-        fVoucherFilterSql(vFilter, QStringLiteral("Tbl_Arm_DetailDocumentAccounting"), values);
+    const QString filter = fVoucherFilterSql(vFilter, vLedger.ListLines, values);
     ADO_HeadDocument.setSql(
         QStringLiteral("SELECT h.* FROM View_Arm_HeadDocumentAccounting h WHERE h.Company = ANY "
                        "(dbo.Fun_Arm_GroupCompanies(?)) AND h.FiscalYear = ? AND (CASE WHEN ? = '0' THEN "
@@ -316,255 +198,60 @@ void TForm_Arm_Document::CADO_HeadDocument()
     ADO_HeadDocument.open();
 }
 
-int TForm_Arm_Document::fSpecies() const
+// The list holds the vouchers of every company of the group: a voucher is its company's RecNo.
+bool TForm_Arm_Document::fLocate(int recNo)
 {
-    return DBLookup_DocumentSpecies->currentData().toInt();
+    return ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")},
+                                   {vCompany.toInt(), recNo});
 }
 
-QString TForm_Arm_Document::fReportEndDate() const
+void TForm_Arm_Document::pFetchHeader(const DataSet &head)
 {
-    return Session.TodaySolar > Session.FiscalYearEnd && !Session.FiscalYearEnd.isEmpty()
-               ? Session.FiscalYearEnd
-               : Session.TodaySolar;
+    vCompanyArm = head.value(QStringLiteral("Company")).toInt();
+    vSystemDocument = head.value(QStringLiteral("SystemDocument")).toInt();
 }
 
-void TForm_Arm_Document::AclFetchExecute()
+void TForm_Arm_Document::pClearHeader()
 {
-    vRecNo = ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
-    vCompanyArm = ADO_HeadDocument.value(QStringLiteral("Company")).toInt();
-    vSystemDocument = ADO_HeadDocument.value(QStringLiteral("SystemDocument")).toInt();
-    MyEdit_DocumentNo->setText(ADO_HeadDocument.asString(QStringLiteral("DocumentNo")));
-    MyEdit_AdvertNo->setText(ADO_HeadDocument.asString(QStringLiteral("AdvertNo")));
-    MyEdit_DaysNo->setText(ADO_HeadDocument.asString(QStringLiteral("DaysNo")));
-    MyEdit_DocumentDate->setText(ADO_HeadDocument.asString(QStringLiteral("DocumentDate")));
-    MyEdit_DocumentDes->setText(ADO_HeadDocument.asString(QStringLiteral("DocumentDes")));
-    MyEdit_Attach->setText(ADO_HeadDocument.asString(QStringLiteral("Attach")));
-    MyEdit_DocumentState->setText(ADO_HeadDocument.asString(QStringLiteral("DocumentState")));
-    DBLookup_DocumentSpecies->setCurrentIndex(DBLookup_DocumentSpecies->findData(
-        ADO_HeadDocument.value(QStringLiteral("CodeDocumentSpecies")).toInt()));
-    DBLookup_Arm->setCurrentIndex(
-        std::max(0, DBLookup_Arm->findData(ADO_HeadDocument.value(QStringLiteral("RNArm")).toInt())));
-    StaticText_Build->setText(ADO_HeadDocument.asString(QStringLiteral("Build")));
-    StaticText_Issuant->setText(ADO_HeadDocument.asString(QStringLiteral("Issuant")));
-    StaticText_Seconder->setText(ADO_HeadDocument.asString(QStringLiteral("Seconder")));
-    if (vCompany.isEmpty()) return;
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_FetchDocument(?, ?, ?)"),
-             {vCompany.toInt(), vCompanyArm, vRecNo});
-    ADO_Exportation->pRefresh();
-}
-
-void TForm_Arm_Document::AclClearExecute()
-{
-    vRecNo = vCompanyArm = vSystemDocument = 0;
+    vCompanyArm = vSystemDocument = 0;
     MyEdit_DocumentDate->setText(Session.TodaySolar);
-    for (TMyEdit *e : {MyEdit_DocumentNo, MyEdit_AdvertNo, MyEdit_DaysNo, MyEdit_DocumentDes, MyEdit_Attach,
-                       MyEdit_DocumentState})
-        e->clear();
-    DBLookup_DocumentSpecies->setCurrentIndex(
-        DBLookup_DocumentSpecies->findData(Session.VoucherFormMode == QLatin1String("0") ? 100 : 200));
-    DBLookup_Arm->setCurrentIndex(vBranches && DBLookup_Arm->count() > 1 ? 1 : 0);
-    StaticText_Build->setText(QStringLiteral("حسابداري"));
-    StaticText_Issuant->clear();
-    StaticText_Seconder->clear();
-    if (vCompany.isEmpty()) return;
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_FetchDocument(?, 0, 0)"), {vCompany.toInt()});
-    ADO_Exportation->pRefresh();
 }
 
-void TForm_Arm_Document::pLockVoucher(bool browse)
+int TForm_Arm_Document::fNewSpecies() const
 {
-    pLock(browse);
+    return Session.VoucherFormMode == QLatin1String("0") ? 100 : 200;
+}
+
+void TForm_Arm_Document::pManageActions()
+{
+    TForm_Acc_VoucherWindow::pManageActions();
+    const bool browse = !fEditing();
     const bool stored = vRecNo != 0 && !ADO_HeadDocument.isEmpty();
-    const int state = stored ? ADO_HeadDocument.value(QStringLiteral("DocumentStateNo")).toInt() : 0;
-    const int build = stored ? ADO_HeadDocument.value(QStringLiteral("BuildID")).toInt() : 0;
-    AclEdit->setEnabled(browse && stored && state <= 2 && (build == 2 || build == 9));
-    AclDelete->setEnabled(browse && stored && state <= 2);
-    AclCopyDocument->setEnabled(browse && stored);
-    AclMemo->setEnabled(!browse);
-    AclInsert->setEnabled(!browse);
-    AclDel->setEnabled(!browse);
-    PageControl->setTabEnabled(1, browse);
-    MyDBGrid_Exportation->SetReadOnly(browse);
-    pManageGrid();
+    const bool open = browse && stored && fShownValue("DocumentStateNo") <= 2;
+    const int build = fShownValue("BuildID");
+    AclEdit->setEnabled(open && (build == 2 || build == 9));
+    AclDelete->setEnabled(open);
 }
 
-void TForm_Arm_Document::pManageGrid()
+bool TForm_Arm_Document::fTakeForEdit()
 {
-    ADO_Exportation->vSpecies = fSpecies();
-    pShowLineState(MyDBGrid_Exportation, Panel_Footer, *ADO_Exportation, fEditing());
-}
-
-void TForm_Arm_Document::pSumRecord()
-{
-    const VoucherTotals t = ADO_Exportation->fTotals();
-    Label_Sums->setText(
-        QStringLiteral("جمع بدهکار : %1     جمع بستانکار : %2     مانده : %3")
-            .arg(fFormatNumber(t.Debtor), fFormatNumber(t.Creditor), fFormatNumber(t.Debtor - t.Creditor)));
-}
-
-void TForm_Arm_Document::AclSearchExecute()
-{
-    TFormBase::AclSearchExecute();
-    pLockVoucher(true);
-}
-
-void TForm_Arm_Document::pShowCurrent()
-{
-    AclSearchExecute();
-}
-
-void TForm_Arm_Document::AclNewExecute()
-{
-    if (fAccessDenied(QStringLiteral("ايجاد"), 455)) return;
-    vNewTag = 1;
-    AclClearExecute();
-    pLockVoucher(false);
-    ADO_Exportation->pAppendLine();
-    PageControl->setCurrentIndex(0);
-    fSetFocus(MyEdit_DocumentDate);
-}
-
-void TForm_Arm_Document::AclEditExecute()
-{
-    if (vRecNo == 0 || fAccessDenied(QStringLiteral("ويرايش"), 456, vRecNo)) return;
     if (vCompanyArm != vCompany.toInt()) {
         pMsgError(QStringLiteral("سند شرکت عضو فقط در همان شرکت قابل ویرایش است"));
-        return;
-    }
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_TakeDocument(?, ?, ?, true)"),
-                             {vCompany.toInt(), vCompanyArm, vRecNo});
-    const QString refusal = q.next() ? q.value(0).toString() : QString();
-    if (!refusal.isEmpty()) {
-        pMsgError(refusal);
-        return;
-    }
-    MyBusy = true;
-    vNewTag = 2;
-    pLockVoucher(false);
-    PageControl->setCurrentIndex(0);
-    fSetFocus(MyEdit_DocumentDate);
-}
-
-void TForm_Arm_Document::pFreeMarks()
-{
-    if (vCompany.isEmpty()) return;
-    fExecSQL(QStringLiteral("SELECT dbo.SP_Arm_TakeDocument(?, 0, 0, false)"), {vCompany.toInt()});
-    MyBusy = false;
-}
-
-void TForm_Arm_Document::AclUndoExecute()
-{
-    if (fMsgYesNo(QStringLiteral("آیا تغییرات لغو شود؟")) != mrYes) return;
-    if (MyBusy) pFreeMarks();
-    pShowCurrent();
-}
-
-bool TForm_Arm_Document::fErrorValue(bool temporary)
-{
-    const QString date = MyEdit_DocumentDate->text();
-    if (!fValidSolarDate(date)) {
-        pMsgError(QStringLiteral("تاریخ سند نا معتبر می باشد."));
-        fSetFocus(MyEdit_DocumentDate);
-        return true;
-    }
-    const VoucherTotals t = ADO_Exportation->fTotals();
-    if (temporary && t.Debtor != t.Creditor) {
-        pMsgError(QStringLiteral("سند براي موقت شدن تراز نمي باشد.(ریالی)"));
-        return true;
-    }
-    if (Session.VoucherFormMode == QLatin1String("0") &&
-        (date < Session.FiscalYearStart ||
-         (!Session.FiscalYearEnd.isEmpty() && date > Session.FiscalYearEnd))) {
-        pMsgError(QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد."));
-        fSetFocus(MyEdit_DocumentDate);
-        return true;
-    }
-    if (temporary && t.Debtor.isZero() && t.Creditor.isZero()) {
-        pMsgError(QStringLiteral("مبلغ سند را وارد کنيد."));
-        return true;
-    }
-    if (temporary && t.VDebtor != t.VCreditor &&
-        fMsgYesNo(QStringLiteral("مبلغ ارزی تراز نمی باشد.\n    آیا اطلاعات ذخیره شود؟")) != mrYes)
-        return true;
-    return false;
-}
-
-bool TForm_Arm_Document::pSaveDocument(int state)
-{
-    if (!fEditing()) return false;
-    // The lines as the accounting voucher's save checks them, currency included.
-    if (fErrorValue(state == 2) || (state == 2 ? fErrorRow(*ADO_Exportation, MyDBGrid_Exportation, fSpecies(),
-                                                           vBranches, ADO_Exportation->vCurrency)
-                                               : fErrorRowMemo(*ADO_Exportation)))
-        return false;
-    int documentNo = 0;
-    const int recNo = vNewTag == 1 ? 0 : vRecNo;
-    try {
-        TransactionScope transaction;
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Arm_SaveDocument(?, ?, ?, ?, ?, "
-                                      "?, ?, ?, ?)"),
-                       {vCompany.toInt(), recNo, state, Session.FiscalYearStart, MyEdit_DocumentDate->text(),
-                        fSpecies(), MyEdit_DocumentDes->text(), MyEdit_Attach->text().toInt(),
-                        vBranches ? DBLookup_Arm->currentData().toInt() : 0});
-        if (q.next()) {
-            vRecNo = q.value(0).toInt();
-            documentNo = q.value(1).toInt();
-        }
-        transaction.commit();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
         return false;
     }
-    MyBusy = false;
-    vNewTag = 0;
-    pLock(true);
-    const int saved = vRecNo;
-    CADO_HeadDocument();
-    ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, {vCompany.toInt(), saved});
-    pShowCurrent();
-    Q_UNUSED(documentNo);
-    if (isVisible()) pBalloonStatus(1);
-    return true;
+    return TForm_Acc_VoucherWindow::fTakeForEdit();
 }
 
-void TForm_Arm_Document::AclOkExecute()
+// The group ledger's functions take the window's company and the voucher's own.
+QVariantList TForm_Arm_Document::fLedgerKey() const
 {
-    pSaveDocument(2);
-}
-
-void TForm_Arm_Document::AclDeleteExecute()
-{
-    if (vRecNo == 0 || fAccessDenied(QStringLiteral("حذف"), 457, vRecNo)) return;
-    vNewTag = 2;
-    vQuestion = fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟"));
-    if (vQuestion != mrYes) return;
-    try {
-        TransactionScope transaction;
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_DeleteDocument(?, ?, ?)"),
-                 {vCompany.toInt(), vCompanyArm, vRecNo});
-        transaction.commit();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        return;
-    }
-    const int pos = ADO_HeadDocument.recNo();
-    CADO_HeadDocument();
-    if (!ADO_HeadDocument.isEmpty()) ADO_HeadDocument.setRecNo(std::min(pos, ADO_HeadDocument.recordCount()));
-    pShowCurrent();
-    if (isVisible()) pBalloonStatus(8);
+    if (vCompany.isEmpty()) return {};
+    return {vCompany.toInt(), vCompanyArm};
 }
 
 // The chosen vouchers of the list, or the one shown, printed in the head company's standard chart.
-void TForm_Arm_Document::AclPrintDocumentExecute()
+void TForm_Arm_Document::pPrint(const QList<int> &adverts)
 {
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
-    QList<int> adverts;
-    for (int row : MyDBGrid_HeadDocument->SelectedRows())
-        adverts << ADO_HeadDocument.valueAt(row, QStringLiteral("AdvertNo")).toInt();
-    if (adverts.isEmpty() && !ADO_HeadDocument.isEmpty())
-        adverts << ADO_HeadDocument.value(QStringLiteral("AdvertNo")).toInt();
-    if (adverts.isEmpty()) return;
     TForm_Acc_DocumentForPrint form(this);
     form.pManagerGroup(Session.FiscalYearStart, adverts);
     fShowFormModal(form);
@@ -586,65 +273,22 @@ void TForm_Arm_Document::AclTransferExecute()
     TForm_Acc_TransferDocument form(this, chosen, TransferLedger::Group);
     form.exec();
     AclTransfer->setEnabled(true);
-    if (form.fReceived()) CADO_HeadDocument();
+    if (form.fReceived()) pReadHeads();
 }
 
-void TForm_Arm_Document::AclCopyDocumentExecute()
+int TForm_Arm_Document::fCopyVoucher(QString &number)
 {
-    if (vRecNo == 0 || fAccessDenied(QStringLiteral("تغییر"), 458, vRecNo)) return;
-    QString number;
-    int copy = 0;
-    try {
-        TransactionScope transaction;
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Arm_CopyDocument(?, ?, ?, ?, ?)"),
-                       {vCompany.toInt(), vCompanyArm, vRecNo, Session.FiscalYearStart, fReportEndDate()});
-        if (q.next()) {
-            copy = q.value(0).toInt();
-            number = q.value(1).toString();
-        }
-        transaction.commit();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        pShowCurrent();
-        return;
-    }
-    CADO_HeadDocument();
-    ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, {vCompany.toInt(), copy});
-    pShowCurrent();
-    pMsgInfo(QStringLiteral("سند یادداشت به شماره \"") + number + QStringLiteral("\" صادر شد."));
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Arm_CopyDocument(?, ?, ?, ?, ?)"),
+                   {vCompany.toInt(), vCompanyArm, vRecNo, Session.FiscalYearStart, fReportEndDate()});
+    if (!q.next()) return 0;
+    number = q.value(1).toString();
+    return q.value(0).toInt();
 }
 
 void TForm_Arm_Document::AclExitExecute()
 {
     reject();
-}
-
-void TForm_Arm_Document::reject()
-{
-    if (fEditing()) {
-        switch (fMsgSave()) {
-        case mrYes:
-            if (!pSaveDocument(2)) {
-                if (!pSaveDocument(1)) return;
-                pMsgInfo(QStringLiteral("سند با وضعیت یادداشت ذخیره شد."));
-            }
-            break;
-        case mrNo:
-            pLock(true);
-            break;
-        default:
-            return;
-        }
-    }
-    pFreeMarks();
-    TFormBase::reject();
-}
-
-void TForm_Arm_Document::closeEvent(QCloseEvent *event)
-{
-    pFreeMarks();
-    TFormBase::closeEvent(event);
 }
 
 bool TForm_Arm_Document::SortDocument()
@@ -664,30 +308,6 @@ bool TForm_Arm_Document::SortDocument()
     }
     pMsgInfo(QStringLiteral("مرتب سازي انجام شد."));
     return true;
-}
-
-void TForm_Arm_Document::AclFilterExecute()
-{
-    ColumnFilter filter = vFilter;
-    if (!fVoucherFilterDialog(this, filter, vBranches)) return;
-    vFilter = filter;
-    vRecNo = 0;
-    CADO_HeadDocument();
-    MyDBGrid_HeadDocument->reset();
-    AclSearchExecute();
-}
-
-void TForm_Arm_Document::AclExportToExecute()
-{
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
-    TForm_Main_ExportTo form(this);
-    if (PageControl->currentIndex() == 1)
-        form.AddFieldToLisBox(&ADO_HeadDocument, MyDBGrid_HeadDocument, QStringLiteral("سند حسابداری"),
-                              QStringLiteral("لیست اسناد"));
-    else
-        form.AddFieldToLisBox(ADO_Exportation, MyDBGrid_Exportation, QStringLiteral("سند حسابداری"),
-                              QStringLiteral("ريز اسناد"));
-    fShowFormModal(form);
 }
 
 void TForm_Arm_Document::pOpenAllDocumentRows(DataSet &rows)
@@ -769,21 +389,4 @@ void TForm_Arm_Document::pShowOneVoucher()
     for (QAction *a : {AclFirst, AclBack, AclNext, AclLast, AclNew, AclFilter, AclTransfer, aclView,
                        AclAccountPerusal, AclCalc})
         a->setVisible(false);
-}
-
-void TForm_Arm_Document::AclAttachExecute()
-{
-    if (vRecNo == 0) return;
-    // The group's own attachments, told apart by the voucher's company.
-    TForm_Main_AttachFile form(this);
-    form.pManagerForm(QStringLiteral("Acc"), QStringLiteral("Tbl_Arm_AttachFileDocument"),
-                      QStringLiteral("RefDocument"), vRecNo, vCompanyArm);
-    fShowFormModal(form);
-}
-
-void TForm_Arm_Document::AclAccountPerusalExecute()
-{
-    const QVariantList steps = fLineReviewSteps(*ADO_Exportation);
-    if (steps.isEmpty()) return;
-    Registry::fCallHook(QStringLiteral("TForm_Arm_AccountPerusal.ShowLine"), {QVariant(steps)});
 }
