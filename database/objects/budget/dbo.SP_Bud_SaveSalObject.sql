@@ -61,13 +61,7 @@ BEGIN
      ORDER BY t.Row, t.AutoNumber;
     GET DIAGNOSTICS v_count = ROW_COUNT;
 
-    INSERT INTO dbo.Tbl_Bud_SalObjectDetail (Company, RNSalObject, RNCalendar)
-    SELECT s.Company, s.RecNo, c.Id
-      FROM dbo.Tbl_Bud_SalObject s
-      JOIN dbo.Tbl_Cos_Calendar c ON c.Company = s.Company AND c.RNPeriod = s.RefMaster AND coalesce(c.Holiday, 0) = 0
-     WHERE s.Company = p_company AND s.RefMaster = p_period AND s.RNCostCenter = p_centre AND s.BudgetKind = p_kind
-       AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0)
-    ON CONFLICT (Company, RNSalObject, RNCalendar) DO NOTHING;
+    PERFORM dbo.SP_Bud_ForecastWorkingDays('Sal', p_company, p_period, p_centre, p_kind, p_arm);
     RETURN v_count;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveSalObject(integer, integer, integer, integer, integer) TO tarvanel_user;
