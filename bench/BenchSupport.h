@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <latch>
 #include <thread>
 #include <vector>
@@ -190,19 +191,39 @@ inline void pRemoveBenchCompany(int company)
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company});
 }
 
-// A failed statement of a bench ends the run with the server's message.
-[[noreturn]] inline void pBenchStop(const QString &what, const QSqlQuery &q)
+// A failed step of a bench ends the run with its message.
+[[noreturn]] inline void pBenchFail(const QString &what, const QString &error)
 {
-    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(q.lastError().text()));
+    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(error));
     std::exit(1);
 }
 
-// The first value of the query's first row, which it must have.
-inline QString fBenchExact(const QString &sql)
+// A failed statement of a bench ends the run with the server's message.
+[[noreturn]] inline void pBenchStop(const QString &what, const QSqlQuery &q)
 {
-    QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+    pBenchFail(what, q.lastError().text());
+}
+
+// The first value of the query's first row on the connection, which it must have.
+inline QString fBenchExact(const QString &sql, const QString &connection = Connection::Main)
+{
+    QSqlQuery q(QSqlDatabase::database(connection, false));
     if (!q.exec(sql) || !q.next()) pBenchStop(sql.left(80), q);
     return q.value(0).toString();
+}
+
+// The best of several runs of a statement on a connection, its rows fetched, in seconds.
+inline double fBenchBestSeconds(const QString &sql, const QString &connection, int runs = 3)
+{
+    double best = 1e12;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const PgResult r = fExecParams(QSqlDatabase::database(connection), sql, {});
+        if (!r.ok()) pBenchFail(sql.left(80), r.error());
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+    }
+    return best;
 }
 
 // Each statement of the text on its own (the driver reports only a first statement's failure).
@@ -245,4 +266,36 @@ inline QString fBenchAssetChart(const QString &company)
                "'00000001' || lpad(p::text, 3, '0'), 'محل ' || p, '{1}{' || p || '}' FROM generate_series(2, "
                "51) p")
         .arg(company);
+}
+
+// Clears a bench company's rows: in one transaction with the rules of switches off, the statements of
+// before, then the company's rows of each table (in the order given) and its history; then the bench's role.
+inline void pClearBenchCompany(int company, const QString &switches, const QString &before,
+                               std::initializer_list<const char *> tables, const QString &role)
+{
+    pBenchRun(QStringLiteral("BEGIN"));
+    pBenchRun(switches);
+    if (!before.isEmpty()) pBenchRun(before.arg(company));
+    for (const char *table : tables)
+        pBenchRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(company));
+    pBenchRun(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = %1").arg(company));
+    pBenchRun(QStringLiteral("COMMIT"));
+    pBenchRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(role)));
+}
+
+// The bench's user USER of the company, working as its own role: the role, the user's row, its rights (the
+// statements of rights, with %1 the company and %2 the user) and its connection, named connection; who
+// names it when the connection fails.
+inline void pOpenBenchUser(int company, int user, const QString &role, const QString &password,
+                           const QString &rights, const QString &connection, const QString &who)
+{
+    pMakeBenchUserRole(role, password);
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
+             {user, company, role, role});
+    pBenchRun(rights.arg(company).arg(user));
+    ConnectionTarget target = fConnectionTarget(Connection::Main);
+    target.UserName = role;
+    target.Password = password;
+    if (const QString error = fOpenConnection(connection, target); !error.isEmpty()) pBenchFail(who, error);
 }

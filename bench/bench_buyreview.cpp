@@ -23,26 +23,7 @@ const QString UserConnection = QStringLiteral("bench_buyreview_user");
 constexpr int User = 1000;
 int Company = 0;
 
-void pStop(const QString &what, const QString &error)
-{
-    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(error));
-    std::exit(1);
-}
 
-QString fExact(const QString &sql, const QString &connection = Connection::Main)
-{
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    if (!q.exec(sql) || !q.next()) pStop(sql.left(80), q.lastError().text());
-    return q.value(0).toString();
-}
-
-void pRun(const QString &sql)
-{
-    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-        if (!q.exec(statement)) pStop(statement.left(80), q.lastError().text());
-    }
-}
 
 QString fRole()
 {
@@ -56,27 +37,23 @@ const QString Switches = QStringLiteral(
 
 void pClean()
 {
-    pRun(QStringLiteral("BEGIN"));
-    pRun(Switches);
-    pRun(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1, System = 0 WHERE Company = %1").arg(Company));
-    for (const char *table : {"Tbl_Buy_DetailPrice", "Tbl_Buy_DetailDocument", "Tbl_Buy_HeadDocument",
-                              "Sal.Tbl_DefineService", "Tbl_Acc_DefinePersona", "Tbl_Acc_DefineProject",
-                              "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"})
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
-    pRun(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = %1").arg(Company));
-    pRun(QStringLiteral("COMMIT"));
-    pRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole())));
+    pClearBenchCompany(Company, Switches,
+                       QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1, System = 0 WHERE Company = %1"),
+                       {"Tbl_Buy_DetailPrice", "Tbl_Buy_DetailDocument", "Tbl_Buy_HeadDocument",
+                        "Sal.Tbl_DefineService", "Tbl_Acc_DefinePersona", "Tbl_Acc_DefineProject",
+                        "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"},
+                       fRole());
 }
 
 void pCreateYear(int rows)
 {
     const QString c = QString::number(Company);
     const int documents = (rows + 4) / 5;
-    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+    pBenchRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
                         "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
              .arg(fFreeFiscalYearKey())
              .arg(Company));
-    pRun(QStringLiteral(
+    pBenchRun(QStringLiteral(
              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
              "SELECT %1, 1000 + i, 'P' || i, 'فروشنده ' || i FROM generate_series(1, 500) i;"
              "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active) "
@@ -85,11 +62,11 @@ void pCreateYear(int rows)
              "SELECT %1, i, lpad(i::text, 3, '0'), 'فعالیت ' || i, 1 FROM generate_series(1, 20) i")
              .arg(c));
     for (int first = 1; first <= documents; first += 2000) {
-        pRun(QStringLiteral("BEGIN"));
-        pRun(Switches);
+        pBenchRun(QStringLiteral("BEGIN"));
+        pBenchRun(Switches);
         const int last = std::min(first + 1999, documents);
         const QString series = QStringLiteral("%1, %2").arg(first).arg(last);
-        pRun(QStringLiteral(
+        pBenchRun(QStringLiteral(
                  "INSERT INTO Tbl_Buy_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
                  "DocumentDate, IndexBase, RNFormal, IndexState, IssuantID) SELECT %1, n, '1403/01/01', "
                  "CASE WHEN n % 10 = 0 THEN 1091 ELSE 1013 END, n, '1403/' || lpad((1 + n % 12)::text, 2, '0') "
@@ -110,44 +87,20 @@ void pCreateYear(int rows)
                  .arg(User)
                  .arg(first)
                  .arg(last));
-        pRun(QStringLiteral("COMMIT"));
+        pBenchRun(QStringLiteral("COMMIT"));
     }
     for (const char *table : {"Tbl_Buy_HeadDocument", "Tbl_Buy_DetailDocument", "Tbl_Buy_DetailPrice",
                               "Sal.Tbl_DefineService", "Tbl_Acc_DefinePersona"})
-        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+        pBenchRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
 }
 
 // The reviewer: the review's menu right and the amounts right; it issued the documents.
 void pCreateUser()
 {
-    const QString role = fRole();
-    pMakeBenchUserRole(role, Password);
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
-                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
-             {User, Company, role, role});
-    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 2124), "
-                        "(%1, %2, 1063)")
-             .arg(Company)
-             .arg(User));
-    ConnectionTarget target = fConnectionTarget(Connection::Main);
-    target.UserName = role;
-    target.Password = Password;
-    if (const QString error = fOpenConnection(UserConnection, target); !error.isEmpty())
-        pStop(QStringLiteral("the reviewer's connection"), error);
-}
-
-// The best of three runs of a statement on a connection, its rows fetched, in seconds.
-double fBest(const QString &sql, const QString &connection)
-{
-    double best = 1e12;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const PgResult r = fExecParams(QSqlDatabase::database(connection), sql, {});
-        if (!r.ok()) pStop(sql.left(80), r.error());
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
+    pOpenBenchUser(Company, User, fRole(), Password,
+                   QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 2124), "
+                        "(%1, %2, 1063)"),
+                   UserConnection, QStringLiteral("the reviewer's connection"));
 }
 
 struct Level
@@ -160,7 +113,7 @@ struct Level
 // Members as "key:bought:amount:returned:amount returned:tax", a space apart.
 QString fSums(const QString &statement, const QString &connection)
 {
-    return fExact(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', s.K, coalesce(trim_scale(s.PQ), 0), "
+    return fBenchExact(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', s.K, coalesce(trim_scale(s.PQ), 0), "
                                  "coalesce(trim_scale(s.A), 0), coalesce(trim_scale(s.RPQ), 0), "
                                  "coalesce(trim_scale(s.RA), 0), coalesce(trim_scale(s.T), 0)), ' ' ORDER BY s.K), "
                                  "'') FROM (%1) s")
@@ -174,10 +127,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200000;
     if (!fOpenBenchDatabase()) return 1;
-    Company = fBenchCompany(Name);
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company}))
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
-                 {Company, Name});
+    Company = fMadeBenchCompany(Name);
     pClean();
     QElapsedTimer made;
     made.start();
@@ -204,8 +154,8 @@ int main(int argc, char **argv)
                            "p.RefRecNo = d.DRecNo WHERE h.Company = %1 AND h.DocumentDate BETWEEN '1403/01/01' "
                            "AND '1403/12/30' GROUP BY 1")
                 .arg(c, QLatin1String(level.key));
-        const double bare = fBest(grouping, Connection::Main);
-        const double reviewed = fBest(review, UserConnection);
+        const double bare = fBenchBestSeconds(grouping, Connection::Main);
+        const double reviewed = fBenchBestSeconds(review, UserConnection);
         const QString expected = fSums(grouping, Connection::Main);
         const QString got = fSums(review, UserConnection);
         const bool same = !expected.isEmpty() && got == expected;

@@ -29,26 +29,7 @@ const QString UserConnection = QStringLiteral("bench_statement_user");
 constexpr int User = 1000;
 int Company = 0;
 
-void pStop(const QString &what, const QString &error)
-{
-    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(error));
-    std::exit(1);
-}
 
-QString fExact(const QString &sql, const QString &connection = Connection::Main)
-{
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    if (!q.exec(sql) || !q.next()) pStop(sql.left(80), q.lastError().text());
-    return q.value(0).toString();
-}
-
-void pRun(const QString &sql)
-{
-    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-        if (!q.exec(statement)) pStop(statement.left(80), q.lastError().text());
-    }
-}
 
 QString fRole()
 {
@@ -61,24 +42,18 @@ const QString Switches = QStringLiteral(
 
 void pClean()
 {
-    pRun(QStringLiteral("BEGIN"));
-    pRun(Switches);
-    pRun(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = %1;"
-                        "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = %1")
-             .arg(Company));
     // A group's subgroups go before it.
-    pRun(QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = %1;"
-                        "DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = %1 AND RNChild <> 0")
-             .arg(Company));
-    for (const char *table :
-         {"Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument", "Sal.Tbl_ProcessAccess",
-          "Sal.Tbl_DefineGroupMoein", "Sal.Tbl_GroupCustomer", "Sal.Tbl_DefineForm", "Sal.Tbl_DefineProcess",
-          "Sal.Tbl_DefineCustomer", "Tbl_Acc_DefineMoein", "Tbl_Acc_DefinePersona",
-          "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"})
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
-    pRun(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = %1").arg(Company));
-    pRun(QStringLiteral("COMMIT"));
-    pRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole())));
+    pClearBenchCompany(Company, Switches,
+                       QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = %1;"
+                                      "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = %1;"
+                                      "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = %1;"
+                                      "DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = %1 AND RNChild <> 0"),
+                       {"Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument", "Sal.Tbl_ProcessAccess",
+                        "Sal.Tbl_DefineGroupMoein", "Sal.Tbl_GroupCustomer", "Sal.Tbl_DefineForm",
+                        "Sal.Tbl_DefineProcess", "Sal.Tbl_DefineCustomer", "Tbl_Acc_DefineMoein",
+                        "Tbl_Acc_DefinePersona", "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser",
+                        "Tbl_Main_DefineUser"},
+                       fRole());
 }
 
 // Party 1001 (customer 1) has documents 1..lines-1000 (every eleventh a return) and 1,000 voucher lines; the
@@ -87,11 +62,11 @@ void pCreateYear(int lines)
 {
     const QString c = QString::number(Company);
     const int documents = lines - 1000;
-    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+    pBenchRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
                         "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
              .arg(fFreeFiscalYearKey())
              .arg(Company));
-    pRun(QStringLiteral(
+    pBenchRun(QStringLiteral(
              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
              "SELECT %1, 1000 + i, 'P' || i, 'خریدار ' || i FROM generate_series(1, 201) i;"
              "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal) "
@@ -117,11 +92,11 @@ void pCreateYear(int lines)
              .arg(c)
              .arg(User));
     for (int first = 1; first <= 2 * documents; first += 2000) {
-        pRun(QStringLiteral("BEGIN"));
-        pRun(Switches);
+        pBenchRun(QStringLiteral("BEGIN"));
+        pBenchRun(Switches);
         const int last = std::min(first + 1999, 2 * documents);
         const QString series = QStringLiteral("%1, %2").arg(first).arg(last);
-        pRun(
+        pBenchRun(
             QStringLiteral(
                 "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument, "
                 "DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus, IssuantID, SumTot) "
@@ -136,33 +111,22 @@ void pCreateYear(int lines)
                 "1000.4 * (1 + n % 9), 1 FROM generate_series(%2) n")
                 .arg(c, series)
                 .arg(documents));
-        pRun(QStringLiteral("COMMIT"));
+        pBenchRun(QStringLiteral("COMMIT"));
     }
     for (const char *table : {"Sal.Tbl_HeadDocument", "Sal.Tbl_DetailDocument", "Sal.Tbl_DefineCustomer",
                               "Tbl_Acc_HeadDocumentAccounting", "Tbl_Acc_DetailDocumentAccounting"})
-        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+        pBenchRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
 }
 
 void pCreateUser()
 {
-    const QString role = fRole();
-    pMakeBenchUserRole(role, Password);
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
-                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
-             {User, Company, role, role});
-    pRun(QStringLiteral(
-             "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 3201), "
+    pOpenBenchUser(Company, User, fRole(), Password,
+                   QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 3201), "
              "(%1, %2, 3341), (%1, %2, 3200);"
              "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView) "
              "VALUES (%1, 1, 1, 20, %2, 1), (%1, 2, 1, 21, %2, 1);"
-             "INSERT INTO Sal.Tbl_DefineGroupMoein (Company, RNMoein) VALUES (%1, 950)")
-             .arg(Company)
-             .arg(User));
-    ConnectionTarget target = fConnectionTarget(Connection::Main);
-    target.UserName = role;
-    target.Password = Password;
-    if (const QString error = fOpenConnection(UserConnection, target); !error.isEmpty())
-        pStop(QStringLiteral("the user's connection"), error);
+             "INSERT INTO Sal.Tbl_DefineGroupMoein (Company, RNMoein) VALUES (%1, 950)"),
+                   UserConnection, QStringLiteral("the user's connection"));
 }
 
 // The turnover window's first screen: the lines up to the date the server chooses for a screen, read whole.
@@ -177,7 +141,7 @@ double fFirstScreen(const QString &sql, const QVariantList &values, DataSet &row
         try {
             rows.open();
         } catch (const SqlError &e) {
-            pStop(QStringLiteral("the first screen"), e.text);
+            pBenchFail(QStringLiteral("the first screen"), e.text);
         }
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
@@ -191,7 +155,7 @@ double fBestOn(const QString &sql, const QVariantList &values)
         QElapsedTimer timer;
         timer.start();
         const PgResult r = fExecParams(QSqlDatabase::database(UserConnection), sql, values);
-        if (!r.ok()) pStop(sql.left(80), r.error());
+        if (!r.ok()) pBenchFail(sql.left(80), r.error());
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
     return best;
@@ -203,10 +167,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
     if (!fOpenBenchDatabase()) return 1;
-    Company = fBenchCompany(Name);
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company}))
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
-                 {Company, Name});
+    Company = fMadeBenchCompany(Name);
     pClean();
     QElapsedTimer made;
     made.start();
@@ -222,7 +183,7 @@ int main(int argc, char **argv)
         QStringLiteral("SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, 2, false, "
                        "'{1,2,3,4,5,6,7,8,9,10}'::integer[], '{}'::integer[], NULL, 200)"),
         period, screen);
-    const QString count = fExact(
+    const QString count = fBenchExact(
         QStringLiteral("SELECT count(*) FROM Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', "
                        "2, false, '{1,2,3,4,5,6,7,8,9,10}')"),
         UserConnection);
@@ -230,7 +191,7 @@ int main(int argc, char **argv)
                 qPrintable(count), first);
     // The screen's balances are those of the same lines in the whole statement.
     const int last = screen.recordCount();
-    const QString whole = fExact(
+    const QString whole = fBenchExact(
         QStringLiteral("SELECT concat(s.Seq, ' ', s.DebrisDebtor, ' ', s.DebrisCreditor) FROM "
                        "Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', 2, false, "
                        "'{1,2,3,4,5,6,7,8,9,10}') s WHERE s.Seq = %1")
@@ -245,13 +206,13 @@ int main(int argc, char **argv)
     const QString totalsSql = QStringLiteral(
         "SELECT * FROM Sal.SP_CustomerStatementTotals(?, ?, ?, 2, false, '{1,2,3,4,5,6,7,8,9,10}'::integer[])");
     std::printf("the balance totals after the screen: %.1f ms\n", fBestOn(totalsSql, period));
-    const QString balance = fExact(QStringLiteral("SELECT round(coalesce(sum(s.Debtor), 0), 0) - "
+    const QString balance = fBenchExact(QStringLiteral("SELECT round(coalesce(sum(s.Debtor), 0), 0) - "
                                                   "round(coalesce(sum(s.Creditor), 0), 0) FROM Sal.SP_CustomerStatement("
                                                   "1001, '1403/01/01', '1403/12/30', 2, false, "
                                                   "'{1,2,3,4,5,6,7,8,9,10}') s"),
                                    UserConnection);
     const QString totals =
-        fExact(QStringLiteral("SELECT round(Remain, 0) FROM Sal.SP_CustomerStatementTotals(1001, '1403/01/01', "
+        fBenchExact(QStringLiteral("SELECT round(Remain, 0) FROM Sal.SP_CustomerStatementTotals(1001, '1403/01/01', "
                               "'1403/12/30', 2, false, '{1,2,3,4,5,6,7,8,9,10}')"),
                UserConnection);
     const double all = fBestOn(statement, period);
@@ -284,10 +245,10 @@ int main(int argc, char **argv)
         "'{1,2,3,4,5,6,7,8,9,10}')");
     std::printf(
         "statement summary of %s parties: %.1f ms\n",
-        qPrintable(fExact(QStringLiteral("SELECT count(*) FROM (") + summarySql + QStringLiteral(") s"),
+        qPrintable(fBenchExact(QStringLiteral("SELECT count(*) FROM (") + summarySql + QStringLiteral(") s"),
                           UserConnection)),
         fBestOn(summarySql, {}));
-    const QString row = fExact(QStringLiteral("SELECT round(SumRemain, 0) FROM (") + summarySql +
+    const QString row = fBenchExact(QStringLiteral("SELECT round(SumRemain, 0) FROM (") + summarySql +
                                    QStringLiteral(") s WHERE RecNo = 1001"),
                                UserConnection);
     std::printf("details down to document rows: %.1f ms\n",
