@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -299,3 +300,45 @@ inline void pOpenBenchUser(int company, int user, const QString &role, const QSt
     target.Password = password;
     if (const QString error = fOpenConnection(connection, target); !error.isEmpty()) pBenchFail(who, error);
 }
+
+// A benchmark's company and its own user, who works as a role of its own (prefix_<company>_<user>) on a
+// connection of its own: the company named name, an earlier run's taken again.
+struct BenchCompany
+{
+    QString name;
+    QString prefix;
+    QString connection;
+    int user = 1000;
+    int company = 0;
+    QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    QString role() const { return QStringLiteral("%1_%2_%3").arg(prefix).arg(company).arg(user); }
+    // The server from the environment and the company, made when it has none; false without a server.
+    bool open()
+    {
+        if (!fOpenBenchDatabase()) return false;
+        company = fMadeBenchCompany(name);
+        return true;
+    }
+    void clear(const QString &switches, const QString &before,
+               std::initializer_list<const char *> tables) const
+    {
+        pClearBenchCompany(company, switches, before, tables, role());
+    }
+    void openUser(const QString &rights, const QString &who) const
+    {
+        pOpenBenchUser(company, user, role(), password, rights, connection, who);
+    }
+    // The run's end: the user's connection closed, then, unless kept, clean and the company's row removed
+    // (with what the server keeps for it besides, pRemoveBenchCompany, when asked).
+    void close(bool keep, const std::function<void()> &clean, bool withKept = false) const
+    {
+        pRemoveConnection(connection);
+        if (keep) return;
+        clean();
+        if (withKept)
+            pRemoveBenchCompany(company);
+        else
+            pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company});
+    }
+};

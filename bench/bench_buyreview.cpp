@@ -17,18 +17,9 @@
 #include <cstdio>
 
 namespace {
-const QString Name = QStringLiteral("محک مرور خرید");
-const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-const QString UserConnection = QStringLiteral("bench_buyreview_user");
-constexpr int User = 1000;
-int Company = 0;
-
-
-
-QString fRole()
-{
-    return QStringLiteral("bench_buyreview_%1_%2").arg(Company).arg(User);
-}
+BenchCompany Bench{QStringLiteral("محک مرور خرید"), QStringLiteral("bench_buyreview"), QStringLiteral("bench_buyreview_user")};
+int &Company = Bench.company;
+const int User = Bench.user;
 
 // The purchase rules that keep priced and posted documents, switched off for this transaction only.
 const QString Switches = QStringLiteral(
@@ -37,12 +28,11 @@ const QString Switches = QStringLiteral(
 
 void pClean()
 {
-    pClearBenchCompany(Company, Switches,
+    Bench.clear(Switches,
                        QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1, System = 0 WHERE Company = %1"),
                        {"Tbl_Buy_DetailPrice", "Tbl_Buy_DetailDocument", "Tbl_Buy_HeadDocument",
                         "Sal.Tbl_DefineService", "Tbl_Acc_DefinePersona", "Tbl_Acc_DefineProject",
-                        "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"},
-                       fRole());
+                        "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"});
 }
 
 void pCreateYear(int rows)
@@ -97,10 +87,8 @@ void pCreateYear(int rows)
 // The reviewer: the review's menu right and the amounts right; it issued the documents.
 void pCreateUser()
 {
-    pOpenBenchUser(Company, User, fRole(), Password,
-                   QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 2124), "
-                        "(%1, %2, 1063)"),
-                   UserConnection, QStringLiteral("the reviewer's connection"));
+    Bench.openUser(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 2124), "
+                        "(%1, %2, 1063)"), QStringLiteral("the reviewer's connection"));
 }
 
 struct Level
@@ -126,8 +114,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200000;
-    if (!fOpenBenchDatabase()) return 1;
-    Company = fMadeBenchCompany(Name);
+    if (!Bench.open()) return 1;
     pClean();
     QElapsedTimer made;
     made.start();
@@ -155,9 +142,9 @@ int main(int argc, char **argv)
                            "AND '1403/12/30' GROUP BY 1")
                 .arg(c, QLatin1String(level.key));
         const double bare = fBenchBestSeconds(grouping, Connection::Main);
-        const double reviewed = fBenchBestSeconds(review, UserConnection);
+        const double reviewed = fBenchBestSeconds(review, Bench.connection);
         const QString expected = fSums(grouping, Connection::Main);
-        const QString got = fSums(review, UserConnection);
+        const QString got = fSums(review, Bench.connection);
         const bool same = !expected.isEmpty() && got == expected;
         equal = equal && same;
         std::printf("%-9s GROUP BY %.3f s (= 1); review %.3f s (%.2f); sums equal: %s\n", level.caption, bare,
@@ -166,10 +153,6 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "  expected %s\n  got      %s\n", qPrintable(expected.left(300)),
                          qPrintable(got.left(300)));
     }
-    pRemoveConnection(UserConnection);
-    if (!(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"))) {
-        pClean();
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
-    }
+    Bench.close(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"), pClean);
     return equal ? 0 : 1;
 }

@@ -23,18 +23,9 @@
 #include <cstdio>
 
 namespace {
-const QString Name = QStringLiteral("محک صورت وضعیت");
-const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-const QString UserConnection = QStringLiteral("bench_statement_user");
-constexpr int User = 1000;
-int Company = 0;
-
-
-
-QString fRole()
-{
-    return QStringLiteral("bench_partystatement_%1_%2").arg(Company).arg(User);
-}
+BenchCompany Bench{QStringLiteral("محک صورت وضعیت"), QStringLiteral("bench_partystatement"), QStringLiteral("bench_statement_user")};
+int &Company = Bench.company;
+const int User = Bench.user;
 
 const QString Switches = QStringLiteral(
     "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Sal.DeleteConfirmed', 'Sal.CancelConfirm', "
@@ -43,7 +34,7 @@ const QString Switches = QStringLiteral(
 void pClean()
 {
     // A group's subgroups go before it.
-    pClearBenchCompany(Company, Switches,
+    Bench.clear(Switches,
                        QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = %1;"
                                       "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = %1;"
                                       "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = %1;"
@@ -52,8 +43,7 @@ void pClean()
                         "Sal.Tbl_DefineGroupMoein", "Sal.Tbl_GroupCustomer", "Sal.Tbl_DefineForm",
                         "Sal.Tbl_DefineProcess", "Sal.Tbl_DefineCustomer", "Tbl_Acc_DefineMoein",
                         "Tbl_Acc_DefinePersona", "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser",
-                        "Tbl_Main_DefineUser"},
-                       fRole());
+                        "Tbl_Main_DefineUser"});
 }
 
 // Party 1001 (customer 1) has documents 1..lines-1000 (every eleventh a return) and 1,000 voucher lines; the
@@ -120,13 +110,11 @@ void pCreateYear(int lines)
 
 void pCreateUser()
 {
-    pOpenBenchUser(Company, User, fRole(), Password,
-                   QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 3201), "
+    Bench.openUser(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 3201), "
              "(%1, %2, 3341), (%1, %2, 3200);"
              "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView) "
              "VALUES (%1, 1, 1, 20, %2, 1), (%1, 2, 1, 21, %2, 1);"
-             "INSERT INTO Sal.Tbl_DefineGroupMoein (Company, RNMoein) VALUES (%1, 950)"),
-                   UserConnection, QStringLiteral("the user's connection"));
+             "INSERT INTO Sal.Tbl_DefineGroupMoein (Company, RNMoein) VALUES (%1, 950)"), QStringLiteral("the user's connection"));
 }
 
 // The turnover window's first screen: the lines up to the date the server chooses for a screen, read whole.
@@ -154,7 +142,7 @@ double fBestOn(const QString &sql, const QVariantList &values)
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const PgResult r = fExecParams(QSqlDatabase::database(UserConnection), sql, values);
+        const PgResult r = fExecParams(QSqlDatabase::database(Bench.connection), sql, values);
         if (!r.ok()) pBenchFail(sql.left(80), r.error());
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
@@ -166,8 +154,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
-    if (!fOpenBenchDatabase()) return 1;
-    Company = fMadeBenchCompany(Name);
+    if (!Bench.open()) return 1;
     pClean();
     QElapsedTimer made;
     made.start();
@@ -178,7 +165,7 @@ int main(int argc, char **argv)
     const QVariantList period{1001, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")};
     const QString statement = QStringLiteral(
         "SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, 2, false, '{1,2,3,4,5,6,7,8,9,10}'::integer[])");
-    DataSet screen(nullptr, UserConnection);
+    DataSet screen(nullptr, Bench.connection);
     const double first = fFirstScreen(
         QStringLiteral("SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, 2, false, "
                        "'{1,2,3,4,5,6,7,8,9,10}'::integer[], '{}'::integer[], NULL, 200)"),
@@ -186,7 +173,7 @@ int main(int argc, char **argv)
     const QString count = fBenchExact(
         QStringLiteral("SELECT count(*) FROM Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', "
                        "2, false, '{1,2,3,4,5,6,7,8,9,10}')"),
-        UserConnection);
+        Bench.connection);
     std::printf("statement first screen (%d of %s lines, read whole): %.1f ms (aim 100)\n", screen.recordCount(),
                 qPrintable(count), first);
     // The screen's balances are those of the same lines in the whole statement.
@@ -196,7 +183,7 @@ int main(int argc, char **argv)
                        "Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', 2, false, "
                        "'{1,2,3,4,5,6,7,8,9,10}') s WHERE s.Seq = %1")
             .arg(last),
-        UserConnection);
+        Bench.connection);
     const QString shown = QStringLiteral("%1 %2 %3").arg(screen.valueAt(last - 1, QStringLiteral("Seq")).toString(),
                                                         screen.valueAt(last - 1, QStringLiteral("DebrisDebtor")).toString(),
                                                         screen.valueAt(last - 1, QStringLiteral("DebrisCreditor")).toString());
@@ -210,11 +197,11 @@ int main(int argc, char **argv)
                                                   "round(coalesce(sum(s.Creditor), 0), 0) FROM Sal.SP_CustomerStatement("
                                                   "1001, '1403/01/01', '1403/12/30', 2, false, "
                                                   "'{1,2,3,4,5,6,7,8,9,10}') s"),
-                                   UserConnection);
+                                   Bench.connection);
     const QString totals =
         fBenchExact(QStringLiteral("SELECT round(Remain, 0) FROM Sal.SP_CustomerStatementTotals(1001, '1403/01/01', "
                               "'1403/12/30', 2, false, '{1,2,3,4,5,6,7,8,9,10}')"),
-               UserConnection);
+               Bench.connection);
     const double all = fBestOn(statement, period);
     // The floor: the party's documents and voucher lines of the period with their running balance, in one
     // plain query over the same tables.
@@ -246,11 +233,11 @@ int main(int argc, char **argv)
     std::printf(
         "statement summary of %s parties: %.1f ms\n",
         qPrintable(fBenchExact(QStringLiteral("SELECT count(*) FROM (") + summarySql + QStringLiteral(") s"),
-                          UserConnection)),
+                          Bench.connection)),
         fBestOn(summarySql, {}));
     const QString row = fBenchExact(QStringLiteral("SELECT round(SumRemain, 0) FROM (") + summarySql +
                                    QStringLiteral(") s WHERE RecNo = 1001"),
-                               UserConnection);
+                               Bench.connection);
     std::printf("details down to document rows: %.1f ms\n",
                 fBestOn(QStringLiteral("SELECT * FROM Sal.SP_CustomerStatementDetails(?, ?, ?, 2, false, "
                                        "'{1,2,3,4,5,6,7,8,9,10}'::integer[])"),
@@ -260,10 +247,6 @@ int main(int argc, char **argv)
     const bool same = balance == row && totals == row && screenSame;
     std::printf("running balance %s, totals %s, summary row %s: %s\n", qPrintable(balance), qPrintable(totals),
                 qPrintable(row), same ? "equal" : "DIFFERENT");
-    pRemoveConnection(UserConnection);
-    if (!(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"))) {
-        pClean();
-        pRemoveBenchCompany(Company);
-    }
+    Bench.close(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"), pClean, true);
     return same ? 0 : 1;
 }

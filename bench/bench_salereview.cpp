@@ -18,16 +18,10 @@
 #include <cstdio>
 
 namespace {
-const QString Name = QStringLiteral("محک مرور فروش");
-const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-const QString UserConnection = QStringLiteral("bench_review_user");
-constexpr int User = 1000;
-int Company = 0;
-
-QString fRole()
-{
-    return QStringLiteral("bench_salereview_%1_%2").arg(Company).arg(User);
-}
+BenchCompany Bench{QStringLiteral("محک مرور فروش"), QStringLiteral("bench_salereview"),
+                   QStringLiteral("bench_review_user")};
+int &Company = Bench.company;
+const int User = Bench.user;
 
 // The sales rules that keep confirmed documents, switched off for this transaction only, as the system's
 // own clearing does.
@@ -37,14 +31,13 @@ const QString Switches = QStringLiteral(
 
 void pClean()
 {
-    pClearBenchCompany(Company, Switches, QString(),
-                       {"Sal.Tbl_DetailBelong", "Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument",
-                        "Sal.Tbl_ProcessAccess", "Tbl_Clr_PermissionCellar", "Sal.Tbl_DefineBelong",
-                        "Sal.Tbl_DefineGroupBelong", "Sal.Tbl_DefineForm", "Sal.Tbl_DefineProcess",
-                        "Sal.Tbl_DefineSaleMethod", "Sal.Tbl_DefineCustomer", "Tbl_Acc_DefinePersona",
-                        "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar", "Tbl_Main_DefineFiscalYear",
-                        "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"},
-                       fRole());
+    Bench.clear(Switches, QString(),
+                {"Sal.Tbl_DetailBelong", "Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument",
+                 "Sal.Tbl_ProcessAccess", "Tbl_Clr_PermissionCellar", "Sal.Tbl_DefineBelong",
+                 "Sal.Tbl_DefineGroupBelong", "Sal.Tbl_DefineForm", "Sal.Tbl_DefineProcess",
+                 "Sal.Tbl_DefineSaleMethod", "Sal.Tbl_DefineCustomer", "Tbl_Acc_DefinePersona",
+                 "Tbl_Clr_DefineObject", "Tbl_Clr_DefineCellar", "Tbl_Main_DefineFiscalYear",
+                 "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"});
 }
 
 void pCreateYear(int rows)
@@ -131,8 +124,7 @@ void pCreateYear(int rows)
 // The reviewer: the review's menu right, the amounts right, every process and every warehouse.
 void pCreateUser()
 {
-    pOpenBenchUser(
-        Company, User, fRole(), Password,
+    Bench.openUser(
         QStringLiteral(
             "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 3148), "
             "(%1, %2, 3341);"
@@ -141,7 +133,7 @@ void pCreateUser()
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
             "InsertDocument, ConfValue, NotConfValue, Pricing, Del_Pricing, Show_Pricing, Active) "
             "SELECT %2 + i, %1, 500 + i, %2, 1, 0, 0, 0, 0, 0, 1, 1 FROM generate_series(0, 4) i"),
-        UserConnection, QStringLiteral("the reviewer's connection"));
+        QStringLiteral("the reviewer's connection"));
 }
 
 struct Level
@@ -170,8 +162,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000000;
-    if (!fOpenBenchDatabase()) return 1;
-    Company = fMadeBenchCompany(Name);
+    if (!Bench.open()) return 1;
     pClean();
     QElapsedTimer made;
     made.start();
@@ -205,9 +196,9 @@ int main(int argc, char **argv)
                 "WHERE h.Company = %1 AND h.DocumentDate BETWEEN '1403/01/01' AND '1403/12/30' GROUP BY 1")
                 .arg(c, QLatin1String(level.key));
         const double bare = fBenchBestSeconds(grouping, Connection::Main);
-        const double reviewed = fBenchBestSeconds(review, UserConnection);
+        const double reviewed = fBenchBestSeconds(review, Bench.connection);
         const QString expected = fSums(grouping, Connection::Main);
-        const QString got = fSums(review, UserConnection);
+        const QString got = fSums(review, Bench.connection);
         const bool same = !expected.isEmpty() && got == expected;
         equal = equal && same;
         std::printf("%-9s GROUP BY %.3f s (= 1); review %.3f s (%.2f); %d members; sums equal: %s\n",
@@ -218,11 +209,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "  expected %s\n  got      %s\n", qPrintable(expected.left(300)),
                          qPrintable(got.left(300)));
     }
-    pRemoveConnection(UserConnection);
     // "keep": the year stays for a look at the plans.
-    if (!(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"))) {
-        pClean();
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
-    }
+    Bench.close(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"), pClean);
     return equal ? 0 : 1;
 }
