@@ -219,8 +219,8 @@ void TForm_Fee_DefineDepository::pDelete()
 // --- members ---
 
 TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent)
-    : TFee_DepositoryForm(parent, QStringLiteral("Form_Fee_EnrolDepository"), QStringLiteral("ثبت نام اعضاء"), 749,
-                          750, 751)
+    : TFee_DepositoryForm(parent, QStringLiteral("Form_Fee_EnrolDepository"), QStringLiteral("ثبت نام اعضاء"),
+                          749, 750, 751)
 {
     ComboBox_Depository = new QComboBox(this);
     ComboBox_Depository->setObjectName(QStringLiteral("ComboBox_Depository"));
@@ -432,8 +432,8 @@ void TForm_Fee_EnrolDepository::pDelete()
 // --- a member's contribution rows ---
 
 TForm_Fee_PaymentDepository::TForm_Fee_PaymentDepository(QWidget *parent)
-    : TFee_DepositoryForm(parent, QStringLiteral("Form_Fee_PaymentDepository"), QStringLiteral("تغيير اقساط"), 749,
-                          750, 751)
+    : TFee_DepositoryForm(parent, QStringLiteral("Form_Fee_PaymentDepository"), QStringLiteral("تغيير اقساط"),
+                          749, 750, 751)
 {
     vInUseBlocksEdit = true;
     ADO_Payment = fEmptyRows();

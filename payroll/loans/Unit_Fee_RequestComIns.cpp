@@ -25,7 +25,8 @@
 using namespace FeeLoans;
 
 TForm_Fee_RequestComIns::TForm_Fee_RequestComIns(TForm_Fee_RequestComInsList *list)
-    : TFee_RequestDialog(list, QStringLiteral("Form_Fee_RequestComIns"), QStringLiteral("درخواست بيمه تکميلي"))
+    : TFee_RequestDialog(list, QStringLiteral("Form_Fee_RequestComIns"),
+                         QStringLiteral("درخواست بيمه تکميلي"))
 {
     ComboBox_ComIns = new QComboBox(this);
     ComboBox_ComIns->setObjectName(QStringLiteral("ComboBox_ComIns"));
@@ -54,8 +55,8 @@ TForm_Fee_RequestComIns::TForm_Fee_RequestComIns(TForm_Fee_RequestComInsList *li
     fields->addRow(QStringLiteral("مبلغ کارفرما :"), MyEdit_MasterPrice);
     fields->addRow(QStringLiteral("مبلغ کل :"), Label_Price);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fToolBar(QStringLiteral("ثبت حکم"), QStringLiteral("AclPayment"), QStringLiteral("جدول اقساط"),
-                               [this] { AclPaymentExecute(); }));
+    layout->addWidget(fToolBar(QStringLiteral("ثبت حکم"), QStringLiteral("AclPayment"),
+                               QStringLiteral("جدول اقساط"), [this] { AclPaymentExecute(); }));
     layout->addLayout(fields);
     resize(460, 300);
 }
@@ -170,8 +171,9 @@ bool TForm_Fee_RequestComIns::fSave()
     data[QStringLiteral("EndDate")] = MyEdit_EndDate->text();
     data[QStringLiteral("EmployeePrice")] = QString::number(fWhole(MyEdit_EmployeePrice));
     data[QStringLiteral("MasterPrice")] = QString::number(fWhole(MyEdit_MasterPrice));
-    return fSaveRequest(QStringLiteral("SP_Fee_SaveRequestComIns"), data,
-                        TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Premium, Form_Payment->fRows()));
+    return fSaveRequest(
+        QStringLiteral("SP_Fee_SaveRequestComIns"), data,
+        TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Premium, Form_Payment->fRows()));
 }
 
 TForm_Fee_RequestComInsList::TForm_Fee_RequestComInsList(QWidget *parent) : TFee_RequestHub(false, parent)

@@ -347,16 +347,18 @@ void TFee_RequestDialog::pLoadPerson(TFee_RequestHub::Mode mode)
                             person->value(QStringLiteral("FamilyPersonel")).toString());
 }
 
-bool TFee_RequestDialog::fSaveRequest(const QString &function, const QJsonObject &data, const QString &schedule)
+bool TFee_RequestDialog::fSaveRequest(const QString &function, const QJsonObject &data,
+                                      const QString &schedule)
 {
     const bool isNew = vMode == TFee_RequestHub::Mode::New;
     int number = 0;
     try {
         // The request and its whole schedule in one call: both are written, or neither.
-        number = FeeLoans::fServerValue(QStringLiteral("SELECT dbo.%1(?, ?, ?, ?, ?::jsonb, ?::jsonb)").arg(function),
-                              {Session.CompanyCode, vList->fPerson(),
-                               isNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vList->fRequest()), isNew,
-                               QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)), schedule})
+        number = FeeLoans::fServerValue(
+                     QStringLiteral("SELECT dbo.%1(?, ?, ?, ?, ?::jsonb, ?::jsonb)").arg(function),
+                     {Session.CompanyCode, vList->fPerson(),
+                      isNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vList->fRequest()), isNew,
+                      QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)), schedule})
                      .toInt();
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);

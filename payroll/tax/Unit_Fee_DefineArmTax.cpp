@@ -24,8 +24,9 @@
 #include <QVBoxLayout>
 
 TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent)
-    : TFee_DefineArmForm(parent, QStringLiteral("Form_Fee_DefineArmTax"), QStringLiteral("تعريف حوزه هاي مالياتي"),
-                         QStringLiteral("Tbl_Fee_DefineArmTax"), 638, 639, 640)
+    : TFee_DefineArmForm(parent, QStringLiteral("Form_Fee_DefineArmTax"),
+                         QStringLiteral("تعريف حوزه هاي مالياتي"), QStringLiteral("Tbl_Fee_DefineArmTax"),
+                         638, 639, 640)
 {
     ADO_DefineArmTax = new DataSet(this);
     MyEdit_NoArm = fArmEdit("MyEdit_NoArm", 10, true);

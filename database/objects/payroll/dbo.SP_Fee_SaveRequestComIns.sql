@@ -12,21 +12,14 @@ RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_old Tbl_Fee_RequestComIns%ROWTYPE;
     v_new Tbl_Fee_RequestComIns%ROWTYPE;
-    v_taken boolean := false;
+    v_taken boolean;
     v_employee numeric;
     v_master numeric;
     v_months bigint;
 BEGIN
-    PERFORM dbo.Fun_Fee_LockRequester(p_company, p_person, CASE WHEN p_new THEN 686 ELSE 687 END, p_new);
-    IF NOT p_new THEN
-        SELECT * INTO v_old FROM Tbl_Fee_RequestComIns
-         WHERE Company = p_company AND PersonelCode = p_person AND RequestNO = p_request FOR UPDATE;
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'درخواست بیمه تکمیلی انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-        END IF;
-        v_taken := EXISTS (SELECT 1 FROM Tbl_Fee_PaymentComIns WHERE Company = p_company AND PersonelCode = p_person
-                              AND RequestNO = p_request AND Status = 1);
-    END IF;
+    v_taken := dbo.Fun_Fee_OpenRequest(false, p_company, p_person, p_request, p_new);
+    SELECT * INTO v_old FROM Tbl_Fee_RequestComIns
+     WHERE NOT p_new AND Company = p_company AND PersonelCode = p_person AND RequestNO = p_request;
     BEGIN
         v_new.Company := p_company;
         v_new.PersonelCode := p_person;
@@ -69,6 +62,7 @@ BEGIN
     END IF;
 
     PERFORM dbo.SP_Fee_ReadRequestSchedule(false, p_company, p_person, p_request, p_new, p_schedule);
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_RequestSchedule');
     SELECT coalesce(sum(Amount), 0), coalesce(sum(Second), 0), count(*) INTO v_employee, v_master, v_months
       FROM pg_temp.Tmp_Fee_RequestSchedule;
     IF v_employee <> v_new.EmployeePrice OR v_master <> v_new.MasterPrice OR v_months = 0 THEN

@@ -15,19 +15,12 @@ DECLARE
     v_new Tbl_Fee_RequestLoan%ROWTYPE;
     v_kind Tbl_Fee_DefineLoan%ROWTYPE;
     v_rate text := btrim(coalesce(p_data ->> 'LotRate', ''));
-    v_taken boolean := false;
+    v_taken boolean;
     v_sum numeric;
 BEGIN
-    PERFORM dbo.Fun_Fee_LockRequester(p_company, p_person, CASE WHEN p_new THEN 677 ELSE 678 END, p_new);
-    IF NOT p_new THEN
-        SELECT * INTO v_old FROM Tbl_Fee_RequestLoan
-         WHERE Company = p_company AND PersonelCode = p_person AND RequestNO = p_request FOR UPDATE;
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'درخواست وام انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-        END IF;
-        v_taken := EXISTS (SELECT 1 FROM Tbl_Fee_Debit WHERE Company = p_company AND PersonelCode = p_person
-                              AND RequestNO = p_request AND Status = 1);
-    END IF;
+    v_taken := dbo.Fun_Fee_OpenRequest(true, p_company, p_person, p_request, p_new);
+    SELECT * INTO v_old FROM Tbl_Fee_RequestLoan
+     WHERE NOT p_new AND Company = p_company AND PersonelCode = p_person AND RequestNO = p_request;
 
     BEGIN
         v_new.Company := p_company;
@@ -127,6 +120,7 @@ BEGIN
 
     -- The schedule: the caller's rows but the months the work record took, which stay as stored.
     PERFORM dbo.SP_Fee_ReadRequestSchedule(true, p_company, p_person, p_request, p_new, p_schedule);
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_RequestSchedule');
     SELECT coalesce(sum(Amount), 0) INTO v_sum FROM pg_temp.Tmp_Fee_RequestSchedule;
     IF v_sum <> v_new.PayPrice THEN
         RAISE EXCEPTION '%', 'جمع ستون اقساط ' || to_char(abs(v_sum - v_new.PayPrice), 'FM999G999G999G999G999')
