@@ -9,12 +9,7 @@ DECLARE
     v_count integer;
 BEGIN
     PERFORM dbo.Fun_Bud_RequireSelection(p_company, p_period, p_centre, NULL, p_arm);
-    IF EXISTS (SELECT 1 FROM pg_temp.Tbl_Bud_TempBuyObject t
-                WHERE t.Company = p_company AND (coalesce(t.RNScruple, 0) = 0 OR NOT EXISTS (
-                      SELECT 1 FROM dbo.Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = t.RNObject)))
-    THEN
-        RAISE EXCEPTION 'لطفا کالا و واحدسنجش  را وارد کنيد.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Bud_RequireForecastItems('Buy', p_company);
     UPDATE dbo.Tbl_Bud_BuyObject s
        SET Row = t.Row, RNObject = t.RNObject, RNScruple = t.RNScruple, RNFormal = nullif(t.RNFormal, 0),
            StateFormal = t.StateFormal, Des = t.Des, PeriodStart = t.PeriodStart
@@ -23,13 +18,7 @@ BEGIN
        AND s.RefMaster = p_period AND s.RNCostCenter = p_centre AND s.BudgetKind = p_kind
        AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0);
     GET DIAGNOSTICS v_count = ROW_COUNT;
-    IF v_count <> (SELECT count(*) FROM pg_temp.Tbl_Bud_TempBuyObject t
-                    WHERE t.Company = p_company AND coalesce(t.RecNo, 0) <> 0) THEN
-        RAISE EXCEPTION 'ردیف پیش بینی خرید یافت نشد' USING ERRCODE = 'no_data_found';
-    END IF;
-    UPDATE pg_temp.Tbl_Bud_TempBuyObject t
-       SET RecNo = nextval(pg_get_serial_sequence('dbo.tbl_bud_buyobject', 'recno'))
-     WHERE t.Company = p_company AND coalesce(t.RecNo, 0) = 0;
+    PERFORM dbo.SP_Bud_ForecastListKeys('Buy', p_company, v_count);
     INSERT INTO dbo.Tbl_Bud_BuyObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, RNObject,
                                        RNScruple, RNFormal, StateFormal, Des, PeriodStart)
     SELECT t.RecNo, p_company, t.Row, p_period, p_centre, p_kind, nullif(p_arm, 0), t.RNObject, t.RNScruple,

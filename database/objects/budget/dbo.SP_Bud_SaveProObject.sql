@@ -9,12 +9,7 @@ DECLARE
     v_count integer;
 BEGIN
     PERFORM dbo.Fun_Bud_RequireSelection(p_company, p_period, p_centre, 0, p_arm);
-    IF EXISTS (SELECT 1 FROM pg_temp.Tbl_Bud_TempProObject t
-                WHERE t.Company = p_company AND (coalesce(t.RNScruple, 0) = 0 OR NOT EXISTS (
-                      SELECT 1 FROM dbo.Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = t.RNObject)))
-    THEN
-        RAISE EXCEPTION 'لطفا محصول و واحدسنجش  را وارد کنيد.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Bud_RequireForecastItems('Pro', p_company);
     UPDATE dbo.Tbl_Bud_ProObject s
        SET Row = t.Row, RNObject = t.RNObject, MethodsCode = coalesce(nullif(t.MethodsCode, 0),
                                                                       dbo.Fun_Bud_ItemMethod(p_company, t.RNObject)),
@@ -25,14 +20,7 @@ BEGIN
        AND s.RefMaster = p_period AND s.RNCostCenter = p_centre AND s.BudgetKind = p_kind
        AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0);
     GET DIAGNOSTICS v_count = ROW_COUNT;
-    IF v_count <> (SELECT count(*) FROM pg_temp.Tbl_Bud_TempProObject t
-                    WHERE t.Company = p_company AND coalesce(t.RecNo, 0) <> 0) THEN
-        RAISE EXCEPTION 'ردیف پیش بینی تولید یافت نشد' USING ERRCODE = 'no_data_found';
-    END IF;
-    -- New rows take their keys first, so that their typed totals find their days below.
-    UPDATE pg_temp.Tbl_Bud_TempProObject t
-       SET RecNo = nextval(pg_get_serial_sequence('dbo.tbl_bud_proobject', 'recno'))
-     WHERE t.Company = p_company AND coalesce(t.RecNo, 0) = 0;
+    PERFORM dbo.SP_Bud_ForecastListKeys('Pro', p_company, v_count);
     INSERT INTO dbo.Tbl_Bud_ProObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, RNObject,
                                        MethodsCode, RNScruple, RNFormal, StateFormal, Des, PeriodStart)
     SELECT t.RecNo, p_company, t.Row, p_period, p_centre, p_kind, nullif(p_arm, 0), t.RNObject,

@@ -46,10 +46,7 @@ BEGIN
        AND s.RefMaster = p_period AND s.RNCostCenter = p_centre AND s.BudgetKind = p_kind
        AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0);
     GET DIAGNOSTICS v_count = ROW_COUNT;
-    IF v_count <> (SELECT count(*) FROM pg_temp.Tbl_Bud_TempSalObject t
-                    WHERE t.Company = p_company AND coalesce(t.RecNo, 0) <> 0) THEN
-        RAISE EXCEPTION 'ردیف پیش بینی فروش یافت نشد' USING ERRCODE = 'no_data_found';
-    END IF;
+    PERFORM dbo.SP_Bud_ForecastListKeys('Sal', p_company, v_count);
 
     INSERT INTO dbo.Tbl_Bud_SalObject (Company, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, KindOfService,
                                        RNObject, MethodsCode, RNScruple, RNFormal, StateFormal, Des)
