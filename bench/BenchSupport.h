@@ -182,6 +182,15 @@ inline int fFreeFiscalYearKey()
         .toInt();
 }
 
+// The company's fiscal year 1403 (the whole solar year) under a key no year holds.
+inline void pMakeBenchYear1403(int company)
+{
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                       "EndFiscalYear) VALUES (?, ?, '1403', '1403/01/01', '1403/12/30')"),
+        {fFreeFiscalYearKey(), company});
+}
+
 // Removes a benchmark's company with what the server keeps for it besides its own rows: its key counters,
 // the voucher kinds a new company is given and the month balances of its vouchers.
 inline void pRemoveBenchCompany(int company)

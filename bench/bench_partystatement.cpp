@@ -52,10 +52,7 @@ void pCreateYear(int lines)
 {
     const QString c = QString::number(Company);
     const int documents = lines - 1000;
-    pBenchRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                        "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
-             .arg(fFreeFiscalYearKey())
-             .arg(Company));
+    pMakeBenchYear1403(Company);
     pBenchRun(QStringLiteral(
              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
              "SELECT %1, 1000 + i, 'P' || i, 'خریدار ' || i FROM generate_series(1, 201) i;"
