@@ -175,6 +175,12 @@ inline double fSecondsOf(const std::function<void()> &work)
     return timer.nsecsElapsed() / 1e9;
 }
 
+// The run's size: the first argument, else the fallback.
+inline int fBenchSize(int argc, char **argv, int fallback)
+{
+    return argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : fallback;
+}
+
 // A fiscal year's key that no year holds: the keys are shared by every company.
 inline int fFreeFiscalYearKey()
 {
@@ -322,11 +328,13 @@ struct BenchCompany
     QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
 
     QString role() const { return QStringLiteral("%1_%2_%3").arg(prefix).arg(company).arg(user); }
-    // The server from the environment and the company, made when it has none; false without a server.
-    bool open()
+    // The server from the environment and the company, made when it has none, cleared of an earlier run's
+    // rows by clean; false without a server.
+    bool open(const std::function<void()> &clean)
     {
         if (!fOpenBenchDatabase()) return false;
         company = fMadeBenchCompany(name);
+        clean();
         return true;
     }
     void clear(const QString &switches, const QString &before,

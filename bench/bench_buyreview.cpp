@@ -110,15 +110,13 @@ QString fSums(const QString &statement, const QString &connection)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200000;
-    if (!Bench.open()) return 1;
-    pClean();
-    QElapsedTimer made;
-    made.start();
-    pCreateYear(rows);
-    pCreateUser();
-    std::printf("%d purchase rows of a year made in %.1f s\n", rows, made.nsecsElapsed() / 1e9);
-    const QString c = QString::number(Company);
+    const int rows = fBenchSize(argc, argv, 200000);
+    if (!Bench.open(pClean)) return 1;
+    const double made = fSecondsOf([&] {
+        pCreateYear(rows);
+        pCreateUser();
+    });
+    std::printf("%d purchase rows of a year made in %.1f s\n", rows, made);
     bool equal = true;
     for (const Level &level : {Level{"Object", "service", "d.RNService"}, Level{"DFormal", "seller", "d.RNDFormal"},
                                Level{"Project", "activity", "d.RNDProject"}}) {
@@ -137,7 +135,7 @@ int main(int argc, char **argv)
                            "d.RefRecNo = h.RecNo JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND "
                            "p.RefRecNo = d.DRecNo WHERE h.Company = %1 AND h.DocumentDate BETWEEN '1403/01/01' "
                            "AND '1403/12/30' GROUP BY 1")
-                .arg(c, QLatin1String(level.key));
+                .arg(QString::number(Company), QLatin1String(level.key));
         const double bare = fBenchBestSeconds(grouping, Connection::Main);
         const double reviewed = fBenchBestSeconds(review, Bench.connection);
         const QString expected = fSums(grouping, Connection::Main);

@@ -150,15 +150,14 @@ double fBestOn(const QString &sql, const QVariantList &values)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
-    if (!Bench.open()) return 1;
-    pClean();
-    QElapsedTimer made;
-    made.start();
-    pCreateYear(lines);
-    pCreateUser();
+    const int lines = fBenchSize(argc, argv, 50000);
+    if (!Bench.open(pClean)) return 1;
+    const double made = fSecondsOf([&] {
+        pCreateYear(lines);
+        pCreateUser();
+    });
     std::printf("a party of %d statement lines among %d other invoices made in %.1f s\n", lines, lines - 1000,
-                made.nsecsElapsed() / 1e9);
+                made);
     const QVariantList period{1001, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")};
     const QString statement = QStringLiteral(
         "SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, 2, false, '{1,2,3,4,5,6,7,8,9,10}'::integer[])");
