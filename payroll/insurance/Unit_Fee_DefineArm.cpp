@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSqlQuery>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 TFee_DefineArmForm::TFee_DefineArmForm(QWidget *parent, const QString &name, const QString &title,
                                        const QString &keyTable, int rightNew, int rightEdit, int rightDelete)
@@ -89,16 +87,8 @@ QHBoxLayout *TFee_DefineArmForm::fPhoneRow()
 
 void TFee_DefineArmForm::pLayOut(QLayout *top, const QList<QWidget *> &moreEdit)
 {
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(top);
-    layout->addWidget(MyDBGrid_ListArm, 1);
-    addEditControls(vFields.fControls() + QList<QWidget *>{Memo_AddressArm} + moreEdit);
-    addBrowseControls({MyDBGrid_ListArm});
+    pLayOutDefinition(this, top, MyDBGrid_ListArm,
+                      vFields.fControls() + QList<QWidget *>{Memo_AddressArm} + moreEdit, {MyDBGrid_ListArm});
 }
 
 void TFee_DefineArmForm::AclFetchExecute()
