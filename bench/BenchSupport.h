@@ -9,11 +9,13 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <latch>
 #include <thread>
 #include <vector>
@@ -173,11 +175,26 @@ inline double fSecondsOf(const std::function<void()> &work)
     return timer.nsecsElapsed() / 1e9;
 }
 
+// The run's size: the first argument, else the fallback.
+inline int fBenchSize(int argc, char **argv, int fallback)
+{
+    return argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : fallback;
+}
+
 // A fiscal year's key that no year holds: the keys are shared by every company.
 inline int fFreeFiscalYearKey()
 {
     return fSqlValue(QStringLiteral("SELECT coalesce(max(RecNo), 0) + 1 FROM Tbl_Main_DefineFiscalYear"))
         .toInt();
+}
+
+// The company's fiscal year 1403 (the whole solar year) under a key no year holds.
+inline void pMakeBenchYear1403(int company)
+{
+    pExecSQL(
+        QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
+                       "EndFiscalYear) VALUES (?, ?, '1403', '1403/01/01', '1403/12/30')"),
+        {fFreeFiscalYearKey(), company});
 }
 
 // Removes a benchmark's company with what the server keeps for it besides its own rows: its key counters,
@@ -190,19 +207,39 @@ inline void pRemoveBenchCompany(int company)
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company});
 }
 
-// A failed statement of a bench ends the run with the server's message.
-[[noreturn]] inline void pBenchStop(const QString &what, const QSqlQuery &q)
+// A failed step of a bench ends the run with its message.
+[[noreturn]] inline void pBenchFail(const QString &what, const QString &error)
 {
-    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(q.lastError().text()));
+    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(error));
     std::exit(1);
 }
 
-// The first value of the query's first row, which it must have.
-inline QString fBenchExact(const QString &sql)
+// A failed statement of a bench ends the run with the server's message.
+[[noreturn]] inline void pBenchStop(const QString &what, const QSqlQuery &q)
 {
-    QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
+    pBenchFail(what, q.lastError().text());
+}
+
+// The first value of the query's first row on the connection, which it must have.
+inline QString fBenchExact(const QString &sql, const QString &connection = Connection::Main)
+{
+    QSqlQuery q(QSqlDatabase::database(connection, false));
     if (!q.exec(sql) || !q.next()) pBenchStop(sql.left(80), q);
     return q.value(0).toString();
+}
+
+// The best of several runs of a statement on a connection, its rows fetched, in seconds.
+inline double fBenchBestSeconds(const QString &sql, const QString &connection, int runs = 3)
+{
+    double best = 1e12;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const PgResult r = fExecParams(QSqlDatabase::database(connection), sql, {});
+        if (!r.ok()) pBenchFail(sql.left(80), r.error());
+        best = std::min(best, timer.nsecsElapsed() / 1e9);
+    }
+    return best;
 }
 
 // Each statement of the text on its own (the driver reports only a first statement's failure).
@@ -246,3 +283,79 @@ inline QString fBenchAssetChart(const QString &company)
                "51) p")
         .arg(company);
 }
+
+// Clears a bench company's rows: in one transaction with the rules of switches off, the statements of
+// before, then the company's rows of each table (in the order given) and its history; then the bench's role.
+inline void pClearBenchCompany(int company, const QString &switches, const QString &before,
+                               std::initializer_list<const char *> tables, const QString &role)
+{
+    pBenchRun(QStringLiteral("BEGIN"));
+    pBenchRun(switches);
+    if (!before.isEmpty()) pBenchRun(before.arg(company));
+    for (const char *table : tables)
+        pBenchRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(company));
+    pBenchRun(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = %1").arg(company));
+    pBenchRun(QStringLiteral("COMMIT"));
+    pBenchRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(role)));
+}
+
+// The bench's user USER of the company, working as its own role: the role, the user's row, its rights (the
+// statements of rights, with %1 the company and %2 the user) and its connection, named connection; who
+// names it when the connection fails.
+inline void pOpenBenchUser(int company, int user, const QString &role, const QString &password,
+                           const QString &rights, const QString &connection, const QString &who)
+{
+    pMakeBenchUserRole(role, password);
+    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
+                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
+             {user, company, role, role});
+    pBenchRun(rights.arg(company).arg(user));
+    ConnectionTarget target = fConnectionTarget(Connection::Main);
+    target.UserName = role;
+    target.Password = password;
+    if (const QString error = fOpenConnection(connection, target); !error.isEmpty()) pBenchFail(who, error);
+}
+
+// A benchmark's company and its own user, who works as a role of its own (prefix_<company>_<user>) on a
+// connection of its own: the company named name, an earlier run's taken again.
+struct BenchCompany
+{
+    QString name;
+    QString prefix;
+    QString connection;
+    int user = 1000;
+    int company = 0;
+    QString password = QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    QString role() const { return QStringLiteral("%1_%2_%3").arg(prefix).arg(company).arg(user); }
+    // The server from the environment and the company, made when it has none, cleared of an earlier run's
+    // rows by clean; false without a server.
+    bool open(const std::function<void()> &clean)
+    {
+        if (!fOpenBenchDatabase()) return false;
+        company = fMadeBenchCompany(name);
+        clean();
+        return true;
+    }
+    void clear(const QString &switches, const QString &before,
+               std::initializer_list<const char *> tables) const
+    {
+        pClearBenchCompany(company, switches, before, tables, role());
+    }
+    void openUser(const QString &rights, const QString &who) const
+    {
+        pOpenBenchUser(company, user, role(), password, rights, connection, who);
+    }
+    // The run's end: the user's connection closed, then, unless kept, clean and the company's row removed
+    // (with what the server keeps for it besides, pRemoveBenchCompany, when asked).
+    void close(bool keep, const std::function<void()> &clean, bool withKept = false) const
+    {
+        pRemoveConnection(connection);
+        if (keep) return;
+        clean();
+        if (withKept)
+            pRemoveBenchCompany(company);
+        else
+            pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {company});
+    }
+};

@@ -17,37 +17,9 @@
 #include <cstdio>
 
 namespace {
-const QString Name = QStringLiteral("محک مرور خرید");
-const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-const QString UserConnection = QStringLiteral("bench_buyreview_user");
-constexpr int User = 1000;
-int Company = 0;
-
-void pStop(const QString &what, const QString &error)
-{
-    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(error));
-    std::exit(1);
-}
-
-QString fExact(const QString &sql, const QString &connection = Connection::Main)
-{
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    if (!q.exec(sql) || !q.next()) pStop(sql.left(80), q.lastError().text());
-    return q.value(0).toString();
-}
-
-void pRun(const QString &sql)
-{
-    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-        if (!q.exec(statement)) pStop(statement.left(80), q.lastError().text());
-    }
-}
-
-QString fRole()
-{
-    return QStringLiteral("bench_buyreview_%1_%2").arg(Company).arg(User);
-}
+BenchCompany Bench{QStringLiteral("محک مرور خرید"), QStringLiteral("bench_buyreview"), QStringLiteral("bench_buyreview_user")};
+int &Company = Bench.company;
+const int User = Bench.user;
 
 // The purchase rules that keep priced and posted documents, switched off for this transaction only.
 const QString Switches = QStringLiteral(
@@ -56,27 +28,19 @@ const QString Switches = QStringLiteral(
 
 void pClean()
 {
-    pRun(QStringLiteral("BEGIN"));
-    pRun(Switches);
-    pRun(QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1, System = 0 WHERE Company = %1").arg(Company));
-    for (const char *table : {"Tbl_Buy_DetailPrice", "Tbl_Buy_DetailDocument", "Tbl_Buy_HeadDocument",
-                              "Sal.Tbl_DefineService", "Tbl_Acc_DefinePersona", "Tbl_Acc_DefineProject",
-                              "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"})
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
-    pRun(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = %1").arg(Company));
-    pRun(QStringLiteral("COMMIT"));
-    pRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole())));
+    Bench.clear(Switches,
+                       QStringLiteral("UPDATE Tbl_Buy_HeadDocument SET IndexState = 1, System = 0 WHERE Company = %1"),
+                       {"Tbl_Buy_DetailPrice", "Tbl_Buy_DetailDocument", "Tbl_Buy_HeadDocument",
+                        "Sal.Tbl_DefineService", "Tbl_Acc_DefinePersona", "Tbl_Acc_DefineProject",
+                        "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"});
 }
 
 void pCreateYear(int rows)
 {
     const QString c = QString::number(Company);
     const int documents = (rows + 4) / 5;
-    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                        "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
-             .arg(fFreeFiscalYearKey())
-             .arg(Company));
-    pRun(QStringLiteral(
+    pMakeBenchYear1403(Company);
+    pBenchRun(QStringLiteral(
              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
              "SELECT %1, 1000 + i, 'P' || i, 'فروشنده ' || i FROM generate_series(1, 500) i;"
              "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active) "
@@ -85,11 +49,11 @@ void pCreateYear(int rows)
              "SELECT %1, i, lpad(i::text, 3, '0'), 'فعالیت ' || i, 1 FROM generate_series(1, 20) i")
              .arg(c));
     for (int first = 1; first <= documents; first += 2000) {
-        pRun(QStringLiteral("BEGIN"));
-        pRun(Switches);
+        pBenchRun(QStringLiteral("BEGIN"));
+        pBenchRun(Switches);
         const int last = std::min(first + 1999, documents);
         const QString series = QStringLiteral("%1, %2").arg(first).arg(last);
-        pRun(QStringLiteral(
+        pBenchRun(QStringLiteral(
                  "INSERT INTO Tbl_Buy_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo, "
                  "DocumentDate, IndexBase, RNFormal, IndexState, IssuantID) SELECT %1, n, '1403/01/01', "
                  "CASE WHEN n % 10 = 0 THEN 1091 ELSE 1013 END, n, '1403/' || lpad((1 + n % 12)::text, 2, '0') "
@@ -110,44 +74,18 @@ void pCreateYear(int rows)
                  .arg(User)
                  .arg(first)
                  .arg(last));
-        pRun(QStringLiteral("COMMIT"));
+        pBenchRun(QStringLiteral("COMMIT"));
     }
     for (const char *table : {"Tbl_Buy_HeadDocument", "Tbl_Buy_DetailDocument", "Tbl_Buy_DetailPrice",
                               "Sal.Tbl_DefineService", "Tbl_Acc_DefinePersona"})
-        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+        pBenchRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
 }
 
 // The reviewer: the review's menu right and the amounts right; it issued the documents.
 void pCreateUser()
 {
-    const QString role = fRole();
-    pMakeBenchUserRole(role, Password);
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
-                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
-             {User, Company, role, role});
-    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 2124), "
-                        "(%1, %2, 1063)")
-             .arg(Company)
-             .arg(User));
-    ConnectionTarget target = fConnectionTarget(Connection::Main);
-    target.UserName = role;
-    target.Password = Password;
-    if (const QString error = fOpenConnection(UserConnection, target); !error.isEmpty())
-        pStop(QStringLiteral("the reviewer's connection"), error);
-}
-
-// The best of three runs of a statement on a connection, its rows fetched, in seconds.
-double fBest(const QString &sql, const QString &connection)
-{
-    double best = 1e12;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const PgResult r = fExecParams(QSqlDatabase::database(connection), sql, {});
-        if (!r.ok()) pStop(sql.left(80), r.error());
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
+    Bench.openUser(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 2124), "
+                        "(%1, %2, 1063)"), QStringLiteral("the reviewer's connection"));
 }
 
 struct Level
@@ -160,7 +98,7 @@ struct Level
 // Members as "key:bought:amount:returned:amount returned:tax", a space apart.
 QString fSums(const QString &statement, const QString &connection)
 {
-    return fExact(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', s.K, coalesce(trim_scale(s.PQ), 0), "
+    return fBenchExact(QStringLiteral("SELECT coalesce(string_agg(concat_ws(':', s.K, coalesce(trim_scale(s.PQ), 0), "
                                  "coalesce(trim_scale(s.A), 0), coalesce(trim_scale(s.RPQ), 0), "
                                  "coalesce(trim_scale(s.RA), 0), coalesce(trim_scale(s.T), 0)), ' ' ORDER BY s.K), "
                                  "'') FROM (%1) s")
@@ -172,19 +110,13 @@ QString fSums(const QString &statement, const QString &connection)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int rows = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200000;
-    if (!fOpenBenchDatabase()) return 1;
-    Company = fBenchCompany(Name);
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company}))
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
-                 {Company, Name});
-    pClean();
-    QElapsedTimer made;
-    made.start();
-    pCreateYear(rows);
-    pCreateUser();
-    std::printf("%d purchase rows of a year made in %.1f s\n", rows, made.nsecsElapsed() / 1e9);
-    const QString c = QString::number(Company);
+    const int rows = fBenchSize(argc, argv, 200000);
+    if (!Bench.open(pClean)) return 1;
+    const double made = fSecondsOf([&] {
+        pCreateYear(rows);
+        pCreateUser();
+    });
+    std::printf("%d purchase rows of a year made in %.1f s\n", rows, made);
     bool equal = true;
     for (const Level &level : {Level{"Object", "service", "d.RNService"}, Level{"DFormal", "seller", "d.RNDFormal"},
                                Level{"Project", "activity", "d.RNDProject"}}) {
@@ -203,11 +135,11 @@ int main(int argc, char **argv)
                            "d.RefRecNo = h.RecNo JOIN Tbl_Buy_DetailPrice p ON p.Company = d.Company AND "
                            "p.RefRecNo = d.DRecNo WHERE h.Company = %1 AND h.DocumentDate BETWEEN '1403/01/01' "
                            "AND '1403/12/30' GROUP BY 1")
-                .arg(c, QLatin1String(level.key));
-        const double bare = fBest(grouping, Connection::Main);
-        const double reviewed = fBest(review, UserConnection);
+                .arg(QString::number(Company), QLatin1String(level.key));
+        const double bare = fBenchBestSeconds(grouping, Connection::Main);
+        const double reviewed = fBenchBestSeconds(review, Bench.connection);
         const QString expected = fSums(grouping, Connection::Main);
-        const QString got = fSums(review, UserConnection);
+        const QString got = fSums(review, Bench.connection);
         const bool same = !expected.isEmpty() && got == expected;
         equal = equal && same;
         std::printf("%-9s GROUP BY %.3f s (= 1); review %.3f s (%.2f); sums equal: %s\n", level.caption, bare,
@@ -216,10 +148,6 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "  expected %s\n  got      %s\n", qPrintable(expected.left(300)),
                          qPrintable(got.left(300)));
     }
-    pRemoveConnection(UserConnection);
-    if (!(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"))) {
-        pClean();
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company});
-    }
+    Bench.close(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"), pClean);
     return equal ? 0 : 1;
 }

@@ -23,37 +23,9 @@
 #include <cstdio>
 
 namespace {
-const QString Name = QStringLiteral("محک صورت وضعیت");
-const QString Password = QUuid::createUuid().toString(QUuid::WithoutBraces);
-const QString UserConnection = QStringLiteral("bench_statement_user");
-constexpr int User = 1000;
-int Company = 0;
-
-void pStop(const QString &what, const QString &error)
-{
-    std::fprintf(stderr, "%s failed: %s\n", qPrintable(what), qPrintable(error));
-    std::exit(1);
-}
-
-QString fExact(const QString &sql, const QString &connection = Connection::Main)
-{
-    QSqlQuery q(QSqlDatabase::database(connection, false));
-    if (!q.exec(sql) || !q.next()) pStop(sql.left(80), q.lastError().text());
-    return q.value(0).toString();
-}
-
-void pRun(const QString &sql)
-{
-    for (const QString &statement : sql.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QSqlQuery q(QSqlDatabase::database(Connection::Main, false));
-        if (!q.exec(statement)) pStop(statement.left(80), q.lastError().text());
-    }
-}
-
-QString fRole()
-{
-    return QStringLiteral("bench_partystatement_%1_%2").arg(Company).arg(User);
-}
+BenchCompany Bench{QStringLiteral("محک صورت وضعیت"), QStringLiteral("bench_partystatement"), QStringLiteral("bench_statement_user")};
+int &Company = Bench.company;
+const int User = Bench.user;
 
 const QString Switches = QStringLiteral(
     "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Sal.DeleteConfirmed', 'Sal.CancelConfirm', "
@@ -61,24 +33,17 @@ const QString Switches = QStringLiteral(
 
 void pClean()
 {
-    pRun(QStringLiteral("BEGIN"));
-    pRun(Switches);
-    pRun(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = %1;"
-                        "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = %1")
-             .arg(Company));
     // A group's subgroups go before it.
-    pRun(QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = %1;"
-                        "DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = %1 AND RNChild <> 0")
-             .arg(Company));
-    for (const char *table :
-         {"Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument", "Sal.Tbl_ProcessAccess",
-          "Sal.Tbl_DefineGroupMoein", "Sal.Tbl_GroupCustomer", "Sal.Tbl_DefineForm", "Sal.Tbl_DefineProcess",
-          "Sal.Tbl_DefineCustomer", "Tbl_Acc_DefineMoein", "Tbl_Acc_DefinePersona",
-          "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser", "Tbl_Main_DefineUser"})
-        pRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
-    pRun(QStringLiteral("DELETE FROM Tbl_Main_HistoryLog WHERE TableCompanyId = %1").arg(Company));
-    pRun(QStringLiteral("COMMIT"));
-    pRun(QStringLiteral("DROP ROLE IF EXISTS %1").arg(fQuotedIdent(fRole())));
+    Bench.clear(Switches,
+                       QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE Company = %1;"
+                                      "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = %1;"
+                                      "DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = %1;"
+                                      "DELETE FROM Sal.Tbl_GroupCustomer WHERE Company = %1 AND RNChild <> 0"),
+                       {"Sal.Tbl_DetailDocument", "Sal.Tbl_HeadDocument", "Sal.Tbl_ProcessAccess",
+                        "Sal.Tbl_DefineGroupMoein", "Sal.Tbl_GroupCustomer", "Sal.Tbl_DefineForm",
+                        "Sal.Tbl_DefineProcess", "Sal.Tbl_DefineCustomer", "Tbl_Acc_DefineMoein",
+                        "Tbl_Acc_DefinePersona", "Tbl_Main_DefineFiscalYear", "Tbl_Main_DefineAccessUser",
+                        "Tbl_Main_DefineUser"});
 }
 
 // Party 1001 (customer 1) has documents 1..lines-1000 (every eleventh a return) and 1,000 voucher lines; the
@@ -87,11 +52,8 @@ void pCreateYear(int lines)
 {
     const QString c = QString::number(Company);
     const int documents = lines - 1000;
-    pRun(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                        "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
-             .arg(fFreeFiscalYearKey())
-             .arg(Company));
-    pRun(QStringLiteral(
+    pMakeBenchYear1403(Company);
+    pBenchRun(QStringLiteral(
              "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) "
              "SELECT %1, 1000 + i, 'P' || i, 'خریدار ' || i FROM generate_series(1, 201) i;"
              "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive, RefFormal) "
@@ -117,11 +79,11 @@ void pCreateYear(int lines)
              .arg(c)
              .arg(User));
     for (int first = 1; first <= 2 * documents; first += 2000) {
-        pRun(QStringLiteral("BEGIN"));
-        pRun(Switches);
+        pBenchRun(QStringLiteral("BEGIN"));
+        pBenchRun(Switches);
         const int last = std::min(first + 1999, 2 * documents);
         const QString series = QStringLiteral("%1, %2").arg(first).arg(last);
-        pRun(
+        pBenchRun(
             QStringLiteral(
                 "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument, "
                 "DocumentDate, RefForm, RefProcess, RefCustomer, IndexStatus, IssuantID, SumTot) "
@@ -136,33 +98,20 @@ void pCreateYear(int lines)
                 "1000.4 * (1 + n % 9), 1 FROM generate_series(%2) n")
                 .arg(c, series)
                 .arg(documents));
-        pRun(QStringLiteral("COMMIT"));
+        pBenchRun(QStringLiteral("COMMIT"));
     }
     for (const char *table : {"Sal.Tbl_HeadDocument", "Sal.Tbl_DetailDocument", "Sal.Tbl_DefineCustomer",
                               "Tbl_Acc_HeadDocumentAccounting", "Tbl_Acc_DetailDocumentAccounting"})
-        pRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+        pBenchRun(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
 }
 
 void pCreateUser()
 {
-    const QString role = fRole();
-    pMakeBenchUserRole(role, Password);
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, PassWord, Active, "
-                            "SQLUserName) VALUES (?, ?, ?, '$argon2id$bench', 1, ?)"),
-             {User, Company, role, role});
-    pRun(QStringLiteral(
-             "INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 3201), "
+    Bench.openUser(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) VALUES (%1, %2, 3201), "
              "(%1, %2, 3341), (%1, %2, 3200);"
              "INSERT INTO Sal.Tbl_ProcessAccess (Company, RecNo, RefProcess, RefForm, RefUser, IsView) "
              "VALUES (%1, 1, 1, 20, %2, 1), (%1, 2, 1, 21, %2, 1);"
-             "INSERT INTO Sal.Tbl_DefineGroupMoein (Company, RNMoein) VALUES (%1, 950)")
-             .arg(Company)
-             .arg(User));
-    ConnectionTarget target = fConnectionTarget(Connection::Main);
-    target.UserName = role;
-    target.Password = Password;
-    if (const QString error = fOpenConnection(UserConnection, target); !error.isEmpty())
-        pStop(QStringLiteral("the user's connection"), error);
+             "INSERT INTO Sal.Tbl_DefineGroupMoein (Company, RNMoein) VALUES (%1, 950)"), QStringLiteral("the user's connection"));
 }
 
 // The turnover window's first screen: the lines up to the date the server chooses for a screen, read whole.
@@ -177,7 +126,7 @@ double fFirstScreen(const QString &sql, const QVariantList &values, DataSet &row
         try {
             rows.open();
         } catch (const SqlError &e) {
-            pStop(QStringLiteral("the first screen"), e.text);
+            pBenchFail(QStringLiteral("the first screen"), e.text);
         }
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
@@ -190,8 +139,8 @@ double fBestOn(const QString &sql, const QVariantList &values)
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const PgResult r = fExecParams(QSqlDatabase::database(UserConnection), sql, values);
-        if (!r.ok()) pStop(sql.left(80), r.error());
+        const PgResult r = fExecParams(QSqlDatabase::database(Bench.connection), sql, values);
+        if (!r.ok()) pBenchFail(sql.left(80), r.error());
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
     return best;
@@ -201,41 +150,36 @@ double fBestOn(const QString &sql, const QVariantList &values)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int lines = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 50000;
-    if (!fOpenBenchDatabase()) return 1;
-    Company = fBenchCompany(Name);
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineCompany WHERE CompanyID = ?"), {Company}))
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
-                 {Company, Name});
-    pClean();
-    QElapsedTimer made;
-    made.start();
-    pCreateYear(lines);
-    pCreateUser();
+    const int lines = fBenchSize(argc, argv, 50000);
+    if (!Bench.open(pClean)) return 1;
+    const double made = fSecondsOf([&] {
+        pCreateYear(lines);
+        pCreateUser();
+    });
     std::printf("a party of %d statement lines among %d other invoices made in %.1f s\n", lines, lines - 1000,
-                made.nsecsElapsed() / 1e9);
+                made);
     const QVariantList period{1001, QStringLiteral("1403/01/01"), QStringLiteral("1403/12/30")};
     const QString statement = QStringLiteral(
         "SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, 2, false, '{1,2,3,4,5,6,7,8,9,10}'::integer[])");
-    DataSet screen(nullptr, UserConnection);
+    DataSet screen(nullptr, Bench.connection);
     const double first = fFirstScreen(
         QStringLiteral("SELECT * FROM Sal.SP_CustomerStatement(?, ?, ?, 2, false, "
                        "'{1,2,3,4,5,6,7,8,9,10}'::integer[], '{}'::integer[], NULL, 200)"),
         period, screen);
-    const QString count = fExact(
+    const QString count = fBenchExact(
         QStringLiteral("SELECT count(*) FROM Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', "
                        "2, false, '{1,2,3,4,5,6,7,8,9,10}')"),
-        UserConnection);
+        Bench.connection);
     std::printf("statement first screen (%d of %s lines, read whole): %.1f ms (aim 100)\n", screen.recordCount(),
                 qPrintable(count), first);
     // The screen's balances are those of the same lines in the whole statement.
     const int last = screen.recordCount();
-    const QString whole = fExact(
+    const QString whole = fBenchExact(
         QStringLiteral("SELECT concat(s.Seq, ' ', s.DebrisDebtor, ' ', s.DebrisCreditor) FROM "
                        "Sal.SP_CustomerStatement(1001, '1403/01/01', '1403/12/30', 2, false, "
                        "'{1,2,3,4,5,6,7,8,9,10}') s WHERE s.Seq = %1")
             .arg(last),
-        UserConnection);
+        Bench.connection);
     const QString shown = QStringLiteral("%1 %2 %3").arg(screen.valueAt(last - 1, QStringLiteral("Seq")).toString(),
                                                         screen.valueAt(last - 1, QStringLiteral("DebrisDebtor")).toString(),
                                                         screen.valueAt(last - 1, QStringLiteral("DebrisCreditor")).toString());
@@ -245,15 +189,15 @@ int main(int argc, char **argv)
     const QString totalsSql = QStringLiteral(
         "SELECT * FROM Sal.SP_CustomerStatementTotals(?, ?, ?, 2, false, '{1,2,3,4,5,6,7,8,9,10}'::integer[])");
     std::printf("the balance totals after the screen: %.1f ms\n", fBestOn(totalsSql, period));
-    const QString balance = fExact(QStringLiteral("SELECT round(coalesce(sum(s.Debtor), 0), 0) - "
+    const QString balance = fBenchExact(QStringLiteral("SELECT round(coalesce(sum(s.Debtor), 0), 0) - "
                                                   "round(coalesce(sum(s.Creditor), 0), 0) FROM Sal.SP_CustomerStatement("
                                                   "1001, '1403/01/01', '1403/12/30', 2, false, "
                                                   "'{1,2,3,4,5,6,7,8,9,10}') s"),
-                                   UserConnection);
+                                   Bench.connection);
     const QString totals =
-        fExact(QStringLiteral("SELECT round(Remain, 0) FROM Sal.SP_CustomerStatementTotals(1001, '1403/01/01', "
+        fBenchExact(QStringLiteral("SELECT round(Remain, 0) FROM Sal.SP_CustomerStatementTotals(1001, '1403/01/01', "
                               "'1403/12/30', 2, false, '{1,2,3,4,5,6,7,8,9,10}')"),
-               UserConnection);
+               Bench.connection);
     const double all = fBestOn(statement, period);
     // The floor: the party's documents and voucher lines of the period with their running balance, in one
     // plain query over the same tables.
@@ -284,12 +228,12 @@ int main(int argc, char **argv)
         "'{1,2,3,4,5,6,7,8,9,10}')");
     std::printf(
         "statement summary of %s parties: %.1f ms\n",
-        qPrintable(fExact(QStringLiteral("SELECT count(*) FROM (") + summarySql + QStringLiteral(") s"),
-                          UserConnection)),
+        qPrintable(fBenchExact(QStringLiteral("SELECT count(*) FROM (") + summarySql + QStringLiteral(") s"),
+                          Bench.connection)),
         fBestOn(summarySql, {}));
-    const QString row = fExact(QStringLiteral("SELECT round(SumRemain, 0) FROM (") + summarySql +
+    const QString row = fBenchExact(QStringLiteral("SELECT round(SumRemain, 0) FROM (") + summarySql +
                                    QStringLiteral(") s WHERE RecNo = 1001"),
-                               UserConnection);
+                               Bench.connection);
     std::printf("details down to document rows: %.1f ms\n",
                 fBestOn(QStringLiteral("SELECT * FROM Sal.SP_CustomerStatementDetails(?, ?, ?, 2, false, "
                                        "'{1,2,3,4,5,6,7,8,9,10}'::integer[])"),
@@ -299,10 +243,6 @@ int main(int argc, char **argv)
     const bool same = balance == row && totals == row && screenSame;
     std::printf("running balance %s, totals %s, summary row %s: %s\n", qPrintable(balance), qPrintable(totals),
                 qPrintable(row), same ? "equal" : "DIFFERENT");
-    pRemoveConnection(UserConnection);
-    if (!(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"))) {
-        pClean();
-        pRemoveBenchCompany(Company);
-    }
+    Bench.close(argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("keep"), pClean, true);
     return same ? 0 : 1;
 }

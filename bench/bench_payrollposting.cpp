@@ -46,11 +46,7 @@ void pClean()
 void pCreateMonth(int persons)
 {
     const QString c = QString::number(Company);
-    pBenchRun(
-        QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
-                       "EndFiscalYear) VALUES (%1, %2, '1403', '1403/01/01', '1403/12/30')")
-            .arg(fFreeFiscalYearKey())
-            .arg(Company));
+    pMakeBenchYear1403(Company);
     pBenchRun(
         QStringLiteral(
             "INSERT INTO Tbl_Main_FiscalYearNumber (Company, RecNo, StartFiscalYear, Automatic, StartNumber,"

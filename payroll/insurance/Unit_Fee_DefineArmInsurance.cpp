@@ -27,56 +27,19 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TForm_Fee_DefineArmInsurance::TForm_Fee_DefineArmInsurance(QWidget *parent) : TFormBase(parent)
+TForm_Fee_DefineArmInsurance::TForm_Fee_DefineArmInsurance(QWidget *parent)
+    : TFee_DefineArmForm(parent, QStringLiteral("Form_Fee_DefineArmInsurance"),
+                         QStringLiteral("تعريف شعب بيمه و شماره هاي رديف پيمان"),
+                         QStringLiteral("Tbl_Fee_DefineArmInsurance"), 630, 631, 632)
 {
-    setObjectName(QStringLiteral("Form_Fee_DefineArmInsurance"));
-    setWindowTitle(QStringLiteral("تعريف شعب بيمه و شماره هاي رديف پيمان"));
-    setLayoutDirection(Qt::RightToLeft);
-    vKeyFields = {QStringLiteral("CodeArm")};
-    vKeyTable = QStringLiteral("Tbl_Fee_DefineArmInsurance");
-    vBalloonChanged = 1;
-    pSetRight(Verb::New, 630);
-    pSetRight(Verb::Edit, 631);
-    pSetRight(Verb::Delete, 632);
-
     ADO_DefineArmInsurance = new DataSet(this);
     Label_NameInsurance = new QLabel(this);
     Label_NameInsurance->setObjectName(QStringLiteral("Label_NameInsurance"));
-    MyEdit_NameArm = new TMyEdit(this);
-    MyEdit_NameArm->setObjectName(QStringLiteral("MyEdit_NameArm"));
-    MyEdit_NameArm->setMaxLength(30);
-    MyEdit_NoArm = new TMyEdit(this);
-    MyEdit_NoArm->setObjectName(QStringLiteral("MyEdit_NoArm"));
-    MyEdit_NoArm->SetEditMode(edDigit);
-    MyEdit_NoArm->setMaxLength(10);
-    ComboBox_City = fCombo(this, "ComboBox_City");
-    Label_PreNumber = new QLabel(this);
-    Label_PreNumber->setObjectName(QStringLiteral("Label_PreNumber"));
-    MyEdit_TeleArm = new TMyEdit(this);
-    MyEdit_TeleArm->setObjectName(QStringLiteral("MyEdit_TeleArm"));
-    MyEdit_TeleArm->SetEditMode(edDigit);
-    MyEdit_TeleArm->setMaxLength(12);
-    Memo_AddressArm = new QPlainTextEdit(this);
-    Memo_AddressArm->setObjectName(QStringLiteral("Memo_AddressArm"));
-    Memo_AddressArm->setMaximumHeight(60);
-    ComboBox_Company = fCombo(this, "ComboBox_Company");
-    try {
-        ComboBox_City->addItem(QString(), QVariant());
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT Parent, Name, Code FROM Tbl_Main_Geography WHERE Company = ?"
-                                      " AND Parent IS NOT NULL ORDER BY Name"),
-                       {Session.CompanyCode});
-        while (q.next()) {
-            ComboBox_City->addItem(q.value(1).toString(), q.value(0));
-            ComboBox_City->setItemData(ComboBox_City->count() - 1, q.value(2), Qt::UserRole + 1);
-        }
-        pFillCompanyAccounts(ComboBox_Company, false);
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-    }
-    connect(ComboBox_City, &QComboBox::currentIndexChanged, this, [this](int index) {
-        Label_PreNumber->setText(ComboBox_City->itemData(index, Qt::UserRole + 1).toString());
-    });
+    MyEdit_NameArm = fArmEdit("MyEdit_NameArm", 30, false);
+    MyEdit_NoArm = fArmEdit("MyEdit_NoArm", 10, true);
+    pMakeCity();
+    MyEdit_TeleArm = fArmEdit("MyEdit_TeleArm", 12, true);
+    pMakeAddress();
     vFields.bindText(MyEdit_NameArm, QStringLiteral("NameArm"));
     vFields.bindText(MyEdit_NoArm, QStringLiteral("NoArm"));
     vFields.bindLookup(ComboBox_City, QStringLiteral("CityCode"));
@@ -101,10 +64,7 @@ TForm_Fee_DefineArmInsurance::TForm_Fee_DefineArmInsurance(QWidget *parent) : TF
     fields->addRow(QStringLiteral("نام شعبه:"), MyEdit_NameArm);
     fields->addRow(QStringLiteral("کـــد شـعبه:"), MyEdit_NoArm);
     fields->addRow(QStringLiteral("نام شهر:"), ComboBox_City);
-    auto *phone = new QHBoxLayout;
-    phone->addWidget(MyEdit_TeleArm, 1);
-    phone->addWidget(Label_PreNumber);
-    fields->addRow(QStringLiteral("شماره تماس:"), phone);
+    fields->addRow(QStringLiteral("شماره تماس:"), fPhoneRow());
     fields->addRow(QStringLiteral("نشاني:"), Memo_AddressArm);
     fields->addRow(QStringLiteral("تفصیلی :"), ComboBox_Company);
     auto *promises = new QVBoxLayout;
@@ -124,24 +84,10 @@ TForm_Fee_DefineArmInsurance::TForm_Fee_DefineArmInsurance(QWidget *parent) : TF
                                   {QStringLiteral("NameCompany"), QStringLiteral("تفصیلی")}},
                                  this);
     MyDBGrid_ListArm->setObjectName(QStringLiteral("MyDBGrid_ListArm"));
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(top);
-    layout->addWidget(MyDBGrid_ListArm, 1);
-    addEditControls(vFields.fControls() + QList<QWidget *>{Memo_AddressArm, Grid_PromiseNO, promiseBar});
-    addBrowseControls({MyDBGrid_ListArm});
+    pLayOut(top, {Grid_PromiseNO, promiseBar});
     pSetInsurance(0);
     setDataSet(ADO_DefineArmInsurance);
     resize(900, 560);
-}
-
-TForm_Fee_DefineArmInsurance::~TForm_Fee_DefineArmInsurance()
-{
-    setDataSet(nullptr);
 }
 
 void TForm_Fee_DefineArmInsurance::pSetInsurance(int code)
@@ -165,9 +111,7 @@ void TForm_Fee_DefineArmInsurance::pSetInsurance(int code)
 
 void TForm_Fee_DefineArmInsurance::AclFetchExecute()
 {
-    vCodeArm = ADO_DefineArmInsurance->value(QStringLiteral("CodeArm")).toInt();
-    TFormBase::AclFetchExecute();
-    Memo_AddressArm->setPlainText(ADO_DefineArmInsurance->value(QStringLiteral("AddressArm")).toString());
+    TFee_DefineArmForm::AclFetchExecute();
     QStringList rows;
     try {
         QSqlQuery q =
@@ -184,9 +128,7 @@ void TForm_Fee_DefineArmInsurance::AclFetchExecute()
 
 void TForm_Fee_DefineArmInsurance::AclClearExecute()
 {
-    vCodeArm = 0;
-    TFormBase::AclClearExecute();
-    Memo_AddressArm->clear();
+    TFee_DefineArmForm::AclClearExecute();
     pSetPromiseRows({});
 }
 
@@ -285,17 +227,6 @@ void TForm_Fee_DefineArmInsurance::pSave()
         pExecSQL(QStringLiteral(
                      "INSERT INTO Tbl_Fee_DefinePromiseNO (Company, CodeArm, PromiseNO) VALUES (?, ?, ?)"),
                  {Session.CompanyCode, vCodeArm, row});
-}
-
-void TForm_Fee_DefineArmInsurance::pDelete()
-{
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DefineArmInsurance WHERE Company = ? AND CodeArm = ?"),
-             {Session.CompanyCode, vCodeArm});
-}
-
-QVariantList TForm_Fee_DefineArmInsurance::fSavedKey() const
-{
-    return {vCodeArm};
 }
 
 void TForm_Fee_DefineArmInsurance::pDone(Verb verb)

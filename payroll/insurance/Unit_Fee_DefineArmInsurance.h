@@ -6,41 +6,26 @@
 // city, its city and account the company's, the contract rows text, and a branch named by decrees or
 // lists from deletion; a deleted branch takes its contract rows with it (dbo.Trg_Fee_ArmInsurance_Rules).
 
-#include "forms/FormBase.h"
+#include "insurance/Unit_Fee_DefineArm.h"
 
 class DataSet;
-class QComboBox;
-class QLabel;
-class QPlainTextEdit;
 class QTableWidget;
-class TMyDBGrid;
-class TMyEdit;
 
-class TForm_Fee_DefineArmInsurance : public TFormBase
+class TForm_Fee_DefineArmInsurance : public TFee_DefineArmForm
 {
     Q_OBJECT
 
 public:
     explicit TForm_Fee_DefineArmInsurance(QWidget *parent = nullptr);
-    ~TForm_Fee_DefineArmInsurance() override;
 
     void pSetInsurance(int code);
 
     DataSet *ADO_DefineArmInsurance;
-    TMyDBGrid *MyDBGrid_ListArm;
     QLabel *Label_NameInsurance;
-    TMyEdit *MyEdit_NameArm;
-    TMyEdit *MyEdit_NoArm;
-    QComboBox *ComboBox_City;
-    QLabel *Label_PreNumber;
-    TMyEdit *MyEdit_TeleArm;
-    QPlainTextEdit *Memo_AddressArm;
-    QComboBox *ComboBox_Company;
     QTableWidget *Grid_PromiseNO;
     QAction *AclAddRow;
     QAction *AclDeleteRow;
     int vCodeInsurance = 0;
-    int vCodeArm = 0;
 
     // The contract rows of the list, trimmed, empty ones left out.
     QStringList fPromiseRows() const;
@@ -52,8 +37,6 @@ protected:
     void AclClearExecute() override;
     bool fErrorInsert() override;
     void pSave() override;
-    void pDelete() override;
-    QVariantList fSavedKey() const override;
     void pDone(Verb verb) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -194,19 +194,12 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
                   this);
     MyDBGrid_InsuranceTable->setObjectName(QStringLiteral("MyDBGrid_InsuranceTable"));
 
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto *top = new QHBoxLayout;
     top->addLayout(master, 1);
     top->addWidget(rates, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(top);
-    layout->addWidget(MyDBGrid_InsuranceTable, 1);
-    addEditControls(vFields.fControls() + QList<QWidget *>{RadioButton_Price, RadioButton_NoPrice});
-    addBrowseControls({MyDBGrid_InsuranceTable, DBLookupComboBox_Code, Button_PostRates, CheckBox_NoDisket});
+    pLayOutDefinition(this, top, MyDBGrid_InsuranceTable,
+                      vFields.fControls() + QList<QWidget *>{RadioButton_Price, RadioButton_NoPrice},
+                      {MyDBGrid_InsuranceTable, DBLookupComboBox_Code, Button_PostRates, CheckBox_NoDisket});
     for (TMyEdit *edit : vRates)
         addBrowseControls({edit});
     pSetInsurance(0);

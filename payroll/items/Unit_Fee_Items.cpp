@@ -1,5 +1,6 @@
 #include "items/Unit_Fee_Items.h"
 
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -12,6 +13,8 @@
 
 #include <QComboBox>
 #include <QSqlQuery>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 QString fFirstUse(const QString &function, int code)
@@ -128,4 +131,19 @@ QComboBox *fCombo(QWidget *parent, const char *name, const QStringList &entries)
     box->setObjectName(QLatin1String(name));
     box->addItems(entries);
     return box;
+}
+
+void pLayOutDefinition(TFormBase *form, QLayout *fields, TMyDBGrid *list, const QList<QWidget *> &edit,
+                       const QList<QWidget *> &browse)
+{
+    auto *toolBar = new QToolBar(form);
+    toolBar->addActions({form->AclNew, form->AclEdit, form->AclDelete, form->AclOk, form->AclUndo,
+                         form->AclFirst, form->AclBack, form->AclNext, form->AclLast, form->AclExit});
+    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto *layout = new QVBoxLayout(form);
+    layout->addWidget(toolBar);
+    layout->addLayout(fields);
+    layout->addWidget(list, 1);
+    form->addEditControls(edit);
+    form->addBrowseControls(browse);
 }

@@ -8,8 +8,10 @@
 
 class DataSet;
 class QComboBox;
+class QLayout;
 class QWidget;
 class TFormBase;
+class TMyDBGrid;
 
 // "مزايا", "کسورات", "اطلاعاتي" by AgentTypeIndex.
 QStringList fAgentCaptions();
@@ -43,6 +45,11 @@ void pFillCombo(QComboBox *box, const DataSet &list, const QString &keyField, co
 
 // A list box of the window, by name, with its entries.
 QComboBox *fCombo(QWidget *parent, const char *name, const QStringList &entries = {});
+
+// A definition window's layout: the verbs' tool bar (text only) above the fields and the list; edit and
+// browse name the controls that work while a row is edited and while the list is browsed.
+void pLayOutDefinition(TFormBase *form, QLayout *fields, TMyDBGrid *list, const QList<QWidget *> &edit,
+                       const QList<QWidget *> &browse);
 
 // The employment type and insurance whose item settings a window shows.
 struct BehoofPair

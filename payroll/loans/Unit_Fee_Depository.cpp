@@ -43,19 +43,87 @@ QToolBar *fToolBar(TFormBase *form, const QList<QAction *> &more = {})
     toolBar->addAction(form->AclExit);
     return toolBar;
 }
+
+// The company's funds into a box.
+void pAddFunds(QComboBox *box)
+{
+    QSqlQuery funds =
+        fOpenQuery(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE"
+                                  " Company = ? ORDER BY RecNo"),
+                   {Session.CompanyCode});
+    while (funds.next())
+        box->addItem(funds.value(1).toString(), funds.value(0).toInt());
+}
 } // namespace
+
+// --- the frame ---
+
+TFee_DepositoryForm::TFee_DepositoryForm(QWidget *parent, const QString &name, const QString &title,
+                                         int rightNew, int rightEdit, int rightDelete)
+    : TFormBase(parent)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setLayoutDirection(Qt::RightToLeft);
+    pSetRight(Verb::New, rightNew);
+    pSetRight(Verb::Edit, rightEdit);
+    pSetRight(Verb::Delete, rightDelete);
+    vKeyFields = {QStringLiteral("RecNo")};
+}
+
+TFee_DepositoryForm::~TFee_DepositoryForm()
+{
+    setDataSet(nullptr);
+}
+
+void TFee_DepositoryForm::AclFetchExecute()
+{
+    vRecNo = dataSet()->value(QStringLiteral("RecNo")).toInt();
+    TFormBase::AclFetchExecute();
+}
+
+void TFee_DepositoryForm::AclClearExecute()
+{
+    vRecNo = 0;
+    TFormBase::AclClearExecute();
+}
+
+QVariantList TFee_DepositoryForm::fSavedKey() const
+{
+    return {vRecNo};
+}
+
+DataSet *TFee_DepositoryForm::fEmptyRows()
+{
+    auto *rows = new DataSet(this);
+    rows->setSql(QStringLiteral("SELECT 1 AS RecNo WHERE false"));
+    rows->open();
+    return rows;
+}
+
+QToolBar *TFee_DepositoryForm::fLayOut(DataSet *rows, const QList<QAction *> &more,
+                                       const QList<QLayout *> &above, TMyDBGrid *grid, QWidget *below,
+                                       const QList<QWidget *> &browse)
+{
+    QToolBar *toolBar = fToolBar(this, more);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(toolBar);
+    for (QLayout *part : above)
+        layout->addLayout(part);
+    layout->addWidget(grid, 1);
+    if (below) layout->addWidget(below);
+    addEditControls(vFields.fControls());
+    addBrowseControls(QList<QWidget *>{grid} + browse);
+    setDataSet(rows);
+    return toolBar;
+}
 
 // --- funds ---
 
-TForm_Fee_DefineDepository::TForm_Fee_DefineDepository(QWidget *parent) : TFormBase(parent)
+TForm_Fee_DefineDepository::TForm_Fee_DefineDepository(QWidget *parent)
+    : TFee_DepositoryForm(parent, QStringLiteral("Form_Fee_DefineDepository"),
+                          QStringLiteral("معرفي صندوق پس انداز"), 745, 14120, 747)
 {
-    setObjectName(QStringLiteral("Form_Fee_DefineDepository"));
-    setWindowTitle(QStringLiteral("معرفي صندوق پس انداز"));
-    setLayoutDirection(Qt::RightToLeft);
-    pSetRight(Verb::New, 745);
-    pSetRight(Verb::Edit, 14120);
-    pSetRight(Verb::Delete, 747);
-    vKeyFields = {QStringLiteral("RecNo")};
     ADO_Depository = new DataSet(this);
     ADO_Depository->setSql(
         QStringLiteral("SELECT RecNo, NameDepository, nullif(Pay, 0)::bigint AS Pay, Active FROM"
@@ -102,23 +170,11 @@ TForm_Fee_DefineDepository::TForm_Fee_DefineDepository(QWidget *parent) : TFormB
         action->setMenu(menu);
         formulas << action;
     }
-    QToolBar *toolBar = fToolBar(this, formulas);
+    QToolBar *toolBar = fLayOut(ADO_Depository, formulas, {fields}, MyDBGrid_Depository);
     for (QAction *action : std::as_const(formulas))
         if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
             button->setPopupMode(QToolButton::InstantPopup);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_Depository, 1);
-    addEditControls(vFields.fControls());
-    addBrowseControls({MyDBGrid_Depository});
-    setDataSet(ADO_Depository);
     resize(620, 460);
-}
-
-TForm_Fee_DefineDepository::~TForm_Fee_DefineDepository()
-{
-    setDataSet(nullptr);
 }
 
 void TForm_Fee_DefineDepository::pShowFormula(int employee, const QString &employeeName, int side)
@@ -134,18 +190,6 @@ void TForm_Fee_DefineDepository::pShowFormula(int employee, const QString &emplo
         QStringLiteral("تعریف عبارت محاسباتی برای ") +
             ADO_Depository->value(QStringLiteral("NameDepository")).toString() +
             QStringLiteral(" مرتبط با استخدامي نوع ") + employeeName);
-}
-
-void TForm_Fee_DefineDepository::AclFetchExecute()
-{
-    vRecNo = ADO_Depository->value(QStringLiteral("RecNo")).toInt();
-    TFormBase::AclFetchExecute();
-}
-
-void TForm_Fee_DefineDepository::AclClearExecute()
-{
-    vRecNo = 0;
-    TFormBase::AclClearExecute();
 }
 
 bool TForm_Fee_DefineDepository::fErrorInsert()
@@ -172,39 +216,23 @@ void TForm_Fee_DefineDepository::pDelete()
     pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteDepository(?, ?)"), {Session.CompanyCode, vRecNo});
 }
 
-QVariantList TForm_Fee_DefineDepository::fSavedKey() const
-{
-    return {vRecNo};
-}
-
 // --- members ---
 
-TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent) : TFormBase(parent)
+TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent)
+    : TFee_DepositoryForm(parent, QStringLiteral("Form_Fee_EnrolDepository"), QStringLiteral("ثبت نام اعضاء"),
+                          749, 750, 751)
 {
-    setObjectName(QStringLiteral("Form_Fee_EnrolDepository"));
-    setWindowTitle(QStringLiteral("ثبت نام اعضاء"));
-    setLayoutDirection(Qt::RightToLeft);
-    pSetRight(Verb::New, 749);
-    pSetRight(Verb::Edit, 750);
-    pSetRight(Verb::Delete, 751);
-    vKeyFields = {QStringLiteral("RecNo")};
-
     ComboBox_Depository = new QComboBox(this);
     ComboBox_Depository->setObjectName(QStringLiteral("ComboBox_Depository"));
     ComboBox_Depository->addItem(QStringLiteral("همه صندوق ها"), 0);
-    QSqlQuery funds =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE"
-                                  " Company = ? ORDER BY RecNo"),
-                   {Session.CompanyCode});
-    while (funds.next())
-        ComboBox_Depository->addItem(funds.value(1).toString(), funds.value(0).toInt());
+    pAddFunds(ComboBox_Depository);
     ComboBox_Filter = new QComboBox(this);
     ComboBox_Filter->setObjectName(QStringLiteral("ComboBox_Filter"));
     ComboBox_Filter->addItem(QStringLiteral("پس انداز هاي فعال"), 0);
     ComboBox_Filter->addItem(QStringLiteral("پس انداز هاي تسويه شده"), 1);
     ComboBox_Filter->addItem(QStringLiteral("تمامي پس انداز هاي"), -1);
 
-    ADO_Enrol = new DataSet(this);
+    ADO_Enrol = fEmptyRows();
     ComboBox_Personel = new QComboBox(this);
     ComboBox_Personel->setObjectName(QStringLiteral("ComboBox_Personel"));
     QSqlQuery persons =
@@ -251,8 +279,6 @@ TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent) : TFormBas
     start->addWidget(MyEdit_StartYear);
     fields->addRow(QStringLiteral("شروع اقساط :"), start);
     fields->addRow(CheckBox_Defray, Label_End);
-    ADO_Enrol->setSql(QStringLiteral("SELECT 1 AS RecNo WHERE false"));
-    ADO_Enrol->open();
     MyDBGrid_Enrol = fListGrid(ADO_Enrol,
                                {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
                                 {QStringLiteral("PersonelName"), QStringLiteral("نام پرسنل")},
@@ -278,24 +304,12 @@ TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent) : TFormBas
         fShowFormModal(*Form_Payment);
         pReadList();
     });
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fToolBar(this, {AclPayment}));
-    layout->addLayout(filters);
-    layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_Enrol, 1);
-    layout->addWidget(Label_Sums);
-    addEditControls(vFields.fControls());
-    addBrowseControls({MyDBGrid_Enrol, ComboBox_Depository, ComboBox_Filter});
-    setDataSet(ADO_Enrol);
+    fLayOut(ADO_Enrol, {AclPayment}, {filters, fields}, MyDBGrid_Enrol, Label_Sums,
+            {ComboBox_Depository, ComboBox_Filter});
     connect(ComboBox_Depository, &QComboBox::currentIndexChanged, this, [this] { pReadList(); });
     connect(ComboBox_Filter, &QComboBox::currentIndexChanged, this, [this] { pReadList(); });
     pReadList();
     resize(1000, 640);
-}
-
-TForm_Fee_EnrolDepository::~TForm_Fee_EnrolDepository()
-{
-    setDataSet(nullptr);
 }
 
 void TForm_Fee_EnrolDepository::pReadList()
@@ -356,19 +370,17 @@ void TForm_Fee_EnrolDepository::pReadList()
 
 void TForm_Fee_EnrolDepository::AclFetchExecute()
 {
-    vRecNo = ADO_Enrol->value(QStringLiteral("RecNo")).toInt();
     const int endMonth = ADO_Enrol->value(QStringLiteral("EndMonth")).toInt();
     Label_End->setText(endMonth
                            ? QStringLiteral("پايان اقساط : ") + fSolarMonthName(endMonth) + QLatin1Char(' ') +
                                  ADO_Enrol->value(QStringLiteral("EndYear")).toString()
                            : QString());
-    TFormBase::AclFetchExecute();
+    TFee_DepositoryForm::AclFetchExecute();
 }
 
 void TForm_Fee_EnrolDepository::AclClearExecute()
 {
-    vRecNo = 0;
-    TFormBase::AclClearExecute();
+    TFee_DepositoryForm::AclClearExecute();
     Label_End->clear();
     MyEdit_StartYear->setText(Session.TodaySolar.left(4));
     ComboBox_StartMonth->setCurrentIndex(std::max(0, Session.TodaySolar.mid(5, 2).toInt() - 1));
@@ -417,26 +429,14 @@ void TForm_Fee_EnrolDepository::pDelete()
     pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteEnrolDepository(?, ?)"), {Session.CompanyCode, vRecNo});
 }
 
-QVariantList TForm_Fee_EnrolDepository::fSavedKey() const
-{
-    return {vRecNo};
-}
-
 // --- a member's contribution rows ---
 
-TForm_Fee_PaymentDepository::TForm_Fee_PaymentDepository(QWidget *parent) : TFormBase(parent)
+TForm_Fee_PaymentDepository::TForm_Fee_PaymentDepository(QWidget *parent)
+    : TFee_DepositoryForm(parent, QStringLiteral("Form_Fee_PaymentDepository"), QStringLiteral("تغيير اقساط"),
+                          749, 750, 751)
 {
-    setObjectName(QStringLiteral("Form_Fee_PaymentDepository"));
-    setWindowTitle(QStringLiteral("تغيير اقساط"));
-    setLayoutDirection(Qt::RightToLeft);
-    pSetRight(Verb::New, 749);
-    pSetRight(Verb::Edit, 750);
-    pSetRight(Verb::Delete, 751);
-    vKeyFields = {QStringLiteral("RecNo")};
     vInUseBlocksEdit = true;
-    ADO_Payment = new DataSet(this);
-    ADO_Payment->setSql(QStringLiteral("SELECT 1 AS RecNo WHERE false"));
-    ADO_Payment->open();
+    ADO_Payment = fEmptyRows();
     Label_Member = new QLabel(this);
     MyEdit_AmountEmployee = fDigitEdit(this, "MyEdit_AmountEmployee");
     MyEdit_AmountMaster = fDigitEdit(this, "MyEdit_AmountMaster");
@@ -466,19 +466,8 @@ TForm_Fee_PaymentDepository::TForm_Fee_PaymentDepository(QWidget *parent) : TFor
                                  this);
     MyDBGrid_Payment->setObjectName(QStringLiteral("MyDBGrid_Payment"));
     pSeparate(MyDBGrid_Payment, {QStringLiteral("AmountEmployee"), QStringLiteral("AmountMaster")});
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fToolBar(this));
-    layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_Payment, 1);
-    addEditControls(vFields.fControls());
-    addBrowseControls({MyDBGrid_Payment});
-    setDataSet(ADO_Payment);
+    fLayOut(ADO_Payment, {}, {fields}, MyDBGrid_Payment);
     resize(620, 480);
-}
-
-TForm_Fee_PaymentDepository::~TForm_Fee_PaymentDepository()
-{
-    setDataSet(nullptr);
 }
 
 void TForm_Fee_PaymentDepository::pOpen(int enrol, const QString &member)
@@ -497,16 +486,9 @@ void TForm_Fee_PaymentDepository::pOpen(int enrol, const QString &member)
     AclSearchExecute();
 }
 
-void TForm_Fee_PaymentDepository::AclFetchExecute()
-{
-    vRecNo = ADO_Payment->value(QStringLiteral("RecNo")).toInt();
-    TFormBase::AclFetchExecute();
-}
-
 void TForm_Fee_PaymentDepository::AclClearExecute()
 {
-    vRecNo = 0;
-    TFormBase::AclClearExecute();
+    TFee_DepositoryForm::AclClearExecute();
     MyEdit_Year->setText(Session.FiscalYearStart.left(4));
     ComboBox_Month->setCurrentIndex(0);
 }
@@ -540,11 +522,6 @@ void TForm_Fee_PaymentDepository::pDelete()
              {Session.CompanyCode, vRecNo});
 }
 
-QVariantList TForm_Fee_PaymentDepository::fSavedKey() const
-{
-    return {vRecNo};
-}
-
 // --- the fund report ---
 
 TForm_Fee_ReportDepository::TForm_Fee_ReportDepository(QWidget *parent) : TFormBase(parent)
@@ -554,12 +531,7 @@ TForm_Fee_ReportDepository::TForm_Fee_ReportDepository(QWidget *parent) : TFormB
     setLayoutDirection(Qt::RightToLeft);
     ComboBox_Depository = new QComboBox(this);
     ComboBox_Depository->setObjectName(QStringLiteral("ComboBox_Depository"));
-    QSqlQuery funds =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE"
-                                  " Company = ? ORDER BY RecNo"),
-                   {Session.CompanyCode});
-    while (funds.next())
-        ComboBox_Depository->addItem(funds.value(1).toString(), funds.value(0).toInt());
+    pAddFunds(ComboBox_Depository);
     // The months of the fiscal year, each with its own year.
     ComboBox_Month = new QComboBox(this);
     ComboBox_Month->setObjectName(QStringLiteral("ComboBox_Month"));

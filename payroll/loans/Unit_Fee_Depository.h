@@ -15,16 +15,42 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QLayout;
+class QToolBar;
 class TMyDBGrid;
 class TMyEdit;
 
-class TForm_Fee_DefineDepository : public TFormBase
+// The frame the fund, member and contribution windows share: rows keyed by RecNo written by the server's
+// functions under the three verbs' rights, the key of the shown row (0 for a new one) and one layout.
+class TFee_DepositoryForm : public TFormBase
+{
+    Q_OBJECT
+
+public:
+    TFee_DepositoryForm(QWidget *parent, const QString &name, const QString &title, int rightNew,
+                        int rightEdit, int rightDelete);
+    ~TFee_DepositoryForm() override;
+
+    int vRecNo = 0;
+
+protected:
+    void AclFetchExecute() override;
+    void AclClearExecute() override;
+    QVariantList fSavedKey() const override;
+    // The rows, opened empty until the window reads them.
+    DataSet *fEmptyRows();
+    // Lays the window out: the tool bar (the verbs, the more actions, exit), the layouts above the grid,
+    // the grid and what stands below it; the bound fields edit, the grid and the browse extras browse.
+    QToolBar *fLayOut(DataSet *rows, const QList<QAction *> &more, const QList<QLayout *> &above,
+                      TMyDBGrid *grid, QWidget *below = nullptr, const QList<QWidget *> &browse = {});
+};
+
+class TForm_Fee_DefineDepository : public TFee_DepositoryForm
 {
     Q_OBJECT
 
 public:
     explicit TForm_Fee_DefineDepository(QWidget *parent = nullptr);
-    ~TForm_Fee_DefineDepository() override;
 
     DataSet *ADO_Depository;
     TMyDBGrid *MyDBGrid_Depository;
@@ -33,26 +59,21 @@ public:
     QCheckBox *CheckBox_Active;
     // Opens the formula window of the current fund for an employment type and side (1 employee, 2 employer).
     void pShowFormula(int employee, const QString &employeeName, int side);
-    int vRecNo = 0;
 
 protected:
-    void AclFetchExecute() override;
-    void AclClearExecute() override;
     bool fErrorInsert() override;
     void pSave() override;
     void pDelete() override;
-    QVariantList fSavedKey() const override;
 };
 
 class TForm_Fee_PaymentDepository;
 
-class TForm_Fee_EnrolDepository : public TFormBase
+class TForm_Fee_EnrolDepository : public TFee_DepositoryForm
 {
     Q_OBJECT
 
 public:
     explicit TForm_Fee_EnrolDepository(QWidget *parent = nullptr);
-    ~TForm_Fee_EnrolDepository() override;
 
     DataSet *ADO_Enrol;
     TMyDBGrid *MyDBGrid_Enrol;
@@ -70,7 +91,6 @@ public:
     QLabel *Label_Sums;
     QAction *AclPayment;
     TForm_Fee_PaymentDepository *Form_Payment;
-    int vRecNo = 0;
     // Reads the list for the chosen fund and state, and the bottom line.
     void pReadList() override;
 
@@ -81,16 +101,14 @@ protected:
     bool fErrorInsert() override;
     void pSave() override;
     void pDelete() override;
-    QVariantList fSavedKey() const override;
 };
 
-class TForm_Fee_PaymentDepository : public TFormBase
+class TForm_Fee_PaymentDepository : public TFee_DepositoryForm
 {
     Q_OBJECT
 
 public:
     explicit TForm_Fee_PaymentDepository(QWidget *parent = nullptr);
-    ~TForm_Fee_PaymentDepository() override;
 
     // The rows of the membership.
     void pOpen(int enrol, const QString &member);
@@ -103,15 +121,12 @@ public:
     TMyEdit *MyEdit_Year;
     QComboBox *ComboBox_Month;
     int vEnrol = 0;
-    int vRecNo = 0;
 
 protected:
-    void AclFetchExecute() override;
     void AclClearExecute() override;
     bool fInUse() override;
     void pSave() override;
     void pDelete() override;
-    QVariantList fSavedKey() const override;
 };
 
 class TForm_Fee_ReportDepository : public TFormBase

@@ -15,11 +15,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -27,12 +25,9 @@
 using namespace FeeLoans;
 
 TForm_Fee_RequestComIns::TForm_Fee_RequestComIns(TForm_Fee_RequestComInsList *list)
-    : QDialog(list), vList(list)
+    : TFee_RequestDialog(list, QStringLiteral("Form_Fee_RequestComIns"),
+                         QStringLiteral("درخواست بيمه تکميلي"))
 {
-    setObjectName(QStringLiteral("Form_Fee_RequestComIns"));
-    setWindowTitle(QStringLiteral("درخواست بيمه تکميلي"));
-    setLayoutDirection(Qt::RightToLeft);
-    Label_Personel = new QLabel(this);
     ComboBox_ComIns = new QComboBox(this);
     ComboBox_ComIns->setObjectName(QStringLiteral("ComboBox_ComIns"));
     MyEdit_StartDate = new QLineEdit(this);
@@ -59,39 +54,22 @@ TForm_Fee_RequestComIns::TForm_Fee_RequestComIns(TForm_Fee_RequestComInsList *li
     fields->addRow(QStringLiteral("مبلغ کارمند :"), MyEdit_EmployeePrice);
     fields->addRow(QStringLiteral("مبلغ کارفرما :"), MyEdit_MasterPrice);
     fields->addRow(QStringLiteral("مبلغ کل :"), Label_Price);
-    auto *toolBar = new QToolBar(this);
-    AclOk = toolBar->addAction(QStringLiteral("ثبت حکم"));
-    AclOk->setObjectName(QStringLiteral("AclOk"));
-    AclOk->setToolTip(QStringLiteral("ثبت درخواست"));
-    AclOk->setShortcut(Qt::Key_F2);
-    connect(AclOk, &QAction::triggered, this, [this] {
-        if (AclOkExecute()) accept();
-    });
-    QAction *payment = toolBar->addAction(QStringLiteral("جدول اقساط"));
-    payment->setObjectName(QStringLiteral("AclPayment"));
-    connect(payment, &QAction::triggered, this, [this] { AclPaymentExecute(); });
-    QAction *undo = toolBar->addAction(QStringLiteral("لغو عمليات"));
-    undo->setObjectName(QStringLiteral("AclUndo"));
-    connect(undo, &QAction::triggered, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
+    layout->addWidget(fToolBar(QStringLiteral("ثبت حکم"), QStringLiteral("AclPayment"),
+                               QStringLiteral("جدول اقساط"), [this] { AclPaymentExecute(); }));
     layout->addLayout(fields);
     resize(460, 300);
 }
 
 void TForm_Fee_RequestComIns::pLoad(TFee_RequestHub::Mode mode)
 {
-    vMode = mode;
+    pLoadPerson(mode);
     const bool isNew = mode == TFee_RequestHub::Mode::New;
     const bool open = isNew || mode == TFee_RequestHub::Mode::Edit;
-    const DataSet *person = vList->ADO_PersonelList;
     const DataSet *row = vList->ADO_Request;
     const auto value = [&](const char *field) {
         return isNew ? QVariant() : row->value(QLatin1String(field));
     };
-    Label_Personel->setText(person->value(QStringLiteral("PersonelCode")).toString() + QStringLiteral(" - ") +
-                            person->value(QStringLiteral("NamePersonel")).toString() + QLatin1Char(' ') +
-                            person->value(QStringLiteral("FamilyPersonel")).toString());
     ComboBox_ComIns->clear();
     ComboBox_ComIns->addItem(QString(), 0);
     QSqlQuery kinds =
@@ -193,23 +171,9 @@ bool TForm_Fee_RequestComIns::fSave()
     data[QStringLiteral("EndDate")] = MyEdit_EndDate->text();
     data[QStringLiteral("EmployeePrice")] = QString::number(fWhole(MyEdit_EmployeePrice));
     data[QStringLiteral("MasterPrice")] = QString::number(fWhole(MyEdit_MasterPrice));
-    const bool isNew = vMode == TFee_RequestHub::Mode::New;
-    int number = 0;
-    try {
-        number = fServerValue(
-                     QStringLiteral("SELECT dbo.SP_Fee_SaveRequestComIns(?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
-                     {Session.CompanyCode, vList->fPerson(),
-                      isNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vList->fRequest()), isNew,
-                      QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)),
-                      TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Premium, Form_Payment->fRows())})
-                     .toInt();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        return false;
-    }
-    vList->pReadRequests(number);
-    pBalloonStatus(1);
-    return true;
+    return fSaveRequest(
+        QStringLiteral("SP_Fee_SaveRequestComIns"), data,
+        TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Premium, Form_Payment->fRows()));
 }
 
 TForm_Fee_RequestComInsList::TForm_Fee_RequestComInsList(QWidget *parent) : TFee_RequestHub(false, parent)
@@ -250,17 +214,6 @@ QString TForm_Fee_RequestComInsList::fRequestSql() const
         .arg(QLatin1String(EnrolmentColumns), QLatin1String(EnrolmentJoins));
 }
 
-bool TForm_Fee_RequestComInsList::fShowDialog(Mode mode)
-{
-    try {
-        Form_RequestComIns->pLoad(mode);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return false;
-    }
-    return fShowFormModal(*Form_RequestComIns) == QDialog::Accepted;
-}
-
 QString TForm_Fee_RequestComInsList::fExportSql() const
 {
     return QStringLiteral(
@@ -295,8 +248,5 @@ QList<QPair<QString, QString>> TForm_Fee_RequestComInsList::fExportColumns() con
 
 QList<std::pair<QString, QString>> TForm_Fee_RequestComInsList::fImportColumns() const
 {
-    QList<std::pair<QString, QString>> columns;
-    for (char c = 'A'; c <= 'L'; ++c)
-        columns << std::pair{QString(QLatin1Char(c)), QString(QLatin1Char(c))};
-    return columns;
+    return fLetterColumns('L');
 }

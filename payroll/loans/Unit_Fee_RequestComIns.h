@@ -14,8 +14,6 @@
 #include "loans/Unit_Fee_RequestHub.h"
 #include "loans/Unit_Fee_Schedule.h"
 
-#include <QDialog>
-
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,34 +21,30 @@ class TMyEdit;
 
 class TForm_Fee_RequestComInsList;
 
-class TForm_Fee_RequestComIns : public QDialog
+class TForm_Fee_RequestComIns : public TFee_RequestDialog
 {
     Q_OBJECT
 
 public:
     explicit TForm_Fee_RequestComIns(TForm_Fee_RequestComInsList *list);
 
-    void pLoad(TFee_RequestHub::Mode mode);
+    void pLoad(TFee_RequestHub::Mode mode) override;
     // The checks, the schedule and the save; true when saved.
-    bool AclOkExecute();
+    bool AclOkExecute() override;
     // Shows the premiums (spread anew when the period or amounts changed); false when left with Esc.
     bool AclPaymentExecute();
     // Saves the enrolment with the schedule as it stands; true when saved.
     bool fSave();
 
-    QLabel *Label_Personel;
     QComboBox *ComboBox_ComIns;
     QLineEdit *MyEdit_StartDate;
     QLineEdit *MyEdit_EndDate;
     TMyEdit *MyEdit_EmployeePrice;
     TMyEdit *MyEdit_MasterPrice;
     QLabel *Label_Price;
-    QAction *AclOk;
     TForm_Fee_PaymentComIns *Form_Payment;
 
 private:
-    TForm_Fee_RequestComInsList *vList;
-    TFee_RequestHub::Mode vMode = TFee_RequestHub::Mode::View;
     // What the schedule was last spread from.
     QString vSpread;
 };
@@ -66,7 +60,7 @@ public:
 
 protected:
     QString fRequestSql() const override;
-    bool fShowDialog(Mode mode) override;
+    TFee_RequestDialog *fDialog() const override { return Form_RequestComIns; }
     QString fScheduleTable() const override { return QStringLiteral("Tbl_Fee_PaymentComIns"); }
     QString fDeleteFunction() const override { return QStringLiteral("SP_Fee_DeleteRequestComIns"); }
     QString fExportSql() const override;

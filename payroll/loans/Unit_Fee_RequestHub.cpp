@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSplitter>
 #include <QSqlQuery>
 #include <QToolBar>
@@ -286,4 +287,84 @@ void TFee_RequestHub::AclImportFromExcelExecute()
                                          QStringLiteral("Microsoft Excel Workbook(*.xlsx)"));
     if (path.isEmpty()) return;
     if (fImportFile(path)) pReadRequests(fRequest());
+}
+
+bool TFee_RequestHub::fShowDialog(Mode mode)
+{
+    TFee_RequestDialog *dialog = fDialog();
+    try {
+        dialog->pLoad(mode);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+    return fShowFormModal(*dialog) == QDialog::Accepted;
+}
+
+QList<std::pair<QString, QString>> TFee_RequestHub::fLetterColumns(char last)
+{
+    QList<std::pair<QString, QString>> columns;
+    for (char c = 'A'; c <= last; ++c)
+        columns << std::pair{QString(QLatin1Char(c)), QString(QLatin1Char(c))};
+    return columns;
+}
+
+TFee_RequestDialog::TFee_RequestDialog(TFee_RequestHub *list, const QString &name, const QString &title)
+    : QDialog(list), vList(list)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setLayoutDirection(Qt::RightToLeft);
+    Label_Personel = new QLabel(this);
+}
+
+QToolBar *TFee_RequestDialog::fToolBar(const QString &okText, const QString &scheduleName,
+                                       const QString &scheduleText, const std::function<void()> &schedule)
+{
+    auto *toolBar = new QToolBar(this);
+    AclOk = toolBar->addAction(okText);
+    AclOk->setObjectName(QStringLiteral("AclOk"));
+    AclOk->setToolTip(QStringLiteral("ثبت درخواست"));
+    AclOk->setShortcut(Qt::Key_F2);
+    connect(AclOk, &QAction::triggered, this, [this] {
+        if (AclOkExecute()) accept();
+    });
+    QAction *scheduleAction = toolBar->addAction(scheduleText);
+    scheduleAction->setObjectName(scheduleName);
+    connect(scheduleAction, &QAction::triggered, this, schedule);
+    QAction *undo = toolBar->addAction(QStringLiteral("لغو عمليات"));
+    undo->setObjectName(QStringLiteral("AclUndo"));
+    connect(undo, &QAction::triggered, this, &QDialog::reject);
+    return toolBar;
+}
+
+void TFee_RequestDialog::pLoadPerson(TFee_RequestHub::Mode mode)
+{
+    vMode = mode;
+    const DataSet *person = vList->ADO_PersonelList;
+    Label_Personel->setText(person->value(QStringLiteral("PersonelCode")).toString() + QStringLiteral(" - ") +
+                            person->value(QStringLiteral("NamePersonel")).toString() + QLatin1Char(' ') +
+                            person->value(QStringLiteral("FamilyPersonel")).toString());
+}
+
+bool TFee_RequestDialog::fSaveRequest(const QString &function, const QJsonObject &data,
+                                      const QString &schedule)
+{
+    const bool isNew = vMode == TFee_RequestHub::Mode::New;
+    int number = 0;
+    try {
+        // The request and its whole schedule in one call: both are written, or neither.
+        number = FeeLoans::fServerValue(
+                     QStringLiteral("SELECT dbo.%1(?, ?, ?, ?, ?::jsonb, ?::jsonb)").arg(function),
+                     {Session.CompanyCode, vList->fPerson(),
+                      isNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vList->fRequest()), isNew,
+                      QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)), schedule})
+                     .toInt();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
+    vList->pReadRequests(number);
+    pBalloonStatus(1);
+    return true;
 }

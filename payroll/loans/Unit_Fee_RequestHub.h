@@ -8,8 +8,15 @@
 
 #include "forms/FormBase.h"
 
+#include <QDialog>
+#include <functional>
+
 class DataSet;
+class QJsonObject;
+class QLabel;
+class QToolBar;
 class TMyDBGrid;
+class TFee_RequestDialog;
 
 class TFee_RequestHub : public TFormBase
 {
@@ -56,13 +63,17 @@ protected:
     // The kind's own: its requests' query (company, person), its dialog, its delete, whether an instalment
     // of the request was taken, its export's rows and columns, its import's columns and server function.
     virtual QString fRequestSql() const = 0;
-    virtual bool fShowDialog(Mode mode) = 0;
+    virtual TFee_RequestDialog *fDialog() const = 0;
+    // Fills the kind's dialog for the mode and shows it; true when it saved.
+    bool fShowDialog(Mode mode);
     // The table of the kind's schedule and the server function that deletes a request with it.
     virtual QString fScheduleTable() const = 0;
     virtual QString fDeleteFunction() const = 0;
     virtual QString fExportSql() const = 0;
     virtual QList<QPair<QString, QString>> fExportColumns() const = 0;
     virtual QList<std::pair<QString, QString>> fImportColumns() const = 0;
+    // The import's columns A to the last, each read under its own letter.
+    static QList<std::pair<QString, QString>> fLetterColumns(char last);
     virtual QString fImportFunction() const = 0;
     virtual int fImportRight() const = 0;
     // Lays the window out with the request grid's columns and opens the lists; the kind's constructor
@@ -76,4 +87,35 @@ private:
     bool fTaken() const;
     // The export's rows: every request of the persons the list shows.
     DataSet *fExportRows();
+};
+
+// The dialog of one request, the same for both kinds: the person it is for, the tool bar (the save, the
+// kind's schedule, undo) and the save of the request with its schedule in one call of the kind's server
+// function (company, person, request, whether new, the fields, the schedule), which holds the rules.
+class TFee_RequestDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFee_RequestDialog(TFee_RequestHub *list, const QString &name, const QString &title);
+
+    // Fills the dialog for the mode from the list's current person and request.
+    virtual void pLoad(TFee_RequestHub::Mode mode) = 0;
+    // The checks and the save of the request with its schedule; true when saved.
+    virtual bool AclOkExecute() = 0;
+
+    QLabel *Label_Personel;
+    QAction *AclOk;
+
+protected:
+    // The tool bar with the save (F2, titled okText), the schedule's action and undo.
+    QToolBar *fToolBar(const QString &okText, const QString &scheduleName, const QString &scheduleText,
+                       const std::function<void()> &schedule);
+    // The start of every load: the mode, and the person shown.
+    void pLoadPerson(TFee_RequestHub::Mode mode);
+    // Saves through the kind's function; true when saved, else the server's refusal was shown.
+    bool fSaveRequest(const QString &function, const QJsonObject &data, const QString &schedule);
+
+    TFee_RequestHub *vList;
+    TFee_RequestHub::Mode vMode = TFee_RequestHub::Mode::View;
 };

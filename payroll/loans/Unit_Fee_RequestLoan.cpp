@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,12 +38,9 @@ QString fAmountText(qint64 amount)
 }
 } // namespace
 
-TForm_Fee_RequestLoan::TForm_Fee_RequestLoan(TForm_Fee_RequestLoanList *list) : QDialog(list), vList(list)
+TForm_Fee_RequestLoan::TForm_Fee_RequestLoan(TForm_Fee_RequestLoanList *list)
+    : TFee_RequestDialog(list, QStringLiteral("Form_Fee_RequestLoan"), QStringLiteral("درخواست وام"))
 {
-    setObjectName(QStringLiteral("Form_Fee_RequestLoan"));
-    setWindowTitle(QStringLiteral("درخواست وام"));
-    setLayoutDirection(Qt::RightToLeft);
-    Label_Personel = new QLabel(this);
     Label_RequestNO = new QLabel(this);
     ComboBox_Loan = new QComboBox(this);
     ComboBox_Loan->setObjectName(QStringLiteral("ComboBox_Loan"));
@@ -119,21 +115,9 @@ TForm_Fee_RequestLoan::TForm_Fee_RequestLoan(TForm_Fee_RequestLoanList *list) : 
     fields->addRow(QStringLiteral("شخص ضامن :"), ComboBox_Sponsor);
     fields->addRow(QStringLiteral("شرح درخواست :"), Memo_Des);
 
-    auto *toolBar = new QToolBar(this);
-    AclOk = toolBar->addAction(QStringLiteral("ثبت درخواست"));
-    AclOk->setObjectName(QStringLiteral("AclOk"));
-    AclOk->setShortcut(Qt::Key_F2);
-    connect(AclOk, &QAction::triggered, this, [this] {
-        if (AclOkExecute()) accept();
-    });
-    QAction *debit = toolBar->addAction(QStringLiteral("جدول اقساط ماهيانه"));
-    debit->setObjectName(QStringLiteral("AclDebit"));
-    connect(debit, &QAction::triggered, this, [this] { AclDebitExecute(); });
-    QAction *undo = toolBar->addAction(QStringLiteral("لغو عمليات"));
-    undo->setObjectName(QStringLiteral("AclUndo"));
-    connect(undo, &QAction::triggered, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
+    layout->addWidget(fToolBar(QStringLiteral("ثبت درخواست"), QStringLiteral("AclDebit"),
+                               QStringLiteral("جدول اقساط ماهيانه"), [this] { AclDebitExecute(); }));
     layout->addLayout(fields);
 
     const auto changed = [this] {
@@ -236,18 +220,14 @@ void TForm_Fee_RequestLoan::pGuarantyChanged()
 
 void TForm_Fee_RequestLoan::pLoad(TFee_RequestHub::Mode mode)
 {
-    vMode = mode;
     vLoading = true;
+    pLoadPerson(mode);
     const bool isNew = mode == TFee_RequestHub::Mode::New;
     const bool open = isNew || mode == TFee_RequestHub::Mode::Edit;
-    const DataSet *person = vList->ADO_PersonelList;
     const DataSet *row = vList->ADO_Request;
     const auto value = [&](const char *field) {
         return isNew ? QVariant() : row->value(QLatin1String(field));
     };
-    Label_Personel->setText(person->value(QStringLiteral("PersonelCode")).toString() + QStringLiteral(" - ") +
-                            person->value(QStringLiteral("NamePersonel")).toString() + QLatin1Char(' ') +
-                            person->value(QStringLiteral("FamilyPersonel")).toString());
     Label_RequestNO->setText(isNew ? QString() : value("RequestNO").toString());
 
     // Active kinds and funds, and the request's own when it is no longer active.
@@ -410,24 +390,8 @@ bool TForm_Fee_RequestLoan::fSave()
     data[QStringLiteral("NameArm")] = MyEdit_NameArm->text();
     data[QStringLiteral("Serial")] = MyEdit_Serial->text();
     data[QStringLiteral("Des")] = Memo_Des->toPlainText();
-    const bool isNew = vMode == TFee_RequestHub::Mode::New;
-    int number = 0;
-    try {
-        // The request and its whole schedule in one call: both are written, or neither.
-        number =
-            fServerValue(QStringLiteral("SELECT dbo.SP_Fee_SaveRequestLoan(?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
-                         {Session.CompanyCode, vList->fPerson(),
-                          isNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vList->fRequest()), isNew,
-                          QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)),
-                          TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Loan, Form_Debit->fRows())})
-                .toInt();
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-        return false;
-    }
-    vList->pReadRequests(number);
-    pBalloonStatus(1);
-    return true;
+    return fSaveRequest(QStringLiteral("SP_Fee_SaveRequestLoan"), data,
+                        TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Loan, Form_Debit->fRows()));
 }
 
 TForm_Fee_RequestLoanList::TForm_Fee_RequestLoanList(QWidget *parent) : TFee_RequestHub(true, parent)
@@ -500,17 +464,6 @@ QString TForm_Fee_RequestLoanList::fRequestSql() const
         " WHERE r.Company = ? AND r.PersonelCode = ? ORDER BY r.RequestNO");
 }
 
-bool TForm_Fee_RequestLoanList::fShowDialog(Mode mode)
-{
-    try {
-        Form_RequestLoan->pLoad(mode);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return false;
-    }
-    return fShowFormModal(*Form_RequestLoan) == QDialog::Accepted;
-}
-
 QString TForm_Fee_RequestLoanList::fExportSql() const
 {
     return QStringLiteral(
@@ -559,8 +512,5 @@ QList<QPair<QString, QString>> TForm_Fee_RequestLoanList::fExportColumns() const
 
 QList<std::pair<QString, QString>> TForm_Fee_RequestLoanList::fImportColumns() const
 {
-    QList<std::pair<QString, QString>> columns;
-    for (char c = 'A'; c <= 'M'; ++c)
-        columns << std::pair{QString(QLatin1Char(c)), QString(QLatin1Char(c))};
-    return columns;
+    return fLetterColumns('M');
 }

@@ -14,8 +14,6 @@
 #include "loans/Unit_Fee_RequestHub.h"
 #include "loans/Unit_Fee_Schedule.h"
 
-#include <QDialog>
-
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -26,17 +24,15 @@ class TMyEdit;
 
 class TForm_Fee_RequestLoanList;
 
-class TForm_Fee_RequestLoan : public QDialog
+class TForm_Fee_RequestLoan : public TFee_RequestDialog
 {
     Q_OBJECT
 
 public:
     explicit TForm_Fee_RequestLoan(TForm_Fee_RequestLoanList *list);
 
-    // Fills the dialog for the mode from the list's current person and request.
-    void pLoad(TFee_RequestHub::Mode mode);
-    // The checks and the save of the request with its schedule; true when saved.
-    bool AclOkExecute();
+    void pLoad(TFee_RequestHub::Mode mode) override;
+    bool AclOkExecute() override;
     // Shows the schedule (made anew after a change of what shapes it); false when there is none.
     bool AclDebitExecute();
     // Saves the request with the schedule as it stands; true when saved.
@@ -44,7 +40,6 @@ public:
     // The repayment amount of the inputs; -1 when they do not give one.
     qint64 fPayPrice() const;
 
-    QLabel *Label_Personel;
     QLabel *Label_RequestNO;
     QComboBox *ComboBox_Loan;
     QLabel *Label_Ceilings;
@@ -65,7 +60,6 @@ public:
     QLineEdit *MyEdit_NameArm;
     QLineEdit *MyEdit_Serial;
     QPlainTextEdit *Memo_Des;
-    QAction *AclOk;
     TForm_Fee_Debit *Form_Debit;
     // Set when an input that shapes the schedule changes.
     bool vChange = false;
@@ -75,8 +69,6 @@ private:
     void pShowKind();
     void pShowDepository();
     void pGuarantyChanged();
-    TForm_Fee_RequestLoanList *vList;
-    TFee_RequestHub::Mode vMode = TFee_RequestHub::Mode::View;
     bool vLoading = false;
 };
 
@@ -91,7 +83,7 @@ public:
 
 protected:
     QString fRequestSql() const override;
-    bool fShowDialog(Mode mode) override;
+    TFee_RequestDialog *fDialog() const override { return Form_RequestLoan; }
     QString fScheduleTable() const override { return QStringLiteral("Tbl_Fee_Debit"); }
     QString fDeleteFunction() const override { return QStringLiteral("SP_Fee_DeleteRequestLoan"); }
     QString fExportSql() const override;

@@ -23,61 +23,19 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent) : TFormBase(parent)
+TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent)
+    : TFee_DefineArmForm(parent, QStringLiteral("Form_Fee_DefineArmTax"),
+                         QStringLiteral("تعريف حوزه هاي مالياتي"), QStringLiteral("Tbl_Fee_DefineArmTax"),
+                         638, 639, 640)
 {
-    setObjectName(QStringLiteral("Form_Fee_DefineArmTax"));
-    setWindowTitle(QStringLiteral("تعريف حوزه هاي مالياتي"));
-    setLayoutDirection(Qt::RightToLeft);
-    vKeyFields = {QStringLiteral("CodeArm")};
-    vKeyTable = QStringLiteral("Tbl_Fee_DefineArmTax");
-    vBalloonChanged = 1;
-    pSetRight(Verb::New, 638);
-    pSetRight(Verb::Edit, 639);
-    pSetRight(Verb::Delete, 640);
-
     ADO_DefineArmTax = new DataSet(this);
-    const auto edit = [this](const char *name, int length, bool digits) {
-        auto *box = new TMyEdit(this);
-        box->setObjectName(QLatin1String(name));
-        box->setMaxLength(length);
-        if (digits) box->SetEditMode(edDigit);
-        return box;
-    };
-    MyEdit_NoArm = edit("MyEdit_NoArm", 10, true);
-    MyEdit_NameArm = edit("MyEdit_NameArm", 30, false);
-    MyEdit_TeleArm = edit("MyEdit_TeleArm", 12, true);
-    MyEdit_FileNO = edit("MyEdit_FileNO", 12, false);
-    MyEdit_BranchNo = edit("MyEdit_BranchNo", 2, false);
-    ComboBox_City = fCombo(this, "ComboBox_City");
-    Label_PreNumber = new QLabel(this);
-    Label_PreNumber->setObjectName(QStringLiteral("Label_PreNumber"));
-    Memo_AddressArm = new QPlainTextEdit(this);
-    Memo_AddressArm->setObjectName(QStringLiteral("Memo_AddressArm"));
-    Memo_AddressArm->setMaximumHeight(60);
-    ComboBox_Company = fCombo(this, "ComboBox_Company");
-    try {
-        ComboBox_City->addItem(QString(), QVariant());
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT Parent, Name, Code FROM Tbl_Main_Geography WHERE Company = ?"
-                                      " AND Parent IS NOT NULL ORDER BY Name"),
-                       {Session.CompanyCode});
-        while (q.next()) {
-            ComboBox_City->addItem(q.value(1).toString(), q.value(0));
-            ComboBox_City->setItemData(ComboBox_City->count() - 1, q.value(2), Qt::UserRole + 1);
-        }
-        ComboBox_Company->addItem(QString(), QVariant());
-        QSqlQuery c = fOpenQuery(QStringLiteral("SELECT c.RecNo, btrim(coalesce(c.CodeCompany, '') || ' ' ||"
-                                                " coalesce(c.NameCompany, '')) FROM Tbl_Acc_DefineCompany c"
-                                                " WHERE c.Company = ? ORDER BY c.CodeCompany"),
-                                 {Session.CompanyCode});
-        while (c.next())
-            ComboBox_Company->addItem(c.value(1).toString(), c.value(0));
-    } catch (const SqlError &e) {
-        pMsgServerRefusal(e);
-    }
-    connect(ComboBox_City, &QComboBox::currentIndexChanged, this, [this](int index) {
-        Label_PreNumber->setText(ComboBox_City->itemData(index, Qt::UserRole + 1).toString());
-    });
+    MyEdit_NoArm = fArmEdit("MyEdit_NoArm", 10, true);
+    MyEdit_NameArm = fArmEdit("MyEdit_NameArm", 30, false);
+    MyEdit_TeleArm = fArmEdit("MyEdit_TeleArm", 12, true);
+    MyEdit_FileNO = fArmEdit("MyEdit_FileNO", 12, false);
+    MyEdit_BranchNo = fArmEdit("MyEdit_BranchNo", 2, false);
+    pMakeCity();
+    pMakeAddress();
     vFields.bindText(MyEdit_NoArm, QStringLiteral("NoArm"));
     vFields.bindText(MyEdit_NameArm, QStringLiteral("NameArm"));
     vFields.bindLookup(ComboBox_City, QStringLiteral("CityCode"));
@@ -90,10 +48,7 @@ TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent) : TFormBase(pare
     fields->addRow(QStringLiteral("کد واحد مالياتي:"), MyEdit_NoArm);
     fields->addRow(QStringLiteral("عنوان واحد مالياتي:"), MyEdit_NameArm);
     fields->addRow(QStringLiteral("نام شهر:"), ComboBox_City);
-    auto *phone = new QHBoxLayout;
-    phone->addWidget(MyEdit_TeleArm, 1);
-    phone->addWidget(Label_PreNumber);
-    fields->addRow(QStringLiteral("شماره تماس:"), phone);
+    fields->addRow(QStringLiteral("شماره تماس:"), fPhoneRow());
     fields->addRow(QStringLiteral("شماره TFN :"), MyEdit_FileNO);
     fields->addRow(QStringLiteral("کد شعبه مالياتي :"), MyEdit_BranchNo);
     fields->addRow(QStringLiteral("نشــاني:"), Memo_AddressArm);
@@ -119,38 +74,10 @@ TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent) : TFormBase(pare
                                   {QStringLiteral("NameCompany"), QStringLiteral("تفصیلی")}},
                                  this);
     MyDBGrid_ListArm->setObjectName(QStringLiteral("MyDBGrid_ListArm"));
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_ListArm, 1);
-    addEditControls(vFields.fControls() + QList<QWidget *>{Memo_AddressArm});
-    addBrowseControls({MyDBGrid_ListArm});
+    pLayOut(fields);
     pReOpenDataSet(*ADO_DefineArmTax, QString());
     setDataSet(ADO_DefineArmTax);
     resize(820, 560);
-}
-
-TForm_Fee_DefineArmTax::~TForm_Fee_DefineArmTax()
-{
-    setDataSet(nullptr);
-}
-
-void TForm_Fee_DefineArmTax::AclFetchExecute()
-{
-    vCodeArm = ADO_DefineArmTax->value(QStringLiteral("CodeArm")).toInt();
-    TFormBase::AclFetchExecute();
-    Memo_AddressArm->setPlainText(ADO_DefineArmTax->value(QStringLiteral("AddressArm")).toString());
-}
-
-void TForm_Fee_DefineArmTax::AclClearExecute()
-{
-    vCodeArm = 0;
-    TFormBase::AclClearExecute();
-    Memo_AddressArm->clear();
 }
 
 // The checks in the order of the definition window; the server holds the same for every writer.
@@ -214,17 +141,6 @@ void TForm_Fee_DefineArmTax::pSave()
                      " FileNO = ?, BranchNo = ?, AddressArm = ?, Acc_RNCompany = ?"
                      " WHERE Company = ? AND CodeArm = ?"),
                  values);
-}
-
-void TForm_Fee_DefineArmTax::pDelete()
-{
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DefineArmTax WHERE Company = ? AND CodeArm = ?"),
-             {Session.CompanyCode, vCodeArm});
-}
-
-QVariantList TForm_Fee_DefineArmTax::fSavedKey() const
-{
-    return {vCodeArm};
 }
 
 void TForm_Fee_DefineArmTax::pDone(Verb verb)

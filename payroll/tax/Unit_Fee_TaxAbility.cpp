@@ -80,16 +80,8 @@ TForm_Fee_TaxAbility::TForm_Fee_TaxAbility(int codeTax, QWidget *parent)
                                {QStringLiteral("Exemption"), QStringLiteral("درصد معافيت")}},
                               this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
-    auto *toolBar = new QToolBar(this);
-    toolBar->addActions(
-        {AclNew, AclEdit, AclDelete, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(toolBar);
-    layout->addLayout(fields);
-    layout->addWidget(MyDBGrid_List, 1);
-    addEditControls(vFields.fControls() + QList<QWidget *>{MyEdit_FromDate});
-    addBrowseControls({MyDBGrid_List});
+    pLayOutDefinition(this, fields, MyDBGrid_List, vFields.fControls() + QList<QWidget *>{MyEdit_FromDate},
+                      {MyDBGrid_List});
     pReOpenDataSet(*ADO_TaxAbility, QString());
     setDataSet(ADO_TaxAbility);
     resize(640, 480);

@@ -9,12 +9,7 @@ DECLARE
     v_count integer;
 BEGIN
     PERFORM dbo.Fun_Bud_RequireSelection(p_company, p_period, p_centre, NULL, p_arm);
-    IF EXISTS (SELECT 1 FROM pg_temp.Tbl_Bud_TempBuyObject t
-                WHERE t.Company = p_company AND (coalesce(t.RNScruple, 0) = 0 OR NOT EXISTS (
-                      SELECT 1 FROM dbo.Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = t.RNObject)))
-    THEN
-        RAISE EXCEPTION 'لطفا کالا و واحدسنجش  را وارد کنيد.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Bud_RequireForecastItems('Buy', p_company);
     UPDATE dbo.Tbl_Bud_BuyObject s
        SET Row = t.Row, RNObject = t.RNObject, RNScruple = t.RNScruple, RNFormal = nullif(t.RNFormal, 0),
            StateFormal = t.StateFormal, Des = t.Des, PeriodStart = t.PeriodStart
@@ -23,13 +18,7 @@ BEGIN
        AND s.RefMaster = p_period AND s.RNCostCenter = p_centre AND s.BudgetKind = p_kind
        AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0);
     GET DIAGNOSTICS v_count = ROW_COUNT;
-    IF v_count <> (SELECT count(*) FROM pg_temp.Tbl_Bud_TempBuyObject t
-                    WHERE t.Company = p_company AND coalesce(t.RecNo, 0) <> 0) THEN
-        RAISE EXCEPTION 'ردیف پیش بینی خرید یافت نشد' USING ERRCODE = 'no_data_found';
-    END IF;
-    UPDATE pg_temp.Tbl_Bud_TempBuyObject t
-       SET RecNo = nextval(pg_get_serial_sequence('dbo.tbl_bud_buyobject', 'recno'))
-     WHERE t.Company = p_company AND coalesce(t.RecNo, 0) = 0;
+    PERFORM dbo.SP_Bud_ForecastListKeys('Buy', p_company, v_count);
     INSERT INTO dbo.Tbl_Bud_BuyObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, RNObject,
                                        RNScruple, RNFormal, StateFormal, Des, PeriodStart)
     SELECT t.RecNo, p_company, t.Row, p_period, p_centre, p_kind, nullif(p_arm, 0), t.RNObject, t.RNScruple,
@@ -39,14 +28,7 @@ BEGIN
        AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Bud_BuyObject s WHERE s.Company = p_company AND s.RecNo = t.RecNo)
      ORDER BY t.Row, t.AutoNumber;
 
-    INSERT INTO dbo.Tbl_Bud_BuyObjectDetail (Company, RNBuyObject, RNCalendar)
-    SELECT s.Company, s.RecNo, c.Id
-      FROM dbo.Tbl_Bud_BuyObject s
-      JOIN dbo.Tbl_Cos_Calendar c ON c.Company = s.Company AND c.RNPeriod = s.RefMaster AND coalesce(c.Holiday, 0) = 0
-     WHERE s.Company = p_company AND s.RefMaster = p_period AND s.RNCostCenter = p_centre AND s.BudgetKind = p_kind
-       AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0)
-    ON CONFLICT (Company, RNBuyObject, RNCalendar) DO NOTHING;
-
+    PERFORM dbo.SP_Bud_ForecastWorkingDays('Buy', p_company, p_period, p_centre, p_kind, p_arm);
     IF EXISTS (SELECT 1 FROM pg_temp.Tbl_Bud_TempBuyObject t
                  JOIN dbo.Tbl_Bud_BuyObjectDetail d ON d.Company = p_company AND d.RNBuyObject = t.RecNo
                 WHERE t.Company = p_company AND t.SumQtyBuy IS NOT NULL
@@ -55,18 +37,7 @@ BEGIN
                   AND (d.AdvertNo IS NOT NULL OR d.Pay IS NOT NULL)) THEN
         RAISE EXCEPTION 'مقدار خرید روزهای پرداخت شده یا صادر شده تغییر نمی کند' USING ERRCODE = 'check_violation';
     END IF;
-    UPDATE dbo.Tbl_Bud_BuyObjectDetail d
-       SET QtyBuy = (dbo.Fun_Cos_Spread(x.Typed, x.Days::integer, 2))[x.n]
-      FROM (SELECT d2.DRecNo, t.SumQtyBuy AS Typed,
-                   row_number() OVER (PARTITION BY d2.RNBuyObject ORDER BY c.PersianDate, c.Id) AS n,
-                   count(*) OVER (PARTITION BY d2.RNBuyObject) AS Days
-              FROM pg_temp.Tbl_Bud_TempBuyObject t
-              JOIN dbo.Tbl_Bud_BuyObjectDetail d2 ON d2.Company = p_company AND d2.RNBuyObject = t.RecNo
-              JOIN dbo.Tbl_Cos_Calendar c ON c.Id = d2.RNCalendar
-             WHERE t.Company = p_company AND t.SumQtyBuy IS NOT NULL
-               AND t.SumQtyBuy IS DISTINCT FROM (SELECT coalesce(sum(d3.QtyBuy), 0) FROM dbo.Tbl_Bud_BuyObjectDetail d3
-                                                  WHERE d3.Company = p_company AND d3.RNBuyObject = t.RecNo)) x
-     WHERE d.Company = p_company AND d.DRecNo = x.DRecNo;
+    PERFORM dbo.SP_Bud_SpreadForecastTotals('Buy', p_company);
     RETURN (SELECT count(*) FROM pg_temp.Tbl_Bud_TempBuyObject t WHERE t.Company = p_company);
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveBuyObject(integer, integer, integer, integer, integer) TO tarvanel_user;

@@ -9,12 +9,7 @@ DECLARE
     v_count integer;
 BEGIN
     PERFORM dbo.Fun_Bud_RequireSelection(p_company, p_period, p_centre, 0, p_arm);
-    IF EXISTS (SELECT 1 FROM pg_temp.Tbl_Bud_TempProObject t
-                WHERE t.Company = p_company AND (coalesce(t.RNScruple, 0) = 0 OR NOT EXISTS (
-                      SELECT 1 FROM dbo.Tbl_Clr_DefineObject o WHERE o.Company = p_company AND o.RecNo = t.RNObject)))
-    THEN
-        RAISE EXCEPTION 'لطفا محصول و واحدسنجش  را وارد کنيد.' USING ERRCODE = 'check_violation';
-    END IF;
+    PERFORM dbo.SP_Bud_RequireForecastItems('Pro', p_company);
     UPDATE dbo.Tbl_Bud_ProObject s
        SET Row = t.Row, RNObject = t.RNObject, MethodsCode = coalesce(nullif(t.MethodsCode, 0),
                                                                       dbo.Fun_Bud_ItemMethod(p_company, t.RNObject)),
@@ -25,14 +20,7 @@ BEGIN
        AND s.RefMaster = p_period AND s.RNCostCenter = p_centre AND s.BudgetKind = p_kind
        AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0);
     GET DIAGNOSTICS v_count = ROW_COUNT;
-    IF v_count <> (SELECT count(*) FROM pg_temp.Tbl_Bud_TempProObject t
-                    WHERE t.Company = p_company AND coalesce(t.RecNo, 0) <> 0) THEN
-        RAISE EXCEPTION 'ردیف پیش بینی تولید یافت نشد' USING ERRCODE = 'no_data_found';
-    END IF;
-    -- New rows take their keys first, so that their typed totals find their days below.
-    UPDATE pg_temp.Tbl_Bud_TempProObject t
-       SET RecNo = nextval(pg_get_serial_sequence('dbo.tbl_bud_proobject', 'recno'))
-     WHERE t.Company = p_company AND coalesce(t.RecNo, 0) = 0;
+    PERFORM dbo.SP_Bud_ForecastListKeys('Pro', p_company, v_count);
     INSERT INTO dbo.Tbl_Bud_ProObject (RecNo, Company, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, RNObject,
                                        MethodsCode, RNScruple, RNFormal, StateFormal, Des, PeriodStart)
     SELECT t.RecNo, p_company, t.Row, p_period, p_centre, p_kind, nullif(p_arm, 0), t.RNObject,
@@ -43,26 +31,8 @@ BEGIN
        AND NOT EXISTS (SELECT 1 FROM dbo.Tbl_Bud_ProObject s WHERE s.Company = p_company AND s.RecNo = t.RecNo)
      ORDER BY t.Row, t.AutoNumber;
 
-    INSERT INTO dbo.Tbl_Bud_ProObjectDetail (Company, RNProObject, RNCalendar)
-    SELECT s.Company, s.RecNo, c.Id
-      FROM dbo.Tbl_Bud_ProObject s
-      JOIN dbo.Tbl_Cos_Calendar c ON c.Company = s.Company AND c.RNPeriod = s.RefMaster AND coalesce(c.Holiday, 0) = 0
-     WHERE s.Company = p_company AND s.RefMaster = p_period AND s.RNCostCenter = p_centre AND s.BudgetKind = p_kind
-       AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0)
-    ON CONFLICT (Company, RNProObject, RNCalendar) DO NOTHING;
-
-    UPDATE dbo.Tbl_Bud_ProObjectDetail d
-       SET ProObject = (dbo.Fun_Cos_Spread(x.Typed, x.Days::integer, 2))[x.n]
-      FROM (SELECT d2.DRecNo, t.ProObject AS Typed,
-                   row_number() OVER (PARTITION BY d2.RNProObject ORDER BY c.PersianDate, c.Id) AS n,
-                   count(*) OVER (PARTITION BY d2.RNProObject) AS Days
-              FROM pg_temp.Tbl_Bud_TempProObject t
-              JOIN dbo.Tbl_Bud_ProObjectDetail d2 ON d2.Company = p_company AND d2.RNProObject = t.RecNo
-              JOIN dbo.Tbl_Cos_Calendar c ON c.Id = d2.RNCalendar
-             WHERE t.Company = p_company AND t.ProObject IS NOT NULL
-               AND t.ProObject IS DISTINCT FROM (SELECT coalesce(sum(d3.ProObject), 0) FROM dbo.Tbl_Bud_ProObjectDetail d3
-                                                  WHERE d3.Company = p_company AND d3.RNProObject = t.RecNo)) x
-     WHERE d.Company = p_company AND d.DRecNo = x.DRecNo;
+    PERFORM dbo.SP_Bud_ForecastWorkingDays('Pro', p_company, p_period, p_centre, p_kind, p_arm);
+    PERFORM dbo.SP_Bud_SpreadForecastTotals('Pro', p_company);
     PERFORM dbo.SP_Bud_ProObjectStock(p_company, p_period);
     RETURN (SELECT count(*) FROM pg_temp.Tbl_Bud_TempProObject t WHERE t.Company = p_company);
 END $$;

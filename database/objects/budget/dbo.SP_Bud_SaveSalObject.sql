@@ -46,10 +46,7 @@ BEGIN
        AND s.RefMaster = p_period AND s.RNCostCenter = p_centre AND s.BudgetKind = p_kind
        AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0);
     GET DIAGNOSTICS v_count = ROW_COUNT;
-    IF v_count <> (SELECT count(*) FROM pg_temp.Tbl_Bud_TempSalObject t
-                    WHERE t.Company = p_company AND coalesce(t.RecNo, 0) <> 0) THEN
-        RAISE EXCEPTION 'ردیف پیش بینی فروش یافت نشد' USING ERRCODE = 'no_data_found';
-    END IF;
+    PERFORM dbo.SP_Bud_ForecastListKeys('Sal', p_company, v_count);
 
     INSERT INTO dbo.Tbl_Bud_SalObject (Company, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, KindOfService,
                                        RNObject, MethodsCode, RNScruple, RNFormal, StateFormal, Des)
@@ -61,13 +58,7 @@ BEGIN
      ORDER BY t.Row, t.AutoNumber;
     GET DIAGNOSTICS v_count = ROW_COUNT;
 
-    INSERT INTO dbo.Tbl_Bud_SalObjectDetail (Company, RNSalObject, RNCalendar)
-    SELECT s.Company, s.RecNo, c.Id
-      FROM dbo.Tbl_Bud_SalObject s
-      JOIN dbo.Tbl_Cos_Calendar c ON c.Company = s.Company AND c.RNPeriod = s.RefMaster AND coalesce(c.Holiday, 0) = 0
-     WHERE s.Company = p_company AND s.RefMaster = p_period AND s.RNCostCenter = p_centre AND s.BudgetKind = p_kind
-       AND coalesce(s.RNArm, 0) = coalesce(p_arm, 0)
-    ON CONFLICT (Company, RNSalObject, RNCalendar) DO NOTHING;
+    PERFORM dbo.SP_Bud_ForecastWorkingDays('Sal', p_company, p_period, p_centre, p_kind, p_arm);
     RETURN v_count;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.SP_Bud_SaveSalObject(integer, integer, integer, integer, integer) TO tarvanel_user;

@@ -12,21 +12,14 @@ RETURNS integer LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_old Tbl_Fee_RequestComIns%ROWTYPE;
     v_new Tbl_Fee_RequestComIns%ROWTYPE;
-    v_taken boolean := false;
+    v_taken boolean;
     v_employee numeric;
     v_master numeric;
-    v_bad text;
+    v_months bigint;
 BEGIN
-    PERFORM dbo.Fun_Fee_LockRequester(p_company, p_person, CASE WHEN p_new THEN 686 ELSE 687 END, p_new);
-    IF NOT p_new THEN
-        SELECT * INTO v_old FROM Tbl_Fee_RequestComIns
-         WHERE Company = p_company AND PersonelCode = p_person AND RequestNO = p_request FOR UPDATE;
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'درخواست بیمه تکمیلی انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-        END IF;
-        v_taken := EXISTS (SELECT 1 FROM Tbl_Fee_PaymentComIns WHERE Company = p_company AND PersonelCode = p_person
-                              AND RequestNO = p_request AND Status = 1);
-    END IF;
+    v_taken := dbo.Fun_Fee_OpenRequest(false, p_company, p_person, p_request, p_new);
+    SELECT * INTO v_old FROM Tbl_Fee_RequestComIns
+     WHERE NOT p_new AND Company = p_company AND PersonelCode = p_person AND RequestNO = p_request;
     BEGIN
         v_new.Company := p_company;
         v_new.PersonelCode := p_person;
@@ -68,48 +61,18 @@ BEGIN
         RAISE EXCEPTION 'اقساط بیمه تکمیلی انتخابی پرداخت شده است.' USING ERRCODE = 'check_violation';
     END IF;
 
-    CREATE TEMP TABLE Tmp_Fee_Premiums ON COMMIT DROP AS
-    SELECT s.Year, s.Month, s.EmployeePrice, s.MasterPrice, s.Status
-      FROM jsonb_to_recordset(dbo.Fun_Fee_LowerKeys(p_schedule))
-           AS s(Year integer, Month integer, EmployeePrice numeric, MasterPrice numeric, Status integer);
-    SELECT CASE WHEN EXISTS (SELECT 1 FROM Tmp_Fee_Premiums WHERE Year IS NULL OR Year NOT BETWEEN 1300 AND 1700
-                                OR Month IS NULL OR Month NOT BETWEEN 1 AND 12 OR EmployeePrice IS NULL
-                                OR MasterPrice IS NULL OR EmployeePrice < 0 OR MasterPrice < 0
-                                OR EmployeePrice <> trunc(EmployeePrice) OR MasterPrice <> trunc(MasterPrice)
-                                OR coalesce(Status, 0) NOT IN (0, 1, 2))
-                THEN 'جدول اقساط نامعتبر می باشد .'
-                WHEN EXISTS (SELECT 1 FROM Tmp_Fee_Premiums GROUP BY Year, Month HAVING count(*) > 1)
-                THEN 'جدول اقساط در یک ماه دو قسط دارد .' END INTO v_bad;
-    IF v_bad IS NOT NULL THEN
-        DROP TABLE Tmp_Fee_Premiums;
-        RAISE EXCEPTION '%', v_bad USING ERRCODE = 'check_violation';
-    END IF;
-    DELETE FROM Tmp_Fee_Premiums s
-     WHERE EXISTS (SELECT 1 FROM Tbl_Fee_PaymentComIns d WHERE d.Company = p_company AND d.PersonelCode = p_person
-                      AND d.RequestNO = p_request AND NOT p_new AND d.Status = 1
-                      AND d.Year = s.Year AND d.Month = s.Month);
-    UPDATE Tmp_Fee_Premiums SET Status = 0 WHERE coalesce(Status, 0) = 1;
-    INSERT INTO Tmp_Fee_Premiums
-    SELECT d.Year, d.Month, d.EmployeePrice, d.MasterPrice, 1 FROM Tbl_Fee_PaymentComIns d
-     WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.RequestNO = p_request AND NOT p_new
-       AND d.Status = 1;
-    SELECT coalesce(sum(EmployeePrice), 0), coalesce(sum(MasterPrice), 0) INTO v_employee, v_master
-      FROM Tmp_Fee_Premiums;
-    IF v_employee <> v_new.EmployeePrice OR v_master <> v_new.MasterPrice OR NOT EXISTS (SELECT 1 FROM Tmp_Fee_Premiums) THEN
-        DROP TABLE Tmp_Fee_Premiums;
+    PERFORM dbo.SP_Fee_ReadRequestSchedule(false, p_company, p_person, p_request, p_new, p_schedule);
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_RequestSchedule');
+    SELECT coalesce(sum(Amount), 0), coalesce(sum(Second), 0), count(*) INTO v_employee, v_master, v_months
+      FROM pg_temp.Tmp_Fee_RequestSchedule;
+    IF v_employee <> v_new.EmployeePrice OR v_master <> v_new.MasterPrice OR v_months = 0 THEN
         RAISE EXCEPTION 'جمع مبلغ با مبلغ کل مغایرت دارد.' USING ERRCODE = 'check_violation';
     END IF;
 
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_requestcomins', true);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentcomins', true);
     IF p_new THEN
-        v_new.RequestNO := coalesce(p_request, (SELECT coalesce(max(RequestNO), 0) + 1 FROM Tbl_Fee_RequestComIns
-                                                 WHERE Company = p_company AND PersonelCode = p_person));
-        IF v_new.RequestNO < 1 OR EXISTS (SELECT 1 FROM Tbl_Fee_RequestComIns WHERE Company = p_company
-                                             AND PersonelCode = p_person AND RequestNO = v_new.RequestNO) THEN
-            DROP TABLE Tmp_Fee_Premiums;
-            RAISE EXCEPTION 'شماره درخواست بیمه تکمیلی تکراری می باشد .' USING ERRCODE = 'unique_violation';
-        END IF;
+        v_new.RequestNO := dbo.Fun_Fee_NewRequestNumber(false, p_company, p_person, p_request);
         INSERT INTO Tbl_Fee_RequestComIns SELECT v_new.*;
     ELSE
         v_new.RequestNO := p_request;
@@ -117,13 +80,8 @@ BEGIN
            SET CodeComIns = v_new.CodeComIns, StartDate = v_new.StartDate, EndDate = v_new.EndDate,
                EmployeePrice = v_new.EmployeePrice, MasterPrice = v_new.MasterPrice
          WHERE r.Company = p_company AND r.PersonelCode = p_person AND r.RequestNO = p_request;
-        DELETE FROM Tbl_Fee_PaymentComIns d WHERE d.Company = p_company AND d.PersonelCode = p_person
-                                              AND d.RequestNO = p_request AND d.Status <> 1;
     END IF;
-    INSERT INTO Tbl_Fee_PaymentComIns (Company, RequestNO, PersonelCode, Year, Month, EmployeePrice, MasterPrice, Status)
-    SELECT p_company, v_new.RequestNO, p_person, s.Year, s.Month, s.EmployeePrice, s.MasterPrice, coalesce(s.Status, 0)
-      FROM Tmp_Fee_Premiums s WHERE coalesce(s.Status, 0) <> 1;
-    DROP TABLE Tmp_Fee_Premiums;
+    PERFORM dbo.SP_Fee_WriteRequestSchedule(false, p_company, p_person, v_new.RequestNO, p_new);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_paymentcomins', false);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_requestcomins', false);
     RETURN v_new.RequestNO;

@@ -15,20 +15,12 @@ DECLARE
     v_new Tbl_Fee_RequestLoan%ROWTYPE;
     v_kind Tbl_Fee_DefineLoan%ROWTYPE;
     v_rate text := btrim(coalesce(p_data ->> 'LotRate', ''));
-    v_taken boolean := false;
+    v_taken boolean;
     v_sum numeric;
-    v_bad text;
 BEGIN
-    PERFORM dbo.Fun_Fee_LockRequester(p_company, p_person, CASE WHEN p_new THEN 677 ELSE 678 END, p_new);
-    IF NOT p_new THEN
-        SELECT * INTO v_old FROM Tbl_Fee_RequestLoan
-         WHERE Company = p_company AND PersonelCode = p_person AND RequestNO = p_request FOR UPDATE;
-        IF NOT FOUND THEN
-            RAISE EXCEPTION 'درخواست وام انتخابی وجود ندارد.' USING ERRCODE = 'no_data_found';
-        END IF;
-        v_taken := EXISTS (SELECT 1 FROM Tbl_Fee_Debit WHERE Company = p_company AND PersonelCode = p_person
-                              AND RequestNO = p_request AND Status = 1);
-    END IF;
+    v_taken := dbo.Fun_Fee_OpenRequest(true, p_company, p_person, p_request, p_new);
+    SELECT * INTO v_old FROM Tbl_Fee_RequestLoan
+     WHERE NOT p_new AND Company = p_company AND PersonelCode = p_person AND RequestNO = p_request;
 
     BEGIN
         v_new.Company := p_company;
@@ -127,33 +119,10 @@ BEGIN
     END IF;
 
     -- The schedule: the caller's rows but the months the work record took, which stay as stored.
-    CREATE TEMP TABLE Tmp_Fee_Schedule ON COMMIT DROP AS
-    SELECT s.DebitYear, s.DebitMonth, s.DebitPrice, s.Status
-      FROM jsonb_to_recordset(dbo.Fun_Fee_LowerKeys(p_schedule))
-           AS s(DebitYear integer, DebitMonth integer, DebitPrice numeric, Status integer);
-    SELECT CASE WHEN EXISTS (SELECT 1 FROM Tmp_Fee_Schedule WHERE DebitYear IS NULL OR DebitYear NOT BETWEEN 1300 AND 1700
-                                OR DebitMonth IS NULL OR DebitMonth NOT BETWEEN 1 AND 12 OR DebitPrice IS NULL
-                                OR DebitPrice < 0 OR DebitPrice <> trunc(DebitPrice)
-                                OR coalesce(Status, 0) NOT IN (0, 1, 2))
-                THEN 'جدول اقساط نامعتبر می باشد .'
-                WHEN EXISTS (SELECT 1 FROM Tmp_Fee_Schedule GROUP BY DebitYear, DebitMonth HAVING count(*) > 1)
-                THEN 'جدول اقساط در یک ماه دو قسط دارد .' END INTO v_bad;
-    IF v_bad IS NOT NULL THEN
-        DROP TABLE Tmp_Fee_Schedule;
-        RAISE EXCEPTION '%', v_bad USING ERRCODE = 'check_violation';
-    END IF;
-    DELETE FROM Tmp_Fee_Schedule s
-     WHERE EXISTS (SELECT 1 FROM Tbl_Fee_Debit d WHERE d.Company = p_company AND d.PersonelCode = p_person
-                      AND d.RequestNO = p_request AND NOT p_new AND d.Status = 1
-                      AND d.DebitYear = s.DebitYear AND d.DebitMonth = s.DebitMonth);
-    UPDATE Tmp_Fee_Schedule SET Status = 0 WHERE coalesce(Status, 0) = 1;
-    INSERT INTO Tmp_Fee_Schedule
-    SELECT d.DebitYear, d.DebitMonth, d.DebitPrice, 1 FROM Tbl_Fee_Debit d
-     WHERE d.Company = p_company AND d.PersonelCode = p_person AND d.RequestNO = p_request AND NOT p_new
-       AND d.Status = 1;
-    SELECT coalesce(sum(DebitPrice), 0) INTO v_sum FROM Tmp_Fee_Schedule;
+    PERFORM dbo.SP_Fee_ReadRequestSchedule(true, p_company, p_person, p_request, p_new, p_schedule);
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_RequestSchedule');
+    SELECT coalesce(sum(Amount), 0) INTO v_sum FROM pg_temp.Tmp_Fee_RequestSchedule;
     IF v_sum <> v_new.PayPrice THEN
-        DROP TABLE Tmp_Fee_Schedule;
         RAISE EXCEPTION '%', 'جمع ستون اقساط ' || to_char(abs(v_sum - v_new.PayPrice), 'FM999G999G999G999G999')
                              || CASE WHEN v_sum > v_new.PayPrice THEN ' ریال بیشتر از مبلغ بازپرداخت می باشد .'
                                      ELSE ' ریال کمتر از مبلغ بازپرداخت می باشد .' END
@@ -163,13 +132,7 @@ BEGIN
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_requestloan', true);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_debit', true);
     IF p_new THEN
-        v_new.RequestNO := coalesce(p_request, (SELECT coalesce(max(RequestNO), 0) + 1 FROM Tbl_Fee_RequestLoan
-                                                 WHERE Company = p_company AND PersonelCode = p_person));
-        IF v_new.RequestNO < 1 OR EXISTS (SELECT 1 FROM Tbl_Fee_RequestLoan WHERE Company = p_company
-                                             AND PersonelCode = p_person AND RequestNO = v_new.RequestNO) THEN
-            DROP TABLE Tmp_Fee_Schedule;
-            RAISE EXCEPTION 'شماره درخواست وام تکراری می باشد .' USING ERRCODE = 'unique_violation';
-        END IF;
+        v_new.RequestNO := dbo.Fun_Fee_NewRequestNumber(true, p_company, p_person, p_request);
         INSERT INTO Tbl_Fee_RequestLoan SELECT v_new.*;
     ELSE
         v_new.RequestNO := p_request;
@@ -180,13 +143,8 @@ BEGIN
                GuarantyIndex = v_new.GuarantyIndex, CodeSponsor = v_new.CodeSponsor, NameBank = v_new.NameBank,
                NameArm = v_new.NameArm, Serial = v_new.Serial, Des = v_new.Des, RefDepository = v_new.RefDepository
          WHERE r.Company = p_company AND r.PersonelCode = p_person AND r.RequestNO = p_request;
-        DELETE FROM Tbl_Fee_Debit d WHERE d.Company = p_company AND d.PersonelCode = p_person
-                                      AND d.RequestNO = p_request AND d.Status <> 1;
     END IF;
-    INSERT INTO Tbl_Fee_Debit (Company, RequestNO, PersonelCode, DebitYear, DebitMonth, DebitPrice, Status)
-    SELECT p_company, v_new.RequestNO, p_person, s.DebitYear, s.DebitMonth, s.DebitPrice, coalesce(s.Status, 0)
-      FROM Tmp_Fee_Schedule s WHERE coalesce(s.Status, 0) <> 1;
-    DROP TABLE Tmp_Fee_Schedule;
+    PERFORM dbo.SP_Fee_WriteRequestSchedule(true, p_company, p_person, v_new.RequestNO, p_new);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_debit', false);
     PERFORM Main.SP_SwitchRule('TableRights.dbo.tbl_fee_requestloan', false);
     RETURN v_new.RequestNO;

@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QTest>
 
+Q_DECLARE_METATYPE(BudForecast)
+
 using namespace UserRoles;
 
 namespace {
@@ -580,6 +582,73 @@ private Q_SLOTS:
             fSeen(QStringLiteral("SELECT string_agg(trim_scale(Value1) || '/' || trim_scale(Value2), ' ' "
                                  "ORDER BY RNCalendar) FROM Tbl_Bud_RecoveryInstallMents WHERE Kind = 2")),
             QStringLiteral("333333/40000 1/3 2/4"));
+    }
+
+    // A list row keyed to no row of the selection (DAY is a day of the period) is refused with the kind's
+    // message, and the list's new row is not written either: each kind's save keeps to its own selection.
+    void foreignRowRefused_data()
+    {
+        QTest::addColumn<BudForecast>("kind");
+        QTest::addColumn<int>("centre");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("message");
+        struct Case
+        {
+            const char *name;
+            BudForecast kind;
+            int centre;
+            const char *columns, *values, *saved, *message;
+        };
+        // clang-format off
+        const Case cases[] = {
+            {"sales",      BudForecast::Sale,       1, "KindOfService, RNObject, RNScruple", "1, 61, 501",
+             "Tbl_Bud_SalObject", "ردیف پیش بینی فروش یافت نشد"},
+            {"production", BudForecast::Production, 2, "RNObject, RNScruple", "61, 501",
+             "Tbl_Bud_ProObject", "ردیف پیش بینی تولید یافت نشد"},
+            {"purchase",   BudForecast::Purchase,   1, "RNObject, RNScruple", "62, 502",
+             "Tbl_Bud_BuyObject", "ردیف پیش بینی خرید یافت نشد"},
+            {"resources",  BudForecast::Resource,   2, "RNResource, RNCalendar, Tot, ProfitPrecent", "1, DAY, 1000, 10",
+             "Tbl_Bud_EstimateRecieveResource", "ردیف پیش بینی منابع یافت نشد"},
+            {"uses",       BudForecast::Use,        2, "RNCosts, RNCalendar, Tot, ProfitPrecent", "5, DAY, 1000, 10",
+             "Tbl_Bud_EstimateRecieveCosts", "ردیف پیش بینی مصارف یافت نشد"},
+        };
+        // clang-format on
+        for (const Case &c : cases)
+            QTest::newRow(c.name) << c.kind << c.centre << QString::fromUtf8(c.columns)
+                                  << QString::fromUtf8(c.values) << QString::fromUtf8(c.saved)
+                                  << QString::fromUtf8(c.message);
+    }
+
+    void foreignRowRefused()
+    {
+        QFETCH(BudForecast, kind);
+        QFETCH(int, centre);
+        QFETCH(QString, columns);
+        QFETCH(QString, values);
+        QFETCH(QString, saved);
+        QFETCH(QString, message);
+        pAs(Planner);
+        pBudCreateForecastScratch(kind);
+        const QString list = fBudForecastTable(kind);
+        const QString row =
+            QString(values).replace(QStringLiteral("DAY"), fDay(QStringLiteral("1405/01/03")));
+        QCOMPARE(fUserMessage(QStringLiteral("DELETE FROM %1").arg(list)), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("INSERT INTO %1 (Company, Row, RecNo, %2) VALUES (1, 7, 0, %3), "
+                                             "(1, 8, 999999, %3)")
+                                  .arg(list, columns, row)),
+                 QString());
+        const QString count = QStringLiteral("SELECT count(*) FROM %1").arg(saved);
+        const QString before = fSeen(count);
+        QString refusal;
+        try {
+            pBudSaveForecast(kind, {1, centre, 0, 0});
+        } catch (const SqlError &e) {
+            refusal = e.text;
+        }
+        QVERIFY2(refusal.contains(message), qPrintable(refusal));
+        QCOMPARE(fSeen(count), before);
     }
 };
 

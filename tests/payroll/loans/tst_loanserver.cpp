@@ -360,6 +360,90 @@ private Q_SLOTS:
                     .contains(QStringLiteral("امکان حذف درخواست بیمه تکمیلی وجود ندارد .")));
     }
 
+    // The rules the two kinds' saves share refuse for either kind and leave the person's first request as
+    // it was: a schedule that is no schedule, a month twice, months that miss the amounts, a number taken,
+    // a change of a request that is not there.
+    void sharedRequestRules_data()
+    {
+        QTest::addColumn<bool>("isLoan");
+        QTest::addColumn<QVariant>("request");
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<QString>("schedule");
+        QTest::addColumn<QString>("refusal");
+        const QVariant none(QMetaType(QMetaType::Int));
+        const QString premiums = fValue(
+            QStringLiteral("SELECT jsonb_agg(to_jsonb(s)) FROM dbo.Fun_Fee_PremiumSchedule(300000, 600000,"
+                           " '1403/07/01', '1403/09/30') s"));
+        const QString debit = spread(QStringLiteral("3000000"), 3);
+        const auto month = [](const char *employee, const char *master) {
+            return QStringLiteral(
+                       R"({"Year": 1403, "Month": 7, "EmployeePrice": %1, "MasterPrice": %2, "Status": 0})")
+                .arg(QLatin1String(employee), QLatin1String(master));
+        };
+        // clang-format off
+        QTest::newRow("premium of a rial's fraction") << false << none << true
+            << QStringLiteral("[%1]").arg(month("300000.5", "600000")) << "جدول اقساط نامعتبر می باشد .";
+        QTest::newRow("premium month twice") << false << none << true
+            << QStringLiteral("[%1, %1]").arg(month("150000", "300000")) << "جدول اقساط در یک ماه دو قسط دارد .";
+        QTest::newRow("premiums short of the amounts") << false << none << true
+            << QStringLiteral("[%1]").arg(month("300000", "500000")) << "جمع مبلغ با مبلغ کل مغایرت دارد.";
+        QTest::newRow("no premium at all") << false << none << true << QStringLiteral("[]")
+            << "جمع مبلغ با مبلغ کل مغایرت دارد.";
+        QTest::newRow("enrolment number taken") << false << QVariant(1) << true << premiums
+            << "شماره درخواست بیمه تکمیلی تکراری می باشد .";
+        QTest::newRow("enrolment not there") << false << QVariant(9) << false << premiums
+            << "درخواست بیمه تکمیلی انتخابی وجود ندارد.";
+        QTest::newRow("instalment of a month 13") << true << none << true
+            << QStringLiteral(R"([{"DebitYear": 1403, "DebitMonth": 13, "DebitPrice": 3000000, "Status": 0}])")
+            << "جدول اقساط نامعتبر می باشد .";
+        QTest::newRow("loan number taken") << true << QVariant(1) << true << debit
+            << "شماره درخواست وام تکراری می باشد .";
+        QTest::newRow("loan not there") << true << QVariant(9) << false << debit
+            << "درخواست وام انتخابی وجود ندارد.";
+        // clang-format on
+    }
+    void sharedRequestRules()
+    {
+        QFETCH(bool, isLoan);
+        QFETCH(QVariant, request);
+        QFETCH(bool, isNew);
+        QFETCH(QString, schedule);
+        QFETCH(QString, refusal);
+        const QString save =
+            isLoan ? SaveLoan
+                   : QStringLiteral("SELECT dbo.SP_Fee_SaveRequestComIns(1, ?, ?, ?, ?::jsonb, ?::jsonb)");
+        const QString data = isLoan
+                                 ? loan(QStringLiteral("3000000"), 3)
+                                 : QStringLiteral(R"({"CodeComIns": 2, "StartDate": "%1", "EndDate": "%2",)"
+                                                  R"( "EmployeePrice": "300000", "MasterPrice": "600000"})");
+        // The person's first request: a loan over three months, or an enrolment of the spring.
+        const QString first =
+            isLoan ? data : data.arg(QStringLiteral("1403/01/01"), QStringLiteral("1403/03/31"));
+        const QString firstSchedule =
+            isLoan ? spread(QStringLiteral("3000000"), 3)
+                   : fValue(QStringLiteral("SELECT jsonb_agg(to_jsonb(s)) FROM dbo.Fun_Fee_PremiumSchedule("
+                                           "300000, 600000, '1403/01/01', '1403/03/31') s"));
+        QCOMPARE(as(Officer, save,
+                    {QStringLiteral("104"), QVariant(QMetaType(QMetaType::Int)), true, first, firstSchedule}),
+                 QString());
+        const QString rows =
+            isLoan ? QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Fee_RequestLoan WHERE PersonelCode"
+                                    " = '104') || '/' || string_agg(DebitMonth || '=' || "
+                                    "DebitPrice::bigint, ',' ORDER BY DebitMonth) FROM Tbl_Fee_Debit"
+                                    " WHERE PersonelCode = '104'")
+                   : QStringLiteral("SELECT (SELECT count(*) FROM Tbl_Fee_RequestComIns WHERE "
+                                    "PersonelCode = '104') || '/' || string_agg(Month || '=' || "
+                                    "EmployeePrice::bigint, ',' ORDER BY Month) FROM "
+                                    "Tbl_Fee_PaymentComIns WHERE PersonelCode = '104'");
+        const QString before = fValue(rows);
+        const QString message = as(
+            Officer, save,
+            {QStringLiteral("104"), request, isNew,
+             isLoan ? data : data.arg(QStringLiteral("1403/07/01"), QStringLiteral("1403/09/30")), schedule});
+        QVERIFY2(message.contains(refusal), qPrintable(message));
+        QCOMPARE(fValue(rows), before);
+    }
+
     // Funds are rows (no column is made), titles unique without their spaces; a membership keeps one
     // opening row, starts after the latest payslip and, settled, ends at the later of its start and that
     // payslip; a used one is not deleted; hand rows follow the membership's months.
