@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace PayslipFixture;
@@ -71,6 +72,75 @@ const char *Slips =
     "INSERT INTO Tbl_Fee_DetailCostProject (Company, RefRecNo, RNCostCenter, RNProject, Cent, Amount)"
     " VALUES (1, 901, 1, 1, 60, 600000), (1, 901, 1, 2, 40, 400000);";
 
+// What the catalogue's further fields read: person 101's file facts, home address in a city of a province,
+// the latest decree's cost centre, insurance branch, insurance job (item 300) and tax type, the tax office
+// (item 285), study level (item 49) and work place (form 100045) of the records in force; a fund's formula
+// and membership amounts; text values of a decree's, a work record's and a payslip's items; the groups of
+// the cost centres, activities and persons the time sheet names.
+const char *Facts =
+    "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 0, 8801, 'IR', 'ایران'),"
+    " (1, 8801, 8802, '21', 'تهران'), (1, 8802, 8803, '021', 'شمیران') ON CONFLICT DO NOTHING;"
+    "UPDATE Tbl_Fee_DefinePersonel SET NationalCode = '0012345678', BirthDate = '1370/01/01', Certificate = '12',"
+    " CertificateSerial = 'الف12', MachineCode = '77', IndexDutyState = 0, IndexSingle = 0, RefCountery = 8801,"
+    " BirthPlaceCode = 8803, EmissionPlaceCode = 8803 WHERE Company = 1 AND PersonelCode = '101';"
+    "INSERT INTO Tbl_Fee_PersonelAddress (Company, PersonelCode, RowNo, IndexAddressType, CityCode, Address,"
+    " PostalCode, TelePhone, CellPhone) VALUES (1, '101', 1, 0, 8803, 'خیابان یک', '1234567890', '2122334455',"
+    " '09121234567');"
+    "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, FormalType, Name) VALUES (1, 8811, 2, 'کارکنان دفتر'),"
+    " (1, 8812, 4, 'مراکز تولید'), (1, 8813, 5, 'پروژه های شهری');"
+    "UPDATE Tbl_Fee_DefinePersonel SET RNGroupFormal = 8811 WHERE Company = 1 AND PersonelCode = '101';"
+    "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+    " VALUES (1, 1, '101', 'تولید', 1), (1, 2, '102', 'اداری', 1);"
+    "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+    " VALUES (1, 1, 'A', 'پل', 1), (1, 2, 'B', 'جاده', 1);"
+    "UPDATE Tbl_Fee_DetailCostProject SET RNGroupCostFormal = 8812, RNGroupProjectFormal = 8813"
+    " WHERE Company = 1 AND RefRecNo = 901 AND RNProject = 1;"
+    "INSERT INTO Tbl_Fee_DefineArmInsurance (Company, CodeInsurance, CodeArm, NameArm) VALUES (1, 1, 8821, 'شعبه ۱۲');"
+    "UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 1, CodeArmInsurance = 8821, ChildNumber = 2, PromiseNO = '4'"
+    " WHERE Company = 1 AND PersonelCode = '101';"
+    "UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 2 WHERE Company = 1 AND PersonelCode = '104';"
+    "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (8831, 1, 8830, 1, 'کارگر ساده'),"
+    " (8841, 1, 8840, 1, 'کارمند'), (8851, 1, 8850, 1, 'کارشناسی');"
+    "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex,"
+    " INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 201, 'نوع مالیات', 2, 0, 7, 0, 8840),"
+    " (1, 49, 'مدرک', 2, 3, 7, 0, 8850), (1, 86, 'تاریخ مبنا', 2, 3, 9, 0, NULL),"
+    " (1, 204, 'محل خدمت', 2, 3, 1, 0, NULL) ON CONFLICT DO NOTHING;"
+    "INSERT INTO Main.Tbl_SystemManager (Company, FeeBaseDate, FeeTaxCode) VALUES (1, 86, 8840)"
+    " ON CONFLICT (Company) DO UPDATE SET FeeBaseDate = 86, FeeTaxCode = 8840;"
+    "INSERT INTO Tbl_Fee_FiatDetail (Company, FiatCode, PersonelCode, BehoofCode, FiatValue)"
+    " VALUES (1, 1, '101', 300, '8831'), (1, 1, '101', 201, '8841');"
+    "INSERT INTO Tbl_Fee_DefineArmTax (Company, CodeArm, NoArm, NameArm, CityCode, FileNO)"
+    " VALUES (1, 8861, '886', 'اداره شمیران', 8803, '111111111111');"
+    "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES (100045, 'محل خدمت', 1, 1)"
+    " ON CONFLICT DO NOTHING;"
+    "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder) VALUES (8871, 1, 100045, 204, 1);"
+    "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) VALUES"
+    " (1, 100045, 86, '101', 8881, '1403/01/01'), (1, 100045, 285, '101', 8881, '8861'),"
+    " (1, 100045, 49, '101', 8881, '8851'), (1, 100045, 204, '101', 8881, 'کارگاه مرکزی');"
+    "INSERT INTO Tbl_Fee_DetailDepository (Company, RecNo, RefDepository, EmployeeCode, IndexStatus, FromDate,"
+    " FormulDesList) VALUES (1, 8891, 1, 1, 1, '1403/01/01', 'حقوق پایه * 2 / 100');"
+    "UPDATE Tbl_Fee_DefineDepository SET Pay = 40000000 WHERE Company = 1 AND RecNo = 1;"
+    "UPDATE Tbl_Fee_EnrolDepository SET AmountEmployee = 100000, AmountMaster = 50000, AmountStart = 900000,"
+    " CountStart = 9 WHERE Company = 1 AND RecNo = 1;"
+    "UPDATE Tbl_Fee_RequestLoan SET FirstYear = 1403, FirstMonth = 6, RequestDate = '1403/06/01', MonthNumber = 10,"
+    " LotRate = 4, ISLot = 1, Serial = 'س-1', GuarantyIndex = 1, CodeSponsor = '104', NameBank = 'ملی',"
+    " NameArm = 'مرکزی', Des = 'خرید', RefDepository = 1, RequestPrice = 10000000, PayPrice = 10400000"
+    " WHERE Company = 1;"
+    "INSERT INTO Tbl_Fee_DefineLoan (Company, CodeLoan, FarsiLoan, LatinLoan) VALUES (1, 3, 'وام مسکن', 'L3')"
+    " ON CONFLICT DO NOTHING;"
+    "UPDATE Tbl_Fee_DefineLoan SET CeilCredit = 90000000, CeilPersonel = 20000000 WHERE Company = 1;"
+    "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount, TextValue)"
+    " VALUES (1, '101', 1, 'V1', NULL, '02 : 00 : 00');"
+    "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount, TextValue)"
+    " VALUES (1, '101', 1403, 7, 0, 'V1', NULL, '01 : 02 : 30');"
+    "UPDATE Tbl_Fee_FiatMaster SET UserName = 'مدیر' WHERE Company = 1;"
+    "UPDATE Tbl_Fee_EnrolDepository SET EndYear = 1404, EndMonth = 12 WHERE Company = 1 AND RecNo = 1;"
+    "UPDATE Tbl_Fee_MonthFee SET FiscalYear = 1403 WHERE Company = 1;"
+    // Leave: 4 days reserved before the period, 2 in it and 1 bought back.
+    "INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, BuyVacation, SaveVacation,"
+    " Price, Pay, EmployeeCode, FiatCode) VALUES (1, '101', 1403, 1, 0, 4, 0, 400000, 400000, 1, 1),"
+    " (1, '101', 1403, 7, 0, 2, 0, 200000, 200000, 1, 1), (1, '101', 1403, 8, 1, 0, 1, 100000, 100000, 1, 1);";
+
 QString fPivot(const QString &rows, const QString &values, const QString &start, const QString &end,
                int report = Payslips)
 {
@@ -108,7 +178,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک'), (2, 'دو')"
             " ON CONFLICT DO NOTHING")));
         pAddUser(Reader, QStringLiteral("گزارش حقوق"), Password,
-                 {757, 698, 663, 667, 676, 690, 736, 737, 738, 752, 685, 726});
+                 {757, 698, 663, 667, 676, 690, 736, 737, 738, 739, 740, 752, 685, 726});
         pAddUser(ReportOnly, QStringLiteral("گزارش"), Password, {757});
         pAddUser(ReservesOnly, QStringLiteral("سنوات"), Password, {757, 737});
         pAddUser(Stranger, QStringLiteral("غریبه"), Password, {757, 698}, 2);
@@ -438,6 +508,130 @@ private Q_SLOTS:
                                   " FROM Tbl_Fee_FiatMaster f WHERE f.Company = 1 AND f.PersonelCode ="
                                   " p.PersonelCode)) || '/' || count(*) FROM Tbl_Fee_DefinePersonel p WHERE"
                                   " Company = 1")));
+    }
+
+    // Every field the areas' catalogue offers, with the caption the window shows: the pairs of name and
+    // caption an area must hold.
+    void catalogue_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("items");
+        QTest::newRow("personnel files")
+            << 0
+            << QStringLiteral(
+                   "Address=آدرس|WorkEnd=تاريخ ترک کار|BirthDate=تاريخ تولد|FirstWorkStart=تاریخ اولین شروع به کار|"
+                   "WorkStart=تاريخ شروع  به کار|tell=تلفن|CertificateSerial=سريال شناسنامه|Certificate=شماره شناسنامه|"
+                   "MachineCode=کد کارت خوان|NationalCode=کدملي|YearsSave=مانده سنوات|TideTotal=مانده عيدي|"
+                   "BirthPlaceName=محل تولد|EmissionPlaceName=محل صدور|NameIranian=مليت|Mobile=موبايل|Countery=نام کشور|"
+                   "DutyStateName=نظام و ظيفه|SingleName=وضعيت تاهل|NameCostCenter=مرکز مسئولیت|NameInsurance=نام بیمه|"
+                   "ArmNameInsurance=شعبه بیمه|EmployeeCode=کد استخدامی|EmployeeName=نوع استخدامی|JobName=مشاغل بیمه|"
+                   "TaxNameArm=شعبه دارایی|ChildsCount=تعداد فرزندان|InsExemption=معافیت بیمه ای|EduDocument=مدرک تحصیلی|"
+                   "TreatyRow=ردیف پیمان|TaxExemption=معافیت مالیاتی|WorkPlaceStatus=وضعیت محل خدمت|TaxLine=رسته مالیاتی|"
+                   "PostalCode=کد پستی|Province=استان|FamilyPersona=نام خانوادگي پرسنل|NamePersona=نام پرسنل|"
+                   "PersonelCode=کد پرسنلي|CodePersona=کد تفضيلي");
+        QTest::newRow("decrees") << 1
+                                 << QStringLiteral(
+                                        "InformationFiatMasterTemp=اطلاعات حکم|TypeFiatMasterTemp=آيتم هاي حکم|"
+                                        "ExecuteDateTemp=تاريخ اجرا|EXPDateTemp=تاريخ اعتبار|ExportDateTemp=تاريخ صدور|"
+                                        "FiatCodeTemp=شماره حکم|UserNameTemp=صادر کننده|AgentTypeIndexTemp=گروه عامل|"
+                                        "priceFiatMasterTemp=مبلغ حکم");
+        QTest::newRow("loans") << 2
+                               << QStringLiteral(
+                                      "FirstYear=اولين سال قسط|F_Month=اولين ماه قسط|RequestDate=تاريخ درخواست|"
+                                      "MonthNumber=تعداد اقساط|LotRate=درصد بهره|DebitYear=سال اقساط|Serial=سريال ضمانت|"
+                                      "CeilCredit=سقف اعتبار|CeilPersonel=سقف وام|DES=شرح درخواست|RequestNO=شماره درخواست|"
+                                      "RefDepository=صنوق پس انداز|CodeSponsor=ضامن|FarsiLoan=عنوان وام|D_Month=ماه  اقساط|"
+                                      "PayPrice=مبلغ بازپرداخت|DebitPrice=مبلغ قسط|RequestPrice=مبلغ وام|NameBank=نام بانک|"
+                                      "NameArmLoan=نام شعبه|GuarantyIndex=نوع ضمانت|Status_S=وضعيت اقساط |"
+                                      "STatusLot=وضعيت بهره|SumDebit=مانده وام");
+        QTest::newRow("funds") << 3
+                               << QStringLiteral(
+                                      "CountStart=تعداد اقساط ابتداي دوره|Year=سال  اقساط|EndYear=سال پايان اقساط|"
+                                      "StartYear=سال شروع اقساط|pay=سقف پرداخت وام|NameDepository=عنوان صندوق پس انداز|"
+                                      "FormulDesList=فرمول اقساط|po=ماه اقساط|EPO=ماه پايان اقساط|Spo=ماه شروع اقساط|"
+                                      "AmountStart=مبلغ ابتداي دوره|PayAmountMaster=مبلغ قسط کارفرما|"
+                                      "PayAmountEmployee=مبلغ قسط کارمند|EnAmountMaster=مبلغ کارفرما|"
+                                      "ENAmountEmployee=مبلغ کارمند|DPO=وضعيت صندوق");
+        QTest::newRow("complementary insurance")
+            << 4
+            << QStringLiteral("PersonelCode=کد پرسنلی|CodePersona=کد تفصیلی|NamePersona=نام|FamilyPersona=نام خانوادگی|"
+                              "NameCostCenter=مرکز مسئولیت|EmployeeName=نوع استخدامی");
+        QTest::newRow("monthly work") << 5
+                                      << QStringLiteral(
+                                             "informationmonthinfo=اطلاعات کارکرد|FarsiBehoofMontInfo=آيتم هاي کارکرد|"
+                                             "YearMontInfo=سال کارکرد|AgentTypeNameMonthINfo=گروه عوامل|"
+                                             "MonthInfoSp=ماه کارکرد|PriceMonthInfo=مقادير کارکرد");
+        QTest::newRow("payslips") << 6
+                                  << QStringLiteral(
+                                         "YEARMonthFee=سال|AgentTypeNameMonthFee=گروه عامل فيش|MONTHMonthFeeSP=ماه|"
+                                         "OrderCodeMonthFeesP=نوع فيش|PayTypeMonthFeeSP=نحوه پرداخت|"
+                                         "FarsiBehoofMonthFee=عنوان عامل|FiatCodeMonthFee=شماره حکم فيش|"
+                                         "FiscalYearMonthFee=سال مالي|informationmonthinfee=اطلاعات فيش|"
+                                         "payMonthFee=خالص پرداختي|PriceMonthFee=مبلغ فيش|SumAddMonthFee=جمع مزايا|"
+                                         "SumUnderMonthFee=جمع کسورات");
+        QTest::newRow("time sheets") << 7
+                                     << QStringLiteral(
+                                            "GfName=گروه تفصیلی|PersonelCode=کد پرسنلی|PersonelName=نام پرسنل|"
+                                            "CostType=نوع هزینه|Mazaya=نوع مزايا|Year=سال  |Month=ماه|"
+                                            "GcfName=گروه مرکز هزينه|CodeCostCenter=کد مرکز هزينه|"
+                                            "NameCostCenter=نام مرکز هزينه|GpfName=نام گروه فعالیت|CodeProject=کد فعالیت|"
+                                            "NameProject=نام فعالیت|Cent=درصد  |Minute=دقيقه |Hour=ساعت |Amount=مبلغ  ");
+        const QString reserve = QStringLiteral(
+            "PersonelCode=کد پرسنلی|CodePersona=کد تفصیلی|NamePersona=نام|FamilyPersona=نام خانوادگی|"
+            "NameCostCenter=مرکز مسئولیت|EmployeeName=نوع استخدامی|Year=سال|Month=ماه|FiatCode=شماره حکم|");
+        QTest::newRow("years of service")
+            << 8
+            << reserve + QStringLiteral("FirstValue=ابتدای دوره|BuyYears=ذخیره سنوات|SaveYears=بازخرید شده|"
+                                        "RestYears=مانده سنوات|PriceBuyYears=مبلغ ذخیره شده|"
+                                        "PriceSaveYears=مانده مبلغ سنوات");
+        QTest::newRow("bonus") << 9
+                               << reserve + QStringLiteral("BuyTide=مجموع روزها|PriceTide=مبلغ ناخالص|"
+                                                           "PriceTax=مبلغ مالیات|PayTide=خالص پرداختی");
+        QTest::newRow("leave") << 10
+                               << reserve + QStringLiteral("FirstValue=ابتدای دوره|BuyYears=ذخیره مرخصی|"
+                                                           "SaveYears=بازخرید شده|RestYears=مانده مرخصی|"
+                                                           "PriceBuyYears=مبلغ ذخیره شده|"
+                                                           "PriceSaveYears=مانده مبلغ مرخصی");
+    }
+
+    void catalogue()
+    {
+        QFETCH(int, area);
+        QFETCH(QString, items);
+        QStringList wrong;
+        for (const QString &item : items.split(u'|')) {
+            const QString name = item.section(u'=', 0, 0), caption = item.section(u'=', 1);
+            const QString held = fValue(QStringLiteral("SELECT Caption FROM Main.Tbl_Main_PivotField"
+                                                       " WHERE NoReport = ? AND FieldName = ?"),
+                                        {TForm_Fee_ReportPivot::FirstReport + area, name});
+            if (held != caption) wrong << name + u'=' + held;
+        }
+        QCOMPARE(wrong, QStringList());
+    }
+
+    // Each field of every area's catalogue reads a value from the fixture through its source, as the
+    // list's reader sees it.
+    void catalogueFieldsRead()
+    {
+        QVERIFY(fRun(QString::fromUtf8(Facts)));
+        QSqlQuery fields = fOpenQuery(QStringLiteral(
+            "SELECT s.NoReport, s.SourceSchema || '.' || s.SourceFunction, lower(f.FieldName) FROM"
+            " Main.Tbl_Main_PivotSource s JOIN Main.Tbl_Main_PivotField f ON f.NoReport = s.NoReport"
+            " WHERE s.NoReport BETWEEN 7570 AND 7580 ORDER BY 1, 3"));
+        QStringList empty;
+        int count = 0;
+        while (fields.next()) {
+            ++count;
+            const QString sql = QStringLiteral("SELECT count(*) FROM %1('1403/01/01', '1403/12/30') s"
+                                               " WHERE nullif(s.%2::text, '') IS NOT NULL")
+                                    .arg(fields.value(1).toString(), fields.value(2).toString());
+            QString rows;
+            const QString refusal = fUserMessage(sql, {}, &rows);
+            if (!refusal.isEmpty() || rows.toInt() == 0)
+                empty << fields.value(0).toString() + u'.' + fields.value(2).toString() + refusal;
+        }
+        QVERIFY(count > 170);
+        QVERIFY2(empty.isEmpty(), qPrintable(empty.join(u' ')));
     }
 
     // The filter panel restricts by the area's own fields (a control the area lacks is not offered) and
