@@ -129,7 +129,7 @@ BEGIN
     END IF;
     IF v_select IS NULL THEN
         -- Nothing chosen: the source still checks the period and the rights, and there is nothing to list.
-        EXECUTE format('SELECT 1 FROM %I.%I($1, $2) LIMIT 0', v_source.SourceSchema, v_source.SourceFunction)
+        EXECUTE format('SELECT 1 FROM %I.%I($1, $2) LIMIT 1', v_source.SourceSchema, v_source.SourceFunction)
           USING p_start, p_end;
         RETURN;
     END IF;

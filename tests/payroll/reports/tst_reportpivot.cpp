@@ -141,6 +141,23 @@ const char *Facts =
     " Price, Pay, EmployeeCode, FiatCode) VALUES (1, '101', 1403, 1, 0, 4, 0, 400000, 400000, 1, 1),"
     " (1, '101', 1403, 7, 0, 2, 0, 200000, 200000, 1, 1), (1, '101', 1403, 8, 1, 0, 1, 100000, 100000, 1, 1);";
 
+// The list of an area by the window's 21 arguments, each row its cells joined by "/", rows by " ";
+// filters: personnel code, cost centre, activity, detail-account group, cost-centre group, activity group,
+// employment type, insurance; persons shown.
+QString fList(int area, const QString &columns, const QString &filters = QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"),
+              int persons = 2, int company = 1, int user = 3, const QString &text = QString())
+{
+    return QStringLiteral("SELECT coalesce(string_agg(array_to_string(Cells, '/', '-'), ' '), '') FROM"
+                          " dbo.SP_Fee_InformationPersonel('%1', '%2', 0, %3, %4, %5, %6, '1403', '1403', %7,"
+                          " 1, 12, '1403/01/01', '1403/12/30')")
+        .arg(text, columns)
+        .arg(company)
+        .arg(user)
+        .arg(area)
+        .arg(persons)
+        .arg(filters);
+}
+
 QString fPivot(const QString &rows, const QString &values, const QString &start, const QString &end,
                int report = Payslips)
 {
@@ -632,6 +649,131 @@ private Q_SLOTS:
         }
         QVERIFY(count > 170);
         QVERIFY2(empty.isEmpty(), qPrintable(empty.join(u' ')));
+    }
+
+    // The list: the chosen catalogue fields of the area's rows in their order, headed by the caption on the
+    // personnel files, time sheets and reserves, by the name elsewhere; the time sheets' figures summed by
+    // the chosen texts; numbers without trailing zeros.
+    void list_data()
+    {
+        QTest::addColumn<int>("area");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<int>("persons");
+        QTest::addColumn<QString>("headings");
+        QTest::addColumn<QString>("rows");
+        const QString none = QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0");
+        QTest::newRow("files, active") << 0 << QStringLiteral("{PersonelCode,Address,NationalCode}") << none << 0
+                                       << QStringLiteral("کد پرسنلي|آدرس|کدملي")
+                                       << QStringLiteral("101/خیابان یک/0012345678 102/-/- 104/-/- 105/-/-");
+        QTest::newRow("files, inactive") << 0 << QStringLiteral("{PersonelCode,WorkEnd}") << none << 1
+                                         << QStringLiteral("کد پرسنلي|تاريخ ترک کار")
+                                         << QStringLiteral("103/1403/07/01");
+        QTest::newRow("files, one person") << 0 << QStringLiteral("{Province,JobName,TaxNameArm}")
+                                           << QStringLiteral("'101', 0, 0, 0, 0, 0, 0, 0") << 2
+                                           << QStringLiteral("استان|مشاغل بیمه|شعبه دارایی")
+                                           << QStringLiteral("تهران/کارگر ساده/اداره شمیران");
+        QTest::newRow("files, cost centre") << 0 << QStringLiteral("{PersonelCode,NameCostCenter}")
+                                            << QStringLiteral("'', 2, 0, 0, 0, 0, 0, 0") << 2
+                                            << QStringLiteral("کد پرسنلي|مرکز مسئولیت") << QStringLiteral("104/اداری");
+        QTest::newRow("files, detail-account group") << 0 << QStringLiteral("{PersonelCode}")
+                                                     << QStringLiteral("'', 0, 0, 8811, 0, 0, 0, 0") << 2
+                                                     << QStringLiteral("کد پرسنلي") << QStringLiteral("101");
+        QTest::newRow("loans by name") << 2 << QStringLiteral("{RequestNO,LotRate,FirstYear,F_Month,DebitPrice}")
+                                       << QStringLiteral("'101', 0, 0, 0, 0, 0, 1, 1") << 2
+                                       << QStringLiteral("RequestNO|LotRate|FirstYear|F_Month|DebitPrice")
+                                       << QStringLiteral("1/4/1403/07-مهر/1000000 1/4/1403/07-مهر/1000000 "
+                                                         "2/4/1403/07-مهر/250000 2/4/1403/07-مهر/250000");
+        // A decree's cost centre, not the row's own, restricts the loans.
+        QTest::newRow("loans, person's cost centre") << 2 << QStringLiteral("{RequestNO}")
+                                                     << QStringLiteral("'', 2, 0, 0, 0, 0, 0, 0") << 2
+                                                     << QStringLiteral("RequestNO") << QString();
+        QTest::newRow("years, the rest as the caption")
+            << 8 << QStringLiteral("{Month,RestYears}") << QStringLiteral("'101', 0, 0, 0, 0, 0, 0, 0") << 2
+            << QStringLiteral("ماه|مانده سنوات") << QStringLiteral("01-فروردين/10 07-مهر/5 08-آبان/-3");
+        QTest::newRow("time sheets summed") << 7 << QStringLiteral("{PersonelCode,GfName,Cent,Amount}") << none << 2
+                                            << QStringLiteral("کد پرسنلی|گروه تفصیلی|درصد  |مبلغ  ")
+                                            << QStringLiteral("101/کارکنان دفتر/100/1000000");
+        QTest::newRow("time sheets, activity and groups")
+            << 7 << QStringLiteral("{NameProject,GcfName,GpfName,Amount}") << QStringLiteral("'', 1, 1, 0, 8812, 8813, 0, 0")
+            << 2 << QStringLiteral("نام فعالیت|گروه مرکز هزينه|نام گروه فعالیت|مبلغ  ")
+            << QStringLiteral("پل/مراکز تولید/پروژه های شهری/600000");
+        QTest::newRow("payslips' groups and texts") << 6 << QStringLiteral("{AgentTypeNameMonthFee,informationmonthinfee}")
+                                                    << QStringLiteral("'104', 0, 0, 0, 0, 0, 1, 1") << 2
+                                                    << QStringLiteral("AgentTypeNameMonthFee|informationmonthinfee")
+                                                    << QStringLiteral("کسورات/- مزايا/-");
+        QTest::newRow("nothing chosen") << 0 << QStringLiteral("{}") << none << 2 << QString() << QString();
+    }
+
+    void list()
+    {
+        QFETCH(int, area);
+        QFETCH(QString, columns);
+        QFETCH(QString, filters);
+        QFETCH(int, persons);
+        QFETCH(QString, headings);
+        QFETCH(QString, rows);
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        QString shown;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT coalesce(string_agg(Heading, '|' ORDER BY Seq), '') FROM"
+                                             " dbo.Fun_Fee_InformationColumns(?, ?::text[])"),
+                              {area, columns}, &shown),
+                 QString());
+        QCOMPARE(shown, headings);
+        QCOMPARE(fUserMessage(fList(area, columns, filters, persons), {}, &shown), QString());
+        QCOMPARE(shown, rows);
+    }
+
+    // What the list refuses: SQL as the filter text, a field outside the area's catalogue or an expression,
+    // another company's or user's key, an activity on an area without activities; rights: the area's own
+    // right, a buy-back the reader may not see is no row, another company's reader sees its own rows.
+    void listRefusals()
+    {
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        const QString files = QStringLiteral("{PersonelCode}");
+        QCOMPARE(fUserMessage(fList(0, files, QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 1, Reader,
+                                    QStringLiteral("1 = 1"))),
+                 QStringLiteral("شرط گزارش به صورت متن پذیرفته نمی شود"));
+        QCOMPARE(fUserMessage(fList(0, QStringLiteral("{\"Address [آدرس]\"}"))),
+                 QStringLiteral("فیلد انتخاب شده در این گزارش نیست"));
+        QCOMPARE(fUserMessage(fList(8, QStringLiteral("{\"FirstValue+BuyYears-SaveYears\"}"))),
+                 QStringLiteral("فیلد انتخاب شده در این گزارش نیست"));
+        QCOMPARE(fUserMessage(fList(6, QStringLiteral("{BuyYears}"))), QStringLiteral("فیلد انتخاب شده در این گزارش نیست"));
+        QCOMPARE(fUserMessage(fList(11, files)), QStringLiteral("گزارش 11 تعریف نشده است"));
+        QCOMPARE(fUserMessage(fList(0, files, QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 2)),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fUserMessage(fList(0, files, QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 1, ReportOnly)),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fUserMessage(fList(6, files, QStringLiteral("'', 0, 1, 0, 0, 0, 0, 0"))),
+                 QStringLiteral("این فیلتر در این گزارش به کار نمی رود"));
+        // A value is a value.
+        QString shown;
+        QCOMPARE(fUserMessage(fList(0, files, QStringLiteral("'101'' OR true --', 0, 0, 0, 0, 0, 0, 0")), {}, &shown),
+                 QString());
+        QCOMPARE(shown, QString());
+        // The area's right, asked with nothing chosen too.
+        QCOMPARE(fConnectAs(1, ReportOnly, Password), QString());
+        QCOMPARE(fUserMessage(fList(0, files, QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 1, ReportOnly)),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        QCOMPARE(fUserMessage(fList(0, QStringLiteral("{}"), QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 1, ReportOnly)),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
+        // Without the buy-back's right the buy-back's month is no row.
+        const QString years = QStringLiteral("{Month,SaveYears}"), of101 = QStringLiteral("'101', 0, 0, 0, 0, 0, 0, 0");
+        QCOMPARE(fUserMessage(fList(8, years, of101), {}, &shown), QString());
+        QCOMPARE(shown, QStringLiteral("01-فروردين/0 07-مهر/0 08-آبان/3"));
+        QCOMPARE(fConnectAs(1, ReservesOnly, Password), QString());
+        QCOMPARE(fUserMessage(fList(8, years, of101, 2, 1, ReservesOnly), {}, &shown), QString());
+        QCOMPARE(shown, QStringLiteral("01-فروردين/0 07-مهر/0"));
+        // Another company's reader lists its own payslip only.
+        QCOMPARE(fConnectAs(2, Stranger, Password), QString());
+        QCOMPARE(fUserMessage(fList(6, QStringLiteral("{PriceMonthFee}"), QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 2,
+                                    Stranger),
+                              {}, &shown),
+                 QString());
+        QCOMPARE(shown, QStringLiteral("99000000"));
+        QCOMPARE(fUserMessage(fList(6, QStringLiteral("{PriceMonthFee}"), QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 1,
+                                    Stranger)),
+                 QStringLiteral("کاربر اجازه اين عمل را ندارد"));
     }
 
     // The filter panel restricts by the area's own fields (a control the area lacks is not offered) and
