@@ -759,6 +759,7 @@ private Q_SLOTS:
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
         // Without the buy-back's right the buy-back's month is no row.
         const QString years = QStringLiteral("{Month,SaveYears}"), of101 = QStringLiteral("'101', 0, 0, 0, 0, 0, 0, 0");
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
         QCOMPARE(fUserMessage(fList(8, years, of101), {}, &shown), QString());
         QCOMPARE(shown, QStringLiteral("01-فروردين/0 07-مهر/0 08-آبان/3"));
         QCOMPARE(fConnectAs(1, ReservesOnly, Password), QString());
