@@ -1,9 +1,11 @@
 #include "reports/Unit_Fee_ReportPivot.h"
+#include "reports/Unit_Fee_ReportList.h"
 #include "controls/MyEdit.h"
 
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
@@ -67,6 +69,15 @@ TForm_Fee_ReportPivot::TForm_Fee_ReportPivot(QWidget *parent)
     });
     ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0), ComboBox_Area);
     ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0), new QLabel(QStringLiteral("موضوع:"), this));
+    // The same areas as a list of the ticked fields, row by row.
+    AclReportList = new QAction(QStringLiteral("گزارش لیستی"), this);
+    AclReportList->setObjectName(QStringLiteral("AclReportList"));
+    ToolBar_Main->addAction(AclReportList);
+    connect(AclReportList, &QAction::triggered, this, [this] {
+        TForm_Fee_ReportList list(this);
+        list.setWindowState(Qt::WindowMaximized);
+        fShowFormModal(list);
+    });
 
     auto *panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("Panel_Filter"));

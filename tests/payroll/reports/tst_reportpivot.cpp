@@ -5,9 +5,23 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "XlsxCheck.h"
+#include "controls/Unit_FiscalPeriod.h"
+#include "controls/Unit_PeriodWarning.h"
+#include "reports/Unit_Fee_ReportList.h"
 #include "reports/Unit_Fee_ReportPivot.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QApplication>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -84,7 +98,7 @@ const char *Facts =
     " CertificateSerial = 'الف12', MachineCode = '77', IndexDutyState = 0, IndexSingle = 0, RefCountery = 8801,"
     " BirthPlaceCode = 8803, EmissionPlaceCode = 8803 WHERE Company = 1 AND PersonelCode = '101';"
     "INSERT INTO Tbl_Fee_PersonelAddress (Company, PersonelCode, RowNo, IndexAddressType, CityCode, Address,"
-    " PostalCode, TelePhone, CellPhone) VALUES (1, '101', 1, 0, 8803, 'خیابان یک', '1234567890', '2122334455',"
+    " PostalCode, TelePhone, CellPhone) VALUES (1, '101', 1, 0, 8803, 'خيابان يك', '1234567890', '2122334455',"
     " '09121234567');"
     "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, FormalType, Name) VALUES (1, 8811, 2, 'کارکنان دفتر'),"
     " (1, 8812, 4, 'مراکز تولید'), (1, 8813, 5, 'پروژه های شهری');"
@@ -665,7 +679,7 @@ private Q_SLOTS:
         const QString none = QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0");
         QTest::newRow("files, active") << 0 << QStringLiteral("{PersonelCode,Address,NationalCode}") << none << 0
                                        << QStringLiteral("کد پرسنلي|آدرس|کدملي")
-                                       << QStringLiteral("101/خیابان یک/0012345678 102/-/- 104/-/- 105/-/-");
+                                       << QStringLiteral("101/خيابان يك/0012345678 102/-/- 104/-/- 105/-/-");
         QTest::newRow("files, inactive") << 0 << QStringLiteral("{PersonelCode,WorkEnd}") << none << 1
                                          << QStringLiteral("کد پرسنلي|تاريخ ترک کار")
                                          << QStringLiteral("103/1403/07/01");
@@ -815,6 +829,107 @@ private Q_SLOTS:
         form.ComboBox_Area->setCurrentIndex(form.ComboBox_Area->findData(Payslips + 1));
         QVERIFY(form.ComboBox_Project->isEnabled() && form.ComboBox_GroupProject->isEnabled());
         QVERIFY(!form.ComboBox_Insurance->isEnabled());
+        pRestoreInstallation();
+    }
+    // The list window: the years-of-service tab first; the ticked fields of the active tab as columns
+    // headed by the server, numbers summed in the footer (the first column counts the rows), the search,
+    // the pick list's key, "انتخاب همه" of the active tab only, Delete in the insurance list, the
+    // messages, and the workbook without the first column.
+    void listWindow()
+    {
+        QCOMPARE(fConnectAs(1, Reader, Password), QString());
+        Session.UserCode = Reader;
+        TForm_Fee_ReportList form;
+        QCOMPARE(form.PageControl_Areas->currentIndex(), 8);
+        QCOMPARE(form.PageControl_Areas->tabText(8), QStringLiteral("سنوات"));
+        QVERIFY(!form.MyEdit_Project->parentWidget()->isEnabled());
+        form.Period->MyEdit_StartDate->setText(QStringLiteral("1403/01/01"));
+        form.Period->MyEdit_EndDate->setText(QStringLiteral("1403/12/30"));
+        form.PageControl_Areas->setCurrentIndex(0);
+        QListWidget *files = form.fAreaList(0);
+        for (int i = 0; i < files->count(); ++i) {
+            const QString name = files->item(i)->data(Qt::UserRole).toString();
+            if (name == QLatin1String("PersonelCode") || name == QLatin1String("Address") ||
+                name == QLatin1String("YearsSave"))
+                files->item(i)->setCheckState(Qt::Checked);
+        }
+        QCOMPARE(form.fCheckedFields(), (QStringList{QStringLiteral("PersonelCode"), QStringLiteral("YearsSave"),
+                                                     QStringLiteral("Address")}));
+        form.RadioGroup_Persons->button(2)->setChecked(true);
+        ScriptedResponder::clear();
+        form.Button_Apply->click();
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("گزارش مورد نظر ایجاد شد")});
+        QCOMPARE(form.Model->rowCount(), 5);
+        QCOMPARE(form.Model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("مانده سنوات"));
+        QCOMPARE(form.fFooter(0), QStringLiteral("5"));
+        QCOMPARE(form.fFooter(1), QStringLiteral("5"));
+        QCOMPARE(form.fFooter(2), QString());
+        QCOMPARE(form.Label_Count->text(), QStringLiteral("تعداد: 5"));
+        // The search takes the Persian yeh and kaf for the stored Arabic letters.
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("خیابان یک"));
+        QApplication::sendEvent(form.MyEdit_Search, &typed);
+        QCOMPARE(form.MyEdit_Search->text(), QStringLiteral("خيابان يك"));
+        QCOMPARE(form.Proxy->rowCount(), 1);
+        QCOMPARE(form.fFooter(0), QStringLiteral("1"));
+        form.MyEdit_Search->clear();
+        QTest::keyClicks(form.MyEdit_Search, QStringLiteral(" "));
+        QTest::keyClick(form.MyEdit_Search, Qt::Key_Backspace);
+        QCOMPARE(form.Proxy->rowCount(), 5);
+        // The cost centre by the pick list: its key restricts, "لغو فیلتر" takes it back.
+        form.pShowPick(form.MyEdit_CostCenter);
+        QVERIFY(form.Panel_Pick->isVisibleTo(&form));
+        QCOMPARE(form.Grid_Pick->rowCount(), 2);
+        form.Grid_Pick->selectRow(1);
+        form.pPickConfirm();
+        QCOMPARE(form.MyEdit_CostCenter->text(), QStringLiteral("اداری"));
+        QCOMPARE(form.MyEdit_CostCenter->property("RecNo").toInt(), 2);
+        QVERIFY(form.AclApplyFilterExecute());
+        QCOMPARE(form.Model->rowCount(), 1);
+        QCOMPARE(form.Model->item(0, 0)->text(), QStringLiteral("104"));
+        form.pShowPick(form.MyEdit_CostCenter);
+        form.pPickClear();
+        QCOMPARE(form.MyEdit_CostCenter->property("RecNo").toInt(), 0);
+        QVERIFY(form.MyEdit_CostCenter->text().isEmpty());
+        // Delete in the insurance list takes every kind and warns that the list is stale.
+        form.ComboBox_Insurance->setCurrentIndex(1);
+        QVERIFY(!form.Label_Warning->fOn());
+        QTest::keyClick(form.ComboBox_Insurance, Qt::Key_Delete);
+        QCOMPARE(form.ComboBox_Insurance->currentIndex(), 0);
+        QVERIFY(form.Label_Warning->fOn());
+        // The workbook: the first column left out, the tab's caption over the titles.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.xlsx"));
+        QVERIFY(form.AclApplyFilterExecute());
+        QVERIFY(!form.Label_Warning->fOn());
+        ScriptedResponder::queueAnswer(path);
+        QVERIFY(form.AclExcelExecute());
+        const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
+        QCOMPARE(sheet.value(QStringLiteral("name")).toString(), QStringLiteral("لیست اسناد انتخابی"));
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("A1")).value(QStringLiteral("v")).toString(),
+                 QStringLiteral("اطلاعات پرونده ای"));
+        QCOMPARE(XlsxCheck::fMerges(sheet), QStringList{QStringLiteral("A1:B1")});
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("A2")).value(QStringLiteral("v")).toString(),
+                 QStringLiteral("مانده سنوات"));
+        QVERIFY(XlsxCheck::fCell(sheet, QStringLiteral("B2")).value(QStringLiteral("fill")).toString().endsWith(
+            QStringLiteral("DDDDDD")));
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("A3")).value(QStringLiteral("v")).toDouble(), 5.0);
+        QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("B3")).value(QStringLiteral("v")).toString(),
+                 QStringLiteral("خيابان يك"));
+        // "انتخاب همه" ticks the active tab's fields only.
+        form.PageControl_Areas->setCurrentIndex(7);
+        QVERIFY(form.MyEdit_Project->parentWidget()->isEnabled());
+        form.CheckBox_All->click();
+        QCOMPARE(form.fCheckedFields().size(), form.fAreaList(7)->count());
+        form.PageControl_Areas->setCurrentIndex(0);
+        QCOMPARE(form.fCheckedFields().size(), 3);
+        // A period the server refuses: the report's message and no rows.
+        form.Period->MyEdit_StartDate->setText(QStringLiteral("1403/13/01"));
+        ScriptedResponder::clear();
+        QVERIFY(!form.AclApplyFilterExecute());
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 QStringList{QStringLiteral("خطایی در عملیات گزارش گیری رخ داده است!")});
+        QCOMPARE(form.Model->rowCount(), 0);
+        QVERIFY(!form.AclExcelExecute());
         pRestoreInstallation();
     }
 };
