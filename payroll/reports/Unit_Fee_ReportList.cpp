@@ -41,11 +41,17 @@ namespace {
 constexpr int ListFirstReport = 7570;
 constexpr int ListSortRole = Qt::UserRole + 1;
 
-const QStringList ListAreaCaptions{
-    QStringLiteral("اطلاعات پرونده ای"), QStringLiteral("اطلاعات احکام"), QStringLiteral("اطلاعات وام"),
-    QStringLiteral("صندوق پس انداز"),   QStringLiteral("بیمه تکمیلی"),    QStringLiteral("اطلاعات ماهانه"),
-    QStringLiteral("فیش حقوقی"),        QStringLiteral("تایم شیت"),       QStringLiteral("سنوات"),
-    QStringLiteral("عیدی"),             QStringLiteral("مرخصی")};
+const QStringList ListAreaCaptions{QStringLiteral("اطلاعات پرونده ای"),
+                                   QStringLiteral("اطلاعات احکام"),
+                                   QStringLiteral("اطلاعات وام"),
+                                   QStringLiteral("صندوق پس انداز"),
+                                   QStringLiteral("بیمه تکمیلی"),
+                                   QStringLiteral("اطلاعات ماهانه"),
+                                   QStringLiteral("فیش حقوقی"),
+                                   QStringLiteral("تایم شیت"),
+                                   QStringLiteral("سنوات"),
+                                   QStringLiteral("عیدی"),
+                                   QStringLiteral("مرخصی")};
 
 QString fListGroups(int kind)
 {
@@ -73,6 +79,23 @@ QComboBox *fListCodes(QWidget *parent, const char *name, const QString &sql)
 }
 } // namespace
 
+QGroupBox *fPersonsShown(QWidget *parent, QButtonGroup *&group)
+{
+    auto *persons = new QGroupBox(QStringLiteral("نمایش افراد"), parent);
+    auto *row = new QHBoxLayout(persons);
+    row->setContentsMargins(4, 0, 4, 0);
+    group = new QButtonGroup(parent);
+    for (const auto &[id, caption] :
+         {std::pair{0, QStringLiteral("فعال")}, std::pair{1, QStringLiteral("غیرفعال")},
+          std::pair{2, QStringLiteral("همه")}}) {
+        auto *radio = new QRadioButton(caption, persons);
+        radio->setObjectName(QStringLiteral("RadioButton_Persons%1").arg(id));
+        group->addButton(radio, id);
+        row->addWidget(radio);
+    }
+    return persons;
+}
+
 TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Fee_ReportList"));
@@ -90,13 +113,15 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
     grid->addLayout(Period->fLayout(filters), 0, 0, 3, 1);
     MyEdit_PersonelCode = new QLineEdit(filters);
     MyEdit_PersonelCode->setObjectName(QStringLiteral("MyEdit_PersonelCode"));
-    ComboBox_Employee = fListCodes(filters, "ComboBox_Employee",
-                               QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
-                                              " WHERE Company = ? ORDER BY EmployeeCode"));
+    ComboBox_Employee =
+        fListCodes(filters, "ComboBox_Employee",
+                   QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
+                                  " WHERE Company = ? ORDER BY EmployeeCode"));
     ComboBox_Employee->setMinimumWidth(300);
-    ComboBox_Insurance = fListCodes(filters, "ComboBox_Insurance",
-                                QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
-                                               " WHERE Company = ? ORDER BY CodeInsurance"));
+    ComboBox_Insurance =
+        fListCodes(filters, "ComboBox_Insurance",
+                   QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
+                                  " WHERE Company = ? ORDER BY CodeInsurance"));
     const QList<std::pair<QString, QWidget *>> cells{
         {QStringLiteral("کد پرسنلي:"), MyEdit_PersonelCode},
         {QStringLiteral("گروه تفصیلی"), fPickEdit(MyEdit_GroupFormal, "MyEdit_GroupFormal", fListGroups(2))},
@@ -104,29 +129,21 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
          fPickEdit(MyEdit_CostCenter, "MyEdit_CostCenter",
                    QStringLiteral("SELECT RecNo, CodeCostCenter, NameCostCenter FROM Tbl_Acc_DefineCostCenter"
                                   " WHERE Company = ? ORDER BY CodeCostCenter"))},
-        {QStringLiteral("گروه مرکز مسئوليت:"), fPickEdit(MyEdit_GroupCost, "MyEdit_GroupCost", fListGroups(4))},
+        {QStringLiteral("گروه مرکز مسئوليت:"),
+         fPickEdit(MyEdit_GroupCost, "MyEdit_GroupCost", fListGroups(4))},
         {QStringLiteral("فعالیت:"),
          fPickEdit(MyEdit_Project, "MyEdit_Project",
                    QStringLiteral("SELECT RecNo, CodeProject, NameProject FROM Tbl_Acc_DefineProject"
                                   " WHERE Company = ? ORDER BY CodeProject"))},
-        {QStringLiteral("گروه فعالیت:"), fPickEdit(MyEdit_GroupProject, "MyEdit_GroupProject", fListGroups(5))},
+        {QStringLiteral("گروه فعالیت:"),
+         fPickEdit(MyEdit_GroupProject, "MyEdit_GroupProject", fListGroups(5))},
         {QStringLiteral("نوع استخدام:"), ComboBox_Employee},
         {QStringLiteral("نوع بيمه:"), ComboBox_Insurance}};
     for (int i = 0; i < cells.size(); ++i) {
         grid->addWidget(new QLabel(cells[i].first, filters), i % 3, 1 + (i / 3) * 2);
         grid->addWidget(cells[i].second, i % 3, 2 + (i / 3) * 2);
     }
-    auto *persons = new QGroupBox(QStringLiteral("نمایش افراد"), filters);
-    auto *personsRow = new QHBoxLayout(persons);
-    personsRow->setContentsMargins(4, 0, 4, 0);
-    RadioGroup_Persons = new QButtonGroup(this);
-    for (const auto &[id, caption] : {std::pair{0, QStringLiteral("فعال")}, std::pair{1, QStringLiteral("غیرفعال")},
-                                      std::pair{2, QStringLiteral("همه")}}) {
-        auto *radio = new QRadioButton(caption, persons);
-        radio->setObjectName(QStringLiteral("RadioButton_Persons%1").arg(id));
-        RadioGroup_Persons->addButton(radio, id);
-        personsRow->addWidget(radio);
-    }
+    QGroupBox *persons = fPersonsShown(filters, RadioGroup_Persons);
     RadioGroup_Persons->button(0)->setChecked(true);
     grid->addWidget(persons, 2, 5, 1, 2);
     auto *buttons = new QHBoxLayout;
@@ -201,9 +218,10 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
         PageControl_Areas->addTab(list, ListAreaCaptions[area]);
     }
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NoReport - ?, FieldName, Caption FROM Main.Tbl_Main_PivotField"
-                                                " WHERE NoReport BETWEEN ? AND ? ORDER BY NoReport, Priority, FieldName"),
-                                 {ListFirstReport, ListFirstReport, ListFirstReport + 10});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT NoReport - ?, FieldName, Caption FROM Main.Tbl_Main_PivotField"
+                           " WHERE NoReport BETWEEN ? AND ? ORDER BY NoReport, Priority, FieldName"),
+            {ListFirstReport, ListFirstReport, ListFirstReport + 10});
         while (q.next()) {
             const int area = q.value(0).toInt();
             auto *item = new QListWidgetItem(q.value(2).toString(), fAreaList(area));
@@ -268,8 +286,9 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
             MyEdit_PickSearch->setCursorPosition(int(text.size()));
         }
         for (int row = 0; row < Grid_Pick->rowCount(); ++row)
-            Grid_Pick->setRowHidden(row, !(Grid_Pick->item(row, 0)->text().contains(text, Qt::CaseInsensitive) ||
-                                           Grid_Pick->item(row, 1)->text().contains(text, Qt::CaseInsensitive)));
+            Grid_Pick->setRowHidden(row,
+                                    !(Grid_Pick->item(row, 0)->text().contains(text, Qt::CaseInsensitive) ||
+                                      Grid_Pick->item(row, 1)->text().contains(text, Qt::CaseInsensitive)));
     });
 
     // The stale-filter warning: the period, the employment type or the insurance changed since the run.
@@ -278,11 +297,12 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
         connect(box, &QComboBox::activated, Label_Warning, &TPeriodWarning::pStart);
         box->installEventFilter(this);
     }
-    for (QWidget *edit : {static_cast<QWidget *>(Period->MyEdit_StartDate), static_cast<QWidget *>(Period->MyEdit_EndDate),
-                          static_cast<QWidget *>(Period->ComboBox_StartFiscal),
-                          static_cast<QWidget *>(Period->ComboBox_EndFiscal),
-                          static_cast<QWidget *>(Period->ComboBox_StartMonth),
-                          static_cast<QWidget *>(Period->ComboBox_EndMonth)})
+    for (QWidget *edit :
+         {static_cast<QWidget *>(Period->MyEdit_StartDate), static_cast<QWidget *>(Period->MyEdit_EndDate),
+          static_cast<QWidget *>(Period->ComboBox_StartFiscal),
+          static_cast<QWidget *>(Period->ComboBox_EndFiscal),
+          static_cast<QWidget *>(Period->ComboBox_StartMonth),
+          static_cast<QWidget *>(Period->ComboBox_EndMonth)})
         edit->installEventFilter(this);
 
     auto *side = new QVBoxLayout;
@@ -344,7 +364,8 @@ QStringList TForm_Fee_ReportList::fCheckedFields() const
     QStringList fields;
     if (QListWidget *list = fAreaList(PageControl_Areas->currentIndex()))
         for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->checkState() == Qt::Checked) fields << list->item(i)->data(Qt::UserRole).toString();
+            if (list->item(i)->checkState() == Qt::Checked)
+                fields << list->item(i)->data(Qt::UserRole).toString();
     return fields;
 }
 
@@ -397,7 +418,8 @@ bool TForm_Fee_ReportList::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched != Grid_Pick) {
             // Delete in the employment type or insurance list takes every one.
-            if (key->key() == Qt::Key_Delete && (watched == ComboBox_Employee || watched == ComboBox_Insurance))
+            if (key->key() == Qt::Key_Delete &&
+                (watched == ComboBox_Employee || watched == ComboBox_Insurance))
                 static_cast<QComboBox *>(watched)->setCurrentIndex(0);
             Label_Warning->pStart();
         }
@@ -428,21 +450,38 @@ bool TForm_Fee_ReportList::AclApplyFilterExecute()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         QStringList headings;
-        QSqlQuery columns = fOpenQuery(QStringLiteral("SELECT Heading, IsNumber FROM dbo.Fun_Fee_InformationColumns(?, ?::text[])"
-                                                      " ORDER BY Seq"),
-                                       {area, fields});
+        QSqlQuery columns = fOpenQuery(
+            QStringLiteral("SELECT Heading, IsNumber FROM dbo.Fun_Fee_InformationColumns(?, ?::text[])"
+                           " ORDER BY Seq"),
+            {area, fields});
         while (columns.next()) {
             headings << columns.value(0).toString();
             vNumbers << columns.value(1).toBool();
         }
-        QSqlQuery rows = fOpenQuery(
-            QStringLiteral("SELECT Cells FROM dbo.SP_Fee_InformationPersonel(?, ?::text[], ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                           " ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {QString(), fields, 0, Session.CompanyCode, Session.UserCode, area, RadioGroup_Persons->checkedId(),
-             start.left(4), end.left(4), MyEdit_PersonelCode->text().trimmed(), key(MyEdit_CostCenter),
-             key(MyEdit_Project), key(MyEdit_GroupFormal), key(MyEdit_GroupCost), key(MyEdit_GroupProject),
-             ComboBox_Employee->currentData().toInt(), ComboBox_Insurance->currentData().toInt(),
-             start.mid(5, 2).toInt(), end.mid(5, 2).toInt(), start, end});
+        QSqlQuery rows = fOpenQuery(QStringLiteral("SELECT Cells FROM dbo.SP_Fee_InformationPersonel(?, "
+                                                   "?::text[], ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
+                                                   " ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                    {QString(),
+                                     fields,
+                                     0,
+                                     Session.CompanyCode,
+                                     Session.UserCode,
+                                     area,
+                                     RadioGroup_Persons->checkedId(),
+                                     start.left(4),
+                                     end.left(4),
+                                     MyEdit_PersonelCode->text().trimmed(),
+                                     key(MyEdit_CostCenter),
+                                     key(MyEdit_Project),
+                                     key(MyEdit_GroupFormal),
+                                     key(MyEdit_GroupCost),
+                                     key(MyEdit_GroupProject),
+                                     ComboBox_Employee->currentData().toInt(),
+                                     ComboBox_Insurance->currentData().toInt(),
+                                     start.mid(5, 2).toInt(),
+                                     end.mid(5, 2).toInt(),
+                                     start,
+                                     end});
         Model->setColumnCount(int(headings.size()));
         Model->setHorizontalHeaderLabels(headings);
         for (int c = 0; c < headings.size(); ++c)
@@ -454,8 +493,8 @@ bool TForm_Fee_ReportList::AclApplyFilterExecute()
                 const QString cell = cells.value(c);
                 // A year is a number without separators or sum; so is the first column.
                 const bool grouped = vNumbers[c] && c > 0 && headings[c].trimmed() != QStringLiteral("سال");
-                auto *item = new QStandardItem(grouped ? fFormatThousands(Money::fromText(cell).value_or(Money()))
-                                                       : cell);
+                auto *item = new QStandardItem(
+                    grouped ? fFormatThousands(Money::fromText(cell).value_or(Money())) : cell);
                 item->setData(vNumbers[c] ? QVariant(cell.toDouble()) : QVariant(cell), ListSortRole);
                 item->setData(cell, Qt::UserRole);
                 item->setTextAlignment(Qt::AlignCenter);
@@ -507,8 +546,8 @@ void TForm_Fee_ReportList::pFooters()
 bool TForm_Fee_ReportList::AclExcelExecute()
 {
     if (!vRan) return false;
-    const QString path = fSaveFileDialog(this, QStringLiteral("گزارش اکسل"), FileFilter::fWorkbook(), QString(),
-                                         QStringLiteral("xlsx"));
+    const QString path = fSaveFileDialog(this, QStringLiteral("گزارش اکسل"), FileFilter::fWorkbook(),
+                                         QString(), QStringLiteral("xlsx"));
     if (path.isEmpty()) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     XlsxSheet sheet;

@@ -12,6 +12,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -24,6 +25,9 @@ class QTableWidget;
 class TFiscalPeriod;
 class TPeriodWarning;
 
+// The «نمایش افراد» choice: 0 active, 1 inactive, 2 all, as the group's ids.
+QGroupBox *fPersonsShown(QWidget *parent, QButtonGroup *&group);
+
 class TForm_Fee_ReportList : public TFormBase
 {
     Q_OBJECT
@@ -34,9 +38,10 @@ public:
     TFiscalPeriod *Period;
     QLineEdit *MyEdit_PersonelCode;
     // The pick edits: the chosen row's title shown, its key in the property "RecNo" (0: no restriction).
-    QLineEdit *MyEdit_GroupFormal, *MyEdit_CostCenter, *MyEdit_GroupCost, *MyEdit_Project, *MyEdit_GroupProject;
+    QLineEdit *MyEdit_GroupFormal, *MyEdit_CostCenter, *MyEdit_GroupCost, *MyEdit_Project,
+        *MyEdit_GroupProject;
     QComboBox *ComboBox_Employee, *ComboBox_Insurance; // the code as the item's data, 0 the first (all)
-    QButtonGroup *RadioGroup_Persons;                   // "نمایش افراد": 0 active, 1 inactive, 2 all
+    QButtonGroup *RadioGroup_Persons;                  // "نمایش افراد": 0 active, 1 inactive, 2 all
     TPeriodWarning *Label_Warning;
     QCheckBox *CheckBox_All;
     QTabWidget *PageControl_Areas; // a tab an area, its index the area's; a checkable list of its fields

@@ -93,40 +93,32 @@ BEGIN
                  ELSE '' END,
             CASE WHEN coalesce(p_group_formal, 0) <> 0 THEN ' AND coalesce(p.RNGroupFormal, a.RNGroupFormal) = $6' ELSE '' END);
     END IF;
-    -- A row's own cost centre, employment type and insurance, else the person's latest decree's.
-    IF coalesce(p_cost_center, 0) <> 0 THEN
-        v_where := v_where || CASE WHEN 'namecostcenter' = ANY (v_source.Fields) THEN
-            's.namecostcenter = (SELECT c.NameCostCenter FROM Tbl_Acc_DefineCostCenter c WHERE c.Company = $11 AND c.RecNo = $4)'
-            ELSE '$4 = (SELECT f.RNCostCenter FROM Tbl_Fee_FiatMaster f WHERE f.Company = $11 AND f.PersonelCode = s.personelcode'
-                 ' ORDER BY f.ExecuteDate DESC, f.FiatCode DESC LIMIT 1)' END;
-    END IF;
-    IF coalesce(p_employee, 0) <> 0 THEN
-        v_where := v_where || CASE WHEN 'employeename' = ANY (v_source.Fields) THEN
-            's.employeename = (SELECT e.EmployeeName FROM Tbl_Fee_DefineEmployeeType e WHERE e.Company = $11 AND e.EmployeeCode = $9)'
-            ELSE '$9 = (SELECT f.EmployeeCode FROM Tbl_Fee_FiatMaster f WHERE f.Company = $11 AND f.PersonelCode = s.personelcode'
-                 ' ORDER BY f.ExecuteDate DESC, f.FiatCode DESC LIMIT 1)' END;
-    END IF;
-    IF coalesce(p_insurance, 0) <> 0 THEN
-        v_where := v_where || CASE WHEN 'nameinsurance' = ANY (v_source.Fields) THEN
-            's.nameinsurance = (SELECT i.NameInsurance FROM Tbl_Fee_DefineInsurance i WHERE i.Company = $11 AND i.CodeInsurance = $10)'
-            ELSE '$10 = (SELECT f.CodeInsurance FROM Tbl_Fee_FiatMaster f WHERE f.Company = $11 AND f.PersonelCode = s.personelcode'
-                 ' ORDER BY f.ExecuteDate DESC, f.FiatCode DESC LIMIT 1)' END;
-    END IF;
-    -- The activity and its groups are the time sheets' own.
-    IF (coalesce(p_project, 0) <> 0 AND NOT 'nameproject' = ANY (v_source.Fields))
-       OR (coalesce(p_group_cost, 0) <> 0 AND NOT 'gcfname' = ANY (v_source.Fields))
-       OR (coalesce(p_group_project, 0) <> 0 AND NOT 'gpfname' = ANY (v_source.Fields)) THEN
+    -- A row's own cost centre, employment type and insurance, else the person's latest decree's; the
+    -- activity and its groups are the time sheets' own, refused where an area has none.
+    IF EXISTS (SELECT 1 FROM (VALUES (p_project, 'nameproject'), (p_group_cost, 'gcfname'),
+                                     (p_group_project, 'gpfname')) k(Value, Field)
+                WHERE coalesce(k.Value, 0) <> 0 AND NOT k.Field = ANY (v_source.Fields)) THEN
         RAISE EXCEPTION 'این فیلتر در این گزارش به کار نمی رود' USING ERRCODE = 'invalid_parameter_value';
     END IF;
-    IF coalesce(p_project, 0) <> 0 THEN
-        v_where := v_where || 's.nameproject = (SELECT j.NameProject FROM Tbl_Acc_DefineProject j WHERE j.Company = $11 AND j.RecNo = $5)'::text;
-    END IF;
-    IF coalesce(p_group_cost, 0) <> 0 THEN
-        v_where := v_where || 's.gcfname = (SELECT g.Name FROM Tbl_Acc_DefineGroupFormal g WHERE g.Company = $11 AND g.RecNo = $7)'::text;
-    END IF;
-    IF coalesce(p_group_project, 0) <> 0 THEN
-        v_where := v_where || 's.gpfname = (SELECT g.Name FROM Tbl_Acc_DefineGroupFormal g WHERE g.Company = $11 AND g.RecNo = $8)'::text;
-    END IF;
+    v_where := v_where || ARRAY(
+        SELECT CASE WHEN k.Field = ANY (v_source.Fields) THEN format('s.%I = (SELECT %s)', k.Field, k.Named)
+                    ELSE format('%s = (SELECT f.%I FROM Tbl_Fee_FiatMaster f WHERE f.Company = $11 AND'
+                                ' f.PersonelCode = s.personelcode ORDER BY f.ExecuteDate DESC, f.FiatCode DESC LIMIT 1)',
+                                k.Param, k.DecreeColumn) END
+          FROM (VALUES (p_cost_center, 'namecostcenter', '$4', 'rncostcenter',
+                        'c.NameCostCenter FROM Tbl_Acc_DefineCostCenter c WHERE c.Company = $11 AND c.RecNo = $4'),
+                       (p_employee, 'employeename', '$9', 'employeecode',
+                        'e.EmployeeName FROM Tbl_Fee_DefineEmployeeType e WHERE e.Company = $11 AND e.EmployeeCode = $9'),
+                       (p_insurance, 'nameinsurance', '$10', 'codeinsurance',
+                        'i.NameInsurance FROM Tbl_Fee_DefineInsurance i WHERE i.Company = $11 AND i.CodeInsurance = $10'),
+                       (p_project, 'nameproject', NULL, NULL,
+                        'j.NameProject FROM Tbl_Acc_DefineProject j WHERE j.Company = $11 AND j.RecNo = $5'),
+                       (p_group_cost, 'gcfname', NULL, NULL,
+                        'g.Name FROM Tbl_Acc_DefineGroupFormal g WHERE g.Company = $11 AND g.RecNo = $7'),
+                       (p_group_project, 'gpfname', NULL, NULL,
+                        'g.Name FROM Tbl_Acc_DefineGroupFormal g WHERE g.Company = $11 AND g.RecNo = $8'))
+               k(Value, Field, Param, DecreeColumn, Named)
+         WHERE coalesce(k.Value, 0) <> 0);
     IF v_select IS NULL THEN
         -- Nothing chosen: the source still checks the period and the rights, and there is nothing to list.
         EXECUTE format('SELECT 1 FROM %I.%I($1, $2) LIMIT 1', v_source.SourceSchema, v_source.SourceFunction)

@@ -1,32 +1,32 @@
 #include "../payslip/PayslipFixture.h"
 #include "TestDatabase.h"
+#include "XlsxCheck.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
+#include "controls/Unit_PeriodWarning.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
-#include "XlsxCheck.h"
-#include "controls/Unit_FiscalPeriod.h"
-#include "controls/Unit_PeriodWarning.h"
 #include "reports/Unit_Fee_ReportList.h"
 #include "reports/Unit_Fee_ReportPivot.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
+#include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSortFilterProxyModel>
+#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QAction>
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QSqlQuery>
 #include <QTest>
 
 using namespace PayslipFixture;
@@ -94,13 +94,17 @@ const char *Slips =
 const char *Facts =
     "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES (1, 0, 8801, 'IR', 'ایران'),"
     " (1, 8801, 8802, '21', 'تهران'), (1, 8802, 8803, '021', 'شمیران') ON CONFLICT DO NOTHING;"
-    "UPDATE Tbl_Fee_DefinePersonel SET NationalCode = '0012345678', BirthDate = '1370/01/01', Certificate = '12',"
-    " CertificateSerial = 'الف12', MachineCode = '77', IndexDutyState = 0, IndexSingle = 0, RefCountery = 8801,"
+    "UPDATE Tbl_Fee_DefinePersonel SET NationalCode = '0012345678', BirthDate = '1370/01/01', Certificate = "
+    "'12',"
+    " CertificateSerial = 'الف12', MachineCode = '77', IndexDutyState = 0, IndexSingle = 0, RefCountery = "
+    "8801,"
     " BirthPlaceCode = 8803, EmissionPlaceCode = 8803 WHERE Company = 1 AND PersonelCode = '101';"
     "INSERT INTO Tbl_Fee_PersonelAddress (Company, PersonelCode, RowNo, IndexAddressType, CityCode, Address,"
-    " PostalCode, TelePhone, CellPhone) VALUES (1, '101', 1, 0, 8803, 'خيابان يك', '1234567890', '2122334455',"
+    " PostalCode, TelePhone, CellPhone) VALUES (1, '101', 1, 0, 8803, 'خيابان يك', '1234567890', "
+    "'2122334455',"
     " '09121234567');"
-    "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, FormalType, Name) VALUES (1, 8811, 2, 'کارکنان دفتر'),"
+    "INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, FormalType, Name) VALUES (1, 8811, 2, 'کارکنان "
+    "دفتر'),"
     " (1, 8812, 4, 'مراکز تولید'), (1, 8813, 5, 'پروژه های شهری');"
     "UPDATE Tbl_Fee_DefinePersonel SET RNGroupFormal = 8811 WHERE Company = 1 AND PersonelCode = '101';"
     "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
@@ -109,11 +113,14 @@ const char *Facts =
     " VALUES (1, 1, 'A', 'پل', 1), (1, 2, 'B', 'جاده', 1);"
     "UPDATE Tbl_Fee_DetailCostProject SET RNGroupCostFormal = 8812, RNGroupProjectFormal = 8813"
     " WHERE Company = 1 AND RefRecNo = 901 AND RNProject = 1;"
-    "INSERT INTO Tbl_Fee_DefineArmInsurance (Company, CodeInsurance, CodeArm, NameArm) VALUES (1, 1, 8821, 'شعبه ۱۲');"
-    "UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 1, CodeArmInsurance = 8821, ChildNumber = 2, PromiseNO = '4'"
+    "INSERT INTO Tbl_Fee_DefineArmInsurance (Company, CodeInsurance, CodeArm, NameArm) VALUES (1, 1, 8821, "
+    "'شعبه ۱۲');"
+    "UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 1, CodeArmInsurance = 8821, ChildNumber = 2, PromiseNO = "
+    "'4'"
     " WHERE Company = 1 AND PersonelCode = '101';"
     "UPDATE Tbl_Fee_FiatMaster SET RNCostCenter = 2 WHERE Company = 1 AND PersonelCode = '104';"
-    "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (8831, 1, 8830, 1, 'کارگر ساده'),"
+    "INSERT INTO Main.Tbl_Codings (ID, Company, cType, cCode, cTitle) VALUES (8831, 1, 8830, 1, 'کارگر "
+    "ساده'),"
     " (8841, 1, 8840, 1, 'کارمند'), (8851, 1, 8850, 1, 'کارشناسی');"
     "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex,"
     " INTypeIndex, ListType, LinkedCodingTable) VALUES (1, 201, 'نوع مالیات', 2, 0, 7, 0, 8840),"
@@ -127,16 +134,19 @@ const char *Facts =
     " VALUES (1, 8861, '886', 'اداره شمیران', 8803, '111111111111');"
     "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem, ctType) VALUES (100045, 'محل خدمت', 1, 1)"
     " ON CONFLICT DO NOTHING;"
-    "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder) VALUES (8871, 1, 100045, 204, 1);"
+    "INSERT INTO Main.Tbl_FormItems (ID, Company, RefForm, RefBehoof, fOrder) VALUES (8871, 1, 100045, 204, "
+    "1);"
     "INSERT INTO Main.Tbl_FormsObjectData (Company, RefForm, RefBehoof, RefRecNo, RecGroup, Data) VALUES"
     " (1, 100045, 86, '101', 8881, '1403/01/01'), (1, 100045, 285, '101', 8881, '8861'),"
     " (1, 100045, 49, '101', 8881, '8851'), (1, 100045, 204, '101', 8881, 'کارگاه مرکزی');"
-    "INSERT INTO Tbl_Fee_DetailDepository (Company, RecNo, RefDepository, EmployeeCode, IndexStatus, FromDate,"
+    "INSERT INTO Tbl_Fee_DetailDepository (Company, RecNo, RefDepository, EmployeeCode, IndexStatus, "
+    "FromDate,"
     " FormulDesList) VALUES (1, 8891, 1, 1, 1, '1403/01/01', 'حقوق پایه * 2 / 100');"
     "UPDATE Tbl_Fee_DefineDepository SET Pay = 40000000 WHERE Company = 1 AND RecNo = 1;"
     "UPDATE Tbl_Fee_EnrolDepository SET AmountEmployee = 100000, AmountMaster = 50000, AmountStart = 900000,"
     " CountStart = 9 WHERE Company = 1 AND RecNo = 1;"
-    "UPDATE Tbl_Fee_RequestLoan SET FirstYear = 1403, FirstMonth = 6, RequestDate = '1403/06/01', MonthNumber = 10,"
+    "UPDATE Tbl_Fee_RequestLoan SET FirstYear = 1403, FirstMonth = 6, RequestDate = '1403/06/01', "
+    "MonthNumber = 10,"
     " LotRate = 4, ISLot = 1, Serial = 'س-1', GuarantyIndex = 1, CodeSponsor = '104', NameBank = 'ملی',"
     " NameArm = 'مرکزی', Des = 'خرید', RefDepository = 1, RequestPrice = 10000000, PayPrice = 10400000"
     " WHERE Company = 1;"
@@ -145,21 +155,25 @@ const char *Facts =
     "UPDATE Tbl_Fee_DefineLoan SET CeilCredit = 90000000, CeilPersonel = 20000000 WHERE Company = 1;"
     "INSERT INTO Tbl_Fee_FiatItems (Company, PersonelCode, FiatCode, ItemName, Amount, TextValue)"
     " VALUES (1, '101', 1, 'V1', NULL, '02 : 00 : 00');"
-    "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount, TextValue)"
+    "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount, "
+    "TextValue)"
     " VALUES (1, '101', 1403, 7, 0, 'V1', NULL, '01 : 02 : 30');"
     "UPDATE Tbl_Fee_FiatMaster SET UserName = 'مدیر' WHERE Company = 1;"
     "UPDATE Tbl_Fee_EnrolDepository SET EndYear = 1404, EndMonth = 12 WHERE Company = 1 AND RecNo = 1;"
     "UPDATE Tbl_Fee_MonthFee SET FiscalYear = 1403 WHERE Company = 1;"
     // Leave: 4 days reserved before the period, 2 in it and 1 bought back.
-    "INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, BuyVacation, SaveVacation,"
+    "INSERT INTO Tbl_Fee_BuyVacation (Company, PersonelCode, Year, Month, IndexKind, BuyVacation, "
+    "SaveVacation,"
     " Price, Pay, EmployeeCode, FiatCode) VALUES (1, '101', 1403, 1, 0, 4, 0, 400000, 400000, 1, 1),"
-    " (1, '101', 1403, 7, 0, 2, 0, 200000, 200000, 1, 1), (1, '101', 1403, 8, 1, 0, 1, 100000, 100000, 1, 1);";
+    " (1, '101', 1403, 7, 0, 2, 0, 200000, 200000, 1, 1), (1, '101', 1403, 8, 1, 0, 1, 100000, 100000, 1, "
+    "1);";
 
 // The list of an area by the window's 21 arguments, each row its cells joined by "/", rows by " ";
 // filters: personnel code, cost centre, activity, detail-account group, cost-centre group, activity group,
 // employment type, insurance; persons shown.
-QString fList(int area, const QString &columns, const QString &filters = QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"),
-              int persons = 2, int company = 1, int user = 3, const QString &text = QString())
+QString fList(int area, const QString &columns,
+              const QString &filters = QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), int persons = 2,
+              int company = 1, int user = 3, const QString &text = QString())
 {
     return QStringLiteral("SELECT coalesce(string_agg(array_to_string(Cells, '/', '-'), ' '), '') FROM"
                           " dbo.SP_Fee_InformationPersonel('%1', '%2', 0, %3, %4, %5, %6, '1403', '1403', %7,"
@@ -502,27 +516,30 @@ private Q_SLOTS:
                 " AND d.DebitYear = 1403)")));
         // The loan kind's ceilings group the instalments as the kinds hold them.
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Fee_DefineLoan (Company, CodeLoan, FarsiLoan, LatinLoan, CeilCredit, CeilPersonel)"
+            "INSERT INTO Tbl_Fee_DefineLoan (Company, CodeLoan, FarsiLoan, LatinLoan, CeilCredit, "
+            "CeilPersonel)"
             " VALUES (1, 97, 'وام ضروری', 'L97', 50000000, 10000000);"
             "INSERT INTO Tbl_Fee_RequestLoan (Company, RequestNO, PersonelCode, CodeLoan, RequestPrice)"
             " SELECT 1, 9701, min(PersonelCode), 97, 6000000 FROM Tbl_Fee_DefinePersonel WHERE Company = 1;"
             "INSERT INTO Tbl_Fee_Debit (Company, RequestNO, PersonelCode, DebitYear, DebitMonth, DebitPrice)"
-            " SELECT 1, 9701, PersonelCode, 1403, 8, 500000 FROM Tbl_Fee_RequestLoan WHERE RequestNO = 9701")));
+            " SELECT 1, 9701, PersonelCode, 1403, 8, 500000 FROM Tbl_Fee_RequestLoan WHERE RequestNO = "
+            "9701")));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_Main_PivotField WHERE NoReport = 7572"
                                        " AND FieldName IN ('CeilCredit', 'CeilPersonel')")),
                  QStringLiteral("2"));
         const QString ceilings = fValue(QStringLiteral(
-            "SELECT string_agg(k.FarsiLoan || ':' || trim_scale(k.CeilCredit) || ':' || trim_scale(k.CeilPersonel),"
+            "SELECT string_agg(k.FarsiLoan || ':' || trim_scale(k.CeilCredit) || ':' || "
+            "trim_scale(k.CeilPersonel),"
             " ' ' ORDER BY k.FarsiLoan) FROM Tbl_Fee_DefineLoan k WHERE k.Company = 1 AND EXISTS (SELECT 1"
             " FROM Tbl_Fee_RequestLoan r JOIN Tbl_Fee_Debit d ON d.Company = r.Company AND d.RequestNO ="
             " r.RequestNO WHERE r.Company = 1 AND r.CodeLoan = k.CodeLoan AND d.DebitYear = 1403)"));
         QVERIFY(!ceilings.isEmpty());
-        QCOMPARE(
-            as(Reader, QStringLiteral("SELECT string_agg(Keys[1] || ':' || Keys[2] || ':' || Keys[3], ' ' ORDER BY"
-                                      " Keys[1]) FROM Main.Fun_PivotSums(%1, '{FarsiLoan,CeilCredit,CeilPersonel}',"
-                                      " '{}', '{DebitPrice}', '1403/01/01', '1403/12/30') WHERE GroupBits = 0")
-                           .arg(Payslips - 4)),
-            ceilings);
+        QCOMPARE(as(Reader, QStringLiteral(
+                                "SELECT string_agg(Keys[1] || ':' || Keys[2] || ':' || Keys[3], ' ' ORDER BY"
+                                " Keys[1]) FROM Main.Fun_PivotSums(%1, '{FarsiLoan,CeilCredit,CeilPersonel}',"
+                                " '{}', '{DebitPrice}', '1403/01/01', '1403/12/30') WHERE GroupBits = 0")
+                                .arg(Payslips - 4)),
+                 ceilings);
         QVERIFY2(ceilings.contains(QStringLiteral("وام ضروری:50000000:10000000")), qPrintable(ceilings));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_Debit WHERE RequestNO = 9701;"
                                     "DELETE FROM Tbl_Fee_RequestLoan WHERE RequestNO = 9701;"
@@ -550,63 +567,73 @@ private Q_SLOTS:
         QTest::newRow("personnel files")
             << 0
             << QStringLiteral(
-                   "Address=آدرس|WorkEnd=تاريخ ترک کار|BirthDate=تاريخ تولد|FirstWorkStart=تاریخ اولین شروع به کار|"
-                   "WorkStart=تاريخ شروع  به کار|tell=تلفن|CertificateSerial=سريال شناسنامه|Certificate=شماره شناسنامه|"
+                   "Address=آدرس|WorkEnd=تاريخ ترک کار|BirthDate=تاريخ تولد|FirstWorkStart=تاریخ اولین شروع "
+                   "به کار|"
+                   "WorkStart=تاريخ شروع  به کار|tell=تلفن|CertificateSerial=سريال "
+                   "شناسنامه|Certificate=شماره شناسنامه|"
                    "MachineCode=کد کارت خوان|NationalCode=کدملي|YearsSave=مانده سنوات|TideTotal=مانده عيدي|"
-                   "BirthPlaceName=محل تولد|EmissionPlaceName=محل صدور|NameIranian=مليت|Mobile=موبايل|Countery=نام کشور|"
-                   "DutyStateName=نظام و ظيفه|SingleName=وضعيت تاهل|NameCostCenter=مرکز مسئولیت|NameInsurance=نام بیمه|"
-                   "ArmNameInsurance=شعبه بیمه|EmployeeCode=کد استخدامی|EmployeeName=نوع استخدامی|JobName=مشاغل بیمه|"
-                   "TaxNameArm=شعبه دارایی|ChildsCount=تعداد فرزندان|InsExemption=معافیت بیمه ای|EduDocument=مدرک تحصیلی|"
-                   "TreatyRow=ردیف پیمان|TaxExemption=معافیت مالیاتی|WorkPlaceStatus=وضعیت محل خدمت|TaxLine=رسته مالیاتی|"
+                   "BirthPlaceName=محل تولد|EmissionPlaceName=محل "
+                   "صدور|NameIranian=مليت|Mobile=موبايل|Countery=نام کشور|"
+                   "DutyStateName=نظام و ظيفه|SingleName=وضعيت تاهل|NameCostCenter=مرکز "
+                   "مسئولیت|NameInsurance=نام بیمه|"
+                   "ArmNameInsurance=شعبه بیمه|EmployeeCode=کد استخدامی|EmployeeName=نوع "
+                   "استخدامی|JobName=مشاغل بیمه|"
+                   "TaxNameArm=شعبه دارایی|ChildsCount=تعداد فرزندان|InsExemption=معافیت بیمه "
+                   "ای|EduDocument=مدرک تحصیلی|"
+                   "TreatyRow=ردیف پیمان|TaxExemption=معافیت مالیاتی|WorkPlaceStatus=وضعیت محل "
+                   "خدمت|TaxLine=رسته مالیاتی|"
                    "PostalCode=کد پستی|Province=استان|FamilyPersona=نام خانوادگي پرسنل|NamePersona=نام پرسنل|"
                    "PersonelCode=کد پرسنلي|CodePersona=کد تفضيلي");
-        QTest::newRow("decrees") << 1
-                                 << QStringLiteral(
-                                        "InformationFiatMasterTemp=اطلاعات حکم|TypeFiatMasterTemp=آيتم هاي حکم|"
-                                        "ExecuteDateTemp=تاريخ اجرا|EXPDateTemp=تاريخ اعتبار|ExportDateTemp=تاريخ صدور|"
-                                        "FiatCodeTemp=شماره حکم|UserNameTemp=صادر کننده|AgentTypeIndexTemp=گروه عامل|"
-                                        "priceFiatMasterTemp=مبلغ حکم");
-        QTest::newRow("loans") << 2
-                               << QStringLiteral(
-                                      "FirstYear=اولين سال قسط|F_Month=اولين ماه قسط|RequestDate=تاريخ درخواست|"
-                                      "MonthNumber=تعداد اقساط|LotRate=درصد بهره|DebitYear=سال اقساط|Serial=سريال ضمانت|"
-                                      "CeilCredit=سقف اعتبار|CeilPersonel=سقف وام|DES=شرح درخواست|RequestNO=شماره درخواست|"
-                                      "RefDepository=صنوق پس انداز|CodeSponsor=ضامن|FarsiLoan=عنوان وام|D_Month=ماه  اقساط|"
-                                      "PayPrice=مبلغ بازپرداخت|DebitPrice=مبلغ قسط|RequestPrice=مبلغ وام|NameBank=نام بانک|"
-                                      "NameArmLoan=نام شعبه|GuarantyIndex=نوع ضمانت|Status_S=وضعيت اقساط |"
-                                      "STatusLot=وضعيت بهره|SumDebit=مانده وام");
-        QTest::newRow("funds") << 3
-                               << QStringLiteral(
-                                      "CountStart=تعداد اقساط ابتداي دوره|Year=سال  اقساط|EndYear=سال پايان اقساط|"
-                                      "StartYear=سال شروع اقساط|pay=سقف پرداخت وام|NameDepository=عنوان صندوق پس انداز|"
-                                      "FormulDesList=فرمول اقساط|po=ماه اقساط|EPO=ماه پايان اقساط|Spo=ماه شروع اقساط|"
-                                      "AmountStart=مبلغ ابتداي دوره|PayAmountMaster=مبلغ قسط کارفرما|"
-                                      "PayAmountEmployee=مبلغ قسط کارمند|EnAmountMaster=مبلغ کارفرما|"
-                                      "ENAmountEmployee=مبلغ کارمند|DPO=وضعيت صندوق");
+        QTest::newRow("decrees")
+            << 1
+            << QStringLiteral("InformationFiatMasterTemp=اطلاعات حکم|TypeFiatMasterTemp=آيتم هاي حکم|"
+                              "ExecuteDateTemp=تاريخ اجرا|EXPDateTemp=تاريخ اعتبار|ExportDateTemp=تاريخ صدور|"
+                              "FiatCodeTemp=شماره حکم|UserNameTemp=صادر کننده|AgentTypeIndexTemp=گروه عامل|"
+                              "priceFiatMasterTemp=مبلغ حکم");
+        QTest::newRow("loans")
+            << 2
+            << QStringLiteral(
+                   "FirstYear=اولين سال قسط|F_Month=اولين ماه قسط|RequestDate=تاريخ درخواست|"
+                   "MonthNumber=تعداد اقساط|LotRate=درصد بهره|DebitYear=سال اقساط|Serial=سريال ضمانت|"
+                   "CeilCredit=سقف اعتبار|CeilPersonel=سقف وام|DES=شرح درخواست|RequestNO=شماره درخواست|"
+                   "RefDepository=صنوق پس انداز|CodeSponsor=ضامن|FarsiLoan=عنوان وام|D_Month=ماه  اقساط|"
+                   "PayPrice=مبلغ بازپرداخت|DebitPrice=مبلغ قسط|RequestPrice=مبلغ وام|NameBank=نام بانک|"
+                   "NameArmLoan=نام شعبه|GuarantyIndex=نوع ضمانت|Status_S=وضعيت اقساط |"
+                   "STatusLot=وضعيت بهره|SumDebit=مانده وام");
+        QTest::newRow("funds")
+            << 3
+            << QStringLiteral(
+                   "CountStart=تعداد اقساط ابتداي دوره|Year=سال  اقساط|EndYear=سال پايان اقساط|"
+                   "StartYear=سال شروع اقساط|pay=سقف پرداخت وام|NameDepository=عنوان صندوق پس انداز|"
+                   "FormulDesList=فرمول اقساط|po=ماه اقساط|EPO=ماه پايان اقساط|Spo=ماه شروع اقساط|"
+                   "AmountStart=مبلغ ابتداي دوره|PayAmountMaster=مبلغ قسط کارفرما|"
+                   "PayAmountEmployee=مبلغ قسط کارمند|EnAmountMaster=مبلغ کارفرما|"
+                   "ENAmountEmployee=مبلغ کارمند|DPO=وضعيت صندوق");
         QTest::newRow("complementary insurance")
             << 4
-            << QStringLiteral("PersonelCode=کد پرسنلی|CodePersona=کد تفصیلی|NamePersona=نام|FamilyPersona=نام خانوادگی|"
-                              "NameCostCenter=مرکز مسئولیت|EmployeeName=نوع استخدامی");
-        QTest::newRow("monthly work") << 5
-                                      << QStringLiteral(
-                                             "informationmonthinfo=اطلاعات کارکرد|FarsiBehoofMontInfo=آيتم هاي کارکرد|"
-                                             "YearMontInfo=سال کارکرد|AgentTypeNameMonthINfo=گروه عوامل|"
-                                             "MonthInfoSp=ماه کارکرد|PriceMonthInfo=مقادير کارکرد");
-        QTest::newRow("payslips") << 6
-                                  << QStringLiteral(
-                                         "YEARMonthFee=سال|AgentTypeNameMonthFee=گروه عامل فيش|MONTHMonthFeeSP=ماه|"
-                                         "OrderCodeMonthFeesP=نوع فيش|PayTypeMonthFeeSP=نحوه پرداخت|"
-                                         "FarsiBehoofMonthFee=عنوان عامل|FiatCodeMonthFee=شماره حکم فيش|"
-                                         "FiscalYearMonthFee=سال مالي|informationmonthinfee=اطلاعات فيش|"
-                                         "payMonthFee=خالص پرداختي|PriceMonthFee=مبلغ فيش|SumAddMonthFee=جمع مزايا|"
-                                         "SumUnderMonthFee=جمع کسورات");
-        QTest::newRow("time sheets") << 7
-                                     << QStringLiteral(
-                                            "GfName=گروه تفصیلی|PersonelCode=کد پرسنلی|PersonelName=نام پرسنل|"
-                                            "CostType=نوع هزینه|Mazaya=نوع مزايا|Year=سال  |Month=ماه|"
-                                            "GcfName=گروه مرکز هزينه|CodeCostCenter=کد مرکز هزينه|"
-                                            "NameCostCenter=نام مرکز هزينه|GpfName=نام گروه فعالیت|CodeProject=کد فعالیت|"
-                                            "NameProject=نام فعالیت|Cent=درصد  |Minute=دقيقه |Hour=ساعت |Amount=مبلغ  ");
+            << QStringLiteral(
+                   "PersonelCode=کد پرسنلی|CodePersona=کد تفصیلی|NamePersona=نام|FamilyPersona=نام خانوادگی|"
+                   "NameCostCenter=مرکز مسئولیت|EmployeeName=نوع استخدامی");
+        QTest::newRow("monthly work")
+            << 5
+            << QStringLiteral("informationmonthinfo=اطلاعات کارکرد|FarsiBehoofMontInfo=آيتم هاي کارکرد|"
+                              "YearMontInfo=سال کارکرد|AgentTypeNameMonthINfo=گروه عوامل|"
+                              "MonthInfoSp=ماه کارکرد|PriceMonthInfo=مقادير کارکرد");
+        QTest::newRow("payslips")
+            << 6
+            << QStringLiteral("YEARMonthFee=سال|AgentTypeNameMonthFee=گروه عامل فيش|MONTHMonthFeeSP=ماه|"
+                              "OrderCodeMonthFeesP=نوع فيش|PayTypeMonthFeeSP=نحوه پرداخت|"
+                              "FarsiBehoofMonthFee=عنوان عامل|FiatCodeMonthFee=شماره حکم فيش|"
+                              "FiscalYearMonthFee=سال مالي|informationmonthinfee=اطلاعات فيش|"
+                              "payMonthFee=خالص پرداختي|PriceMonthFee=مبلغ فيش|SumAddMonthFee=جمع مزايا|"
+                              "SumUnderMonthFee=جمع کسورات");
+        QTest::newRow("time sheets")
+            << 7
+            << QStringLiteral("GfName=گروه تفصیلی|PersonelCode=کد پرسنلی|PersonelName=نام پرسنل|"
+                              "CostType=نوع هزینه|Mazaya=نوع مزايا|Year=سال  |Month=ماه|"
+                              "GcfName=گروه مرکز هزينه|CodeCostCenter=کد مرکز هزينه|"
+                              "NameCostCenter=نام مرکز هزينه|GpfName=نام گروه فعالیت|CodeProject=کد فعالیت|"
+                              "NameProject=نام فعالیت|Cent=درصد  |Minute=دقيقه |Hour=ساعت |Amount=مبلغ  ");
         const QString reserve = QStringLiteral(
             "PersonelCode=کد پرسنلی|CodePersona=کد تفصیلی|NamePersona=نام|FamilyPersona=نام خانوادگی|"
             "NameCostCenter=مرکز مسئولیت|EmployeeName=نوع استخدامی|Year=سال|Month=ماه|FiatCode=شماره حکم|");
@@ -677,45 +704,50 @@ private Q_SLOTS:
         QTest::addColumn<QString>("headings");
         QTest::addColumn<QString>("rows");
         const QString none = QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0");
-        QTest::newRow("files, active") << 0 << QStringLiteral("{PersonelCode,Address,NationalCode}") << none << 0
-                                       << QStringLiteral("کد پرسنلي|آدرس|کدملي")
+        QTest::newRow("files, active") << 0 << QStringLiteral("{PersonelCode,Address,NationalCode}") << none
+                                       << 0 << QStringLiteral("کد پرسنلي|آدرس|کدملي")
                                        << QStringLiteral("101/خيابان يك/0012345678 102/-/- 104/-/- 105/-/-");
-        QTest::newRow("files, inactive") << 0 << QStringLiteral("{PersonelCode,WorkEnd}") << none << 1
-                                         << QStringLiteral("کد پرسنلي|تاريخ ترک کار")
-                                         << QStringLiteral("103/1403/07/01");
+        QTest::newRow("files, inactive")
+            << 0 << QStringLiteral("{PersonelCode,WorkEnd}") << none << 1
+            << QStringLiteral("کد پرسنلي|تاريخ ترک کار") << QStringLiteral("103/1403/07/01");
         QTest::newRow("files, one person") << 0 << QStringLiteral("{Province,JobName,TaxNameArm}")
                                            << QStringLiteral("'101', 0, 0, 0, 0, 0, 0, 0") << 2
                                            << QStringLiteral("استان|مشاغل بیمه|شعبه دارایی")
                                            << QStringLiteral("تهران/کارگر ساده/اداره شمیران");
-        QTest::newRow("files, cost centre") << 0 << QStringLiteral("{PersonelCode,NameCostCenter}")
-                                            << QStringLiteral("'', 2, 0, 0, 0, 0, 0, 0") << 2
-                                            << QStringLiteral("کد پرسنلي|مرکز مسئولیت") << QStringLiteral("104/اداری");
-        QTest::newRow("files, detail-account group") << 0 << QStringLiteral("{PersonelCode}")
-                                                     << QStringLiteral("'', 0, 0, 8811, 0, 0, 0, 0") << 2
-                                                     << QStringLiteral("کد پرسنلي") << QStringLiteral("101");
-        QTest::newRow("loans by name") << 2 << QStringLiteral("{RequestNO,LotRate,FirstYear,F_Month,DebitPrice}")
-                                       << QStringLiteral("'101', 0, 0, 0, 0, 0, 1, 1") << 2
-                                       << QStringLiteral("RequestNO|LotRate|FirstYear|F_Month|DebitPrice")
-                                       << QStringLiteral("1/4/1403/07-مهر/1000000 1/4/1403/07-مهر/1000000 "
-                                                         "2/4/1403/07-مهر/250000 2/4/1403/07-مهر/250000");
+        QTest::newRow("files, cost centre")
+            << 0 << QStringLiteral("{PersonelCode,NameCostCenter}")
+            << QStringLiteral("'', 2, 0, 0, 0, 0, 0, 0") << 2 << QStringLiteral("کد پرسنلي|مرکز مسئولیت")
+            << QStringLiteral("104/اداری");
+        QTest::newRow("files, detail-account group")
+            << 0 << QStringLiteral("{PersonelCode}") << QStringLiteral("'', 0, 0, 8811, 0, 0, 0, 0") << 2
+            << QStringLiteral("کد پرسنلي") << QStringLiteral("101");
+        QTest::newRow("loans by name")
+            << 2 << QStringLiteral("{RequestNO,LotRate,FirstYear,F_Month,DebitPrice}")
+            << QStringLiteral("'101', 0, 0, 0, 0, 0, 1, 1") << 2
+            << QStringLiteral("RequestNO|LotRate|FirstYear|F_Month|DebitPrice")
+            << QStringLiteral("1/4/1403/07-مهر/1000000 1/4/1403/07-مهر/1000000 "
+                              "2/4/1403/07-مهر/250000 2/4/1403/07-مهر/250000");
         // A decree's cost centre, not the row's own, restricts the loans.
-        QTest::newRow("loans, person's cost centre") << 2 << QStringLiteral("{RequestNO}")
-                                                     << QStringLiteral("'', 2, 0, 0, 0, 0, 0, 0") << 2
-                                                     << QStringLiteral("RequestNO") << QString();
+        QTest::newRow("loans, person's cost centre")
+            << 2 << QStringLiteral("{RequestNO}") << QStringLiteral("'', 2, 0, 0, 0, 0, 0, 0") << 2
+            << QStringLiteral("RequestNO") << QString();
         QTest::newRow("years, the rest as the caption")
             << 8 << QStringLiteral("{Month,RestYears}") << QStringLiteral("'101', 0, 0, 0, 0, 0, 0, 0") << 2
             << QStringLiteral("ماه|مانده سنوات") << QStringLiteral("01-فروردين/10 07-مهر/5 08-آبان/-3");
-        QTest::newRow("time sheets summed") << 7 << QStringLiteral("{PersonelCode,GfName,Cent,Amount}") << none << 2
-                                            << QStringLiteral("کد پرسنلی|گروه تفصیلی|درصد  |مبلغ  ")
-                                            << QStringLiteral("101/کارکنان دفتر/100/1000000");
+        QTest::newRow("time sheets summed")
+            << 7 << QStringLiteral("{PersonelCode,GfName,Cent,Amount}") << none << 2
+            << QStringLiteral("کد پرسنلی|گروه تفصیلی|درصد  |مبلغ  ")
+            << QStringLiteral("101/کارکنان دفتر/100/1000000");
         QTest::newRow("time sheets, activity and groups")
-            << 7 << QStringLiteral("{NameProject,GcfName,GpfName,Amount}") << QStringLiteral("'', 1, 1, 0, 8812, 8813, 0, 0")
-            << 2 << QStringLiteral("نام فعالیت|گروه مرکز هزينه|نام گروه فعالیت|مبلغ  ")
+            << 7 << QStringLiteral("{NameProject,GcfName,GpfName,Amount}")
+            << QStringLiteral("'', 1, 1, 0, 8812, 8813, 0, 0") << 2
+            << QStringLiteral("نام فعالیت|گروه مرکز هزينه|نام گروه فعالیت|مبلغ  ")
             << QStringLiteral("پل/مراکز تولید/پروژه های شهری/600000");
-        QTest::newRow("payslips' groups and texts") << 6 << QStringLiteral("{AgentTypeNameMonthFee,informationmonthinfee}")
-                                                    << QStringLiteral("'104', 0, 0, 0, 0, 0, 1, 1") << 2
-                                                    << QStringLiteral("AgentTypeNameMonthFee|informationmonthinfee")
-                                                    << QStringLiteral("کسورات/- مزايا/-");
+        QTest::newRow("payslips' groups and texts")
+            << 6 << QStringLiteral("{AgentTypeNameMonthFee,informationmonthinfee}")
+            << QStringLiteral("'104', 0, 0, 0, 0, 0, 1, 1") << 2
+            << QStringLiteral("AgentTypeNameMonthFee|informationmonthinfee")
+            << QStringLiteral("کسورات/- مزايا/-");
         QTest::newRow("nothing chosen") << 0 << QStringLiteral("{}") << none << 2 << QString() << QString();
     }
 
@@ -752,7 +784,8 @@ private Q_SLOTS:
                  QStringLiteral("فیلد انتخاب شده در این گزارش نیست"));
         QCOMPARE(fUserMessage(fList(8, QStringLiteral("{\"FirstValue+BuyYears-SaveYears\"}"))),
                  QStringLiteral("فیلد انتخاب شده در این گزارش نیست"));
-        QCOMPARE(fUserMessage(fList(6, QStringLiteral("{BuyYears}"))), QStringLiteral("فیلد انتخاب شده در این گزارش نیست"));
+        QCOMPARE(fUserMessage(fList(6, QStringLiteral("{BuyYears}"))),
+                 QStringLiteral("فیلد انتخاب شده در این گزارش نیست"));
         QCOMPARE(fUserMessage(fList(11, files)), QStringLiteral("گزارش 11 تعریف نشده است"));
         QCOMPARE(fUserMessage(fList(0, files, QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 2)),
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
@@ -762,17 +795,20 @@ private Q_SLOTS:
                  QStringLiteral("این فیلتر در این گزارش به کار نمی رود"));
         // A value is a value.
         QString shown;
-        QCOMPARE(fUserMessage(fList(0, files, QStringLiteral("'101'' OR true --', 0, 0, 0, 0, 0, 0, 0")), {}, &shown),
+        QCOMPARE(fUserMessage(fList(0, files, QStringLiteral("'101'' OR true --', 0, 0, 0, 0, 0, 0, 0")), {},
+                              &shown),
                  QString());
         QCOMPARE(shown, QString());
         // The area's right, asked with nothing chosen too.
         QCOMPARE(fConnectAs(1, ReportOnly, Password), QString());
         QCOMPARE(fUserMessage(fList(0, files, QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 1, ReportOnly)),
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
-        QCOMPARE(fUserMessage(fList(0, QStringLiteral("{}"), QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 1, ReportOnly)),
+        QCOMPARE(fUserMessage(fList(0, QStringLiteral("{}"), QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 1,
+                                    ReportOnly)),
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
         // Without the buy-back's right the buy-back's month is no row.
-        const QString years = QStringLiteral("{Month,SaveYears}"), of101 = QStringLiteral("'101', 0, 0, 0, 0, 0, 0, 0");
+        const QString years = QStringLiteral("{Month,SaveYears}"),
+                      of101 = QStringLiteral("'101', 0, 0, 0, 0, 0, 0, 0");
         QCOMPARE(fConnectAs(1, Reader, Password), QString());
         QCOMPARE(fUserMessage(fList(8, years, of101), {}, &shown), QString());
         QCOMPARE(shown, QStringLiteral("01-فروردين/0 07-مهر/0 08-آبان/3"));
@@ -781,13 +817,13 @@ private Q_SLOTS:
         QCOMPARE(shown, QStringLiteral("01-فروردين/0 07-مهر/0"));
         // Another company's reader lists its own payslip only.
         QCOMPARE(fConnectAs(2, Stranger, Password), QString());
-        QCOMPARE(fUserMessage(fList(6, QStringLiteral("{PriceMonthFee}"), QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 2,
-                                    Stranger),
+        QCOMPARE(fUserMessage(fList(6, QStringLiteral("{PriceMonthFee}"),
+                                    QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 2, Stranger),
                               {}, &shown),
                  QString());
         QCOMPARE(shown, QStringLiteral("99000000"));
-        QCOMPARE(fUserMessage(fList(6, QStringLiteral("{PriceMonthFee}"), QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 1,
-                                    Stranger)),
+        QCOMPARE(fUserMessage(fList(6, QStringLiteral("{PriceMonthFee}"),
+                                    QStringLiteral("'', 0, 0, 0, 0, 0, 0, 0"), 2, 1, Stranger)),
                  QStringLiteral("کاربر اجازه اين عمل را ندارد"));
     }
 
@@ -853,8 +889,9 @@ private Q_SLOTS:
                 name == QLatin1String("YearsSave"))
                 files->item(i)->setCheckState(Qt::Checked);
         }
-        QCOMPARE(form.fCheckedFields(), (QStringList{QStringLiteral("PersonelCode"), QStringLiteral("YearsSave"),
-                                                     QStringLiteral("Address")}));
+        QCOMPARE(form.fCheckedFields(),
+                 (QStringList{QStringLiteral("PersonelCode"), QStringLiteral("YearsSave"),
+                              QStringLiteral("Address")}));
         form.RadioGroup_Persons->button(2)->setChecked(true);
         ScriptedResponder::clear();
         form.Button_Apply->click();
@@ -910,8 +947,10 @@ private Q_SLOTS:
         QCOMPARE(XlsxCheck::fMerges(sheet), QStringList{QStringLiteral("A1:B1")});
         QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("A2")).value(QStringLiteral("v")).toString(),
                  QStringLiteral("مانده سنوات"));
-        QVERIFY(XlsxCheck::fCell(sheet, QStringLiteral("B2")).value(QStringLiteral("fill")).toString().endsWith(
-            QStringLiteral("DDDDDD")));
+        QVERIFY(XlsxCheck::fCell(sheet, QStringLiteral("B2"))
+                    .value(QStringLiteral("fill"))
+                    .toString()
+                    .endsWith(QStringLiteral("DDDDDD")));
         QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("A3")).value(QStringLiteral("v")).toDouble(), 5.0);
         QCOMPARE(XlsxCheck::fCell(sheet, QStringLiteral("B3")).value(QStringLiteral("v")).toString(),
                  QStringLiteral("خيابان يك"));
