@@ -56,7 +56,7 @@ const QStringList ListAreaCaptions{QStringLiteral("اطلاعات پرونده �
 QString fListGroups(int kind)
 {
     return QStringLiteral("SELECT RecNo, RecNo::text, Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ?"
-                          " AND FormalType = %1 ORDER BY RecNo")
+                          " AND FormalType = %1 ORDER BY 1")
         .arg(kind);
 }
 

@@ -875,7 +875,11 @@ private Q_SLOTS:
     {
         QCOMPARE(fConnectAs(1, Reader, Password), QString());
         Session.UserCode = Reader;
+        ScriptedResponder::clear();
         TForm_Fee_ReportList form;
+        // Its lists read without a word.
+        QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
+        QCOMPARE(form.MyEdit_GroupFormal->property("Rows").value<QList<QStringList>>().size(), 1);
         QCOMPARE(form.PageControl_Areas->currentIndex(), 8);
         QCOMPARE(form.PageControl_Areas->tabText(8), QStringLiteral("سنوات"));
         QVERIFY(!form.MyEdit_Project->parentWidget()->isEnabled());
