@@ -14,6 +14,7 @@
 #include "text/Unit_Keyboard.h"
 #include "text/Unit_Numbers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
@@ -74,7 +77,7 @@ QComboBox *fListCodes(QWidget *parent, const char *name, const QString &sql)
         pMsgServerRefusal(e);
     }
     box->setMaxVisibleItems(15);
-    box->setMinimumWidth(150);
+    box->setMinimumWidth(120);
     return box;
 }
 } // namespace
@@ -117,7 +120,8 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
         fListCodes(filters, "ComboBox_Employee",
                    QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
                                   " WHERE Company = ? ORDER BY EmployeeCode"));
-    ComboBox_Employee->setMinimumWidth(300);
+    // Its list drops down 300 pixels wide; the box itself keeps to the panel.
+    ComboBox_Employee->view()->setMinimumWidth(300);
     ComboBox_Insurance =
         fListCodes(filters, "ComboBox_Insurance",
                    QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
@@ -180,12 +184,14 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
     // The server's order until a title is clicked.
     Grid_Report->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     Grid_Report->setSortingEnabled(true);
+    // No row numbers: the footer's cells stand under the columns.
+    Grid_Report->verticalHeader()->hide();
     Grid_Report->horizontalHeader()->setMinimumHeight(30);
     Grid_Report->horizontalHeader()->setDefaultSectionSize(100);
     Grid_Footer = new QTableWidget(1, 0, this);
     Grid_Footer->setObjectName(QStringLiteral("Grid_Footer"));
     Grid_Footer->horizontalHeader()->hide();
-    Grid_Footer->verticalHeader()->setFixedWidth(Grid_Report->verticalHeader()->sizeHint().width());
+    Grid_Footer->verticalHeader()->hide();
     Grid_Footer->setFixedHeight(Grid_Footer->verticalHeader()->defaultSectionSize() + 4);
     Grid_Footer->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid_Footer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -195,8 +201,6 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
             [this](int column, int, int size) { Grid_Footer->setColumnWidth(column, size); });
     connect(Grid_Report->horizontalScrollBar(), &QScrollBar::valueChanged, Grid_Footer->horizontalScrollBar(),
             &QScrollBar::setValue);
-    connect(Grid_Report->verticalHeader(), &QHeaderView::geometriesChanged, this,
-            [this] { Grid_Footer->verticalHeader()->setFixedWidth(Grid_Report->verticalHeader()->width()); });
     connect(MyEdit_Search, &QLineEdit::textEdited, this, &TForm_Fee_ReportList::pSearch);
     connect(Proxy, &QAbstractItemModel::layoutChanged, this, &TForm_Fee_ReportList::pFooters);
     connect(Proxy, &QAbstractItemModel::rowsInserted, this, &TForm_Fee_ReportList::pFooters);
@@ -323,6 +327,8 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
     page->addWidget(Label_Count);
     PageControl_Areas->setMaximumWidth(300);
     Label_Count->setText(QStringLiteral("تعداد: 0"));
+    // Maximised where a window manager does it; otherwise the screen's size.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
 }
 
 QWidget *TForm_Fee_ReportList::fPickEdit(QLineEdit *&edit, const char *name, const QString &sql)
@@ -335,7 +341,7 @@ QWidget *TForm_Fee_ReportList::fPickEdit(QLineEdit *&edit, const char *name, con
     edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(true);
     edit->setProperty("RecNo", 0);
-    edit->setMinimumWidth(120);
+    edit->setMinimumWidth(100);
     QList<QStringList> rows;
     try {
         QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
