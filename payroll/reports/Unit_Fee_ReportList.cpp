@@ -296,7 +296,10 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
     });
 
     // The stale-filter warning: the period, the employment type or the insurance changed since the run.
-    connect(Period, &TFiscalPeriod::changed, Label_Warning, &TPeriodWarning::pStart);
+    // Leaving a date box follows it without a change: only another period than the one run is stale.
+    connect(Period, &TFiscalPeriod::changed, this, [this] {
+        if (Period->fStart() != vRunStart || Period->fEnd() != vRunEnd) Label_Warning->pStart();
+    });
     for (QComboBox *box : {ComboBox_Employee, ComboBox_Insurance}) {
         connect(box, &QComboBox::activated, Label_Warning, &TPeriodWarning::pStart);
         box->installEventFilter(this);
@@ -520,6 +523,8 @@ bool TForm_Fee_ReportList::AclApplyFilterExecute()
         return false;
     }
     vRan = true;
+    vRunStart = start;
+    vRunEnd = end;
     pFooters();
     QApplication::restoreOverrideCursor();
     pMsgInfo(QStringLiteral("گزارش مورد نظر ایجاد شد"));

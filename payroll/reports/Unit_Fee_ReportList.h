@@ -80,4 +80,5 @@ private:
     QLineEdit *vPicking = nullptr;
     QList<bool> vNumbers; // per result column
     bool vRan = false;
+    QString vRunStart, vRunEnd; // the period of the rows shown
 };

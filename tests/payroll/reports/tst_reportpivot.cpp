@@ -942,6 +942,9 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("list.xlsx"));
         QVERIFY(form.AclApplyFilterExecute());
         QVERIFY(!form.Label_Warning->fOn());
+        // Leaving a date box as it was is no change of the period.
+        Q_EMIT form.Period->MyEdit_StartDate->editingFinished();
+        QVERIFY(!form.Label_Warning->fOn());
         ScriptedResponder::queueAnswer(path);
         QVERIFY(form.AclExcelExecute());
         const QJsonObject sheet = XlsxCheck::fSheet(XlsxCheck::fReadBack(path), 0);
