@@ -330,8 +330,9 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
     page->addWidget(Label_Count);
     PageControl_Areas->setMaximumWidth(300);
     Label_Count->setText(QStringLiteral("تعداد: 0"));
-    // Maximised where a window manager does it; otherwise the screen's size.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) resize(screen->availableGeometry().size());
+    // Maximised where a window manager does it; otherwise the screen less a title bar.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() - QSize(0, 32));
 }
 
 QWidget *TForm_Fee_ReportList::fPickEdit(QLineEdit *&edit, const char *name, const QString &sql)
