@@ -1,7 +1,7 @@
 -- The columns of the payroll analytic report's list for a subject area (0 to 10) and the fields chosen,
 -- in their order: each a field of the area's catalogue (pivot report 7570 + the area), never an
--- expression. The personnel files, time sheets and the three reserves are headed by the field's caption,
--- the other areas by its name; a figure is a number the list sums.
+-- expression. Every area is headed by the field's caption (the field's name where it has none): a user reads
+-- Persian headings, not the columns' names; a figure is a number the list sums.
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_InformationColumns(p_area integer, p_columns text[])
 RETURNS TABLE (Seq integer, FieldName text, Heading text, IsNumber boolean)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
@@ -19,7 +19,7 @@ BEGIN
     END IF;
     RETURN QUERY
     SELECT c.o::integer, f.FieldName::text,
-           CASE WHEN p_area IN (0, 7, 8, 9, 10) THEN f.Caption ELSE f.FieldName END::text, f.Kind = 2
+           CASE WHEN btrim(coalesce(f.Caption, '')) = '' THEN f.FieldName ELSE f.Caption END::text, f.Kind = 2
       FROM unnest(p_columns) WITH ORDINALITY c(n, o)
       JOIN Main.Tbl_Main_PivotField f ON f.NoReport = 7570 + p_area AND f.FieldName = c.n
      ORDER BY c.o;

@@ -721,16 +721,16 @@ private Q_SLOTS:
         QTest::newRow("files, detail-account group")
             << 0 << QStringLiteral("{PersonelCode}") << QStringLiteral("'', 0, 0, 8811, 0, 0, 0, 0") << 2
             << QStringLiteral("کد پرسنلي") << QStringLiteral("101");
-        QTest::newRow("loans by name")
+        QTest::newRow("loans by caption")
             << 2 << QStringLiteral("{RequestNO,LotRate,FirstYear,F_Month,DebitPrice}")
             << QStringLiteral("'101', 0, 0, 0, 0, 0, 1, 1") << 2
-            << QStringLiteral("RequestNO|LotRate|FirstYear|F_Month|DebitPrice")
+            << QStringLiteral("شماره درخواست|درصد بهره|اولين سال قسط|اولين ماه قسط|مبلغ قسط")
             << QStringLiteral("1/4/1403/07-مهر/1000000 1/4/1403/07-مهر/1000000 "
                               "2/4/1403/07-مهر/250000 2/4/1403/07-مهر/250000");
         // A decree's cost centre, not the row's own, restricts the loans.
         QTest::newRow("loans, person's cost centre")
             << 2 << QStringLiteral("{RequestNO}") << QStringLiteral("'', 2, 0, 0, 0, 0, 0, 0") << 2
-            << QStringLiteral("RequestNO") << QString();
+            << QStringLiteral("شماره درخواست") << QString();
         QTest::newRow("years, the rest as the caption")
             << 8 << QStringLiteral("{Month,RestYears}") << QStringLiteral("'101', 0, 0, 0, 0, 0, 0, 0") << 2
             << QStringLiteral("ماه|مانده سنوات") << QStringLiteral("01-فروردين/10 07-مهر/5 08-آبان/-3");
@@ -746,7 +746,7 @@ private Q_SLOTS:
         QTest::newRow("payslips' groups and texts")
             << 6 << QStringLiteral("{AgentTypeNameMonthFee,informationmonthinfee}")
             << QStringLiteral("'104', 0, 0, 0, 0, 0, 1, 1") << 2
-            << QStringLiteral("AgentTypeNameMonthFee|informationmonthinfee")
+            << QStringLiteral("گروه عامل فيش|اطلاعات فيش")
             << QStringLiteral("کسورات/- مزايا/-");
         QTest::newRow("nothing chosen") << 0 << QStringLiteral("{}") << none << 2 << QString() << QString();
     }
