@@ -92,7 +92,14 @@ const Forwarded ForwardedRights[] = {
     // The species window takes its rights from its ledger's book (451 to 453 in both the ledgers').
     {"accounting/vouchers/Unit_Acc_DefineDocumentSpecies.cpp", "pSetRight", "vBook.RightNew"},
     {"accounting/vouchers/Unit_Acc_DefineDocumentSpecies.cpp", "pSetRight", "vBook.RightEdit"},
-    {"accounting/vouchers/Unit_Acc_DefineDocumentSpecies.cpp", "pSetRight", "vBook.RightDelete"}};
+    {"accounting/vouchers/Unit_Acc_DefineDocumentSpecies.cpp", "pSetRight", "vBook.RightDelete"},
+    // The shared voucher window takes its rights from its ledger (VoucherLedger::Rights: the accounting
+    // ledger's 455 to 458 unless a ledger names its own where it is made).
+    {"accounting/vouchers/Unit_Acc_VoucherWindow.cpp", "pSetRight", "ledger.Rights.New"},
+    {"accounting/vouchers/Unit_Acc_VoucherWindow.cpp", "pSetRight", "ledger.Rights.Edit"},
+    {"accounting/vouchers/Unit_Acc_VoucherWindow.cpp", "pSetRight", "ledger.Rights.Delete"},
+    {"accounting/vouchers/Unit_Acc_VoucherWindow.cpp", "fAccessDenied", "ledger.Rights.Copy"},
+    {"accounting/vouchers/Unit_Acc_VoucherWindow.cpp", "fAccessDenied", "right"}};
 
 bool isWordChar(QChar c)
 {
