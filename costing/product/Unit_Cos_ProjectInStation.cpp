@@ -46,7 +46,8 @@ void TForm_Cos_ProjectInStation::pBeforeSave()
     pFollowTimes();
 }
 
-// The capacities of the station and what its stored activities use of them; a negative idle part is shown.
+// The capacities of the station in hours (kept in minutes) and what its stored activities use of them, an
+// activity's time being hours as its rate counts it; a negative idle part is shown.
 void TForm_Cos_ProjectInStation::pAfterReload()
 {
     if (!vRNPeriod || !vRNStation) {
@@ -59,8 +60,8 @@ void TForm_Cos_ProjectInStation::pAfterReload()
             QStringLiteral(
                 "SELECT trim_scale(c.wages)::text, trim_scale(c.machine)::text, trim_scale(u.used)::text, "
                 "trim_scale(CASE WHEN c.basis <> 0 THEN c.machine ELSE c.wages END - u.used)::text FROM "
-                "(SELECT coalesce(sum(WagesCapcity), 0) AS wages, coalesce(sum(OverLoadCapcity), 0) AS "
-                "machine, "
+                "(SELECT round(coalesce(sum(WagesCapcity), 0) / 60.0, 2) AS wages, "
+                "round(coalesce(sum(OverLoadCapcity), 0) / 60.0, 2) AS machine, "
                 "coalesce(max(ActivityBasisIndex), 0) AS basis FROM Tbl_Main_StationSpecifications WHERE "
                 "Company = ? AND RNPeriod = ? AND RNStation = ?) c, (SELECT "
                 "coalesce(sum(TotalStandardTimeOfProduction), 0) AS used FROM Tbl_Cos_ProjectStation WHERE "

@@ -78,7 +78,7 @@ void TForm_Cos_StandardRateOfOnePrject::pShowTotals()
     if (!vRNPeriod || !vRNStation) return;
     try {
         QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT trim_scale(round(cost, 0))::text, trim_scale(hours)::text, "
+            fOpenQuery(QStringLiteral("SELECT trim_scale(round(cost, 0))::text, trim_scale(round(hours, 2))::text, "
                                       "trim_scale(rate)::text FROM dbo.Fun_Cos_ProjectStationRate(?, ?, ?)"),
                        {Session.CompanyCode, vRNPeriod, vRNStation});
         if (!q.next()) return;
