@@ -9,6 +9,8 @@
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "text/Unit_Numbers.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -319,6 +321,9 @@ private Q_SLOTS:
             form.pFollowAmounts();
             QVERIFY(lines.locate({QStringLiteral("RNMoein")}, {101}));
             QCOMPARE(lines.asString(QStringLiteral("TotalSum")).toDouble(), 1500.0);
+            // The forecast's total is the lines', in grouped digits: 100,000 + 1,500.
+            QCOMPARE(form.Label_Total->text(), QStringLiteral("جمع پیش بینی هزینه: ") +
+                                                   fFormatNumber(Money::fromText(u"101500").value()));
         }
         // A clerk without the forecast's rights writes none, even directly.
         pAs(Clerk);
