@@ -70,6 +70,7 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
                                       this);
     MyDBGrid_Organization->setObjectName(QStringLiteral("MyDBGrid_Organization"));
     MyDBGrid_Organization->setMinimumHeight(110);
+    MyDBGrid_Organization->setMaximumHeight(170);
     connect(&ADO_Organization, &DataSet::currentChanged, this, [this] {
         if (!vReadingOrganization) pFollowOrganization();
     });
@@ -114,6 +115,7 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     PageControl->insertTab(0, Page_Contractors, QStringLiteral("دستمزد پیمانکاران"));
     PageControl->insertTab(1, Page_Personnel, QStringLiteral("دستمزد پرسنل"));
     personnel->addWidget(vEntry, 1);
+    vEntry->show();
     PageControl->setCurrentIndex(1);
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 0 || index == 1) pSetContractors(index == 0);

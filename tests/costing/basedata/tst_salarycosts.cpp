@@ -347,6 +347,7 @@ private Q_SLOTS:
             QCOMPARE(window.PageControl->tabText(window.PageControl->currentIndex()),
                      QStringLiteral("دستمزد پرسنل"));
             QVERIFY(window.MyDBGrid_Organization->isVisible());
+            QVERIFY(window.MyDBGrid_Lines->isVisible());
             QCOMPARE(window.ADO_Organization.recordCount(), 1);
             QCOMPARE(window.ADO_TempOperation.recordCount(), 1);
             const auto choose = [](TForm_MultiList &list, const QString &field, const QString &value) {
