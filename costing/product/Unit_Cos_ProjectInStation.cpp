@@ -1,5 +1,6 @@
 #include "product/Unit_Cos_ProjectInStation.h"
 
+#include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -31,7 +32,15 @@ TForm_Cos_ProjectInStation::TForm_Cos_ProjectInStation(QWidget *parent)
                 {QStringLiteral("PreductionPro"), QStringLiteral("مقدار")},
                 {QStringLiteral("TotalSum"), QStringLiteral("جمع زمان")}});
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pFollowTimes(); });
-    pLayOut({Label_Capacity});
+    AclUnit = fAddAction("AclUnit", QStringLiteral("واحد سنجش"), [this] {
+        if (!fEditing() || ADO_TempOperation.isEmpty()) return;
+        const QList<QVariantMap> rows =
+            fCosPick(this, QStringLiteral("Tbl_Clr_DefineScruple"), QStringLiteral("لیست واحد سنجش "),
+                     QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("NameScruple"),
+                     QStringLiteral("نام واحد سنجش"));
+        if (!rows.isEmpty()) pSetUnit(rows.first().value(QStringLiteral("recno")).toInt());
+    });
+    pLayOut({Label_Capacity}, nullptr, {AclUnit});
     resize(1000, 600);
 }
 
@@ -39,6 +48,20 @@ void TForm_Cos_ProjectInStation::pSaveLines()
 {
     pExecSQL(QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(?, ?, ?, ?)"),
              {Session.CompanyCode, Session.UserCode, vRNStation, vRNPeriod});
+}
+
+void TForm_Cos_ProjectInStation::pSetUnit(int unit)
+{
+    try {
+        ADO_TempOperation.checkBrowseMode();
+        pExecSQL(QStringLiteral("UPDATE Tbl_Cos_TempOperation t SET RNPortion = u.RecNo, NameMoein = u.NameScruple "
+                                "FROM Tbl_Clr_DefineScruple u WHERE u.Company = t.Company AND u.RecNo = ? AND "
+                                "t.AutoNumber = ? AND t.UserID = ? AND t.WindowTag = ?"),
+                 {unit, ADO_TempOperation.value(QStringLiteral("AutoNumber")), Session.UserCode, Window});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
 }
 
 void TForm_Cos_ProjectInStation::pBeforeSave()

@@ -1,3 +1,4 @@
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -467,6 +468,18 @@ private Q_SLOTS:
             QStringLiteral("UPDATE Tbl_Cos_TempOperation SET PeopleAverageCost = 1.5, PreductionPro = 4")));
         const QString save = QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(1, 3, 8, 1)");
         QCOMPARE(fUserMessage(save), QStringLiteral("واحد سنجش نامعتبر مي باشد."));
+        // «واحد سنجش» gives the current activity its unit while editing.
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        pAnswerNextList([](TForm_MultiList &units) {
+            const QStringList keys = fListColumn(units, QStringLiteral("RecNo"));
+            if (!keys.contains(QStringLiteral("501"))) return false;
+            units.ADO_MultiList->setRecNo(int(keys.indexOf(QStringLiteral("501"))) + 1);
+            return true;
+        });
+        form.AclUnit->trigger();
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("NameMoein")).toString(), QStringLiteral("عدد تولید"));
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("RNPortion")).toInt(), 501);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET RNPortion = 501")));
         pAs(Clerk);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET UserID = 4")));
