@@ -26,7 +26,8 @@ namespace {
 // takes when typed).
 const QString OrganizationSql = QStringLiteral(
     "SELECT * FROM (SELECT DISTINCT ON (coalesce(RNObject, 0), coalesce(RNProduct, 0)) AutoNumber, Row, "
-    "coalesce(RNObject, 0) AS UnitCode, coalesce(RNProduct, 0) AS PostCode, NameObject, TypeName, PeopleCount "
+    "coalesce(RNObject, 0) AS UnitCode, coalesce(RNProduct, 0) AS PostCode, NameObject, TypeName, "
+    "PeopleCount "
     "FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND WindowTag = ? "
     "ORDER BY coalesce(RNObject, 0), coalesce(RNProduct, 0), Row, AutoNumber) o ORDER BY Row, AutoNumber");
 } // namespace
@@ -125,14 +126,16 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
 
 int TForm_Cos_EstimatCosSalary::fCurrentUnit() const
 {
-    return vContractors || ADO_Organization.isEmpty() ? 0
-                                                      : ADO_Organization.value(QStringLiteral("UnitCode")).toInt();
+    return vContractors || ADO_Organization.isEmpty()
+               ? 0
+               : ADO_Organization.value(QStringLiteral("UnitCode")).toInt();
 }
 
 int TForm_Cos_EstimatCosSalary::fCurrentPost() const
 {
-    return vContractors || ADO_Organization.isEmpty() ? 0
-                                                      : ADO_Organization.value(QStringLiteral("PostCode")).toInt();
+    return vContractors || ADO_Organization.isEmpty()
+               ? 0
+               : ADO_Organization.value(QStringLiteral("PostCode")).toInt();
 }
 
 void TForm_Cos_EstimatCosSalary::pShowOrganization(int unit, int post)
@@ -140,7 +143,8 @@ void TForm_Cos_EstimatCosSalary::pShowOrganization(int unit, int post)
     vReadingOrganization = true;
     try {
         pReOpenDataSet(ADO_Organization, QString());
-        if (!ADO_Organization.locate({QStringLiteral("UnitCode"), QStringLiteral("PostCode")}, {unit, post}) &&
+        if (!ADO_Organization.locate({QStringLiteral("UnitCode"), QStringLiteral("PostCode")},
+                                     {unit, post}) &&
             !ADO_Organization.isEmpty())
             ADO_Organization.first();
     } catch (const SqlError &error) {
@@ -175,16 +179,17 @@ void TForm_Cos_EstimatCosSalary::pSpreadPeople()
 {
     if (vContractors || ADO_Organization.isEmpty()) return;
     try {
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Cos_TempOperation SET PeopleCount = ?, TotalSum = coalesce(ScaleCost, 0) * "
-                     "coalesce(Ratio, 0) * coalesce(nullif(?::numeric, 0), 1) WHERE Company = ? AND UserID = ? "
-                     "AND WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ? AND "
-                     "(PeopleCount IS DISTINCT FROM ? OR TotalSum IS DISTINCT FROM coalesce(ScaleCost, 0) * "
-                     "coalesce(Ratio, 0) * coalesce(nullif(?::numeric, 0), 1))"),
-                 {ADO_Organization.value(QStringLiteral("PeopleCount")),
-                  ADO_Organization.value(QStringLiteral("PeopleCount")), Session.CompanyCode, Session.UserCode,
-                  Window, fCurrentUnit(), fCurrentPost(), ADO_Organization.value(QStringLiteral("PeopleCount")),
-                  ADO_Organization.value(QStringLiteral("PeopleCount"))});
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Tbl_Cos_TempOperation SET PeopleCount = ?, TotalSum = coalesce(ScaleCost, 0) * "
+                "coalesce(Ratio, 0) * coalesce(nullif(?::numeric, 0), 1) WHERE Company = ? AND UserID = ? "
+                "AND WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ? AND "
+                "(PeopleCount IS DISTINCT FROM ? OR TotalSum IS DISTINCT FROM coalesce(ScaleCost, 0) * "
+                "coalesce(Ratio, 0) * coalesce(nullif(?::numeric, 0), 1))"),
+            {ADO_Organization.value(QStringLiteral("PeopleCount")),
+             ADO_Organization.value(QStringLiteral("PeopleCount")), Session.CompanyCode, Session.UserCode,
+             Window, fCurrentUnit(), fCurrentPost(), ADO_Organization.value(QStringLiteral("PeopleCount")),
+             ADO_Organization.value(QStringLiteral("PeopleCount"))});
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
         pFollowAmounts();
     } catch (const SqlError &error) {
@@ -302,9 +307,10 @@ void TForm_Cos_EstimatCosSalary::pShowTotals()
     try {
         // The lines shown: the current organisation row's (all the contractors').
         QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT coalesce(sum(TotalSum), 0)::text, coalesce(sum(ScaleCost), 0)::text FROM "
-                           "Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND WindowTag = ? AND (? OR "
-                           "(coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ?))"),
+            QStringLiteral(
+                "SELECT coalesce(sum(TotalSum), 0)::text, coalesce(sum(ScaleCost), 0)::text FROM "
+                "Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND WindowTag = ? AND (? OR "
+                "(coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ?))"),
             {Session.CompanyCode, Session.UserCode, Window, vContractors, fCurrentUnit(), fCurrentPost()});
         if (q.next()) {
             unit = q.value(0).toString();
@@ -336,7 +342,8 @@ void TForm_Cos_EstimatCosSalary::pManagerForm(bool actual)
     if (actual) {
         setWindowTitle(QStringLiteral("هزينه هاي واقعی حقوق ودستمزد"));
         pSetTypedFields({});
-        MyDBGrid_Lines->Columns().Items(3)->Title().SetCaption(QStringLiteral("میانگین هزينه ها واقعی (ماهانه)"));
+        MyDBGrid_Lines->Columns().Items(3)->Title().SetCaption(
+            QStringLiteral("میانگین هزينه ها واقعی (ماهانه)"));
     }
     AclNew->setVisible(!actual);
     AclCopy->setVisible(!actual);
@@ -436,17 +443,19 @@ void TForm_Cos_EstimatCosSalary::AclNewExecute()
     // The wage accounts the post (the contractors' row) has no line of yet.
     const QList<int> accounts = fPickStationAccounts(
         1,
-        QStringLiteral(" AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation WHERE "
-                       "UserID = ? AND WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) "
-                       "= ?)"),
+        QStringLiteral(
+            " AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation WHERE "
+            "UserID = ? AND WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) "
+            "= ?)"),
         {Session.UserCode, Window, vUnit, vPost});
     if (accounts.isEmpty()) return;
     try {
         // A post already in the lines keeps its people (typed on its row); a new one comes with the chart's.
         const QString people = fSqlValue(
-            QStringLiteral("SELECT PeopleCount FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND "
-                           "WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ? ORDER BY "
-                           "Row, AutoNumber LIMIT 1"),
+            QStringLiteral(
+                "SELECT PeopleCount FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND "
+                "WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ? ORDER BY "
+                "Row, AutoNumber LIMIT 1"),
             {Session.CompanyCode, Session.UserCode, Window, vUnit, vPost});
         ADO_TempOperation.clearFilter();
         pAddAccounts(accounts);

@@ -147,9 +147,9 @@ void TForm_Cos_EstimatCostOverhead::pFollowAmounts()
                       "UPDATE Tbl_Cos_TempOperation SET Ratio = ?, ScaleCost = CASE WHEN ? > 0 THEN "
                       "(dbo.Fun_Cos_Spread(TotalSum / %1, ?, 0))[1] ELSE ScaleCost END WHERE AutoNumber = ?")
                       .arg(fPeopleFactor())
-                : QStringLiteral(
-                      "UPDATE Tbl_Cos_TempOperation SET Ratio = ?, TotalSum = coalesce(ScaleCost, 0) * ? * %1 "
-                      "WHERE AutoNumber = ? AND ? >= 0")
+                : QStringLiteral("UPDATE Tbl_Cos_TempOperation SET Ratio = ?, TotalSum = coalesce(ScaleCost, "
+                                 "0) * ? * %1 "
+                                 "WHERE AutoNumber = ? AND ? >= 0")
                       .arg(fPeopleFactor());
         const QVariantList values = totalTyped ? QVariantList{vMonths, vMonths, vMonths, key}
                                                : QVariantList{vMonths, vMonths, key, vMonths};

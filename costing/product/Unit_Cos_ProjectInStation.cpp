@@ -54,9 +54,10 @@ void TForm_Cos_ProjectInStation::pSetUnit(int unit)
 {
     try {
         ADO_TempOperation.checkBrowseMode();
-        pExecSQL(QStringLiteral("UPDATE Tbl_Cos_TempOperation t SET RNPortion = u.RecNo, NameMoein = u.NameScruple "
-                                "FROM Tbl_Clr_DefineScruple u WHERE u.Company = t.Company AND u.RecNo = ? AND "
-                                "t.AutoNumber = ? AND t.UserID = ? AND t.WindowTag = ?"),
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Cos_TempOperation t SET RNPortion = u.RecNo, NameMoein = u.NameScruple "
+                     "FROM Tbl_Clr_DefineScruple u WHERE u.Company = t.Company AND u.RecNo = ? AND "
+                     "t.AutoNumber = ? AND t.UserID = ? AND t.WindowTag = ?"),
                  {unit, ADO_TempOperation.value(QStringLiteral("AutoNumber")), Session.UserCode, Window});
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {

@@ -178,9 +178,10 @@ private Q_SLOTS:
         fCosTempOperation(12, CosOperation::DelTemp | CosOperation::Fetch, fetch);
         QCOMPARE(fLines(12), QStringLiteral("2"));
         // Lines written without the stations' group (as here) show the station's own, «گروه ایستگاه».
-        QCOMPARE(fSeen(QStringLiteral("SELECT string_agg(RNStation || ':' || coalesce(NameGroupFormal, '-'), ' ' "
-                                      "ORDER BY RNStation) FROM Tbl_Cos_TempOperation WHERE WindowTag = 12")),
-                 QStringLiteral("8:تولید 9:تولید"));
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT string_agg(RNStation || ':' || coalesce(NameGroupFormal, '-'), ' ' "
+                                 "ORDER BY RNStation) FROM Tbl_Cos_TempOperation WHERE WindowTag = 12")),
+            QStringLiteral("8:تولید 9:تولید"));
         {
             TForm_Cos_ValuePortion form;
             form.pSetPeriod(1, QStringLiteral("بهار"));

@@ -96,7 +96,8 @@ private Q_SLOTS:
             "INSERT INTO dbo.Tbl_Cos_DeterminStandardFee (Company, RNPeriod, RNObject, StandardFee) VALUES "
             "(1, 1, 20, 100), (1, 1, 21, 50);"
             "INSERT INTO Tbl_Main_StationSpecifications (Company, RNPeriod, RNStation, ActivityBasisIndex, "
-            "WagesCapcity, OverLoadCapcity, RNProject) VALUES (1, 1, 8, 0, 6000, 0, 7), (1, 1, 8, 1, 0, 1800, "
+            "WagesCapcity, OverLoadCapcity, RNProject) VALUES (1, 1, 8, 0, 6000, 0, 7), (1, 1, 8, 1, 0, "
+            "1800, "
             "NULL);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
             "(1, 7, '07', 'برشکاری', 1), (1, 9, '09', 'بسته بندی', 1)")));
@@ -478,7 +479,8 @@ private Q_SLOTS:
             return true;
         });
         form.AclUnit->trigger();
-        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("NameMoein")).toString(), QStringLiteral("عدد تولید"));
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("NameMoein")).toString(),
+                 QStringLiteral("عدد تولید"));
         QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("RNPortion")).toInt(), 501);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET RNPortion = 501")));
         pAs(Clerk);
