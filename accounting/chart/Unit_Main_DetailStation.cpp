@@ -476,6 +476,11 @@ void TForm_Main_DetailStation::pDone(Verb)
     pRefreshList();
 }
 
+void TForm_Main_DetailStation::pReadList()
+{
+    pRefresh();
+}
+
 QStringList TForm_Main_DetailStation::fMonthFields() const
 {
     if (ComboBox_Basis->currentIndex() == 1)

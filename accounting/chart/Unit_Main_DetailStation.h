@@ -87,6 +87,9 @@ protected:
     void pDelete() override;
     QVariantList fSavedKey() const override;
     void pDone(Verb verb) override;
+    // The rows of the station and period shown now: a station chosen while a new row is typed is the one
+    // saved, and its rows are what the grid shows after the save.
+    void pReadList() override;
     void showEvent(QShowEvent *event) override;
 
 private:

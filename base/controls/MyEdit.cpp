@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
 // Qt hands every change of the text to the validator before it is shown, whatever its source, so the
 // filter of typed keys also reaches pasted, dropped and composed text here.
@@ -241,14 +242,34 @@ void TMyEdit::keyReleaseEvent(QKeyEvent *event)
     selectAll();
 }
 
+// A date is typed whole: entering a filled one selects it, so the digits typed replace it instead of
+// following it. The click that enters the field selects it once it is let go, a drag keeping its own
+// selection; coming back to the window or from a popup keeps the caret where it was.
 void TMyEdit::focusInEvent(QFocusEvent *event)
 {
     pActivateKeyboardLayout(FEnterLanguage == TLanguage::FA ? LayoutPersian : LayoutEnglish);
     QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (FEdit_Mode != edShamsiDate || isReadOnly() || reason == Qt::ActiveWindowFocusReason ||
+        reason == Qt::PopupFocusReason)
+        return;
+    if (reason == Qt::MouseFocusReason)
+        FSelectOnRelease = true;
+    else if (!text().trimmed().isEmpty())
+        selectAll();
+}
+
+void TMyEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (!std::exchange(FSelectOnRelease, false) || hasSelectedText()) return;
+    // An empty masked date keeps the caret at its first blank (mousePressEvent).
+    if (text().contains(QRegularExpression(QStringLiteral("[^/:.\\-\\s]")))) selectAll();
 }
 
 void TMyEdit::focusOutEvent(QFocusEvent *event)
 {
+    FSelectOnRelease = false;
     pActivateKeyboardLayout(FExitLanguage == TLanguage::FA ? LayoutPersian : LayoutEnglish);
     QLineEdit::focusOutEvent(event);
 }

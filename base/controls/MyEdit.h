@@ -98,6 +98,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
@@ -115,6 +116,8 @@ private:
     void searchTypedText();
 
     TEditMode FEdit_Mode = edNone;
+    // A date entered by a click is selected whole when the button is let go (see focusInEvent).
+    bool FSelectOnRelease = false;
     TLanguage FEnterLanguage = TLanguage::FA;
     TLanguage FExitLanguage = TLanguage::FA;
     bool FUse_Separator = false;

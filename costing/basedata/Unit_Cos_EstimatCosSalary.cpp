@@ -1,6 +1,7 @@
 #include "basedata/Unit_Cos_EstimatCosSalary.h"
 
 #include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
@@ -8,20 +9,33 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Notifier.h"
 #include "ledger/Unit_Acc_CostPortion.h"
+#include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSqlQuery>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+// One row per unit and post of the window's lines, standing on its first line (whose people it shows and
+// takes when typed).
+const QString OrganizationSql = QStringLiteral(
+    "SELECT * FROM (SELECT DISTINCT ON (coalesce(RNObject, 0), coalesce(RNProduct, 0)) AutoNumber, Row, "
+    "coalesce(RNObject, 0) AS UnitCode, coalesce(RNProduct, 0) AS PostCode, NameObject, TypeName, "
+    "PeopleCount "
+    "FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND WindowTag = ? "
+    "ORDER BY coalesce(RNObject, 0), coalesce(RNProduct, 0), Row, AutoNumber) o ORDER BY Row, AutoNumber");
+} // namespace
 
 TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     : TForm_Cos_EstimatCostOverhead(
           parent, fCosOwnWindowTag(), QStringLiteral("Tbl_Cos_EstimateSalaryCosts"), QStringLiteral("Id"),
           {{QStringLiteral("Row"), QStringLiteral("رديف")},
-           {QStringLiteral("NameObject"), QStringLiteral("واحد سازمانی")},
-           {QStringLiteral("TypeName"), QStringLiteral("پست سازمانی")},
-           {QStringLiteral("PeopleCount"), QStringLiteral("تعداد پرسنل فعال")},
            {QStringLiteral("CodeObject"), QStringLiteral("کد معین")},
            {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")},
            {QStringLiteral("ScaleCost"), QStringLiteral("پیش بینی مبلغ هزينه ها(ماهانه)")},
@@ -31,12 +45,6 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     setObjectName(QStringLiteral("Form_Cos_EstimatCosSalary"));
     pStationList(7, {}, [this] { return vActual; });
     setWindowTitle(QStringLiteral("پيش بيني هزينه هاي حقوق ودستمزد"));
-    ComboBox_Kind = new QComboBox(this);
-    ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
-    ComboBox_Kind->addItems({QStringLiteral("دستمزد پرسنل"), QStringLiteral("دستمزد پیمانکاران")});
-    ToolBar_Station->addWidget(ComboBox_Kind);
-    connect(ComboBox_Kind, &QComboBox::currentIndexChanged, this,
-            [this](int index) { pSetContractors(index == 1); });
     ToolBar_Station->addWidget(new QLabel(QStringLiteral("شعبه :"), this));
     ComboBox_Arm = new QComboBox(this);
     ComboBox_Arm->setObjectName(QStringLiteral("ComboBox_Arm"));
@@ -48,46 +56,176 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     ComboBox_Arm->insertItem(0, QString(), 0);
     ComboBox_Arm->setCurrentIndex(0);
     ToolBar_Station->addWidget(ComboBox_Arm);
-    pSetTypedFields({QStringLiteral("PeopleCount"), QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")});
+    pSetTypedFields({QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")});
+    AclCopy = fAddAction("AclCopy", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
+    ToolBar_Station->addAction(AclCopy);
+
+    // The organisation rows of the personnel's tab.
+    ADO_Organization.setSql(OrganizationSql, {Session.CompanyCode, Session.UserCode, Window});
+    ADO_Organization.setUniqueTable(QStringLiteral("Tbl_Cos_TempOperation"));
+    ADO_Organization.setKeyFields({QStringLiteral("AutoNumber")});
+    MyDBGrid_Organization = fListGrid(&ADO_Organization,
+                                      {{QStringLiteral("NameObject"), QStringLiteral("واحد سازمانی")},
+                                       {QStringLiteral("TypeName"), QStringLiteral("پست سازمانی")},
+                                       {QStringLiteral("PeopleCount"), QStringLiteral("تعداد پرسنل فعال")}},
+                                      this);
+    MyDBGrid_Organization->setObjectName(QStringLiteral("MyDBGrid_Organization"));
+    MyDBGrid_Organization->setMinimumHeight(110);
+    MyDBGrid_Organization->setMaximumHeight(170);
+    connect(&ADO_Organization, &DataSet::currentChanged, this, [this] {
+        if (!vReadingOrganization) pFollowOrganization();
+    });
+    connect(&ADO_Organization, &DataSet::stateChanged, this, [this](DataSet::State state) {
+        if (state == DataSet::State::Browse && !vReadingOrganization) pSpreadPeople();
+    });
+    connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
+        pCosEditableColumns(MyDBGrid_Organization, {QStringLiteral("PeopleCount")}, editing && !vActual);
+    });
+
+    // The totals and the line buttons of the current organisation row, above its lines.
     Label_UnitTotal = new QLabel(this);
     Label_UnitTotal->setObjectName(QStringLiteral("Label_UnitTotal"));
     Label_StationTotal = new QLabel(this);
     Label_StationTotal->setObjectName(QStringLiteral("Label_StationTotal"));
-    ToolBar_Station->addSeparator();
-    ToolBar_Station->addWidget(Label_UnitTotal);
-    ToolBar_Station->addSeparator();
-    ToolBar_Station->addWidget(Label_StationTotal);
-    connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pShowTotals(); });
-    AclCopy = fAddAction("AclCopy", QStringLiteral("کپی"), [this] { pCopyOrPaste(); });
-    ToolBar_Station->addAction(AclCopy);
     AclCopyLines = fAddAction("AclCopyLines", QStringLiteral("کپي اطلاعات"), [this] { pCopyLines(); });
     AclPasteLines =
         fAddAction("AclPasteLines", QStringLiteral("چسباندن(انتقال)"), [this] { pPasteLines(); });
-    ToolBar_Station->addAction(AclCopyLines);
-    ToolBar_Station->addAction(AclPasteLines);
+    auto *lineBar = new QToolBar(this);
+    lineBar->addActions({AclCopyLines, AclPasteLines});
+    auto *totals = new QHBoxLayout;
+    totals->addWidget(Label_UnitTotal);
+    totals->addWidget(Label_Total);
+    totals->addWidget(Label_StationTotal);
+    totals->addStretch(1);
+    totals->addWidget(lineBar);
+
+    // The entry page the frame laid out (the totals' line, the lines and the actions) serves both kinds'
+    // tabs and moves to the one shown: «دستمزد پیمانکاران» its lines alone, «دستمزد پرسنل» the
+    // organisation rows above the current one's lines.
+    vEntry = PageControl->widget(0);
+    PageControl->removeTab(0);
+    if (auto *entryLayout = qobject_cast<QVBoxLayout *>(vEntry->layout())) {
+        entryLayout->removeWidget(Label_Total);
+        entryLayout->insertLayout(0, totals);
+    }
+    Page_Contractors = new QWidget(this);
+    new QVBoxLayout(Page_Contractors);
+    Page_Personnel = new QWidget(this);
+    auto *personnel = new QVBoxLayout(Page_Personnel);
+    personnel->addWidget(MyDBGrid_Organization);
+    PageControl->insertTab(0, Page_Contractors, QStringLiteral("دستمزد پیمانکاران"));
+    PageControl->insertTab(1, Page_Personnel, QStringLiteral("دستمزد پرسنل"));
+    personnel->addWidget(vEntry, 1);
+    vEntry->show();
+    PageControl->setCurrentIndex(1);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0 || index == 1) pSetContractors(index == 0);
+    });
+    addBrowseControls({PageControl->tabBar()});
+}
+
+int TForm_Cos_EstimatCosSalary::fCurrentUnit() const
+{
+    return vContractors || ADO_Organization.isEmpty()
+               ? 0
+               : ADO_Organization.value(QStringLiteral("UnitCode")).toInt();
+}
+
+int TForm_Cos_EstimatCosSalary::fCurrentPost() const
+{
+    return vContractors || ADO_Organization.isEmpty()
+               ? 0
+               : ADO_Organization.value(QStringLiteral("PostCode")).toInt();
+}
+
+void TForm_Cos_EstimatCosSalary::pShowOrganization(int unit, int post)
+{
+    vReadingOrganization = true;
+    try {
+        pReOpenDataSet(ADO_Organization, QString());
+        if (!ADO_Organization.locate({QStringLiteral("UnitCode"), QStringLiteral("PostCode")},
+                                     {unit, post}) &&
+            !ADO_Organization.isEmpty())
+            ADO_Organization.first();
+    } catch (const SqlError &error) {
+        vReadingOrganization = false;
+        pMsgSqlError(error);
+        return;
+    }
+    vReadingOrganization = false;
+    pFollowOrganization();
+}
+
+// The contractors' lines are all one row's; a personnel row shows its own unit and post's.
+void TForm_Cos_EstimatCosSalary::pFollowOrganization()
+{
+    if (vContractors) {
+        ADO_TempOperation.clearFilter();
+    } else {
+        const int unit = fCurrentUnit(), post = fCurrentPost();
+        const int unitField = ADO_TempOperation.fieldIndex(QStringLiteral("RNObject"));
+        const int postField = ADO_TempOperation.fieldIndex(QStringLiteral("RNProduct"));
+        ADO_TempOperation.setFilter([=](const QVariantList &row) {
+            return unitField >= 0 && postField >= 0 && row.value(unitField).toInt() == unit &&
+                   row.value(postField).toInt() == post;
+        });
+    }
+    pShowTotals();
+}
+
+// A people count typed on an organisation row is every line's of that unit and post, and their totals
+// follow: monthly amount times months times people.
+void TForm_Cos_EstimatCosSalary::pSpreadPeople()
+{
+    if (vContractors || ADO_Organization.isEmpty()) return;
+    try {
+        pExecSQL(
+            QStringLiteral(
+                "UPDATE Tbl_Cos_TempOperation SET PeopleCount = ?, TotalSum = coalesce(ScaleCost, 0) * "
+                "coalesce(Ratio, 0) * coalesce(nullif(?::numeric, 0), 1) WHERE Company = ? AND UserID = ? "
+                "AND WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ? AND "
+                "(PeopleCount IS DISTINCT FROM ? OR TotalSum IS DISTINCT FROM coalesce(ScaleCost, 0) * "
+                "coalesce(Ratio, 0) * coalesce(nullif(?::numeric, 0), 1))"),
+            {ADO_Organization.value(QStringLiteral("PeopleCount")),
+             ADO_Organization.value(QStringLiteral("PeopleCount")), Session.CompanyCode, Session.UserCode,
+             Window, fCurrentUnit(), fCurrentPost(), ADO_Organization.value(QStringLiteral("PeopleCount")),
+             ADO_Organization.value(QStringLiteral("PeopleCount"))});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+        pFollowAmounts();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pShowTotals();
+}
+
+void TForm_Cos_EstimatCosSalary::pBeforeSave()
+{
+    if (ADO_Organization.isOpen()) ADO_Organization.checkBrowseMode();
+    TForm_Cos_EstimatCostOverhead::pBeforeSave();
 }
 
 void TForm_Cos_EstimatCosSalary::pCopyLines()
 {
-    if (vActual || vContractors || ADO_TempOperation.isEmpty()) return;
+    if (vActual || vContractors || ADO_Organization.isEmpty()) return;
     if (!fEditing()) {
         AclEditExecute();
         if (!fEditing()) return;
     }
-    vLinesUnit = ADO_TempOperation.value(QStringLiteral("RNObject")).toInt();
-    vLinesPost = ADO_TempOperation.value(QStringLiteral("RNProduct")).toInt();
+    vLinesUnit = fCurrentUnit();
+    vLinesPost = fCurrentPost();
     vLinesCopied = true;
     pBalloonHint(QStringLiteral("توجه"), QStringLiteral("اطلاعات کپی شد"), BalloonFlags::bfInfo);
 }
 
 void TForm_Cos_EstimatCosSalary::pPasteLines()
 {
-    if (!vLinesCopied || !fEditing() || ADO_TempOperation.isEmpty()) return;
-    const int unit = ADO_TempOperation.value(QStringLiteral("RNObject")).toInt();
-    const int post = ADO_TempOperation.value(QStringLiteral("RNProduct")).toInt();
+    if (!vLinesCopied || !fEditing() || ADO_Organization.isEmpty()) return;
+    const int unit = fCurrentUnit();
+    const int post = fCurrentPost();
     if (unit == vLinesUnit && post == vLinesPost) return;
     try {
         ADO_TempOperation.checkBrowseMode();
+        ADO_Organization.checkBrowseMode();
         // The copies stand on the target's post with its people, numbered after the lines; an account the
         // post already has keeps its own line (the save keeps one line per account and post).
         pExecSQL(
@@ -113,13 +251,14 @@ void TForm_Cos_EstimatCosSalary::pPasteLines()
         return;
     }
     vLinesCopied = false;
+    pShowOrganization(unit, post);
 }
 
 void TForm_Cos_EstimatCosSalary::pCopyOrPaste()
 {
     if (vActual) return;
     if (vCopyStation == 0) {
-        if (fEditing() || vRNStation == 0 || ADO_TempOperation.isEmpty()) return;
+        if (fEditing() || vRNStation == 0 || ADO_Organization.isEmpty()) return;
         vCopyStation = vRNStation;
         vCopyPeriod = vRNPeriod;
         AclCopy->setText(QStringLiteral("چسباندن"));
@@ -152,22 +291,31 @@ void TForm_Cos_EstimatCosSalary::pCopyOrPaste()
     }
     vCopyStation = vCopyPeriod = 0;
     AclCopy->setText(QStringLiteral("کپی"));
+    pShowOrganization(fCurrentUnit(), fCurrentPost());
     pUnlock(true);
+}
+
+void TForm_Cos_EstimatCosSalary::pShowTotal()
+{
+    pShowTotals();
 }
 
 void TForm_Cos_EstimatCosSalary::pShowTotals()
 {
-    QString unit = QStringLiteral("0"), station = QStringLiteral("0");
+    if (!Label_UnitTotal) return;
+    QString unit = QStringLiteral("0"), forecast = QStringLiteral("0"), station = QStringLiteral("0");
     try {
-        if (ADO_TempOperation.isOpen() && !ADO_TempOperation.isEmpty())
-            unit = fSqlValue(
-                QStringLiteral(
-                    "SELECT round(coalesce(sum(TotalSum), 0), 2) FROM Tbl_Cos_TempOperation "
-                    "WHERE Company = ? AND UserID = ? AND WindowTag = ? AND coalesce(RNObject, 0) = ? "
-                    "AND coalesce(RNProduct, 0) = ?"),
-                {Session.CompanyCode, Session.UserCode, Window,
-                 ADO_TempOperation.value(QStringLiteral("RNObject")).toInt(),
-                 ADO_TempOperation.value(QStringLiteral("RNProduct")).toInt()});
+        // The lines shown: the current organisation row's (all the contractors').
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral(
+                "SELECT coalesce(sum(TotalSum), 0)::text, coalesce(sum(ScaleCost), 0)::text FROM "
+                "Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND WindowTag = ? AND (? OR "
+                "(coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ?))"),
+            {Session.CompanyCode, Session.UserCode, Window, vContractors, fCurrentUnit(), fCurrentPost()});
+        if (q.next()) {
+            unit = q.value(0).toString();
+            forecast = q.value(1).toString();
+        }
         if (vRNPeriod && vRNStation)
             station = fSqlValue(
                 QStringLiteral(
@@ -184,6 +332,7 @@ void TForm_Cos_EstimatCosSalary::pShowTotals()
         return fFormatNumber(Money::fromText(sum).value_or(Money()));
     };
     Label_UnitTotal->setText(QStringLiteral("جمع هزینه واحد سازمانی: ") + shown(unit));
+    Label_Total->setText(QStringLiteral("جمع پیش بینی هزینه: ") + shown(forecast));
     Label_StationTotal->setText(QStringLiteral("جمع  هزینه کل ایستگاه: ") + shown(station));
 }
 
@@ -193,6 +342,8 @@ void TForm_Cos_EstimatCosSalary::pManagerForm(bool actual)
     if (actual) {
         setWindowTitle(QStringLiteral("هزينه هاي واقعی حقوق ودستمزد"));
         pSetTypedFields({});
+        MyDBGrid_Lines->Columns().Items(3)->Title().SetCaption(
+            QStringLiteral("میانگین هزينه ها واقعی (ماهانه)"));
     }
     AclNew->setVisible(!actual);
     AclCopy->setVisible(!actual);
@@ -204,11 +355,20 @@ void TForm_Cos_EstimatCosSalary::pManagerForm(bool actual)
 
 void TForm_Cos_EstimatCosSalary::pSetContractors(bool contractors)
 {
+    const bool changed = vContractors != contractors;
     vContractors = contractors;
-    if (ComboBox_Kind->currentIndex() != (contractors ? 1 : 0))
-        ComboBox_Kind->setCurrentIndex(contractors ? 1 : 0);
+    QWidget *page = contractors ? Page_Contractors : Page_Personnel;
+    if (PageControl->currentWidget() != page) PageControl->setCurrentWidget(page);
+    if (vEntry->parentWidget() != page) {
+        page->layout()->addWidget(vEntry);
+        if (auto *box = qobject_cast<QVBoxLayout *>(page->layout())) box->setStretchFactor(vEntry, 1);
+        vEntry->show();
+    }
+    MyDBGrid_Organization->setVisible(!contractors);
+    AclCopyLines->setVisible(!contractors && !vActual);
+    AclPasteLines->setVisible(!contractors && !vActual);
     vUnit = vPost = 0;
-    fReload();
+    if (changed) fReload();
 }
 
 void TForm_Cos_EstimatCosSalary::pPrepareFetch(CosFetch &fetch)
@@ -227,12 +387,19 @@ void TForm_Cos_EstimatCosSalary::pSaveLines()
 // The actual costs read for a station without kept ones are kept at once, as read.
 void TForm_Cos_EstimatCosSalary::pAfterReload()
 {
+    const int unit = fCurrentUnit(), post = fCurrentPost();
     TForm_Cos_EstimatCostOverhead::pAfterReload();
-    pShowTotals();
-    if (!vActual || vSaving || ADO_TempOperation.isEmpty()) return;
+    pShowOrganization(unit, post);
+    if (!vActual || vSaving) return;
     bool unsaved = false;
-    for (int row = 0; row < ADO_TempOperation.recordCount() && !unsaved; ++row)
-        unsaved = ADO_TempOperation.valueAt(row, QStringLiteral("RecNo")).toInt() == 0;
+    try {
+        unsaved = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Cos_TempOperation WHERE Company = ? AND "
+                                              "UserID = ? AND WindowTag = ? AND coalesce(RecNo, 0) = 0"),
+                               {Session.CompanyCode, Session.UserCode, Window});
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
     if (!unsaved || fVerbDenied(Verb::New)) return;
     vSaving = true;
     if (fInTransaction([this] { pSaveLines(); })) fReload();
@@ -273,9 +440,24 @@ void TForm_Cos_EstimatCosSalary::AclNewExecute()
         pSetPost(posts.first().value(QStringLiteral("unit")).toInt(),
                  posts.first().value(QStringLiteral("recno")).toInt());
     }
-    const QList<int> accounts = fPickStationAccounts(1);
+    // The wage accounts the post (the contractors' row) has no line of yet.
+    const QList<int> accounts = fPickStationAccounts(
+        1,
+        QStringLiteral(
+            " AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation WHERE "
+            "UserID = ? AND WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) "
+            "= ?)"),
+        {Session.UserCode, Window, vUnit, vPost});
     if (accounts.isEmpty()) return;
     try {
+        // A post already in the lines keeps its people (typed on its row); a new one comes with the chart's.
+        const QString people = fSqlValue(
+            QStringLiteral(
+                "SELECT PeopleCount FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND "
+                "WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ? ORDER BY "
+                "Row, AutoNumber LIMIT 1"),
+            {Session.CompanyCode, Session.UserCode, Window, vUnit, vPost});
+        ADO_TempOperation.clearFilter();
         pAddAccounts(accounts);
         // The new lines belong to the chosen post, with its people, on the chosen branch.
         pExecSQL(
@@ -285,15 +467,16 @@ void TForm_Cos_EstimatCosSalary::AclNewExecute()
                 "RNProduct = ?, NameObject = (SELECT "
                 "u.Name FROM Tbl_Fee_Organization u WHERE u.Company = t.Company AND u.Parent = ?), "
                 "TypeName = (SELECT p.Name FROM Tbl_Fee_Organization p WHERE p.Company = t.Company AND "
-                "p.Parent = ?), PeopleCount = coalesce((SELECT nullif(p.SumPost, 0) FROM "
-                "Tbl_Fee_Organization p WHERE p.Company = t.Company AND p.Parent = ?), 1) WHERE "
+                "p.Parent = ?), PeopleCount = coalesce(nullif(?, '')::numeric, (SELECT nullif(p.SumPost, 0) "
+                "FROM Tbl_Fee_Organization p WHERE p.Company = t.Company AND p.Parent = ?), 1) WHERE "
                 "t.Company = ? AND t.UserID = ? AND t.WindowTag = ? AND t.RecNo = 0 AND t.RNObject IS NULL"),
             {ComboBox_Arm->currentData().toInt(), ComboBox_Arm->currentText(), vUnit, vPost, vUnit, vPost,
-             vPost, Session.CompanyCode, Session.UserCode, Window});
+             people, vPost, Session.CompanyCode, Session.UserCode, Window});
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
     }
+    pShowOrganization(vUnit, vPost);
     pUnlock(true);
 }

@@ -19,18 +19,23 @@ public:
     explicit TForm_Cos_EstimatCosSalary(QWidget *parent = nullptr);
 
     void pManagerForm(bool actual);
-    // The contractors' wages (true) or the personnel's, the kind of row shown and saved.
+    // The contractors' wages (true, the tab «دستمزد پیمانکاران») or the personnel's («دستمزد پرسنل»), the
+    // kind of row shown and saved.
     void pSetContractors(bool contractors);
     // A personnel line's organisation unit and post (the post's people) for the lines added after it.
     void pSetPost(int unit, int post);
 
     bool vActual = false;
     bool vContractors = false;
-    QComboBox *ComboBox_Kind;
     // «شعبه :» the branch new rows stand on: none, or one the user is attached to.
     QComboBox *ComboBox_Arm;
-    // «جمع هزینه واحد سازمانی:» the current line's unit and post, «جمع  هزینه کل ایستگاه:» what the station
-    // keeps of the mode and kind.
+    // The personnel's organisation rows, one per unit and post of the lines with its people
+    // (typed here while editing, every line of the post following), and the line grid showing the
+    // current row's lines only.
+    DataSet ADO_Organization;
+    TMyDBGrid *MyDBGrid_Organization;
+    // «جمع هزینه واحد سازمانی:» the lines shown, «جمع  هزینه کل ایستگاه:» what the station keeps of the
+    // mode and kind; «جمع پیش بینی هزینه:» (Label_Total) the monthly amounts of the lines shown.
     QLabel *Label_UnitTotal;
     QLabel *Label_StationTotal;
     void pShowTotals();
@@ -38,21 +43,34 @@ public:
     // lines of this one (saved like typed ones).
     QAction *AclCopy;
     void pCopyOrPaste();
-    // «کپي اطلاعات» remembers the current line's unit and post; «چسباندن(انتقال)» brings that post's lines as
-    // new lines of the current line's unit and post, with its people, and forgets the source.
+    // «کپي اطلاعات» remembers the current organisation row; «چسباندن(انتقال)» brings its lines as new lines
+    // of the current row, with its people, and forgets the source.
     QAction *AclCopyLines;
     QAction *AclPasteLines;
     void pCopyLines();
     void pPasteLines();
+    // Makes the organisation row of the unit and post current (the first when there is none).
+    void pShowOrganization(int unit, int post);
 
 protected:
     void AclNewExecute() override;
     void AclEditExecute() override;
     void pSaveLines() override;
+    void pBeforeSave() override;
     void pPrepareFetch(CosFetch &fetch) override;
     void pAfterReload() override;
+    void pShowTotal() override;
+    QString fPeopleFactor() const override { return QStringLiteral("coalesce(nullif(PeopleCount, 0), 1)"); }
 
 private:
+    // The lines follow the current organisation row; a people count typed there reaches its lines.
+    void pFollowOrganization();
+    void pSpreadPeople();
+    int fCurrentUnit() const;
+    int fCurrentPost() const;
+    QWidget *vEntry = nullptr;
+    QWidget *Page_Contractors = nullptr;
+    QWidget *Page_Personnel = nullptr;
     int vUnit = 0;
     int vPost = 0;
     int vCopyStation = 0;
@@ -61,4 +79,5 @@ private:
     int vLinesUnit = 0;
     int vLinesPost = 0;
     bool vSaving = false;
+    bool vReadingOrganization = false;
 };

@@ -8,6 +8,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Unit_Numbers.h"
 
 #include <QLabel>
 #include <QToolBar>
@@ -113,12 +114,16 @@ void TForm_Cos_EstimatCostOverhead::pRemember()
 
 void TForm_Cos_EstimatCostOverhead::pShowTotal()
 {
-    const QString total =
-        fSqlValue(QStringLiteral("SELECT trim_scale(coalesce(sum(TotalSum), 0))::text FROM "
-                                 "Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND "
-                                 "WindowTag = ?"),
-                  {Session.CompanyCode, Session.UserCode, Window});
-    Label_Total->setText(QStringLiteral("جمع پیش بینی هزینه: ") + total);
+    QString total;
+    try {
+        total = fSqlValue(QStringLiteral("SELECT coalesce(sum(TotalSum), 0)::text FROM Tbl_Cos_TempOperation "
+                                         "WHERE Company = ? AND UserID = ? AND WindowTag = ?"),
+                          {Session.CompanyCode, Session.UserCode, Window});
+    } catch (const SqlError &) {
+        // The total is an aid beside the lines; the lines stand without it.
+    }
+    Label_Total->setText(QStringLiteral("جمع پیش بینی هزینه: ") +
+                         fFormatNumber(Money::fromText(total).value_or(Money())));
 }
 
 // A typed total keeps; its monthly amount is the quotient with halves to the even neighbour, the months
@@ -140,10 +145,12 @@ void TForm_Cos_EstimatCostOverhead::pFollowAmounts()
             totalTyped
                 ? QStringLiteral(
                       "UPDATE Tbl_Cos_TempOperation SET Ratio = ?, ScaleCost = CASE WHEN ? > 0 THEN "
-                      "(dbo.Fun_Cos_Spread(TotalSum, ?, 0))[1] ELSE ScaleCost END WHERE AutoNumber = ?")
-                : QStringLiteral(
-                      "UPDATE Tbl_Cos_TempOperation SET Ratio = ?, TotalSum = coalesce(ScaleCost, 0) * ? "
-                      "WHERE AutoNumber = ? AND ? >= 0");
+                      "(dbo.Fun_Cos_Spread(TotalSum / %1, ?, 0))[1] ELSE ScaleCost END WHERE AutoNumber = ?")
+                      .arg(fPeopleFactor())
+                : QStringLiteral("UPDATE Tbl_Cos_TempOperation SET Ratio = ?, TotalSum = coalesce(ScaleCost, "
+                                 "0) * ? * %1 "
+                                 "WHERE AutoNumber = ? AND ? >= 0")
+                      .arg(fPeopleFactor());
         const QVariantList values = totalTyped ? QVariantList{vMonths, vMonths, vMonths, key}
                                                : QVariantList{vMonths, vMonths, key, vMonths};
         if (!fExecSQL(sql, values)) pMsgError(QStringLiteral("خطا"));

@@ -39,10 +39,13 @@ protected:
     void pBeforeSave() override;
     void pAfterReload() override;
     void pPeriodChanged() override;
+    // «جمع پیش بینی هزینه:» over the lines, in grouped digits.
+    virtual void pShowTotal();
+    // What a line's monthly amount is multiplied by beside the months: the people a salary line stands for.
+    virtual QString fPeopleFactor() const { return QStringLiteral("1"); }
 
 private:
     void pRemember();
-    void pShowTotal();
     // The monthly amount and total of each line as last shown, to tell which one the user typed.
     QHash<int, QPair<QString, QString>> vShown;
     bool vFollowing = false;

@@ -1,5 +1,6 @@
 #include "product/Unit_Cos_ProjectInStation.h"
 
+#include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -31,7 +32,15 @@ TForm_Cos_ProjectInStation::TForm_Cos_ProjectInStation(QWidget *parent)
                 {QStringLiteral("PreductionPro"), QStringLiteral("مقدار")},
                 {QStringLiteral("TotalSum"), QStringLiteral("جمع زمان")}});
     connect(&ADO_TempOperation, &DataSet::currentChanged, this, [this] { pFollowTimes(); });
-    pLayOut({Label_Capacity});
+    AclUnit = fAddAction("AclUnit", QStringLiteral("واحد سنجش"), [this] {
+        if (!fEditing() || ADO_TempOperation.isEmpty()) return;
+        const QList<QVariantMap> rows =
+            fCosPick(this, QStringLiteral("Tbl_Clr_DefineScruple"), QStringLiteral("لیست واحد سنجش "),
+                     QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("NameScruple"),
+                     QStringLiteral("نام واحد سنجش"));
+        if (!rows.isEmpty()) pSetUnit(rows.first().value(QStringLiteral("recno")).toInt());
+    });
+    pLayOut({Label_Capacity}, nullptr, {AclUnit});
     resize(1000, 600);
 }
 
@@ -41,12 +50,28 @@ void TForm_Cos_ProjectInStation::pSaveLines()
              {Session.CompanyCode, Session.UserCode, vRNStation, vRNPeriod});
 }
 
+void TForm_Cos_ProjectInStation::pSetUnit(int unit)
+{
+    try {
+        ADO_TempOperation.checkBrowseMode();
+        pExecSQL(QStringLiteral(
+                     "UPDATE Tbl_Cos_TempOperation t SET RNPortion = u.RecNo, NameMoein = u.NameScruple "
+                     "FROM Tbl_Clr_DefineScruple u WHERE u.Company = t.Company AND u.RecNo = ? AND "
+                     "t.AutoNumber = ? AND t.UserID = ? AND t.WindowTag = ?"),
+                 {unit, ADO_TempOperation.value(QStringLiteral("AutoNumber")), Session.UserCode, Window});
+        pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+}
+
 void TForm_Cos_ProjectInStation::pBeforeSave()
 {
     pFollowTimes();
 }
 
-// The capacities of the station and what its stored activities use of them; a negative idle part is shown.
+// The capacities of the station in hours (kept in minutes) and what its stored activities use of them, an
+// activity's time being hours as its rate counts it; a negative idle part is shown.
 void TForm_Cos_ProjectInStation::pAfterReload()
 {
     if (!vRNPeriod || !vRNStation) {
@@ -59,8 +84,8 @@ void TForm_Cos_ProjectInStation::pAfterReload()
             QStringLiteral(
                 "SELECT trim_scale(c.wages)::text, trim_scale(c.machine)::text, trim_scale(u.used)::text, "
                 "trim_scale(CASE WHEN c.basis <> 0 THEN c.machine ELSE c.wages END - u.used)::text FROM "
-                "(SELECT coalesce(sum(WagesCapcity), 0) AS wages, coalesce(sum(OverLoadCapcity), 0) AS "
-                "machine, "
+                "(SELECT round(coalesce(sum(WagesCapcity), 0) / 60.0, 2) AS wages, "
+                "round(coalesce(sum(OverLoadCapcity), 0) / 60.0, 2) AS machine, "
                 "coalesce(max(ActivityBasisIndex), 0) AS basis FROM Tbl_Main_StationSpecifications WHERE "
                 "Company = ? AND RNPeriod = ? AND RNStation = ?) c, (SELECT "
                 "coalesce(sum(TotalStandardTimeOfProduction), 0) AS used FROM Tbl_Cos_ProjectStation WHERE "

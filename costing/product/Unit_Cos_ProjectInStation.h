@@ -21,6 +21,9 @@ public:
     void pFollowTimes();
 
     QLabel *Label_Capacity;
+    // «واحد سنجش»: while editing, the unit the current activity is measured in, from the company's units.
+    QAction *AclUnit;
+    void pSetUnit(int unit);
 
 protected:
     void AclNewExecute() override;

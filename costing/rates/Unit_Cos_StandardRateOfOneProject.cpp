@@ -77,10 +77,10 @@ void TForm_Cos_StandardRateOfOnePrject::pShowTotals()
         total->clear();
     if (!vRNPeriod || !vRNStation) return;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT trim_scale(round(cost, 0))::text, trim_scale(hours)::text, "
-                                      "trim_scale(rate)::text FROM dbo.Fun_Cos_ProjectStationRate(?, ?, ?)"),
-                       {Session.CompanyCode, vRNPeriod, vRNStation});
+        QSqlQuery q = fOpenQuery(
+            QStringLiteral("SELECT trim_scale(round(cost, 0))::text, trim_scale(round(hours, 2))::text, "
+                           "trim_scale(rate)::text FROM dbo.Fun_Cos_ProjectStationRate(?, ?, ?)"),
+            {Session.CompanyCode, vRNPeriod, vRNStation});
         if (!q.next()) return;
         Edit_StationCost->setText(InsertComma(q.value(0).toString()));
         Edit_Hours->setText(InsertComma(q.value(1).toString()));

@@ -1,6 +1,7 @@
 -- A station's standard cost rate of one hour in a period: its forecast costs (the overhead forecast's
--- period totals and the salary forecast's, forecast rows only) over its labour and machine capacity as a
--- whole number of hours, to 3 decimals; a station without capacity divides by 1. Reads with the caller's
+-- period totals and the salary forecast's, forecast rows only) over its labour and machine capacity in
+-- hours, to 3 decimals; a station without capacity divides by 1. The capacities are kept in minutes and an
+-- activity's time of a unit is in hours, as the rate sheets count a product's. Reads with the caller's
 -- rights, so the company's rows only.
 CREATE OR REPLACE FUNCTION dbo.Fun_Cos_ProjectStationRate(p_company integer, p_period integer, p_station integer,
                                                           OUT cost numeric, OUT hours numeric, OUT rate numeric)
@@ -19,7 +20,7 @@ LANGUAGE sql STABLE AS $$
                               AND NOT g.Actual), 0) AS v
           FROM months),
     hours AS (
-        SELECT round(coalesce(sum(coalesce(sp.WagesCapcity, 0) + coalesce(sp.OverLoadCapcity, 0)), 0), 0) AS v
+        SELECT coalesce(sum(coalesce(sp.WagesCapcity, 0) + coalesce(sp.OverLoadCapcity, 0)), 0) / 60.0 AS v
           FROM Tbl_Main_StationSpecifications sp
          WHERE sp.Company = p_company AND sp.RNPeriod = p_period AND sp.RNStation = p_station)
     SELECT cost.v, hours.v, round(cost.v / CASE WHEN hours.v = 0 THEN 1 ELSE hours.v END, 3) FROM cost, hours;

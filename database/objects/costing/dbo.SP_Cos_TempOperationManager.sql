@@ -138,7 +138,7 @@ BEGIN
                                    NameGroupFormal, RNPortion, NamePortion, TotalSum, RNMoein, Ratio, NameObject,
                                    MethodsCode, NameMoein, RNObject, RNProduct, TypeName, RNPeriod)
         SELECT v.Company, p_user, p_window, v.RecNo, row_number() OVER (ORDER BY v.RecNo), v.RNStation,
-               cc.NameCostCenter, v.RNGroupFormal, dbo.Fun_Acc_Router(v.Company, g.Router), v.RNPortion,
+               cc.NameCostCenter, g.RecNo, dbo.Fun_Acc_Router(v.Company, g.Router), v.RNPortion,
                d.Name_Portion, CASE WHEN p_actual THEN v.ActualValue ELSE v.Value END, v.RNScruple,
                v.ScrupleIndex,
                CASE WHEN v.ScrupleIndex IS NULL THEN '' WHEN v.ScrupleIndex = 1 THEN 'واحد اصلی'
@@ -149,7 +149,10 @@ BEGIN
           JOIN dbo.Tbl_Cos_DefinePortion d ON d.Company = v.Company AND d.Id = v.RNPortion
           JOIN dbo.Tbl_Clr_StandardPeriod p ON p.Company = v.Company AND p.RecNo = v.RNPeriod
           JOIN dbo.Tbl_Acc_DefineCostCenter cc ON cc.Company = v.Company AND cc.RecNo = v.RNStation
-          LEFT JOIN dbo.Tbl_Acc_DefineGroupFormal g ON g.Company = v.Company AND g.RecNo = v.RNGroupFormal
+          -- A value kept without its station's group (written before the station had one, or by another
+          -- writer) shows the station's own.
+          LEFT JOIN dbo.Tbl_Acc_DefineGroupFormal g
+            ON g.Company = v.Company AND g.RecNo = coalesce(v.RNGroupFormal, cc.RNGroupFormal)
           LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = v.Company AND u.RecNo = v.RNScruple
           LEFT JOIN dbo.Tbl_Acc_DefineProject pr ON pr.Company = v.Company AND pr.RecNo = v.RNProject
           LEFT JOIN dbo.Tbl_Acc_DefineGroupFormal pg ON pg.Company = v.Company

@@ -35,8 +35,9 @@ BEGIN
             RAISE EXCEPTION 'زمان ماشین یا نیروی انسانی برای این محصول در فرمول ساخت مشخص نشده'
                 USING ERRCODE = 'check_violation';
         END IF;
-        SELECT coalesce(sum(CASE WHEN coalesce(s.ActivityBasisIndex, 0) = 0 THEN coalesce(s.WagesCapcity, 0) END), 0),
-               coalesce(sum(CASE WHEN s.ActivityBasisIndex = 1 THEN coalesce(s.OverLoadCapcity, 0) END), 0)
+        -- The capacities are kept in minutes, a unit's times in hours.
+        SELECT coalesce(sum(CASE WHEN coalesce(s.ActivityBasisIndex, 0) = 0 THEN coalesce(s.WagesCapcity, 0) END), 0) / 60.0,
+               coalesce(sum(CASE WHEN s.ActivityBasisIndex = 1 THEN coalesce(s.OverLoadCapcity, 0) END), 0) / 60.0
           INTO v_labour, v_machine FROM Tbl_Main_StationSpecifications s
          WHERE s.Company = p_company AND s.RNStation = p_station AND s.RNPeriod = p_period;
         SELECT coalesce(sum((l.f).time_wage * l.quantity), 0), coalesce(sum((l.f).time_machine * l.quantity), 0)

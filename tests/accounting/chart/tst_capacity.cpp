@@ -165,6 +165,25 @@ private Q_SLOTS:
                  QString::number(3 * 465 * 2 + 2 * 480));
     }
 
+    // The station is chosen after «جديد», as the window offers it: the saved row stays in the grid, shown
+    // and current, and a second row joins it.
+    void savedRowStaysShown()
+    {
+        TForm_Main_DetailStation form;
+        form.pSetPeriod(1);
+        for (int shift : {1, 3}) {
+            form.AclNew->trigger();
+            form.pSetStation(10, 0);
+            form.pSetShift(shift);
+            form.MyEdit_PeopleNumber->setText(QStringLiteral("1"));
+            form.AclOk->trigger();
+            QVERIFY(!form.fEditing());
+            QCOMPARE(form.ADO_Rows->recordCount(), shift == 1 ? 1 : 2);
+            QCOMPARE(form.ADO_Rows->value(QStringLiteral("RNShift")).toInt(), shift);
+            QCOMPARE(form.MyEdit_ShiftName->text(), shift == 1 ? QStringLiteral("الف") : QStringLiteral("ج"));
+        }
+    }
+
     // The rows print through their template, Persian right to left with grouped minutes.
     void rowsPrint()
     {

@@ -460,6 +460,47 @@ private Q_SLOTS:
         QCOMPARE(edit.cursorPosition(), 10);
     }
 
+    // A filled date entered by a click, by Tab or by the window's own move of the focus is typed over
+    // whole, with or without a mask; a second click puts the caret where it falls.
+    void enteredDateIsTypedOver_data()
+    {
+        QTest::addColumn<bool>("masked");
+        QTest::addColumn<Qt::FocusReason>("reason");
+        QTest::newRow("click") << false << Qt::MouseFocusReason;
+        QTest::newRow("Tab") << false << Qt::TabFocusReason;
+        QTest::newRow("set by the window") << false << Qt::OtherFocusReason;
+        QTest::newRow("masked, click") << true << Qt::MouseFocusReason;
+    }
+    void enteredDateIsTypedOver()
+    {
+        QFETCH(bool, masked);
+        QFETCH(Qt::FocusReason, reason);
+        QWidget window;
+        auto *other = new QLineEdit(&window);
+        auto *edit = new TMyEdit(&window);
+        edit->SetEditMode(edShamsiDate);
+        edit->SetDateMode(dmYear4Digit);
+        if (masked) edit->setInputMask(QStringLiteral("9999/99/99"));
+        edit->setText(QStringLiteral("1403/01/01"));
+        edit->setGeometry(0, 40, 200, 30);
+        window.resize(220, 80);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        if (reason == Qt::MouseFocusReason)
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(150, 15));
+        else if (reason == Qt::TabFocusReason)
+            QTest::keyClick(other, Qt::Key_Tab);
+        else
+            edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("14030201"));
+        QCOMPARE(edit->text(), QStringLiteral("1403/02/01"));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(199, 15));
+        QVERIFY(!edit->hasSelectedText());
+    }
+
     void pastedText_data()
     {
         QTest::addColumn<Paste>("path");

@@ -6,6 +6,7 @@
 #include "data/Unit_Sql.h"
 #include "forecasts/Unit_Bud_EstimatCost.h"
 #include "forms/ScriptedResponder.h"
+#include "text/Unit_Numbers.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -110,7 +111,9 @@ private Q_SLOTS:
         QCOMPARE(lines.recordCount(), 2);
         lines.last();
         QCOMPARE(lines.value(QStringLiteral("TotalSum")).toDouble(), 1000.0);
-        QVERIFY(form.Label_Total->text().contains(QStringLiteral("4000")));
+        // The lines' 3,000 and 1,000, in grouped digits.
+        QCOMPARE(form.Label_Total->text(),
+                 QStringLiteral("جمع پیش بینی هزینه: ") + fFormatNumber(Money::fromText(u"4000").value()));
         // The amendment is a list of its own.
         form.Selection->RadioButton_Actual->setChecked(true);
         QCOMPARE(lines.recordCount(), 0);

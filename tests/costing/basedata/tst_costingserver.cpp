@@ -9,6 +9,8 @@
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "text/Unit_Numbers.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -175,6 +177,11 @@ private Q_SLOTS:
         fetch.RNPeriod = 1;
         fCosTempOperation(12, CosOperation::DelTemp | CosOperation::Fetch, fetch);
         QCOMPARE(fLines(12), QStringLiteral("2"));
+        // Lines written without the stations' group (as here) show the station's own, «گروه ایستگاه».
+        QCOMPARE(
+            fSeen(QStringLiteral("SELECT string_agg(RNStation || ':' || coalesce(NameGroupFormal, '-'), ' ' "
+                                 "ORDER BY RNStation) FROM Tbl_Cos_TempOperation WHERE WindowTag = 12")),
+            QStringLiteral("8:تولید 9:تولید"));
         {
             TForm_Cos_ValuePortion form;
             form.pSetPeriod(1, QStringLiteral("بهار"));
@@ -319,6 +326,9 @@ private Q_SLOTS:
             form.pFollowAmounts();
             QVERIFY(lines.locate({QStringLiteral("RNMoein")}, {101}));
             QCOMPARE(lines.asString(QStringLiteral("TotalSum")).toDouble(), 1500.0);
+            // The forecast's total is the lines', in grouped digits: 100,000 + 1,500.
+            QCOMPARE(form.Label_Total->text(), QStringLiteral("جمع پیش بینی هزینه: ") +
+                                                   fFormatNumber(Money::fromText(u"101500").value()));
         }
         // A clerk without the forecast's rights writes none, even directly.
         pAs(Clerk);

@@ -3,11 +3,13 @@
 #include "PayrollPostingRows.h"
 #include "basedata/Unit_Cos_EstimatCosSalary.h"
 #include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
 #include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace UserRoles;
@@ -152,7 +154,7 @@ private Q_SLOTS:
                          fFormatNumber(Money::fromText(u"1000001").value()));
             forecast.ADO_TempOperation.close();
             forecast.ADO_TempOperation.open();
-            forecast.pShowTotals();
+            forecast.pShowOrganization(5, 6);
             QCOMPARE(forecast.Label_UnitTotal->text(), QStringLiteral("جمع هزینه واحد سازمانی: ") +
                                                            fFormatNumber(Money::fromText(u"50000").value()));
             QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Cos_TempOperation WHERE WindowTag = ?"),
@@ -327,9 +329,10 @@ private Q_SLOTS:
                                 "Actual")));
     }
 
-    // «کپي اطلاعات» on one post's line and «چسباندن(انتقال)» on another post's bring the first's lines as new
-    // lines of the second beside its own, with the second's people (2 × 45,000 × 1 month), kept by the save;
-    // the first keeps its own, and a second paste brings nothing.
+    // The personnel's tab: an organisation row per unit and post above the current one's lines. «کپي
+    // اطلاعات» on one post and «چسباندن(انتقال)» on another bring the first's lines as new lines of the
+    // second beside its own, with the second's people (2 × 45,000 × 1 month), kept by the save; the first
+    // keeps its own, and a second paste brings nothing. A people count typed on a row is its lines'.
     void linesCopiedToAnotherPost()
     {
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_Organization (Company, Parent, Child, Name, Router, "
@@ -341,6 +344,11 @@ private Q_SLOTS:
         {
             TForm_Cos_EstimatCosSalary window;
             pShowForecastOfStation20(window);
+            QCOMPARE(window.PageControl->tabText(window.PageControl->currentIndex()),
+                     QStringLiteral("دستمزد پرسنل"));
+            QVERIFY(window.MyDBGrid_Organization->isVisible());
+            QVERIFY(window.MyDBGrid_Lines->isVisible());
+            QCOMPARE(window.ADO_Organization.recordCount(), 1);
             QCOMPARE(window.ADO_TempOperation.recordCount(), 1);
             const auto choose = [](TForm_MultiList &list, const QString &field, const QString &value) {
                 const QStringList values = fListColumn(list, field);
@@ -355,20 +363,34 @@ private Q_SLOTS:
                 return choose(posts, QStringLiteral("Code"), QStringLiteral("7"));
             });
             window.AclNew->trigger();
-            QCOMPARE(window.ADO_TempOperation.recordCount(), 2);
-            QVERIFY(window.ADO_TempOperation.locate({QStringLiteral("RNProduct")}, {6}));
+            // The new post is a row of its own, current, its one line shown alone.
+            QCOMPARE(window.ADO_Organization.recordCount(), 2);
+            QCOMPARE(window.ADO_Organization.value(QStringLiteral("PostCode")).toInt(), 7);
+            QCOMPARE(window.ADO_Organization.value(QStringLiteral("PeopleCount")).toDouble(), 2.0);
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 1);
+            QCOMPARE(window.ADO_TempOperation.value(QStringLiteral("RNMoein")).toInt(), 11);
+            QVERIFY(window.ADO_Organization.locate({QStringLiteral("PostCode")}, {6}));
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 1);
+            QCOMPARE(window.ADO_TempOperation.value(QStringLiteral("RNMoein")).toInt(), 10);
             window.AclCopyLines->trigger();
-            QVERIFY(window.ADO_TempOperation.locate({QStringLiteral("RNProduct")}, {7}));
+            QVERIFY(window.ADO_Organization.locate({QStringLiteral("PostCode")}, {7}));
             // The new post's own line gets its amount; the copies come after it.
             window.ADO_TempOperation.edit();
             window.ADO_TempOperation.setValue(QStringLiteral("ScaleCost"), 10000);
             window.ADO_TempOperation.post();
             window.pPasteLines();
-            QCOMPARE(window.ADO_TempOperation.recordCount(), 3);
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 2);
+            QCOMPARE(window.ADO_Organization.value(QStringLiteral("PostCode")).toInt(), 7);
             window.pPasteLines(); // the source is forgotten once pasted
-            QCOMPARE(window.ADO_TempOperation.recordCount(), 3);
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 2);
+            // The row's totals: its lines' 20,000 + 90,000 and their monthly 10,000 + 45,000.
+            QCOMPARE(window.Label_UnitTotal->text(), QStringLiteral("جمع هزینه واحد سازمانی: ") +
+                                                         fFormatNumber(Money::fromText(u"110000").value()));
+            QCOMPARE(window.Label_Total->text(), QStringLiteral("جمع پیش بینی هزینه: ") +
+                                                     fFormatNumber(Money::fromText(u"55000").value()));
             window.AclOk->trigger();
             QVERIFY(!window.fEditing());
+            QCOMPARE(window.ADO_Organization.recordCount(), 2);
         }
         QCOMPARE(
             fSeen(QStringLiteral(
@@ -427,6 +449,49 @@ private Q_SLOTS:
         QCOMPARE(fWageLines(20, true), QStringLiteral("0/0:10=80000"));
         // The payslips' wages of the station are unchanged by the ledger's lines.
         QCOMPARE(fWageLines(20, false), QStringLiteral("5/6:10=1000001"));
+    }
+
+    // Each kind has its tab: the contractors' lines alone, the personnel's organisation rows above the
+    // current row's lines. A people count typed on a row (4 for 3) is every line's of its post: 45,000 ×
+    // 1 month × 4 = 180,000, kept by the save and counted in the station's total.
+    void organisationRowsPerTab()
+    {
+        pAs(Accountant);
+        {
+            TForm_Cos_EstimatCosSalary window;
+            pShowForecastOfStation20(window);
+            window.PageControl->setCurrentIndex(0);
+            QVERIFY(window.vContractors);
+            QCOMPARE(window.PageControl->tabText(0), QStringLiteral("دستمزد پیمانکاران"));
+            QVERIFY(!window.MyDBGrid_Organization->isVisible());
+            QVERIFY(window.MyDBGrid_Lines->isVisible());
+            QCOMPARE(window.ADO_TempOperation.recordCount(), 0);
+            window.PageControl->setCurrentIndex(1);
+            QVERIFY(!window.vContractors);
+            QVERIFY(window.MyDBGrid_Organization->isVisible());
+            QCOMPARE(window.ADO_Organization.recordCount(), 1);
+            QCOMPARE(window.ADO_Organization.value(QStringLiteral("PeopleCount")).toDouble(), 3.0);
+            window.AclEdit->trigger();
+            QVERIFY(window.fEditing());
+            QVERIFY(!window.PageControl->tabBar()->isEnabled());
+            window.ADO_Organization.edit();
+            window.ADO_Organization.setValue(QStringLiteral("PeopleCount"), 4);
+            window.ADO_Organization.post();
+            QCOMPARE(window.ADO_TempOperation.asString(QStringLiteral("TotalSum")).toDouble(), 180000.0);
+            QCOMPARE(window.Label_UnitTotal->text(), QStringLiteral("جمع هزینه واحد سازمانی: ") +
+                                                         fFormatNumber(Money::fromText(u"180000").value()));
+            window.AclOk->trigger();
+            QVERIFY(!window.fEditing());
+            QCOMPARE(window.Label_StationTotal->text(),
+                     QStringLiteral("جمع  هزینه کل ایستگاه: ") +
+                         fFormatNumber(Money::fromText(u"180000").value()));
+        }
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT string_agg(o.PostCode || ':' || o.PeopleCount::int || ':' || "
+                     "trim_scale(coalesce(c.TotalAmount, c.PeopleAverageCost * c.CountOfMonths)), ' ') FROM "
+                     "Tbl_Cos_EstimateSalaryOrganization o JOIN Tbl_Cos_EstimateSalaryCosts c ON c.RefId = "
+                     "o.Id WHERE NOT o.Actual AND NOT o.Contractors AND o.RNStation = 20")),
+                 QStringLiteral("6:4:180000"));
     }
 
     // Months compare as whole "yyyy/mm": a period across the year end counts each of its months' hours and

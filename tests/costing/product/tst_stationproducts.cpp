@@ -1,3 +1,4 @@
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -95,7 +96,8 @@ private Q_SLOTS:
             "INSERT INTO dbo.Tbl_Cos_DeterminStandardFee (Company, RNPeriod, RNObject, StandardFee) VALUES "
             "(1, 1, 20, 100), (1, 1, 21, 50);"
             "INSERT INTO Tbl_Main_StationSpecifications (Company, RNPeriod, RNStation, ActivityBasisIndex, "
-            "WagesCapcity, OverLoadCapcity, RNProject) VALUES (1, 1, 8, 0, 100, 0, 7), (1, 1, 8, 1, 0, 30, "
+            "WagesCapcity, OverLoadCapcity, RNProject) VALUES (1, 1, 8, 0, 6000, 0, 7), (1, 1, 8, 1, 0, "
+            "1800, "
             "NULL);"
             "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active) VALUES "
             "(1, 7, '07', 'برشکاری', 1), (1, 9, '09', 'بسته بندی', 1)")));
@@ -123,7 +125,8 @@ private Q_SLOTS:
     }
 
     // Time 2 and machine 1 a unit, material (3 + 10 %) x 100 + 1 x 50 = 380 and need 4.3 a unit; the
-    // station has 100 labour and 30 machine hours.
+    // station has 100 labour and 30 machine hours (kept as 6,000 and 1,800 minutes): 60 units need 120 labour
+    // hours and 40 need 40 machine hours, which a comparison of hours with minutes let through.
     void standardFiguresAndCapacity_data()
     {
         QTest::addColumn<QString>("quantity");
@@ -410,7 +413,7 @@ private Q_SLOTS:
                                     "FROM dbo.Fun_Cos_StationTimes(1, 1, 8, 1, false)"),
                      {}, &seen),
                  QString());
-        QCOMPARE(seen, QStringLiteral("100/30/1500/600"));
+        QCOMPARE(seen, QStringLiteral("6000/1800/1500/600"));
         pRestoreInstallation();
         {
             TForm_Cos_ProductInStation form;
@@ -419,9 +422,9 @@ private Q_SLOTS:
             form.pSetPeriod(1, QStringLiteral("بهار"));
             form.pSetStation(8, QStringLiteral("برش"));
             QVERIFY(!form.GroupBox_Entry->isVisible());
-            QCOMPARE(form.Label_LabourTime->text(), fFormatNumber(Money::fromText(u"100").value()));
-            QCOMPARE(form.Label_LabourUnabsorbed->text(), fFormatNumber(Money::fromText(u"-1400").value()));
-            QCOMPARE(form.Label_MachineUnabsorbed->text(), fFormatNumber(Money::fromText(u"-570").value()));
+            QCOMPARE(form.Label_LabourTime->text(), fFormatNumber(Money::fromText(u"6000").value()));
+            QCOMPARE(form.Label_LabourUnabsorbed->text(), fFormatNumber(Money::fromText(u"4500").value()));
+            QCOMPARE(form.Label_MachineUnabsorbed->text(), fFormatNumber(Money::fromText(u"1200").value()));
         }
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Por_NewProductTree SET TimewageMin = 0 WHERE id = 1")));
     }
@@ -466,6 +469,19 @@ private Q_SLOTS:
             QStringLiteral("UPDATE Tbl_Cos_TempOperation SET PeopleAverageCost = 1.5, PreductionPro = 4")));
         const QString save = QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(1, 3, 8, 1)");
         QCOMPARE(fUserMessage(save), QStringLiteral("واحد سنجش نامعتبر مي باشد."));
+        // «واحد سنجش» gives the current activity its unit while editing.
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        pAnswerNextList([](TForm_MultiList &units) {
+            const QStringList keys = fListColumn(units, QStringLiteral("RecNo"));
+            if (!keys.contains(QStringLiteral("501"))) return false;
+            units.ADO_MultiList->setRecNo(int(keys.indexOf(QStringLiteral("501"))) + 1);
+            return true;
+        });
+        form.AclUnit->trigger();
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("NameMoein")).toString(),
+                 QStringLiteral("عدد تولید"));
+        QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("RNPortion")).toInt(), 501);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET RNPortion = 501")));
         pAs(Clerk);
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET UserID = 4")));
@@ -480,7 +496,10 @@ private Q_SLOTS:
                  QStringLiteral("7:6 9:6"));
         QVERIFY(form.fReload());
         QCOMPARE(form.ADO_TempOperation.recordCount(), 2);
-        QVERIFY2(form.Label_Capacity->text().contains(QStringLiteral("ظرفیت استفاده شده: 12")),
+        // The capacities in hours (6,000 and 1,800 minutes); the station works on machines, so 12 of its 30.
+        QVERIFY2(form.Label_Capacity->text().contains(QStringLiteral(
+                     "کل ساعات کار نیروی انسانی: 100    کل ساعات کار ماشین: 30    ظرفیت استفاده شده: 12    "
+                     "ظرفیت بلا استفاده: 18")),
                  qPrintable(form.Label_Capacity->text()));
 
         // Their rates (form code 19): the station's forecast of 13,000 over its 130 hours is 100 an hour,

@@ -80,10 +80,11 @@ private Q_SLOTS:
                 "INSERT INTO Tbl_Cos_ValuePortion (Company, RNPeriod, RNStation, RNPortion, Value, "
                 "ActualValue) "
                 "VALUES (1, 1, 9, 1, 200, 220), (1, 1, 10, 1, 0, 0);"
-                // Station 9's forecast: 45,000 of overheads and 30,000 of wages over 750 hours; station 10
-                // has no capacity.
+                // Station 9's forecast: 45,000 of overheads and 30,000 of wages over 750 hours (the
+                // capacities are kept in minutes: 30,000 of labour, 15,000 of machines); station 10 has no
+                // capacity.
                 "INSERT INTO Tbl_Main_StationSpecifications (Company, FiscalYear, RNPeriod, RNStation, "
-                "WagesCapcity, OverLoadCapcity) VALUES (1, '1403/01/01', 1, 9, 500, 250);"
+                "WagesCapcity, OverLoadCapcity) VALUES (1, '1403/01/01', 1, 9, 30000, 15000);"
                 "INSERT INTO Tbl_Cos_EstimateCostOverhead (Company, RNPeriod, RNStation, RNMoein, "
                 "CostAmount) "
                 "VALUES (1, 1, 9, 21, 45000), (1, 1, 10, 21, 7000);"
@@ -224,7 +225,21 @@ private Q_SLOTS:
         QCOMPARE(fSeen(QStringLiteral("SELECT dbo.SP_Cos_SaveProjectRates(1, 1, 9, true)")),
                  QStringLiteral("2"));
         QCOMPARE(fValue(kept), QStringLiteral("1:0 2:0"));
+
+        // 45 machine minutes are three quarters of an hour: station 10's 7,000 is 9,333.333 an hour, its
+        // activity of half an hour a unit 4,666.6665 and of 2 hours in all 18,666.666.
         pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_StationSpecifications (Company, FiscalYear, "
+                                    "RNPeriod, RNStation, WagesCapcity, OverLoadCapcity) VALUES (1, "
+                                    "'1403/01/01', 1, 10, 0, 45)")));
+        pAs(Absorber);
+        QCOMPARE(fSeen(QStringLiteral("SELECT trim_scale(cost) || ':' || trim_scale(hours) || ':' || "
+                                      "trim_scale(rate) FROM dbo.Fun_Cos_ProjectStationRate(1, 1, 10)")),
+                 QStringLiteral("7000:0.75:9333.333"));
+        QCOMPARE(fSeen(fetch, {10}), QStringLiteral("0"));
+        QCOMPARE(fSeen(lines), QStringLiteral("1:4666.6665:18666.666"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_StationSpecifications WHERE RNStation = 10")));
     }
 };
 
