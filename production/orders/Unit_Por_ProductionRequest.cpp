@@ -184,6 +184,8 @@ bool TForm_Por_ProductionRequest::fOpenList()
         {Session.CompanyCode, Session.FiscalYearStart});
     ADO_HeadRequest.close();
     ADO_HeadRequest.open();
+    // The list's highlight stays on the order shown (a saved one among the others).
+    if (vRecNo > 0) ADO_HeadRequest.locate({QStringLiteral("RecNo")}, {vRecNo});
     return numeric == Check_SortNumeric->isChecked();
 }
 
