@@ -44,13 +44,17 @@ bool fPorRun(const QString &sql, const QVariantList &values, QVariant *result)
     return true;
 }
 
+QString fStationCaption(const QString &centre)
+{
+    return QStringLiteral("%1.CodeCostCenter || ' - ' || %1.NameCostCenter").arg(centre);
+}
+
 void pFillCostCenters(QComboBox *box)
 {
-    QSqlQuery centres =
-        fOpenQuery(QStringLiteral("SELECT RecNo, CodeCostCenter || ' - ' || NameCostCenter FROM "
-                                  "Tbl_Acc_DefineCostCenter WHERE Company = ? AND Active = 1 "
-                                  "ORDER BY CodeCostCenter"),
-                   {Session.CompanyCode});
+    QSqlQuery centres = fOpenQuery(QStringLiteral("SELECT c.RecNo, %1 FROM Tbl_Acc_DefineCostCenter c WHERE "
+                                                  "c.Company = ? AND c.Active = 1 ORDER BY c.CodeCostCenter")
+                                       .arg(fStationCaption(QStringLiteral("c"))),
+                                   {Session.CompanyCode});
     while (centres.next())
         box->addItem(centres.value(1).toString(), centres.value(0));
 }

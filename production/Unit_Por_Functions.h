@@ -13,6 +13,9 @@ QString fPorServerMessage(const QString &databaseText);
 class QComboBox;
 class QTableWidget;
 
+// A station's caption, "code - name", as SQL of the cost centre table's alias centre: the pickers and the
+// stored stations read alike.
+QString fStationCaption(const QString &centre);
 // The company's active cost centres, the stations of lines and processes, as "code - name" with the key.
 void pFillCostCenters(QComboBox *box);
 // A station row at the end of a station grid: its name (the cost centre's key in the item's data) and its

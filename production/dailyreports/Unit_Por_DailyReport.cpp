@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -50,6 +51,9 @@ QTableWidget *fGrid(QWidget *parent, const QStringList &captions)
     auto *grid = new QTableWidget(0, captions.size(), parent);
     grid->setHorizontalHeaderLabels(captions);
     grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The other columns as wide as their captions, so that a half-width grid needs no scroll.
+    grid->horizontalHeader()->setMinimumSectionSize(40);
+    grid->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     return grid;
@@ -181,14 +185,15 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
         head->addWidget(Combo_CellarUse, 2, 1);
         head->addWidget(label(QStringLiteral("انبار مصرف خدمات")), 2, 2);
         head->addWidget(Combo_CellarService, 2, 3);
-        head->addWidget(Label_Times, 3, 4, 1, 2);
     }
     // A project report's production warehouse takes the shift's place, which leaves its rows more room.
     head->addWidget(label(QStringLiteral("انبار تولید:")), fProject() ? 1 : 2, 4);
     head->addWidget(Combo_CellarPro, fProject() ? 1 : 2, 5);
-    if (fProject())
-        for (int column : {1, 3, 5})
-            head->setColumnStretch(column, 1);
+    // The fields share the width; a daily report's header holds four of them a line, so that its rows keep
+    // the height.
+    for (int column : {1, 3, 5})
+        head->setColumnStretch(column, 1);
+    if (!fProject()) head->setColumnStretch(7, 1);
     // A project report is based on no production order.
     if (fProject())
         Combo_Base->hide();
@@ -196,8 +201,13 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
         head->addWidget(label(QStringLiteral(" نوع سند مبنا ")), 0, 6);
         head->addWidget(Combo_Base, 0, 7);
     }
-    head->addWidget(label(QStringLiteral("شرح گزارش")), fProject() ? 2 : 3, 0);
-    head->addWidget(Edit_Description, fProject() ? 2 : 3, 1, 1, fProject() ? 5 : 3);
+    if (fProject()) {
+        head->addWidget(label(QStringLiteral("شرح گزارش")), 2, 0);
+        head->addWidget(Edit_Description, 2, 1, 1, 5);
+    } else {
+        head->addWidget(label(QStringLiteral("شرح گزارش")), 1, 6);
+        head->addWidget(Edit_Description, 1, 7);
+    }
 
     Grid_Products = fGrid(entry, {QStringLiteral("نام محصول"), QStringLiteral("روش ساخت"),
                                   QStringLiteral("مقدار تولیدی"), QStringLiteral("مقدار تاييد شده"),
@@ -251,23 +261,31 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     auto box = [&](const QString &title, QTableWidget *grid, QComboBox *combo,
                    const std::function<void()> &add, const QList<QWidget *> &extras = {}) {
         auto *layout = new QVBoxLayout;
-        // The row tools beside the title, so that the picker keeps its width.
+        // The title, the picker and a barcode on one line, the row buttons in a column beside the grid: the
+        // grid keeps the height for its rows.
         auto *heading = new QHBoxLayout;
         heading->addWidget(new QLabel(title, entry));
-        heading->addStretch();
-        for (QWidget *extra : extras)
-            heading->addWidget(extra);
+        auto *tools = new QVBoxLayout;
+        auto *body = new QHBoxLayout;
+        body->addWidget(grid, 1);
+        body->addLayout(tools);
         layout->addLayout(heading);
-        if (!add) {
-            combo->hide();
-            layout->addWidget(grid);
-            return layout;
-        }
-        // Without a picker (a project report's products come from a list) the buttons join the title's line.
-        auto *line = combo->isHidden() ? heading : new QHBoxLayout;
-        if (line != heading) line->addWidget(combo, 1);
-        line->addWidget(button(QStringLiteral("درج"), add));
-        line->addWidget(button(QStringLiteral("حذف"), [this, grid] {
+        layout->addLayout(body);
+        // Without a picker (a project report's products come from a list) the title stands alone.
+        if (add && !combo->isHidden())
+            heading->addWidget(combo, 1);
+        else
+            heading->addStretch();
+        if (!add) combo->hide();
+        for (QWidget *extra : extras)
+            if (qobject_cast<QPushButton *>(extra))
+                tools->addWidget(extra);
+            else
+                heading->addWidget(extra);
+        tools->addStretch();
+        if (!add) return layout;
+        tools->insertWidget(0, button(QStringLiteral("درج"), add));
+        tools->insertWidget(1, button(QStringLiteral("حذف"), [this, grid] {
             if (!fEditable() || grid->currentRow() < 0) return;
             pTakeEdits();
             const int row = grid->currentRow();
@@ -299,20 +317,16 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
             }
             pShowRows();
         }));
-        if (line != heading) layout->addLayout(line);
-        layout->addWidget(grid);
         return layout;
     };
-    auto *rows = new QGridLayout;
     QList<QWidget *> productTools{button(QStringLiteral("ویژگی"), [this] { pRowSpecials(true); }),
                                   button(QStringLiteral("سریال"), [this] { pRowSerials(true); })};
     // A project report is based on no production order.
     if (!fProject())
         productTools.prepend(button(QStringLiteral("دستور ساخت"), [this] { pChooseBaseRows(); }));
-    rows->addLayout(
-        box(
-            QStringLiteral("محصولات"), Grid_Products, Combo_Product, [this] { pAddProduct(); }, productTools),
-        0, 0, 1, fProject() ? 2 : 1);
+    QVBoxLayout *products = box(
+        QStringLiteral("محصولات"), Grid_Products, Combo_Product, [this] { pAddProduct(); }, productTools);
+    QVBoxLayout *waster = nullptr;
     if (fProject()) {
         // Nothing is consumed, and the activity rows come with the products.
         Grid_Waster->hide();
@@ -320,38 +334,59 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
         Edit_WasterBarcode->hide();
         Edit_ActivityBarcode->hide();
     } else
-        rows->addLayout(
-            box(QStringLiteral("مصارف"), Grid_Waster, Combo_Material, [this] { pAddWaster(); },
-                {button(QStringLiteral("مصرف اتومات"), [this] { pAutoWaster(); }),
-                 button(QStringLiteral("ویژگی"), [this] { pRowSpecials(false); }),
-                 button(QStringLiteral("سریال"), [this] { pRowSerials(false); }), Edit_WasterBarcode}),
-            0, 1);
-    rows->addLayout(box(QStringLiteral("فعالیت"), Grid_Activities, Combo_Project,
-                        fProject() ? std::function<void()>() : [this] { pAddActivity(); },
-                        {Edit_ActivityBarcode}),
-                    1, 0);
-    rows->addLayout(box(QStringLiteral("پرسنل"), Grid_Personel, Combo_Personel, [this] { pAddPersonel(); },
-                        {Edit_PersonelBarcode}),
-                    1, 1);
-    // A project report's products are what it is about: their grid takes the room, and shows several rows;
-    // the activities below hold one row for each, and their people a few.
+        waster = box(QStringLiteral("مصارف"), Grid_Waster, Combo_Material, [this] { pAddWaster(); },
+                     {button(QStringLiteral("مصرف اتومات"), [this] { pAutoWaster(); }),
+                      button(QStringLiteral("ویژگی"), [this] { pRowSpecials(false); }),
+                      button(QStringLiteral("سریال"), [this] { pRowSerials(false); }), Edit_WasterBarcode});
+    QVBoxLayout *activities =
+        box(QStringLiteral("فعالیت"), Grid_Activities, Combo_Project,
+            fProject() ? std::function<void()>() : [this] { pAddActivity(); }, {Edit_ActivityBarcode});
+    QVBoxLayout *personel = box(QStringLiteral("پرسنل"), Grid_Personel, Combo_Personel,
+                                [this] { pAddPersonel(); }, {Edit_PersonelBarcode});
+    const auto rowsHigh = [](QTableWidget *grid, int rows) {
+        return grid->horizontalHeader()->sizeHint().height() +
+               rows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth();
+    };
+    QWidget *activitiesPage;
     if (fProject()) {
-        const auto rowsHigh = [](QTableWidget *grid, int rows) {
-            return grid->horizontalHeader()->sizeHint().height() +
-                   rows * grid->verticalHeader()->defaultSectionSize() + 2 * grid->frameWidth();
-        };
+        // A project report's products are what it is about: their grid takes the room, and shows several
+        // rows; the activities below hold one row for each, and their people a few.
+        auto *rows = new QGridLayout;
+        rows->addLayout(products, 0, 0, 1, 2);
+        rows->addLayout(activities, 1, 0);
+        rows->addLayout(personel, 1, 1);
         Grid_Products->setMinimumHeight(rowsHigh(Grid_Products, 5));
         for (QTableWidget *grid : {Grid_Activities, Grid_Personel})
             grid->setMaximumHeight(rowsHigh(grid, 3));
+        activitiesPage = new QWidget(entry);
+        activitiesPage->setLayout(rows);
+    } else {
+        // The products and what they consumed above, the chosen product's activities and their people below;
+        // the user moves the divider, and each grid keeps a few rows in sight.
+        auto *split = new QSplitter(Qt::Vertical, entry);
+        for (const auto &[first, second] : {std::pair{products, waster}, std::pair{activities, personel}}) {
+            auto *half = new QWidget(split);
+            auto *line = new QHBoxLayout(half);
+            line->setContentsMargins(0, 0, 0, 0);
+            line->addLayout(first, 1);
+            line->addLayout(second, 1);
+            split->addWidget(half);
+        }
+        for (QTableWidget *grid : {Grid_Products, Grid_Waster, Grid_Activities, Grid_Personel})
+            grid->setMinimumHeight(rowsHigh(grid, 2));
+        split->setChildrenCollapsible(false);
+        split->setStretchFactor(0, 1);
+        split->setStretchFactor(1, 1);
+        activitiesPage = split;
     }
-    auto *activitiesPage = new QWidget(entry);
-    activitiesPage->setLayout(rows);
     auto *stopsPage = new QWidget(entry);
     auto *stopsLayout = new QVBoxLayout(stopsPage);
     stopsLayout->addLayout(box(QStringLiteral("توقفات"), Grid_Stops, Combo_Stop, [this] { pAddStop(); }));
     auto *rowPages = new QTabWidget(entry);
     rowPages->addTab(activitiesPage, fProject() ? QStringLiteral("تولیدات") : QStringLiteral("فعالیت ها"));
     rowPages->addTab(stopsPage, QStringLiteral("توقفات"));
+    // The times beside the tabs of the rows they sum.
+    if (!fProject()) rowPages->setCornerWidget(Label_Times, Qt::TopRightCorner);
     // Moving to another row keeps what was typed in the rows shown before.
     for (QTableWidget *grid : {Grid_Products, Grid_Activities})
         connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
@@ -468,7 +503,7 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    resize(1180, 700);
+    resize(1280, 730);
     pManageForm();
 }
 
@@ -503,10 +538,11 @@ void TForm_Por_DailyReport::pFillStations()
 {
     pFill(Combo_Station,
           QStringLiteral(
-              "SELECT s.RNCostCenter, c.CodeCostCenter || ' - ' || c.NameCostCenter FROM "
+              "SELECT s.RNCostCenter, %1 FROM "
               "Tbl_Por_ProductionLineStation s JOIN Tbl_Acc_DefineCostCenter c ON c.Company = s.Company "
               "AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND s.RefDRecNo = ? "
-              "ORDER BY s.PriorityStation"),
+              "ORDER BY s.PriorityStation")
+              .arg(fStationCaption(QStringLiteral("c"))),
           {Session.CompanyCode, Combo_Activity->currentData().toInt()});
     pFillProducts();
 }

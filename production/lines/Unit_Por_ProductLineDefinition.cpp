@@ -110,10 +110,11 @@ void TForm_Por_ProductLineDefinition::pLoadLine()
             .toInt());
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
-            "SELECT s.RNCostCenter, c.NameCostCenter, s.PriorityStation FROM Tbl_Por_ProductionLineStation s "
+            "SELECT s.RNCostCenter, %1, s.PriorityStation FROM Tbl_Por_ProductionLineStation s "
             "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = s.Company AND c.RecNo = s.RNCostCenter "
             "WHERE s.Company = ? AND s.ParentKind = 1 AND s.RefDRecNo = ? ORDER BY s.PriorityStation, "
-            "s.RowID"),
+            "s.RowID")
+            .arg(fStationCaption(QStringLiteral("c"))),
         {Session.CompanyCode, line});
     while (q.next())
         fAppendStation(Grid_Stations, q.value(1).toString(), q.value(0), q.value(2).toInt());

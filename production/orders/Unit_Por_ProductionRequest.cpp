@@ -134,7 +134,8 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     actions->addWidget(Check_SortNumeric);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(Grid_Rows, 2);
+    // The order's rows and the list of orders share the height, so that each shows a few rows.
+    layout->addWidget(Grid_Rows, 1);
     layout->addLayout(actions);
     layout->addWidget(MyDBGrid_List, 1);
     connect(MyDBGrid_List, &QAbstractItemView::doubleClicked, this,
@@ -143,7 +144,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
         connect(edit, &QLineEdit::textEdited, this, [this] { vChanged = true; });
     connect(Grid_Rows, &QTableWidget::itemChanged, this, [this] { vChanged = true; });
     pNew();
-    resize(900, 640);
+    resize(960, 720);
 }
 
 void TForm_Por_ProductionRequest::pNew()
@@ -184,6 +185,8 @@ bool TForm_Por_ProductionRequest::fOpenList()
         {Session.CompanyCode, Session.FiscalYearStart});
     ADO_HeadRequest.close();
     ADO_HeadRequest.open();
+    // The list's highlight stays on the order shown (a saved one among the others).
+    if (vRecNo > 0) ADO_HeadRequest.locate({QStringLiteral("RecNo")}, {vRecNo});
     return numeric == Check_SortNumeric->isChecked();
 }
 

@@ -326,10 +326,11 @@ void TForm_Por_ActivityStandard::pLoadProcess()
 void TForm_Por_ActivityStandard::pAppendStations(int process, bool withKeys)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT s.RNCostCenter, c.NameCostCenter, s.PriorityStation, s.RowID "
+        QStringLiteral("SELECT s.RNCostCenter, %1, s.PriorityStation, s.RowID "
                        "FROM Tbl_Por_ProductionLineStation s LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
                        "s.Company AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND "
-                       "s.RefDRecNo = ? ORDER BY s.PriorityStation, s.RowID"),
+                       "s.RefDRecNo = ? ORDER BY s.PriorityStation, s.RowID")
+            .arg(fStationCaption(QStringLiteral("c"))),
         {Session.CompanyCode, process});
     const auto key = [withKeys](const QVariant &value) {
         return withKeys ? QJsonValue(value.toInt()) : QJsonValue(QJsonValue::Null);

@@ -16,7 +16,10 @@
 #include "shell/Unit_Main_MenuFrame.h"
 #include "text/Unit_Keyboard.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -141,6 +144,38 @@ private Q_SLOTS:
 
     // In both kinds the save and the confirmation read apart: the save as every window's, the confirmation
     // named. No two of the window's buttons read as one word written in two letter forms.
+    // At 1366x768 in the program's own font the window fits, and each grid of a product's rows shows
+    // several rows without a scroll; every header field stays in sight.
+    void layoutAtTheSmallScreen()
+    {
+        const QFont font = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(font); });
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
+        TForm_Por_DailyReport form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString folder = qEnvironmentVariable("TARVANEL_SHOTS");
+        if (!folder.isEmpty()) QVERIFY(form.grab().save(folder + QStringLiteral("/daily-report.png")));
+        QVERIFY(form.frameGeometry().width() <= 1366 && form.frameGeometry().height() <= 768);
+        QVERIFY(form.minimumSizeHint().width() <= 1366 && form.minimumSizeHint().height() <= 736);
+        for (QWidget *field : std::initializer_list<QWidget *>{
+                 form.Edit_ReportNo, form.Edit_ReportDate, form.Combo_Base, form.Combo_Activity,
+                 form.Combo_Station, form.Combo_Shift, form.Combo_CellarUse, form.Combo_CellarService,
+                 form.Combo_CellarPro, form.Edit_Description, form.Label_Times, form.Combo_Product,
+                 form.Combo_Material, form.Combo_Project, form.Combo_Personel})
+            QVERIFY2(field->isVisible() && field->width() >= 60, qPrintable(field->metaObject()->className()));
+        const QList<std::pair<QTableWidget *, int>> grids{
+            {form.Grid_Products, 4}, {form.Grid_Waster, 4}, {form.Grid_Activities, 3}, {form.Grid_Personel, 3}};
+        for (const auto &[grid, rows] : grids) {
+            const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+            QVERIFY2(grid->isVisible() && grid->viewport()->height() >= rows * rowHeight,
+                     qPrintable(QStringLiteral("%1: %2 of rows %3 high")
+                                    .arg(grid->horizontalHeaderItem(0)->text())
+                                    .arg(grid->viewport()->height())
+                                    .arg(rowHeight)));
+        }
+    }
+
     void saveAndConfirmReadApart_data()
     {
         QTest::addColumn<bool>("project");

@@ -17,6 +17,7 @@
 #include "forms/Unit_MultiList.h"
 #include "lines/Unit_Por_Pickers.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
+#include "controls/MyDBGrid.h"
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
 #include "process/Unit_Por_ActivityStandard.h"
@@ -67,6 +68,15 @@ class tst_ProductionPlanner : public QObject
                 return;
             }
         QFAIL(qPrintable(code));
+    }
+
+    // The first column's texts of a grid, top down.
+    static QStringList fColumn(const QTableWidget *grid)
+    {
+        QStringList texts;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            texts << grid->item(row, 0)->text();
+        return texts;
     }
 
     static void pShow(QWidget *window, const QString &name)
@@ -386,9 +396,12 @@ private Q_SLOTS:
             line.Spin_Priority->setValue(priority);
             line.pInsertStation();
         }
+        const QStringList typed = fColumn(line.Grid_Stations);
         QVERIFY2(line.fSave(), qPrintable(fShownMessages().join(u'\n')));
         QCOMPARE(line.Combo_Lines->currentText(), QStringLiteral("خط میز"));
         QCOMPARE(line.Grid_Stations->rowCount(), 3);
+        // Read back, the stations keep their codes as they were inserted.
+        QCOMPARE(fColumn(line.Grid_Stations), typed);
         pShow(&line, QStringLiteral("production-line"));
         // Its print: the line and its stations in order of priority, right to left.
         DataSet rows;
@@ -454,8 +467,11 @@ private Q_SLOTS:
             QCOMPARE(process.Grid_Activities->rowCount(), 1);
             process.Grid_Stations->setCurrentCell(1, 0);
             QCOMPARE(process.Grid_Activities->rowCount(), 0);
+            const QStringList typed = fColumn(process.Grid_Stations);
             QVERIFY2(process.fSave(), qPrintable(fShownMessages().join(u'\n')));
             QCOMPARE(process.Grid_Stations->rowCount(), 2);
+            QCOMPARE(fColumn(process.Grid_Stations), typed);
+            QVERIFY(typed.value(0).contains(QStringLiteral(" - ")));
             if (name == QStringLiteral("ساخت میز")) {
                 // Opened again, each station shows its own activities as stored.
                 TForm_Por_ActivityStandard again;
@@ -723,6 +739,11 @@ private Q_SLOTS:
         order.Grid_Rows->item(0, 2)->setText(QStringLiteral("3"));
         QVERIFY2(order.fSave(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         const int saved = order.vRecNo;
+        // The list's highlight moves to the order saved, below the earlier ones.
+        QVERIFY(order.ADO_HeadRequest.recordCount() > 1);
+        QCOMPARE(order.ADO_HeadRequest.value(QStringLiteral("RecNo")).toInt(), saved);
+        QCOMPARE(order.MyDBGrid_List->currentIndex().row(), order.ADO_HeadRequest.recNo() - 1);
+        QVERIFY(order.ADO_HeadRequest.recNo() > 1);
         order.Grid_Rows->removeRow(0);
         ScriptedResponder::clear();
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
