@@ -28,30 +28,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// The full shareholder report of a main company ("گزارش سهامداران"): the active holdings of its
-// subsidiaries, each with the subsidiary's columns, the holder and its representative, and the holder's
-// sum of percentages in that subsidiary. Bound values: the main company's name as shown (the column
-// Company), its key.
-QString fFullAllowanceMemberSql();
-
-struct AllowanceValues
-{
-    Decimal vPercent;
-    QString vDate;
-    qint64 vCount = 0;
-    qint64 vCountV = 0;
-    int vRefShareHolderPerson = 0;
-    QString vWorkStartDate;
-    QString vFiatNumber;
-    bool visTask = false;
-    bool vPostManager = false;
-    bool vPostViceChairman = false;
-    bool vPostBoardDirector = false;
-    bool vPostBoardMember = false;
-    bool vInactive = false;
-    QString vActionDate;
-};
-
 class TForm_Fin_AddAllowanceMember : public QDialog
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include "forms/FormBase.h"
 
 #include "data/DataSet.h"
+#include "holding/Unit_Fin_ReportTemplateData.h"
 
 class QCheckBox;
 class QFormLayout;
@@ -21,13 +22,6 @@ class QToolBar;
 class QTreeView;
 class TMyEdit;
 class TreeModel;
-
-enum class FinTreeKind
-{
-    Template,
-    Cash,
-    Items
-};
 
 class TForm_Fin_ReportTemplate : public TFormBase
 {
@@ -77,6 +71,7 @@ public:
 
 protected:
     QString vTable;
+    FinTree vTree;
     QString vKeyField; // RecNo, or the items' RefTemplate (their parents and references are template keys)
 
     void AclFetchExecute() override;
