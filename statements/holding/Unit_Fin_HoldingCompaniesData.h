@@ -7,25 +7,12 @@
 // accesses and holdings are written here. The 100 per cent of a subsidiary is the server's
 // (Fin.Trg_Fin_AllowanceMember, Fin.Fun_AllowanceRemaining).
 
+#include "Unit_Fin_Data.h"
 #include "text/Money.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantList>
-
-// A statement a window's list (a DataSet) is opened with.
-struct FinStatement
-{
-    QString sql;
-    QVariantList values;
-};
-
-// A key and the name shown for it in a list box.
-struct FinNamed
-{
-    int key = 0;
-    QString name;
-};
 
 // Rights of the holding's company windows beyond their record rights.
 static constexpr int RightShareHolders = 5015; // the shareholders of a subsidiary
