@@ -12,6 +12,7 @@
 #include "designer/Unit_Fin_6020Report.h"
 #include "designer/Unit_Fin_ComponentProperty.h"
 #include "designer/Unit_Fin_DesignER.h"
+#include "designer/Unit_Fin_DesignERData.h"
 #include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
@@ -396,8 +397,7 @@ private Q_SLOTS:
     {
         QFETCH(int, element);
         QFETCH(QString, refusal);
-        TForm_Fin_DesignER designer(page1, false);
-        QCOMPARE(designer.fFiscalYearRefusal(element), refusal);
+        QCOMPARE(fFinFiscalYearRefusal(element), refusal);
     }
 
     // The designer's legend on F1, the placement mark removed, and the two actions that stay hidden.
