@@ -154,11 +154,14 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
 
     auto *bar = new QToolBar(this);
     QAction *run = fAddAction("AclRun", QStringLiteral("اخذ گزارش"), [this] {
-        if (fAccessDenied(QStringLiteral("اخذ گزارش"), vRatio ? 5044 : 5040)) return;
+        if (fAccessDenied(QStringLiteral("اخذ گزارش"), vRatio ? RightRatioReport : RightStatementReport))
+            return;
         if (fOpenReport()) pPrintReport(2);
     });
     QAction *design = fAddAction("AclDesignReport", QStringLiteral("طراحي گزارش"), [this] {
-        if (fAccessDenied(QStringLiteral("ویرایش گزارش"), vRatio ? 5045 : 5041)) return;
+        if (fAccessDenied(QStringLiteral("ویرایش گزارش"),
+                          vRatio ? RightRatioReportLayout : RightStatementReportLayout))
+            return;
         if (fOpenReport()) pPrintReport(3);
     });
     QAction *excel = fAddAction("AclExportReport", QStringLiteral("خروجي به اکسل"), [this] {
@@ -311,11 +314,11 @@ void TForm_Fin_Reporting::pRebuild()
 
 bool TForm_Fin_Reporting::fLoadLayout()
 {
-    // A layout that cannot be read is passed over.
     try {
         if (!Model->fLoadLayout(fReportName())) return false;
         if (ADO_Result.isOpen()) Model->pRefresh(QString(), QString());
     } catch (const SqlError &) {
+        // A layout that cannot be read is passed over: the pivot keeps the layout it shows.
         return false;
     }
     return true;
