@@ -18,3 +18,6 @@ struct FinNamed
     int key = 0;
     QString name;
 };
+
+// The rows of a statement whose first two columns are a key and its name. Throws SqlError.
+QList<FinNamed> fFinNamed(const QString &sql, const QVariantList &values = {});

@@ -225,14 +225,13 @@ void TForm_Fin_6020Report::Proccess()
 
 QString TForm_Fin_6020Report::fListSql(bool previousYear, QVariantList &values) const
 {
-    Fin6020List list;
-    list.previousYear = previousYear;
-    list.level = PrPnl;
-    list.picking = Financial;
-    list.element = Componenet_ID;
-    list.codeTotal = vCodeTotal;
-    list.codeMoein = vCodeMoein;
-    return fFin6020ListSql(list, values);
+    return fFin6020ListSql({.previousYear = previousYear,
+                            .level = PrPnl,
+                            .picking = Financial,
+                            .element = Componenet_ID,
+                            .codeTotal = vCodeTotal,
+                            .codeMoein = vCodeMoein},
+                           values);
 }
 
 void TForm_Fin_6020Report::pFill(QTableWidget *grid, QLabel *total, bool previousYear)

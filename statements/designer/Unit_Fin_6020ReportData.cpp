@@ -51,17 +51,13 @@ int fAddRows(int level, const QList<Fin6020Picked> &rows, int element, int natur
 
 QList<FinNamed> fFinCompareElements(int element)
 {
-    QList<FinNamed> rows;
-    QSqlQuery q = fOpenQuery(
+    return fFinNamed(
         QStringLiteral(
             "SELECT o.ComponentID, COALESCE(o.cHint, '') FROM Fin_Components me JOIN Fin_Components o "
             "ON o.PageID = me.PageID AND o.ComponentID <> me.ComponentID AND o.IsCompareYear = 1 AND "
             "o.cClassName = 'THPanel' WHERE me.ComponentID = ? AND me.IsCompareYear = 0 ORDER BY "
             "o.ComponentID"),
         {element});
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
 }
 
 bool fFinElementIsCompareYear(int element)

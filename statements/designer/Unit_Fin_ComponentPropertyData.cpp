@@ -60,17 +60,13 @@ QList<FinSumRow> fFinSumRows(int element)
 
 QList<FinNamed> fFinSumCandidates(int page, int element, bool compareYear, bool all)
 {
-    QList<FinNamed> rows;
-    QSqlQuery q = fOpenQuery(
+    return fFinNamed(
         QStringLiteral(
             "SELECT c.ComponentID, COALESCE(c.cHint, '') FROM Fin_Components c WHERE c.cClassName = "
             "'THPanel' AND c.PageID = ? AND c.ComponentID <> ? AND c.IsCompareYear = ? AND (? OR NOT "
             "EXISTS (SELECT 1 FROM Fin_FormSum s WHERE c.ComponentID IN (s.cItemID, s.OriginalItemID))) "
             "ORDER BY c.ComponentID"),
         {page, element, int(compareYear), all});
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
 }
 
 QList<FinBaseElement> fFinBaseElements(int booklet, int page, bool compareYear)

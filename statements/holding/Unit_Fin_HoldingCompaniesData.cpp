@@ -8,15 +8,6 @@
 #include <QStringList>
 
 namespace {
-QList<FinNamed> fNamed(const QString &sql, const QVariantList &values = {})
-{
-    QList<FinNamed> rows;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
-}
-
 // The holdings' shown texts: the representative's name, posts and company, salaried or not.
 const QString HoldingColumns = QStringLiteral(
     "a.*, h.CompanyName AS CompanyShareHolder, btrim(coalesce(p.FirstName, '') || ' ' || "
@@ -52,7 +43,7 @@ QList<FinNamed> fFinCompanies(bool seenOnly)
 {
     QVariantList values;
     const QString sql = fFinCompanyListSql(seenOnly, values);
-    return fNamed(sql, values);
+    return fFinNamed(sql, values);
 }
 
 QString fFinNoSpacesSql(const QString &column)
@@ -94,8 +85,8 @@ FinStatement fFinSubsidiaryList(int mainCompany)
 
 QList<FinNamed> fFinMainCompanies()
 {
-    return fNamed(QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
-                                 " WHERE isParentCompany = 1 ORDER BY CompanyName"));
+    return fFinNamed(QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
+                                    " WHERE isParentCompany = 1 ORDER BY CompanyName"));
 }
 
 bool fFinSubsidiaryUsed(int subsidiary)
@@ -121,7 +112,7 @@ FinStatement fFinShareHolderCompanyList(bool parentsOnly, const QStringList &mon
 
 QList<FinNamed> fFinShareHolderCompanies()
 {
-    return fNamed(
+    return fFinNamed(
         QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies ORDER BY CompanyName"));
 }
 
@@ -150,7 +141,7 @@ FinStatement fFinShareHolderPersonList(int company)
 
 QList<FinNamed> fFinShareHolderPersons(int company)
 {
-    return fNamed(
+    return fFinNamed(
         QStringLiteral("SELECT RecNo, Lastname || ' - ' || FirstName FROM Fin.Tbl_ShareHolderPersons"
                        " WHERE RefShareHolderCompany = ? ORDER BY Lastname"),
         {company});

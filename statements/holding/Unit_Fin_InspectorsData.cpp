@@ -7,25 +7,15 @@
 
 QList<FinNamed> fFinInspectorTypes()
 {
-    QList<FinNamed> rows;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_InspectorTypes ORDER BY Title"));
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
+    return fFinNamed(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_InspectorTypes ORDER BY Title"));
 }
 
 QList<FinNamed> fFinInspectorPeriods(int company, int fiscalYear)
 {
-    QList<FinNamed> rows;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT r.RecNo, %1 FROM Fin.Tbl_Report r WHERE r.RefMainCompany = ? AND"
-                                  " r.FiscalYear = ? ORDER BY r.EndPeriodDate")
-                       .arg(fFinPeriodNameSql(QStringLiteral("r"))),
-                   {company, fiscalYear});
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
+    return fFinNamed(QStringLiteral("SELECT r.RecNo, %1 FROM Fin.Tbl_Report r WHERE r.RefMainCompany = ? AND"
+                                    " r.FiscalYear = ? ORDER BY r.EndPeriodDate")
+                         .arg(fFinPeriodNameSql(QStringLiteral("r"))),
+                     {company, fiscalYear});
 }
 
 FinStatement fFinInspectorList()

@@ -52,13 +52,9 @@ QList<FinNamed> fFinTreeChoices(const FinTree &tree)
 {
     const bool items = tree.kind == FinTreeKind::Items;
     const QString where = items ? QStringLiteral(" WHERE RefReport = ?") : QString();
-    QSqlQuery q = fOpenQuery(
+    return fFinNamed(
         QStringLiteral("SELECT %1, Title FROM %2%3 ORDER BY Title").arg(tree.keyField(), tree.table(), where),
         items ? QVariantList{tree.report} : QVariantList{});
-    QList<FinNamed> rows;
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
 }
 
 bool fFinTreeNodeIsNote(const FinTree &tree, int node)

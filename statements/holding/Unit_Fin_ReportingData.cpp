@@ -9,15 +9,6 @@
 #include <optional>
 
 namespace {
-QList<FinNamed> fNamed(const QString &sql)
-{
-    QList<FinNamed> rows;
-    QSqlQuery q = fOpenQuery(sql);
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
-}
-
 QString fIntArray(const QList<int> &keys)
 {
     QStringList texts;
@@ -29,31 +20,32 @@ QString fIntArray(const QList<int> &keys)
 
 QList<FinNamed> fFinTemplateRoots()
 {
-    return fNamed(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_ReportTemplate WHERE coalesce(RefParent,"
-                                 " 0) = 0 AND isNote = 0 ORDER BY ListOrder, RecNo"));
+    return fFinNamed(
+        QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_ReportTemplate WHERE coalesce(RefParent,"
+                       " 0) = 0 AND isNote = 0 ORDER BY ListOrder, RecNo"));
 }
 
 QList<FinNamed> fFinRatioGroups()
 {
-    return fNamed(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_RatioGroups ORDER BY RecNo"));
+    return fFinNamed(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_RatioGroups ORDER BY RecNo"));
 }
 
 QList<FinNamed> fFinSubsidiaries()
 {
-    return fNamed(
+    return fFinNamed(
         QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_MainCompanies ORDER BY CompanyName"));
 }
 
 QList<FinNamed> fFinCompanyGroups()
 {
-    return fNamed(QStringLiteral("SELECT RecNo, GroupName FROM Fin.Tbl_CompanyGroups ORDER BY GroupName"));
+    return fFinNamed(QStringLiteral("SELECT RecNo, GroupName FROM Fin.Tbl_CompanyGroups ORDER BY GroupName"));
 }
 
 QList<FinNamed> fFinMainCompaniesAsHolding()
 {
-    return fNamed(QStringLiteral("SELECT %1 + RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
-                                 " WHERE isParentCompany = 1 ORDER BY CompanyName")
-                      .arg(FinMainCompanyOffset));
+    return fFinNamed(QStringLiteral("SELECT %1 + RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
+                                    " WHERE isParentCompany = 1 ORDER BY CompanyName")
+                         .arg(FinMainCompanyOffset));
 }
 
 QString fFinTemplateListOrder(int node)
