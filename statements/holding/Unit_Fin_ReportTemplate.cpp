@@ -117,6 +117,15 @@ TForm_Fin_ReportTemplate::TForm_Fin_ReportTemplate(FinTreeKind kind, int report,
     ComboBox_isNegative->setObjectName(QStringLiteral("ComboBox_isNegative"));
     ComboBox_PrevIsNegative->setObjectName(QStringLiteral("ComboBox_PrevIsNegative"));
     CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    // The node's own columns; the kind, parent, signs and reference are worked out from several.
+    vFields.bindText(MyEdit_Title, QStringLiteral("Title"));
+    vFields.bindSwitch(CheckBox_TitleVisible, QStringLiteral("TitleVisible"), true);
+    vFields.bindSwitch(CheckBox_HasManualData, QStringLiteral("HasManualData"), QVariant());
+    vFields.bindSwitch(CheckBox_SummaryType, QStringLiteral("SummaryType"), false);
+    vFields.bindText(MyEdit_SummaryTitle, QStringLiteral("SummaryTitle"));
+    vFields.bindSwitch(CheckBox_SummaryTitleVisible, QStringLiteral("SummaryTitleVisible"), QVariant());
+    vFields.bindSwitch(CheckBox_HasSummaryUnderline, QStringLiteral("HasSummaryUnderline"), QVariant());
+    vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
 
     auto *fields = new QFormLayout;
     vFieldsForm = fields;
@@ -336,15 +345,8 @@ void TForm_Fin_ReportTemplate::AclFetchExecute()
 {
     const DataSet &r = ADO_ReportItems;
     vRecNo = r.value(QStringLiteral("RecNo")).toInt();
-    MyEdit_Title->setText(r.asString(QStringLiteral("Title")));
+    vFields.pFill(r);
     SpinBox_ListOrder->setValue(r.value(QStringLiteral("ListOrder")).toInt());
-    CheckBox_TitleVisible->setChecked(r.value(QStringLiteral("TitleVisible")).toInt() == 1);
-    CheckBox_HasManualData->setChecked(r.value(QStringLiteral("HasManualData")).toInt() == 1);
-    CheckBox_SummaryType->setChecked(r.value(QStringLiteral("SummaryType")).toInt() == 1);
-    MyEdit_SummaryTitle->setText(r.asString(QStringLiteral("SummaryTitle")));
-    CheckBox_SummaryTitleVisible->setChecked(r.value(QStringLiteral("SummaryTitleVisible")).toInt() == 1);
-    CheckBox_HasSummaryUnderline->setChecked(r.value(QStringLiteral("HasSummaryUnderline")).toInt() == 1);
-    CheckBox_Active->setChecked(r.value(QStringLiteral("Active")).toInt() == 1);
     pShowSign(ComboBox_isNegative, r.value(QStringLiteral("isNegative")));
     pShowSign(ComboBox_PrevIsNegative, r.value(QStringLiteral("PrevIsNegative")));
     const QVariant parent = r.value(QStringLiteral("RefParent"));
@@ -373,14 +375,10 @@ void TForm_Fin_ReportTemplate::AclClearExecute()
     vRecNo = 0;
     vRefData = 0;
     vParentReportRecNo = 0;
-    MyEdit_Title->clear();
-    MyEdit_SummaryTitle->clear();
+    vFields.pClear();
     SpinBox_ListOrder->setValue(1);
-    CheckBox_Active->setChecked(true);
     ComboBox_isNegative->setCurrentIndex(0);
     ComboBox_PrevIsNegative->setCurrentIndex(0);
-    CheckBox_SummaryType->setChecked(false);
-    CheckBox_TitleVisible->setChecked(true);
     CheckBox_RefData->setChecked(false);
     ComboBox_RefData->setCurrentIndex(-1);
     QSignalBlocker block(ComboBox_Parent);
