@@ -28,7 +28,6 @@
 namespace {
 const QString EmptyList = QStringLiteral("گزارشی تعریف نشده است");
 const QString ChangeText = QStringLiteral("تغییر");
-constexpr int ChangeRight = RightBooklets;
 
 // The three deletion questions; false on the first No.
 bool fConfirmDelete(const QString &second)
@@ -115,7 +114,7 @@ void TForm_Fin_Reports::pReopen(int reportId)
 
 void TForm_Fin_Reports::Action_NewExecute()
 {
-    if (fAccessDenied(ChangeText, ChangeRight)) return;
+    if (fAccessDenied(ChangeText, RightBooklets)) return;
     TForm_Fin_Reports_IU dialog(this);
     dialog.exec();
     pReopen(dialog.vSavedReport);
@@ -123,7 +122,7 @@ void TForm_Fin_Reports::Action_NewExecute()
 
 void TForm_Fin_Reports::Action_EditExecute()
 {
-    if (fAccessDenied(ChangeText, ChangeRight)) return;
+    if (fAccessDenied(ChangeText, RightBooklets)) return;
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
     if (fFinBookletHasPages(report)) return pMsgInfo(QStringLiteral("شما قادر به تغییر این گزارش نمی باشید"));
@@ -134,7 +133,7 @@ void TForm_Fin_Reports::Action_EditExecute()
 
 void TForm_Fin_Reports::Action_DeleteExecute()
 {
-    if (fAccessDenied(ChangeText, ChangeRight)) return;
+    if (fAccessDenied(ChangeText, RightBooklets)) return;
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
     if (!fConfirmDelete(
@@ -153,7 +152,7 @@ void TForm_Fin_Reports::Action_DeleteExecute()
 void TForm_Fin_Reports::Action_CopyExecute()
 {
     // A copy writes a booklet: it asks the booklets' right too.
-    if (fAccessDenied(ChangeText, ChangeRight)) return;
+    if (fAccessDenied(ChangeText, RightBooklets)) return;
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
     TForm_Fin_Reports_IU dialog(this, report, true);
@@ -163,7 +162,7 @@ void TForm_Fin_Reports::Action_CopyExecute()
 
 void TForm_Fin_Reports::Action_ReportExecute()
 {
-    if (fAccessDenied(ChangeText, ChangeRight)) return;
+    if (fAccessDenied(ChangeText, RightBooklets)) return;
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
     TForm_Fin_Financial::ShowForm(report, this);

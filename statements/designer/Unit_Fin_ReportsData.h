@@ -8,9 +8,6 @@
 
 #include "Unit_Fin_Data.h"
 
-// Booklets: new, changed, deleted, copied, their pages designed.
-static constexpr int RightBooklets = 4082;
-
 // The session's company's booklets of the session's fiscal year, with their years and unit texts.
 FinStatement fFinBookletList();
 // Whether the booklet has pages (it is then not changed).

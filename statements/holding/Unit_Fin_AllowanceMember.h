@@ -14,6 +14,11 @@ class QCheckBox;
 class QRadioButton;
 class TMyEdit;
 
+// A holding entered, changed, removed.
+static constexpr int RightAllowanceNew = 5046;
+static constexpr int RightAllowanceEdit = 5047;
+static constexpr int RightAllowanceDelete = 5048;
+
 // The active holdings as slices: name and percentage.
 class TFin_SharePie : public QWidget
 {

@@ -14,17 +14,6 @@
 #include <QString>
 #include <QVariantList>
 
-// Rights of the holding's company windows beyond their record rights.
-static constexpr int RightShareHolders = 5015; // the shareholders of a subsidiary
-static constexpr int RightGroupMembers = 5057; // the members of a company group
-static constexpr int RightGroupMemberAdd = 5058;
-static constexpr int RightGroupMemberRemove = 5059;
-static constexpr int RightCompanyAccessAdd = 5014; // a user given access to a company
-static constexpr int RightCompanyAccessRemove = 5016;
-static constexpr int RightAllowanceNew = 5046;    // a new holding
-static constexpr int RightAllowanceEdit = 5047;   // a holding changed
-static constexpr int RightAllowanceDelete = 5048; // a holding removed
-
 // The holding's companies (RecNo, CompanyName, StartFiscalYearMonth, monthCode) ordered by name; with
 // seenOnly only those of the session's user. Values to bind are appended to values.
 QString fFinCompanyListSql(bool seenOnly, QVariantList &values);

@@ -12,6 +12,10 @@ class QCheckBox;
 class QTabBar;
 class TMyEdit;
 
+// The kinds of opinion; the clauses of a report.
+static constexpr int RightInspectorTypes = 5073;
+static constexpr int RightInspectorClauses = 5069;
+
 class TForm_Fin_Inspectors : public TForm_Fin_Record
 {
     Q_OBJECT

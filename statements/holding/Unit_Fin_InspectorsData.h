@@ -6,9 +6,6 @@
 
 #include "holding/Unit_Fin_HoldingCompaniesData.h"
 
-static constexpr int RightInspectorTypes = 5073;   // the kinds of opinion
-static constexpr int RightInspectorClauses = 5069; // the clauses of a report
-
 // The kinds of opinion by title.
 QList<FinNamed> fFinInspectorTypes();
 // A company's statement periods of a fiscal year, named as the statements window names them.

@@ -32,6 +32,9 @@ std::optional<Exact>
 fFinEvaluateRatio(const FinRatioFormula &formula,
                   const QHash<QString, QPair<std::optional<Exact>, std::optional<Exact>>> &lines);
 
+// The ratios of a group.
+static constexpr int RightRatios = 5060;
+
 class TForm_Fin_RatioGroups : public TForm_Fin_Record
 {
     Q_OBJECT

@@ -15,9 +15,6 @@ struct FinRatioTables
 FinRatioTables fFinHoldingRatios();
 FinRatioTables fFinModuleRatios();
 
-// The ratios of a group.
-static constexpr int RightRatios = 5060;
-
 FinStatement fFinRatioGroupList(const FinRatioTables &tables);
 bool fFinRatioGroupUsed(const FinRatioTables &tables, int group);
 FinStatement fFinRatioList(const FinRatioTables &tables, int group);

@@ -23,6 +23,16 @@ class QTreeView;
 class TMyEdit;
 class TreeModel;
 
+// The template's record rights, the items' edit and delete, their delete-all and copy from the template;
+// the amounts typed by hand.
+static constexpr int RightTemplateNew = 5019;
+static constexpr int RightTemplateEdit = 5020;
+static constexpr int RightTemplateDelete = 5021;
+static constexpr int RightItemsEdit = 5066;
+static constexpr int RightItemsDelete = 5067;
+static constexpr int RightItemsFromTemplate = 5068;
+static constexpr int RightStatementData = 5030;
+
 class TForm_Fin_ReportTemplate : public TFormBase
 {
     Q_OBJECT

@@ -15,17 +15,6 @@ enum class FinTreeKind
     Items
 };
 
-// The template's record rights, the items' edit and delete, their delete-all and copy from the template.
-static constexpr int RightTemplateNew = 5019;
-static constexpr int RightTemplateEdit = 5020;
-static constexpr int RightTemplateDelete = 5021;
-static constexpr int RightItemsEdit = 5066;
-static constexpr int RightItemsDelete = 5067;
-static constexpr int RightItemsFromTemplate = 5068;
-// The statement's items, and the amounts typed by hand.
-static constexpr int RightStatementItems = 5064;
-static constexpr int RightStatementData = 5030;
-
 // One tree: its table, the field its parents and references name (RecNo, or the items' RefTemplate, as
 // those are template keys) and, for items, the statement.
 struct FinTree

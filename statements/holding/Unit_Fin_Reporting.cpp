@@ -154,13 +154,15 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
 
     auto *bar = new QToolBar(this);
     QAction *run = fAddAction("AclRun", QStringLiteral("اخذ گزارش"), [this] {
-        if (fAccessDenied(QStringLiteral("اخذ گزارش"), vRatio ? RightRatioReport : RightStatementReport))
+        const QString word = QStringLiteral("اخذ گزارش");
+        if (vRatio ? fAccessDenied(word, RightRatioReport) : fAccessDenied(word, RightStatementReport))
             return;
         if (fOpenReport()) pPrintReport(2);
     });
     QAction *design = fAddAction("AclDesignReport", QStringLiteral("طراحي گزارش"), [this] {
-        if (fAccessDenied(QStringLiteral("ویرایش گزارش"),
-                          vRatio ? RightRatioReportLayout : RightStatementReportLayout))
+        const QString word = QStringLiteral("ویرایش گزارش");
+        if (vRatio ? fAccessDenied(word, RightRatioReportLayout)
+                   : fAccessDenied(word, RightStatementReportLayout))
             return;
         if (fOpenReport()) pPrintReport(3);
     });

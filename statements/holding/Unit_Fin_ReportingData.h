@@ -8,12 +8,6 @@
 
 #include "holding/Unit_Fin_HoldingCompaniesData.h"
 
-// Taking the statement report and changing its layout; the same of the ratio report.
-static constexpr int RightStatementReport = 5040;
-static constexpr int RightStatementReportLayout = 5041;
-static constexpr int RightRatioReport = 5044;
-static constexpr int RightRatioReportLayout = 5045;
-
 // What the report covers: -1 alone in companies or groups means every one.
 struct FinReportingChoice
 {

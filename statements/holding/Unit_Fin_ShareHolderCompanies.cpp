@@ -51,7 +51,7 @@ TForm_Fin_ShareHolderCompanies::TForm_Fin_ShareHolderCompanies(bool DefineParent
     if (!DefineParentCompany) {
         AclPersons = fAddAction("AclPersons", QStringLiteral("نمايندگان شرکت"), [this] {
             if (fEditing() || ADO_List->isEmpty()) return;
-            if (fAccessDenied(QStringLiteral("نمایندگان"), RightShareHolders)) return;
+            if (fAccessDenied(QStringLiteral("نمایندگان"), RightRepresentatives)) return;
             TForm_Fin_ShareHolderPersons::ShowForm(fRecNo());
         });
         vToolBar->insertAction(AclExit, AclPersons);
