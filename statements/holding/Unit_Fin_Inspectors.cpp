@@ -264,9 +264,10 @@ void TForm_Fin_InspectorDetails::ShowForm(int RefHeadInspector, const QString &F
     fShowFormModal(form);
 }
 
-int TForm_Fin_InspectorDetails::fCode() const
+InspectorType TForm_Fin_InspectorDetails::fCode() const
 {
-    return TabBar_Kind->currentIndex() == 0 ? 1 : 0;
+    // The inspector's tab comes first.
+    return TabBar_Kind->currentIndex() == 0 ? InspectorType::Inspector : InspectorType::Auditor;
 }
 
 void TForm_Fin_InspectorDetails::pReadList()
@@ -293,7 +294,7 @@ void TForm_Fin_InspectorDetails::pNewRow(DataSet &row)
 {
     TForm_Fin_Record::pNewRow(row);
     row.setValue(QStringLiteral("RefRecNo"), vRefRecNo);
-    row.setValue(QStringLiteral("RefInspectorType"), fCode());
+    row.setValue(QStringLiteral("RefInspectorType"), int(fCode()));
 }
 
 TForm_Fin_InspectorTypes::TForm_Fin_InspectorTypes(QWidget *parent)

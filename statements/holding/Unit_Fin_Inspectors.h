@@ -7,6 +7,7 @@
 // and clauses' row security holds it on the server.
 
 #include "holding/Unit_Fin_HoldingCommon.h"
+#include "holding/Unit_Fin_InspectorsData.h"
 
 class QCheckBox;
 class QTabBar;
@@ -66,7 +67,7 @@ public:
     TMyEdit *MyEdit_Description;
     QCheckBox *CheckBox_IsImportant;
 
-    int fCode() const;
+    InspectorType fCode() const;
 
 protected:
     void pReadList() override;

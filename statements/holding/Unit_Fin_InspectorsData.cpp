@@ -74,21 +74,21 @@ bool fFinInspectorHasClauses(int report)
     return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin.Tbl_DetailInspector WHERE RefRecNo = ?"), {report});
 }
 
-FinStatement fFinInspectorClauseList(int report, int kind)
+FinStatement fFinInspectorClauseList(int report, InspectorType kind)
 {
     return {QStringLiteral(
                 "SELECT RecNo, RefRecNo, RefInspectorType, Description, IsImportant, CASE WHEN IsImportant"
                 " = 1 THEN '✓' ELSE '' END AS ImportantText FROM Fin.Tbl_DetailInspector WHERE RefRecNo ="
                 " ? AND RefInspectorType = ? ORDER BY Description"),
-            {report, kind}};
+            {report, int(kind)}};
 }
 
-bool fFinInspectorClauseTaken(int report, int kind, const QString &text, int recNo)
+bool fFinInspectorClauseTaken(int report, InspectorType kind, const QString &text, int recNo)
 {
     return !fSqlIsEmpty(
         QStringLiteral("SELECT 1 FROM Fin.Tbl_DetailInspector WHERE RefRecNo = ? AND RefInspectorType = ? AND"
                        " Description = ? AND RecNo <> ?"),
-        {report, kind, text, recNo});
+        {report, int(kind), text, recNo});
 }
 
 FinStatement fFinInspectorTypeList()

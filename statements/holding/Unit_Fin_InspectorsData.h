@@ -6,6 +6,13 @@
 
 #include "holding/Unit_Fin_HoldingCompaniesData.h"
 
+// RefInspectorType of Fin.Tbl_DetailInspector: whose report a clause belongs to.
+enum class InspectorType
+{
+    Auditor = 0,  /**< the auditor's report, «حسابرس» */
+    Inspector = 1 /**< the legal inspector's, «بازرس قانونی» */
+};
+
 // The kinds of opinion by title.
 QList<FinNamed> fFinInspectorTypes();
 // A company's statement periods of a fiscal year, named as the statements window names them.
@@ -21,9 +28,9 @@ QString fFinInspectorClauseCounts(int report);
 bool fFinInspectorTaken(int company, int fiscalYear, const QVariant &statement, int recNo);
 bool fFinInspectorHasClauses(int report);
 
-// The clauses of one kind (0 auditor, 1 inspector) of a report; a clause's text is unique among them.
-FinStatement fFinInspectorClauseList(int report, int kind);
-bool fFinInspectorClauseTaken(int report, int kind, const QString &text, int recNo);
+// The clauses of one kind of a report; a clause's text is unique among them.
+FinStatement fFinInspectorClauseList(int report, InspectorType kind);
+bool fFinInspectorClauseTaken(int report, InspectorType kind, const QString &text, int recNo);
 
 // The kinds of opinion; a title is unique; a kind a report uses is kept.
 FinStatement fFinInspectorTypeList();
