@@ -371,17 +371,16 @@ bool TForm_Fin_Reporting::fOpenReport()
     const bool withParent = !vRatio && CheckBox_WithParent->isChecked();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        FinReportingChoice choice;
-        choice.root = ComboBox_Root->currentData().toInt();
-        choice.maxLevel = ComboBox_Level->currentIndex();
-        choice.year = SpinBox_Year->value();
-        choice.period = ComboBox_Period->currentIndex();
-        choice.base = ComboBox_Base->currentIndex();
-        choice.companies = companies;
-        choice.groups = groups;
-        choice.ratioGroups = ratioGroups;
-        choice.byGroup = byGroup;
-        choice.withParent = withParent;
+        const FinReportingChoice choice{.root = ComboBox_Root->currentData().toInt(),
+                                        .maxLevel = ComboBox_Level->currentIndex(),
+                                        .year = SpinBox_Year->value(),
+                                        .period = ComboBox_Period->currentIndex(),
+                                        .base = ComboBox_Base->currentIndex(),
+                                        .companies = companies,
+                                        .groups = groups,
+                                        .ratioGroups = ratioGroups,
+                                        .byGroup = byGroup,
+                                        .withParent = withParent};
         const FinStatement rows = vRatio ? fFinRatioRows(choice) : fFinStatementRows(choice);
         ADO_Result.setSql(rows.sql, rows.values);
         ADO_Result.close();
