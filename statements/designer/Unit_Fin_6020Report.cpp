@@ -1,4 +1,5 @@
 #include "designer/Unit_Fin_6020Report.h"
+#include "designer/Unit_Fin_6020ReportData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -162,18 +163,9 @@ void TForm_Fin_6020Report::pSetPicking(int componentId, int level)
     // A current-year element may take the previous year's rows into a comparison-year box of its page.
     ComboBox_CompareElement->clear();
     ComboBox_CompareElement->addItem(QString(), 0);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.ComponentID, COALESCE(o.cHint, '') FROM Fin_Components me JOIN Fin_Components o "
-            "ON o.PageID = me.PageID AND o.ComponentID <> me.ComponentID AND o.IsCompareYear = 1 AND "
-            "o.cClassName = 'THPanel' WHERE me.ComponentID = ? AND me.IsCompareYear = 0 ORDER BY "
-            "o.ComponentID"),
-        {componentId});
-    while (q.next())
-        ComboBox_CompareElement->addItem(q.value(1).toString(), q.value(0));
-    const bool compareYear =
-        fSqlValue(QStringLiteral("SELECT IsCompareYear FROM Fin_Components WHERE ComponentID = ?"),
-                  {componentId}) == u"1";
+    for (const FinNamed &element : fFinCompareElements(componentId))
+        ComboBox_CompareElement->addItem(element.name, element.key);
+    const bool compareYear = fFinElementIsCompareYear(componentId);
     Label_CompareElement->setVisible(!compareYear);
     ComboBox_CompareElement->setVisible(!compareYear);
     pShowLevel(level);
@@ -233,36 +225,13 @@ void TForm_Fin_6020Report::Proccess()
 
 QString TForm_Fin_6020Report::fListSql(bool previousYear, QVariantList &values) const
 {
-    const QString table = previousYear ? QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusalYear")
-                                       : QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusal");
-    // Level 10 nets each general account's Moeins; picking mode leaves out what the booklet's boxes of
-    // the same year already read.
-    const QString keys = PrPnl == 10 ? QStringLiteral("t.CodeTotal, t.NameTotal")
-                         : PrPnl == 20
-                             ? QStringLiteral("t.CodeTotal, t.NameTotal, t.CodeMoein, t.NameMoein")
-                             : QStringLiteral("t.CodeMoein, t.NameMoein, t.CodeFormal, t.NameFormal");
-    const QString used =
-        Financial
-            ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Fin_Calculation l JOIN Fin_Components c ON "
-                             "c.ComponentID = l.ComponentID JOIN Fin_Pages p ON p.PageID = c.PageID "
-                             "JOIN Fin_Components me ON me.ComponentID = ? JOIN Fin_Pages mp ON mp.PageID "
-                             "= me.PageID WHERE p.ReportID = mp.ReportID AND c.IsCompareYear = "
-                             "me.IsCompareYear AND l.CodeTotal = t.CodeTotal AND l.CodeMoein = "
-                             "t.CodeMoein AND COALESCE(l.CodeFormal, '') = COALESCE(t.CodeFormal, ''))")
-            : QString();
-    values = {vCodeTotal, vCodeTotal, vCodeMoein, vCodeMoein};
-    if (Financial) values << Componenet_ID;
-    // The books' balance and the statements' balance are one figure: no reclassification is kept, so its
-    // pair stays empty.
-    return QStringLiteral(
-               "SELECT %1, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtor, CASE WHEN Net < 0 THEN "
-               "-Net END AS DebrisCreditor, NULL::numeric AS DebrisDebtor2, NULL::numeric AS "
-               "DebrisCreditor2, CASE WHEN Net >= 0 THEN Net END AS DebrisDebtorFinal, CASE WHEN Net < "
-               "0 THEN -Net END AS DebrisCreditorFinal FROM (SELECT %4, "
-               "sum(t.DebrisDebtorFinal - t.DebrisCreditorFinal) AS Net FROM %2 t WHERE "
-               "(COALESCE(?, '') = '' OR t.CodeTotal = ?) AND (COALESCE(?, '') = '' OR "
-               "t.CodeMoein = ?)%3 GROUP BY %4) n ORDER BY %1")
-        .arg(QString(keys).remove(QStringLiteral("t.")), table, used, keys);
+    return fFin6020ListSql({.previousYear = previousYear,
+                            .level = PrPnl,
+                            .picking = Financial,
+                            .element = Componenet_ID,
+                            .codeTotal = vCodeTotal,
+                            .codeMoein = vCodeMoein},
+                           values);
 }
 
 void TForm_Fin_6020Report::pFill(QTableWidget *grid, QLabel *total, bool previousYear)
@@ -300,58 +269,9 @@ void TForm_Fin_6020Report::pFill(QTableWidget *grid, QLabel *total, bool previou
 
 void TForm_Fin_6020Report::pRefillFiltered(bool previousYear, const QString &level)
 {
-    const QString table = previousYear ? QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusalYear")
-                                       : QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusal");
     const auto [from, to] = fStatementPeriod(previousYear, MyEdit_StartDate->text(), MyEdit_EndDate->text(),
                                              Session.FiscalYearName);
-    // The detail level is read per Moein, so each row keeps the Moein it was booked on; the Moeins are
-    // those the unfiltered balances list.
-    QList<int> moeins;
-    if (level == u"Formal") {
-        QSqlQuery m = fOpenQuery(
-            QStringLiteral(
-                "SELECT DISTINCT m.RecNo FROM %1 t JOIN Tbl_Acc_DefineMoein m ON m.Company = ? AND "
-                "m.CodeMoein = t.CodeMoein WHERE COALESCE(t.CodeFormal, '') <> '' ORDER BY 1")
-                .arg(table),
-            {Session.CompanyCode});
-        while (m.next())
-            moeins << m.value(0).toInt();
-    }
-    pExecSQL(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(table));
-    if (from.isEmpty() || to.isEmpty()) return;
-    PerusalRequest request;
-    request.level = level;
-    request.startDate = from;
-    request.endDate = to;
-    // As the statements read the ledger: no opening nor closing vouchers, nor the closing of profit and loss.
-    request.closeAccount = false;
-    request.noZero = true;
-    pApplySpecialFilter(request, vSpecialFilter);
-    const QString insert = QStringLiteral(
-        "INSERT INTO %1 (CodeTotal, NameTotal, CodeMoein, NameMoein, CodeFormal, NameFormal, "
-        "DebrisDebtorFinal, DebrisCreditorFinal, DebrisVDebtor, DebrisVCreditor, UserID, Company) SELECT "
-        "t.CodeTotal, t.NameTotal, m.CodeMoein, m.NameMoein, %2, r.DebrisDebtor, r.DebrisCreditor, "
-        "r.DebrisVDebtor, r.DebrisVCreditor, ?, ? FROM (%3) r JOIN "
-        "Tbl_Acc_DefineMoein m ON m.Company = ? AND m.RecNo = %4 JOIN Tbl_Acc_DefineTotal t ON t.Company = "
-        "m.Company AND t.RecNo = m.RefTotal");
-    const auto run = [&](const PerusalRequest &r, const QString &names, const QString &moein,
-                         const QVariantList &tail) {
-        QVariantList review;
-        const QString sql = fPerusalSql(r, review);
-        pExecSQL(insert.arg(table, names, sql, moein), QVariantList{Session.UserCode, Session.CompanyCode} +
-                                                           review + QVariantList{Session.CompanyCode} + tail);
-    };
-    if (level != u"Formal") {
-        run(request, QStringLiteral("'', ''"), QStringLiteral("r.RecNo"), {});
-        return;
-    }
-    const QList<int> chosen = request.restrictions.value(QStringLiteral("Moein"));
-    for (int moein : std::as_const(moeins)) {
-        if (!chosen.isEmpty() && !chosen.contains(moein)) continue;
-        PerusalRequest one = request;
-        one.restrictions.insert(QStringLiteral("Moein"), {moein});
-        run(one, QStringLiteral("r.Code, r.Name"), QStringLiteral("?"), {moein});
-    }
+    pFin6020RefillBalances(previousYear, level, from, to, vSpecialFilter);
 }
 
 void TForm_Fin_6020Report::AclFilterExecute()
@@ -427,13 +347,13 @@ int TForm_Fin_6020Report::pAddAccountsToFormula(int nature)
     const QSet<int> rows = selected(Grid_Current);
     int written = 0;
     try {
-        written = pAddRows(Grid_Current, rows, Componenet_ID, nature);
         // The rows picked in the previous year's list go to the comparison-year element chosen, with the same
         // nature; only together with rows of the current list.
         const int compare =
             ComboBox_CompareElement->isHidden() ? 0 : ComboBox_CompareElement->currentData().toInt();
-        if (!rows.isEmpty() && compare)
-            written += pAddRows(Grid_Previous, selected(Grid_Previous), compare, nature);
+        written = fFin6020AddAccounts(PrPnl, fPicked(Grid_Current, rows), Componenet_ID,
+                                      fPicked(Grid_Previous, selected(Grid_Previous)),
+                                      rows.isEmpty() ? 0 : compare, nature);
     } catch (const SqlError &e) {
         pMsgError(e.text);
     }
@@ -441,42 +361,12 @@ int TForm_Fin_6020Report::pAddAccountsToFormula(int nature)
     return written;
 }
 
-int TForm_Fin_6020Report::pAddRows(const QTableWidget *grid, const QSet<int> &rows, int componentId,
-                                   int nature)
+QList<Fin6020Picked> TForm_Fin_6020Report::fPicked(const QTableWidget *grid, const QSet<int> &rows) const
 {
-    int written = 0;
-    {
-        for (int row : rows) {
-            const auto text = [&](int c) { return grid->item(row, c)->text(); };
-            const QString total =
-                PrPnl == 20
-                    ? text(0)
-                    : fSqlValue(QStringLiteral("SELECT t.CodeTotal FROM Tbl_Acc_DefineMoein m JOIN "
-                                               "Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = "
-                                               "m.RefTotal WHERE m.Company = ? AND m.CodeMoein = ?"),
-                                {Session.CompanyCode, text(0)});
-            const QString moein = PrPnl == 20 ? text(2) : text(0);
-            const QString formal = PrPnl == 20 ? QString() : text(2);
-            // One statement tests and writes, so an account chosen twice stands once.
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "WITH added AS (INSERT INTO Fin_Calculation (Company, ComponentID, CodeTotal, "
-                    "CodeMoein, CodeFormal, Add_Minus) SELECT c.Company, c.ComponentID, ?, ?, COALESCE(?, "
-                    "''), ? FROM "
-                    "Fin_Components c WHERE c.ComponentID = ? AND NOT EXISTS (SELECT 1 FROM "
-                    "Fin_Calculation l WHERE l.ComponentID = c.ComponentID AND l.CodeTotal = ? AND "
-                    "l.CodeMoein = ? AND COALESCE(l.CodeFormal, '') = COALESCE(?, '') AND l.Add_Minus = ?) "
-                    "RETURNING 1) "
-                    "SELECT count(*) FROM added"),
-                {total, moein, formal, nature, componentId, total, moein, formal, nature});
-            if (q.next()) written += q.value(0).toInt();
-        }
-        if (written)
-            pExecSQL(QStringLiteral("UPDATE Fin_Components SET DataKind = 'F' WHERE ComponentID = ? AND "
-                                    "COALESCE(DataKind, '') NOT IN ('F')"),
-                     {componentId});
-    }
-    return written;
+    QList<Fin6020Picked> picked;
+    for (int row : rows)
+        picked.append({grid->item(row, 0)->text(), grid->item(row, 2)->text()});
+    return picked;
 }
 
 QVariantMap TForm_Fin_6020Report::fCircuitRequest(bool previousYear) const
@@ -492,27 +382,9 @@ QVariantMap TForm_Fin_6020Report::fCircuitRequest(bool previousYear) const
     QVariantList accounts, moeins;
     for (int row : ordered) {
         const QString code = grid->item(row, codeColumn)->text();
-        const QVariantList key{Session.CompanyCode, code};
-        const QString recNo =
-            PrPnl == 10
-                ? fSqlValue(QStringLiteral(
-                                "SELECT RecNo FROM Tbl_Acc_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
-                            key)
-            : PrPnl == 20
-                ? fSqlValue(QStringLiteral(
-                                "SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
-                            key)
-                : fSqlValue(QStringLiteral(
-                                "SELECT RecNo FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ? "
-                                "ORDER BY RecNo LIMIT 1"),
-                            key);
+        const QString recNo = fFin6020AccountKey(PrPnl, code);
         if (recNo.isEmpty()) continue;
-        if (PrPnl == 30)
-            moeins << fSqlValue(
-                          QStringLiteral(
-                              "SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
-                          {Session.CompanyCode, grid->item(row, 0)->text()})
-                          .toInt();
+        if (PrPnl == 30) moeins << fFin6020AccountKey(20, grid->item(row, 0)->text()).toInt();
         accounts << QVariantMap{{QStringLiteral("RecNo"), recNo.toInt()},
                                 {QStringLiteral("Code"), code},
                                 {QStringLiteral("Name"), grid->item(row, codeColumn + 1)->text()}};

@@ -7,6 +7,7 @@
 // rows join a value box's account formula with a debit or credit nature, each account once, those the
 // booklet already uses for that year left out of the lists.
 
+#include "designer/Unit_Fin_6020ReportData.h"
 #include "ledger/Unit_Acc_AccountPerusal.h"
 
 #include <QDialog>
@@ -56,7 +57,7 @@ public:
     // credit); the count of lines written.
     int pAddAccountsToFormula(int nature);
     // The rows of a list joined to an element's formula, each account once; the count written.
-    int pAddRows(const QTableWidget *grid, const QSet<int> &rows, int componentId, int nature);
+    QList<Fin6020Picked> fPicked(const QTableWidget *grid, const QSet<int> &rows) const;
     // The turnover of the selected accounts of a list (the current one's row alone when none is
     // selected), as the account review's turnover window takes it; empty when the list is empty.
     QVariantMap fCircuitRequest(bool previousYear) const;

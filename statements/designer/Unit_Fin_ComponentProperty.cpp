@@ -1,4 +1,5 @@
 #include "designer/Unit_Fin_ComponentProperty.h"
+#include "designer/Unit_Fin_ComponentPropertyData.h"
 
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_6020Report.h"
@@ -23,7 +24,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -291,8 +291,7 @@ void TForm_Fin_ComponentProperty::pInitial()
 {
     const int id = int(m_data._ID);
     PageControlMain->setCurrentWidget(TabSheetPublicData);
-    ReportID = fSqlValue(QStringLiteral("SELECT ReportID FROM Fin_Pages WHERE PageID = ?"), {m_data.Page_ID})
-                   .toInt();
+    ReportID = fFinPageBooklet(m_data.Page_ID);
     const bool line = m_data._ClassName == u"TLine", title = m_data._ClassName == u"TLabel";
     const bool box = m_data._ClassName == u"THPanel" && id > 0;
     for (int tab = 1; tab < PageControlMain->count(); ++tab)
@@ -303,11 +302,7 @@ void TForm_Fin_ComponentProperty::pInitial()
     CheckBoxIsCompareYear->setVisible(box);
     CheckBoxIsRadix->setVisible(box);
     if (line) {
-        const int style = qMax(
-            0, int(LineStyles.indexOf(fSqlValue(QStringLiteral("SELECT cLineStyle FROM Fin_Components WHERE "
-                                                               "ComponentID = ?"),
-                                                {id})
-                                          .trimmed())));
+        const int style = qMax(0, int(LineStyles.indexOf(fFinElementColumns(id).lineStyle.trimmed())));
         RadioGroupLineButtons->button(style)->setChecked(true);
         Q_EMIT RadioGroupLineButtons->idClicked(style);
         lblCaption->setText(QStringLiteral("خط"));
@@ -315,40 +310,30 @@ void TForm_Fin_ComponentProperty::pInitial()
     }
     if (title || !box) {
         Label_Desc->setText(QStringLiteral("نام عنوان : "));
-        const QString caption =
-            id > 0
-                ? fSqlValue(QStringLiteral("SELECT cCaption FROM Fin_Components WHERE ComponentID = ?"), {id})
-                : m_data._Caption;
+        const QString caption = id > 0 ? fFinElementColumns(id).caption : m_data._Caption;
         Edit_Desc->setText(caption);
         lblCaption->setText(caption);
         return;
     }
     Label_Desc->setText(QStringLiteral("نام فرمول : "));
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT COALESCE(cHint, ''), COALESCE(cConstValue, 0), "
-                                            "COALESCE(cPercentValue, '0'), IsCompareYear, IsRadix FROM "
-                                            "Fin_Components WHERE ComponentID = ?"),
-                             {id});
-    if (!q.next()) return;
-    Edit_Desc->setText(q.value(0).toString());
-    const qint64 constant = q.value(1).toLongLong();
+    const FinElementColumns q = fFinElementColumns(id);
+    if (!q.found) return;
+    Edit_Desc->setText(q.hint);
+    const qint64 constant = q.constValue;
     edtConst->setText(constant ? fFormatNumber(Money::fromText(QString::number(qAbs(constant))).value())
                                : QString());
     pnlAM->setText(constant > 0   ? QStringLiteral("+")
                    : constant < 0 ? QStringLiteral("-")
                                   : QStringLiteral(" "));
-    const QString decimal = q.value(2).toString();
+    const QString decimal = q.percentValue;
     edtPercent->setText(QString(decimal).remove(u'-'));
     pnldecAM->setText(decimal.contains(u'-') ? QStringLiteral("-") : QStringLiteral("+"));
-    CheckBoxIsCompareYear->setChecked(q.value(3).toInt() == 1);
-    CheckBoxIsRadix->setChecked(q.value(4).toInt() == 1);
+    CheckBoxIsCompareYear->setChecked(q.compareYear);
+    CheckBoxIsRadix->setChecked(q.radix);
     m_wasRadix = CheckBoxIsRadix->isChecked();
-    Label_Unit->setText(fSqlValue(QStringLiteral("SELECT BaseCurrency FROM Fin_Reports WHERE ReportID = ?"),
-                                  {ReportID}) == u"1000000"
-                            ? QStringLiteral("میلیون ریال")
-                            : QStringLiteral("ریال"));
-    const QString level = fSqlValue(
-        QStringLiteral("SELECT trim_scale(Base_Amount)::text FROM Fin_CompRelation WHERE cParent_ID = ?"),
-        {id});
+    Label_Unit->setText(fFinBookletBaseCurrency(ReportID) == u"1000000" ? QStringLiteral("میلیون ریال")
+                                                                        : QStringLiteral("ریال"));
+    const QString level = fFinElementLevel(id);
     MyEdit_BaseAmount->setText(level);
     MyEdit_BaseAmount->setEnabled(level.isEmpty());
     pLoadSumItems();
@@ -362,20 +347,16 @@ void TForm_Fin_ComponentProperty::pInitial()
 void TForm_Fin_ComponentProperty::ShowCurrentState()
 {
     const int id = int(m_data._ID);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT COALESCE(cHint, ''), COALESCE(DataKind, '') FROM Fin_Components WHERE ComponentID = ?"),
-        {id});
-    if (!q.next()) return;
+    const FinElementColumns q = fFinElementColumns(id);
+    if (!q.found) return;
     const QHash<QString, QWidget *> tabOf{{QStringLiteral("C"), TabSheet_Const},
                                           {QStringLiteral("P"), TabSheet_Percent},
                                           {QStringLiteral("R"), TabSheetRefrenceRadix},
                                           {QStringLiteral("F"), TabSheetCalculation},
                                           {QStringLiteral("S"), TabSheet_Form}};
-    QWidget *tab = tabOf.value(q.value(1).toString().trimmed());
+    QWidget *tab = tabOf.value(q.dataKind.trimmed());
     lblCaption->setText(
-        q.value(0).toString() +
-        (tab ? StatePrefix + PageControlMain->tabText(PageControlMain->indexOf(tab)) : QString()));
+        q.hint + (tab ? StatePrefix + PageControlMain->tabText(PageControlMain->indexOf(tab)) : QString()));
 }
 
 bool TForm_Fin_ComponentProperty::fReport(bool ok, const QString &error)
@@ -389,11 +370,7 @@ void TForm_Fin_ComponentProperty::Action_SaveCaptionHintExecute()
     const int id = int(m_data._ID);
     if (m_data._ClassName == u"TLine") {
         const QString style = LineStyles.value(qMax(0, RadioGroupLineButtons->checkedId()));
-        if (!fReport(
-                fExecSQL(QStringLiteral("UPDATE Fin_Components SET cLineStyle = ? WHERE ComponentID = ?"),
-                         {style, id}),
-                fLastSqlError()))
-            return;
+        if (!fReport(fFinSetLineStyle(id, style), fLastSqlError())) return;
         pMsgInfo(QStringLiteral("تغییر خصوصیات ثبت شد"));
         close();
         return;
@@ -404,12 +381,7 @@ void TForm_Fin_ComponentProperty::Action_SaveCaptionHintExecute()
         Edit_Desc->setFocus();
         return;
     }
-    const QString column =
-        m_data._ClassName == u"TLabel" ? QStringLiteral("cCaption") : QStringLiteral("cHint");
-    if (!fReport(
-            fExecSQL(QStringLiteral("UPDATE Fin_Components SET %1 = ? WHERE ComponentID = ?").arg(column),
-                     {Edit_Desc->text(), id}),
-            fLastSqlError()))
+    if (!fReport(fFinSetElementText(id, m_data._ClassName == u"TLabel", Edit_Desc->text()), fLastSqlError()))
         return;
     pMsgInfo(QStringLiteral("تغییر نام ثبت شد"));
     close();
@@ -461,29 +433,17 @@ void TForm_Fin_ComponentProperty::SavePercentValue(int sign)
 void TForm_Fin_ComponentProperty::pLoadSumItems()
 {
     dbgCalc_Form->setRowCount(0);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT s.fID, CASE s.Add_Minus WHEN 1 THEN '+' ELSE '-' END, COALESCE(c.cHint, '') FROM "
-            "Fin_FormSum s JOIN Fin_Components c ON c.ComponentID = COALESCE(s.OriginalItemID, "
-            "s.cItemID) WHERE s.cSumResultID = ? ORDER BY s.fID"),
-        {int(m_data._ID)});
-    while (q.next())
-        pAddRow(dbgCalc_Form, {q.value(1).toString(), q.value(2).toString()}, q.value(0));
+    for (const FinSumRow &row : fFinSumRows(int(m_data._ID)))
+        pAddRow(dbgCalc_Form, {row.sign, row.name}, row.key);
 }
 
 void TForm_Fin_ComponentProperty::pLoadCandidates()
 {
     dbgCalc_FormAll->setRowCount(0);
     // The page's other value boxes of this year kind; unless all are asked for, those no sum uses yet.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.ComponentID, COALESCE(c.cHint, '') FROM Fin_Components c WHERE c.cClassName = "
-            "'THPanel' AND c.PageID = ? AND c.ComponentID <> ? AND c.IsCompareYear = ? AND (? OR NOT "
-            "EXISTS (SELECT 1 FROM Fin_FormSum s WHERE c.ComponentID IN (s.cItemID, s.OriginalItemID))) "
-            "ORDER BY c.ComponentID"),
-        {m_data.Page_ID, int(m_data._ID), int(CheckBoxIsCompareYear->isChecked()), m_showAll});
-    while (q.next())
-        pAddRow(dbgCalc_FormAll, {q.value(1).toString()}, q.value(0));
+    for (const FinNamed &c :
+         fFinSumCandidates(m_data.Page_ID, int(m_data._ID), CheckBoxIsCompareYear->isChecked(), m_showAll))
+        pAddRow(dbgCalc_FormAll, {c.name}, c.key);
 }
 
 void TForm_Fin_ComponentProperty::ButtonShowAllClick()
@@ -520,27 +480,18 @@ void TForm_Fin_ComponentProperty::pLoadTree()
     TreeViewRadix->clear();
     // Only what the server lets a reference read: base value boxes of the booklet's other pages, of this
     // year kind.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT p.PageID, p.PageNo || ' - ' || p.PageName, c.ComponentID, COALESCE(c.cHint, '') FROM "
-            "Fin_Pages p JOIN Fin_Components c ON c.PageID = p.PageID WHERE p.ReportID = ? AND p.PageID "
-            "<> ? AND c.IsRadix = 1 AND c.cClassName = 'THPanel' AND c.IsCompareYear = ? ORDER BY "
-            "p.PageNo, p.PageID, c.ComponentID"),
-        {ReportID, m_data.Page_ID, int(CheckBoxIsCompareYear->isChecked())});
     QTreeWidgetItem *page = nullptr;
-    while (q.next()) {
-        if (!page || page->data(0, Qt::UserRole).toInt() != q.value(0).toInt()) {
-            page = new QTreeWidgetItem(TreeViewRadix, {q.value(1).toString()});
-            page->setData(0, Qt::UserRole, q.value(0));
+    for (const FinBaseElement &base :
+         fFinBaseElements(ReportID, m_data.Page_ID, CheckBoxIsCompareYear->isChecked())) {
+        if (!page || page->data(0, Qt::UserRole).toInt() != base.page) {
+            page = new QTreeWidgetItem(TreeViewRadix, {base.pageName});
+            page->setData(0, Qt::UserRole, base.page);
         }
-        auto *element = new QTreeWidgetItem(page, {q.value(3).toString()});
-        element->setData(0, Qt::UserRole, q.value(2));
+        auto *element = new QTreeWidgetItem(page, {base.name});
+        element->setData(0, Qt::UserRole, base.element);
     }
-    RefrenceRadixID =
-        fSqlValue(QStringLiteral("SELECT COALESCE(Refrence_cID_Radix, 0) FROM Fin_Components WHERE "
-                                 "ComponentID = ?"),
-                  {int(m_data._ID)});
-    if (RefrenceRadixID.isEmpty()) RefrenceRadixID = QStringLiteral("0");
+    const FinElementColumns own = fFinElementColumns(int(m_data._ID));
+    RefrenceRadixID = own.found ? QString::number(own.radixReference) : QStringLiteral("0");
     pShowNote();
 }
 
@@ -599,10 +550,7 @@ void TForm_Fin_ComponentProperty::Action_CalcAddExecute(int level)
         worksheet.pSetPicking(int(m_data._ID), level);
         worksheet.exec();
     }
-    fExecSQL(
-        QStringLiteral("UPDATE Fin_Components SET DataKind = 'F' WHERE ComponentID = ? AND EXISTS (SELECT 1 "
-                       "FROM Fin_Calculation WHERE ComponentID = ?)"),
-        {int(m_data._ID), int(m_data._ID)});
+    fReport(fFinMarkFormulaWhenRows(int(m_data._ID)), fLastSqlError());
     ReOpen();
     pLoadSumItems();
     ShowCurrentState();
@@ -633,22 +581,18 @@ void TForm_Fin_ComponentProperty::ReOpen()
         // The rows stay as far as they were read; a failed reading of balances shows no amounts.
     }
     // Lines without a balance in the period still show, so they can be removed.
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CalcID, Add_Minus, CodeTotal, CodeMoein, COALESCE(CodeFormal, '') "
-                                  "FROM Fin_Calculation WHERE ComponentID = ? ORDER BY CalcID"),
-                   {id});
-    while (q.next())
-        if (!shown.contains(q.value(0).toInt()))
+    for (const FinAccountRow &row : fFinAccountRows(id))
+        if (!shown.contains(row.key))
             pAddRow(dbgMoeinFormal,
-                    {q.value(1).toInt() == 1 ? QStringLiteral("بدهکار") : QStringLiteral("بستانکار"),
-                     q.value(2).toString(),
+                    {row.addMinus == 1 ? QStringLiteral("بدهکار") : QStringLiteral("بستانکار"),
+                     row.codeTotal,
                      {},
-                     q.value(3).toString(),
+                     row.codeMoein,
                      {},
-                     q.value(4).toString(),
+                     row.codeFormal,
                      {},
                      fFormatNumber(Money())},
-                    q.value(0));
+                    row.key);
     Label_Total->setText(QStringLiteral("جمع کل : ") + fFormatNumber(total));
 }
 
@@ -690,16 +634,12 @@ void TForm_Fin_ComponentProperty::CheckBoxIsRadixClick()
 {
     const int id = int(m_data._ID);
     if (!m_wasRadix) return; // a new base is written when the window closes
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Fin_Components WHERE Refrence_cID_Radix = ? AND ComponentID <> ?"),
-            {id, id})) {
+    if (fFinIsBaseOfAnother(id)) {
         CheckBoxIsRadix->setChecked(true);
         pMsgInfo(QStringLiteral("شما نمی توانید این فرمول را از مبنا خارج نمایید"));
         return;
     }
-    if (!fReport(fExecSQL(QStringLiteral("UPDATE Fin_Components SET IsRadix = ? WHERE ComponentID = ?"),
-                          {int(CheckBoxIsRadix->isChecked()), id}),
-                 fLastSqlError()))
+    if (!fReport(fFinSetRadix(id, CheckBoxIsRadix->isChecked()), fLastSqlError()))
         CheckBoxIsRadix->setChecked(m_wasRadix);
     m_wasRadix = CheckBoxIsRadix->isChecked();
 }
@@ -709,21 +649,18 @@ void TForm_Fin_ComponentProperty::pWriteFlags()
     if (m_flagsWritten || m_data._ClassName != u"THPanel" || m_data._ID <= 0) return;
     m_flagsWritten = true;
     const int id = int(m_data._ID);
-    if (!fExecSQL(
-            QStringLiteral("UPDATE Fin_Components SET IsCompareYear = ?, IsRadix = ? WHERE ComponentID = ?"),
-            {int(CheckBoxIsCompareYear->isChecked()), int(CheckBoxIsRadix->isChecked()), id})) {
+    if (!fFinSetYearFlags(id, CheckBoxIsCompareYear->isChecked(), CheckBoxIsRadix->isChecked())) {
         // The server keeps what the element's readers rely on; the flags shown go back to the stored ones.
         pMsgError(fLastSqlError());
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT IsCompareYear, IsRadix FROM Fin_Components WHERE ComponentID = ?"), {id});
-        if (q.next()) {
-            CheckBoxIsCompareYear->setChecked(q.value(0).toInt() == 1);
-            CheckBoxIsRadix->setChecked(q.value(1).toInt() == 1);
+        const FinElementColumns stored = fFinElementColumns(id);
+        if (stored.found) {
+            CheckBoxIsCompareYear->setChecked(stored.compareYear);
+            CheckBoxIsRadix->setChecked(stored.radix);
         }
     }
     // A level typed and not registered is stored when the formula has rows.
     if (MyEdit_BaseAmount->isEnabled() && !MyEdit_BaseAmount->text().trimmed().isEmpty() &&
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin_Calculation WHERE ComponentID = ?"), {id})) {
+        fFinHasAccountRows(id)) {
         QString error;
         fReport(fSetLevel(id, QString(MyEdit_BaseAmount->text()).remove(u',').trimmed(), &error), error);
     }
@@ -764,18 +701,14 @@ TComponentData TForm_Fin_ComponentProperty::fResult() const
         return d;
     }
     if (d._ClassName != u"THPanel" || d._ID <= 0) return d;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT COALESCE(cHint, ''), COALESCE(DataKind, ''), "
-                                  "COALESCE(Refrence_cID_Radix, 0), IsCompareYear, IsRadix, "
-                                  "COALESCE(cConstValue, 0) FROM Fin_Components WHERE ComponentID = ?"),
-                   {int(d._ID)});
+    const FinElementColumns q = fFinElementColumns(int(d._ID));
     d._Hint = Edit_Desc->text();
-    if (q.next()) {
-        d._DataKind = q.value(1).toString().trimmed();
-        d._Refrence_cID_Radix = q.value(2).toInt();
-        d._IsCompareYear = q.value(3).toInt() == 1;
-        d._IsRadix = q.value(4).toInt() == 1;
-        d._ConstValue = q.value(5).toLongLong();
+    if (q.found) {
+        d._DataKind = q.dataKind.trimmed();
+        d._Refrence_cID_Radix = q.radixReference;
+        d._IsCompareYear = q.compareYear;
+        d._IsRadix = q.radix;
+        d._ConstValue = q.constValue;
     }
     return d;
 }

@@ -1,4 +1,5 @@
 #include "designer/Unit_Fin_DesignER.h"
+#include "designer/Unit_Fin_DesignERData.h"
 
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
@@ -187,9 +188,7 @@ TForm_Fin_DesignER::TForm_Fin_DesignER(int pageId, bool showWarning, QWidget *pa
     setLayoutDirection(Qt::RightToLeft);
     pBuild();
     pLoad();
-    if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineMoein WHERE Company = ? AND "
-                                 "COALESCE(IndexCash, 0) NOT IN (1, 2)"),
-                  {Session.CompanyCode}) != u"0")
+    if (fFinMoeinsWithoutExchangeKind())
         pMsgInfo(
             QStringLiteral("در میان حسابهای معین حسابهایی وجود دارند که نوع مبادلات آنها مشخص نشده است . "
                            "لطفاً اطلاعات ناقص را کامل کنید"));
@@ -484,44 +483,32 @@ void TForm_Fin_DesignER::pBuild()
 void TForm_Fin_DesignER::pLoad()
 {
     pClearSheet();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT p.ReportID, p.PageOrientation, COALESCE(p.PageTitle, ''), r.ReportTitle, p.PageNo, "
-            "COALESCE(p.DefFontName, ''), COALESCE(p.DefFontSize, 0), COALESCE(p.DefFontColor, 0), "
-            "COALESCE(p.DefFontStyle, ''), r.BaseCurrency, r.ReportName FROM Fin_Pages p JOIN "
-            "Fin_Reports r ON r.ReportID = p.ReportID WHERE p.PageID = ?"),
-        {Page_ID});
-    if (!q.next()) {
+    const FinDesignPage q = fFinDesignPage(Page_ID);
+    if (!q.found) {
         // A page deleted meanwhile (or none given) opens as an empty sheet that saves nothing.
         SheetSize = QSizeF(800, 1110);
         Sheet->setRect(QRectF(QPointF(0, 0), SheetSize));
         pSetDesignMode(false);
         return;
     }
-    Report_ID = q.value(0).toInt();
-    Page_Orientation = q.value(1).toString();
-    ReportTitle = fPageTitle(q.value(2).toString(), q.value(3).toString());
-    Label_PageNo->setText(q.value(4).toString());
-    DefaultFont = QFont(q.value(5).toString().isEmpty() ? QStringLiteral("Tahoma") : q.value(5).toString());
-    DefaultFont.setPointSize(q.value(6).toInt() > 0 ? q.value(6).toInt() : 10);
-    pApplyFontStyle(DefaultFont, fFontStyleCode(q.value(8).toString()));
-    DefaultFontColor = q.value(7).toInt();
-    m_base = q.value(9).toInt();
-    setWindowTitle(q.value(10).toString());
+    Report_ID = q.booklet;
+    Page_Orientation = q.orientation;
+    ReportTitle = fPageTitle(q.pageTitle, q.bookletTitle);
+    Label_PageNo->setText(q.pageNo);
+    DefaultFont = QFont(q.fontName.isEmpty() ? QStringLiteral("Tahoma") : q.fontName);
+    DefaultFont.setPointSize(q.fontSize > 0 ? q.fontSize : 10);
+    pApplyFontStyle(DefaultFont, fFontStyleCode(q.fontStyle));
+    DefaultFontColor = q.fontColor;
+    m_base = q.base;
+    setWindowTitle(q.bookletName);
     Label_ReportTitle->setText(ReportTitle);
     SheetSize = Page_Orientation == u"L" ? QSizeF(1110, 800) : QSizeF(800, 1110);
     Sheet->setRect(QRectF(QPointF(0, 0), SheetSize));
     GridDots->setSpacing(SpinEditGrid->value());
     scene()->setSceneRect(QRectF(-20, -20, SheetSize.width() + 40, SheetSize.height() + 40));
-    QSqlQuery years =
-        fOpenQuery(QStringLiteral("SELECT y.FiscalYear, COALESCE(p.FiscalYear, '') FROM Fin_Reports r "
-                                  "JOIN Tbl_Main_DefineFiscalYear y ON y.RecNo = "
-                                  "r.CurrentFiscalYear_RecNo LEFT JOIN Tbl_Main_DefineFiscalYear p ON "
-                                  "p.RecNo = r.PreviousFiscalYear_RecNo WHERE r.ReportID = ?"),
-                   {Report_ID});
-    if (years.next()) {
-        m_currentYear = years.value(0).toString();
-        m_previousYear = years.value(1).toString();
+    if (const auto years = fFinBookletYearNames(Report_ID)) {
+        m_currentYear = years->first;
+        m_previousYear = years->second;
     }
     History.pLoad(fLoadPage(Page_ID));
     for (qint64 id : History.fElements())
@@ -657,9 +644,7 @@ bool TForm_Fin_DesignER::pSetDesignMode(bool design)
         item->setFlag(QGraphicsItem::ItemIsSelectable, design);
         item->setFlag(QGraphicsItem::ItemIsMovable, design);
     }
-    setWindowTitle(design ? QStringLiteral("گزارش در حالت طراحی می باشد")
-                          : fSqlValue(QStringLiteral("SELECT ReportName FROM Fin_Reports WHERE ReportID = ?"),
-                                      {Report_ID}));
+    setWindowTitle(design ? QStringLiteral("گزارش در حالت طراحی می باشد") : fFinBookletName(Report_ID));
     pUpdateActions();
     return true;
 }
@@ -1087,33 +1072,11 @@ void TForm_Fin_DesignER::pDeleteSelected()
     pSelectionChanged();
 }
 
-QString TForm_Fin_DesignER::fFiscalYearRefusal(qint64 id) const
-{
-    const QVariantList key{id};
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Fin_Components WHERE Refrence_cID_Radix > 0 AND ComponentID = ?"),
-            key))
-        return QStringLiteral("بخاطر داشتن یادداشت قابل تغییر سال مالی نمی باشد");
-    const QString reader =
-        fSqlValue(QStringLiteral("SELECT p.PageName FROM Fin_Components c JOIN Fin_Pages p ON "
-                                 "p.PageID = c.PageID WHERE c.Refrence_cID_Radix = ? ORDER BY "
-                                 "c.ComponentID LIMIT 1"),
-                  key);
-    if (!reader.isEmpty())
-        return QStringLiteral("بدلیل یادداشت بودن در گزارش ") + reader +
-               QStringLiteral(" قابل تغییر سال مالی نمی باشد ");
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin_Calculation WHERE ComponentID = ?"), key))
-        return QStringLiteral("بخاطر داشتن سر فصل حساب قابل تغییر سال مالی نمی باشد");
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin_FormSum WHERE cSumResultID = ?"), key))
-        return QStringLiteral("بخاطر داشتن فرمول قابل تغییر سال مالی نمی باشد");
-    return {};
-}
-
 void TForm_Fin_DesignER::Action_FiscalYearExecute()
 {
     const qint64 id = fCurrentElement();
     if (id <= 0) return;
-    const QString refusal = fFiscalYearRefusal(id);
+    const QString refusal = fFinFiscalYearRefusal(id);
     if (!refusal.isEmpty()) return pMsgInfo(refusal);
     TForm_Fin_FiscalYear_Company view(this);
     view.Componenet_ID = int(id);

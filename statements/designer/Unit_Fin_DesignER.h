@@ -79,9 +79,7 @@ public:
     // and every element deleted stay hidden (F5 and the selection's delete serve).
     QAction *Action_GuidMAP, *Action_FiscalYear, *Action_DelerePin, *Action_Refresh, *Action_DeleteAll;
 
-    // Why the element's fiscal year cannot be shown for change (a reference, a reader, account lines, sum
-    // items), empty when it can.
-    QString fFiscalYearRefusal(qint64 id) const;
+    // The element's fiscal years, unless fFinFiscalYearRefusal refuses them.
     void Action_FiscalYearExecute();
     void Action_DeleteAllExecute();
 

@@ -1,4 +1,5 @@
 #include "designer/Unit_Fin_Financial.h"
+#include "designer/Unit_Fin_FinancialData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -101,11 +102,8 @@ void TForm_Fin_Financial::ShowForm(int reportId, QWidget *parent)
 void TForm_Fin_Financial::pSetReport(int reportId)
 {
     vReportId = reportId;
-    ADO_Pages.setSql(
-        QStringLiteral("SELECT PageID, ReportID, PageName, NoteNumber, PaperKind, CASE WHEN "
-                       "PageOrientation = 'L' THEN 'افقی' ELSE 'عمودی' END AS PageOrientation, PageNo "
-                       "FROM Fin_Pages WHERE ReportID = ? ORDER BY PageNo, PageID"),
-        {reportId});
+    const FinStatement pages = fFinPageList(reportId);
+    ADO_Pages.setSql(pages.sql, pages.values);
     ADO_Pages.open();
 }
 
@@ -143,13 +141,9 @@ void TForm_Fin_Financial::Action_DeleteExecute()
     // The elements and their definitions go with the page, or nothing does; an element that a sum of another
     // page adds keeps the page (the server refuses it as well).
     const QVariant page = ADO_Pages.value(QStringLiteral("PageID"));
-    if (fSqlValue(QStringLiteral(
-                      "SELECT count(*) FROM Fin_FormSum s JOIN Fin_Components i ON i.ComponentID = "
-                      "s.cItemID JOIN Fin_Components r ON r.ComponentID = s.cSumResultID WHERE i.PageID = ? "
-                      "AND r.PageID <> ?"),
-                  {page, page}) != u"0")
+    if (fFinPageSummedElsewhere(page))
         return pMsgError(QStringLiteral("این صفحه حذف نشد: عنصری از آن جزء جمع صفحه دیگری است."));
-    if (!fExecSQL(QStringLiteral("DELETE FROM Fin_Pages WHERE PageID = ?"), {page}))
+    if (!fFinDeletePage(page))
         return pMsgError(QStringLiteral("خطای زیر رخ داده است : ") + u'\n' + fLastSqlError());
     pBalloonStatus(8);
     pReopen(0);
@@ -231,20 +225,13 @@ TForm_Fin_Pages_IU::TForm_Fin_Pages_IU(QWidget *parent, int reportId, int pageId
 
     // The booklet's year, dates and unit as fixed labels.
     QString booklet;
-    QSqlQuery r =
-        fOpenQuery(QStringLiteral("SELECT y.FiscalYear, y.StartFiscalYear, to_char(r.CurrentEndDate, "
-                                  "'FM0000/00/00'), r.BaseCurrency, r.ReportTitle FROM Fin_Reports r JOIN "
-                                  "Tbl_Main_DefineFiscalYear y ON y.RecNo = r.CurrentFiscalYear_RecNo "
-                                  "WHERE r.ReportID = ? AND r.CompanyID = ?"),
-                   {reportId, Session.CompanyCode});
+    const FinBookletHead r = fFinBookletHead(reportId);
     QString reportTitle;
-    if (r.next()) {
-        booklet =
-            QStringLiteral("%1    سال مالي : %2    از %3 تا %4    %5")
-                .arg(Session.CompanyTitle, r.value(0).toString(), r.value(1).toString(),
-                     r.value(2).toString(),
-                     r.value(3).toInt() == 1 ? QStringLiteral("ریالی") : QStringLiteral("میلیون ریالی"));
-        reportTitle = r.value(4).toString();
+    if (r.found) {
+        booklet = QStringLiteral("%1    سال مالي : %2    از %3 تا %4    %5")
+                      .arg(Session.CompanyTitle, r.fiscalYear, r.start, r.endDate,
+                           r.base == 1 ? QStringLiteral("ریالی") : QStringLiteral("میلیون ریالی"));
+        reportTitle = r.titles;
     }
     auto *bookletLabel = new QLabel(booklet, this);
     bookletLabel->setObjectName(QStringLiteral("Label_Report"));
@@ -288,21 +275,16 @@ TForm_Fin_Pages_IU::TForm_Fin_Pages_IU(QWidget *parent, int reportId, int pageId
     layout->addWidget(titles);
 
     vFont = QFont(QStringLiteral("Tahoma"), 10);
-    QSqlQuery p =
-        fOpenQuery(QStringLiteral("SELECT PageName, NoteNumber, PageOrientation, PageNo, DefFontName, "
-                                  "DefFontSize, DefFontColor, DefFontStyle, PageTitle FROM Fin_Pages "
-                                  "WHERE PageID = ?"),
-                   {pageId});
-    if (pageId && p.next()) {
-        MyEdit_PageName->setText(p.value(0).toString());
-        MyEdit_NoteNumber->setText(p.value(1).toString());
-        ComboBox_Orientation->setCurrentIndex(p.value(2).toString() == u"L" ? 1 : 0);
-        SpinEdit_PageNo->setValue(p.value(3).toInt());
-        if (!p.value(4).toString().isEmpty())
-            vFont = QFont(p.value(4).toString(), std::max(1, p.value(5).toInt()));
-        vFontColor = p.value(6).toInt();
-        pApplyFontStyle(vFont, fFontStyleCode(p.value(7).toString()));
-        const QStringList lines = QString(p.value(8).toString() + u'#').split(u'#');
+    const FinPage p = pageId ? fFinPage(pageId) : FinPage();
+    if (p.found) {
+        MyEdit_PageName->setText(p.name);
+        MyEdit_NoteNumber->setText(p.noteNumber);
+        ComboBox_Orientation->setCurrentIndex(p.orientation == u"L" ? 1 : 0);
+        SpinEdit_PageNo->setValue(p.pageNo);
+        if (!p.fontName.isEmpty()) vFont = QFont(p.fontName, std::max(1, p.fontSize));
+        vFontColor = p.fontColor;
+        pApplyFontStyle(vFont, fFontStyleCode(p.fontStyle));
+        const QStringList lines = QString(p.titles + u'#').split(u'#');
         MyEdit_Title1->setText(lines.value(0));
         MyEdit_Title2->setText(lines.value(1));
         MyEdit_Title3->setText(lines.value(2));
@@ -333,9 +315,7 @@ void TForm_Fin_Pages_IU::pShowFont()
 
 void TForm_Fin_Pages_IU::pTitlesFromReport()
 {
-    const QStringList lines =
-        fSqlValue(QStringLiteral("SELECT ReportTitle FROM Fin_Reports WHERE ReportID = ?"), {vReportId})
-            .split(u'#');
+    const QStringList lines = fFinBookletTitles(vReportId).split(u'#');
     MyEdit_Title1->setText(lines.value(0));
     MyEdit_Title2->setText(lines.value(1));
     MyEdit_Title3->setText(lines.value(2));
@@ -364,27 +344,12 @@ bool TForm_Fin_Pages_IU::fSave()
         vFontColor,
         fFontStyleName(fFontStyles(vFont)),
         QString(MyEdit_Title1->text() + u'#' + MyEdit_Title2->text() + u'#' + MyEdit_Title3->text())};
-    QString saved;
-    if (vPageId)
-        // A blanked note number leaves the stored one.
-        saved = fSqlValue(
-            QStringLiteral("UPDATE Fin_Pages SET PageName = ?, NoteNumber = COALESCE(NULLIF(?, ''), "
-                           "NoteNumber), PageOrientation = ?, PageNo = ?, DefFontName = ?, DefFontSize = ?, "
-                           "DefFontColor = ?, DefFontStyle = ?, PageTitle = ? WHERE PageID = ? "
-                           "RETURNING PageID"),
-            values + QVariantList{vPageId});
-    else
-        saved = fSqlValue(
-            QStringLiteral("INSERT INTO Fin_Pages (PageName, NoteNumber, PageOrientation, PageNo, "
-                           "DefFontName, DefFontSize, DefFontColor, DefFontStyle, PageTitle, Company, "
-                           "ReportID, PaperKind) VALUES (?, NULLIF(?, ''), ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "'A4') RETURNING PageID"),
-            values + QVariantList{Session.CompanyCode, vReportId});
-    if (saved.isEmpty() || saved == u"0") {
+    const int saved = fFinSavePage(vReportId, vPageId, values);
+    if (saved == 0) {
         pMsgError(QStringLiteral("خطای زیر رخ داده است : ") + u'\n' + fLastSqlError());
         return false;
     }
-    vSavedPage = saved.toInt();
+    vSavedPage = saved;
     pBalloonStatus(1);
     return true;
 }

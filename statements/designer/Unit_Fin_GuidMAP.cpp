@@ -1,4 +1,5 @@
 #include "designer/Unit_Fin_GuidMAP.h"
+#include "designer/Unit_Fin_DesignERData.h"
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -94,21 +95,8 @@ TForm_Fin_FiscalYear_Company::TForm_Fin_FiscalYear_Company(QWidget *parent) : QD
 
 void TForm_Fin_FiscalYear_Company::pShowYears()
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.IsCompareYear, y.FiscalYear, y.StartFiscalYear, to_char(r.CurrentEndDate, "
-            "'FM0000/00/00'), p.FiscalYear, p.StartFiscalYear, p.EndFiscalYear FROM Fin_Components c JOIN "
-            "Fin_Pages g ON g.PageID = c.PageID JOIN Fin_Reports r ON r.ReportID = g.ReportID JOIN "
-            "Tbl_Main_DefineFiscalYear y ON y.RecNo = r.CurrentFiscalYear_RecNo LEFT JOIN "
-            "Tbl_Main_DefineFiscalYear p ON r.PreviousFiscalYear_RecNo <> 0 AND p.RecNo = "
-            "r.PreviousFiscalYear_RecNo WHERE c.ComponentID = ? AND r.CompanyID = ?"),
-        {Componenet_ID, Session.CompanyCode});
-    QStringList own(3), other(3);
-    if (q.next()) {
-        own = {q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
-        other = {q.value(4).toString(), q.value(5).toString(), q.value(6).toString()};
-        if (q.value(0).toInt() == 1) std::swap(own, other);
-    }
+    const FinBoxYears years = fFinBoxYears(Componenet_ID);
+    const QStringList &own = years.own, &other = years.other;
     Label_CurrentYear->setText(own[0]);
     Label_CurrentStart->setText(own[1]);
     Label_CurrentEnd->setText(own[2]);

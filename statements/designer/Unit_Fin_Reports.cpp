@@ -1,4 +1,5 @@
 #include "designer/Unit_Fin_Reports.h"
+#include "designer/Unit_Fin_ReportsData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -27,7 +28,6 @@
 namespace {
 const QString EmptyList = QStringLiteral("گزارشی تعریف نشده است");
 const QString ChangeText = QStringLiteral("تغییر");
-constexpr int ChangeRight = 4082;
 
 // The three deletion questions; false on the first No.
 bool fConfirmDelete(const QString &second)
@@ -73,18 +73,8 @@ TForm_Fin_Reports::TForm_Fin_Reports(QWidget *parent) : QDialog(parent)
     connect(Action_Copy, &QAction::triggered, this, &TForm_Fin_Reports::Action_CopyExecute);
     connect(Action_Report, &QAction::triggered, this, &TForm_Fin_Reports::Action_ReportExecute);
     connect(Action_Exit, &QAction::triggered, this, &QDialog::reject);
-    ADO_Reports.setSql(
-        QStringLiteral(
-            "SELECT r.ReportID, r.ReportName, y.FiscalYear AS CurrentFiscalYear, y.StartFiscalYear AS "
-            "StartCurrentFiscalYear, to_char(r.CurrentEndDate, 'FM0000/00/00') AS EndCurrentFiscalYear, "
-            "p.FiscalYear AS PreviousFiscalYear, p.StartFiscalYear AS StartPreviousFiscalYear, "
-            "p.EndFiscalYear AS "
-            "EndPreviousFiscalYear, CASE WHEN r.BaseCurrency = 1 THEN 'ریالی' ELSE 'میلیون ریالی' END AS "
-            "BaseCurrencyStr FROM Fin_Reports r JOIN Tbl_Main_DefineFiscalYear y ON y.RecNo = "
-            "r.CurrentFiscalYear_RecNo AND y.Company = r.CompanyID LEFT JOIN Tbl_Main_DefineFiscalYear p ON "
-            "p.RecNo = r.PreviousFiscalYear_RecNo AND p.Company = r.CompanyID WHERE r.CompanyID = ? AND "
-            "y.FiscalYear = ? ORDER BY r.ReportID"),
-        {Session.CompanyCode, Session.FiscalYearName});
+    const FinStatement booklets = fFinBookletList();
+    ADO_Reports.setSql(booklets.sql, booklets.values);
     ADO_Reports.open();
     MyDBGrid_Reports = fListGrid(&ADO_Reports,
                                  {{QStringLiteral("ReportName"), QStringLiteral("نام گزارش")},
@@ -124,7 +114,7 @@ void TForm_Fin_Reports::pReopen(int reportId)
 
 void TForm_Fin_Reports::Action_NewExecute()
 {
-    if (fAccessDenied(ChangeText, ChangeRight)) return;
+    if (fAccessDenied(ChangeText, RightBooklets)) return;
     TForm_Fin_Reports_IU dialog(this);
     dialog.exec();
     pReopen(dialog.vSavedReport);
@@ -132,11 +122,10 @@ void TForm_Fin_Reports::Action_NewExecute()
 
 void TForm_Fin_Reports::Action_EditExecute()
 {
-    if (fAccessDenied(ChangeText, ChangeRight)) return;
+    if (fAccessDenied(ChangeText, RightBooklets)) return;
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
-    if (fSqlValue(QStringLiteral("SELECT count(*) FROM Fin_Pages WHERE ReportID = ?"), {report}) != u"0")
-        return pMsgInfo(QStringLiteral("شما قادر به تغییر این گزارش نمی باشید"));
+    if (fFinBookletHasPages(report)) return pMsgInfo(QStringLiteral("شما قادر به تغییر این گزارش نمی باشید"));
     TForm_Fin_Reports_IU dialog(this, report);
     dialog.exec();
     pReopen(report);
@@ -144,7 +133,7 @@ void TForm_Fin_Reports::Action_EditExecute()
 
 void TForm_Fin_Reports::Action_DeleteExecute()
 {
-    if (fAccessDenied(ChangeText, ChangeRight)) return;
+    if (fAccessDenied(ChangeText, RightBooklets)) return;
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
     if (!fConfirmDelete(
@@ -153,15 +142,9 @@ void TForm_Fin_Reports::Action_DeleteExecute()
         return;
     // The booklet's pages, elements and their definitions go with it, in the one statement; an element that
     // a sum of another booklet adds keeps the booklet (the server refuses it as well).
-    if (fSqlValue(
-            QStringLiteral("SELECT count(*) FROM Fin_FormSum s JOIN Fin_Components i ON i.ComponentID = "
-                           "s.cItemID JOIN Fin_Pages ip ON ip.PageID = i.PageID JOIN Fin_Components r ON "
-                           "r.ComponentID = s.cSumResultID JOIN Fin_Pages rp ON rp.PageID = r.PageID WHERE "
-                           "ip.ReportID = ? AND rp.ReportID <> ?"),
-            {report, report}) != u"0")
+    if (fFinBookletSummedElsewhere(report))
         return pMsgError(QStringLiteral("این دفترچه حذف نشد: عنصری از آن جزء جمع دفترچه دیگری است."));
-    if (!fExecSQL(QStringLiteral("DELETE FROM Fin_Reports WHERE ReportID = ?"), {report}))
-        return pMsgSqlError(fLastSqlError());
+    if (!fFinDeleteBooklet(report)) return pMsgSqlError(fLastSqlError());
     pBalloonStatus(8);
     pReopen();
 }
@@ -169,7 +152,7 @@ void TForm_Fin_Reports::Action_DeleteExecute()
 void TForm_Fin_Reports::Action_CopyExecute()
 {
     // A copy writes a booklet: it asks the booklets' right too.
-    if (fAccessDenied(ChangeText, ChangeRight)) return;
+    if (fAccessDenied(ChangeText, RightBooklets)) return;
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
     TForm_Fin_Reports_IU dialog(this, report, true);
@@ -179,7 +162,7 @@ void TForm_Fin_Reports::Action_CopyExecute()
 
 void TForm_Fin_Reports::Action_ReportExecute()
 {
-    if (fAccessDenied(ChangeText, ChangeRight)) return;
+    if (fAccessDenied(ChangeText, RightBooklets)) return;
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
     TForm_Fin_Financial::ShowForm(report, this);
@@ -201,8 +184,7 @@ void TForm_Fin_Reports::Action_RefreshExecute()
 {
     const int report = fSelected();
     if (!report) return pMsgError(EmptyList);
-    if (fSqlValue(QStringLiteral("SELECT dbo.SP_Fin_RefreshDetailLines(?)"), {report}).isEmpty())
-        return pMsgSqlError(fLastSqlError());
+    if (!fFinRefreshBookletDetailLines(report)) return pMsgSqlError(fLastSqlError());
     pMsgInfo(QStringLiteral("عملیات بروز رسانی برای تمام صفحات دفترچه صورت های مالی انتخاب شده انجام شد"));
 }
 
@@ -231,16 +213,11 @@ TForm_Fin_Reports_IU::TForm_Fin_Reports_IU(QWidget *parent, int reportId, bool i
     ComboBox_PreviousYear = new QComboBox(this);
     ComboBox_PreviousYear->setObjectName(QStringLiteral("ComboBox_PreviousYear"));
     ComboBox_PreviousYear->setEnabled(false);
-    QSqlQuery years =
-        fOpenQuery(QStringLiteral("SELECT RecNo, FiscalYear, StartFiscalYear, EndFiscalYear FROM "
-                                  "Tbl_Main_DefineFiscalYear WHERE Company = ? ORDER BY "
-                                  "StartFiscalYear DESC"),
-                   {Session.CompanyCode});
-    while (years.next()) {
-        ComboBox_FiscalYear->addItem(years.value(1).toString(), years.value(0));
+    for (const FinFiscalYear &year : fFinFiscalYears()) {
+        ComboBox_FiscalYear->addItem(year.name, year.recNo);
         const int i = ComboBox_FiscalYear->count() - 1;
-        ComboBox_FiscalYear->setItemData(i, years.value(2), StartRole);
-        ComboBox_FiscalYear->setItemData(i, years.value(3), EndRole);
+        ComboBox_FiscalYear->setItemData(i, year.start, StartRole);
+        ComboBox_FiscalYear->setItemData(i, year.end, EndRole);
     }
     MyEdit_StartDate = edit("MyEdit_StartDate", true);
     MyEdit_EndDate = edit("MyEdit_EndDate");
@@ -292,17 +269,14 @@ TForm_Fin_Reports_IU::TForm_Fin_Reports_IU(QWidget *parent, int reportId, bool i
     layout->addWidget(titles);
 
     if (vReportId) {
-        QSqlQuery r = fOpenQuery(QStringLiteral("SELECT ReportName, BaseCurrency, CurrentFiscalYear_RecNo, "
-                                                "to_char(CurrentEndDate, 'FM0000/00/00'), ReportTitle FROM "
-                                                "Fin_Reports WHERE ReportID = ?"),
-                                 {vReportId});
-        if (r.next()) {
-            MyEdit_Name->setText(r.value(0).toString());
-            ComboBox_Base->setCurrentIndex(ComboBox_Base->findData(r.value(1).toInt()));
-            ComboBox_FiscalYear->setCurrentIndex(ComboBox_FiscalYear->findData(r.value(2).toInt()));
+        const FinBooklet r = fFinBooklet(vReportId);
+        if (r.found) {
+            MyEdit_Name->setText(r.name);
+            ComboBox_Base->setCurrentIndex(ComboBox_Base->findData(r.base));
+            ComboBox_FiscalYear->setCurrentIndex(ComboBox_FiscalYear->findData(r.fiscalYear));
             pChooseYear(false);
-            MyEdit_EndDate->setText(r.value(3).toString());
-            const QStringList lines = r.value(4).toString().split(u'#');
+            MyEdit_EndDate->setText(r.endDate);
+            const QStringList lines = r.titles.split(u'#');
             MyEdit_Title1->setText(lines.value(0));
             MyEdit_Title2->setText(lines.value(1));
             MyEdit_Title3->setText(lines.value(2));
@@ -403,27 +377,12 @@ bool TForm_Fin_Reports_IU::fSave()
         ComboBox_PreviousYear->count() ? ComboBox_PreviousYear->itemData(0).toInt() : 0,
         QString(MyEdit_EndDate->text()).remove(u'/').toInt(),
         QString(MyEdit_Title1->text() + u'#' + MyEdit_Title2->text() + u'#' + MyEdit_Title3->text() + u'#')};
-    QString saved;
-    if (vIsCopy)
-        saved = fSqlValue(QStringLiteral("SELECT dbo.SP_Fin_CopyReport(?, ?, ?, ?, ?, ?, ?)"),
-                          {vReportId, values[0], values[1], values[2], values[3], values[4], values[5]});
-    else if (vReportId)
-        saved = fSqlValue(
-            QStringLiteral("UPDATE Fin_Reports SET ReportName = ?, BaseCurrency = ?, "
-                           "CurrentFiscalYear_RecNo = ?, PreviousFiscalYear_RecNo = ?, CurrentEndDate = ?, "
-                           "ReportTitle = ? WHERE ReportID = ? RETURNING ReportID"),
-            values + QVariantList{vReportId});
-    else
-        saved = fSqlValue(
-            QStringLiteral("INSERT INTO Fin_Reports (ReportName, BaseCurrency, CurrentFiscalYear_RecNo, "
-                           "PreviousFiscalYear_RecNo, CurrentEndDate, ReportTitle, CompanyID) VALUES "
-                           "(?, ?, ?, ?, ?, ?, ?) RETURNING ReportID"),
-            values + QVariantList{Session.CompanyCode});
-    if (saved.isEmpty() || saved == u"0") {
+    const int saved = fFinSaveBooklet(vReportId, vIsCopy, values);
+    if (saved == 0) {
         pMsgError(QStringLiteral("خطای زیر رخ داده است : ") + u'\n' + fLastSqlError());
         return false;
     }
-    vSavedReport = saved.toInt();
+    vSavedReport = saved;
     pBalloonStatus(1);
     return true;
 }

@@ -15,6 +15,9 @@ class QLabel;
 class TMyDBGrid;
 class TMyEdit;
 
+// Booklets: new, changed, deleted, copied, their pages designed.
+static constexpr int RightBooklets = 4082;
+
 class TForm_Fin_Reports : public QDialog
 {
     Q_OBJECT

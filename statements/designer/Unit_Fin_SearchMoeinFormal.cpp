@@ -1,4 +1,5 @@
 #include "designer/Unit_Fin_SearchMoeinFormal.h"
+#include "designer/Unit_Fin_DesignERData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -15,16 +16,6 @@
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-const QString SearchSql =
-    QStringLiteral("SELECT p.PageID, p.ReportID, p.PageName, p.NoteNumber, p.PaperKind, CASE WHEN "
-                   "p.PageOrientation = 'L' THEN 'افقی' ELSE 'عمودی' END AS PageOrientation, "
-                   "p.PageNo, c.cHint, c.cName FROM Fin_Calculation l JOIN Fin_Components c ON "
-                   "c.ComponentID = l.ComponentID JOIN Fin_Pages p ON p.PageID = c.PageID WHERE "
-                   "p.ReportID = ? AND l.CodeMoein = ? AND (COALESCE(?, '') = '' OR l.CodeFormal = ?) AND "
-                   "c.cClassName = 'THPanel' ORDER BY p.PageNo, l.CalcID");
-} // namespace
 
 QString fFormalKinds(const QString &formal)
 {
@@ -59,7 +50,7 @@ TForm_Fin_SearchMoeinFormal::TForm_Fin_SearchMoeinFormal(QWidget *parent, int re
     MyEdit_Formal->setObjectName(QStringLiteral("MyEdit_Formal"));
     connect(MyEdit_Formal, &QLineEdit::returnPressed, Action_Search, &QAction::trigger);
     connect(MyEdit_Moein, &QLineEdit::returnPressed, MyEdit_Formal, qOverload<>(&QWidget::setFocus));
-    ADO_Search.setSql(SearchSql, {reportId, QString(), QString(), QString()});
+    ADO_Search.setSql(fFinAccountSearchSql(), {reportId, QString(), QString(), QString()});
     MyDBGrid_Search = fListGrid(&ADO_Search,
                                 {{QStringLiteral("PageName"), QStringLiteral("نام گزارش")},
                                  {QStringLiteral("NoteNumber"), QStringLiteral("شماره يادداشت")},
@@ -93,7 +84,7 @@ void TForm_Fin_SearchMoeinFormal::Action_SearchExecute()
     const QString moein = MyEdit_Moein->text().trimmed();
     const QString formal = MyEdit_Formal->text().trimmed();
     ADO_Search.close();
-    ADO_Search.setSql(SearchSql, {vReport_ID, moein, formal, formal});
+    ADO_Search.setSql(fFinAccountSearchSql(), {vReport_ID, moein, formal, formal});
     ADO_Search.open();
 }
 
@@ -105,10 +96,7 @@ void TForm_Fin_SearchMoeinFormal::pPick(bool formal)
                       QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
                       QStringLiteral("عنوان"), QStringLiteral(" And Active = 1"), false);
     } else {
-        const QString kinds = fFormalKinds(fSqlValue(
-            QStringLiteral("SELECT Formal FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND "
-                           "CodeMoein = ?"),
-            {Session.CompanyCode, MyEdit_Moein->text().trimmed()}));
+        const QString kinds = fFormalKinds(fFinMoeinFormalKinds(MyEdit_Moein->text().trimmed()));
         list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"),
                       QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
                       QStringLiteral("عنوان"),

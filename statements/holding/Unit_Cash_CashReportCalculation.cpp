@@ -1,4 +1,5 @@
 #include "holding/Unit_Cash_CashReportCalculation.h"
+#include "holding/Unit_Cash_CashReportCalculationData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
@@ -98,11 +99,9 @@ void TForm_Cash_CashReportCalculation::pApplyFilter()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ADO_Result.close();
-    ADO_Result.setSql(
-        QStringLiteral(
-            "SELECT RowNo, repeat('   ', Lvl - 1) || Title AS Title, ConSumption, RefData, RecNo, Note"
-            " FROM dbo.SP_Cash_CashReportCalculation(?, ?, ?) ORDER BY RowNo"),
-        {Session.CompanyCode, MyEdit_StartDate->text(), MyEdit_EndDate->text()});
+    const FinStatement report =
+        fCashReportLines(Session.CompanyCode, MyEdit_StartDate->text(), MyEdit_EndDate->text());
+    ADO_Result.setSql(report.sql, report.values);
     try {
         ADO_Result.open();
     } catch (const SqlError &e) {
@@ -138,8 +137,8 @@ TForm_Cash_CashReportCircuit::TForm_Cash_CashReportCircuit(int refData, const QS
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
     pNoQuestionOnLeaving();
-    ADO_Circuit.setSql(QStringLiteral("SELECT * FROM dbo.SP_Cash_CashReporCircuit(?, ?, ?, ?)"),
-                       {refData, start, end, Session.CompanyCode});
+    const FinStatement circuit = fCashCategoryTurnover(refData, start, end);
+    ADO_Circuit.setSql(circuit.sql, circuit.values);
     ADO_Circuit.open();
     auto *bar = new QToolBar(this);
     QAction *print = fAddAction("AclPrinting", QStringLiteral("چاپ"), [this] { pPrintCircuit(1); });

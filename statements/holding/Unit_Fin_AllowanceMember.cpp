@@ -41,36 +41,7 @@ qint64 fWholeOf(const QString &text)
     return ok ? n : 0;
 }
 
-// The holdings' shown texts: the representative's name, posts and company, salaried or not.
-const QString HoldingColumns = QStringLiteral(
-    "a.*, h.CompanyName AS CompanyShareHolder, btrim(coalesce(p.FirstName, '') || ' ' || "
-    "coalesce(p.Lastname, ''))"
-    " AS FullName, (CASE WHEN a.Post_Manager = 1 THEN 'مدیر عامل - ' ELSE '' END || CASE WHEN "
-    "a.Post_ViceChairman"
-    " = 1 THEN 'نایب رئیس - ' ELSE '' END || CASE WHEN a.Post_BoardDirector = 1 THEN 'رئیس هیأت مدیره - ' "
-    "ELSE ''"
-    " END || CASE WHEN a.Post_BoardMember = 1 THEN 'عضو هیأت مدیره - ' ELSE '' END) AS post,"
-    " coalesce(pc.CompanyName, '') AS CandidateCompanyName, CASE a.IsTask WHEN 0 THEN 'غیر موظف' WHEN 1 THEN"
-    " 'موظف' ELSE '' END AS Movazaf");
-const QString HoldingJoins = QStringLiteral(
-    " FROM Fin.Tbl_AllowanceMember a JOIN Fin.Tbl_ShareHolderCompanies h ON h.RecNo = a.RefShareHolderCompany"
-    " LEFT JOIN Fin.Tbl_ShareHolderPersons p ON p.RecNo = a.RefShareHolderPerson"
-    " LEFT JOIN Fin.Tbl_ShareHolderCompanies pc ON pc.RecNo = p.RefShareHolderCompany");
 } // namespace
-
-QString fFullAllowanceMemberSql()
-{
-    return QStringLiteral(
-               "SELECT m.CompanyName, m.StartFiscalYearMonth, m.RefParentCompany, ?::varchar AS Company, ") +
-           HoldingColumns +
-           QStringLiteral(
-               ", sum(a.AllowancePercent) OVER (PARTITION BY a.RefMainCompany, a.RefShareHolderCompany) AS "
-               "sumAllowancePercent") +
-           HoldingJoins +
-           QStringLiteral(
-               " JOIN Fin.Tbl_MainCompanies m ON m.RecNo = a.RefMainCompany WHERE m.RefParentCompany = ? "
-               "AND a.Inactive = 0 ORDER BY m.CompanyName, h.CompanyName, a.AllowancePercent DESC");
-}
 
 TFin_SharePie::TFin_SharePie(QWidget *parent) : QWidget(parent)
 {
@@ -124,9 +95,7 @@ TForm_Fin_AddAllowanceMember::TForm_Fin_AddAllowanceMember(const QString &MainCo
     holder->setReadOnly(true);
     form->addRow(QStringLiteral("شرکت فرعي :"), company);
     form->addRow(QStringLiteral("شرکت سهام دار :"), holder);
-    vRemaining = Decimal::fromText(fSqlValue(QStringLiteral("SELECT Fin.Fun_AllowanceRemaining(?, ?)"),
-                                             {RefMainCompany, RecNoEdit}))
-                     .value_or(Decimal());
+    vRemaining = fFinAllowanceRemaining(RefMainCompany, RecNoEdit);
     MyEdit_Percent = edit("MyEdit_Percent");
     MyEdit_Percent->setText(RecNoEdit > 0 ? values.vPercent.toString() : vRemaining.toString());
     form->addRow(QStringLiteral("درصد سهم :"), MyEdit_Percent);
@@ -152,19 +121,12 @@ TForm_Fin_AddAllowanceMember::TForm_Fin_AddAllowanceMember(const QString &MainCo
     const auto readCompanies = [this](int chosen) {
         QSignalBlocker block(ComboBox_Company);
         ComboBox_Company->clear();
-        QSqlQuery q = fOpenQuery(QStringLiteral(
-            "SELECT RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies ORDER BY CompanyName"));
-        while (q.next())
-            ComboBox_Company->addItem(q.value(1).toString(), q.value(0));
+        for (const FinNamed &c : fFinShareHolderCompanies())
+            ComboBox_Company->addItem(c.name, c.key);
         ComboBox_Company->setCurrentIndex(qMax(0, ComboBox_Company->findData(chosen)));
     };
     const int person = values.vRefShareHolderPerson;
-    const int personCompany = person > 0
-                                  ? fSqlValue(QStringLiteral("SELECT RefShareHolderCompany FROM"
-                                                             " Fin.Tbl_ShareHolderPersons WHERE RecNo = ?"),
-                                              {person})
-                                        .toInt()
-                                  : RefShareHolderCompany;
+    const int personCompany = person > 0 ? fFinShareHolderPersonCompany(person) : RefShareHolderCompany;
     readCompanies(personCompany);
     pReadPersons(person);
     connect(ComboBox_Company, &QComboBox::currentIndexChanged, this, [this] { pReadPersons(0); });
@@ -239,12 +201,8 @@ TForm_Fin_AddAllowanceMember::TForm_Fin_AddAllowanceMember(const QString &MainCo
 void TForm_Fin_AddAllowanceMember::pReadPersons(int person)
 {
     ComboBox_Person->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, Lastname || ' - ' || FirstName FROM Fin.Tbl_ShareHolderPersons"
-                       " WHERE RefShareHolderCompany = ? ORDER BY Lastname"),
-        {ComboBox_Company->currentData().toInt()});
-    while (q.next())
-        ComboBox_Person->addItem(q.value(1).toString(), q.value(0));
+    for (const FinNamed &p : fFinShareHolderPersons(ComboBox_Company->currentData().toInt()))
+        ComboBox_Person->addItem(p.name, p.key);
     ComboBox_Person->setCurrentIndex(person > 0 ? ComboBox_Person->findData(person) : -1);
 }
 
@@ -373,8 +331,8 @@ TForm_Fin_AllowanceMember::TForm_Fin_AllowanceMember(int MainCompanyID, const QS
     vTopLayout->addWidget(define);
     const auto readLeft = [this] {
         const int at = ADO_Left->isOpen() ? ADO_Left->recNo() : 1;
-        ADO_Left->setSql(
-            QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies ORDER BY RecNo"));
+        const FinStatement left = fFinShareHolderCompaniesByKey();
+        ADO_Left->setSql(left.sql, left.values);
         ADO_Left->close();
         ADO_Left->open();
         if (!ADO_Left->isEmpty()) ADO_Left->setRecNo(qMin(at, ADO_Left->recordCount()));
@@ -401,24 +359,16 @@ void TForm_Fin_AllowanceMember::pReadRight()
     const int company = LocalMainCompanyID.toInt();
     Chart_Pie->vSlices.clear();
     vTotal = Decimal();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT h.CompanyName, a.AllowancePercent FROM Fin.Tbl_AllowanceMember a"
-                                  " JOIN Fin.Tbl_ShareHolderCompanies h ON h.RecNo = a.RefShareHolderCompany"
-                                  " WHERE a.RefMainCompany = ? AND a.Inactive = 0 ORDER BY a.RecNo"),
-                   {company});
-    while (q.next()) {
-        const Decimal percent = fPercentOf(q.value(1).toString());
-        Chart_Pie->vSlices.append({q.value(0).toString(), percent});
-        vTotal += percent;
+    for (const auto &slice : fFinActiveHoldings(company)) {
+        Chart_Pie->vSlices.append(slice);
+        vTotal += slice.second;
     }
     const Decimal hundred = *Decimal::fromText(u"100");
     if (vTotal < hundred) Chart_Pie->vSlices.append({QStringLiteral("سهام تعیین نشده"), hundred - vTotal});
     Chart_Pie->update();
-    ADO_Right->setSql(QStringLiteral("SELECT ") + HoldingColumns + QStringLiteral(", ? AS Company") +
-                          HoldingJoins +
-                          QStringLiteral(" WHERE a.RefMainCompany = ? AND a.Inactive = ?"
-                                         " ORDER BY h.CompanyName, a.Inactive, a.AllowancePercent DESC"),
-                      {LocalMainCompanyName, company, CheckBox_Inactive->isChecked() ? 1 : 0});
+    const FinStatement holdings =
+        fFinHoldingList(company, LocalMainCompanyName, CheckBox_Inactive->isChecked());
+    ADO_Right->setSql(holdings.sql, holdings.values);
     ADO_Right->close();
     ADO_Right->open();
     Label_Total->setText(QStringLiteral("جمع درصد سهام : ") + Exact(vTotal).toText(3) +
@@ -427,40 +377,8 @@ void TForm_Fin_AllowanceMember::pReadRight()
 
 bool TForm_Fin_AllowanceMember::fSave(int recNo, int holder, const AllowanceValues &v)
 {
-    const QVariant person = v.vRefShareHolderPerson > 0 ? QVariant(v.vRefShareHolderPerson) : QVariant();
-    QVariantList values{v.vPercent.toString(),
-                        v.vDate,
-                        v.vCount,
-                        v.vCountV,
-                        person,
-                        v.vWorkStartDate,
-                        v.vFiatNumber,
-                        int(v.visTask),
-                        int(v.vPostManager),
-                        int(v.vPostViceChairman),
-                        int(v.vPostBoardDirector),
-                        int(v.vPostBoardMember),
-                        int(v.vInactive),
-                        v.vActionDate};
     try {
-        if (recNo == 0) {
-            const int key = fGeneratePK(QStringLiteral("Fin"), QStringLiteral("Tbl_AllowanceMember"));
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Fin.Tbl_AllowanceMember (AllowancePercent, MemberanceDate,"
-                         " AllowanceCount, AllowanceCountV, RefShareHolderPerson, WorkStartDate, FiatNumber,"
-                         " IsTask, Post_Manager, Post_ViceChairman, Post_BoardDirector, Post_BoardMember,"
-                         " Inactive, ActionDate, RecNo, RefMainCompany, RefShareHolderCompany)"
-                         " VALUES (?::numeric, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     values << key << LocalMainCompanyID.toInt() << holder);
-        } else {
-            pExecSQL(QStringLiteral(
-                         "UPDATE Fin.Tbl_AllowanceMember SET AllowancePercent = ?::numeric, MemberanceDate ="
-                         " ?, AllowanceCount = ?, AllowanceCountV = ?, RefShareHolderPerson = ?,"
-                         " WorkStartDate = ?, FiatNumber = ?, IsTask = ?, Post_Manager = ?,"
-                         " Post_ViceChairman = ?, Post_BoardDirector = ?, Post_BoardMember = ?, Inactive ="
-                         " ?, ActionDate = ? WHERE RecNo = ? AND RefMainCompany = ?"),
-                     values << recNo << LocalMainCompanyID.toInt());
-        }
+        pFinSaveHolding(LocalMainCompanyID.toInt(), recNo, holder, v);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -470,7 +388,7 @@ bool TForm_Fin_AllowanceMember::fSave(int recNo, int holder, const AllowanceValu
 
 bool TForm_Fin_AllowanceMember::fAddStep(bool)
 {
-    if (fAccessDenied(QStringLiteral("ايجاد"), 5046)) return false;
+    if (fAccessDenied(QStringLiteral("ايجاد"), RightAllowanceNew)) return false;
     AllowanceValues values;
     values.vDate = Session.FiscalYearStart;
     const int holder = ADO_Left->value(QStringLiteral("RecNo")).toInt();
@@ -487,7 +405,7 @@ bool TForm_Fin_AllowanceMember::fAddStep(bool)
 void TForm_Fin_AllowanceMember::pEdit()
 {
     if (!ADO_Right->isOpen() || ADO_Right->isEmpty()) return;
-    if (fAccessDenied(QStringLiteral("ويرايش"), 5047)) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightAllowanceEdit)) return;
     const auto text = [this](const char *f) { return ADO_Right->asString(QLatin1String(f)); };
     const auto flag = [this](const char *f) { return ADO_Right->value(QLatin1String(f)).toInt() == 1; };
     AllowanceValues v;
@@ -516,13 +434,12 @@ void TForm_Fin_AllowanceMember::pEdit()
 
 bool TForm_Fin_AllowanceMember::fRemoveStep(bool)
 {
-    if (fAccessDenied(QStringLiteral("حذف"), 5048)) return false;
+    if (fAccessDenied(QStringLiteral("حذف"), RightAllowanceDelete)) return false;
     if (fMsgDelete() != mrYes) return false;
     if (!ADO_Right->isOpen() || ADO_Right->isEmpty()) {
         pMsgError(QStringLiteral("شرکتی در لیست وجود ندارد !"));
         return false;
     }
-    pExecSQL(QStringLiteral("DELETE FROM Fin.Tbl_AllowanceMember WHERE RefMainCompany = ? AND RecNo = ?"),
-             {LocalMainCompanyID.toInt(), ADO_Right->value(QStringLiteral("RecNo"))});
+    pFinRemoveHolding(LocalMainCompanyID.toInt(), ADO_Right->value(QStringLiteral("RecNo")));
     return true;
 }

@@ -14,6 +14,11 @@ class QCheckBox;
 class QRadioButton;
 class TMyEdit;
 
+// A holding entered, changed, removed.
+static constexpr int RightAllowanceNew = 5046;
+static constexpr int RightAllowanceEdit = 5047;
+static constexpr int RightAllowanceDelete = 5048;
+
 // The active holdings as slices: name and percentage.
 class TFin_SharePie : public QWidget
 {
@@ -26,30 +31,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-};
-
-// The full shareholder report of a main company ("گزارش سهامداران"): the active holdings of its
-// subsidiaries, each with the subsidiary's columns, the holder and its representative, and the holder's
-// sum of percentages in that subsidiary. Bound values: the main company's name as shown (the column
-// Company), its key.
-QString fFullAllowanceMemberSql();
-
-struct AllowanceValues
-{
-    Decimal vPercent;
-    QString vDate;
-    qint64 vCount = 0;
-    qint64 vCountV = 0;
-    int vRefShareHolderPerson = 0;
-    QString vWorkStartDate;
-    QString vFiatNumber;
-    bool visTask = false;
-    bool vPostManager = false;
-    bool vPostViceChairman = false;
-    bool vPostBoardDirector = false;
-    bool vPostBoardMember = false;
-    bool vInactive = false;
-    QString vActionDate;
 };
 
 class TForm_Fin_AddAllowanceMember : public QDialog

@@ -30,15 +30,12 @@ TForm_Fin_CompanyGroups::TForm_Fin_CompanyGroups(QWidget *parent)
     vKeptFields = {MyEdit_GroupName};
     AclMembers = fAddAction("AclMembers", QStringLiteral("شرکتهاي عضو"), [this] {
         if (fEditing() || ADO_List->isEmpty()) return;
-        if (fAccessDenied(QStringLiteral("عضویت شرکتها در گروه"), 5057)) return;
+        if (fAccessDenied(QStringLiteral("عضویت شرکتها در گروه"), RightGroupMembers)) return;
         TForm_Fin_GroupMembers::ShowForm(fRecNo(), ADO_List->asString(QStringLiteral("GroupName")));
     });
     vToolBar->insertAction(AclExit, AclMembers);
-    ADO_Print.setSql(
-        QStringLiteral("SELECT c.GroupName, g.MemberanceDate, m.CompanyName FROM"
-                       " Fin.Tbl_CompanyGroups c JOIN Fin.Tbl_GroupMembers g ON g.RefCompanyGroup ="
-                       " c.RecNo JOIN Fin.Tbl_MainCompanies m ON m.RecNo = g.RefMainCompany"
-                       " ORDER BY c.GroupName, m.CompanyName"));
+    const FinStatement print = fFinCompanyGroupPrint();
+    ADO_Print.setSql(print.sql, print.values);
     pReadList();
     pAddGrid({{QStringLiteral("GroupName"), QStringLiteral("نام گروه")}});
     pAddListPrint(QStringLiteral("Rep_Fin_CompanyGroups"), &ADO_Print);
@@ -63,7 +60,7 @@ void TForm_Fin_CompanyGroups::ShowForm()
 
 void TForm_Fin_CompanyGroups::pReadList()
 {
-    pFinOpenList(QStringLiteral("SELECT RecNo, GroupName FROM Fin.Tbl_CompanyGroups ORDER BY GroupName"), {});
+    pFinOpenList(fFinCompanyGroupList());
 }
 
 void TForm_Fin_CompanyGroups::AclSearchExecute()
@@ -80,8 +77,7 @@ bool TForm_Fin_CompanyGroups::fErrorInsert()
 
 bool TForm_Fin_CompanyGroups::fUsed() const
 {
-    return fRecordUsed(QStringLiteral("SELECT 1 FROM Fin.Tbl_GroupMembers WHERE RefCompanyGroup = ?"),
-                       {fRecNo()});
+    return fFinCompanyGroupUsed(fRecNo());
 }
 
 bool TForm_Fin_CompanyGroups::fInUse()
@@ -103,8 +99,8 @@ TForm_Fin_GroupMembers::TForm_Fin_GroupMembers(int CompanyGroupID, const QString
     Button_AddAll->setText(QStringLiteral("افزودن تمام پروژه ها به ليست"));
     Button_Remove->setText(QStringLiteral("حذف پروژه از ليست"));
     Button_RemoveAll->setText(QStringLiteral("حذف تمام پروژه ها از ليست"));
-    ADO_Left->setSql(
-        QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_MainCompanies ORDER BY CompanyName"));
+    const FinStatement left = fFinSubsidiariesByName();
+    ADO_Left->setSql(left.sql, left.values);
     ADO_Left->close();
     ADO_Left->open();
     pReadRight();
@@ -119,35 +115,28 @@ void TForm_Fin_GroupMembers::ShowForm(int CompanyGroupID, const QString &Company
 
 void TForm_Fin_GroupMembers::pReadRight()
 {
-    ADO_Right->setSql(QStringLiteral("SELECT g.RecNo, g.RefMainCompany, m.CompanyName, g.MemberanceDate"
-                                     " FROM Fin.Tbl_GroupMembers g JOIN Fin.Tbl_MainCompanies m ON m.RecNo ="
-                                     " g.RefMainCompany WHERE g.RefCompanyGroup = ?"
-                                     " ORDER BY m.CompanyName, g.MemberanceDate"),
-                      {LocalCompanyGroupID.toInt()});
+    const FinStatement right = fFinGroupMemberList(LocalCompanyGroupID.toInt());
+    ADO_Right->setSql(right.sql, right.values);
     ADO_Right->close();
     ADO_Right->open();
 }
 
 bool TForm_Fin_GroupMembers::fAddAllRight()
 {
-    return !fAccessDenied(QStringLiteral("ايجاد"), 5058);
+    return !fAccessDenied(QStringLiteral("ايجاد"), RightGroupMemberAdd);
 }
 
 bool TForm_Fin_GroupMembers::fRemoveAllRight()
 {
-    return !fAccessDenied(QStringLiteral("حذف"), 5059);
+    return !fAccessDenied(QStringLiteral("حذف"), RightGroupMemberRemove);
 }
 
 bool TForm_Fin_GroupMembers::fAddStep(bool checkRight)
 {
-    if (checkRight && fAccessDenied(QStringLiteral("ايجاد"), 5058)) return false;
+    if (checkRight && fAccessDenied(QStringLiteral("ايجاد"), RightGroupMemberAdd)) return false;
     const int company = ADO_Left->value(QStringLiteral("RecNo")).toInt();
     // The table's key refuses a second membership, also one another user added meanwhile.
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("INSERT INTO Fin.Tbl_GroupMembers (RefCompanyGroup, RefMainCompany,"
-                                  " MemberanceDate) VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1"),
-                   {LocalCompanyGroupID.toInt(), company, Session.FiscalYearStart});
-    if (!q.next())
+    if (!fFinAddGroupMember(LocalCompanyGroupID.toInt(), company, Session.FiscalYearStart))
         MessageStr += QStringLiteral("\nشرکت انتخاب شده تکراری می باشد ! ( ") +
                       ADO_Left->asString(QStringLiteral("CompanyName")) + QStringLiteral(" )");
     return true;
@@ -159,10 +148,9 @@ bool TForm_Fin_GroupMembers::fRemoveStep(bool checkRight)
         pMsgError(QStringLiteral("شرکتی در لیست وجود ندارد !"));
         return false;
     }
-    if (checkRight && fAccessDenied(QStringLiteral("حذف"), 5059)) return false;
-    pExecSQL(
-        QStringLiteral("DELETE FROM Fin.Tbl_GroupMembers WHERE RefCompanyGroup = ? AND RefMainCompany = ?"),
-        {LocalCompanyGroupID.toInt(), ADO_Right->value(QStringLiteral("RefMainCompany"))});
+    if (checkRight && fAccessDenied(QStringLiteral("حذف"), RightGroupMemberRemove)) return false;
+    pFinRemoveGroupMember(LocalCompanyGroupID.toInt(),
+                          ADO_Right->value(QStringLiteral("RefMainCompany")).toInt());
     return true;
 }
 
@@ -190,10 +178,8 @@ TForm_Fin_UserCompanyAccess::TForm_Fin_UserCompanyAccess(QWidget *parent)
     vTopLayout->addWidget(ComboBox_Company);
     vTopLayout->addWidget(companies);
     static_cast<QHBoxLayout *>(vTopLayout)->addStretch();
-    ADO_Left->setSql(
-        QStringLiteral("SELECT UserID, Company, UserName FROM Tbl_Main_DefineUser WHERE Active = 1"
-                       " AND Company = ? ORDER BY UserName"),
-        {Session.CompanyCode});
+    const FinStatement users = fFinCompanyUserList();
+    ADO_Left->setSql(users.sql, users.values);
     ADO_Left->close();
     ADO_Left->open();
     connect(ComboBox_Company, &QComboBox::currentIndexChanged, this, [this] { pReadRight(); });
@@ -218,12 +204,8 @@ void TForm_Fin_UserCompanyAccess::pReadRight()
 {
     Label_Right->setText(QStringLiteral(" کاربران داراي دسترسي به شرکت \"") +
                          ComboBox_Company->currentText() + QStringLiteral("\""));
-    ADO_Right->setSql(
-        QStringLiteral("SELECT a.RefUser, a.Company, a.RefMainCompany, u.UserName"
-                       " FROM Fin.Tbl_UserCompanyAccess a JOIN Tbl_Main_DefineUser u ON u.UserID ="
-                       " a.RefUser AND u.Company = a.Company WHERE a.RefMainCompany = ?"
-                       " ORDER BY u.UserName"),
-        {fFinChosenKey(ComboBox_Company)});
+    const FinStatement access = fFinCompanyAccessList(fFinChosenKey(ComboBox_Company));
+    ADO_Right->setSql(access.sql, access.values);
     ADO_Right->close();
     ADO_Right->open();
 }
@@ -232,13 +214,9 @@ bool TForm_Fin_UserCompanyAccess::fAddStep(bool checkRight)
 {
     Q_UNUSED(checkRight)
     // Each user's step asks the right, as a grant of every listed user is a grant to each.
-    if (fAccessDenied(QStringLiteral("ايجاد"), 5014)) return false;
+    if (fAccessDenied(QStringLiteral("ايجاد"), RightCompanyAccessAdd)) return false;
     if (ComboBox_Company->currentIndex() < 0) return false;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("INSERT INTO Fin.Tbl_UserCompanyAccess (RefMainCompany, RefUser, Company)"
-                       " VALUES (?, ?, ?) ON CONFLICT DO NOTHING RETURNING 1"),
-        {fFinChosenKey(ComboBox_Company), ADO_Left->value(QStringLiteral("UserID")), Session.CompanyCode});
-    if (!q.next())
+    if (!fFinAddCompanyAccess(fFinChosenKey(ComboBox_Company), ADO_Left->value(QStringLiteral("UserID"))))
         MessageStr += QStringLiteral("\nکاربر انتخاب شده تکراری می باشد ! ( ") +
                       ADO_Left->asString(QStringLiteral("UserName")) + QStringLiteral(" )");
     return true;
@@ -247,14 +225,11 @@ bool TForm_Fin_UserCompanyAccess::fAddStep(bool checkRight)
 bool TForm_Fin_UserCompanyAccess::fRemoveStep(bool checkRight)
 {
     Q_UNUSED(checkRight)
-    if (fAccessDenied(QStringLiteral("حذف"), 5016)) return false;
+    if (fAccessDenied(QStringLiteral("حذف"), RightCompanyAccessRemove)) return false;
     if (!ADO_Right->isOpen() || ADO_Right->isEmpty()) {
         pMsgError(QStringLiteral("کاربری در لیست وجود ندارد !"));
         return false;
     }
-    pExecSQL(
-        QStringLiteral("DELETE FROM Fin.Tbl_UserCompanyAccess WHERE RefUser = ? AND RefMainCompany = ?"
-                       " AND Company = ?"),
-        {ADO_Right->value(QStringLiteral("RefUser")), fFinChosenKey(ComboBox_Company), Session.CompanyCode});
+    pFinRemoveCompanyAccess(fFinChosenKey(ComboBox_Company), ADO_Right->value(QStringLiteral("RefUser")));
     return true;
 }

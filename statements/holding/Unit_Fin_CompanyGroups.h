@@ -7,6 +7,13 @@
 
 class TMyEdit;
 
+// The members of a company group, added and removed; a user given access to a company, and taken away.
+static constexpr int RightGroupMembers = 5057;
+static constexpr int RightGroupMemberAdd = 5058;
+static constexpr int RightGroupMemberRemove = 5059;
+static constexpr int RightCompanyAccessAdd = 5014;
+static constexpr int RightCompanyAccessRemove = 5016;
+
 class TForm_Fin_CompanyGroups : public TForm_Fin_Record
 {
     Q_OBJECT

@@ -26,20 +26,6 @@ QStringList fFinMonthNames()
             QStringLiteral("دي"),      QStringLiteral("بهمن"),     QStringLiteral("اسفند")};
 }
 
-QString fFinCompanyListSql(bool seenOnly, QVariantList &values)
-{
-    QString sql = QStringLiteral("SELECT c.RecNo, c.CompanyName, c.StartFiscalYearMonth,"
-                                 " lpad(c.StartFiscalYearMonth::text, 2, '0') AS monthCode"
-                                 " FROM Fin.View_Companies c");
-    if (seenOnly) {
-        sql +=
-            QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Fin.Tbl_UserCompanyAccess a WHERE a.RefMainCompany ="
-                           " c.RecNo AND a.Company = ? AND a.RefUser = ?)");
-        values << Session.CompanyCode << Session.UserCode;
-    }
-    return sql + QStringLiteral(" ORDER BY c.CompanyName, c.RecNo");
-}
-
 QString fFinNoSpaces(const QString &text)
 {
     QString out = text;
@@ -47,19 +33,13 @@ QString fFinNoSpaces(const QString &text)
     return out;
 }
 
-QString fFinNoSpacesSql(const QString &column)
-{
-    return QStringLiteral("replace(%1, ' ', '')").arg(column);
-}
-
 void pFinFillCompanies(QComboBox *box, bool seenOnly)
 {
     const int kept = fFinChosenKey(box);
-    QVariantList values;
-    QSqlQuery q = fOpenQuery(fFinCompanyListSql(seenOnly, values), values);
+    const QList<FinNamed> companies = fFinCompanies(seenOnly);
     box->clear();
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const FinNamed &c : companies)
+        box->addItem(c.name, c.key);
     const int at = box->findData(kept);
     box->setCurrentIndex(at >= 0 ? at : (box->count() > 0 ? 0 : -1));
 }
@@ -67,21 +47,6 @@ void pFinFillCompanies(QComboBox *box, bool seenOnly)
 int fFinChosenKey(const QComboBox *box)
 {
     return box->currentIndex() >= 0 ? box->currentData().toInt() : 0;
-}
-
-QString fFinPeriodNameSql(const QString &a)
-{
-    return QStringLiteral("(CASE %1.PeriodType WHEN 0 THEN ' سه ماهه ' WHEN 1 THEN ' شش ماهه ' WHEN 2 THEN"
-                          " ' نه ماهه ' ELSE ' یک ساله ' END || %1.FiscalYear || '(' || %1.StartPeriodDate ||"
-                          " ' - ' || %1.EndPeriodDate || ') ')")
-        .arg(a);
-}
-
-QString fFinBaseNameSql(const QString &a)
-{
-    return QStringLiteral("(CASE %1.baseType WHEN 0 THEN 'ريالي' WHEN 1 THEN 'ميليون ريالي' ELSE 'ميليارد"
-                          " ريالي' END)")
-        .arg(a);
 }
 
 TForm_Fin_Record::TForm_Fin_Record(const char *objectName, const QString &caption, const QString &table,
@@ -96,12 +61,9 @@ TForm_Fin_Record::TForm_Fin_Record(const char *objectName, const QString &captio
 bool TForm_Fin_Record::fDuplicateName(QLineEdit *edit, const QString &column, const QString &word,
                                       const QString &condition, const QVariantList &values)
 {
-    QVariantList all{fFinNoSpaces(edit->text()), vNew ? 0 : fRecNo()};
-    all << values;
-    const bool taken = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND RecNo <> ?%3")
-                                        .arg(vSpec.table, fFinNoSpacesSql(column), condition),
-                                    all);
-    if (!taken) return false;
+    if (!fFinNameTaken(vSpec.table, column, fFinNoSpaces(edit->text()), vNew ? 0 : fRecNo(), condition,
+                       values))
+        return false;
     pMsgDuplicate(word);
     fSetFocus(edit);
     return true;
@@ -115,15 +77,10 @@ bool TForm_Fin_Record::fMissing(QLineEdit *edit, const QString &word)
     return true;
 }
 
-bool TForm_Fin_Record::fRecordUsed(const QString &sql, const QVariantList &values) const
-{
-    return !fSqlIsEmpty(sql, values);
-}
-
-void TForm_Fin_Record::pFinOpenList(const QString &sql, const QVariantList &values)
+void TForm_Fin_Record::pFinOpenList(const FinStatement &list)
 {
     ADO_List->close();
-    pOpenList(sql, values);
+    pOpenList(list.sql, list.values);
 }
 
 void TForm_Fin_Record::pAddListPrint(const QString &templateName, const DataSet *rows, const DataSet *lines)

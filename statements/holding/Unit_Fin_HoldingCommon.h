@@ -7,6 +7,7 @@
 // memberships and the users' access.
 
 #include "Unit_Clr_ListForm.h"
+#include "holding/Unit_Fin_HoldingCompaniesData.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -18,19 +19,11 @@ class TMyDBGrid;
 inline constexpr int FinMainCompanyOffset = 10000000;
 
 QStringList fFinMonthNames();
-// The holding's companies (RecNo, CompanyName, StartFiscalYearMonth, monthCode) ordered by name; with
-// seenOnly only those of the session's user. Values to bind are appended to values.
-QString fFinCompanyListSql(bool seenOnly, QVariantList &values);
 // A name without any space, as the duplicate checks compare names.
 QString fFinNoSpaces(const QString &text);
-// The SQL expression of a stored column without its spaces.
-QString fFinNoSpacesSql(const QString &column);
 // Fills a list box with the companies of the holding (key as item data); keeps the chosen key when there.
 void pFinFillCompanies(QComboBox *box, bool seenOnly);
 int fFinChosenKey(const QComboBox *box);
-// " سه ماهه " ... + year + "(" + start + " - " + end + ") " and the unit texts of a statement.
-QString fFinPeriodNameSql(const QString &alias);
-QString fFinBaseNameSql(const QString &alias);
 
 // A record window of the holding: the list window of the warehouse without its primary-company rule, its
 // keys from the counter of its Fin table, the duplicate check of a name without spaces.
@@ -52,9 +45,8 @@ protected:
                         const QString &condition = {}, const QVariantList &values = {});
     // True (the required box shown, the field focused) when the field is empty.
     bool fMissing(QLineEdit *edit, const QString &word);
-    bool fRecordUsed(const QString &sql, const QVariantList &values) const;
-    // The list read (again) by its query.
-    void pFinOpenList(const QString &sql, const QVariantList &values);
+    // The list read (again) by its statement.
+    void pFinOpenList(const FinStatement &list);
     void AclNewExecute() override;
     void AclEditExecute() override;
     void AclSearchExecute() override;

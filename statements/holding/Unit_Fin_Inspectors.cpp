@@ -1,4 +1,5 @@
 #include "holding/Unit_Fin_Inspectors.h"
+#include "holding/Unit_Fin_InspectorsData.h"
 
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -59,13 +60,13 @@ TForm_Fin_Inspectors::TForm_Fin_Inspectors(QWidget *parent)
     vFields.bindText(MyEdit_ResultDes, QStringLiteral("ResultDes"));
     vKeptFields = {ComboBox_Company, ComboBox_Period, MyEdit_FiscalYear, MyEdit_HeldDate};
     connect(types, &QToolButton::clicked, this, [this] {
-        if (fAccessDenied(QStringLiteral("انواع اظهار نظر حسابرس/بازرس"), 5073)) return;
+        if (fAccessDenied(QStringLiteral("انواع اظهار نظر حسابرس/بازرس"), RightInspectorTypes)) return;
         TForm_Fin_InspectorTypes::showForm();
         pReadTypes();
     });
     AclDetails = fAddAction("AclDetails", QStringLiteral("بندهاي حسابرس و بازرس"), [this] {
         if (fEditing() || ADO_List->isEmpty()) return;
-        if (fAccessDenied(QStringLiteral("بندهاي حسابرس و بازرس"), 5069)) return;
+        if (fAccessDenied(QStringLiteral("بندهاي حسابرس و بازرس"), RightInspectorClauses)) return;
         TForm_Fin_InspectorDetails::ShowForm(fRecNo(), ADO_List->asString(QStringLiteral("FiscalYear")),
                                              ADO_List->asString(QStringLiteral("CompanyName")));
         pCount();
@@ -93,10 +94,8 @@ void TForm_Fin_Inspectors::pReadTypes()
 {
     const QVariant kept = ComboBox_Type->currentData();
     ComboBox_Type->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_InspectorTypes ORDER BY Title"));
-    while (q.next())
-        ComboBox_Type->addItem(q.value(1).toString(), q.value(0));
+    for (const FinNamed &t : fFinInspectorTypes())
+        ComboBox_Type->addItem(t.name, t.key);
     ComboBox_Type->setCurrentIndex(ComboBox_Type->findData(kept));
 }
 
@@ -106,24 +105,14 @@ void TForm_Fin_Inspectors::pReadPeriods(const QVariant &chosen)
     if (ComboBox_Company->currentIndex() < 0) return;
     const QString typed = fFinNoSpaces(MyEdit_FiscalYear->text());
     const int year = (typed.isEmpty() ? Session.FiscalYearName.left(4) : typed).toInt();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT r.RecNo, %1 FROM Fin.Tbl_Report r WHERE r.RefMainCompany = ? AND"
-                                  " r.FiscalYear = ? ORDER BY r.EndPeriodDate")
-                       .arg(fFinPeriodNameSql(QStringLiteral("r"))),
-                   {fFinChosenKey(ComboBox_Company), year});
-    while (q.next())
-        ComboBox_Period->addItem(q.value(1).toString(), q.value(0));
+    for (const FinNamed &p : fFinInspectorPeriods(fFinChosenKey(ComboBox_Company), year))
+        ComboBox_Period->addItem(p.name, p.key);
     ComboBox_Period->setCurrentIndex(ComboBox_Period->findData(chosen));
 }
 
 void TForm_Fin_Inspectors::pReadList()
 {
-    pFinOpenList(
-        QStringLiteral("SELECT h.*, c.CompanyName FROM Fin.Tbl_HeadInspector h JOIN Fin.View_Companies c ON"
-                       " c.RecNo = h.RefMainCompany JOIN Fin.Tbl_UserCompanyAccess a ON a.RefMainCompany ="
-                       " h.RefMainCompany AND a.Company = ? AND a.RefUser = ? ORDER BY c.CompanyName,"
-                       " h.FiscalYear"),
-        {Session.CompanyCode, Session.UserCode});
+    pFinOpenList(fFinInspectorList());
 }
 
 void TForm_Fin_Inspectors::AclFetchExecute()
@@ -142,20 +131,10 @@ void TForm_Fin_Inspectors::pReadPrintRows()
     // A report whose statement or kind is gone prints nothing.
     ADO_PrintHead.close();
     ADO_PrintClauses.close();
-    ADO_PrintHead.setSql(
-        QStringLiteral("SELECT h.*, c.CompanyName, r.FiscalYear AS ReportFiscalYear, %1 AS"
-                       " calcBasePay, %2 AS PeriodName, r.Name AS reportName, t.Title FROM"
-                       " Fin.Tbl_HeadInspector h JOIN Fin.View_Companies c ON c.RecNo ="
-                       " h.RefMainCompany JOIN Fin.Tbl_Report r ON r.RecNo = h.RefReport JOIN"
-                       " Fin.Tbl_InspectorTypes t ON t.RecNo = h.RefInspectorType WHERE h.RecNo = ?")
-            .arg(fFinBaseNameSql(QStringLiteral("r")), fFinPeriodNameSql(QStringLiteral("r"))),
-        {fRecNo()});
-    ADO_PrintClauses.setSql(
-        QStringLiteral("SELECT d.*, CASE WHEN d.RefInspectorType = 1 THEN 'بازرس قانونی' ELSE"
-                       " 'حسابرس' END AS calcInspectorType, CASE WHEN d.IsImportant = 1 THEN"
-                       " 'با اهمیت' ELSE '' END AS calcImportant FROM Fin.Tbl_DetailInspector d"
-                       " WHERE d.RefRecNo = ? ORDER BY d.RefInspectorType, d.Description"),
-        {fRecNo()});
+    const FinStatement head = fFinInspectorPrintHead(fRecNo());
+    ADO_PrintHead.setSql(head.sql, head.values);
+    const FinStatement clauses = fFinInspectorPrintClauses(fRecNo());
+    ADO_PrintClauses.setSql(clauses.sql, clauses.values);
     try {
         ADO_PrintHead.open();
         ADO_PrintClauses.open();
@@ -170,15 +149,7 @@ void TForm_Fin_Inspectors::pCount()
         Label_Count->clear();
         return;
     }
-    Label_Count->setText(fSqlValue(
-        QStringLiteral(
-            "SELECT 'تعداد بندهای حسابرس : ' || count(*) FILTER (WHERE RefInspectorType = 0) || ' (' ||"
-            " count(*) FILTER (WHERE RefInspectorType = 0 AND IsImportant = 1) || 'بند با اهمیت )' || "
-            "chr(13) ||"
-            " 'تعداد بندهای بازرس قانونی : ' || count(*) FILTER (WHERE RefInspectorType = 1) || ' ( ' ||"
-            " count(*) FILTER (WHERE RefInspectorType = 1 AND IsImportant = 1) || 'بند با اهمیت )'"
-            " FROM Fin.Tbl_DetailInspector WHERE RefRecNo = ?"),
-        {fRecNo()}));
+    Label_Count->setText(fFinInspectorClauseCounts(fRecNo()));
 }
 
 void TForm_Fin_Inspectors::AclSearchExecute()
@@ -205,11 +176,8 @@ bool TForm_Fin_Inspectors::fErrorInsert()
         fSetFocus(ComboBox_Period);
         return true;
     }
-    if (!fSqlIsEmpty(QStringLiteral(
-                         "SELECT 1 FROM Fin.Tbl_HeadInspector WHERE RefMainCompany = ? AND FiscalYear = ? AND"
-                         " RefReport = ? AND RecNo <> ?"),
-                     {fFinChosenKey(ComboBox_Company), MyEdit_FiscalYear->text().toInt(),
-                      ComboBox_Period->currentData(), vNew ? 0 : fRecNo()})) {
+    if (fFinInspectorTaken(fFinChosenKey(ComboBox_Company), MyEdit_FiscalYear->text().toInt(),
+                           ComboBox_Period->currentData(), vNew ? 0 : fRecNo())) {
         pMsgDuplicate(QStringLiteral("اطلاعات"));
         return true;
     }
@@ -234,8 +202,7 @@ bool TForm_Fin_Inspectors::fErrorInsert()
 
 bool TForm_Fin_Inspectors::fUsed() const
 {
-    return fRecordUsed(QStringLiteral("SELECT 1 FROM Fin.Tbl_DetailInspector WHERE RefRecNo = ?"),
-                       {fRecNo()});
+    return fFinInspectorHasClauses(fRecNo());
 }
 
 bool TForm_Fin_Inspectors::fInUse()
@@ -297,19 +264,15 @@ void TForm_Fin_InspectorDetails::ShowForm(int RefHeadInspector, const QString &F
     fShowFormModal(form);
 }
 
-int TForm_Fin_InspectorDetails::fCode() const
+InspectorType TForm_Fin_InspectorDetails::fCode() const
 {
-    return TabBar_Kind->currentIndex() == 0 ? 1 : 0;
+    // The inspector's tab comes first.
+    return TabBar_Kind->currentIndex() == 0 ? InspectorType::Inspector : InspectorType::Auditor;
 }
 
 void TForm_Fin_InspectorDetails::pReadList()
 {
-    pFinOpenList(
-        QStringLiteral(
-            "SELECT RecNo, RefRecNo, RefInspectorType, Description, IsImportant, CASE WHEN IsImportant"
-            " = 1 THEN '✓' ELSE '' END AS ImportantText FROM Fin.Tbl_DetailInspector WHERE RefRecNo ="
-            " ? AND RefInspectorType = ? ORDER BY Description"),
-        {vRefRecNo, fCode()});
+    pFinOpenList(fFinInspectorClauseList(vRefRecNo, fCode()));
 }
 
 bool TForm_Fin_InspectorDetails::fErrorInsert()
@@ -319,11 +282,7 @@ bool TForm_Fin_InspectorDetails::fErrorInsert()
         fSetFocus(MyEdit_Description);
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Fin.Tbl_DetailInspector WHERE RefRecNo = ? AND RefInspectorType = ? AND"
-                " Description = ? AND RecNo <> ?"),
-            {vRefRecNo, fCode(), MyEdit_Description->text(), vNew ? 0 : fRecNo()})) {
+    if (fFinInspectorClauseTaken(vRefRecNo, fCode(), MyEdit_Description->text(), vNew ? 0 : fRecNo())) {
         pMsgDuplicate(QStringLiteral("شرح بند "));
         fSetFocus(MyEdit_Description);
         return true;
@@ -335,7 +294,7 @@ void TForm_Fin_InspectorDetails::pNewRow(DataSet &row)
 {
     TForm_Fin_Record::pNewRow(row);
     row.setValue(QStringLiteral("RefRecNo"), vRefRecNo);
-    row.setValue(QStringLiteral("RefInspectorType"), fCode());
+    row.setValue(QStringLiteral("RefInspectorType"), int(fCode()));
 }
 
 TForm_Fin_InspectorTypes::TForm_Fin_InspectorTypes(QWidget *parent)
@@ -361,9 +320,7 @@ void TForm_Fin_InspectorTypes::showForm()
 
 void TForm_Fin_InspectorTypes::pReadList()
 {
-    pFinOpenList(
-        QStringLiteral("SELECT RecNo, InspType, Title FROM Fin.Tbl_InspectorTypes ORDER BY InspType, Title"),
-        {});
+    pFinOpenList(fFinInspectorTypeList());
 }
 
 bool TForm_Fin_InspectorTypes::fErrorInsert()
@@ -373,8 +330,7 @@ bool TForm_Fin_InspectorTypes::fErrorInsert()
         fSetFocus(MyEdit_Title);
         return true;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin.Tbl_InspectorTypes WHERE Title = ? AND RecNo <> ?"),
-                     {MyEdit_Title->text(), vNew ? 0 : fRecNo()})) {
+    if (fFinInspectorTypeTaken(MyEdit_Title->text(), vNew ? 0 : fRecNo())) {
         pMsgDuplicate(QStringLiteral("عنوان اظهارنظر "));
         fSetFocus(MyEdit_Title);
         return true;
@@ -384,9 +340,7 @@ bool TForm_Fin_InspectorTypes::fErrorInsert()
 
 bool TForm_Fin_InspectorTypes::fInUse()
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin.Tbl_HeadInspector WHERE RefInspectorType = ?"),
-                    {fRecNo()}))
-        return false;
+    if (!fFinInspectorTypeUsed(fRecNo())) return false;
     pMsgError(QStringLiteral("امکان حذف نوع اظهارنظر وجود ندارد ."));
     return true;
 }

@@ -7,10 +7,15 @@
 // and clauses' row security holds it on the server.
 
 #include "holding/Unit_Fin_HoldingCommon.h"
+#include "holding/Unit_Fin_InspectorsData.h"
 
 class QCheckBox;
 class QTabBar;
 class TMyEdit;
+
+// The kinds of opinion; the clauses of a report.
+static constexpr int RightInspectorTypes = 5073;
+static constexpr int RightInspectorClauses = 5069;
 
 class TForm_Fin_Inspectors : public TForm_Fin_Record
 {
@@ -62,7 +67,7 @@ public:
     TMyEdit *MyEdit_Description;
     QCheckBox *CheckBox_IsImportant;
 
-    int fCode() const;
+    InspectorType fCode() const;
 
 protected:
     void pReadList() override;

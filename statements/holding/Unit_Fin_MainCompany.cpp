@@ -6,6 +6,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "holding/Unit_Fin_AllowanceMember.h"
 
 #include <QAction>
@@ -57,10 +58,8 @@ void TForm_Fin_MainCompany::pOpenCompanies()
     const QVariant kept = ComboBox_MainCompany->currentData();
     QSignalBlocker block(ComboBox_MainCompany);
     ComboBox_MainCompany->clear();
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
-                                            " WHERE isParentCompany = 1 ORDER BY CompanyName"));
-    while (q.next())
-        ComboBox_MainCompany->addItem(q.value(1).toString(), q.value(0));
+    for (const FinNamed &c : fFinMainCompanies())
+        ComboBox_MainCompany->addItem(c.name, c.key);
     const int at = ComboBox_MainCompany->findData(kept);
     ComboBox_MainCompany->setCurrentIndex(at >= 0 ? at : (ComboBox_MainCompany->count() ? 0 : -1));
     pReadList();
@@ -68,9 +67,7 @@ void TForm_Fin_MainCompany::pOpenCompanies()
 
 void TForm_Fin_MainCompany::pReadList()
 {
-    pFinOpenList(QStringLiteral("SELECT RecNo, CompanyName, StartFiscalYearMonth, RefParentCompany FROM"
-                                " Fin.Tbl_MainCompanies WHERE RefParentCompany = ? ORDER BY CompanyName"),
-                 {fFinChosenKey(ComboBox_MainCompany)});
+    pFinOpenList(fFinSubsidiaryList(fFinChosenKey(ComboBox_MainCompany)));
 }
 
 void TForm_Fin_MainCompany::pReadPrintRows()
@@ -110,7 +107,7 @@ bool TForm_Fin_MainCompany::fErrorInsert()
 
 bool TForm_Fin_MainCompany::fUsed() const
 {
-    return fRecordUsed(QStringLiteral("SELECT 1 FROM Fin.Tbl_Report WHERE RefMainCompany = ?"), {fRecNo()});
+    return fFinSubsidiaryUsed(fRecNo());
 }
 
 bool TForm_Fin_MainCompany::fInUse()
@@ -129,6 +126,6 @@ void TForm_Fin_MainCompany::pNewRow(DataSet &row)
 void TForm_Fin_MainCompany::AclShareHoldersExecute()
 {
     if (fEditing() || ADO_List->isEmpty()) return;
-    if (fAccessDenied(QStringLiteral("انتصاب سهامداران برای"), 5015)) return;
+    if (fAccessDenied(QStringLiteral("انتصاب سهامداران برای"), RightShareHolders)) return;
     TForm_Fin_AllowanceMember::ShowForm(fRecNo(), ADO_List->asString(QStringLiteral("CompanyName")));
 }

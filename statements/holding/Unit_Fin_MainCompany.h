@@ -9,6 +9,9 @@
 
 class TMyEdit;
 
+// The shareholders of a subsidiary.
+static constexpr int RightShareHolders = 5015;
+
 class TForm_Fin_MainCompany : public TForm_Fin_Record
 {
     Q_OBJECT

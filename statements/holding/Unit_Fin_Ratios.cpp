@@ -21,16 +21,6 @@
 #include <QToolBar>
 #include <QTreeView>
 
-FinRatioTables fFinHoldingRatios()
-{
-    return {QStringLiteral("Fin.Tbl_RatioGroups"), QStringLiteral("Fin.Tbl_Ratios"), false};
-}
-
-FinRatioTables fFinModuleRatios()
-{
-    return {QStringLiteral("dbo.Fin_RatioGroups"), QStringLiteral("dbo.Fin_Ratios"), true};
-}
-
 std::optional<FinRatioFormula> fFinParseRatio(const QString &text, QString *error)
 {
     static const QString Previous = QStringLiteral("سال قبل -");
@@ -113,7 +103,7 @@ TForm_Fin_RatioGroups::TForm_Fin_RatioGroups(const FinRatioTables &tables, QWidg
     vKeptFields = {MyEdit_Title};
     AclRatios = fAddAction("AclRatios", QStringLiteral("نسبتها"), [this] {
         if (fEditing() || ADO_List->isEmpty()) return;
-        if (fAccessDenied(QStringLiteral("ايجاد"), 5060)) return;
+        if (fAccessDenied(QStringLiteral("ايجاد"), RightRatios)) return;
         TForm_Fin_Ratios::ShowForm(fRecNo(), ADO_List->asString(QStringLiteral("Title")), vTables);
     });
     vToolBar->insertAction(AclExit, AclRatios);
@@ -130,7 +120,7 @@ void TForm_Fin_RatioGroups::ShowForm()
 
 void TForm_Fin_RatioGroups::pReadList()
 {
-    pFinOpenList(QStringLiteral("SELECT RecNo, Title FROM %1 ORDER BY Title").arg(vTables.groups), {});
+    pFinOpenList(fFinRatioGroupList(vTables));
 }
 
 void TForm_Fin_RatioGroups::AclSearchExecute()
@@ -147,8 +137,7 @@ bool TForm_Fin_RatioGroups::fErrorInsert()
 
 bool TForm_Fin_RatioGroups::fUsed() const
 {
-    return fRecordUsed(QStringLiteral("SELECT 1 FROM %1 WHERE RefRatioGroup = ?").arg(vTables.ratios),
-                       {fRecNo()});
+    return fFinRatioGroupUsed(vTables, fRecNo());
 }
 
 bool TForm_Fin_RatioGroups::fInUse()
@@ -220,11 +209,7 @@ void TForm_Fin_Ratios::ShowForm(int groupId, const QString &groupTitle, const Fi
 
 void TForm_Fin_Ratios::pReadList()
 {
-    pFinOpenList(
-        QStringLiteral("SELECT RecNo, RefRatioGroup, Title, Formula, FormulaPrevYear, FromYear FROM %1"
-                       " WHERE RefRatioGroup = ? ORDER BY Title")
-            .arg(vTables.ratios),
-        {localParentID});
+    pFinOpenList(fFinRatioList(vTables, localParentID));
 }
 
 void TForm_Fin_Ratios::AclClearExecute()
@@ -252,9 +237,7 @@ bool TForm_Fin_Ratios::fErrorInsert()
         const std::optional<FinRatioFormula> parsed = fFinParseRatio(memo->toPlainText(), &error);
         if (parsed)
             for (const auto &reference : parsed->references)
-                if (fSqlIsEmpty(
-                        QStringLiteral("SELECT 1 FROM Fin.Tbl_ReportTemplate WHERE isNote = 0 AND Title = ?"),
-                        {reference.first}))
+                if (!fFinTemplateHasLine(reference.first))
                     error = QStringLiteral("سطر \"%1\" در ساختار صورت مالی نیست").arg(reference.first);
         if (error.isEmpty()) continue;
         pMsgError(error);

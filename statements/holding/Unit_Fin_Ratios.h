@@ -9,6 +9,7 @@
 // statement designer its own in dbo.Fin_RatioGroups and dbo.Fin_Ratios, with the same windows.
 
 #include "holding/Unit_Fin_HoldingCommon.h"
+#include "holding/Unit_Fin_RatiosData.h"
 
 #include "formula/Formula.h"
 
@@ -16,15 +17,6 @@ class QPlainTextEdit;
 class QTreeView;
 class TMyEdit;
 class TreeModel;
-
-struct FinRatioTables
-{
-    QString groups; // "Fin.Tbl_RatioGroups" or "dbo.Fin_RatioGroups"
-    QString ratios;
-    bool module; // the statement designer's own (TForm_NewFin_...)
-};
-FinRatioTables fFinHoldingRatios();
-FinRatioTables fFinModuleRatios();
 
 // A ratio formula read by the one evaluator: its line references become names (_c1, _p1, ...) whose
 // titles and years are given back; nullopt with the error (its position in the text as typed) otherwise.
@@ -39,6 +31,9 @@ std::optional<FinRatioFormula> fFinParseRatio(const QString &text, QString *erro
 std::optional<Exact>
 fFinEvaluateRatio(const FinRatioFormula &formula,
                   const QHash<QString, QPair<std::optional<Exact>, std::optional<Exact>>> &lines);
+
+// The ratios of a group.
+static constexpr int RightRatios = 5060;
 
 class TForm_Fin_RatioGroups : public TForm_Fin_Record
 {

@@ -1,4 +1,5 @@
 #include "holding/Unit_Fin_Report.h"
+#include "holding/Unit_Fin_ReportTemplateData.h"
 
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -81,7 +82,7 @@ TForm_Fin_Report::TForm_Fin_Report(QWidget *parent)
     MyEdit_FiscalYear->setText(Session.FiscalYearName.left(4));
     AclReportItems = fAddAction("AclReportItems", QStringLiteral("ريز ساختار صورت مالي"), [this] {
         if (fEditing() || ADO_List->isEmpty()) return;
-        if (fAccessDenied(QStringLiteral("ريز ساختار صورت مالي"), 5064)) return;
+        if (fAccessDenied(QStringLiteral("ريز ساختار صورت مالي"), RightStatementItems)) return;
         TForm_Fin_ReportItems::ShowForm(fRecNo(), MyEdit_Name->text(), 0);
     });
     vToolBar->insertAction(AclExit, AclReportItems);
@@ -128,12 +129,9 @@ void TForm_Fin_Report::pComputeDates()
     bool ok = false;
     int year = MyEdit_FiscalYear->text().toInt(&ok);
     if (!ok) year = 1;
-    const int month =
-        ComboBox_Company->currentIndex() >= 0
-            ? fSqlValue(QStringLiteral("SELECT StartFiscalYearMonth FROM Fin.View_Companies WHERE RecNo = ?"),
-                        {fFinChosenKey(ComboBox_Company)})
-                  .toInt()
-            : 1;
+    const int month = ComboBox_Company->currentIndex() >= 0
+                          ? fFinCompanyFiscalStartMonth(fFinChosenKey(ComboBox_Company))
+                          : 1;
     const QStringList dates = fPeriodDates(qMax(1, month), year, ComboBox_PeriodType->currentIndex());
     MyEdit_StartPeriodDate->setText(dates.at(0));
     MyEdit_EndPeriodDate->setText(dates.at(1));
@@ -143,12 +141,7 @@ void TForm_Fin_Report::pComputeDates()
 
 void TForm_Fin_Report::pReadList()
 {
-    pFinOpenList(
-        QStringLiteral(
-            "SELECT r.*, c.CompanyName FROM Fin.Tbl_Report r JOIN Fin.View_Companies c ON c.RecNo ="
-            " r.RefMainCompany JOIN Fin.Tbl_UserCompanyAccess a ON a.RefMainCompany = r.RefMainCompany"
-            " AND a.Company = ? AND a.RefUser = ? ORDER BY c.CompanyName, r.EndPeriodDate"),
-        {Session.CompanyCode, Session.UserCode});
+    pFinOpenList(fFinCompanyStatementList());
 }
 
 void TForm_Fin_Report::AclFetchExecute()

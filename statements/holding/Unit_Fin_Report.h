@@ -10,6 +10,9 @@
 class QButtonGroup;
 class TMyEdit;
 
+// A statement's items.
+static constexpr int RightStatementItems = 5064;
+
 class TForm_Fin_Report : public TForm_Fin_Record
 {
     Q_OBJECT

@@ -46,40 +46,6 @@ Money fFinAmountOf(const QString &text)
     return Money::fromText(plain).value_or(Money());
 }
 
-QList<FinStatementItem> fFinStatementItems(int report)
-{
-    QList<FinStatementItem> items;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT i.RecNo, i.RefTemplate, coalesce(i.RefParent, 0), coalesce(i.RefData, 0), i.Title,"
-            " i.TitleVisible, i.HasManualData, i.HasData, i.SummaryType, coalesce(i.SummaryTitle, ''),"
-            " i.SummaryTitleVisible, coalesce(i.isNegative, -1), coalesce(i.PrevIsNegative, -1), i.isNote,"
-            " coalesce(p.isNote, 0) FROM Fin.Tbl_ReportItems i LEFT JOIN Fin.Tbl_ReportItems p ON"
-            " p.RefReport = i.RefReport AND p.RefTemplate = i.RefParent WHERE i.RefReport = ?"
-            " ORDER BY i.ListOrder, i.Title, i.RecNo"),
-        {report});
-    while (q.next()) {
-        FinStatementItem i;
-        i.recNo = q.value(0).toInt();
-        i.refTemplate = q.value(1).toInt();
-        i.refParent = q.value(2).toInt();
-        i.refData = q.value(3).toInt();
-        i.title = q.value(4).toString();
-        i.titleVisible = q.value(5).toInt() == 1;
-        i.manual = q.value(6).toInt() == 1;
-        i.hasData = q.value(7).toInt() == 1;
-        i.summaryType = q.value(8).toInt();
-        i.summaryTitle = q.value(9).toString();
-        i.summaryTitleVisible = q.value(10).toInt() == 1;
-        i.isNegative = q.value(11).toInt();
-        i.prevIsNegative = q.value(12).toInt();
-        i.isNote = q.value(13).toInt() == 1;
-        i.parentIsNote = q.value(14).toInt() == 1;
-        items << i;
-    }
-    return items;
-}
-
 FinStatementPage::FinStatementPage(QWidget *page, const QList<FinStatementItem> &items, bool nullSignAdds,
                                    bool withNotes)
     : vPage(page), vGrid(new QGridLayout(page)), vItems(items), vNullSignAdds(nullSignAdds),
@@ -298,25 +264,11 @@ QList<int> FinStatementPage::fManualItems() const
 }
 
 namespace {
-QHash<int, QPair<QString, QString>> fStoredAmounts(int report)
-{
-    QHash<int, QPair<QString, QString>> stored;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT d.RefReportItem, coalesce(d.Value::text, ''),"
-                                            " coalesce(d.PrevValue::text, '') FROM Fin.Tbl_ReportData d"
-                                            " JOIN Fin.Tbl_ReportItems i ON i.RecNo = d.RefReportItem"
-                                            " WHERE i.RefReport = ?"),
-                             {report});
-    while (q.next())
-        stored[q.value(0).toInt()] = {q.value(1).toString(), q.value(2).toString()};
-    return stored;
-}
-
 // Stores typed lines of a statement; empty fields stand for null.
 void pStoreLines(int report, const FinStatementPage &page, const QList<int> &items)
 {
-    QStringList keys, current, previous;
+    QStringList current, previous;
     for (int item : items) {
-        keys << QString::number(item);
         const auto text = [&page, item](bool prev) {
             const QString shown = page.fText(item, prev, false).trimmed();
             return shown.isEmpty() ? QStringLiteral("NULL") : Exact(fFinAmountOf(shown)).toText(0);
@@ -324,10 +276,7 @@ void pStoreLines(int report, const FinStatementPage &page, const QList<int> &ite
         current << text(false);
         previous << text(true);
     }
-    pExecSQL(QStringLiteral("SELECT Fin.SP_SaveReportData(?, ?::integer[], ?::numeric[], ?::numeric[])"),
-             QVariantList{report, QString(u'{' + keys.join(u',') + u'}'),
-                          QString(u'{' + current.join(u',') + u'}'),
-                          QString(u'{' + previous.join(u',') + u'}')});
+    pFinStoreAmounts(report, items, current, previous);
 }
 } // namespace
 
@@ -376,10 +325,7 @@ TForm_Fin_ReportData::TForm_Fin_ReportData(bool CallerIsForm, int vReportID, QWi
     addBrowseControls({ComboBox_Company, ComboBox_Period});
     pFinFillCompanies(ComboBox_Company, true);
     if (vReportID != 0) {
-        const int company =
-            fSqlValue(QStringLiteral("SELECT RefMainCompany FROM Fin.Tbl_Report WHERE RecNo = ?"),
-                      {vReportID})
-                .toInt();
+        const int company = fFinStatementCompany(vReportID);
         ComboBox_Company->setCurrentIndex(ComboBox_Company->findData(company));
     }
     pReadPeriods();
@@ -415,14 +361,9 @@ void TForm_Fin_ReportData::ShowForm(bool CallerIsForm, int vReportID)
 void TForm_Fin_ReportData::pReadPeriods()
 {
     ComboBox_Period->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT r.RecNo, %1, %2 FROM Fin.Tbl_Report r WHERE r.RefMainCompany = ?"
-                                  " ORDER BY r.EndPeriodDate")
-                       .arg(fFinPeriodNameSql(QStringLiteral("r")), fFinBaseNameSql(QStringLiteral("r"))),
-                   {fFinChosenKey(ComboBox_Company)});
-    while (q.next()) {
-        ComboBox_Period->addItem(q.value(1).toString(), q.value(0));
-        ComboBox_Period->setItemData(ComboBox_Period->count() - 1, q.value(2), Qt::UserRole + 1);
+    for (const FinStatementPeriod &period : fFinCompanyPeriods(fFinChosenKey(ComboBox_Company))) {
+        ComboBox_Period->addItem(period.name, period.recNo);
+        ComboBox_Period->setItemData(ComboBox_Period->count() - 1, period.base, Qt::UserRole + 1);
     }
     ComboBox_Period->setCurrentIndex(-1);
     Label_BaseType->clear();
@@ -437,21 +378,8 @@ void TForm_Fin_ReportData::pReadPrintRows()
             : nullptr;
     const int sheet = page ? page->property("finItem").toInt() : 0;
     ADO_Print.close();
-    ADO_Print.setSql(
-        QStringLiteral(
-            "WITH RECURSIVE tree AS (SELECT i.RecNo, i.RefReport, i.RefTemplate, 1 AS Lvl, "
-            "lpad(i.ListOrder::text, "
-            "6, '0') || lpad(i.RecNo::text, 10, '0') AS Path FROM Fin.Tbl_ReportItems i WHERE i.RecNo = ? "
-            "UNION "
-            "ALL SELECT c.RecNo, c.RefReport, c.RefTemplate, tree.Lvl + 1, tree.Path || '.' || "
-            "lpad(c.ListOrder::text, 6, '0') || lpad(c.RecNo::text, 10, '0') FROM tree JOIN "
-            "Fin.Tbl_ReportItems c "
-            "ON c.RefReport = tree.RefReport AND c.RefParent = tree.RefTemplate WHERE tree.Lvl < 5) SELECT "
-            "?::varchar AS CompanyName, s.Title AS GroupName, repeat('    ', tree.Lvl - 1) "
-            "|| i.Title AS LineTitle, d.Value, d.PrevValue FROM tree JOIN Fin.Tbl_ReportItems i ON i.RecNo = "
-            "tree.RecNo JOIN Fin.Tbl_ReportItems s ON s.RecNo = ? LEFT JOIN Fin.Tbl_ReportData d ON "
-            "d.RefReportItem = i.RecNo WHERE i.Active = 1 ORDER BY tree.Path"),
-        {sheet, ComboBox_Company->currentText(), sheet});
+    const FinStatement print = fFinSheetPrint(sheet, ComboBox_Company->currentText());
+    ADO_Print.setSql(print.sql, print.values);
     try {
         ADO_Print.open();
     } catch (const SqlError &e) {
@@ -480,13 +408,9 @@ void TForm_Fin_ReportData::pGenerate()
     Label_BaseType->setText(ComboBox_Period->currentData(Qt::UserRole + 1).toString());
     vItems = report > 0 ? fFinStatementItems(report) : QList<FinStatementItem>();
     const QHash<int, QPair<QString, QString>> stored =
-        report > 0 ? fStoredAmounts(report) : decltype(stored)();
+        report > 0 ? fFinStoredAmounts(report) : decltype(stored)();
     // The year over each column of amounts: the statement's year and the year before it.
-    const QString years = report > 0
-                              ? fSqlValue(QStringLiteral("SELECT FiscalYear || ' ' || PrevFiscalYear FROM"
-                                                         " Fin.Tbl_Report WHERE RecNo = ?"),
-                                          {report})
-                              : QString();
+    const QString years = report > 0 ? fFinStatementYears(report) : QString();
     int n = 0;
     for (const FinStatementItem &sheet : vItems) {
         if (sheet.refParent != 0) continue;
@@ -581,12 +505,7 @@ void TForm_Fin_ReportData::AclDeleteExecute()
     const int report = vLocalReportID.toInt();
     if (report <= 0 || fVerbDenied(Verb::Delete)) return;
     if (fMsgDelete() != mrYes) return;
-    if (!fInTransaction([report] {
-            pExecSQL(QStringLiteral("DELETE FROM Fin.Tbl_ReportData WHERE RefReportItem IN (SELECT RecNo FROM"
-                                    " Fin.Tbl_ReportItems WHERE RefReport = ?)"),
-                     {report});
-        }))
-        return;
+    if (!fInTransaction([report] { pFinDeleteAmounts(report); })) return;
     pGenerate();
     AclSearchExecute();
     pBalloonStatus(8);
@@ -609,8 +528,7 @@ TForm_Fin_NoteData::TForm_Fin_NoteData(int noteRecNo, const QString &noteCaption
     const QList<FinStatementItem> items = fFinStatementItems(vReportID.toInt());
     for (const FinStatementItem &item : items)
         if (item.recNo == noteRecNo) vNote = item;
-    const QString parentTitle = fSqlValue(
-        QStringLiteral("SELECT Title FROM Fin.Tbl_ReportTemplate WHERE RecNo = ?"), {vNote.refParent});
+    const QString parentTitle = fFinTemplateTitle(vNote.refParent);
     auto *header = new QLabel(vNote.title + QStringLiteral(" - ") + parentTitle, this);
     header->setObjectName(QStringLiteral("Panel_Header"));
     auto *scroll = new QScrollArea(this);
@@ -618,7 +536,7 @@ TForm_Fin_NoteData::TForm_Fin_NoteData(int noteRecNo, const QString &noteCaption
     auto *page = new QWidget(scroll);
     page->setObjectName(QStringLiteral("TabSheetNote"));
     vPage = new FinStatementPage(page, items, true, true);
-    vPage->pBuild(vNote.refParent, fStoredAmounts(vReportID.toInt()));
+    vPage->pBuild(vNote.refParent, fFinStoredAmounts(vReportID.toInt()));
     vPage->pSetEditable(true);
     scroll->setWidget(page);
     auto *layout = new QVBoxLayout(this);

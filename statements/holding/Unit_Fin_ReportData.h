@@ -9,6 +9,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "holding/Unit_Fin_ReportAmountsData.h"
 #include "text/Money.h"
 
 #include <QHash>
@@ -20,25 +21,6 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QToolBar;
-
-struct FinStatementItem
-{
-    int recNo = 0;
-    int refTemplate = 0;
-    int refParent = 0; // 0: a sheet
-    int refData = 0;
-    QString title;
-    bool titleVisible = true;
-    bool manual = false;
-    bool hasData = false;
-    int summaryType = 0;
-    QString summaryTitle;
-    bool summaryTitleVisible = false;
-    int isNegative = -1; // -1 none, 0 increasing, 1 decreasing
-    int prevIsNegative = -1;
-    bool isNote = false;
-    bool parentIsNote = false;
-};
 
 // The lines of one page: built from a statement's items under a parent, amounts shown and added up.
 class FinStatementPage
@@ -137,6 +119,3 @@ public:
 
     bool fStore();
 };
-
-// The statement's items in tree order as FinStatementItem rows.
-QList<FinStatementItem> fFinStatementItems(int report);

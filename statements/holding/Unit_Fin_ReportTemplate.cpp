@@ -61,18 +61,19 @@ TForm_Fin_ReportTemplate::TForm_Fin_ReportTemplate(FinTreeKind kind, int report,
              : kind == FinTreeKind::Items ? QStringLiteral("Fin.Tbl_ReportItems")
                                           : QStringLiteral("Fin.Tbl_ReportTemplate");
     vKeyField = kind == FinTreeKind::Items ? QStringLiteral("RefTemplate") : QStringLiteral("RecNo");
+    vTree = {kind, report};
     setObjectName(kind == FinTreeKind::Cash    ? QStringLiteral("Form_Cash_ReportTemplate")
                   : kind == FinTreeKind::Items ? QStringLiteral("Form_Fin_ReportItems")
                                                : QStringLiteral("Form_Fin_ReportTemplate"));
     setWindowTitle(QStringLiteral(" ساختار صورت مالي "));
     vKeyFields = {QStringLiteral("RecNo")};
     if (kind == FinTreeKind::Items) {
-        pSetRight(Verb::Edit, 5066);
-        pSetRight(Verb::Delete, 5067);
+        pSetRight(Verb::Edit, RightItemsEdit);
+        pSetRight(Verb::Delete, RightItemsDelete);
     } else {
-        pSetRight(Verb::New, 5019, QStringLiteral("ايجاد"));
-        pSetRight(Verb::Edit, 5020);
-        pSetRight(Verb::Delete, 5021);
+        pSetRight(Verb::New, RightTemplateNew, QStringLiteral("ايجاد"));
+        pSetRight(Verb::Edit, RightTemplateEdit);
+        pSetRight(Verb::Delete, RightTemplateDelete);
         vKeySchema = vTable.section(u'.', 0, 0);
         vKeyTable = vTable.section(u'.', 1);
     }
@@ -116,6 +117,15 @@ TForm_Fin_ReportTemplate::TForm_Fin_ReportTemplate(FinTreeKind kind, int report,
     ComboBox_isNegative->setObjectName(QStringLiteral("ComboBox_isNegative"));
     ComboBox_PrevIsNegative->setObjectName(QStringLiteral("ComboBox_PrevIsNegative"));
     CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
+    // The node's own columns; the kind, parent, signs and reference are worked out from several.
+    vFields.bindText(MyEdit_Title, QStringLiteral("Title"));
+    vFields.bindSwitch(CheckBox_TitleVisible, QStringLiteral("TitleVisible"), true);
+    vFields.bindSwitch(CheckBox_HasManualData, QStringLiteral("HasManualData"), QVariant());
+    vFields.bindSwitch(CheckBox_SummaryType, QStringLiteral("SummaryType"), false);
+    vFields.bindText(MyEdit_SummaryTitle, QStringLiteral("SummaryTitle"));
+    vFields.bindSwitch(CheckBox_SummaryTitleVisible, QStringLiteral("SummaryTitleVisible"), QVariant());
+    vFields.bindSwitch(CheckBox_HasSummaryUnderline, QStringLiteral("HasSummaryUnderline"), QVariant());
+    vFields.bindSwitch(CheckBox_Active, QStringLiteral("Active"), true);
 
     auto *fields = new QFormLayout;
     vFieldsForm = fields;
@@ -184,13 +194,8 @@ TForm_Fin_ReportTemplate::TForm_Fin_ReportTemplate(FinTreeKind kind, int report,
                 ADO_ReportItems.locate({vKeyField}, {Model->fKey(index)});
             });
 
-    if (kind == FinTreeKind::Items)
-        ADO_ReportItems.setSql(QStringLiteral("SELECT * FROM Fin.Tbl_ReportItems WHERE RefReport = ?"
-                                              " ORDER BY coalesce(RefParent, 0), ListOrder, Title"),
-                               {report});
-    else
-        ADO_ReportItems.setSql(
-            QStringLiteral("SELECT * FROM %1 ORDER BY coalesce(RefParent, 0), ListOrder, Title").arg(vTable));
+    const FinStatement nodes = fFinTreeNodes(vTree);
+    ADO_ReportItems.setSql(nodes.sql, nodes.values);
     ADO_ReportItems.open();
     // The tree's print and design (right 31) over its nodes as they stand.
     vPrintActions = fListPrintActions(
@@ -221,22 +226,9 @@ void TForm_Fin_ReportTemplate::ShowForm()
 
 void TForm_Fin_ReportTemplate::pReadPrintRows()
 {
-    const bool items = vKind == FinTreeKind::Items;
-    const QString scope = items ? QStringLiteral(" AND t.RefReport = ?") : QString();
     ADO_Print.close();
-    ADO_Print.setSql(
-        QStringLiteral(
-            "WITH RECURSIVE tree AS (SELECT t.%1 AS Node, 1 AS Lvl, lpad(t.ListOrder::text, 6, '0') || "
-            "lpad(t.RecNo::text, 10, '0') AS Path FROM %2 t WHERE t.RefParent IS NULL%3 UNION ALL SELECT "
-            "t.%1, tree.Lvl + 1, tree.Path || '.' || lpad(t.ListOrder::text, 6, '0') || lpad(t.RecNo::text, "
-            "10, '0') FROM %2 t JOIN tree ON t.RefParent = tree.Node%3) SELECT (row_number() OVER (ORDER BY "
-            "tree.Path))::integer AS RowNo, repeat('    ', tree.Lvl - 1) || t.Title AS Title, t.ListOrder, "
-            "CASE t.isNegative WHEN 1 THEN 'کاهنده' WHEN 0 THEN 'افزاينده' ELSE 'ندارد' END AS Sign, CASE "
-            "WHEN t.SummaryType = 1 THEN coalesce(t.SummaryTitle, t.Title) ELSE '' END AS Summary, CASE WHEN "
-            "t.HasManualData = 1 THEN 'دارد' ELSE '' END AS Manual, CASE WHEN t.Active = 1 THEN 'فعال' ELSE "
-            "'غیر فعال' END AS State FROM tree JOIN %2 t ON t.%1 = tree.Node%3 ORDER BY tree.Path")
-            .arg(vKeyField, vTable, scope),
-        items ? QVariantList{vLocalReportID, vLocalReportID, vLocalReportID} : QVariantList{});
+    const FinStatement print = fFinTreePrint(vTree);
+    ADO_Print.setSql(print.sql, print.values);
     try {
         ADO_Print.open();
     } catch (const SqlError &e) {
@@ -259,13 +251,9 @@ void TForm_Fin_ReportTemplate::pFillChoosers()
     ComboBox_Parent->clear();
     ComboBox_Parent->addItem(QString(), 0);
     ComboBox_RefData->clear();
-    const QString where = vKind == FinTreeKind::Items ? QStringLiteral(" WHERE RefReport = ?") : QString();
-    const QVariantList values = vKind == FinTreeKind::Items ? QVariantList{vLocalReportID} : QVariantList{};
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT %1, Title FROM %2%3 ORDER BY Title").arg(vKeyField, vTable, where), values);
-    while (q.next()) {
-        ComboBox_Parent->addItem(q.value(1).toString(), q.value(0));
-        if (vKind == FinTreeKind::Template) ComboBox_RefData->addItem(q.value(1).toString(), q.value(0));
+    for (const FinNamed &node : fFinTreeChoices(vTree)) {
+        ComboBox_Parent->addItem(node.name, node.key);
+        if (vKind == FinTreeKind::Template) ComboBox_RefData->addItem(node.name, node.key);
     }
     if (vKind == FinTreeKind::Cash)
         for (int i = 0; i < CashCategories.size(); ++i)
@@ -287,11 +275,7 @@ int TForm_Fin_ReportTemplate::fKindOf(const QVariant &parent, bool manual, bool 
 bool TForm_Fin_ReportTemplate::fParentIsNote(int parent) const
 {
     if (parent <= 0) return false;
-    const QString where =
-        vKind == FinTreeKind::Items ? QStringLiteral(" AND RefReport = %1").arg(vLocalReportID) : QString();
-    return fSqlValue(QStringLiteral("SELECT isNote FROM %1 WHERE %2 = ?%3").arg(vTable, vKeyField, where),
-                     {parent})
-               .toInt() == 1;
+    return fFinTreeNodeIsNote(vTree, parent);
 }
 
 QVariant TForm_Fin_ReportTemplate::fSign(const QComboBox *box)
@@ -361,15 +345,8 @@ void TForm_Fin_ReportTemplate::AclFetchExecute()
 {
     const DataSet &r = ADO_ReportItems;
     vRecNo = r.value(QStringLiteral("RecNo")).toInt();
-    MyEdit_Title->setText(r.asString(QStringLiteral("Title")));
+    vFields.pFill(r);
     SpinBox_ListOrder->setValue(r.value(QStringLiteral("ListOrder")).toInt());
-    CheckBox_TitleVisible->setChecked(r.value(QStringLiteral("TitleVisible")).toInt() == 1);
-    CheckBox_HasManualData->setChecked(r.value(QStringLiteral("HasManualData")).toInt() == 1);
-    CheckBox_SummaryType->setChecked(r.value(QStringLiteral("SummaryType")).toInt() == 1);
-    MyEdit_SummaryTitle->setText(r.asString(QStringLiteral("SummaryTitle")));
-    CheckBox_SummaryTitleVisible->setChecked(r.value(QStringLiteral("SummaryTitleVisible")).toInt() == 1);
-    CheckBox_HasSummaryUnderline->setChecked(r.value(QStringLiteral("HasSummaryUnderline")).toInt() == 1);
-    CheckBox_Active->setChecked(r.value(QStringLiteral("Active")).toInt() == 1);
     pShowSign(ComboBox_isNegative, r.value(QStringLiteral("isNegative")));
     pShowSign(ComboBox_PrevIsNegative, r.value(QStringLiteral("PrevIsNegative")));
     const QVariant parent = r.value(QStringLiteral("RefParent"));
@@ -398,14 +375,10 @@ void TForm_Fin_ReportTemplate::AclClearExecute()
     vRecNo = 0;
     vRefData = 0;
     vParentReportRecNo = 0;
-    MyEdit_Title->clear();
-    MyEdit_SummaryTitle->clear();
+    vFields.pClear();
     SpinBox_ListOrder->setValue(1);
-    CheckBox_Active->setChecked(true);
     ComboBox_isNegative->setCurrentIndex(0);
     ComboBox_PrevIsNegative->setCurrentIndex(0);
-    CheckBox_SummaryType->setChecked(false);
-    CheckBox_TitleVisible->setChecked(true);
     CheckBox_RefData->setChecked(false);
     ComboBox_RefData->setCurrentIndex(-1);
     QSignalBlocker block(ComboBox_Parent);
@@ -423,11 +396,7 @@ void TForm_Fin_ReportTemplate::AclNewExecute()
     cxPageControl_Types->setCurrentIndex(2);
     pSetKindTab(2);
     ComboBox_Parent->setCurrentIndex(qMax(0, ComboBox_Parent->findData(parent)));
-    const QString next =
-        fSqlValue(QStringLiteral("SELECT coalesce(max(ListOrder), 0) + 1 FROM %1 WHERE Company = ?"
-                                 " AND coalesce(RefParent, 0) = ?")
-                      .arg(vTable),
-                  {Session.CompanyCode, parent});
+    const QString next = fFinTreeNextOrder(vTree, parent);
     SpinBox_ListOrder->setValue(next.isEmpty() ? 1 : next.toInt());
     pApplyLock();
     fSetFocus(MyEdit_Title);
@@ -436,9 +405,7 @@ void TForm_Fin_ReportTemplate::AclNewExecute()
 void TForm_Fin_ReportTemplate::AclEditExecute()
 {
     if (ADO_ReportItems.isEmpty() || fVerbDenied(Verb::Edit)) return;
-    vLockBox =
-        vKind == FinTreeKind::Template &&
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin.Tbl_ReportItems WHERE RefTemplate = ?"), {vRecNo});
+    vLockBox = vKind == FinTreeKind::Template && fFinTemplateNodeCopied(vRecNo);
     TFormBase::AclEditExecute();
     pApplyLock();
     fSetFocus(MyEdit_Title);
@@ -468,12 +435,11 @@ bool TForm_Fin_ReportTemplate::fErrorInsert()
 bool TForm_Fin_ReportTemplate::fInUse()
 {
     if (vKind == FinTreeKind::Items) return false;
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE RefParent = ?").arg(vTable), {vRecNo})) {
+    if (fFinTreeHasChildren(vTree, vRecNo)) {
         pMsgError(QStringLiteral("این آیتم دارای ریر شاخه است"));
         return true;
     }
-    if (vKind == FinTreeKind::Template &&
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Fin.Tbl_ReportItems WHERE RefTemplate = ?"), {vRecNo})) {
+    if (vKind == FinTreeKind::Template && fFinTemplateNodeCopied(vRecNo)) {
         pMsgNotAllowed(QStringLiteral("حذف"));
         return true;
     }
@@ -508,48 +474,12 @@ void TForm_Fin_ReportTemplate::pSave()
                         int(CheckBox_Active->isChecked()),
                         note,
                         Session.CompanyCode};
-    const QString columns =
-        QStringLiteral("RefParent, HasManualData, HasData, ListOrder, TitleVisible, Title, SummaryTitle,"
-                       " SummaryType, SummaryTitleVisible, isNegative, PrevIsNegative,"
-                       " HasSummaryUnderline, Active, isNote, Company");
-    if (vKind == FinTreeKind::Items) {
-        // An item's data reference is its template node's; its title stays.
-        values.removeAt(5);
-        values.removeLast();
-        pExecSQL(QStringLiteral(
-                     "UPDATE Fin.Tbl_ReportItems SET (RefParent, HasManualData, HasData, ListOrder,"
-                     " TitleVisible, SummaryTitle, SummaryType, SummaryTitleVisible, isNegative,"
-                     " PrevIsNegative, HasSummaryUnderline, Active, isNote) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                     " ?, ?, ?) WHERE RecNo = ? AND RefReport = ?"),
-                 values << vRecNo << vLocalReportID);
-        vSavedKey = vRecNo;
-        return;
-    }
-    values << refData;
-    if (vNew) {
-        vSavedKey = fGeneratePK(vKeySchema, vKeyTable);
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO %1 (%2, RefData, RecNo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                     " ?, ?, ?)")
-                     .arg(vTable, columns),
-                 values << vSavedKey);
-    } else {
-        vSavedKey = vRecNo;
-        if (vLockBox)
-            pExecSQL(QStringLiteral("UPDATE %1 SET RefData = ? WHERE RecNo = ?").arg(vTable),
-                     {refData, vRecNo});
-        else
-            pExecSQL(QStringLiteral(
-                         "UPDATE %1 SET (%2, RefData) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                         " WHERE RecNo = ?")
-                         .arg(vTable, columns),
-                     values << vRecNo);
-    }
+    vSavedKey = fFinSaveTreeNode(vTree, vNew, vRecNo, vLockBox, values, refData);
 }
 
 void TForm_Fin_ReportTemplate::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE RecNo = ?").arg(vTable), {vRecNo});
+    pFinDeleteTreeNode(vTree, vRecNo);
 }
 
 void TForm_Fin_ReportTemplate::pReadList()
@@ -576,7 +506,7 @@ TForm_Fin_ReportItems::TForm_Fin_ReportItems(int ReportID, const QString &Report
     AclDefault =
         fAddAction("AclDefault", QStringLiteral("ساختار صورت مالي پيش فرض"), [this] { AclDefaultExecute(); });
     AclReportData = fAddAction("AclReportData", QStringLiteral("ورود اطلاعات صورت مالي"), [this] {
-        if (fAccessDenied(QStringLiteral("ورود اطلاعات صورت مالی"), 5030)) return;
+        if (fAccessDenied(QStringLiteral("ورود اطلاعات صورت مالی"), RightStatementData)) return;
         TForm_Fin_ReportData::ShowForm(true, vLocalReportID);
     });
     ToolBar->addActions({AclDeleteAll, AclDefault, AclReportData});
@@ -592,19 +522,13 @@ void TForm_Fin_ReportItems::ShowForm(int ReportID, const QString &ReportName, in
 
 void TForm_Fin_ReportItems::AclDeleteAllExecute()
 {
-    if (fEditing() || fAccessDenied(QStringLiteral("حذف"), 5067)) return;
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Fin.Tbl_ReportData d JOIN Fin.Tbl_ReportItems i ON i.RecNo ="
-                           " d.RefReportItem WHERE i.RefReport = ?"),
-            {vLocalReportID})) {
+    if (fEditing() || fAccessDenied(QStringLiteral("حذف"), RightItemsDelete)) return;
+    if (fFinStatementHasAmounts(vLocalReportID)) {
         pMsgError(QStringLiteral("این صورت مالی دارای اطلاعات ریالی است ، لطفاً ابتدا آنها را حذف نمایید"));
         return;
     }
     if (fMsgDelete() != mrYes) return;
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("DELETE FROM Fin.Tbl_ReportItems WHERE RefReport = ?"), {vLocalReportID});
-        }))
-        return;
+    if (!fInTransaction([this] { pFinDeleteStatementItems(vLocalReportID); })) return;
     pReadList();
     AclSearchExecute();
     pBalloonStatus(8);
@@ -612,11 +536,11 @@ void TForm_Fin_ReportItems::AclDeleteAllExecute()
 
 void TForm_Fin_ReportItems::AclDefaultExecute()
 {
-    if (fEditing() || fAccessDenied(QStringLiteral("واکشی از ساختار پیش فرض"), 5068)) return;
+    if (fEditing() || fAccessDenied(QStringLiteral("واکشی از ساختار پیش فرض"), RightItemsFromTemplate))
+        return;
     if (fMsgYesNo(QStringLiteral("آیا مقادیر پیش فرض معرفی شود؟")) != mrYes) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done = fInTransaction(
-        [this] { pExecSQL(QStringLiteral("SELECT Fin.SP_AddTemplateToItems(?)"), {vLocalReportID}); });
+    const bool done = fInTransaction([this] { pFinAddTemplateToItems(vLocalReportID); });
     QApplication::restoreOverrideCursor();
     if (!done) return;
     pReadList();

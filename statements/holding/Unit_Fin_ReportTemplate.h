@@ -10,6 +10,7 @@
 #include "forms/FormBase.h"
 
 #include "data/DataSet.h"
+#include "holding/Unit_Fin_ReportTemplateData.h"
 
 class QCheckBox;
 class QFormLayout;
@@ -22,12 +23,15 @@ class QTreeView;
 class TMyEdit;
 class TreeModel;
 
-enum class FinTreeKind
-{
-    Template,
-    Cash,
-    Items
-};
+// The template's record rights, the items' edit and delete, their delete-all and copy from the template;
+// the amounts typed by hand.
+static constexpr int RightTemplateNew = 5019;
+static constexpr int RightTemplateEdit = 5020;
+static constexpr int RightTemplateDelete = 5021;
+static constexpr int RightItemsEdit = 5066;
+static constexpr int RightItemsDelete = 5067;
+static constexpr int RightItemsFromTemplate = 5068;
+static constexpr int RightStatementData = 5030;
 
 class TForm_Fin_ReportTemplate : public TFormBase
 {
@@ -77,6 +81,7 @@ public:
 
 protected:
     QString vTable;
+    FinTree vTree;
     QString vKeyField; // RecNo, or the items' RefTemplate (their parents and references are template keys)
 
     void AclFetchExecute() override;

@@ -11,6 +11,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "holding/Unit_Fin_HoldingCommon.h"
 #include "holding/Unit_Fin_Ratios.h"
+#include "holding/Unit_Fin_ReportingData.h"
 #include "report/ReportEngine.h"
 
 #include <QAction>
@@ -31,14 +32,11 @@
 #include <QToolBar>
 
 namespace {
-QListWidget *fCheckList(QWidget *parent, const QString &sql, const QList<QPair<int, QString>> &first = {})
+QListWidget *fCheckList(QWidget *parent, const QList<FinNamed> &read, const QList<FinNamed> &first = {})
 {
     auto *list = new QListWidget(parent);
     list->setMaximumHeight(110);
-    QList<QPair<int, QString>> rows = first;
-    QSqlQuery q = fOpenQuery(sql);
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
+    const QList<FinNamed> rows = first + read;
     for (const auto &[key, title] : rows) {
         auto *item = new QListWidgetItem(title, list);
         item->setData(Qt::UserRole, key);
@@ -48,13 +46,6 @@ QListWidget *fCheckList(QWidget *parent, const QString &sql, const QList<QPair<i
     return list;
 }
 
-QString fIntArray(const QList<int> &keys)
-{
-    QStringList texts;
-    for (int key : keys)
-        texts << QString::number(key);
-    return u'{' + texts.join(u',') + u'}';
-}
 } // namespace
 
 TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
@@ -72,14 +63,9 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
         Session.FiscalYearName.left(4).toInt() >= 1300 ? Session.FiscalYearName.left(4).toInt() : 1400);
     ComboBox_Root = new QComboBox(this);
     ComboBox_Root->setObjectName(QStringLiteral("ComboBox_Root"));
-    QSqlQuery roots =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_ReportTemplate WHERE coalesce(RefParent,"
-                                  " 0) = 0 AND isNote = 0 ORDER BY ListOrder, RecNo"));
-    while (roots.next())
-        ComboBox_Root->addItem(roots.value(1).toString(), roots.value(0));
-    CheckList_RatioGroups =
-        fCheckList(this, QStringLiteral("SELECT RecNo, Title FROM Fin.Tbl_RatioGroups ORDER BY RecNo"),
-                   {{0, QStringLiteral("تمامی نسبت ها")}});
+    for (const FinNamed &root : fFinTemplateRoots())
+        ComboBox_Root->addItem(root.name, root.key);
+    CheckList_RatioGroups = fCheckList(this, fFinRatioGroups(), {{0, QStringLiteral("تمامی نسبت ها")}});
     CheckList_RatioGroups->setObjectName(QStringLiteral("CheckList_RatioGroups"));
     ComboBox_Period = new QComboBox(this);
     ComboBox_Period->setObjectName(QStringLiteral("ComboBox_Period"));
@@ -110,22 +96,16 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
     ComboBox_Scope = new QComboBox(this);
     ComboBox_Scope->setObjectName(QStringLiteral("ComboBox_Scope"));
     ComboBox_Scope->addItems({QStringLiteral("شرکت"), QStringLiteral("گروه"), QStringLiteral("شرکت اصلي")});
-    CheckList_Companies =
-        fCheckList(this, QStringLiteral("SELECT RecNo, CompanyName FROM Fin.Tbl_MainCompanies ORDER BY"
-                                        " CompanyName"));
+    CheckList_Companies = fCheckList(this, fFinSubsidiaries());
     CheckList_Companies->setObjectName(QStringLiteral("CheckList_Companies"));
-    CheckList_Groups = fCheckList(
-        this, QStringLiteral("SELECT RecNo, GroupName FROM Fin.Tbl_CompanyGroups ORDER BY GroupName"));
+    CheckList_Groups = fCheckList(this, fFinCompanyGroups());
     CheckList_Groups->setObjectName(QStringLiteral("CheckList_Groups"));
     CheckBox_ByGroup = new QCheckBox(QStringLiteral("به تفکيک گروه"), this);
     CheckBox_ByGroup->setChecked(true);
     ComboBox_Parent = new QComboBox(this);
     ComboBox_Parent->setObjectName(QStringLiteral("ComboBox_Parent"));
-    QSqlQuery parents =
-        fOpenQuery(QStringLiteral("SELECT 10000000 + RecNo, CompanyName FROM Fin.Tbl_ShareHolderCompanies"
-                                  " WHERE isParentCompany = 1 ORDER BY CompanyName"));
-    while (parents.next())
-        ComboBox_Parent->addItem(parents.value(1).toString(), parents.value(0));
+    for (const FinNamed &parent : fFinMainCompaniesAsHolding())
+        ComboBox_Parent->addItem(parent.name, parent.key);
     ComboBox_Arrangement = new QComboBox(this);
     ComboBox_Arrangement->addItems(
         {QStringLiteral("نمايش شرکتها در ستون اول"), QStringLiteral("نمايش گروه ها در ستون اول")});
@@ -174,11 +154,16 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
 
     auto *bar = new QToolBar(this);
     QAction *run = fAddAction("AclRun", QStringLiteral("اخذ گزارش"), [this] {
-        if (fAccessDenied(QStringLiteral("اخذ گزارش"), vRatio ? 5044 : 5040)) return;
+        const QString word = QStringLiteral("اخذ گزارش");
+        if (vRatio ? fAccessDenied(word, RightRatioReport) : fAccessDenied(word, RightStatementReport))
+            return;
         if (fOpenReport()) pPrintReport(2);
     });
     QAction *design = fAddAction("AclDesignReport", QStringLiteral("طراحي گزارش"), [this] {
-        if (fAccessDenied(QStringLiteral("ویرایش گزارش"), vRatio ? 5045 : 5041)) return;
+        const QString word = QStringLiteral("ویرایش گزارش");
+        if (vRatio ? fAccessDenied(word, RightRatioReportLayout)
+                   : fAccessDenied(word, RightStatementReportLayout))
+            return;
         if (fOpenReport()) pPrintReport(3);
     });
     QAction *excel = fAddAction("AclExportReport", QStringLiteral("خروجي به اکسل"), [this] {
@@ -268,9 +253,7 @@ QString TForm_Fin_Reporting::fReportName() const
 {
     if (!vRatio) {
         const int root = ComboBox_Root->currentData().toInt();
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT ListOrder FROM Fin.Tbl_ReportTemplate WHERE RecNo = ?"), {root});
-        const QString order = q.next() ? q.value(0).toString() : QString();
+        const QString order = fFinTemplateListOrder(root);
         return QStringLiteral("Rep_Fin_CompanyReport%1_%2")
             .arg(order)
             .arg(ComboBox_Level->currentIndex() + 1);
@@ -333,11 +316,11 @@ void TForm_Fin_Reporting::pRebuild()
 
 bool TForm_Fin_Reporting::fLoadLayout()
 {
-    // A layout that cannot be read is passed over.
     try {
         if (!Model->fLoadLayout(fReportName())) return false;
         if (ADO_Result.isOpen()) Model->pRefresh(QString(), QString());
     } catch (const SqlError &) {
+        // A layout that cannot be read is passed over: the pivot keeps the layout it shows.
         return false;
     }
     return true;
@@ -388,86 +371,18 @@ bool TForm_Fin_Reporting::fOpenReport()
     const bool withParent = !vRatio && CheckBox_WithParent->isChecked();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        if (!vRatio) {
-            pExecSQL(QStringLiteral(
-                "CREATE TEMP TABLE IF NOT EXISTS Tmp_Fin_Reporting (RootNode integer, MaxLevel integer,"
-                " Year integer, PeriodType integer, Companies integer[], Groups integer[], ByGroup"
-                " boolean, WithParent boolean, BaseType integer)"));
-            pExecSQL(QStringLiteral("DELETE FROM pg_temp.Tmp_Fin_Reporting"));
-            pExecSQL(
-                QStringLiteral(
-                    "INSERT INTO pg_temp.Tmp_Fin_Reporting VALUES (?, ?, ?, ?, ?::integer[], ?::integer[],"
-                    " ?, ?, ?)"),
-                {ComboBox_Root->currentData().toInt(), ComboBox_Level->currentIndex(), SpinBox_Year->value(),
-                 ComboBox_Period->currentIndex(), fIntArray(companies), fIntArray(groups), byGroup,
-                 withParent, ComboBox_Base->currentIndex()});
-            ADO_Result.setSql(QStringLiteral(
-                "SELECT CompanyName, GroupName, LineCode, LineTitle, Lvl, Value, PrevValue FROM"
-                " Fin.Fun_PivotStatements(NULL, NULL) ORDER BY CompanyName, GroupName, LineCode"));
-        } else {
-            // The lines' sums per company come from the server; each ratio is worked out once per company
-            // here.
-            QHash<QString, QHash<QString, QPair<std::optional<Exact>, std::optional<Exact>>>> lines;
-            QHash<QString, QString> groupOf;
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT CompanyName, GroupName, Title, Value::text, PrevValue::text FROM"
-                               " Fin.Fun_RatioOperands(?, ?, ?::integer[], ?::integer[], ?, ?, ?)"),
-                {SpinBox_Year->value(), ComboBox_Period->currentIndex(), fIntArray(companies),
-                 fIntArray(groups), byGroup, false, ComboBox_Base->currentIndex()});
-            const auto amount = [](const QVariant &v) -> std::optional<Exact> {
-                if (v.isNull()) return std::nullopt;
-                const std::optional<Decimal> d = Decimal::fromText(v.toString());
-                return d ? std::optional<Exact>(Exact(*d)) : std::nullopt;
-            };
-            while (q.next()) {
-                const QString company = q.value(0).toString() + u'\x1f' + q.value(1).toString();
-                lines[company][q.value(2).toString()] = {amount(q.value(3)), amount(q.value(4))};
-            }
-            const bool all = ratioGroups.contains(0);
-            QSqlQuery ratios = fOpenQuery(
-                QStringLiteral(
-                    "SELECT g.Title, r.Title, r.Formula, coalesce(r.FormulaPrevYear, ''), r.FromYear FROM"
-                    " Fin.Tbl_Ratios r JOIN Fin.Tbl_RatioGroups g ON g.RecNo = r.RefRatioGroup WHERE (? OR"
-                    " r.RefRatioGroup = ANY (?::integer[])) AND coalesce(r.FromYear, 0) <= ? ORDER BY "
-                    "g.Title,"
-                    " r.Title"),
-                {all, fIntArray(ratioGroups), SpinBox_Year->value()});
-            QList<QVariantList> rows;
-            while (ratios.next()) {
-                const std::optional<FinRatioFormula> current =
-                    fFinParseRatio(ratios.value(2).toString(), nullptr);
-                const std::optional<FinRatioFormula> previous =
-                    ratios.value(3).toString().trimmed().isEmpty()
-                        ? std::nullopt
-                        : fFinParseRatio(ratios.value(3).toString(), nullptr);
-                for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-                    const auto value = [&it](const std::optional<FinRatioFormula> &f) -> QVariant {
-                        if (!f) return QVariant();
-                        const std::optional<Exact> v = fFinEvaluateRatio(*f, it.value());
-                        return v ? QVariant(v->toText(8)) : QVariant();
-                    };
-                    rows << QVariantList{it.key().section(u'\x1f', 0, 0),
-                                         it.key().section(u'\x1f', 1),
-                                         ratios.value(0),
-                                         ratios.value(1),
-                                         value(current),
-                                         value(previous)};
-                }
-            }
-            pExecSQL(QStringLiteral(
-                "CREATE TEMP TABLE IF NOT EXISTS Tmp_Fin_RatioResult (CompanyName varchar, GroupName"
-                " varchar, RatioGroup varchar, Ratio varchar, Value numeric, PrevValue numeric)"));
-            pExecSQL(QStringLiteral("DELETE FROM pg_temp.Tmp_Fin_RatioResult"));
-            if (!rows.isEmpty())
-                pInsertRows(QStringLiteral("pg_temp.Tmp_Fin_RatioResult"),
-                            {QStringLiteral("CompanyName"), QStringLiteral("GroupName"),
-                             QStringLiteral("RatioGroup"), QStringLiteral("Ratio"), QStringLiteral("Value"),
-                             QStringLiteral("PrevValue")},
-                            rows);
-            ADO_Result.setSql(QStringLiteral(
-                "SELECT CompanyName, GroupName, RatioGroup, Ratio, Value, PrevValue FROM"
-                " pg_temp.Tmp_Fin_RatioResult ORDER BY CompanyName, GroupName, RatioGroup, Ratio"));
-        }
+        const FinReportingChoice choice{.root = ComboBox_Root->currentData().toInt(),
+                                        .maxLevel = ComboBox_Level->currentIndex(),
+                                        .year = SpinBox_Year->value(),
+                                        .period = ComboBox_Period->currentIndex(),
+                                        .base = ComboBox_Base->currentIndex(),
+                                        .companies = companies,
+                                        .groups = groups,
+                                        .ratioGroups = ratioGroups,
+                                        .byGroup = byGroup,
+                                        .withParent = withParent};
+        const FinStatement rows = vRatio ? fFinRatioRows(choice) : fFinStatementRows(choice);
+        ADO_Result.setSql(rows.sql, rows.values);
         ADO_Result.close();
         ADO_Result.open();
         if (Model->layout().values.isEmpty()) Model->setLayout(fDefaultLayout());

@@ -20,6 +20,12 @@ class QRadioButton;
 class QSpinBox;
 class QTableView;
 
+// Taking the statement report and changing its layout; the same of the ratio report.
+static constexpr int RightStatementReport = 5040;
+static constexpr int RightStatementReportLayout = 5041;
+static constexpr int RightRatioReport = 5044;
+static constexpr int RightRatioReportLayout = 5045;
+
 class TForm_Fin_Reporting : public TFormBase
 {
     Q_OBJECT

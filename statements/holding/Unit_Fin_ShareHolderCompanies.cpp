@@ -51,7 +51,7 @@ TForm_Fin_ShareHolderCompanies::TForm_Fin_ShareHolderCompanies(bool DefineParent
     if (!DefineParentCompany) {
         AclPersons = fAddAction("AclPersons", QStringLiteral("نمايندگان شرکت"), [this] {
             if (fEditing() || ADO_List->isEmpty()) return;
-            if (fAccessDenied(QStringLiteral("نمایندگان"), 5015)) return;
+            if (fAccessDenied(QStringLiteral("نمایندگان"), RightRepresentatives)) return;
             TForm_Fin_ShareHolderPersons::ShowForm(fRecNo());
         });
         vToolBar->insertAction(AclExit, AclPersons);
@@ -72,19 +72,7 @@ void TForm_Fin_ShareHolderCompanies::ShowForm(bool DefineParentCompany)
 
 void TForm_Fin_ShareHolderCompanies::pReadList()
 {
-    QString months;
-    const QStringList names = fFinMonthNames();
-    for (int i = 0; i < names.size(); ++i)
-        months += QStringLiteral(" WHEN %1 THEN '%2'").arg(i + 1).arg(names.at(i));
-    pFinOpenList(
-        QStringLiteral(
-            "SELECT RecNo, CompanyName, Address, PhoneNumbers, isParentCompany, StartFiscalYearMonth,"
-            " CASE StartFiscalYearMonth%1 END AS StartFiscalYearMonthName,"
-            " CASE WHEN isParentCompany = 1 THEN 'شرکتهای اصلی' ELSE 'شرکتها' END AS KindName"
-            " FROM Fin.Tbl_ShareHolderCompanies WHERE isParentCompany = 1 OR NOT ?"
-            " ORDER BY CompanyName")
-            .arg(months),
-        {LocalDefineParentCompany});
+    pFinOpenList(fFinShareHolderCompanyList(LocalDefineParentCompany, fFinMonthNames()));
 }
 
 void TForm_Fin_ShareHolderCompanies::AclNewExecute()
@@ -101,13 +89,7 @@ bool TForm_Fin_ShareHolderCompanies::fErrorInsert()
 
 bool TForm_Fin_ShareHolderCompanies::fUsed() const
 {
-    return fRecordUsed(
-        QStringLiteral("SELECT 1 FROM Fin.Tbl_AllowanceMember WHERE RefShareHolderCompany = ?1"
-                       " UNION ALL SELECT 1 FROM Fin.Tbl_MainCompanies WHERE RefParentCompany = ?1"
-                       " UNION ALL SELECT 1 FROM Fin.Tbl_AllowanceMember a JOIN Fin.Tbl_ShareHolderPersons p"
-                       " ON p.RecNo = a.RefShareHolderPerson WHERE p.RefShareHolderCompany = ?1")
-            .replace(QStringLiteral("?1"), QString::number(fRecNo())),
-        {});
+    return fFinShareHolderCompanyUsed(fRecNo());
 }
 
 bool TForm_Fin_ShareHolderCompanies::fInUse()
@@ -153,11 +135,7 @@ void TForm_Fin_ShareHolderPersons::ShowForm(int RefShareHolderCompany)
 
 void TForm_Fin_ShareHolderPersons::pReadList()
 {
-    pFinOpenList(
-        QStringLiteral(
-            "SELECT RecNo, FirstName, Lastname, RefShareHolderCompany FROM Fin.Tbl_ShareHolderPersons"
-            " WHERE coalesce(RefShareHolderCompany, 0) = ? ORDER BY Lastname"),
-        {LocalRefShareHolderCompany});
+    pFinOpenList(fFinShareHolderPersonList(LocalRefShareHolderCompany));
 }
 
 bool TForm_Fin_ShareHolderPersons::fErrorInsert()
@@ -165,12 +143,9 @@ bool TForm_Fin_ShareHolderPersons::fErrorInsert()
     if (fMissing(MyEdit_Lastname, QStringLiteral("نام خانوادگی")) ||
         fMissing(MyEdit_FirstName, QStringLiteral("نام")))
         return true;
-    const bool taken = !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Fin.Tbl_ShareHolderPersons WHERE coalesce(RefShareHolderCompany, 0) = ?"
-                       " AND RecNo <> ? AND replace(Lastname, ' ', '') || replace(FirstName, ' ', '') = ?"),
-        QVariantList{
-            LocalRefShareHolderCompany, vNew ? 0 : fRecNo(),
-            QVariant(fFinNoSpaces(MyEdit_Lastname->text()) + fFinNoSpaces(MyEdit_FirstName->text()))});
+    const bool taken = fFinShareHolderPersonTaken(LocalRefShareHolderCompany, vNew ? 0 : fRecNo(),
+                                                  fFinNoSpaces(MyEdit_Lastname->text()) +
+                                                      fFinNoSpaces(MyEdit_FirstName->text()));
     if (!taken) return false;
     pMsgDuplicate(QStringLiteral("نام خانوادگی"));
     fSetFocus(MyEdit_Lastname);
@@ -179,8 +154,7 @@ bool TForm_Fin_ShareHolderPersons::fErrorInsert()
 
 bool TForm_Fin_ShareHolderPersons::fUsed() const
 {
-    return fRecordUsed(QStringLiteral("SELECT 1 FROM Fin.Tbl_AllowanceMember WHERE RefShareHolderPerson = ?"),
-                       {fRecNo()});
+    return fFinShareHolderPersonUsed(fRecNo());
 }
 
 bool TForm_Fin_ShareHolderPersons::fInUse()

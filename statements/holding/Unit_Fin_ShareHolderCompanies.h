@@ -11,6 +11,9 @@
 class QCheckBox;
 class TMyEdit;
 
+// A shareholder company's representatives.
+static constexpr int RightRepresentatives = 5015;
+
 class TForm_Fin_ShareHolderCompanies : public TForm_Fin_Record
 {
     Q_OBJECT

@@ -10,8 +10,10 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "designer/Unit_Fin_6020Report.h"
+#include "designer/Unit_Fin_6020ReportData.h"
 #include "designer/Unit_Fin_ComponentProperty.h"
 #include "designer/Unit_Fin_DesignER.h"
+#include "designer/Unit_Fin_DesignERData.h"
 #include "designer/Unit_Fin_Disclosure.h"
 #include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_Evaluation.h"
@@ -396,8 +398,7 @@ private Q_SLOTS:
     {
         QFETCH(int, element);
         QFETCH(QString, refusal);
-        TForm_Fin_DesignER designer(page1, false);
-        QCOMPARE(designer.fFiscalYearRefusal(element), refusal);
+        QCOMPARE(fFinFiscalYearRefusal(element), refusal);
     }
 
     // The designer's legend on F1, the placement mark removed, and the two actions that stay hidden.
@@ -1134,6 +1135,26 @@ private Q_SLOTS:
         TForm_Fin_6020Report compare;
         compare.pSetPicking(freshCompare, 20);
         QVERIFY(compare.ComboBox_CompareElement->isHidden());
+
+        // The rows of both years are one unit of work: a row the server refuses (formula lines into a
+        // title) leaves none of the current year's rows either.
+        const int title = VoucherTest::value(QStringLiteral("INSERT INTO Fin_Components (Company, PageID, "
+                                                            "cClassName, cCaption) VALUES (1, ?, 'TLabel', "
+                                                            "'عنوان') RETURNING ComponentID"),
+                                             {freshPage})
+                              .toInt();
+        const int refusedBox = box(freshPage);
+        QVERIFY_THROWS_EXCEPTION(
+            SqlError, fFin6020AddAccounts(20, {{QStringLiteral("11"), QStringLiteral("1101")}}, refusedBox,
+                                          {{QStringLiteral("21"), QStringLiteral("2101")}}, title, 1));
+        QCOMPARE(VoucherTest::value(
+                     QStringLiteral("SELECT count(*) FROM Fin_Calculation WHERE ComponentID IN (?, ?)"),
+                     {refusedBox, title}),
+                 QStringLiteral("0"));
+        QCOMPARE(VoucherTest::value(QStringLiteral("SELECT COALESCE(DataKind, '') FROM Fin_Components WHERE "
+                                                   "ComponentID = ?"),
+                                    {refusedBox}),
+                 QString());
     }
 
     // The filter keeps the balances of the chosen vouchers alone, at every level and in the drill-down;

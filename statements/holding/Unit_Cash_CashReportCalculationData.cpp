@@ -1,0 +1,17 @@
+#include "holding/Unit_Cash_CashReportCalculationData.h"
+
+#include "data/Session.h"
+
+FinStatement fCashReportLines(int company, const QString &start, const QString &end)
+{
+    return {QStringLiteral(
+                "SELECT RowNo, repeat('   ', Lvl - 1) || Title AS Title, ConSumption, RefData, RecNo, Note"
+                " FROM dbo.SP_Cash_CashReportCalculation(?, ?, ?) ORDER BY RowNo"),
+            {company, start, end}};
+}
+
+FinStatement fCashCategoryTurnover(int category, const QString &start, const QString &end)
+{
+    return {QStringLiteral("SELECT * FROM dbo.SP_Cash_CashReporCircuit(?, ?, ?, ?)"),
+            {category, start, end, Session.CompanyCode}};
+}
