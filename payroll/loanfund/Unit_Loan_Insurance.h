@@ -105,7 +105,6 @@ protected:
 
 private:
     void pReadPayments();
-    QString fListSql() const;
 };
 
 // The persons a request covers: the member's relatives with their age.

@@ -6,6 +6,7 @@
 #include "forms/ScriptedResponder.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
+#include "forms/FieldBinder.h"
 #include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 #include "loanfund/Unit_Loan_RequestMembers.h"
@@ -154,6 +155,32 @@ private Q_SLOTS:
             pages->RadioButton_Active[2]->setChecked(true);
             pages->RadioButton_Requests[2]->setChecked(true);
             QCOMPARE(members(), QStringLiteral("12,13,14"));
+        }
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+    }
+
+    // «مبلغ تایید شده» in grouped rials, as the list shows amounts, also the contract's premium on a new
+    // request.
+    void shownAmount()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        ScriptedResponder::start();
+        {
+            TDM_Main dm;
+            QVERIFY(dm.CADO_DefineAccessUser());
+            TForm_Loan_RequestInsurance form;
+            QVERIFY(!form.ADO_List->isEmpty());
+            QCOMPARE(form.MyEdit_Amount->text(), QStringLiteral("1,200,000"));
+            form.ADO_List->last();
+            QCOMPARE(form.MyEdit_Amount->text(), QStringLiteral("1,200,000"));
+            form.AclNew->trigger();
+            QVERIFY(form.fEditing());
+            QVERIFY(form.MyEdit_Amount->text().isEmpty());
+            FieldBinder::pSetLookupKey(form.ComboBox_Treaty, 20);
+            QCOMPARE(form.MyEdit_Amount->text(), QStringLiteral("1,200,000"));
+            form.AclUndo->trigger();
         }
         ScriptedResponder::stop();
         pRestoreInstallation();
