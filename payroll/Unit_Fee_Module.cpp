@@ -32,6 +32,7 @@
 #include "posting/Unit_Fee_SalaryFeePerusal.h"
 #include "reports/Unit_Fee_Main.h"
 #include "reports/Unit_Fee_PriorityReportFee.h"
+#include "reports/Unit_Fee_ReportList.h"
 #include "reports/Unit_Fee_ReportPivot.h"
 #include "reserves/Unit_Fee_BuyReserves.h"
 #include "reserves/Unit_Fee_FeePayType.h"
@@ -50,6 +51,7 @@ void pRegisterPayrollModule()
     Registry::pRegisterFormClass<TForm_Fee_WorkCalendar>("TForm_Fee_WorkCalendar");
     Registry::pRegisterFormClass<TForm_Fee_DefineVacation>("TForm_Fee_DefineVacation");
     Registry::pRegisterFormClass<TForm_Fee_ReportPivot>("TForm_Fee_ReportPivot");
+    Registry::pRegisterFormClass<TForm_Fee_ReportList>("TForm_Fee_ReportList");
     Registry::pRegisterFormClass<TForm_Fee_PriorityReportFee>("TForm_Fee_PriorityReportFee");
     // The pick lists' "new item" asks for it by this name.
     Registry::pRegisterForm(QStringLiteral("Fee_DefineEmployeeType"), [](QWidget *owner) {

@@ -249,6 +249,35 @@ bool fRunStatement(QSqlQuery &query, const QSqlDatabase &db, const QString &sql,
     return ok;
 }
 
+QStringList fParseTextArray(const QString &text)
+{
+    QStringList items;
+    if (text.size() < 2) return items;
+    QString current;
+    bool quoted = false, wasQuoted = false;
+    for (qsizetype i = 1; i < text.size() - 1; ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'\\' && i + 1 < text.size() - 1)
+                current += text.at(++i);
+            else if (c == u'"')
+                quoted = false;
+            else
+                current += c;
+        } else if (c == u'"') {
+            quoted = wasQuoted = true;
+        } else if (c == u',') {
+            items << (!wasQuoted && current == QLatin1String("NULL") ? QString() : current);
+            current.clear();
+            wasQuoted = false;
+        } else {
+            current += c;
+        }
+    }
+    items << (!wasQuoted && current == QLatin1String("NULL") ? QString() : current);
+    return items;
+}
+
 QVariant fSqlTextArray(const QStringList &items)
 {
     if (items.isEmpty()) return QVariant(QMetaType(QMetaType::QString));

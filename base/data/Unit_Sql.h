@@ -29,6 +29,8 @@ QSqlDatabase fDatabaseFor(const QString &database);
 QString fQuoted(const QString &value);
 // A list as the server reads a text[] parameter ({"a","b"}), each element quoted; null for an empty list.
 QVariant fSqlTextArray(const QStringList &items);
+// The server's text array as it reads back ("{a,\"b c\",NULL}") as a list, a NULL element a null string.
+QStringList fParseTextArray(const QString &text);
 // A list as the server reads an integer[] parameter ({1,2}; {} for an empty list).
 QString fSqlIntArray(const QList<int> &items);
 // The pattern "contains text" for "ILIKE ? ESCAPE '!'", in which a typed %, _ or ! stands for itself.

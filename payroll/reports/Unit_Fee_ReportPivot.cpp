@@ -1,9 +1,11 @@
 #include "reports/Unit_Fee_ReportPivot.h"
 #include "controls/MyEdit.h"
+#include "reports/Unit_Fee_ReportList.h"
 
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
@@ -67,6 +69,15 @@ TForm_Fee_ReportPivot::TForm_Fee_ReportPivot(QWidget *parent)
     });
     ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0), ComboBox_Area);
     ToolBar_Main->insertWidget(ToolBar_Main->actions().value(0), new QLabel(QStringLiteral("موضوع:"), this));
+    // The same areas as a list of the ticked fields, row by row.
+    AclReportList = new QAction(QStringLiteral("گزارش لیستی"), this);
+    AclReportList->setObjectName(QStringLiteral("AclReportList"));
+    ToolBar_Main->addAction(AclReportList);
+    connect(AclReportList, &QAction::triggered, this, [this] {
+        TForm_Fee_ReportList list(this);
+        list.setWindowState(Qt::WindowMaximized);
+        fShowFormModal(list);
+    });
 
     auto *panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("Panel_Filter"));
@@ -103,18 +114,7 @@ TForm_Fee_ReportPivot::TForm_Fee_ReportPivot(QWidget *parent)
         grid->addWidget(new QLabel(cells[i].first, panel), i / 4, (i % 4) * 2);
         grid->addWidget(cells[i].second, i / 4, (i % 4) * 2 + 1);
     }
-    auto *persons = new QGroupBox(QStringLiteral("نمایش افراد"), panel);
-    auto *personsRow = new QHBoxLayout(persons);
-    personsRow->setContentsMargins(4, 0, 4, 0);
-    RadioGroup_Persons = new QButtonGroup(this);
-    for (const auto &[id, caption] :
-         {std::pair{0, QStringLiteral("فعال")}, std::pair{1, QStringLiteral("غیرفعال")},
-          std::pair{2, QStringLiteral("همه")}}) {
-        auto *radio = new QRadioButton(caption, persons);
-        radio->setObjectName(QStringLiteral("RadioButton_Persons%1").arg(id));
-        RadioGroup_Persons->addButton(radio, id);
-        personsRow->addWidget(radio);
-    }
+    QGroupBox *persons = fPersonsShown(panel, RadioGroup_Persons);
     RadioGroup_Persons->button(2)->setChecked(true);
     grid->addWidget(persons, 0, 8, 2, 1);
     grid->setColumnStretch(10, 1);

@@ -7,6 +7,7 @@
 
 #include "forms/Unit_Main_Pivot.h"
 
+class QAction;
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
@@ -28,6 +29,8 @@ public:
     QComboBox *ComboBox_CostCenter, *ComboBox_GroupFormal, *ComboBox_GroupCost, *ComboBox_Project,
         *ComboBox_GroupProject, *ComboBox_Employee, *ComboBox_Insurance;
     QButtonGroup *RadioGroup_Persons; // "نمایش افراد": 0 active, 1 inactive, 2 all
+    // Opens the list of the areas' ticked fields (TForm_Fee_ReportList).
+    QAction *AclReportList;
     // Sets the panel's filters and sums: "گزارش مورد نظر ایجاد شد", or "خطایی در عملیات گزارش گیری رخ
     // داده است!" with nothing shown.
     bool AclApplyFilterExecute();

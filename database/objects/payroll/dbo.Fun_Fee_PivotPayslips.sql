@@ -3,14 +3,17 @@
 -- payslip's kind (regular or supplement), month label and payment method, and the item's title (its
 -- code for a figure that is not a salary item). The amount is summed whole by PriceMonthFee, a benefit's
 -- by SumAddMonthFee and a deduction's by SumUnderMonthFee, and payMonthFee is benefit less deduction;
--- a figure outside the totals (side 2) adds only to PriceMonthFee. Needs the report's right (757) and the
+-- a figure outside the totals (side 2) adds only to PriceMonthFee. AgentTypeNameMonthFee is the item's
+-- group by its side, informationmonthinfee its text value. Needs the report's right (757) and the
 -- payslip right (698), asked here too for a direct call. Read as the caller, so row security keeps the
 -- reader to the company.
-CREATE OR REPLACE FUNCTION dbo.Fun_Fee_PivotPayslips(p_start varchar, p_end varchar)
+DROP FUNCTION IF EXISTS dbo.Fun_Fee_PivotPayslips(varchar, varchar);
+CREATE FUNCTION dbo.Fun_Fee_PivotPayslips(p_start varchar, p_end varchar)
 RETURNS TABLE (PersonelCode varchar, PersonelName text, EmployeeName varchar, NameInsurance varchar,
                NameCostCenter varchar, YEARMonthFee text, MONTHMonthFeeSP text, OrderCodeMonthFeesP text,
                PayTypeMonthFeeSP text, FarsiBehoofMonthFee text, FiatCodeMonthFee text, FiscalYearMonthFee text,
-               PriceMonthFee numeric, SumAddMonthFee numeric, SumUnderMonthFee numeric, payMonthFee numeric)
+               PriceMonthFee numeric, SumAddMonthFee numeric, SumUnderMonthFee numeric, payMonthFee numeric,
+               AgentTypeNameMonthFee text, informationmonthinfee text)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_from integer;
@@ -28,11 +31,12 @@ BEGIN
            i.Amount,
            CASE WHEN k.Side = 0 THEN i.Amount ELSE 0 END,
            CASE WHEN k.Side = 1 THEN i.Amount ELSE 0 END,
-           CASE k.Side WHEN 0 THEN i.Amount WHEN 1 THEN -i.Amount ELSE 0 END
+           CASE k.Side WHEN 0 THEN i.Amount WHEN 1 THEN -i.Amount ELSE 0 END,
+           CASE k.Side WHEN 0 THEN 'مزايا' WHEN 1 THEN 'کسورات' ELSE 'اطلاعاتي' END, nullif(btrim(i.TextValue), '')::text
       FROM Tbl_Fee_MonthFee f
       JOIN Tbl_Fee_MonthFeeItems i
         ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = f.Month
-       AND i.OrderCode = f.OrderCode AND i.Amount IS NOT NULL AND i.Amount <> 0
+       AND i.OrderCode = f.OrderCode AND (i.Amount <> 0 OR nullif(btrim(i.TextValue), '') IS NOT NULL)
       LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode
       LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
       LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode = f.EmployeeCode
