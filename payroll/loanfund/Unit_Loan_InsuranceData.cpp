@@ -6,23 +6,16 @@
 
 #include <QSqlQuery>
 
-namespace {
-QVariantList company()
-{
-    return {Session.CompanyCode};
-}
-} // namespace
-
 LoanQuery fLoanInsuranceKinds()
 {
     return {QStringLiteral("SELECT * FROM Tbl_Loan_DefineInsurance WHERE Company = ? ORDER BY Code, Id"),
-            company()};
+            QVariantList{Session.CompanyCode}};
 }
 
 LoanQuery fLoanDeclineReasons()
 {
     return {QStringLiteral("SELECT * FROM Tbl_Loan_InsuranceDeclineReason WHERE Company = ? ORDER BY Id"),
-            company()};
+            QVariantList{Session.CompanyCode}};
 }
 
 LoanQuery fLoanInsuranceTreaties()
@@ -31,7 +24,7 @@ LoanQuery fLoanInsuranceTreaties()
                 "SELECT t.*, k.Name, k.InsuranceTypeIndex FROM Tbl_Loan_InsuranceTreaty t"
                 " LEFT JOIN Tbl_Loan_DefineInsurance k ON k.Company = t.Company AND k.Id = t.Id_Insurance"
                 " WHERE t.Company = ? ORDER BY t.Id"),
-            company()};
+            QVariantList{Session.CompanyCode}};
 }
 
 LoanQuery fLoanTreatyCovers(int treaty)
@@ -95,7 +88,7 @@ LoanQuery fLoanInsuranceKindKeys()
 {
     return {QStringLiteral("SELECT Id, coalesce(Code || ' - ', '') || Name FROM Tbl_Loan_DefineInsurance"
                            " WHERE Company = ? ORDER BY Code, Id"),
-            company()};
+            QVariantList{Session.CompanyCode}};
 }
 
 LoanQuery fLoanInsuranceTreatyKeys()
@@ -104,7 +97,7 @@ LoanQuery fLoanInsuranceTreatyKeys()
                 "SELECT t.Id, k.Name || ' - ' || coalesce(t.Title, '') || ' (' || coalesce(t.ExecuteDate, '')"
                 " || ')' FROM Tbl_Loan_InsuranceTreaty t JOIN Tbl_Loan_DefineInsurance k ON k.Company ="
                 " t.Company AND k.Id = t.Id_Insurance WHERE t.Company = ? ORDER BY k.Code, t.Id"),
-            company()};
+            QVariantList{Session.CompanyCode}};
 }
 
 LoanQuery fLoanTreatyCoverKeys(int treaty)
@@ -118,7 +111,7 @@ LoanQuery fLoanDeclineReasonKeys()
 {
     return {
         QStringLiteral("SELECT Id, Title FROM Tbl_Loan_InsuranceDeclineReason WHERE Company = ? ORDER BY Id"),
-        company()};
+        QVariantList{Session.CompanyCode}};
 }
 
 LoanQuery fLoanMemberRelativeKeys(int persona)
@@ -189,7 +182,7 @@ QString fLoanNextInsuranceRequestNo()
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT coalesce(max(RequestNo::numeric), 0) + 1 FROM"
                                             " Tbl_Loan_RequestInsurance WHERE Company = ?"),
-                             company());
+                             QVariantList{Session.CompanyCode});
     return q.next() ? q.value(0).toString() : QString();
 }
 

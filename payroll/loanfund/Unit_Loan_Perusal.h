@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class DataSet;
+struct PerusalRange;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -54,6 +55,8 @@ public:
 
 private:
     QVariantList fArguments(const QHash<QString, QStringList> &filters) const;
+    // The period, the kind and the filters as the data unit takes them.
+    PerusalRange fRange(const QHash<QString, QStringList> &filters) const;
     void pCaptions();
     void pFooter();
     void pReminder(bool on);

@@ -61,19 +61,6 @@ protected:
     bool fErrorInsert() override;
 
 private:
-    struct OperationCall
-    {
-        int request = 0;
-        int payment = 0;
-        QString operation;
-        QString date;
-        QString amount;
-        int count = 0;
-        QString firstDate;
-    };
-    // One call of the server's operation function in its own transaction for the request current in the
-    // list; the server's reason, empty when done. Throws SqlError.
-    QString fOperationError(const OperationCall &call);
     void pReadPayments();
     static QString fSummaryText(const QString &amount);
 };
@@ -99,8 +86,8 @@ class TForm_Loan_List : public QDialog
     Q_OBJECT
 
 public:
-    TForm_Loan_List(const char *name, const QString &title, const QString &templateName, const QString &sql,
-                    const QVariantList &values, const QList<QPair<QString, QString>> &columns,
+    TForm_Loan_List(const char *name, const QString &title, const QString &templateName,
+                    const LoanQuery &query, const QList<QPair<QString, QString>> &columns,
                     QWidget *parent = nullptr);
     DataSet *ADO_List;
     TMyDBGrid *MyDBGrid_List;
