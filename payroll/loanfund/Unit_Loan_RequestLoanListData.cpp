@@ -74,35 +74,6 @@ LoanQuery fLoanDueInstalments(const QString &from, const QString &to)
         {Session.CompanyCode, from, to}};
 }
 
-LoanQuery fLoanGroupKeys()
-{
-    return {QStringLiteral(
-                "SELECT Id, GroupName FROM Tbl_Loan_GroupLoan WHERE Company = ? ORDER BY GroupCode, Id"),
-            QVariantList{Session.CompanyCode}};
-}
-
-LoanQuery fLoanKindKeys()
-{
-    return {QStringLiteral("SELECT Id, Code || ' - ' || Name FROM Tbl_Loan_DefineLoan"
-                           " WHERE Company = ? ORDER BY Code::integer"),
-            QVariantList{Session.CompanyCode}};
-}
-
-LoanQuery fLoanTreatyKeys()
-{
-    return {
-        QStringLiteral("SELECT t.Id, k.Code || ' - ' || t.Title || ' (سقف ' || trim_scale(t.MaxLoan) || ')'"
-                       " FROM Tbl_Loan_DefineLoanTreaty t JOIN Tbl_Loan_DefineLoan k ON k.Company = t.Company"
-                       " AND k.Id = t.Id_Loan WHERE t.Company = ? ORDER BY k.Code::integer, t.Id"),
-        QVariantList{Session.CompanyCode}};
-}
-
-LoanQuery fLoanDepositoryKeys()
-{
-    return {QStringLiteral("SELECT Id, NameDepository FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ?"),
-            QVariantList{Session.CompanyCode}};
-}
-
 LoanQuery fLoanRelativeKeys()
 {
     return {QStringLiteral(

@@ -7,7 +7,7 @@
 // (a pay-out's interest and a penalty from the contract, a part payment settling the last instalments back,
 // each operation journalled so that an undo of a day restores the rows exactly).
 
-#include "loanfund/Unit_Loan_Record.h"
+#include "loanfund/Unit_Loan_DefineLoanData.h"
 
 #include <QList>
 #include <QString>
@@ -58,11 +58,8 @@ LoanQuery fLoanCircuit(const QList<int> &requests);
 // The open or extended instalments due in the range.
 LoanQuery fLoanDueInstalments(const QString &from, const QString &to);
 
-// Keys and texts of the request's list boxes.
-LoanQuery fLoanGroupKeys();
-LoanQuery fLoanKindKeys();
-LoanQuery fLoanTreatyKeys();
-LoanQuery fLoanDepositoryKeys();
+// Keys and texts of the request's list boxes (the kinds', contracts' and funds' are
+// Unit_Loan_DefineLoanData's).
 LoanQuery fLoanRelativeKeys();
 LoanQuery fLoanPersonaKeys();
 LoanQuery fLoanBankKeys();
