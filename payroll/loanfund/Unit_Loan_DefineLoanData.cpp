@@ -8,12 +8,6 @@
 namespace {
 const QString GroupKeys =
     QStringLiteral("SELECT Id, GroupName FROM Tbl_Loan_GroupLoan WHERE Company = ? ORDER BY GroupCode, Id");
-
-bool fAnyRow(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery q = fOpenQuery(sql, values);
-    return q.next();
-}
 } // namespace
 
 LoanQuery fLoanKinds()
@@ -81,43 +75,45 @@ LoanQuery fLoanDepositoryKeys()
 
 bool fLoanGroupHasChildren(int group)
 {
-    return fAnyRow(QStringLiteral("SELECT 1 FROM Tbl_Loan_GroupLoan WHERE Company = ? AND ParentId = ?"),
-                   {Session.CompanyCode, group});
+    return fLoanAnyRow({QStringLiteral("SELECT 1 FROM Tbl_Loan_GroupLoan WHERE Company = ? AND ParentId = ?"),
+                        {Session.CompanyCode, group}});
 }
 
 bool fLoanGroupHasKinds(const QVariant &group)
 {
-    return fAnyRow(QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ? AND Id_GroupLoan = ?"),
-                   {Session.CompanyCode, group});
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ? AND Id_GroupLoan = ?"),
+         {Session.CompanyCode, group}});
 }
 
 bool fLoanKindCodeTaken(const QString &code, int id)
 {
-    return fAnyRow(QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ?"
-                                  " AND ltrim(Code, '0') = ltrim(?, '0') AND Id <> ?"),
-                   {Session.CompanyCode, code, id});
+    return fLoanAnyRow({QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ?"
+                                       " AND ltrim(Code, '0') = ltrim(?, '0') AND Id <> ?"),
+                        {Session.CompanyCode, code, id}});
 }
 
 bool fLoanKindInUse(int kind)
 {
-    return fAnyRow(QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_Loan = ?"),
-                   {Session.CompanyCode, kind});
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_Loan = ?"),
+         {Session.CompanyCode, kind}});
 }
 
 bool fLoanDepositoryTitleTaken(const QString &title, int id)
 {
-    return fAnyRow(
-        QStringLiteral(
-            "SELECT 1 FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? AND Id <> ?"
-            " AND regexp_replace(NameDepository, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
-        {Session.CompanyCode, id, title});
+    return fLoanAnyRow(
+        {QStringLiteral(
+             "SELECT 1 FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? AND Id <> ?"
+             " AND regexp_replace(NameDepository, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
+         {Session.CompanyCode, id, title}});
 }
 
 bool fLoanDepositoryInUse(int depository)
 {
-    return fAnyRow(
-        QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_DepositoryCash = ?"),
-        {Session.CompanyCode, depository});
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_DepositoryCash = ?"),
+         {Session.CompanyCode, depository}});
 }
 
 bool fLoanIsSolarDate(const QString &text)

@@ -125,10 +125,9 @@ LoanQuery fLoanMemberRelativeKeys(int persona)
 
 bool fLoanInsuranceCodeTaken(const QString &code, int id)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineInsurance WHERE Company = ? AND Code = ? AND Id <> ?"),
-        {Session.CompanyCode, code, id});
-    return q.next();
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineInsurance WHERE Company = ? AND Code = ? AND Id <> ?"),
+         {Session.CompanyCode, code, id}});
 }
 
 int fLoanInsuranceTypeOf(int kind)

@@ -233,3 +233,9 @@ void pLockLoanOperations(const QList<LoanOperation> &operations, const QMap<QStr
             ->setEnabled(browse && (instalment ? payments : operation.statuses.contains(status)));
     }
 }
+
+bool fLoanAnyRow(const LoanQuery &query)
+{
+    QSqlQuery q = fOpenQuery(query.sql, query.values);
+    return q.next();
+}

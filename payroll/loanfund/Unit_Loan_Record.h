@@ -28,6 +28,8 @@ struct LoanQuery
     QString sql;
     QVariantList values;
 };
+// Whether the read gives a row. Throws SqlError.
+bool fLoanAnyRow(const LoanQuery &query);
 
 class TLoanRecordForm : public TFormBase
 {

@@ -1,5 +1,6 @@
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
+#include "loanfund/Unit_Loan_DefinePersonnelData.h"
 #include "loanfund/Unit_Loan_RequestLoanListData.h"
 
 #include "controls/MyDBGrid.h"
@@ -542,7 +543,8 @@ QVariant TForm_Loan_RequestGuarantees::fBoundValue(const QString &column) const
     // A guarantor chosen from the persons carries the person's names; one typed by hand keeps its own.
     const QVariant person = TLoanRecordForm::fBoundValue(QStringLiteral("Guarantor_RecNoPersona"));
     if ((column == u"Guarantor_Name" || column == u"Guarantor_Family") && !person.isNull()) {
-        const QString name = fLoanPersonaName(person, column == u"Guarantor_Family");
+        const std::optional<LoanPersonNames> names = fLoanPersonNames(person);
+        const QString name = !names ? QString() : column == u"Guarantor_Family" ? names->family : names->name;
         if (!name.isEmpty()) return name;
     }
     return TLoanRecordForm::fBoundValue(column);

@@ -128,17 +128,6 @@ int fLoanPaymentDueOn(int request, const QString &date)
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-QString fLoanPersonaName(const QVariant &persona, bool family)
-{
-    QSqlQuery q = fOpenQuery(
-        family
-            ? QStringLiteral(
-                  "SELECT FamilyPersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?")
-            : QStringLiteral("SELECT NamePersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, persona});
-    return q.next() ? q.value(0).toString() : QString();
-}
-
 QString fLoanRunRequestOperation(const LoanOperationCall &call)
 {
     TransactionScope transaction;

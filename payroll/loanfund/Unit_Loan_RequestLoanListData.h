@@ -70,8 +70,6 @@ QString fLoanNextRequestNo();
 bool fLoanOverlappingRequest(const QVariant &persona, int request, const QString &date);
 // The request's first instalment due on the date (0 for none).
 int fLoanPaymentDueOn(int request, const QString &date);
-// A person's first or family name (empty for a person not found).
-QString fLoanPersonaName(const QVariant &persona, bool family);
 
 // One operation of dbo.SP_Loan_RequestLoan_CalculateAndSave as its own unit of work: the request only (the
 // instalments' interest and a penalty are the server's), the server's reason, empty when done (and then
