@@ -7,6 +7,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "loanfund/Unit_Loan_RecordData.h"
 
 #include <QMap>
 #include <QPair>
@@ -20,16 +21,6 @@ class QLineEdit;
 class QPushButton;
 class QToolBar;
 class TMyDBGrid;
-
-// A read a window's data unit hands to the record form to run (a list or the keys and texts of a list box):
-// the statement and its bound values.
-struct LoanQuery
-{
-    QString sql;
-    QVariantList values;
-};
-// Whether the read gives a row. Throws SqlError.
-bool fLoanAnyRow(const LoanQuery &query);
 
 class TLoanRecordForm : public TFormBase
 {
