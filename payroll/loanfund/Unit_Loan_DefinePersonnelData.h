@@ -6,6 +6,21 @@
 // the rules for every writer: member codes unique as numbers, a member's places and country the company's
 // geography rows, a man's military service given, at most one active employment record a member (the
 // member's IsActive following it), a record's dates overlapping no other's, one father a member.
+//
+// In full: a member's places and country given and geography rows of its company (the country a top one;
+// «شهر محل تولد نامعتبر میباشد .», «شهر محل صدور نامعتبر میباشد .»), a man's military service given (a
+// member kept from before without them still follows its employment records and status changes, but any
+// other change must give them); a relative's person one of the company's; one employment record saved
+// active makes the others inactive, and when the active one is deleted the latest other takes over; a
+// record's type, start, end after the start and cost centre of the company, its province and city
+// geography rows of the company and its bank account one of the company's bank accounts the writer may read
+// («استان نامعتبر میباشد .», «شهر نامعتبر میباشد .», «حساب بانکی نامعتبر میباشد .»; 0 is none; the texts
+// kept from before the keys are never written again); a new record starting no earlier than the end of
+// every other record of the member and an edit of its dates overlapping none (the member's row locked
+// first, so two sessions are checked one after the other; a record kept from before without an end date
+// holds no period); a relative's relation and national code, and one father a member («برای پرسنل مورد
+// نظر پدر معرفی شده است.»). A member still named elsewhere is not deleted. The photograph and signature
+// stay with the window until saved, not in a work folder.
 
 #include "loanfund/Unit_Loan_Record.h"
 

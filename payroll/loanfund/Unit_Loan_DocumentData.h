@@ -6,6 +6,8 @@
 // code 117: dbo.SP_Loan_BuildPosting stages the lines, dbo.SP_Loan_SendPosting and
 // dbo.SP_Loan_TakeBackPosting send and take them back; an instalment is posted once, whichever kind posts
 // it (AdvertNo through payroll, AdvertNo1 at the bank, never both).
+// Acc.Tbl_PostedDocuments records a posted instalment under one kind. The cost-centre grants are the session's
+// company's users only (table right 14027).
 
 #include "loanfund/Unit_Loan_DefineLoanData.h"
 

@@ -7,6 +7,12 @@
 // insurance request's amount is its contract's (homes: the unit count, 1 when empty, times the chosen
 // cover's fire premium; else the contract's premium), its status and decline reason only the operations',
 // and its premium instalments monthly from its start to its end in whole rials.
+// The instalments sum to the member's and the covered persons' premiums (each by age against the contract's
+// limit), with value-added tax at the contract's rate when it asks for it; a save sending an older status
+// keeps the stored one. A claim (type 2) keeps its amount (CostAmount) and its coverage row
+// (Id_InsuranceTreatyDetails), a row of the request's own contract; another request keeps neither. A kind
+// named by a contract, a request or, by its code, payroll's complementary-insurance requests is not
+// deleted. Contracts are made and deleted in the primary company only.
 
 #include "loanfund/Unit_Loan_Record.h"
 

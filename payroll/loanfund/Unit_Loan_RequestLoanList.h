@@ -4,6 +4,14 @@
 // repaid instalment by instalment or settled early, and a day's changes taken back. Every step is one call
 // of the server's operation function, which checks the step's right for the session's own user; the window
 // only chooses the step and shows the outcome.
+//
+// The window sends only the request (the operation, its date, the confirmed or part amount, the count and
+// first date) and shows what the server stored (Unit_Loan_RequestLoanListData.h states how). A saved
+// request's guarantees: a guarantor from the persons takes the person's names, only a cheque or note keeps
+// a bank. Under the instalments, "مبلغ بازپرداخت شده:" and "مانده تسهیلات:" (the request's totals of
+// View_Loan_RequestLoan) and "اصل قسط:" (the shown instalment's), an empty box for none or zero.
+// TForm_Loan_List is the shape the turnover (Rep_Loan_Circuit) and the due list (Rep_Loan_DueList, open or
+// extended instalments only) share: shown, printed, exported.
 
 #include "loanfund/Unit_Loan_RequestForm.h"
 

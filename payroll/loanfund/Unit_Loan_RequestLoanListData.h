@@ -6,6 +6,17 @@
 // dbo.SP_Loan_RequestLoan_CalculateAndSave, one call and transaction per operation, which keeps the rules
 // (a pay-out's interest and a penalty from the contract, a part payment settling the last instalments back,
 // each operation journalled so that an undo of a day restores the rows exactly).
+//
+// For every writer the server holds: a new request under review, stamped with the session's user, within
+// its contract's ceiling, for a member with an active record; principal parts that sum to the confirmed
+// amount exactly; an undo refused while a later day's change or a voucher stands. A pay-out's interest is
+// the contract's (none without interest; by its instalment formula, the part of each instalment above its
+// principal; else the yearly rate on the principal left for the interval's months, in whole rials, halves
+// away from zero), a penalty by the penalty formula (the penalty rate as ProfitRate), else the instalment
+// amount at the yearly penalty rate for the days late, from the due date to the payment;
+// Payment_Number is the loan's months (the count times the interval). A statement's loan is paid out the
+// same way, its instalment amount only compared. Group operations run the chosen step on each marked
+// request, one call and transaction each; requests of another kind than the first marked are skipped.
 
 #include "loanfund/Unit_Loan_DefineLoanData.h"
 
