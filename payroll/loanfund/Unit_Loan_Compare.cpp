@@ -1,5 +1,7 @@
 #include "loanfund/Unit_Loan_Compare.h"
 
+#include "loanfund/Unit_Loan_CompareData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
@@ -10,6 +12,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -170,7 +173,7 @@ int TForm_Loan_Compare::fKind() const
 
 int TForm_Loan_Compare::fBreakdown() const
 {
-    return fKind() == 7 ? 7 : qMax(0, RadioGroup_1->checkedId());
+    return fKind() == LoanComparePaidOut ? LoanCompareRowsBreakdown : qMax(0, RadioGroup_1->checkedId());
 }
 
 bool TForm_Loan_Compare::fShowReport()
@@ -178,15 +181,19 @@ bool TForm_Loan_Compare::fShowReport()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ADO_Report->close();
     ADO_Report->clearFilter();
-    ADO_Report->setSql(QStringLiteral("SELECT * FROM dbo.SP_Loan_Compare(?, ?, ?, ?, ?, ?, ?)"),
-                       {Session.CompanyCode, fKind(), DatePicker_From->text(), DatePicker_To->text(),
-                        DatePicker_MonthFrom->text().trimmed(), DatePicker_MonthTo->text().trimmed(),
-                        fBreakdown()});
+    const LoanQuery report = fLoanCompare({.kind = fKind(),
+                                           .from = DatePicker_From->text(),
+                                           .to = DatePicker_To->text(),
+                                           .monthFrom = DatePicker_MonthFrom->text().trimmed(),
+                                           .monthTo = DatePicker_MonthTo->text().trimmed(),
+                                           .breakdown = fBreakdown()});
+    ADO_Report->setSql(report.sql, report.values);
     try {
         ADO_Report->open();
-    } catch (const SqlError &) {
+    } catch (const SqlError &e) {
         QApplication::restoreOverrideCursor();
         pColumns();
+        pMsgSqlError(e);
         return false;
     }
     pColumns();

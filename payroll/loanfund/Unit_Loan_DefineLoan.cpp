@@ -1,7 +1,8 @@
 #include "loanfund/Unit_Loan_DefineLoan.h"
 
+#include "loanfund/Unit_Loan_DefineLoanData.h"
+
 #include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "items/Unit_Fee_Items.h"
@@ -13,21 +14,16 @@
 #include <QLineEdit>
 #include <QToolBar>
 
-namespace {
-const QString Groups =
-    QStringLiteral("SELECT Id, GroupName FROM Tbl_Loan_GroupLoan WHERE Company = ? ORDER BY GroupCode, Id");
-} // namespace
-
 TForm_Loan_DefineLoan::TForm_Loan_DefineLoan(QWidget *parent)
     : TLoanRecordForm(QStringLiteral("Tbl_Loan_DefineLoan"), parent)
 {
     setObjectName(QStringLiteral("Form_Loan_DefineLoan"));
     setWindowTitle(QStringLiteral("تعريف انواع وام"));
-    pSetRight(Verb::New, 14010);
-    pSetRight(Verb::Edit, 14011);
-    pSetRight(Verb::Delete, 14012);
+    pSetRight(Verb::New, RightLoanKindNew);
+    pSetRight(Verb::Edit, RightLoanKindEdit);
+    pSetRight(Verb::Delete, RightLoanKindDelete);
     ComboBox_Group = fLookupField(QStringLiteral("Id_GroupLoan"), QStringLiteral("دسته بندی انواع وام :"),
-                                  Groups, {Session.CompanyCode});
+                                  fLoanGroupKeys());
     fTextField(QStringLiteral("Code"), QStringLiteral("کد:"), 4);
     fTextField(QStringLiteral("Name"), QStringLiteral("عـنــوان:"), 30);
     fListField(QStringLiteral("PayIndex"), QStringLiteral("نوع تسهیلات :"),
@@ -41,13 +37,9 @@ TForm_Loan_DefineLoan::TForm_Loan_DefineLoan(QWidget *parent)
     for (QAction *action : fListPrintActions(
              this, [] { return QStringLiteral("Rep_Loan_DefileLoan"); }, ADO_List, AclPrinting))
         ToolBar_Record->addAction(action);
-    pSetList(QStringLiteral("SELECT k.*, g.GroupName FROM Tbl_Loan_DefineLoan k JOIN Tbl_Loan_GroupLoan g"
-                            " ON g.Company = k.Company AND g.Id = k.Id_GroupLoan WHERE k.Company = ?"
-                            " ORDER BY k.Code::integer"),
-             {Session.CompanyCode},
-             {{QStringLiteral("Code"), QStringLiteral("کد وام")},
-              {QStringLiteral("Name"), QStringLiteral("عنوان")},
-              {QStringLiteral("GroupName"), QStringLiteral("گروه")}});
+    pSetList(fLoanKinds(), {{QStringLiteral("Code"), QStringLiteral("کد وام")},
+                            {QStringLiteral("Name"), QStringLiteral("عنوان")},
+                            {QStringLiteral("GroupName"), QStringLiteral("گروه")}});
     resize(820, 560);
 }
 
@@ -55,7 +47,7 @@ void TForm_Loan_DefineLoan::AclGroupsExecute()
 {
     TForm_Loan_GroupLoan form(this);
     form.exec();
-    pFillKeys(ComboBox_Group, Groups, {Session.CompanyCode});
+    pFillKeys(ComboBox_Group, fLoanGroupKeys());
 }
 
 bool TForm_Loan_DefineLoan::fErrorInsert()
@@ -67,8 +59,7 @@ bool TForm_Loan_DefineLoan::fErrorInsert()
         pMsgInfo(QStringLiteral("ابتدا گروه تسهیلات را انتخاب کنید"));
         return true;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Loan_GroupLoan WHERE Company = ? AND ParentId = ?"),
-                     {Session.CompanyCode, group})) {
+    if (fLoanGroupHasChildren(group)) {
         pMsgInfo(QStringLiteral("فقط آخرین لایه قابل انتخاب است!"));
         return true;
     }
@@ -80,9 +71,7 @@ bool TForm_Loan_DefineLoan::fErrorInsert()
         pMsgInfo(QStringLiteral("کد وام را وارد کنید"));
         return true;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ?"
-                                    " AND ltrim(Code, '0') = ltrim(?, '0') AND Id <> ?"),
-                     {Session.CompanyCode, code, vNew ? 0 : vId})) {
+    if (fLoanKindCodeTaken(code, vNew ? 0 : vId)) {
         pMsgError(QStringLiteral("کد وام در سیستم وجود دارد"));
         return true;
     }
@@ -91,9 +80,7 @@ bool TForm_Loan_DefineLoan::fErrorInsert()
 
 bool TForm_Loan_DefineLoan::fInUse()
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_Loan = ?"),
-                    {Session.CompanyCode, vId}))
-        return false;
+    if (!fLoanKindInUse(vId)) return false;
     pMsgError(QStringLiteral("امکان حذف وام وجود ندارد ."));
     return true;
 }
@@ -103,25 +90,19 @@ TForm_Loan_GroupLoan::TForm_Loan_GroupLoan(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Loan_GroupLoan"));
     setWindowTitle(QStringLiteral("دسته بندی انواع وام"));
-    pSetRight(Verb::New, 14010);
-    pSetRight(Verb::Edit, 14011);
-    pSetRight(Verb::Delete, 14012);
-    fLookupField(QStringLiteral("ParentId"), QStringLiteral("سرگروه :"),
-                 QStringLiteral("SELECT 0, 'سرگروه' UNION ALL (") + Groups + u')', {Session.CompanyCode});
+    pSetRight(Verb::New, RightLoanKindNew);
+    pSetRight(Verb::Edit, RightLoanKindEdit);
+    pSetRight(Verb::Delete, RightLoanKindDelete);
+    fLookupField(QStringLiteral("ParentId"), QStringLiteral("سرگروه :"), fLoanParentGroupKeys());
     fTextField(QStringLiteral("GroupCode"), QStringLiteral("کد گروه:"), 3);
     fTextField(QStringLiteral("GroupName"), QStringLiteral("عنوان گروه:"), 100);
     fSwitchField(QStringLiteral("SendAccountingDocument"), QStringLiteral("صدور سند حسابداری"), true);
     fSwitchField(QStringLiteral("SeparateAmountAndProfit"),
                  QStringLiteral("تفکیک اصل و بهره در سند حسابداری"), true);
     vLookups.removeAll(QStringLiteral("ParentId"));
-    pSetList(
-        QStringLiteral("SELECT g.*, coalesce(p.GroupName, 'سرگروه') AS ParentName FROM Tbl_Loan_GroupLoan g"
-                       " LEFT JOIN Tbl_Loan_GroupLoan p ON p.Company = g.Company AND p.Id = g.ParentId"
-                       " WHERE g.Company = ? ORDER BY g.GroupCode, g.Id"),
-        {Session.CompanyCode},
-        {{QStringLiteral("GroupCode"), QStringLiteral("کد گروه")},
-         {QStringLiteral("GroupName"), QStringLiteral("عنوان گروه")},
-         {QStringLiteral("ParentName"), QStringLiteral("سرگروه")}});
+    pSetList(fLoanGroups(), {{QStringLiteral("GroupCode"), QStringLiteral("کد گروه")},
+                             {QStringLiteral("GroupName"), QStringLiteral("عنوان گروه")},
+                             {QStringLiteral("ParentName"), QStringLiteral("سرگروه")}});
     resize(680, 500);
 }
 
@@ -139,10 +120,7 @@ bool TForm_Loan_GroupLoan::fErrorInsert()
         return true;
     }
     const QVariant parent = vFields.fValue(QStringLiteral("ParentId"));
-    if (parent.toInt() > 0 &&
-        !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ? AND Id_GroupLoan = ?"),
-            {Session.CompanyCode, parent})) {
+    if (parent.toInt() > 0 && fLoanGroupHasKinds(parent)) {
         pMsgError(QStringLiteral("در گروه انتخابی تسهیلات تعریف شده است"));
         return true;
     }
@@ -154,13 +132,10 @@ TForm_Loan_Debit::TForm_Loan_Debit(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Loan_Debit"));
     setWindowTitle(QStringLiteral("قراردادهای وام و تسهیلات"));
-    pSetRight(Verb::New, 14013);
-    pSetRight(Verb::Edit, 14014);
-    pSetRight(Verb::Delete, 14015);
-    ComboBox_Loan = fLookupField(QStringLiteral("Id_Loan"), QStringLiteral("نوع وام:"),
-                                 QStringLiteral("SELECT Id, Code || ' - ' || Name FROM Tbl_Loan_DefineLoan"
-                                                " WHERE Company = ? ORDER BY Code::integer"),
-                                 {Session.CompanyCode});
+    pSetRight(Verb::New, RightLoanTreatyNew);
+    pSetRight(Verb::Edit, RightLoanTreatyEdit);
+    pSetRight(Verb::Delete, RightLoanTreatyDelete);
+    ComboBox_Loan = fLookupField(QStringLiteral("Id_Loan"), QStringLiteral("نوع وام:"), fLoanKindKeys());
     fTextField(QStringLiteral("Title"), QStringLiteral("عنوان:"), 100);
     fTextField(QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا:"), 10);
     fTextField(QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار:"), 10);
@@ -198,19 +173,15 @@ TForm_Loan_Debit::TForm_Loan_Debit(QWidget *parent)
             QString(MyEdit_PaymentLatinFormul->text() + u' ' + name).trimmed());
         ComboBox_Variable->setCurrentIndex(0);
     });
-    pSetList(QStringLiteral(
-                 "SELECT t.*, k.Name AS LoanName FROM Tbl_Loan_DefineLoanTreaty t JOIN Tbl_Loan_DefineLoan k"
-                 " ON k.Company = t.Company AND k.Id = t.Id_Loan WHERE t.Company = ? ORDER BY t.Id"),
-             {Session.CompanyCode},
-             {{QStringLiteral("Title"), QStringLiteral("عنوان")},
-              {QStringLiteral("LoanName"), QStringLiteral("عنوان وام")},
-              {QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا")},
-              {QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار")},
-              {QStringLiteral("MaxCredit"), QStringLiteral("سقف اعتبار")},
-              {QStringLiteral("MaxLoan"), QStringLiteral("سقف تسهیلات")},
-              {QStringLiteral("MaxPaymentNumber"), QStringLiteral("حداکثر تعداد اقساط")},
-              {QStringLiteral("ProfitRate"), QStringLiteral("نرخ بهره")},
-              {QStringLiteral("DelaySurchargeRate"), QStringLiteral("نرخ جریمه دیرکرد")}});
+    pSetList(fLoanTreaties(), {{QStringLiteral("Title"), QStringLiteral("عنوان")},
+                               {QStringLiteral("LoanName"), QStringLiteral("عنوان وام")},
+                               {QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا")},
+                               {QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار")},
+                               {QStringLiteral("MaxCredit"), QStringLiteral("سقف اعتبار")},
+                               {QStringLiteral("MaxLoan"), QStringLiteral("سقف تسهیلات")},
+                               {QStringLiteral("MaxPaymentNumber"), QStringLiteral("حداکثر تعداد اقساط")},
+                               {QStringLiteral("ProfitRate"), QStringLiteral("نرخ بهره")},
+                               {QStringLiteral("DelaySurchargeRate"), QStringLiteral("نرخ جریمه دیرکرد")}});
     resize(1000, 700);
 }
 
@@ -240,8 +211,7 @@ bool TForm_Loan_Debit::fErrorInsert()
     }
     for (const QString &date : {QStringLiteral("ExecuteDate"), QStringLiteral("ExpireDate")}) {
         const QString text = vFields.fValue(date).toString().trimmed();
-        if (!text.isEmpty() &&
-            fSqlValue(QStringLiteral("SELECT dbo.Fun_Loan_SolarDate(?)"), {text}) != u"true") {
+        if (!text.isEmpty() && !fLoanIsSolarDate(text)) {
             pMsgInvalid(date == u"ExecuteDate" ? QStringLiteral("تاریخ اجرا")
                                                : QStringLiteral("تاریخ اعتبار"));
             return true;
@@ -263,17 +233,15 @@ TForm_Loan_DefineDepositoryCash::TForm_Loan_DefineDepositoryCash(QWidget *parent
 {
     setObjectName(QStringLiteral("Form_Loan_DefineDepositoryCash"));
     setWindowTitle(QStringLiteral("معرفي صندوق پس انداز"));
-    pSetRight(Verb::New, 14016);
-    pSetRight(Verb::Edit, 14017);
-    pSetRight(Verb::Delete, 14018);
+    pSetRight(Verb::New, RightDepositoryNew);
+    pSetRight(Verb::Edit, RightDepositoryEdit);
+    pSetRight(Verb::Delete, RightDepositoryDelete);
     fTextField(QStringLiteral("NameDepository"), QStringLiteral("عـنــوان:"), 30);
     fTextField(QStringLiteral("Pay"), QStringLiteral("سقف پرداخت وام :"), 15);
     vAmounts << QStringLiteral("Pay");
     fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
-    pSetList(QStringLiteral("SELECT * FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? ORDER BY Id"),
-             {Session.CompanyCode},
-             {{QStringLiteral("NameDepository"), QStringLiteral("عنوان")},
-              {QStringLiteral("Pay"), QStringLiteral("سقف پرداخت وام")}});
+    pSetList(fLoanDepositories(), {{QStringLiteral("NameDepository"), QStringLiteral("عنوان")},
+                                   {QStringLiteral("Pay"), QStringLiteral("سقف پرداخت وام")}});
     resize(620, 480);
 }
 
@@ -284,11 +252,7 @@ bool TForm_Loan_DefineDepositoryCash::fErrorInsert()
         pMsgEnter(QStringLiteral("عنوان"));
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? AND Id <> ?"
-                " AND regexp_replace(NameDepository, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
-            {Session.CompanyCode, vNew ? 0 : vId, name})) {
+    if (fLoanDepositoryTitleTaken(name, vNew ? 0 : vId)) {
         pMsgDuplicate(QStringLiteral("عنوان"));
         return true;
     }
@@ -297,10 +261,7 @@ bool TForm_Loan_DefineDepositoryCash::fErrorInsert()
 
 bool TForm_Loan_DefineDepositoryCash::fInUse()
 {
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_DepositoryCash = ?"),
-            {Session.CompanyCode, vId}))
-        return false;
+    if (!fLoanDepositoryInUse(vId)) return false;
     pMsgError(QStringLiteral("از پس انداز") + u' ' + u'"' +
               ADO_List->asString(QStringLiteral("NameDepository")) + u'"' + u' ' +
               QStringLiteral("استفاده شده است."));

@@ -1,5 +1,8 @@
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
 
+#include "loanfund/Unit_Loan_DefineLoanData.h"
+#include "loanfund/Unit_Loan_DefinePersonnelData.h"
+
 #include "chart/Unit_Acc_SelectFormal.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
@@ -27,14 +30,6 @@
 #include <QToolButton>
 
 namespace {
-// Places are the company's geography rows by their keys.
-const QString PlacesSql = QStringLiteral(
-    "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT NULL ORDER BY Name");
-// The company's persons, by name and code.
-const QString PersonsSql =
-    QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
-                   " || ' (' || coalesce(CodePersona, '') || ')' FROM Tbl_Acc_DefinePersona"
-                   " WHERE Company = ? ORDER BY CodePersona");
 const QStringList DutyStates{QStringLiteral("پايان خدمت"),          QStringLiteral("حين خدمت"),
                              QStringLiteral("خدمت انجام نداده ام"), QStringLiteral("معافيت پزشکي"),
                              QStringLiteral("معافيت غير پزشکي"),    QStringLiteral("ساير")};
@@ -104,17 +99,6 @@ int fPickPerson(QWidget *parent)
     if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return 0;
     return picker.vRNFormal.toInt();
 }
-const QString MemberList = QStringLiteral(
-    "SELECT v.*, (ARRAY['اتمام خدمت','حين خدمت','خدمت انجام نداده ام','معافيت پزشکي','معافيت غير پزشکي',"
-    "'ساير'])[v.IndexDutyState + 1] AS DutyState, b.Name AS BirthPlaceName, i.Name AS EmissionPlaceName"
-    " FROM View_Loan_Personnel v"
-    " LEFT JOIN Tbl_Main_Geography b ON b.Company = v.Company AND b.Parent = v.BirthPlaceCode"
-    " LEFT JOIN Tbl_Main_Geography i ON i.Company = v.Company AND i.Parent = v.EmissionPlaceCode"
-    " WHERE v.Company = ? AND (? = 2 OR v.IsActive = 1 - ?)"
-    " AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelEmploymentHistory e WHERE e.Company = v.Company"
-    " AND e.Id_Personnel = v.Id))"
-    " AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelRelatives r WHERE r.Company = v.Company"
-    " AND r.Id_Personnel = v.Id)) ORDER BY v.PersonelCode");
 } // namespace
 
 const QStringList &fLoanMemberStatuses()
@@ -127,13 +111,13 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Loan_DefinePersonnel"));
     setWindowTitle(QStringLiteral("معرفي پرسنل"));
-    pSetRight(Verb::New, 14001);
-    pSetRight(Verb::Edit, 14002);
-    pSetRight(Verb::Delete, 14003);
+    pSetRight(Verb::New, RightMemberNew);
+    pSetRight(Verb::Edit, RightMemberEdit);
+    pSetRight(Verb::Delete, RightMemberDelete);
 
     MyEdit_PersonelCode = fTextField(QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي :"), 20);
-    ComboBox_Persona = fLookupField(QStringLiteral("RecNoPersona"), QStringLiteral("نام و نام خانوادگی :"),
-                                    QStringLiteral("SELECT 0, ''"));
+    ComboBox_Persona =
+        fLookupField(QStringLiteral("RecNoPersona"), QStringLiteral("نام و نام خانوادگی :"), fLoanNoKeys());
     pReadPersons();
     AclNameOther = fAddAction("AclNameOther", QStringLiteral("..."), [this] { AclNameOtherExecute(); });
     pAddPicker(ComboBox_Persona, AclNameOther, "Button_NameOther", QStringLiteral("لیست اشخاص"));
@@ -161,10 +145,10 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
         box->setCurrentIndex(-1);
     fTextField(QStringLiteral("MachineCode"), QStringLiteral("کد کارت خوان :"), 20);
     // Countries are the geography rows at the top.
-    ComboBox_BirthPlace = fLookupField(QStringLiteral("BirthPlaceCode"), QStringLiteral("محل تولد :"),
-                                       PlacesSql, {Session.CompanyCode});
-    ComboBox_EmissionPlace = fLookupField(QStringLiteral("EmissionPlaceCode"), QStringLiteral("محل صدور :"),
-                                          PlacesSql, {Session.CompanyCode});
+    ComboBox_BirthPlace =
+        fLookupField(QStringLiteral("BirthPlaceCode"), QStringLiteral("محل تولد :"), fLoanPlaceKeys());
+    ComboBox_EmissionPlace =
+        fLookupField(QStringLiteral("EmissionPlaceCode"), QStringLiteral("محل صدور :"), fLoanPlaceKeys());
     // The geography window picks a place, as in the personnel window (a place made there meanwhile too).
     AclBirthPlaceOther = fAddAction("AclBirthPlaceOther", QStringLiteral("موقعيت هاي جغرافيايي"),
                                     [this] { pPickPlace(false); });
@@ -173,11 +157,8 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     pAddPicker(ComboBox_BirthPlace, AclBirthPlaceOther, "Button_BirthPlaceOther", AclBirthPlaceOther->text());
     pAddPicker(ComboBox_EmissionPlace, AclEmissionPlaceOther, "Button_EmissionPlaceOther",
                AclEmissionPlaceOther->text());
-    ComboBox_Countery = fLookupField(
-        QStringLiteral("RefCountery"), QStringLiteral("کشور :"),
-        QStringLiteral(
-            "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = 1 ORDER BY Name"),
-        {Session.CompanyCode});
+    ComboBox_Countery =
+        fLookupField(QStringLiteral("RefCountery"), QStringLiteral("کشور :"), fLoanCountryKeys());
     connect(ComboBox_BirthPlace, &QComboBox::activated, this, [this] { pTakeBirthPlace(); });
 
     pNextColumn();
@@ -230,7 +211,7 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
                                     [this] { AclImportFromExcelExecute(); });
     ToolBar_Record->addActions({AclFamilyForm, AclCompleteInfo, AclImportFromExcel});
 
-    pSetList(MemberList, {Session.CompanyCode, 2, 2, 0, 0},
+    pSetList(fLoanMembers(2, false, false),
              {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
               {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
               {QStringLiteral("NamePersonel"), QStringLiteral("نام")},
@@ -272,25 +253,19 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
 void TForm_Loan_DefinePersonnel::pFilterList()
 {
     const int shown = ComboBox_ShowList->currentIndex();
-    pSetList(MemberList,
-             {Session.CompanyCode, shown, shown, int(CheckBox_Employment->isChecked()),
-              int(CheckBox_Relatives->isChecked())},
-             {});
+    pSetList(fLoanMembers(shown, CheckBox_Employment->isChecked(), CheckBox_Relatives->isChecked()), {});
     AclSearchExecute();
 }
 
 void TForm_Loan_DefinePersonnel::pReadPersons()
 {
     // Those already members are refused by the server.
-    pFillKeys(ComboBox_Persona, PersonsSql, {Session.CompanyCode});
+    pFillKeys(ComboBox_Persona, fLoanPersonKeys());
 }
 
 QString TForm_Loan_DefinePersonnel::fNextCode()
 {
-    const QString last = fSqlValue(QStringLiteral("SELECT coalesce(max(PersonelCode::numeric), 0) + 1 FROM"
-                                                  " Tbl_Loan_DefinePersonnel WHERE Company = ?"),
-                                   {Session.CompanyCode});
-    return last.rightJustified(5, u'0');
+    return fLoanNextMemberCode().rightJustified(5, u'0');
 }
 
 void TForm_Loan_DefinePersonnel::AclNewExecute()
@@ -312,13 +287,9 @@ void TForm_Loan_DefinePersonnel::AclFetchExecute()
     vPicture.clear();
     vSign.clear();
     if (vId > 0) {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT Picture, Sign FROM Tbl_Loan_DefinePersonnel WHERE Company = ? AND Id = ?"),
-            {Session.CompanyCode, vId});
-        if (q.next()) {
-            vPicture = q.value(0).toByteArray();
-            vSign = q.value(1).toByteArray();
-        }
+        const LoanMemberImages images = fLoanMemberImages(vId);
+        vPicture = images.picture;
+        vSign = images.sign;
     }
     pShowImages();
 }
@@ -397,8 +368,8 @@ void TForm_Loan_DefinePersonnel::pChoosePlace(bool emission, int parent)
 {
     if (!fEditing()) return;
     // The lists are read again for a place made in the geography window; each keeps its key.
-    pFillKeys(ComboBox_BirthPlace, PlacesSql, {Session.CompanyCode});
-    pFillKeys(ComboBox_EmissionPlace, PlacesSql, {Session.CompanyCode});
+    pFillKeys(ComboBox_BirthPlace, fLoanPlaceKeys());
+    pFillKeys(ComboBox_EmissionPlace, fLoanPlaceKeys());
     FieldBinder::pSetLookupKey(emission ? ComboBox_EmissionPlace : ComboBox_BirthPlace, parent);
     if (emission) return;
     pTakeBirthPlace();
@@ -410,10 +381,7 @@ void TForm_Loan_DefinePersonnel::AclNameOtherExecute()
     if (!fEditing()) return;
     const int person = fPickPerson(this);
     if (person <= 0) return;
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Loan_DefinePersonnel WHERE Company = ? AND RecNoPersona = ?"
-                           " AND Id <> ?"),
-            {Session.CompanyCode, person, vNew ? 0 : vId})) {
+    if (fLoanPersonIsMember(person, vNew ? 0 : vId)) {
         pMsgError(QStringLiteral("این رکورد در لیست کارکنان ثبت شده است."));
         return;
     }
@@ -428,9 +396,7 @@ bool TForm_Loan_DefinePersonnel::fErrorInsert()
     if (code.isEmpty()) code = fNextCode();
     code = code.rightJustified(5, u'0');
     MyEdit_PersonelCode->setText(code);
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Loan_DefinePersonnel WHERE Company = ?"
-                                    " AND ltrim(PersonelCode, '0') = ltrim(?, '0') AND Id <> ?"),
-                     {Session.CompanyCode, code, vNew ? 0 : vId})) {
+    if (fLoanMemberCodeTaken(code, vNew ? 0 : vId)) {
         pMsgDuplicate(QStringLiteral("کد پرسنلی "));
         MyEdit_PersonelCode->clear();
         return true;
@@ -440,17 +406,12 @@ bool TForm_Loan_DefinePersonnel::fErrorInsert()
         return true;
     }
     const QString birth = vFields.fValue(QStringLiteral("BirthDate")).toString().trimmed();
-    if (!birth.isEmpty() &&
-        fSqlValue(QStringLiteral("SELECT dbo.Fun_Loan_SolarDate(?)"), {birth}) != u"true") {
+    if (!birth.isEmpty() && !fLoanIsSolarDate(birth)) {
         pMsgError(QStringLiteral("تاریخ تولد نامعتبر میباشد ."));
         return true;
     }
     // A place of the company: the lists keep a stored key whose row is gone.
-    const auto isPlace = [](QComboBox *box) {
-        return !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Main_Geography WHERE Company = ? AND Parent = ?"),
-            {Session.CompanyCode, FieldBinder::fLookupKey(box).toInt()});
-    };
+    const auto isPlace = [](QComboBox *box) { return fLoanIsPlace(FieldBinder::fLookupKey(box).toInt()); };
     if (FieldBinder::fLookupKey(ComboBox_BirthPlace).toInt() <= 0) {
         pMsgEnter(QStringLiteral("شهر محل تولد "));
         fSetFocus(ComboBox_BirthPlace);
@@ -471,7 +432,8 @@ bool TForm_Loan_DefinePersonnel::fErrorInsert()
         fSetFocus(ComboBox_Countery);
         return true;
     }
-    if (vFields.fValue(QStringLiteral("IndexSex")).toInt() == 1 && ComboBox_DutyState->currentIndex() < 0) {
+    if (vFields.fValue(QStringLiteral("IndexSex")).toInt() == int(MemberSex::Man) &&
+        ComboBox_DutyState->currentIndex() < 0) {
         pMsgEnter(QStringLiteral("نظام وظیفه"));
         fSetFocus(ComboBox_DutyState);
         return true;
@@ -524,14 +486,14 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
 {
     setObjectName(QStringLiteral("Form_Loan_PersonnelRelatives"));
     setWindowTitle(QStringLiteral("بستگان ") + title);
-    pSetRight(Verb::New, 14002);
-    pSetRight(Verb::Edit, 14002);
-    pSetRight(Verb::Delete, 14002);
+    pSetRight(Verb::New, RightMemberEdit);
+    pSetRight(Verb::Edit, RightMemberEdit);
+    pSetRight(Verb::Delete, RightMemberEdit);
     MyEdit_Name = fTextField(QStringLiteral("Name"), QStringLiteral("نام :"), 20);
     MyEdit_Family = fTextField(QStringLiteral("Family"), QStringLiteral("نام خانوادگی :"), 30);
     // The relative's own person, when it has one.
-    ComboBox_Persona = fLookupField(QStringLiteral("RecNoPersona"), QStringLiteral("شخص :"), PersonsSql,
-                                    {Session.CompanyCode});
+    ComboBox_Persona =
+        fLookupField(QStringLiteral("RecNoPersona"), QStringLiteral("شخص :"), fLoanPersonKeys());
     AclPersona = fAddAction("AclPersona", QStringLiteral("لیست اشخاص"), [this] { AclPersonaExecute(); });
     pAddPicker(ComboBox_Persona, AclPersona, "Button_Persona", AclPersona->text());
     ComboBox_Relation = fListField(QStringLiteral("Index_Relation"), QStringLiteral("نسبت :"), Relations, -1);
@@ -553,18 +515,13 @@ TForm_Loan_PersonnelRelatives::TForm_Loan_PersonnelRelatives(int member, const Q
             pReadList();
     });
     ToolBar_Record->addAction(import);
-    pSetList(QStringLiteral(
-                 "SELECT r.*, (ARRAY['پدر','مادر','همسر','فرزند پسر','فرزند دختر','برادر','خواهر','سایر'])"
-                 "[r.Index_Relation + 1] AS Relation FROM Tbl_Loan_PersonnelRelatives r"
-                 " WHERE r.Company = ? AND r.Id_Personnel = ? ORDER BY r.Id"),
-             {Session.CompanyCode, member},
-             {{QStringLiteral("Relation"), QStringLiteral("نسبت")},
-              {QStringLiteral("Name"), QStringLiteral("نام")},
-              {QStringLiteral("Family"), QStringLiteral("نام خانوادگي")},
-              {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد")},
-              {QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه")},
-              {QStringLiteral("Job"), QStringLiteral("شغل")},
-              {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")}});
+    pSetList(fLoanRelatives(member), {{QStringLiteral("Relation"), QStringLiteral("نسبت")},
+                                      {QStringLiteral("Name"), QStringLiteral("نام")},
+                                      {QStringLiteral("Family"), QStringLiteral("نام خانوادگي")},
+                                      {QStringLiteral("BirthDate"), QStringLiteral("تاريخ تولد")},
+                                      {QStringLiteral("Certificate"), QStringLiteral("شماره شناسنامه")},
+                                      {QStringLiteral("Job"), QStringLiteral("شغل")},
+                                      {QStringLiteral("NationalCode"), QStringLiteral("کد ملي")}});
     resize(900, 560);
 }
 
@@ -576,14 +533,12 @@ void TForm_Loan_PersonnelRelatives::AclPersonaExecute()
 
 void TForm_Loan_PersonnelRelatives::pTakePerson(int person)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NamePersona, FamilyPersona FROM Tbl_Acc_DefinePersona"
-                                            " WHERE Company = ? AND RecNo = ?"),
-                             {Session.CompanyCode, person});
-    if (!q.next()) return;
-    pFillKeys(ComboBox_Persona, PersonsSql, {Session.CompanyCode});
+    const std::optional<LoanPersonNames> names = fLoanPersonNames(person);
+    if (!names) return;
+    pFillKeys(ComboBox_Persona, fLoanPersonKeys());
     FieldBinder::pSetLookupKey(ComboBox_Persona, person);
-    MyEdit_Name->setText(q.value(0).toString().trimmed());
-    MyEdit_Family->setText(q.value(1).toString().trimmed());
+    MyEdit_Name->setText(names->name.trimmed());
+    MyEdit_Family->setText(names->family.trimmed());
 }
 
 bool TForm_Loan_PersonnelRelatives::fErrorInsert()
@@ -632,14 +587,10 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
 {
     setObjectName(QStringLiteral("Form_Loan_PersonnelEmployment"));
     setWindowTitle(QStringLiteral("سوابق استخدامی ") + title);
-    pSetRight(Verb::New, 14002);
-    pSetRight(Verb::Edit, 14002);
-    pSetRight(Verb::Delete, 14002);
-    fLookupField(
-        QStringLiteral("EmployeeCode"), QStringLiteral("نوع استخدام :"),
-        QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
-                       " ORDER BY EmployeeCode"),
-        {Session.CompanyCode});
+    pSetRight(Verb::New, RightMemberEdit);
+    pSetRight(Verb::Edit, RightMemberEdit);
+    pSetRight(Verb::Delete, RightMemberEdit);
+    fLookupField(QStringLiteral("EmployeeCode"), QStringLiteral("نوع استخدام :"), fLoanEmployeeTypeKeys());
     fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع :"), 10);
     QAction *import = fAddAction("AclImportFromExcel", QStringLiteral("ورودي از اکسل"), [this] {
         const bool status = ComboBox_ImportMode->currentIndex() == 1;
@@ -657,25 +608,13 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
     fTextField(QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان :"), 10);
     fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
     pNextColumn();
-    fLookupField(QStringLiteral("RNCostCenter"), QStringLiteral("مرکز مسئولیت :"),
-                 QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ?"
-                                " ORDER BY CodeCostCenter"),
-                 {Session.CompanyCode});
-    fLookupField(
-        QStringLiteral("Id_Organization_Unit"), QStringLiteral("واحد سازمانی :"),
-        QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = 0"
-                       " ORDER BY Router"),
-        {Session.CompanyCode});
-    fLookupField(
-        QStringLiteral("Id_Organization_Post"), QStringLiteral("پست سازمانی :"),
-        QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = 1"
-                       " ORDER BY Router"),
-        {Session.CompanyCode});
+    fLookupField(QStringLiteral("RNCostCenter"), QStringLiteral("مرکز مسئولیت :"), fLoanCostCenterKeys());
+    fLookupField(QStringLiteral("Id_Organization_Unit"), QStringLiteral("واحد سازمانی :"),
+                 fLoanOrganizationKeys(OrganizationFlag::Unit));
+    fLookupField(QStringLiteral("Id_Organization_Post"), QStringLiteral("پست سازمانی :"),
+                 fLoanOrganizationKeys(OrganizationFlag::Post));
     // The member's bank account, a detail account of the bank-account kind the user may read.
-    fLookupField(QStringLiteral("RecNoAccountBank"), QStringLiteral("حساب بانکي :"),
-                 QStringLiteral("SELECT RecNo, CodeFormal || ' - ' || coalesce(NameFormal, '') FROM"
-                                " View_Acc_ListFormal WHERE Company = ? AND StateFormal = 7 ORDER BY CodeFormal"),
-                 {Session.CompanyCode});
+    fLookupField(QStringLiteral("RecNoAccountBank"), QStringLiteral("حساب بانکي :"), fLoanBankAccountKeys());
     fTextField(QStringLiteral("Mobile"), QStringLiteral("موبایل :"), 20);
     fTextField(QStringLiteral("Tell"), QStringLiteral("تلفن :"), 20);
     // A third column keeps the fields low, so that the records' list shows its rows.
@@ -684,20 +623,16 @@ TForm_Loan_PersonnelEmployment::TForm_Loan_PersonnelEmployment(int member, const
     fTextField(QStringLiteral("Address"), QStringLiteral("آدرس :"), 250);
     // The province and the city are geography rows; the geography window picks the city, the place above
     // it being the province.
-    ComboBox_Province = fLookupField(QStringLiteral("Geography_Province"), QStringLiteral("استان :"), PlacesSql,
-                                     {Session.CompanyCode});
-    ComboBox_City =
-        fLookupField(QStringLiteral("Geography_City"), QStringLiteral("شهر :"), PlacesSql, {Session.CompanyCode});
+    ComboBox_Province =
+        fLookupField(QStringLiteral("Geography_Province"), QStringLiteral("استان :"), fLoanPlaceKeys());
+    ComboBox_City = fLookupField(QStringLiteral("Geography_City"), QStringLiteral("شهر :"), fLoanPlaceKeys());
     QAction *city = fAddAction("AclCity", QStringLiteral("موقعيت هاي جغرافيايي"), [this] {
         if (!fEditing()) return;
         if (const PickedPlace place = fPickPlace(this); place.key) pTakeCity(place.key, place.above);
     });
     pAddPicker(ComboBox_City, city, "Button_City", city->text());
     fListField(QStringLiteral("Status_Index"), QStringLiteral("وضعیت :"), Statuses, 1);
-    pSetList(QStringLiteral("SELECT e.*, CASE WHEN e.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END AS ActiveTitle"
-                            " FROM View_Loan_PersonnelEmploymentHistory e WHERE e.Company = ?"
-                            " AND e.Id_Personnel = ? ORDER BY e.StartDate"),
-             {Session.CompanyCode, member},
+    pSetList(fLoanEmploymentRecords(member),
              {{QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع")},
               {QStringLiteral("EndDate"), QStringLiteral("تاریخ پایان")},
               {QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدام")},
@@ -712,8 +647,8 @@ void TForm_Loan_PersonnelEmployment::pTakeCity(int city, int province)
 {
     if (!fEditing()) return;
     // A place made in the geography window meanwhile is listed too.
-    pFillKeys(ComboBox_Province, PlacesSql, {Session.CompanyCode});
-    pFillKeys(ComboBox_City, PlacesSql, {Session.CompanyCode});
+    pFillKeys(ComboBox_Province, fLoanPlaceKeys());
+    pFillKeys(ComboBox_City, fLoanPlaceKeys());
     FieldBinder::pSetLookupKey(ComboBox_City, city);
     FieldBinder::pSetLookupKey(ComboBox_Province, province);
 }

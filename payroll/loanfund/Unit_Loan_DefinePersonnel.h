@@ -3,6 +3,16 @@
 // The loan fund's members ("معرفي پرسنل"): a person of the company with a personnel code (unique as a
 // number), identity data, relatives and employment records; imported from workbooks as well. A member is
 // active while one of its employment records is (the server holds it).
+//
+// The person is picked from the list or the detail-account picker, one member a person; birth place, place
+// of issue and country are the company's geography rows, the places also through the geography picker
+// (fPickPlace), a birth place chosen being the place of issue too while none is chosen. The panel holds the
+// blood group, education and status (none until chosen, education "زیر دیپلم"). The list shows the places
+// by name, the military service and the active record's bank account, filtered by the active state and by
+// «پرسنلی که اطلاعات استخدامی آنها وارد شده است» and «پرسنلی که اطلاعات بستگان آنها تعریف شده». The print
+// menu names «محاسبه و چاپ کارت مرخصی» and «کارت سنوات خدمت», which print nothing. A relative may link its
+// own person («لیست اشخاص», the person's names taken); «فعال» is ticked for a new one. A member still named
+// elsewhere is not deleted: «امکان حذف پرسنل وجود ندارد. از اطلاعات پرسنل در عملیات بعدی استفاده شده !».
 
 #include "loanfund/Unit_Loan_Record.h"
 

@@ -1,5 +1,7 @@
 #include "loanfund/Unit_Loan_Document.h"
 
+#include "loanfund/Unit_Loan_DocumentData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -7,7 +9,6 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -24,10 +25,6 @@
 #include <QSqlQuery>
 
 namespace {
-const QStringList Accounts{QStringLiteral("RNMoein_Amount"),          QStringLiteral("RNMoein_ProfitAmount"),
-                           QStringLiteral("RNMoein_TotalAmount"),     QStringLiteral("RNMoein_PayAmount"),
-                           QStringLiteral("RNMoein_PayProfitAmount"), QStringLiteral("RNMoein_PayDelay"),
-                           QStringLiteral("RNMoein_PayTotalAmount")};
 const QStringList AccountCaptions{QStringLiteral("معین اصل وام :"),
                                   QStringLiteral("معین بهره وام :"),
                                   QStringLiteral("طرف حساب کلی وام :"),
@@ -51,7 +48,8 @@ const PostingModule &fLoanPostingModule()
                                       .SendFunction = QStringLiteral("dbo.SP_Loan_SendPosting"),
                                       .TakeBackFunction = QStringLiteral("dbo.SP_Loan_TakeBackPosting"),
                                       .ReleaseFunction = QStringLiteral("dbo.SP_Loan_ReleasePosting"),
-                                      .Rights = fPostingRights(14040, 14041),
+                                      .Rights =
+                                          fPostingRights(RightLoanPostingIssue, RightLoanPostingTakeBack),
                                       .DesSystemCode = 37,
                                       .Columns = fStandardPostingColumns()};
     return module;
@@ -66,11 +64,7 @@ TForm_Loan_Posting::TForm_Loan_Posting(int kind, const QString &from, const QStr
 
 PostingTotals TForm_Loan_Posting::fBuildLines()
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT SumDebtor, SumCreditor FROM dbo.SP_Loan_BuildPosting(?, ?, ?, ?,"
-                                  " ?::integer[])"),
-                   {Session.CompanyCode, vKind, vFrom, vTo,
-                    vIds.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(fSqlIntArray(vIds))});
+    QSqlQuery q = fLoanBuildPosting(LoanPostingKind(vKind), vFrom, vTo, vIds);
     return fPostingTotals(q);
 }
 
@@ -150,38 +144,10 @@ int TForm_Loan_Document::fKind() const
 
 void TForm_Loan_Document::pReadList()
 {
-    // The reference column of the kind: a request's, an instalment's through payroll, or at the bank. Not
-    // issued is what no voucher holds (an instalment under either kind); issued, what this kind posted.
-    const int kind = fKind();
-    const bool issued = RadioGroup_1->checkedId() == 1;
-    const QString advert = kind == 0   ? QStringLiteral("r.AdvertNo")
-                           : kind == 1 ? QStringLiteral("p.AdvertNo")
-                                       : QStringLiteral("p.AdvertNo1");
-    const QString held = issued      ? advert + QStringLiteral(" IS NOT NULL")
-                         : kind == 0 ? QStringLiteral("r.AdvertNo IS NULL")
-                                     : QStringLiteral("p.AdvertNo IS NULL AND p.AdvertNo1 IS NULL");
-    const QString source =
-        kind == 0 ? QStringLiteral("LEFT JOIN Tbl_Loan_PaymentLoan p ON false WHERE r.Company = ?"
-                                   " AND r.RequestStatus_Index >= 3 AND r.ConfirmDate BETWEEN ? AND ?")
-                  : QStringLiteral(
-                        "JOIN Tbl_Loan_PaymentLoan p ON p.Company = r.Company AND p.Id_RequestLoan = r.Id"
-                        " WHERE r.Company = ? AND p.Status_Index >= 2 AND p.Usance_Date BETWEEN ? AND ?");
-    const QString status =
-        kind == 0 ? QStringLiteral("(ARRAY['در دست بررسی','تایید شده','باطل شده','پرداخت شده','تسویه شده'])"
-                                   "[r.RequestStatus_Index + 1]")
-                  : QStringLiteral("(ARRAY['تسویه نشده','تمدید شده','تسویه شده','تسویه زودتر از سررسید'])"
-                                   "[p.Status_Index + 1]");
-    const QString sql =
-        QStringLiteral(
-            "SELECT r.Id, %1 AS DId, m.PersonelCode, m.PersonelName AS PersonName, m.NationalCode,"
-            " k.Code AS CodeLoan, k.Name AS NameLoan, p.Usance_Date, p.Amount, p.ProfitAmount, p.Pay_Date,"
-            " r.ConfirmedAmount, r.ConfirmDate, %2 AS Status, coalesce(%3, 0) AS AdvertNo"
-            " FROM Tbl_Loan_RequestLoan r JOIN View_Loan_Personnel m ON m.Company = r.Company"
-            " AND m.RecNoPersona = r.RecNoPersona JOIN Tbl_Loan_DefineLoan k ON k.Company = r.Company"
-            " AND k.Id = r.Id_Loan %4 AND %5 ORDER BY r.Id, p.Usance_Date")
-            .arg(kind == 0 ? QStringLiteral("0") : QStringLiteral("p.Id"), status, advert, source, held);
-    ADO_List->setSql(
-        sql, {Session.CompanyCode, MyEdit_FromDate->text().trimmed(), MyEdit_ToDate->text().trimmed()});
+    const LoanQuery rows =
+        fLoanPostingRows(LoanPostingKind(fKind()), RadioGroup_1->checkedId() == 1,
+                         MyEdit_FromDate->text().trimmed(), MyEdit_ToDate->text().trimmed());
+    ADO_List->setSql(rows.sql, rows.values);
     pReOpenDataSet(*ADO_List, QString());
 }
 
@@ -194,7 +160,9 @@ void TForm_Loan_Document::AclAccountingExecute()
     QList<int> ids;
     const QModelIndexList rows = MyDBGrid_List->selectionModel()->selectedRows();
     for (const QModelIndex &row : rows)
-        ids << ADO_List->valueAt(row.row(), fKind() == 0 ? QStringLiteral("Id") : QStringLiteral("DId"))
+        ids << ADO_List
+                   ->valueAt(row.row(), fKind() == int(LoanPostingKind::PaidRequests) ? QStringLiteral("Id")
+                                                                                      : QStringLiteral("DId"))
                    .toInt();
     TForm_Loan_Posting form(fKind(), MyEdit_FromDate->text().trimmed(), MyEdit_ToDate->text().trimmed(),
                             rows.size() > 1 ? ids : QList<int>(), this);
@@ -234,29 +202,14 @@ TForm_Loan_FixMoein::TForm_Loan_FixMoein(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Loan_FixMoein"));
     setWindowTitle(QStringLiteral("معین گذاری"));
-    pSetRight(Verb::New, 14042);
-    pSetRight(Verb::Edit, 14042);
-    pSetRight(Verb::Delete, 14042);
-    const QVariantList company{Session.CompanyCode};
-    fLookupField(QStringLiteral("Id_GroupLoan"), QStringLiteral("گروه تسهیلات :"),
-                 QStringLiteral(
-                     "SELECT Id, GroupName FROM Tbl_Loan_GroupLoan WHERE Company = ? ORDER BY GroupCode, Id"),
-                 company);
-    const QString moeins =
-        QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein"
-                       " WHERE Company = ? AND Active = 1 ORDER BY CodeMoein");
-    for (int i = 0; i < Accounts.size(); ++i)
-        fLookupField(Accounts[i], AccountCaptions[i], moeins, company);
-    QString names;
-    for (const QString &account : Accounts)
-        names += QStringLiteral(", (SELECT m.CodeMoein || ' - ' || m.NameMoein FROM Tbl_Acc_DefineMoein m"
-                                " WHERE m.Company = f.Company AND m.RecNo = f.%1) AS Name_%1")
-                     .arg(account);
-    pSetList(QStringLiteral(
-                 "SELECT f.*, g.GroupName%1 FROM Tbl_Loan_FixMoein f LEFT JOIN Tbl_Loan_GroupLoan g"
-                 " ON g.Company = f.Company AND g.Id = f.Id_GroupLoan WHERE f.Company = ? ORDER BY f.Id")
-                 .arg(names),
-             company,
+    pSetRight(Verb::New, RightLoanFixMoein);
+    pSetRight(Verb::Edit, RightLoanFixMoein);
+    pSetRight(Verb::Delete, RightLoanFixMoein);
+    fLookupField(QStringLiteral("Id_GroupLoan"), QStringLiteral("گروه تسهیلات :"), fLoanGroupKeys());
+    const QStringList &accounts = fLoanFixMoeinAccounts();
+    for (int i = 0; i < accounts.size(); ++i)
+        fLookupField(accounts[i], AccountCaptions[i], fLoanMoeinKeys());
+    pSetList(fLoanFixMoeins(),
              {{QStringLiteral("GroupName"), QStringLiteral("گروه تسهیلات")},
               {QStringLiteral("Name_RNMoein_Amount"), QStringLiteral("معین اصل وام")},
               {QStringLiteral("Name_RNMoein_TotalAmount"), QStringLiteral("طرف حساب کلی وام")},
@@ -273,9 +226,8 @@ TForm_Fee_ArmCostCentersLoan::TForm_Fee_ArmCostCentersLoan(QWidget *parent) : QD
     setLayoutDirection(Qt::RightToLeft);
     ADO_Users = new DataSet(this);
     // The session's company's users only.
-    ADO_Users->setSql(
-        QStringLiteral("SELECT UserID, UserName FROM Tbl_Main_DefineUser WHERE Company = ? ORDER BY UserID"),
-        {Session.CompanyCode});
+    const LoanQuery userList = fLoanUsers();
+    ADO_Users->setSql(userList.sql, userList.values);
     ADO_Users->open();
     ADO_Grants = new DataSet(this);
     auto *users = fListGrid(ADO_Users,
@@ -314,43 +266,35 @@ TForm_Fee_ArmCostCentersLoan::TForm_Fee_ArmCostCentersLoan(QWidget *parent) : QD
 void TForm_Fee_ArmCostCentersLoan::pReadGrants()
 {
     const QVariant user = ADO_Users->isEmpty() ? QVariant(0) : ADO_Users->value(QStringLiteral("UserID"));
-    ADO_Grants->setSql(
-        QStringLiteral("SELECT g.RNCostCenter, c.CodeCostCenter, c.NameCostCenter, c.NameCostCenterEN"
-                       " FROM Tbl_Fee_LoanUserGrant g JOIN Tbl_Acc_DefineCostCenter c ON c.Company ="
-                       " g.Company AND c.RecNo = g.RNCostCenter WHERE g.Company = ? AND g.UserId = ?"
-                       " ORDER BY c.CodeCostCenter"),
-        {Session.CompanyCode, user});
+    const LoanQuery granted = fLoanUserGrants(user);
+    ADO_Grants->setSql(granted.sql, granted.values);
     ADO_Grants->open();
     // Active cost centres not granted yet.
-    TLoanRecordForm::pFillKeys(
-        ComboBox_CostCenter,
-        QStringLiteral("SELECT RecNo, CodeCostCenter || ' - ' || NameCostCenter FROM"
-                       " Tbl_Acc_DefineCostCenter c WHERE Company = ? AND Active = 1 AND NOT EXISTS"
-                       " (SELECT 1 FROM Tbl_Fee_LoanUserGrant g WHERE g.Company = c.Company"
-                       " AND g.UserId = ? AND g.RNCostCenter = c.RecNo) ORDER BY CodeCostCenter"),
-        {Session.CompanyCode, user});
+    TLoanRecordForm::pFillKeys(ComboBox_CostCenter, fLoanUngrantedCostCenterKeys(user));
 }
 
 void TForm_Fee_ArmCostCentersLoan::AclNewExecute()
 {
     if (ADO_Users->isEmpty() || ComboBox_CostCenter->currentIndex() < 0) return;
-    if (!fExecSQL(QStringLiteral(
-                      "INSERT INTO Tbl_Fee_LoanUserGrant (Company, UserId, RNCostCenter) VALUES (?, ?, ?)"),
-                  {Session.CompanyCode, ADO_Users->value(QStringLiteral("UserID")),
-                   ComboBox_CostCenter->currentData()}))
+    try {
+        pGrantLoanCostCenter(ADO_Users->value(QStringLiteral("UserID")), ComboBox_CostCenter->currentData());
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
         return;
+    }
     pReadGrants();
 }
 
 void TForm_Fee_ArmCostCentersLoan::AclDeleteExecute()
 {
     if (ADO_Grants->isEmpty() || fMsgDelete() != mrYes) return;
-    if (fExecSQL(
-            QStringLiteral(
-                "DELETE FROM Tbl_Fee_LoanUserGrant WHERE Company = ? AND UserId = ? AND RNCostCenter = ?"),
-            {Session.CompanyCode, ADO_Users->value(QStringLiteral("UserID")),
-             ADO_Grants->value(QStringLiteral("RNCostCenter"))})) {
-        pBalloonStatus(8);
-        pReadGrants();
+    try {
+        pRevokeLoanCostCenter(ADO_Users->value(QStringLiteral("UserID")),
+                              ADO_Grants->value(QStringLiteral("RNCostCenter")));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
     }
+    pBalloonStatus(8);
+    pReadGrants();
 }

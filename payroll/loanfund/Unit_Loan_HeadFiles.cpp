@@ -1,12 +1,13 @@
 #include "loanfund/Unit_Loan_HeadFiles.h"
 
+#include "loanfund/Unit_Loan_HeadFilesData.h"
+
 #include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_ListPrint.h"
@@ -26,7 +27,6 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QSet>
-#include <QSqlQuery>
 #include <QToolBar>
 
 #include <algorithm>
@@ -134,9 +134,9 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
                               : QStringLiteral("Form_Loan_HeadFilesIns"));
     setWindowTitle(domain == 1 ? QStringLiteral("ثبت صورتحساب وامهای پرداخت شده")
                                : QStringLiteral("ثبت صورتحساب بیمه"));
-    pSetRight(Verb::New, 14070);
-    pSetRight(Verb::Edit, 14071);
-    pSetRight(Verb::Delete, 14072);
+    pSetRight(Verb::New, RightBankFileNew);
+    pSetRight(Verb::Edit, RightBankFileEdit);
+    pSetRight(Verb::Delete, RightBankFileDelete);
     fTextField(QStringLiteral("DocumentDate"), QStringLiteral("تاريخ صورتحساب:"), 10);
     // The window's kind: it chooses the statements listed and is the kind a new statement takes.
     ComboBox_IndexState = fCombo(this, "ComboBox_IndexState", domain == 1 ? LoanKinds : InsuranceKinds);
@@ -178,19 +178,20 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
         }
         pReadRows();
     });
-    connect(Toolbutton_Confirm, &QPushButton::clicked, this, [this] { pConfirmRows(1); });
-    connect(Toolbutton_Return, &QPushButton::clicked, this, [this] { pConfirmRows(2); });
+    connect(Toolbutton_Confirm, &QPushButton::clicked, this,
+            [this] { pConfirmRows(int(BankFileStep::Confirm)); });
+    connect(Toolbutton_Return, &QPushButton::clicked, this,
+            [this] { pConfirmRows(int(BankFileStep::Cancel)); });
     connect(AdvGlow_Compare, &QPushButton::clicked, this, [this] {
         if (vId <= 0) return;
         // A monthly statement is compared over the dates its rows carry.
-        const QString from =
-            fSqlValue(QStringLiteral("SELECT coalesce(min(ConfirmDate_Loan), '') FROM Tbl_Loan_DetailFiles"
-                                     " WHERE Company = ? AND Id_Head = ?"),
-                      {Session.CompanyCode, vId});
-        const QString to =
-            fSqlValue(QStringLiteral("SELECT coalesce(max(ConfirmDate_Loan), '') FROM Tbl_Loan_DetailFiles"
-                                     " WHERE Company = ? AND Id_Head = ?"),
-                      {Session.CompanyCode, vId});
+        LoanDateRange dates;
+        try {
+            dates = fLoanBankFileDates(vId);
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return;
+        }
         // Each kind lists its own columns under its own title.
         const bool paidLoans = fKind() == 0;
         QList<QPair<QString, QString>> columns{
@@ -216,9 +217,7 @@ TForm_Loan_HeadFiles::TForm_Loan_HeadFiles(int domain, QWidget *parent)
                              paidLoans ? QStringLiteral("لیست مغایرت صورت حساب با اطلاعات سیستم")
                                        : QStringLiteral("لیست مغیرات ") + ComboBox_IndexState->currentText() +
                                              QStringLiteral(" با اطلاعات سیستم"),
-                             QString(),
-                             QStringLiteral("SELECT * FROM dbo.Fun_Loan_CompareBankFile(?, ?, ?, ?)"),
-                             {Session.CompanyCode, vId, from, to}, columns, this);
+                             QString(), fLoanCompareBankFile(vId, dates.from, dates.to), columns, this);
         list.resize(paidLoans ? 1100 : 1300, 500);
         list.exec();
     });
@@ -292,22 +291,16 @@ TForm_Loan_HeadFiles::~TForm_Loan_HeadFiles() = default;
 // listed in each year.
 void TForm_Loan_HeadFiles::pSetKindList()
 {
-    pSetList(
-        QStringLiteral("SELECT h.*, h.SumAmount AS Amount, u.UserName AS Issuant FROM Tbl_Loan_HeadFiles h"
-                       " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = h.Company AND u.UserID = h.IssuantID"
-                       " WHERE h.Company = ? AND h.IndexType = ? AND h.IndexState = ?"
-                       " AND (? = 0 OR coalesce(h.RecNoFiscalYear, ?) = ?) ORDER BY h.Id"),
-        {Session.CompanyCode, vDomain, fKind(), Session.FiscalYearNo, Session.FiscalYearNo,
-         Session.FiscalYearNo},
-        {{QStringLiteral("Id"), QStringLiteral("شماره صورتحساب")},
-         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ ثبت")},
-         {QStringLiteral("Amount"), QStringLiteral("جمع مبلغ")},
-         {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")}});
+    pSetList(fLoanHeadFiles(BankFileDomain(vDomain), fKind()),
+             {{QStringLiteral("Id"), QStringLiteral("شماره صورتحساب")},
+              {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ ثبت")},
+              {QStringLiteral("Amount"), QStringLiteral("جمع مبلغ")},
+              {QStringLiteral("Issuant"), QStringLiteral("صادر کننده")}});
 }
 
 QString TForm_Loan_HeadFiles::fGuideLine() const
 {
-    if (vDomain == 1)
+    if (vDomain == int(BankFileDomain::Loan))
         return ComboBox_IndexState->currentText() +
                QStringLiteral(
                    ":مبالغ عددی وریالی بدون حروف اضافه وارد شود، همچنین کدهای شناسایی و تاریخ ها بدون"
@@ -331,7 +324,7 @@ bool TForm_Loan_HeadFiles::fImport(const QString &path, QStringList &refused, QS
         return false;
     }
     // The rows end at the first that lacks a key cell.
-    const QStringList keys = vDomain == 1
+    const QStringList keys = vDomain == int(BankFileDomain::Loan)
                                  ? QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}
                                  : QStringList{QStringLiteral("B"), QStringLiteral("E")};
     QJsonArray rows;
@@ -347,15 +340,7 @@ bool TForm_Loan_HeadFiles::fImport(const QString &path, QStringList &refused, QS
         return false;
     }
     try {
-        TransactionScope transaction;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.SP_Loan_InsertBankFile(?, ?, ?, ?::jsonb)"),
-            {Session.CompanyCode, vDomain, fKind(),
-             QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
-        while (q.next())
-            refused << QStringLiteral("در سطر ") + q.value(0).toString() + u' ' + q.value(1).toString();
-        q.finish();
-        transaction.commit();
+        refused = fLoanInsertBankFile(BankFileDomain(vDomain), fKind(), rows);
     } catch (const SqlError &e) {
         refused.clear();
         error = e.text;
@@ -371,16 +356,17 @@ void TForm_Loan_HeadFiles::pConfirmRows(int operation)
     if (!fConfirm(operation, refused, 0, rows)) return;
     if (refused.isEmpty()) {
         pMsgInfo(QStringLiteral("سند شماره ") + QString::number(vId) +
-                 (operation == 1 ? QStringLiteral(" تایید شد.") : QStringLiteral("لغو تایید شد.")));
+                 (operation == int(BankFileStep::Confirm) ? QStringLiteral(" تایید شد.")
+                                                          : QStringLiteral("لغو تایید شد.")));
         return;
     }
     ClrExcelImport::pShowOutcome(refused);
     // The first pass is committed before the question, so that no transaction waits on the user.
-    const bool fresh = operation == 1 && vDomain == 2 &&
+    const bool fresh = operation == int(BankFileStep::Confirm) && vDomain == int(BankFileDomain::Insurance) &&
                        std::any_of(refused.cbegin(), refused.cend(),
                                    [](const QString &line) { return line.contains(QStringLiteral("خطا2")); });
     if (!fresh || fMsgConfirm(QStringLiteral("آیا درخواست های جدید ثبت شوند؟")) != mrYes) return;
-    if (!fConfirm(1, refused, 1, rows)) return;
+    if (!fConfirm(int(BankFileStep::Confirm), refused, 1, rows)) return;
     if (refused.isEmpty())
         pMsgInfo(QStringLiteral("سند شماره ") + QString::number(vId) + QStringLiteral(" تایید شد."));
     else
@@ -410,15 +396,7 @@ bool TForm_Loan_HeadFiles::fConfirm(int operation, QStringList &refused, int fre
         return false;
     }
     try {
-        TransactionScope transaction;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT SheetRow, ErrorText FROM dbo.SP_Loan_ConfirmBankFile(?, ?, ?, ?::integer[], ?)"),
-            {Session.CompanyCode, vId, operation, fSqlIntArray(rows), fresh});
-        while (q.next())
-            refused << QStringLiteral("در سطر ") + q.value(0).toString() + u' ' + q.value(1).toString();
-        q.finish();
-        transaction.commit();
+        refused = fLoanConfirmBankFile(vId, BankFileStep(operation), rows, fresh);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -430,24 +408,9 @@ bool TForm_Loan_HeadFiles::fConfirm(int operation, QStringList &refused, int fre
 void TForm_Loan_HeadFiles::pReadRows()
 {
     // The shown statement's rows, or while a new one is entered the user's own loaded rows.
-    const bool held = vId <= 0;
     ADO_Rows->close();
-    ADO_Rows->setSql(
-        QStringLiteral(
-            "SELECT d.*, m.PersonelName, coalesce(k.Code, i.Code, d.Id_Loan, d.Id_Insurance) AS KindCode,"
-            " coalesce(k.Name, i.Name) AS KindName,"
-            " coalesce(d.Amount_Loan, d.Amount_Insurance) AS Amount,"
-            " CASE WHEN coalesce(d.Id_Payment, 0) = 0 THEN 'تایید نشده' ELSE 'تایید شده' END AS StatusTitle"
-            " FROM Tbl_Loan_DetailFiles d"
-            " LEFT JOIN View_Loan_Personnel m ON m.Company = d.Company AND m.RecNoPersona = d.RecNoPersona"
-            " LEFT JOIN Tbl_Loan_DefineLoan k ON k.Company = d.Company AND ltrim(k.Code, '0') = "
-            "ltrim(d.Id_Loan, '0')"
-            " LEFT JOIN Tbl_Loan_DefineInsurance i ON i.Company = d.Company AND i.Code = d.Id_Insurance"
-            " WHERE d.Company = ? AND ") +
-            (held ? QStringLiteral("d.Id_Head IS NULL AND d.TempUserId = ?")
-                  : QStringLiteral("d.Id_Head = ?")) +
-            QStringLiteral(" ORDER BY d.Row, d.Id"),
-        {Session.CompanyCode, held ? Session.UserCode : vId});
+    const LoanQuery rows = fLoanBankFileRows(vId);
+    ADO_Rows->setSql(rows.sql, rows.values);
     ADO_Rows->open();
     vOriginal.clear();
     vDeleted.clear();
@@ -490,7 +453,7 @@ void TForm_Loan_HeadFiles::pDeleteRow()
     if (!fEditing() || ADO_Rows->isEmpty()) return;
     if (ADO_Rows->value(QStringLiteral("Id_Payment")).toInt() != 0) {
         // A paid loans row made its request; the others settled an instalment.
-        pMsgError(vDomain == 1 && fKind() == 0
+        pMsgError(vDomain == int(BankFileDomain::Loan) && fKind() == 0
                       ? QStringLiteral("برای این ردیف درخواست صادر شده.")
                       : QStringLiteral("اسناد ابتدا باید از تایید برگردن بعد حذف شوند"));
         return;
@@ -560,22 +523,13 @@ void TForm_Loan_HeadFiles::pSave()
     ADO_Rows->checkBrowseMode();
     const QJsonArray changed = fChangedRows();
     if (!changed.isEmpty()) {
-        QSqlQuery rows = fOpenQuery(
-            QStringLiteral(
-                "SELECT SheetRow, ErrorText FROM dbo.SP_Loan_SaveDetailFiles(?, ?, ?, ?, ?::jsonb)"),
-            {Session.CompanyCode, vDomain, fKind(), vNew ? 0 : vId,
-             QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact))});
-        QStringList refused;
-        while (rows.next())
-            refused << QStringLiteral("در سطر ") + rows.value(0).toString() + u' ' + rows.value(1).toString();
+        const QStringList refused =
+            fLoanSaveDetailFiles(BankFileDomain(vDomain), fKind(), vNew ? 0 : vId, changed);
         // A refused row keeps the statement unsaved, the rows as they were edited.
         if (!refused.isEmpty()) throw SqlError(refused.join(u'\n'));
     }
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Loan_SaveHeadFiles(?, ?, ?, ?, ?)"),
-                   {Session.CompanyCode, vNew ? 0 : vId,
-                    vFields.fValue(QStringLiteral("DocumentDate")).toString().trimmed(), fKind(), vDomain});
-    vId = q.next() ? q.value(0).toInt() : 0;
-    q.finish();
+    vId = fLoanSaveHeadFiles(vNew ? 0 : vId,
+                             vFields.fValue(QStringLiteral("DocumentDate")).toString().trimmed(), fKind(),
+                             BankFileDomain(vDomain));
     pReadRows();
 }

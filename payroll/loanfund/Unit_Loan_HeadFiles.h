@@ -4,6 +4,24 @@
 // insurance): a statement's workbook read with the project's reader and handed to the server as values,
 // saved with the user's own loaded rows, confirmed or cancelled under its rights, and, for loans, compared
 // with the fund's instalments.
+//
+// The window's kind chooses the statements listed (those of the session's fiscal year or kept without one)
+// and is the kind a new statement takes; the workbook is read with ClrExcelImport::fReadRows up to the
+// first row lacking a key cell. The rows grid is edited while a statement is entered ("ردیف جدید", "حذف
+// ردیف", every cell but the worked-out ones) and saved with the statement; its cells read as the
+// workbook's (dbo.Fun_Loan_BankFileRow, shared with the import). The blank workbooks ("فرمت فایل
+// تسهیلات", "فرمت فایل بیمه") are sheets named «فرمت فایل ورودی از اکسل» with the kind's guide line green
+// across the columns on row 1 and the boxed captions on row 3. The rows have a navigator of their own
+// ("ردیف اول" ... "ردیف آخر") and "انتخاب همه" (Ctrl+A); "تایید و ثبت درخواست ها" and "لغو و حذف درخواست
+// ها" take the chosen rows (the current one when no other is), «ردیفی انتخاب نشده است» without one; a paid
+// loans row whose request was made is not deleted («برای این ردیف درخواست صادر شده.»), another confirmed
+// row neither. An insurance statement's paid row names the member's request of its kind and number where
+// the fund holds one (cancelling leaves that request); a row naming none is what «خطا2» marks: the first
+// pass returns it so marked and makes nothing, the window then asks «آیا درخواست های جدید ثبت شوند؟»
+// (after the first pass is committed, so no transaction waits on the answer) and on yes a second pass
+// makes those rows' requests, which cancelling deletes again. dbo.Fun_Loan_CompareBankFile lists a loans
+// statement's differences (kind 0 against each request's earliest instalment, kinds 1 and 2 every
+// instalment of a period).
 
 #include "loanfund/Unit_Loan_Record.h"
 

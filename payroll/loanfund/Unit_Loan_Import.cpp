@@ -1,18 +1,18 @@
 #include "loanfund/Unit_Loan_Import.h"
 
+#include "loanfund/Unit_Loan_ImportData.h"
+
 #include "personnel/Unit_Fee_PersonelImport.h"
 
 #include "Unit_Clr_ExcelImport.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlQuery>
 
 namespace LoanImport {
 namespace {
@@ -189,27 +189,17 @@ bool fImport(Kind kind, const QString &path, QStringList &refused, QString &erro
     const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
     try {
         // The rows that pass are stored together, or, on a failure of the whole, none of them.
-        TransactionScope transaction;
-        QSqlQuery query =
-            kind == Kind::Chart
-                ? fOpenQuery(QStringLiteral("SELECT SheetRow, ErrorText FROM"
-                                            " dbo.SP_Loan_SaveOrganizationFromExcell(?, ?::jsonb)"),
-                             {Session.CompanyCode, json})
-                : fOpenQuery(QStringLiteral(
-                                 "SELECT SheetRow, ErrorText FROM dbo.SP_Loan_ImportRows(?, ?, ?::jsonb)"),
-                             {Session.CompanyCode,
-                              kind == Kind::Members      ? QStringLiteral("members")
-                              : kind == Kind::Relatives  ? QStringLiteral("relatives")
-                              : kind == Kind::Employment ? QStringLiteral("employment")
-                                                         : QStringLiteral("status"),
-                              json});
-        while (query.next())
-            refused << QStringLiteral("در سطر ") + query.value(0).toString() + query.value(1).toString();
-        query.finish();
-        transaction.commit();
+        refused = kind == Kind::Chart
+                      ? fLoanImportChart(json)
+                      : fLoanImportRows(kind == Kind::Members      ? QStringLiteral("members")
+                                        : kind == Kind::Relatives  ? QStringLiteral("relatives")
+                                        : kind == Kind::Employment ? QStringLiteral("employment")
+                                                                   : QStringLiteral("status"),
+                                        json);
     } catch (const SqlError &e) {
         refused.clear();
-        error = kind == Kind::Chart ? QStringLiteral("خطایی رخ داده است") : e.text;
+        // The server's words, the chart's too.
+        error = e.text;
         return false;
     }
     return true;

@@ -4,6 +4,12 @@
 // mode, only their statuses) and the organisation chart. Each asks first whether the blank workbook is
 // wanted, then reads the first sheet from its fourth row to where the kind's rows end and hands every row
 // to the server, which stores the rows that pass and returns the others with their sheet row and reason.
+//
+// The blank workbook ("دریافت فرمت ورودی از اکسل؟") is the template and its guide (for the employment
+// records only that). Members take columns A to N, relatives A to N with one father a member, employment
+// records A to O each saved active, or in the status mode "ویرایش و تغییر وضعیت" only the members'
+// statuses of column O; the text guides are fGuideLines, the members' one the personnel's persons guide.
+// A refused row, its insert included, is reported with its sheet row and never counted as stored.
 
 #include <QString>
 #include <QStringList>

@@ -1,15 +1,17 @@
 #include "loanfund/Unit_Loan_Insurance.h"
 
+#include "loanfund/Unit_Loan_InsuranceData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
-#include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -22,13 +24,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
-// The coverage rows of one contract.
-const QString CoversSql = QStringLiteral("SELECT Id, coalesce(Title, '') FROM Tbl_Loan_InsuranceTreatyDetails"
-                                         " WHERE Company = ? AND Id_InsuranceTreaty = ? ORDER BY Id");
 const QStringList InsuranceTypes{QStringLiteral("مسئولین باجه"), QStringLiteral("درمان و تکمیلی"),
                                  QStringLiteral("عمرو حوادث خانواده"), QStringLiteral("عمر اجباری و اختیاری"),
                                  QStringLiteral("منازل")};
@@ -36,7 +34,7 @@ const QStringList HomesPremiums{QStringLiteral("Homes_TotalAmount"), QStringLite
                                 QStringLiteral("Homes_FurnitureAmount")};
 const QStringList AgePremiums{QStringLiteral("AgeRange"), QStringLiteral("BelowAgeAmount"),
                               QStringLiteral("AboveAgeAmount")};
-constexpr int HomesType = 4;
+constexpr int HomesType = int(InsuranceTypeIndex::Homes);
 
 const QList<LoanOperation> InsuranceOperations{{"Confirm", "تایید درخواست", {0}},
                                                {"Decline", "انصراف", {0}},
@@ -51,6 +49,13 @@ bool fBlankValue(const QVariant &value)
     const QString text = value.toString().remove(u',').trimmed();
     return text.isEmpty();
 }
+
+// An amount as the lists show it, in grouped rials; empty for none.
+QString fShownAmount(const QString &amount)
+{
+    if (amount.trimmed().isEmpty()) return {};
+    return fFormatThousands(Money::fromText(amount).value_or(Money()));
+}
 } // namespace
 
 TForm_Loan_DefineInsurance::TForm_Loan_DefineInsurance(QWidget *parent)
@@ -58,18 +63,16 @@ TForm_Loan_DefineInsurance::TForm_Loan_DefineInsurance(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Loan_DefineInsurance"));
     setWindowTitle(QStringLiteral("تعريف بيمه"));
-    pSetRight(Verb::New, 14050);
-    pSetRight(Verb::Edit, 14051);
-    pSetRight(Verb::Delete, 14052);
+    pSetRight(Verb::New, RightInsuranceKindNew);
+    pSetRight(Verb::Edit, RightInsuranceKindEdit);
+    pSetRight(Verb::Delete, RightInsuranceKindDelete);
     fTextField(QStringLiteral("Code"), QStringLiteral("کد بیمه:"), 30);
     fTextField(QStringLiteral("Name"), QStringLiteral("عـنــوان بيمه:"), 30);
     fTextField(QStringLiteral("LatinName"), QStringLiteral("عـنــوان لاتین:"), 30);
     fSwitchField(QStringLiteral("IsActive"), QStringLiteral("فعال"), true);
     fListField(QStringLiteral("InsuranceTypeIndex"), QStringLiteral("نوع بیمه:"), InsuranceTypes, 0);
-    pSetList(QStringLiteral("SELECT * FROM Tbl_Loan_DefineInsurance WHERE Company = ? ORDER BY Code, Id"),
-             {Session.CompanyCode},
-             {{QStringLiteral("Code"), QStringLiteral("کد بیمه")},
-              {QStringLiteral("Name"), QStringLiteral("عنوان")}});
+    pSetList(fLoanInsuranceKinds(), {{QStringLiteral("Code"), QStringLiteral("کد بیمه")},
+                                     {QStringLiteral("Name"), QStringLiteral("عنوان")}});
     resize(640, 480);
 }
 
@@ -98,10 +101,7 @@ bool TForm_Loan_DefineInsurance::fErrorInsert()
         return true;
     }
     const QString code = vFields.fValue(QStringLiteral("Code")).toString().trimmed();
-    if (!code.isEmpty() &&
-        !fSqlIsEmpty(QStringLiteral(
-                         "SELECT 1 FROM Tbl_Loan_DefineInsurance WHERE Company = ? AND Code = ? AND Id <> ?"),
-                     {Session.CompanyCode, code, vNew ? 0 : vId})) {
+    if (!code.isEmpty() && fLoanInsuranceCodeTaken(code, vNew ? 0 : vId)) {
         pMsgDuplicate(QStringLiteral("کد بیمه"));
         return true;
     }
@@ -113,14 +113,12 @@ TForm_Loan_InsuranceDeclineReason::TForm_Loan_InsuranceDeclineReason(QWidget *pa
 {
     setObjectName(QStringLiteral("Form_Loan_InsuranceDeclineReason"));
     setWindowTitle(QStringLiteral("تعریف علت های عدم تایید درخواست های بیمه"));
-    pSetRight(Verb::New, 14056);
-    pSetRight(Verb::Edit, 14057);
-    pSetRight(Verb::Delete, 14058);
+    pSetRight(Verb::New, RightDeclineReasonNew);
+    pSetRight(Verb::Edit, RightDeclineReasonEdit);
+    pSetRight(Verb::Delete, RightDeclineReasonDelete);
     fTextField(QStringLiteral("Title"), QStringLiteral("عنوان:"), 50);
-    pSetList(
-        QStringLiteral("SELECT * FROM Tbl_Loan_InsuranceDeclineReason WHERE Company = ? ORDER BY Id"),
-        {Session.CompanyCode},
-        {{QStringLiteral("Id"), QStringLiteral("کد")}, {QStringLiteral("Title"), QStringLiteral("عنوان")}});
+    pSetList(fLoanDeclineReasons(), {{QStringLiteral("Id"), QStringLiteral("کد")},
+                                     {QStringLiteral("Title"), QStringLiteral("عنوان")}});
     resize(560, 440);
 }
 
@@ -138,15 +136,11 @@ TForm_Loan_InsuranceTreaty::TForm_Loan_InsuranceTreaty(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Loan_InsuranceTreaty"));
     setWindowTitle(QStringLiteral("قراردادهای بیمه"));
-    pSetRight(Verb::New, 14053);
-    pSetRight(Verb::Edit, 14054);
-    pSetRight(Verb::Delete, 14055);
-    ComboBox_Insurance = fLookupField(
-        QStringLiteral("Id_Insurance"), QStringLiteral("انتخاب نوع بیمه:"),
-        QStringLiteral(
-            "SELECT Id, coalesce(Code || ' - ', '') || Name FROM Tbl_Loan_DefineInsurance WHERE Company = ?"
-            " ORDER BY Code, Id"),
-        {Session.CompanyCode});
+    pSetRight(Verb::New, RightInsuranceTreatyNew);
+    pSetRight(Verb::Edit, RightInsuranceTreatyEdit);
+    pSetRight(Verb::Delete, RightInsuranceTreatyDelete);
+    ComboBox_Insurance = fLookupField(QStringLiteral("Id_Insurance"), QStringLiteral("انتخاب نوع بیمه:"),
+                                      fLoanInsuranceKindKeys());
     MyEdit_Type = new TMyEdit(this);
     MyEdit_Type->setObjectName(QStringLiteral("MyEdit_Type"));
     MyEdit_Type->setReadOnly(true);
@@ -172,15 +166,10 @@ TForm_Loan_InsuranceTreaty::TForm_Loan_InsuranceTreaty(QWidget *parent)
         form.exec();
     });
     ToolBar_Record->addAction(AclCoverage);
-    pSetList(QStringLiteral(
-                 "SELECT t.*, k.Name, k.InsuranceTypeIndex FROM Tbl_Loan_InsuranceTreaty t"
-                 " LEFT JOIN Tbl_Loan_DefineInsurance k ON k.Company = t.Company AND k.Id = t.Id_Insurance"
-                 " WHERE t.Company = ? ORDER BY t.Id"),
-             {Session.CompanyCode},
-             {{QStringLiteral("Title"), QStringLiteral("عنوان قرارداد")},
-              {QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا")},
-              {QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار")},
-              {QStringLiteral("Name"), QStringLiteral("عنوان بیمه")}});
+    pSetList(fLoanInsuranceTreaties(), {{QStringLiteral("Title"), QStringLiteral("عنوان قرارداد")},
+                                        {QStringLiteral("ExecuteDate"), QStringLiteral("تاریخ اجرا")},
+                                        {QStringLiteral("ExpireDate"), QStringLiteral("تاریخ اعتبار")},
+                                        {QStringLiteral("Name"), QStringLiteral("عنوان بیمه")}});
     resize(900, 600);
 }
 
@@ -188,16 +177,17 @@ int TForm_Loan_InsuranceTreaty::fInsuranceType() const
 {
     const int kind = FieldBinder::fLookupKey(ComboBox_Insurance).toInt();
     if (kind <= 0) return -1;
-    return fSqlValue(
-               QStringLiteral(
-                   "SELECT InsuranceTypeIndex FROM Tbl_Loan_DefineInsurance WHERE Company = ? AND Id = ?"),
-               {Session.CompanyCode, kind})
-        .toInt();
+    return fLoanInsuranceTypeOf(kind);
 }
 
 void TForm_Loan_InsuranceTreaty::pShowType()
 {
-    const int type = fInsuranceType();
+    int type = -1;
+    try {
+        type = fInsuranceType();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
     MyEdit_Type->setText(type >= 0 ? InsuranceTypes.value(type) : QString());
     // The premiums of the other group stay as stored and are not offered.
     for (const QString &column : HomesPremiums)
@@ -274,17 +264,14 @@ TForm_Loan_InsuranceTreatyDetails::TForm_Loan_InsuranceTreatyDetails(int treaty,
 {
     setObjectName(QStringLiteral("Form_Loan_InsuranceTreatyDetails"));
     setWindowTitle(QStringLiteral("جدول پوشش قرارداد"));
-    pSetRight(Verb::New, 14054);
-    pSetRight(Verb::Edit, 14054);
-    pSetRight(Verb::Delete, 14054);
+    pSetRight(Verb::New, RightInsuranceTreatyEdit);
+    pSetRight(Verb::Edit, RightInsuranceTreatyEdit);
+    pSetRight(Verb::Delete, RightInsuranceTreatyEdit);
     fTextField(QStringLiteral("Title"), QStringLiteral("عنوان پوشش(خدمات)"), 200);
     fTextField(QStringLiteral("Amount"), QStringLiteral("مبلغ"), 15);
     fTextField(QStringLiteral("CoveringLimitAmount"), QStringLiteral("سقف پوشش(تعهدات)"), 15);
     fTextField(QStringLiteral("Des"), QStringLiteral("شرایط(توضیحات)"), 500);
-    pSetList(QStringLiteral(
-                 "SELECT d.*, row_number() OVER (ORDER BY d.Id) AS Row FROM Tbl_Loan_InsuranceTreatyDetails d"
-                 " WHERE d.Company = ? AND d.Id_InsuranceTreaty = ? ORDER BY d.Id"),
-             {Session.CompanyCode, treaty},
+    pSetList(fLoanTreatyCovers(treaty),
              {{QStringLiteral("Row"), QStringLiteral("ردیف")},
               {QStringLiteral("Title"), QStringLiteral("عنوان پوشش(خدمات)")},
               {QStringLiteral("Amount"), QStringLiteral("مبلغ")},
@@ -300,22 +287,13 @@ QVariantMap TForm_Loan_InsuranceTreatyDetails::fExtraValues() const
 
 TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     : TLoanRequestForm(QStringLiteral("Tbl_Loan_RequestInsurance"), "Form_Loan_RequestInsurance",
-                       QStringLiteral("ليست درخواست بیمه"), 14060, parent)
+                       QStringLiteral("ليست درخواست بیمه"), RightInsuranceRequestNew, parent)
 {
-    const QVariantList company{Session.CompanyCode};
     MyEdit_RequestNo = fTextField(QStringLiteral("RequestNo"), QStringLiteral("شماره قرارداد:"), 9);
-    ComboBox_Insurance = fLookupField(
-        QStringLiteral("Id_Insurance"), QStringLiteral("عنوان بیمه:"),
-        QStringLiteral("SELECT Id, coalesce(Code || ' - ', '') || Name FROM Tbl_Loan_DefineInsurance"
-                       " WHERE Company = ? ORDER BY Code, Id"),
-        company);
-    ComboBox_Treaty = fLookupField(
-        QStringLiteral("Id_InsuranceTreaty"), QStringLiteral("قرارداد:"),
-        QStringLiteral(
-            "SELECT t.Id, k.Name || ' - ' || coalesce(t.Title, '') || ' (' || coalesce(t.ExecuteDate, '')"
-            " || ')' FROM Tbl_Loan_InsuranceTreaty t JOIN Tbl_Loan_DefineInsurance k ON k.Company ="
-            " t.Company AND k.Id = t.Id_Insurance WHERE t.Company = ? ORDER BY k.Code, t.Id"),
-        company);
+    ComboBox_Insurance =
+        fLookupField(QStringLiteral("Id_Insurance"), QStringLiteral("عنوان بیمه:"), fLoanInsuranceKindKeys());
+    ComboBox_Treaty = fLookupField(QStringLiteral("Id_InsuranceTreaty"), QStringLiteral("قرارداد:"),
+                                   fLoanInsuranceTreatyKeys());
     fListField(QStringLiteral("RequestType_Index"), QStringLiteral("نوع درخواست:"),
                {QStringLiteral("متقاضی"), QStringLiteral("عدم نیاز"), QStringLiteral("اعلام خسارت")}, 0);
     fTextField(QStringLiteral("StartDate"), QStringLiteral("تاریخ شروع:"), 10);
@@ -347,24 +325,29 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     vForm->addRow(claim);
     fTextField(QStringLiteral("CostAmount"), QStringLiteral("مبلغ هزینه:"), 15);
     ComboBox_Cover = fLookupField(QStringLiteral("Id_InsuranceTreatyDetails"), QStringLiteral("موضوع هزینه:"),
-                                  CoversSql, {Session.CompanyCode, 0});
+                                  fLoanTreatyCoverKeys(0));
 
     // Choosing the contract takes its kind and dates, and shows the premium it gives.
     const auto premium = [this] {
-        if (fEditing()) MyEdit_Amount->setText(fPremium());
+        if (!fEditing()) return;
+        try {
+            MyEdit_Amount->setText(fShownAmount(fPremium()));
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+        }
     };
     connect(ComboBox_Treaty, &QComboBox::currentIndexChanged, this, [this, premium] {
         const int treaty = FieldBinder::fLookupKey(ComboBox_Treaty).toInt();
-        pFillKeys(ComboBox_Cover, CoversSql, {Session.CompanyCode, treaty});
+        pFillKeys(ComboBox_Cover, fLoanTreatyCoverKeys(treaty));
         if (!fEditing() || treaty <= 0) return;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT Id_Insurance, ExecuteDate, ExpireDate FROM Tbl_Loan_InsuranceTreaty"
-                           " WHERE Company = ? AND Id = ?"),
-            {Session.CompanyCode, treaty});
-        if (q.next()) {
-            FieldBinder::pSetLookupKey(ComboBox_Insurance, q.value(0));
-            vFields.fControl(QStringLiteral("StartDate"))->setProperty("text", q.value(1).toString());
-            vFields.fControl(QStringLiteral("EndDate"))->setProperty("text", q.value(2).toString());
+        try {
+            if (const std::optional<LoanTreatyTerms> terms = fLoanTreatyTerms(treaty)) {
+                FieldBinder::pSetLookupKey(ComboBox_Insurance, terms->kind);
+                vFields.fControl(QStringLiteral("StartDate"))->setProperty("text", terms->executeDate);
+                vFields.fControl(QStringLiteral("EndDate"))->setProperty("text", terms->expireDate);
+            }
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
         }
         premium();
     });
@@ -382,10 +365,7 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
     panelLayout->addRow(QStringLiteral("تاریخ:"), MyEdit_OperationDate);
     ComboBox_Reason = new QComboBox(panel);
     ComboBox_Reason->setObjectName(QStringLiteral("ComboBox_Reason"));
-    pFillKeys(ComboBox_Reason,
-              QStringLiteral("SELECT Id, Title FROM Tbl_Loan_InsuranceDeclineReason WHERE Company = ?"
-                             " ORDER BY Id"),
-              company);
+    pFillKeys(ComboBox_Reason, fLoanDeclineReasonKeys());
     panelLayout->addRow(QStringLiteral("علت عدم تایید:"), ComboBox_Reason);
     QGridLayout *buttons = fOperationButtons(panel, InsuranceOperations, 2);
     const int i = int(InsuranceOperations.size());
@@ -412,7 +392,7 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
              this, [] { return QStringLiteral("Rep_Loan_RequestLoan"); }, ADO_List, AclPrinting))
         ToolBar_Record->addAction(action);
 
-    pSetList(fListSql(), TLoanRequestMembers::fListValues(PageControl_Requests, 3),
+    pSetList(fLoanInsuranceRequests(TLoanRequestMembers::fListValues(PageControl_Requests, 3)),
              {{QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
               {QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
               {QStringLiteral("RequestType_Title"), QStringLiteral("نوع درخواست")},
@@ -426,37 +406,24 @@ TForm_Loan_RequestInsurance::TForm_Loan_RequestInsurance(QWidget *parent)
               {QStringLiteral("SumPayAmount"), QStringLiteral("مبلغ بازپرداخت شده")},
               {QStringLiteral("SumDebrisAmount"), QStringLiteral("مبلغ مانده تسهیلات")}});
     MyDBGrid_List->setMinimumHeight(96);
-    pPlaceLists(QStringLiteral("Tbl_Loan_RequestInsurance"),
-                {{"Status",
-                  {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("تایید نشده")}},
-                 {"Method",
-                  {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
-                   QStringLiteral("ورودی از صفحه وب")}},
-                 {"Type", {QStringLiteral("متقاضی"), QStringLiteral("عدم نیاز")}}},
-                true);
+    pPlaceLists(
+        QStringLiteral("Tbl_Loan_RequestInsurance"),
+        {{"Status",
+          {QStringLiteral("در دست بررسی"), QStringLiteral("تایید شده"), QStringLiteral("تایید نشده")}},
+         {"Method",
+          {QStringLiteral("ثبت شده توسط کاربر"), QStringLiteral("ورودی از اکسل"),
+           QStringLiteral("ورودی از صفحه وب")}},
+         {"Type", {QStringLiteral("متقاضی"), QStringLiteral("عدم نیاز")}}},
+        true);
     RadioButton_All = PageControl_Requests->RadioButton_All;
     RadioButton_Member = PageControl_Requests->RadioButton_Member;
     resize(1300, 700);
 }
 
-QString TForm_Loan_RequestInsurance::fListSql() const
-{
-    // Settled requests (status 3) and claims (type 2) are never filtered out.
-    return QStringLiteral(
-        "SELECT v.*, v.Amount AS RequestAmount, v.Amount AS ConfirmedAmount, (SELECT count(*) FROM"
-        " Tbl_Loan_PaymentInsurance p WHERE p.Company = v.Company AND p.Id_RequestInsurance = v.Id) AS "
-        "Payment_Number"
-        " FROM View_Loan_RequestInsurance v WHERE Company = ?"
-        " AND (?::integer[] IS NULL OR RequestStatus_Index = 3 OR RequestStatus_Index = ANY (?::integer[]))"
-        " AND (?::integer[] IS NULL OR RequestInsertMethod_Index = ANY (?::integer[]))"
-        " AND (?::integer[] IS NULL OR RequestType_Index = 2 OR RequestType_Index = ANY (?::integer[]))"
-        " AND (?::integer IS NULL OR RecNoPersona = ?::integer) ORDER BY Id");
-}
-
 void TForm_Loan_RequestInsurance::pFilterList()
 {
     if (!fEditing())
-        pSetListKeepingRow(fListSql(), TLoanRequestMembers::fListValues(PageControl_Requests, 3));
+        pSetListKeepingRow(fLoanInsuranceRequests(TLoanRequestMembers::fListValues(PageControl_Requests, 3)));
 }
 
 TForm_Loan_RequestInsurance::~TForm_Loan_RequestInsurance() = default;
@@ -465,44 +432,23 @@ QString TForm_Loan_RequestInsurance::fPremium() const
 {
     const int treaty = FieldBinder::fLookupKey(ComboBox_Treaty).toInt();
     if (treaty <= 0) return {};
-    // The same rule the server keeps: units (one when empty) times the cover's fire premium for homes.
-    const QString units = vFields.fValue(QStringLiteral("UnitCount")).toString().trimmed();
-    return fSqlValue(
-        QStringLiteral(
-            "SELECT trim_scale(CASE WHEN k.InsuranceTypeIndex = 4 THEN round(?::integer *"
-            " coalesce((ARRAY[t.Homes_TotalAmount, t.Homes_Amount, t.Homes_FurnitureAmount])[? + 1], 0))"
-            " ELSE coalesce(t.BelowAgeAmount, 0) END) FROM Tbl_Loan_InsuranceTreaty t"
-            " JOIN Tbl_Loan_DefineInsurance k ON k.Company = t.Company AND k.Id = t.Id_Insurance"
-            " WHERE t.Company = ? AND t.Id = ?"),
-        {units.isEmpty() ? 1 : units.toInt(),
-         qMax(0, vFields.fValue(QStringLiteral("FireHomeIns_Index")).toInt()), Session.CompanyCode, treaty});
+    // The same rule the server keeps (fLoanInsurancePremium).
+    return fLoanInsurancePremium(treaty, vFields.fValue(QStringLiteral("UnitCount")).toString().trimmed(),
+                                 vFields.fValue(QStringLiteral("FireHomeIns_Index")).toInt());
 }
 
 void TForm_Loan_RequestInsurance::pReadPayments()
 {
     ADO_Payments->close();
-    ADO_Payments->setSql(
-        QStringLiteral(
-            "SELECT p.*, row_number() OVER (ORDER BY p.Usance_Date, p.Id) AS Row,"
-            " p.Amount + p.TaxAndTollAmount AS TotAmount, p.Amount + p.TaxAndTollAmount AS InfoAmount,"
-            " p.TaxAndTollAmount AS ProfitAmount, 0 AS PayDelaySurchargeAmount,"
-            " CASE WHEN p.Status_Index = 2 THEN p.Amount + p.TaxAndTollAmount ELSE 0 END AS TotPayAmount,"
-            " (ARRAY['تسویه نشده','تمدید شده','تسویه شده'])[p.Status_Index + 1] AS Status,"
-            // Each instalment carries its request, as the booklet prints them.
-            " r.RequestNo, r.PersonelCode, r.NameFormal, NULL::varchar AS NameRelatives, r.Name AS LoanName,"
-            " r.Amount AS ConfirmedAmount, r.StartDate AS ConfirmDate,"
-            " count(*) OVER () AS Payment_Number"
-            " FROM Tbl_Loan_PaymentInsurance p JOIN View_Loan_RequestInsurance r ON r.Company = p.Company"
-            " AND r.Id = p.Id_RequestInsurance WHERE p.Company = ? AND p.Id_RequestInsurance = ?"
-            " ORDER BY p.Usance_Date, p.Id"),
-        {Session.CompanyCode, vId});
+    const LoanQuery payments = fLoanInsurancePayments(vId);
+    ADO_Payments->setSql(payments.sql, payments.values);
     ADO_Payments->open();
 }
 
 void TForm_Loan_RequestInsurance::AclFetchExecute()
 {
     TLoanRecordForm::AclFetchExecute();
-    MyEdit_Amount->setText(ADO_List->asString(QStringLiteral("Amount")));
+    MyEdit_Amount->setText(fShownAmount(ADO_List->asString(QStringLiteral("Amount"))));
     pReadPayments();
     pLockOperations(InsuranceOperations);
 }
@@ -524,9 +470,7 @@ void TForm_Loan_RequestInsurance::AclNewExecute()
 {
     TLoanRecordForm::AclNewExecute();
     if (!fEditing()) return;
-    MyEdit_RequestNo->setText(fSqlValue(QStringLiteral("SELECT coalesce(max(RequestNo::numeric), 0) + 1 FROM"
-                                                       " Tbl_Loan_RequestInsurance WHERE Company = ?"),
-                                        {Session.CompanyCode}));
+    MyEdit_RequestNo->setText(fLoanNextInsuranceRequestNo());
     pLockOperations(InsuranceOperations);
 }
 
@@ -537,16 +481,13 @@ bool TForm_Loan_RequestInsurance::fErrorInsert()
         pMsgEnter(QStringLiteral("متقاضی "));
         return true;
     }
-    QSqlQuery member =
-        fOpenQuery(QStringLiteral("SELECT Id_PersonnelEmployment, IsActive, WorkEnd FROM View_Loan_Personnel"
-                                  " WHERE Company = ? AND RecNoPersona = ?"),
-                   {Session.CompanyCode, persona});
-    if (!member.next() || member.value(0).isNull()) {
+    const LoanMemberEmployment member = fLoanMemberEmployment(persona);
+    if (!member.employed) {
         pMsgError(QStringLiteral("اطلاعات استخدامی پرسنل یافت نشد!"));
         return true;
     }
-    if (member.value(1).toInt() != 1) {
-        pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + member.value(2).toString() +
+    if (!member.active) {
+        pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + member.workEnd +
                   QStringLiteral(" ترک کار کرده است."));
         return true;
     }
@@ -577,12 +518,7 @@ bool TForm_Loan_RequestInsurance::fErrorInsert()
 
 bool TForm_Loan_RequestInsurance::fInUse()
 {
-    if (fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Loan_PaymentInsurance WHERE Company = ? AND Id_RequestInsurance = ?"
-                " AND Status_Index = 2"),
-            {Session.CompanyCode, vId}))
-        return false;
+    if (!fLoanInsurancePaidOut(vId)) return false;
     pMsgError(QStringLiteral("اقساط وام انتخابی پرداخت شده است."));
     pMsgError(QStringLiteral("امکان حذف درخواست وام وجود ندارد ."));
     return true;
@@ -605,13 +541,7 @@ bool TForm_Loan_RequestInsurance::fRunOperation(const QString &operation)
         instalment ? MyEdit_OperationDate->text().trimmed() : ADO_List->asString(QStringLiteral("StartDate"));
     QString error;
     try {
-        TransactionScope transaction;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestInsurance_CalculateAndSave(?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, vId, row, operation, date});
-        error = q.next() ? q.value(0).toString() : QStringLiteral("خطایی رخ داده است!");
-        q.finish();
-        if (error.isEmpty()) transaction.commit();
+        error = fLoanRunInsuranceOperation(vId, row, operation, date);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         error = QStringLiteral("-");
@@ -630,30 +560,19 @@ TForm_Loan_RequestInsuranceDetails::TForm_Loan_RequestInsuranceDetails(int reque
 {
     setObjectName(QStringLiteral("Form_Loan_RequestInsuranceDetails"));
     setWindowTitle(QStringLiteral("مشخصات افراد تحت تکفل(پوشش)"));
-    pSetRight(Verb::New, 14061);
-    pSetRight(Verb::Edit, 14061);
-    pSetRight(Verb::Delete, 14061);
-    fLookupField(
-        QStringLiteral("Id_PersonnelRelatives"), QStringLiteral("نام:"),
-        QStringLiteral("SELECT r.Id, r.Name || ' ' || r.Family FROM Tbl_Loan_PersonnelRelatives r"
-                       " JOIN Tbl_Loan_DefinePersonnel m ON m.Company = r.Company AND m.Id = r.Id_Personnel"
-                       " WHERE r.Company = ? AND m.RecNoPersona = ? ORDER BY r.Id"),
-        {Session.CompanyCode, persona});
+    pSetRight(Verb::New, RightInsuranceCovered);
+    pSetRight(Verb::Edit, RightInsuranceCovered);
+    pSetRight(Verb::Delete, RightInsuranceCovered);
+    fLookupField(QStringLiteral("Id_PersonnelRelatives"), QStringLiteral("نام:"),
+                 fLoanMemberRelativeKeys(persona));
     fTextField(QStringLiteral("Age"), QStringLiteral("سن بیمه شده:"), 3);
     fTextField(QStringLiteral("Des"), QStringLiteral("توضیحات:"), 500);
-    pSetList(QStringLiteral(
-                 "SELECT d.*, row_number() OVER (ORDER BY d.Id) AS Row, r.Name, r.Family,"
-                 " (ARRAY['پدر','مادر','همسر','فرزند پسر','فرزند دختر','برادر','خواهر','سایر'])"
-                 "[r.Index_Relation + 1] AS Relation FROM Tbl_Loan_RequestInsuranceDetails d"
-                 " LEFT JOIN Tbl_Loan_PersonnelRelatives r ON r.Company = d.Company AND r.Id ="
-                 " d.Id_PersonnelRelatives WHERE d.Company = ? AND d.Id_RequestInsurance = ? ORDER BY d.Id"),
-             {Session.CompanyCode, request},
-             {{QStringLiteral("Row"), QStringLiteral("ردیف")},
-              {QStringLiteral("Name"), QStringLiteral("نام")},
-              {QStringLiteral("Family"), QStringLiteral("نام خانوادگی")},
-              {QStringLiteral("Relation"), QStringLiteral("نسبت")},
-              {QStringLiteral("Age"), QStringLiteral("سن بیمه شده")},
-              {QStringLiteral("Des"), QStringLiteral("شرح")}});
+    pSetList(fLoanCoveredPersons(request), {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                                            {QStringLiteral("Name"), QStringLiteral("نام")},
+                                            {QStringLiteral("Family"), QStringLiteral("نام خانوادگی")},
+                                            {QStringLiteral("Relation"), QStringLiteral("نسبت")},
+                                            {QStringLiteral("Age"), QStringLiteral("سن بیمه شده")},
+                                            {QStringLiteral("Des"), QStringLiteral("شرح")}});
     resize(640, 440);
 }
 

@@ -4,6 +4,11 @@
 // بیمه"), decline reasons, and members' requests ("ليست درخواست بیمه") with the persons they cover and the
 // premium instalments of a confirmed one. A request's amount, status and instalments are the server's: every
 // decision and settlement is one call of dbo.SP_Loan_RequestInsurance_CalculateAndSave under its right.
+// A new kind starts from the shown one's code, Latin title and type; a contract writes only its kind's
+// group of premiums (a homes kind's three fire premiums or another kind's age limit with its two). An
+// insurance claim's «اعلام هزینه» («مبلغ هزینه:», «موضوع هزینه:» over the contract's coverage rows) is a
+// column of the request's panel; the request is read again after each step, so a save never writes an
+// older state.
 
 #include "loanfund/Unit_Loan_RequestForm.h"
 
@@ -105,7 +110,6 @@ protected:
 
 private:
     void pReadPayments();
-    QString fListSql() const;
 };
 
 // The persons a request covers: the member's relatives with their age.

@@ -1,5 +1,7 @@
 #include "loanfund/Unit_Loan_Organization.h"
 
+#include "loanfund/Unit_Loan_OrganizationData.h"
+
 #include "Unit_Clr_ExcelImport.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
@@ -15,7 +17,8 @@
 namespace {
 const OrganizationChart &fLoanChart()
 {
-    static const OrganizationChart chart{QStringLiteral("Tbl_Loan_Organization"), true, 14030, 14031, 14032};
+    static const OrganizationChart chart{QStringLiteral("Tbl_Loan_Organization"), true, RightLoanChartNew,
+                                         RightLoanChartEdit, RightLoanChartDelete};
     return chart;
 }
 } // namespace
@@ -49,13 +52,8 @@ void TForm_Loan_Organization::AclSearchExecute()
 void TForm_Loan_Organization::pOpenMembers()
 {
     ADO_PersonelList->close();
-    ADO_PersonelList->setSql(
-        QStringLiteral(
-            "SELECT v.PersonelCode, v.PersonelName, v.ActiveTitle AS Active FROM View_Loan_Personnel v"
-            " WHERE v.Company = ? AND v.Id_Organization_Post IN (SELECT o.Parent FROM"
-            " Tbl_Loan_Organization o WHERE o.Company = v.Company"
-            " AND strpos(o.Router, '{' || ? || '}') > 0) ORDER BY v.PersonelCode"),
-        {Session.CompanyCode, fCurrentNode()});
+    const LoanQuery members = fLoanChartMembers(fCurrentNode());
+    ADO_PersonelList->setSql(members.sql, members.values);
     ADO_PersonelList->open();
 }
 
@@ -83,12 +81,8 @@ void TForm_Loan_Organization::AclExportToExecute()
     if (fEditing()) return;
     // The import's layout: the company's top node is the sheet's 0, so the rows import as they are.
     DataSet rows;
-    rows.setSql(
-        QStringLiteral("SELECT coalesce(Flag, 0) AS kindCode, CASE WHEN Flag = 1 THEN 'پست سازمانی'"
-                       " ELSE 'واحد سازمانی' END AS kind, Parent AS Id, Name,"
-                       " CASE WHEN Child = 1 THEN 0 ELSE Child END AS Id_Child"
-                       " FROM Tbl_Loan_Organization WHERE Company = ? AND Parent <> 1 ORDER BY Router"),
-        {Session.CompanyCode});
+    const LoanQuery chart = fLoanChartRows();
+    rows.setSql(chart.sql, chart.values);
     rows.open();
     const QList<QPair<QString, QString>> columns{
         {QStringLiteral("kindCode"), QStringLiteral("کد نوع آیتم*")},

@@ -3,6 +3,10 @@
 // The loan fund's organisation chart ("چارت سازماني"): payroll's chart window over the fund's table and
 // rights, with the members whose active employment record names a post in the chosen branch, the chart's
 // workbook import (dbo.SP_Loan_SaveOrganizationFromExcell, right 14030) and its export in the same columns.
+// The import's columns: A kind, C the item's code, D its title, E the code of the item above, 0 for the
+// top node; an item is placed under its E however the rows are ordered. "چاپ چارت سازماني" prints,
+// previews and designs with payroll's Rep_Fee_Organization (print code 600); there is no template of the
+// window's own name.
 
 #include "personnel/Unit_Fee_Organization.h"
 

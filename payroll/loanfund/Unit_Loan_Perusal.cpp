@@ -10,6 +10,8 @@
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "loanfund/Unit_Loan_PerusalData.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 #include "reports/Unit_Clr_Reports.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -25,7 +27,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -70,11 +71,6 @@ const QList<QPair<QString, QString>> Amounts{
     {QStringLiteral("SumPayAmount"), QStringLiteral("مبلغ بازپرداخت")},
     {QStringLiteral("SumSurchargeAmount"), QStringLiteral("جریمه دیرکرد")},
     {QStringLiteral("SumDebrisAmount"), QStringLiteral("مانده تسهیلات")}};
-
-// The nine filter parameters, in the functions' order.
-const QString FilterParameters = QStringLiteral("?::integer[], ?::text[], ?::text[], ?::integer[], "
-                                                "?::integer[], ?::integer[], ?::integer[], ?::integer[], "
-                                                "?::integer[]");
 } // namespace
 
 TForm_Loan_Perusal::TForm_Loan_Perusal(QWidget *parent) : TFormBase(parent)
@@ -200,6 +196,14 @@ int TForm_Loan_Perusal::fKind() const
     return RadioButton_Insurance->isChecked() ? 1 : 0;
 }
 
+PerusalRange TForm_Loan_Perusal::fRange(const QHash<QString, QStringList> &filters) const
+{
+    return {.kind = PerusalKind(fKind()),
+            .start = Period->fStart(),
+            .end = Period->fEnd(),
+            .filters = fArguments(filters)};
+}
+
 QVariantList TForm_Loan_Perusal::fArguments(const QHash<QString, QStringList> &filters) const
 {
     QVariantList values;
@@ -227,10 +231,8 @@ void TForm_Loan_Perusal::pRun()
     const int row = ADO_Perusal->isOpen() ? ADO_Perusal->recNo() : 0;
     ADO_Perusal->close();
     ADO_Perusal->clearFilter();
-    ADO_Perusal->setSql(
-        QStringLiteral("SELECT * FROM dbo.Fun_Loan_Perusal(?, ?, ?, ?, ?, %1)").arg(FilterParameters),
-        QVariantList{Session.CompanyCode, vLevels.last(), fKind(), Period->fStart(), Period->fEnd()} +
-            fArguments(vFilters));
+    const LoanQuery perusal = fLoanPerusal(vLevels.last(), fRange(vFilters));
+    ADO_Perusal->setSql(perusal.sql, perusal.values);
     try {
         ADO_Perusal->open();
         if (row > 0 && row <= ADO_Perusal->recordCount()) ADO_Perusal->setRecNo(row);
@@ -374,41 +376,34 @@ void TForm_Loan_Perusal::pCircuit()
     if (ADO_Perusal->isEmpty()) return;
     QHash<QString, QStringList> filters = vFilters;
     filters.insert(vLevels.last(), fChosenKeys());
-    const QString lines =
-        QStringLiteral("dbo.Fun_Loan_InstalmentLines(?, ?, ?, ?, %1)").arg(FilterParameters);
-    const QVariantList values =
-        QVariantList{Session.CompanyCode, fKind(), Period->fStart(), Period->fEnd()} + fArguments(filters);
-    if (fKind() == 0) {
+    const PerusalRange range = fRange(filters);
+    if (range.kind == PerusalKind::Loan) {
         QList<int> requests;
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DISTINCT Id_Request FROM ") + lines, values);
-        while (q.next())
-            requests << q.value(0).toInt();
+        try {
+            requests = fLoanPerusalRequests(range);
+        } catch (const SqlError &e) {
+            pMsgSqlError(e);
+            return;
+        }
         if (requests.isEmpty()) return;
         TForm_Loan_Circuit circuit(requests, this);
         fShowFormModal(circuit);
         return;
     }
-    TForm_Loan_List circuit(
-        "Form_Loan_Circuit", QStringLiteral("گردش تسهیلات/بیمه"), QStringLiteral("Rep_Loan_PerusalInsurance"),
-        QStringLiteral("SELECT l.Id_Request, l.PersonelCode, l.PersonName, k.Code, k.Name, l.Usance_Date,"
-                       " l.Amount, l.Profit, l.Amount + l.Profit AS Total, l.Paid,"
-                       " l.Amount + l.Profit - l.Paid AS Debris FROM ") +
-            lines +
-            QStringLiteral(" l LEFT JOIN Tbl_Loan_DefineInsurance k ON k.Company = ? AND k.Id = l.Kind"
-                           " ORDER BY l.Id_Request, l.Usance_Date"),
-        values + QVariantList{Session.CompanyCode},
-        {{QStringLiteral("Id_Request"), QStringLiteral("شماره درخواست")},
-         {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
-         {QStringLiteral("PersonName"), QStringLiteral("نام و نام خانوادگی")},
-         {QStringLiteral("Code"), QStringLiteral("کد بیمه")},
-         {QStringLiteral("Name"), QStringLiteral("عنوان بیمه")},
-         {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
-         {QStringLiteral("Amount"), QStringLiteral("مبلغ قسط")},
-         {QStringLiteral("Profit"), QStringLiteral("ارزش افزوده")},
-         {QStringLiteral("Total"), QStringLiteral("مبلغ کل")},
-         {QStringLiteral("Paid"), QStringLiteral("مبلغ تسویه شده")},
-         {QStringLiteral("Debris"), QStringLiteral("مانده")}},
-        this);
+    TForm_Loan_List circuit("Form_Loan_Circuit", QStringLiteral("گردش تسهیلات/بیمه"),
+                            QStringLiteral("Rep_Loan_PerusalInsurance"), fLoanPerusalInsuranceLines(range),
+                            {{QStringLiteral("Id_Request"), QStringLiteral("شماره درخواست")},
+                             {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
+                             {QStringLiteral("PersonName"), QStringLiteral("نام و نام خانوادگی")},
+                             {QStringLiteral("Code"), QStringLiteral("کد بیمه")},
+                             {QStringLiteral("Name"), QStringLiteral("عنوان بیمه")},
+                             {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+                             {QStringLiteral("Amount"), QStringLiteral("مبلغ قسط")},
+                             {QStringLiteral("Profit"), QStringLiteral("ارزش افزوده")},
+                             {QStringLiteral("Total"), QStringLiteral("مبلغ کل")},
+                             {QStringLiteral("Paid"), QStringLiteral("مبلغ تسویه شده")},
+                             {QStringLiteral("Debris"), QStringLiteral("مانده")}},
+                            this);
     circuit.resize(1200, 600);
     fShowFormModal(circuit);
 }

@@ -4,6 +4,13 @@
 // nine levels on the server (dbo.Fun_Loan_Perusal), each level drilled into another within the rows
 // chosen, back again, and the turnover of the chosen rows. Every filter reaches the server as an array of
 // keys.
+//
+// The nine levels: cost centre, province, city, member, kind, status, unit, post, employment type. A
+// level's chosen rows become its filter (the province and city by their names) and the review goes on at
+// another level ("ریز ..." or a double click: province, city, member, kind); "بازگشت" clears that filter
+// and chooses the rows again; "گردش" lists the chosen rows' requests (TForm_Loan_Circuit; insurance its
+// instalments). The totals are summed afresh at every run, so "بروزرسانی اطلاعات" only runs it again.
+// Prints Rep_Loan_Perusal and Rep_Loan_PerusalInsurance.
 
 #include "forms/FormBase.h"
 
@@ -11,6 +18,7 @@
 #include <QStringList>
 
 class DataSet;
+struct PerusalRange;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -54,6 +62,8 @@ public:
 
 private:
     QVariantList fArguments(const QHash<QString, QStringList> &filters) const;
+    // The period, the kind and the filters as the data unit takes them.
+    PerusalRange fRange(const QHash<QString, QStringList> &filters) const;
     void pCaptions();
     void pFooter();
     void pReminder(bool on);

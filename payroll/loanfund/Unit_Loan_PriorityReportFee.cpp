@@ -1,11 +1,12 @@
 #include "loanfund/Unit_Loan_PriorityReportFee.h"
 
+#include "loanfund/Unit_Loan_PriorityReportFeeData.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -40,12 +40,8 @@ TForm_Loan_PriorityReportFee::TForm_Loan_PriorityReportFee(QWidget *parent) : TF
     // The months of the fiscal year, the current one chosen; the years of its start and end.
     ComboBox_Month = new QComboBox(this);
     ComboBox_Month->setObjectName(QStringLiteral("ComboBox_Month"));
-    QSqlQuery months = fOpenQuery(
-        QStringLiteral("SELECT Month, Number FROM Tbl_Main_StaticValue WHERE Number BETWEEN 1 AND 12"
-                       " ORDER BY (Number + 12 - ?) % 12"),
-        {Session.FiscalYearStart.mid(5, 2).toInt()});
-    while (months.next())
-        ComboBox_Month->addItem(months.value(0).toString(), months.value(1).toInt());
+    for (const LoanMonth &month : fLoanFiscalMonths(Session.FiscalYearStart.mid(5, 2).toInt()))
+        ComboBox_Month->addItem(month.name, month.number);
     ComboBox_Month->setCurrentIndex(qMax(0, ComboBox_Month->findData(Session.TodaySolar.mid(5, 2).toInt())));
     ComboBox_Year = new QComboBox(this);
     ComboBox_Year->setObjectName(QStringLiteral("ComboBox_Year"));
@@ -158,7 +154,7 @@ void TForm_Loan_PriorityReportFee::AclPrintingExecute()
 
 int TForm_Loan_PriorityReportFee::fType() const
 {
-    return RadioButton_Insurance->isChecked() ? 2 : 1;
+    return int(RadioButton_Insurance->isChecked() ? ReportListType::Insurance : ReportListType::Loan);
 }
 
 void TForm_Loan_PriorityReportFee::pWritePeriod()
@@ -172,18 +168,8 @@ void TForm_Loan_PriorityReportFee::pWritePeriod()
 void TForm_Loan_PriorityReportFee::pLoadType()
 {
     ADO_LoanList->close();
-    ADO_LoanList->setSql(
-        fType() == 1
-            ? QStringLiteral(
-                  "SELECT CodeLoan, LatinLoan, FarsiLoan, FarsiLoan AS EnglishLoan, 1 AS AgentTypeIndex,"
-                  " 'کسورات' AS AgentType, 'فرم ورودی' AS OperatorType FROM Tbl_Fee_DefineLoan"
-                  " WHERE Company = ? AND ON_OFF = 1 ORDER BY CodeLoan")
-            : QStringLiteral(
-                  "SELECT CodeComIns AS CodeLoan, LatinComIns AS LatinLoan, FarsiComIns AS FarsiLoan,"
-                  " FarsiComIns AS EnglishLoan, 1 AS AgentTypeIndex, 'کسورات' AS AgentType,"
-                  " 'فرم ورودی' AS OperatorType FROM Tbl_Fee_DefineComIns"
-                  " WHERE Company = ? AND ON_OFF = 1 ORDER BY CodeComIns"),
-        {Session.CompanyCode});
+    const LoanQuery kinds = fLoanReportKinds(ReportListType(fType()));
+    ADO_LoanList->setSql(kinds.sql, kinds.values);
     ADO_LoanList->open();
     AclSearchExecute();
 }
@@ -192,20 +178,14 @@ void TForm_Loan_PriorityReportFee::AclSearchExecute()
 {
     ListBox_Chosen->clear();
     vSavedCodes.clear();
-    QSqlQuery saved = fOpenQuery(
-        QStringLiteral("SELECT Name, Code FROM Tbl_Loan_ReportLoanList WHERE Company = ? AND Type = ?"
-                       " ORDER BY Ranking"),
-        {Session.CompanyCode, fType()});
-    while (saved.next()) {
-        auto *item = new QListWidgetItem(saved.value(0).toString(), ListBox_Chosen);
-        item->setData(Qt::UserRole, saved.value(1).toInt());
-        vSavedCodes << saved.value(1).toInt();
+    for (const LoanReportKind &kind : fLoanSavedReportList(ReportListType(fType()))) {
+        auto *item = new QListWidgetItem(kind.name, ListBox_Chosen);
+        item->setData(Qt::UserRole, kind.code);
+        vSavedCodes << kind.code;
     }
     ADO_ListPersonel->close();
-    ADO_ListPersonel->setSql(QStringLiteral("SELECT * FROM dbo.Fun_Loan_RequestPersons(?, ?, ?::integer[])"),
-                             {Session.CompanyCode, fType(),
-                              vSavedCodes.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                                    : QVariant(fSqlIntArray(vSavedCodes))});
+    const LoanQuery persons = fLoanRequestPersons(ReportListType(fType()), vSavedCodes);
+    ADO_ListPersonel->setSql(persons.sql, persons.values);
     try {
         ADO_ListPersonel->open();
     } catch (const SqlError &e) {
@@ -262,15 +242,11 @@ bool TForm_Loan_PriorityReportFee::fSaveList()
 {
     if (ListBox_Chosen->count() == 0) return false;
     try {
-        TransactionScope transaction;
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Loan_ReportLoanList WHERE Company = ? AND Type = ?"),
-                 {Session.CompanyCode, fType()});
+        QList<LoanReportKind> kinds;
         for (int i = 0; i < ListBox_Chosen->count(); ++i)
-            pExecSQL(QStringLiteral("INSERT INTO Tbl_Loan_ReportLoanList (Company, Type, Ranking, Code, Name)"
-                                    " VALUES (?, ?, ?, ?, ?)"),
-                     {Session.CompanyCode, fType(), i + 1, ListBox_Chosen->item(i)->data(Qt::UserRole),
-                      ListBox_Chosen->item(i)->text()});
-        transaction.commit();
+            kinds.append(
+                {ListBox_Chosen->item(i)->text(), ListBox_Chosen->item(i)->data(Qt::UserRole).toInt()});
+        pSaveLoanReportList(ReportListType(fType()), kinds);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;

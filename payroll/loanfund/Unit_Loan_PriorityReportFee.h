@@ -4,6 +4,9 @@
 // complementary-insurance kinds chosen into an ordered list saved for the company (right 14080), and the
 // persons who requested them with their personal data and amounts (dbo.Fun_Loan_RequestPersons), shown,
 // printed and exported.
+//
+// With nothing saved every kind of both is reported; payroll keeps no father's name, so that column is
+// empty; the print (Rep_Loan_PriorityReportFee) is refused with 97 kinds chosen or more.
 
 #include "forms/FormBase.h"
 

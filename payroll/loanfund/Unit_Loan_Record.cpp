@@ -196,27 +196,15 @@ void TLoanRecordForm::pSave()
         values << it.value();
     }
     // The column names are the window's own, never data.
-    if (vNew) {
-        QStringList marks(columns.size() + 1, QStringLiteral("?"));
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("INSERT INTO %1 (Company, %2) VALUES (%3) RETURNING Id")
-                           .arg(vTable, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                       QVariantList{Session.CompanyCode} + values);
-        vId = q.next() ? q.value(0).toInt() : 0;
-    } else {
-        QStringList sets;
-        for (const QString &column : columns)
-            sets << column + QStringLiteral(" = ?");
-        pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND Id = ?")
-                     .arg(vTable, sets.join(QStringLiteral(", "))),
-                 values + QVariantList{Session.CompanyCode, vId});
-    }
+    if (vNew)
+        vId = fLoanInsertRow(vTable, columns, values);
+    else
+        pLoanUpdateRow(vTable, vId, columns, values);
 }
 
 void TLoanRecordForm::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND Id = ?").arg(vTable),
-             {Session.CompanyCode, vId});
+    pLoanDeleteRow(vTable, vId);
 }
 
 QVariantList TLoanRecordForm::fSavedKey() const

@@ -7,6 +7,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "loanfund/Unit_Loan_RecordData.h"
 
 #include <QMap>
 #include <QPair>
@@ -51,10 +52,15 @@ protected:
     // A list of keys and texts the server gives (key first), bound by its key.
     QComboBox *fLookupField(const QString &column, const QString &caption, const QString &sql,
                             const QVariantList &values = {});
+    QComboBox *fLookupField(const QString &column, const QString &caption, const LoanQuery &query)
+    {
+        return fLookupField(column, caption, query.sql, query.values);
+    }
 
 public:
     // A list box filled with keys and texts the server gives (key first), keeping the key it held.
     static void pFillKeys(QComboBox *box, const QString &sql, const QVariantList &values = {});
+    static void pFillKeys(QComboBox *box, const LoanQuery &query) { pFillKeys(box, query.sql, query.values); }
 
 protected:
     // A "..." button for the action beside a field of the panel.
@@ -64,8 +70,13 @@ protected:
     // The list (its query must give Id and every bound column) and its grid's columns.
     void pSetList(const QString &sql, const QVariantList &values,
                   const QList<QPair<QString, QString>> &columns);
+    void pSetList(const LoanQuery &query, const QList<QPair<QString, QString>> &columns)
+    {
+        pSetList(query.sql, query.values, columns);
+    }
     // The list read again under another query, keeping its row where it stays listed.
     void pSetListKeepingRow(const QString &sql, const QVariantList &values);
+    void pSetListKeepingRow(const LoanQuery &query) { pSetListKeepingRow(query.sql, query.values); }
     // Columns the save writes besides the bound ones (a member's key under a member's relatives).
     virtual QVariantMap fExtraValues() const { return {}; }
     // The bound columns a save writes as text that are numbers or dates in the table: empty as null.

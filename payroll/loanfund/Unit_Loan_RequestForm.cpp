@@ -1,5 +1,7 @@
 #include "loanfund/Unit_Loan_RequestForm.h"
 
+#include "loanfund/Unit_Loan_RequestFormData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
@@ -22,11 +24,8 @@ TLoanRequestForm::TLoanRequestForm(const QString &table, const char *name, const
     pSetRight(Verb::New, rightNew);
     pSetRight(Verb::Edit, rightNew + 1);
     pSetRight(Verb::Delete, rightNew + 2);
-    ComboBox_Persona = fLookupField(
-        QStringLiteral("RecNoPersona"), QStringLiteral("متقاضی :"),
-        QStringLiteral("SELECT RecNoPersona, PersonelCode || ' - ' || PersonelName FROM View_Loan_Personnel"
-                       " WHERE Company = ? ORDER BY PersonelCode"),
-        {Session.CompanyCode});
+    ComboBox_Persona =
+        fLookupField(QStringLiteral("RecNoPersona"), QStringLiteral("متقاضی :"), fLoanApplicantKeys());
 }
 
 QGridLayout *TLoanRequestForm::fOperationButtons(QWidget *panel, const QList<LoanOperation> &operations,
@@ -37,7 +36,8 @@ QGridLayout *TLoanRequestForm::fOperationButtons(QWidget *panel, const QList<Loa
     for (const LoanOperation &operation : operations) {
         const QString name = QLatin1String(operation.name);
         const QByteArray objectName = QByteArray("Button_") + operation.name;
-        QPushButton *button = fNamedButton(objectName.constData(), QString::fromUtf8(operation.caption), panel);
+        QPushButton *button =
+            fNamedButton(objectName.constData(), QString::fromUtf8(operation.caption), panel);
         connect(button, &QPushButton::clicked, this, [this, name] {
             if (fConfirmOperation(name)) fRunOperation(name);
         });

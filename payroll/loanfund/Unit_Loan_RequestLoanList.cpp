@@ -1,5 +1,8 @@
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 
+#include "loanfund/Unit_Loan_DefinePersonnelData.h"
+#include "loanfund/Unit_Loan_RequestLoanListData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -7,7 +10,6 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -25,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -69,51 +70,27 @@ const QList<QPair<QString, QString>> CircuitColumns{
     {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد")},
     {QStringLiteral("EmployeeName"), QStringLiteral("نوع استخدامی")},
     {QStringLiteral("NameDepository"), QStringLiteral("صندوق پس اندار")}};
-// The request list under the ticked statuses and insert methods (null: all) and one member (null: all).
-const QString ListSql =
-    QStringLiteral("SELECT * FROM View_Loan_RequestLoan WHERE Company = ?"
-                   " AND (?::integer[] IS NULL OR RequestStatus_Index = ANY (?::integer[]))"
-                   " AND (?::integer[] IS NULL OR RequestInsertMethod_Index = ANY (?::integer[]))"
-                   " AND (?::integer IS NULL OR RecNoPersona = ?::integer) ORDER BY Id");
 const QStringList GuaranteeTypes{QStringLiteral("فیش حقوقی"), QStringLiteral("چک تضمینی"),
                                  QStringLiteral("سفته تضمینی"), QStringLiteral("سند املاک")};
 } // namespace
 
 TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     : TLoanRequestForm(QStringLiteral("Tbl_Loan_RequestLoan"), "Form_Loan_RequestLoanList",
-                       QStringLiteral("ليست درخواست وام "), 14020, parent)
+                       QStringLiteral("ليست درخواست وام "), RightLoanRequestNew, parent)
 {
-    const QVariantList company{Session.CompanyCode};
     MyEdit_RequestNo = fTextField(QStringLiteral("RequestNo"), QStringLiteral("شماره تسهیلات:"), 9);
     fTextField(QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست:"), 10);
     ComboBox_Group =
-        fLookupField(QStringLiteral("Id_GroupLoan"), QStringLiteral("نوع وام:"),
-                     QStringLiteral("SELECT Id, GroupName FROM Tbl_Loan_GroupLoan WHERE Company = ?"
-                                    " ORDER BY GroupCode, Id"),
-                     company);
-    ComboBox_Loan = fLookupField(QStringLiteral("Id_Loan"), QStringLiteral("کد وام:"),
-                                 QStringLiteral("SELECT Id, Code || ' - ' || Name FROM Tbl_Loan_DefineLoan"
-                                                " WHERE Company = ? ORDER BY Code::integer"),
-                                 company);
-    ComboBox_Treaty = fLookupField(
-        QStringLiteral("Id_TreatyLoan"), QStringLiteral("قرارداد :"),
-        QStringLiteral("SELECT t.Id, k.Code || ' - ' || t.Title || ' (سقف ' || trim_scale(t.MaxLoan) || ')'"
-                       " FROM Tbl_Loan_DefineLoanTreaty t JOIN Tbl_Loan_DefineLoan k ON k.Company = t.Company"
-                       " AND k.Id = t.Id_Loan WHERE t.Company = ? ORDER BY k.Code::integer, t.Id"),
-        company);
+        fLookupField(QStringLiteral("Id_GroupLoan"), QStringLiteral("نوع وام:"), fLoanGroupKeys());
+    ComboBox_Loan = fLookupField(QStringLiteral("Id_Loan"), QStringLiteral("کد وام:"), fLoanKindKeys());
+    ComboBox_Treaty =
+        fLookupField(QStringLiteral("Id_TreatyLoan"), QStringLiteral("قرارداد :"), fLoanTreatyKeys());
     // Two columns of fields keep the panel low, so that the lists below show their rows.
     pNextColumn();
-    fLookupField(
-        QStringLiteral("Id_DepositoryCash"), QStringLiteral("صندوق پس انداز :"),
-        QStringLiteral("SELECT Id, NameDepository FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ?"),
-        company);
-    ComboBox_Relative = fLookupField(
-        QStringLiteral("Id_PersonnelRelatives"), QStringLiteral("نام وظیفه بگیر:"),
-        QStringLiteral(
-            "SELECT r.Id, r.Name || ' ' || r.Family || ' / ' || m.PersonelCode FROM"
-            " Tbl_Loan_PersonnelRelatives r JOIN Tbl_Loan_DefinePersonnel m ON m.Company = r.Company"
-            " AND m.Id = r.Id_Personnel WHERE r.Company = ? ORDER BY m.PersonelCode, r.Id"),
-        company);
+    fLookupField(QStringLiteral("Id_DepositoryCash"), QStringLiteral("صندوق پس انداز :"),
+                 fLoanDepositoryKeys());
+    ComboBox_Relative = fLookupField(QStringLiteral("Id_PersonnelRelatives"),
+                                     QStringLiteral("نام وظیفه بگیر:"), fLoanRelativeKeys());
     fTextField(QStringLiteral("RequestAmount"), QStringLiteral("مبلغ درخواستی:"), 15);
     fSwitchField(QStringLiteral("CalculateTaxAndToll"), QStringLiteral("محاسبه ارزش افزوده"), false);
     fTextField(QStringLiteral("Des"), QStringLiteral("توضیحات"), 500);
@@ -144,7 +121,8 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     MyEdit_PartAmount->setObjectName(QStringLiteral("MyEdit_PartAmount"));
     MyEdit_PartDate = new TMyEdit(panel);
     MyEdit_PartDate->setObjectName(QStringLiteral("MyEdit_PartDate"));
-    panelLayout->addRow(line({{"تاریخ ثبت:", MyEdit_OperationDate}, {"مبلغ تایید شده:", MyEdit_ConfirmedAmount},
+    panelLayout->addRow(line({{"تاریخ ثبت:", MyEdit_OperationDate},
+                              {"مبلغ تایید شده:", MyEdit_ConfirmedAmount},
                               {"مبلغ پرداختی:", MyEdit_PartAmount}}));
     panelLayout->addRow(line({{"تعداد اقساط:", MyEdit_PaymentNumber},
                               {"تاریخ اولین قسط:", MyEdit_PayStartDate},
@@ -152,18 +130,18 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     QGridLayout *buttons = fOperationButtons(panel, Operations, 5);
     panelLayout->addRow(buttons);
     // The instalment booklet: the shown request's instalments, each row carrying the request.
-    QHBoxLayout *booklet = fPaymentsPage(
-                  {{QStringLiteral("Row"), QStringLiteral("ردیف")},
-                   {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
-                   {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
-                   {QStringLiteral("ProfitAmount"), QStringLiteral("بهره")},
-                   {QStringLiteral("InfoAmount"), QStringLiteral("مبلغ قسط")},
-                   {QStringLiteral("Status"), QStringLiteral("وضعیت")},
-                   {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
-                   {QStringLiteral("TotPayAmount"), QStringLiteral("مبلغ پرداختی")},
-                   {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد(روز)")},
-                   {QStringLiteral("PayDelaySurchargeAmount"), QStringLiteral("جریمه دیرکرد")},
-                   {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}});
+    QHBoxLayout *booklet =
+        fPaymentsPage({{QStringLiteral("Row"), QStringLiteral("ردیف")},
+                       {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+                       {QStringLiteral("Amount"), QStringLiteral("اصل قسط")},
+                       {QStringLiteral("ProfitAmount"), QStringLiteral("بهره")},
+                       {QStringLiteral("InfoAmount"), QStringLiteral("مبلغ قسط")},
+                       {QStringLiteral("Status"), QStringLiteral("وضعیت")},
+                       {QStringLiteral("Pay_Date"), QStringLiteral("تاریخ پرداخت")},
+                       {QStringLiteral("TotPayAmount"), QStringLiteral("مبلغ پرداختی")},
+                       {QStringLiteral("DelayDays"), QStringLiteral("دیرکرد(روز)")},
+                       {QStringLiteral("PayDelaySurchargeAmount"), QStringLiteral("جریمه دیرکرد")},
+                       {QStringLiteral("AdvertNo"), QStringLiteral("عطف سند")}});
     // The request's repaid amount and balance, and the shown instalment's principal.
     const auto summaryBox = [panel](const char *name) {
         auto *box = new TMyEdit(panel);
@@ -215,7 +193,7 @@ TForm_Loan_RequestLoanList::TForm_Loan_RequestLoanList(QWidget *parent)
     });
     due->addWidget(dueList);
 
-    pSetList(ListSql, TLoanRequestMembers::fListValues(PageControl_Requests, 2),
+    pSetList(fLoanRequests(TLoanRequestMembers::fListValues(PageControl_Requests, 2)),
              {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
               {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
               {QStringLiteral("NameFormal"), QStringLiteral("نام متقاضی")},
@@ -320,24 +298,15 @@ QString TForm_Loan_RequestLoanList::fSummaryText(const QString &amount)
 
 void TForm_Loan_RequestLoanList::pReadPayments()
 {
-    ADO_Payments->setSql(
-        QStringLiteral(
-            "SELECT p.*, row_number() OVER (ORDER BY p.Usance_Date, p.Id) AS Row,"
-            " coalesce(p.PayAmount, 0) + coalesce(p.PayProfitAmount, 0) AS TotPayAmount,"
-            " (ARRAY['تسویه نشده','تمدید شده','تسویه شده','تسویه زودتر از سررسید'])[p.Status_Index + 1]"
-            " AS Status, coalesce(p.Tax, 0) + coalesce(p.Toll, 0) AS TaxAndToll, v.RequestNo, v.PersonelCode,"
-            " v.NameFormal, v.NameRelatives, v.Code AS LoanCode, v.Name AS LoanName, v.RequestDate,"
-            " v.ConfirmedAmount, v.ConfirmDate, v.Payment_Number FROM Tbl_Loan_PaymentLoan p"
-            " JOIN View_Loan_RequestLoan v ON v.Company = p.Company AND v.Id = p.Id_RequestLoan"
-            " WHERE p.Company = ? AND p.Id_RequestLoan = ?"
-            " ORDER BY p.Usance_Date, p.Id"),
-        {Session.CompanyCode, vId});
+    const LoanQuery payments = fLoanRequestPayments(vId);
+    ADO_Payments->setSql(payments.sql, payments.values);
     ADO_Payments->open();
 }
 
 void TForm_Loan_RequestLoanList::pFilterList()
 {
-    if (!fEditing()) pSetListKeepingRow(ListSql, TLoanRequestMembers::fListValues(PageControl_Requests, 2));
+    if (!fEditing())
+        pSetListKeepingRow(fLoanRequests(TLoanRequestMembers::fListValues(PageControl_Requests, 2)));
 }
 
 bool TForm_Loan_RequestLoanList::fSearchRequest(const QString &number)
@@ -376,17 +345,15 @@ void TForm_Loan_RequestLoanList::AclClearExecute()
 bool TForm_Loan_RequestLoanList::fConfirmOperation(const QString &operation)
 {
     return operation != u"UndoLastChanges" ||
-           fMsgConfirm(QStringLiteral("تمام تغییرات انجام شده در تاریخ مورد نظر بازگردانی میشوند؛ آیا مطمئنید؟")) ==
-               mrYes;
+           fMsgConfirm(QStringLiteral(
+               "تمام تغییرات انجام شده در تاریخ مورد نظر بازگردانی میشوند؛ آیا مطمئنید؟")) == mrYes;
 }
 
 void TForm_Loan_RequestLoanList::AclNewExecute()
 {
     TLoanRecordForm::AclNewExecute();
     if (!fEditing()) return;
-    MyEdit_RequestNo->setText(fSqlValue(QStringLiteral("SELECT coalesce(max(RequestNo), 0) + 1 FROM"
-                                                       " Tbl_Loan_RequestLoan WHERE Company = ?"),
-                                        {Session.CompanyCode}));
+    MyEdit_RequestNo->setText(fLoanNextRequestNo());
     vFields.fControl(QStringLiteral("RequestDate"))->setProperty("text", Session.TodaySolar);
 }
 
@@ -418,33 +385,10 @@ bool TForm_Loan_RequestLoanList::fErrorInsert()
     // Another live request of the member whose schedule reaches this request's date is asked about.
     const QString date = vFields.fValue(QStringLiteral("RequestDate")).toString().trimmed();
     const bool overlap =
-        fSqlValue(
-            QStringLiteral("SELECT EXISTS (SELECT 1 FROM Tbl_Loan_RequestLoan r WHERE r.Company = ?"
-                           " AND r.RecNoPersona = ? AND r.Id <> ? AND r.RequestStatus_Index <> 2"
-                           " AND EXISTS (SELECT 1 FROM Tbl_Loan_PaymentLoan p WHERE p.Company = r.Company"
-                           " AND p.Id_RequestLoan = r.Id) AND (r.RequestDate >= ? OR EXISTS (SELECT 1"
-                           " FROM Tbl_Loan_PaymentLoan p WHERE p.Company = r.Company AND p.Id_RequestLoan"
-                           " = r.Id AND p.Usance_Date >= ?)))"),
-            {Session.CompanyCode, FieldBinder::fLookupKey(ComboBox_Persona), vNew ? 0 : vId, date, date}) ==
-        u"true";
+        fLoanOverlappingRequest(FieldBinder::fLookupKey(ComboBox_Persona), vNew ? 0 : vId, date);
     return overlap &&
            fMsgConfirm(QStringLiteral("برای این پرسنل در بازه تاریخی جاری درخواست های دیگری ثبت شده"
                                       " است، آیا درخواست ثبت شود؟")) != mrYes;
-}
-
-QString TForm_Loan_RequestLoanList::fOperationError(const OperationCall &call)
-{
-    // Only the request: the instalments' interest and a penalty are the server's, from the contract.
-    TransactionScope transaction;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Error FROM dbo.SP_Loan_RequestLoan_CalculateAndSave(?, ?, ?, ?, ?,"
-                                  " ?::numeric, ?, ?)"),
-                   {Session.CompanyCode, call.request, call.payment, call.operation, call.date,
-                    call.amount.isEmpty() ? QStringLiteral("0") : call.amount, call.count, call.firstDate});
-    const QString error = q.next() ? q.value(0).toString() : QStringLiteral("خطایی رخ داده است");
-    q.finish();
-    if (error.isEmpty()) transaction.commit();
-    return error;
 }
 
 bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
@@ -459,7 +403,7 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
                                         QStringLiteral("Extend"), QStringLiteral("Surchange")}
                                 .contains(operation);
     const bool part = operation == u"ClearingPart";
-    OperationCall call;
+    LoanOperationCall call;
     call.request = vId;
     call.operation = operation;
     call.date = date;
@@ -471,7 +415,7 @@ bool TForm_Loan_RequestLoanList::fRunOperation(const QString &operation)
     call.firstDate = (part ? MyEdit_PartDate : MyEdit_PayStartDate)->text().trimmed();
     QString error;
     try {
-        error = fOperationError(call);
+        error = fLoanRunRequestOperation(call);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -522,27 +466,24 @@ QString TForm_Loan_RequestLoanList::fRunGroupOperation()
             errors += QStringLiteral("/// وامهای انتخابی از یک نوع نیستند.");
             continue;
         }
-        OperationCall call;
+        LoanOperationCall call;
         call.request = id.toInt();
         call.operation = operation;
         call.date = date;
         call.count = count;
         if (operation == u"Clearing" || operation == u"DelClearing") {
-            call.payment =
-                fSqlValue(QStringLiteral("SELECT Id FROM Tbl_Loan_PaymentLoan WHERE Company = ? AND"
-                                         " Id_RequestLoan = ? AND Usance_Date = ? ORDER BY Id LIMIT 1"),
-                          {Session.CompanyCode, call.request, date})
-                    .toInt();
+            call.payment = fLoanPaymentDueOn(call.request, date);
             if (call.payment <= 0) continue;
         }
         // A group confirms what each member asked for; a group pays out from the operation's date.
         if (operation == u"Confirm") call.amount = ADO_List->asString(QStringLiteral("RequestAmount"));
         if (operation == u"CalculatePayments") call.firstDate = date;
         try {
-            const QString error = fOperationError(call);
+            const QString error = fLoanRunRequestOperation(call);
             if (!error.isEmpty()) errors += QStringLiteral("///") + error;
-        } catch (const SqlError &) {
-            errors += QStringLiteral("///خطایی رخ داده است");
+        } catch (const SqlError &e) {
+            // The server's words, and the requests after it are left as they are.
+            errors += QStringLiteral("///خطایی رخ داده است: ") + e.text;
             break;
         }
     }
@@ -555,16 +496,12 @@ TForm_Loan_RequestGuarantees::TForm_Loan_RequestGuarantees(int request, const QS
 {
     setObjectName(QStringLiteral("Form_Loan_RequestGuarantees"));
     setWindowTitle(QStringLiteral("اطلاعات ضامن ") + title);
-    pSetRight(Verb::New, 14020);
-    pSetRight(Verb::Edit, 14021);
-    pSetRight(Verb::Delete, 14021);
-    const QVariantList company{Session.CompanyCode};
+    pSetRight(Verb::New, RightLoanRequestNew);
+    pSetRight(Verb::Edit, RightLoanRequestEdit);
+    pSetRight(Verb::Delete, RightLoanRequestEdit);
     fListField(QStringLiteral("GuarantorType_Index"), QStringLiteral("نوع ضمانت"), GuaranteeTypes, 0);
     fLookupField(QStringLiteral("Guarantor_RecNoPersona"), QStringLiteral("ضامن (اشخاص):"),
-                 QStringLiteral("SELECT RecNo, CodePersona || ' - ' || coalesce(NamePersona, '') || ' ' ||"
-                                " coalesce(FamilyPersona, '') FROM Tbl_Acc_DefinePersona WHERE Company = ?"
-                                " ORDER BY CodePersona"),
-                 company);
+                 fLoanPersonaKeys());
     fTextField(QStringLiteral("Guarantor_Name"), QStringLiteral("نام"), 50);
     fTextField(QStringLiteral("Guarantor_Family"), QStringLiteral("نام خانوادگی"), 50);
     fTextField(QStringLiteral("Guarantor_Job"), QStringLiteral("شغل"), 50);
@@ -572,31 +509,21 @@ TForm_Loan_RequestGuarantees::TForm_Loan_RequestGuarantees(int request, const QS
     fTextField(QStringLiteral("Guarantor_Mobile"), QStringLiteral("موبایل"), 20);
     pNextColumn();
     fTextField(QStringLiteral("Guarantor_Address"), QStringLiteral("آدرس"), 250);
-    fLookupField(
-        QStringLiteral("Guarantor_RecNoBank"), QStringLiteral("نام بانک"),
-        QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
-        company);
+    fLookupField(QStringLiteral("Guarantor_RecNoBank"), QStringLiteral("نام بانک"), fLoanBankKeys());
     fTextField(QStringLiteral("Guarantor_Seties"), QStringLiteral("سری"), 20);
     fTextField(QStringLiteral("Guarantor_Serial"), QStringLiteral("سریال"), 30);
-    pSetList(
-        QStringLiteral(
-            "SELECT g.*, row_number() OVER (ORDER BY g.Id) AS Row,"
-            " (ARRAY['فیش حقوقی','چک تضمینی','سفته تضمینی','سند املاک'])[g.GuarantorType_Index + 1]"
-            " AS GuarantorType, b.NameBank FROM Tbl_Loan_RequestLoanDetails g"
-            " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = g.Company AND b.RecNo = g.Guarantor_RecNoBank"
-            " WHERE g.Company = ? AND g.Id_RequestLoan = ? ORDER BY g.Id"),
-        {Session.CompanyCode, request},
-        {{QStringLiteral("Row"), QStringLiteral("ردیف")},
-         {QStringLiteral("GuarantorType"), QStringLiteral("نوع ضمانت")},
-         {QStringLiteral("Guarantor_Name"), QStringLiteral("نام")},
-         {QStringLiteral("Guarantor_Family"), QStringLiteral("نام خانوادگی")},
-         {QStringLiteral("Guarantor_Job"), QStringLiteral("شغل")},
-         {QStringLiteral("Guarantor_Tell"), QStringLiteral("تلفن")},
-         {QStringLiteral("Guarantor_Mobile"), QStringLiteral("موبایل")},
-         {QStringLiteral("NameBank"), QStringLiteral("نام بانک")},
-         {QStringLiteral("Guarantor_Seties"), QStringLiteral("سری")},
-         {QStringLiteral("Guarantor_Serial"), QStringLiteral("سریال")},
-         {QStringLiteral("Guarantor_Address"), QStringLiteral("آدرس")}});
+    pSetList(fLoanRequestGuarantees(request),
+             {{QStringLiteral("Row"), QStringLiteral("ردیف")},
+              {QStringLiteral("GuarantorType"), QStringLiteral("نوع ضمانت")},
+              {QStringLiteral("Guarantor_Name"), QStringLiteral("نام")},
+              {QStringLiteral("Guarantor_Family"), QStringLiteral("نام خانوادگی")},
+              {QStringLiteral("Guarantor_Job"), QStringLiteral("شغل")},
+              {QStringLiteral("Guarantor_Tell"), QStringLiteral("تلفن")},
+              {QStringLiteral("Guarantor_Mobile"), QStringLiteral("موبایل")},
+              {QStringLiteral("NameBank"), QStringLiteral("نام بانک")},
+              {QStringLiteral("Guarantor_Seties"), QStringLiteral("سری")},
+              {QStringLiteral("Guarantor_Serial"), QStringLiteral("سریال")},
+              {QStringLiteral("Guarantor_Address"), QStringLiteral("آدرس")}});
     resize(1000, 560);
 }
 
@@ -610,33 +537,29 @@ QVariant TForm_Loan_RequestGuarantees::fBoundValue(const QString &column) const
     // Only a cheque or a promissory note names a bank.
     if (column == u"Guarantor_RecNoBank") {
         const int type = TLoanRecordForm::fBoundValue(QStringLiteral("GuarantorType_Index")).toInt();
-        if (type != 1 && type != 2) return QVariant(QMetaType(QMetaType::Int));
+        if (type != int(GuarantorType::Cheque) && type != int(GuarantorType::Note))
+            return QVariant(QMetaType(QMetaType::Int));
     }
     // A guarantor chosen from the persons carries the person's names; one typed by hand keeps its own.
     const QVariant person = TLoanRecordForm::fBoundValue(QStringLiteral("Guarantor_RecNoPersona"));
     if ((column == u"Guarantor_Name" || column == u"Guarantor_Family") && !person.isNull()) {
-        const QString name = fSqlValue(
-            column == u"Guarantor_Name"
-                ? QStringLiteral(
-                      "SELECT NamePersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?")
-                : QStringLiteral(
-                      "SELECT FamilyPersona FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, person});
+        const std::optional<LoanPersonNames> names = fLoanPersonNames(person);
+        const QString name = !names ? QString() : column == u"Guarantor_Family" ? names->family : names->name;
         if (!name.isEmpty()) return name;
     }
     return TLoanRecordForm::fBoundValue(column);
 }
 
 TForm_Loan_List::TForm_Loan_List(const char *name, const QString &title, const QString &templateName,
-                                 const QString &sql, const QVariantList &values,
-                                 const QList<QPair<QString, QString>> &columns, QWidget *parent)
+                                 const LoanQuery &query, const QList<QPair<QString, QString>> &columns,
+                                 QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QLatin1String(name));
     setWindowTitle(title);
     setLayoutDirection(Qt::RightToLeft);
     ADO_List = new DataSet(this);
-    ADO_List->setSql(sql, values);
+    ADO_List->setSql(query.sql, query.values);
     ADO_List->open();
     MyDBGrid_List = fListGrid(ADO_List, columns, this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
@@ -661,48 +584,26 @@ void TForm_Loan_List::AclExportToExecute()
 
 TForm_Loan_Circuit::TForm_Loan_Circuit(const QList<int> &requests, QWidget *parent)
     : TForm_Loan_List("Form_Loan_Circuit", QStringLiteral("گردش تسهیلات/بیمه"),
-                      QStringLiteral("Rep_Loan_Circuit"),
-                      QStringLiteral("SELECT * FROM dbo.SP_Loan_Circuit(?, ?::integer[])"),
-                      {Session.CompanyCode, requests.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                                               : QVariant(fSqlIntArray(requests))},
-                      CircuitColumns, parent)
+                      QStringLiteral("Rep_Loan_Circuit"), fLoanCircuit(requests), CircuitColumns, parent)
 {
     resize(1300, 640);
 }
 
 TForm_Loan_DueList::TForm_Loan_DueList(const QString &from, const QString &to, QWidget *parent)
-    : TForm_Loan_List(
-          "Form_Loan_DueList",
-          QStringLiteral("لیست سررسید اقساط تسهیلات مورخ: '") + from + QStringLiteral("' تا '") + to + u'\'',
-          QStringLiteral("Rep_Loan_DueList"),
-          QStringLiteral(
-              "SELECT r.Id, m.PersonelCode,"
-              " CASE WHEN coalesce(btrim(rel.NationalCode), '') = '' THEN m.NationalCode ELSE "
-              "rel.NationalCode END"
-              " AS NationalCode, coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '') AS "
-              "NameFormal,"
-              " k.Code, k.Name, p.Usance_Date, p.Amount + coalesce(p.ProfitAmount, 0) AS TotAmount, r.Des"
-              " FROM Tbl_Loan_PaymentLoan p"
-              " JOIN Tbl_Loan_RequestLoan r ON r.Company = p.Company AND r.Id = p.Id_RequestLoan"
-              " JOIN Tbl_Loan_DefinePersonnel m ON m.Company = r.Company AND m.RecNoPersona = r.RecNoPersona"
-              " LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = m.Company AND a.RecNo = m.RecNoPersona"
-              " JOIN Tbl_Loan_DefineLoan k ON k.Company = r.Company AND k.Id = r.Id_Loan"
-              " LEFT JOIN Tbl_Loan_PersonnelRelatives rel ON rel.Company = r.Company"
-              " AND rel.Id = r.Id_PersonnelRelatives"
-              " WHERE p.Company = ? AND coalesce(p.Status_Index, 0) IN (0, 1) AND p.Usance_Date BETWEEN ? "
-              "AND ?"
-              " ORDER BY p.Usance_Date, r.Id"),
-          {Session.CompanyCode, from, to},
-          {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
-           {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
-           {QStringLiteral("NationalCode"), QStringLiteral("کد ملی وظیفه بگیر/پرسنل")},
-           {QStringLiteral("NameFormal"), QStringLiteral("نام و نام خانوادگی")},
-           {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
-           {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
-           {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
-           {QStringLiteral("TotAmount"), QStringLiteral("مبلغ قسط")},
-           {QStringLiteral("Des"), QStringLiteral("توضیحات")}},
-          parent)
+    : TForm_Loan_List("Form_Loan_DueList",
+                      QStringLiteral("لیست سررسید اقساط تسهیلات مورخ: '") + from + QStringLiteral("' تا '") +
+                          to + u'\'',
+                      QStringLiteral("Rep_Loan_DueList"), fLoanDueInstalments(from, to),
+                      {{QStringLiteral("Id"), QStringLiteral("شماره درخواست")},
+                       {QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
+                       {QStringLiteral("NationalCode"), QStringLiteral("کد ملی وظیفه بگیر/پرسنل")},
+                       {QStringLiteral("NameFormal"), QStringLiteral("نام و نام خانوادگی")},
+                       {QStringLiteral("Code"), QStringLiteral("کد تسهیلات")},
+                       {QStringLiteral("Name"), QStringLiteral("عنوان تسهیلات")},
+                       {QStringLiteral("Usance_Date"), QStringLiteral("تاریخ سررسید")},
+                       {QStringLiteral("TotAmount"), QStringLiteral("مبلغ قسط")},
+                       {QStringLiteral("Des"), QStringLiteral("توضیحات")}},
+                      parent)
 {
     resize(1000, 500);
 }

@@ -4,6 +4,14 @@
 // repaid instalment by instalment or settled early, and a day's changes taken back. Every step is one call
 // of the server's operation function, which checks the step's right for the session's own user; the window
 // only chooses the step and shows the outcome.
+//
+// The window sends only the request (the operation, its date, the confirmed or part amount, the count and
+// first date) and shows what the server stored (Unit_Loan_RequestLoanListData.h states how). A saved
+// request's guarantees: a guarantor from the persons takes the person's names, only a cheque or note keeps
+// a bank. Under the instalments, "مبلغ بازپرداخت شده:" and "مانده تسهیلات:" (the request's totals of
+// View_Loan_RequestLoan) and "اصل قسط:" (the shown instalment's), an empty box for none or zero.
+// TForm_Loan_List is the shape the turnover (Rep_Loan_Circuit) and the due list (Rep_Loan_DueList, open or
+// extended instalments only) share: shown, printed, exported.
 
 #include "loanfund/Unit_Loan_RequestForm.h"
 
@@ -61,19 +69,6 @@ protected:
     bool fErrorInsert() override;
 
 private:
-    struct OperationCall
-    {
-        int request = 0;
-        int payment = 0;
-        QString operation;
-        QString date;
-        QString amount;
-        int count = 0;
-        QString firstDate;
-    };
-    // One call of the server's operation function in its own transaction for the request current in the
-    // list; the server's reason, empty when done. Throws SqlError.
-    QString fOperationError(const OperationCall &call);
     void pReadPayments();
     static QString fSummaryText(const QString &amount);
 };
@@ -99,8 +94,8 @@ class TForm_Loan_List : public QDialog
     Q_OBJECT
 
 public:
-    TForm_Loan_List(const char *name, const QString &title, const QString &templateName, const QString &sql,
-                    const QVariantList &values, const QList<QPair<QString, QString>> &columns,
+    TForm_Loan_List(const char *name, const QString &title, const QString &templateName,
+                    const LoanQuery &query, const QList<QPair<QString, QString>> &columns,
                     QWidget *parent = nullptr);
     DataSet *ADO_List;
     TMyDBGrid *MyDBGrid_List;

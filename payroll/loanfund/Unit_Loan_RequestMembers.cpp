@@ -1,5 +1,7 @@
 #include "loanfund/Unit_Loan_RequestMembers.h"
 
+#include "loanfund/Unit_Loan_RequestFormData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -115,7 +117,8 @@ TLoanRequestMembers::TLoanRequestMembers(const QString &requests, const QList<Gr
     if (insurance) {
         ComboBox_SearchBar = new QComboBox(memberPage);
         ComboBox_SearchBar->setObjectName(QStringLiteral("ComboBox_SearchBar"));
-        ComboBox_SearchBar->addItems({QStringLiteral("نوار جستجو غیر فعال"), QStringLiteral("نوار جستجو فعال")});
+        ComboBox_SearchBar->addItems(
+            {QStringLiteral("نوار جستجو غیر فعال"), QStringLiteral("نوار جستجو فعال")});
         choices->addWidget(new QLabel(QStringLiteral("تنظیمات نوار جستجو:"), memberPage));
         choices->addWidget(ComboBox_SearchBar);
     }
@@ -195,15 +198,8 @@ void TLoanRequestMembers::pReadMembers()
         // The grid sees the new rows; the window hears of the member once, below.
         const QScopedValueRollback reading(vReading, true);
         ADO_Members->close();
-        // The requests' table is the window's own, never typed.
-        ADO_Members->setSql(
-            QStringLiteral(
-                "SELECT v.* FROM View_Loan_Personnel v WHERE v.Company = ?"
-                " AND (? = 2 OR (v.IsActive = 1 AND v.Id_PersonnelEmployment IS NOT NULL) = (? = 0))"
-                " AND (? = 2 OR EXISTS (SELECT 1 FROM %1 r WHERE r.Company = v.Company"
-                " AND r.RecNoPersona = v.RecNoPersona) = (? = 0)) ORDER BY v.Id")
-                .arg(vRequests),
-            {Session.CompanyCode, active, active, requests, requests});
+        const LoanQuery members = fLoanRequestMembers(vRequests, active, requests);
+        ADO_Members->setSql(members.sql, members.values);
         ADO_Members->open();
         if (member <= 0 || !ADO_Members->locate({QStringLiteral("RecNoPersona")}, {member}))
             ADO_Members->first();
@@ -218,7 +214,8 @@ bool TLoanRequestMembers::fFindMember(const QString &column, const QString &text
     const QString wanted = text.trimmed();
     const bool code = column == u"PersonelCode";
     // A personnel code is looked up among every member (an insurance window's national code too).
-    if ((code || vInsurance) && !RadioButton_Requests[2]->isChecked()) RadioButton_Requests[2]->setChecked(true);
+    if ((code || vInsurance) && !RadioButton_Requests[2]->isChecked())
+        RadioButton_Requests[2]->setChecked(true);
     const auto same = [code](QString value, QString other) {
         if (!code) return value.trimmed() == other;
         // Codes are one code as numbers: "12" and "00012".

@@ -3,6 +3,26 @@
 // What the loan and insurance request windows share below their panels: the request list with its filter
 // boxes, the choice between every request and the members' own and the search by request number, and the
 // fund's members with their two filters and their data.
+//
+// Four tabs: «لیست درخواست ها» (the request list, its status and insert-method boxes, for insurance also
+// the type boxes, none ticked: all; insurance keeps settled requests and claims always listed), «لیست
+// پرسنل» (the fund's members of View_Loan_Personnel, by «پرسنل فعال»/«پرسنل غیر فعل»/«همه پرسنل» and by
+// «پرسنل دارای درخواست»/«پرسنلی بدون درخواست»/«همه پرسنل » over the window's own request table), «مشخصات
+// پرسنل» (the current member's data, read only but for its personnel and national codes) and «اقساط» (the
+// shown request's instalments and their booklet). On the tabs' line: «همه درخواست ها» or «درخواست های
+// پرسنل» (only the member list's member's requests, read again as the member list moves) and «جستجوی شماره
+// درخواست:» (Enter: the listed request of that number, Id for loans, RequestNo for insurance; an unknown
+// one changes nothing). With every request listed the member list follows the request shown; a double
+// click on a member lists its requests; a new request takes the member chosen in the list. On the member's
+// data, Enter in «کـد پرسـنلي:» lists every member («همه پرسنل ») and shows the member of that code (as a
+// number), in «شماره ملی:» the member of that national code (the insurance window also listing every
+// member first, the loan window among those listed); a member not listed clears the member's fields. The
+// insurance window's member list has «تنظیمات نوار جستجو:» («نوار جستجو غیر فعال», «نوار جستجو فعال»):
+// the grid's filter bar shown or hidden (one grid, not a second one).
+//
+// Both request windows are one page each: the request panel above, these tabs beneath it (not a request
+// page and a list page), so that the lists show several rows at 1366x768; every request is listed when
+// the window opens.
 
 #include <QList>
 #include <QTabWidget>

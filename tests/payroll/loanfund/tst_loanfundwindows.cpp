@@ -9,6 +9,7 @@
 #include "forms/ScriptedResponder.h"
 #include "loanfund/Unit_Loan_DefineLoan.h"
 #include "loanfund/Unit_Loan_DefinePersonnel.h"
+#include "loanfund/Unit_Loan_Document.h"
 #include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 #include "loanfund/Unit_Loan_RequestMembers.h"
@@ -281,10 +282,11 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclOk->trigger();
         QVERIFY2(!form.fEditing(), qPrintable(fShownMessages().join(u'|')));
-        QCOMPARE(rows(QStringLiteral("SELECT Tell || '/' || PostalCode || '/' || Address || '/' ||"
-                                     " Geography_Province || '/' || Geography_City || '/' || RecNoAccountBank"
-                                     " FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")),
-                 QStringLiteral("02188776655/1234567890/خیابان آزادی/30/130/9501"));
+        QCOMPARE(
+            rows(QStringLiteral("SELECT Tell || '/' || PostalCode || '/' || Address || '/' ||"
+                                " Geography_Province || '/' || Geography_City || '/' || RecNoAccountBank"
+                                " FROM Tbl_Loan_PersonnelEmploymentHistory WHERE StartDate = '1410/01/01'")),
+            QStringLiteral("02188776655/1234567890/خیابان آزادی/30/130/9501"));
         QVERIFY(form.ADO_List->locate({QStringLiteral("StartDate")}, {QStringLiteral("1410/01/01")}));
         QCOMPARE(form.ADO_List->asString(QStringLiteral("Province")) + u'/' +
                      form.ADO_List->asString(QStringLiteral("City")) + u'/' +
@@ -318,6 +320,41 @@ private Q_SLOTS:
                                      " Tbl_Loan_DefineLoanTreaty")),
                  QStringLiteral(
                      "قرارداد ۱۴۰۳/5000000/ConfirmedAmount * (1 + ProfitRate / 100) / Payment_MonthNumber"));
+    }
+
+    // A user's cost-centre grant is stored and shown; one another session made meanwhile is refused by the
+    // server and the refusal is told (the window used to say nothing), the grant standing once.
+    void costCenterGrant_data()
+    {
+        QTest::addColumn<bool>("madeMeanwhile");
+        QTest::newRow("a new grant") << false;
+        QTest::newRow("made meanwhile by another session") << true;
+    }
+
+    void costCenterGrant()
+    {
+        QFETCH(bool, madeMeanwhile);
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "DELETE FROM Tbl_Fee_LoanUserGrant; INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo,"
+            " CodeCostCenter, NameCostCenter, Active) VALUES (1, 71, '71', 'مرکز یک', 1) ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Main_DefineUser (UserID, Company, UserName, Active) VALUES (8, 1, 'کاربر وام', "
+            "1)"
+            " ON CONFLICT DO NOTHING")));
+        TForm_Fee_ArmCostCentersLoan form;
+        QVERIFY(!form.ADO_Users->isEmpty());
+        const int box = form.ComboBox_CostCenter->findData(71);
+        QVERIFY(box >= 0);
+        form.ComboBox_CostCenter->setCurrentIndex(box);
+        if (madeMeanwhile)
+            QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Fee_LoanUserGrant VALUES (1, ?, 71)"),
+                                    {form.ADO_Users->value(QStringLiteral("UserID"))}));
+        ScriptedResponder::clear();
+        form.findChild<QPushButton *>(QStringLiteral("BitBtn_New"))->click();
+        QCOMPARE(
+            rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Fee_LoanUserGrant WHERE RNCostCenter = 71")),
+            QStringLiteral("1"));
+        QCOMPARE(fShownMessages().isEmpty(), !madeMeanwhile);
     }
 
     // A new insurance kind starts from the one shown: its code, Latin title and type stay, so saving it

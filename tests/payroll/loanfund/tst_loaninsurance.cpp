@@ -2,6 +2,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
+#include "loanfund/Unit_Loan_InsuranceData.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -85,9 +86,11 @@ private Q_SLOTS:
             "generate_series(1, 3) r;"
             "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
             "'رسمی');"
-"INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) SELECT c, g.*"
-            " FROM (VALUES (1, 98, 'ايران'), (2, 10, 'تهران')) g, generate_series(1, 2) c ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, EmissionPlaceCode, RefCountery, IndexDutyState)"
+            "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Name) SELECT c, g.*"
+            " FROM (VALUES (1, 98, 'ايران'), (2, 10, 'تهران')) g, generate_series(1, 2) c ON CONFLICT DO "
+            "NOTHING;"
+            "INSERT INTO Tbl_Loan_DefinePersonnel (Company, PersonelCode, RecNoPersona, BirthPlaceCode, "
+            "EmissionPlaceCode, RefCountery, IndexDutyState)"
             " VALUES (1, '12', 1, 10, 10, 98, 0), (1, '13', 2, 10, 10, 98, 0), (2, '12', 1, 10, 10, 98, 0);"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter)"
             " SELECT 1, 9070, '970', 'اداری' WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineCostCenter"
@@ -163,6 +166,10 @@ private Q_SLOTS:
                    {amount.contains(u'/'), id});
         // A new request is under review whatever was sent, numbered one past the largest.
         QCOMPARE(shown, amount + QStringLiteral("|0|1"));
+        // The window's data unit shows before the save what the server stores.
+        QCOMPARE(fLoanInsurancePremium(treaty, units.isNull() ? QString() : units.toString(),
+                                       cover.isNull() ? 0 : cover.toInt()),
+                 amount.section(u'/', 0, 0));
         // A contract of another kind is refused.
         QCOMPARE(as(Clerk, NewRequest, {3, treaty, cover, units}),
                  QStringLiteral("قرارداد انتخابی از این نوع بیمه نیست."));
@@ -197,8 +204,9 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Loan_RequestInsurance (Company, RecNoPersona, Id_Insurance, Id_InsuranceTreaty,"
             " StartDate, EndDate, RequestType_Index, Id_InsuranceTreatyDetails, CostAmount)"
             " VALUES (1, 1, 2, 20, '1403/01/01', '1404/01/01', 2, %1, 750000)");
-        const QString move = QStringLiteral("UPDATE Tbl_Loan_RequestInsurance SET Id_InsuranceTreatyDetails = %1"
-                                            " WHERE Id_InsuranceTreatyDetails = 30");
+        const QString move =
+            QStringLiteral("UPDATE Tbl_Loan_RequestInsurance SET Id_InsuranceTreatyDetails = %1"
+                           " WHERE Id_InsuranceTreatyDetails = 30");
         // clang-format off
         QTest::newRow("its contract's row")     << claim.arg(30) << QString();
         QTest::newRow("another contract's row") << claim.arg(31) << notCovered;
@@ -212,20 +220,23 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(QString, refusal);
         QVERIFY(fRun(QStringLiteral(
-            "INSERT INTO Tbl_Loan_InsuranceTreatyDetails (Id, Company, Id_InsuranceTreaty, Title, Amount) VALUES"
+            "INSERT INTO Tbl_Loan_InsuranceTreatyDetails (Id, Company, Id_InsuranceTreaty, Title, Amount) "
+            "VALUES"
             " (30, 1, 20, 'بستری', 5000000), (31, 1, 10, 'آتش', 9000000), (32, 1, 20, 'دارو', 1000000)")));
         if (sql.startsWith(QLatin1String("UPDATE")))
-            QCOMPARE(as(Writer, QStringLiteral(
-                                    "INSERT INTO Tbl_Loan_RequestInsurance (Company, RecNoPersona, Id_Insurance,"
-                                    " Id_InsuranceTreaty, StartDate, EndDate, RequestType_Index,"
-                                    " Id_InsuranceTreatyDetails, CostAmount) VALUES (1, 1, 2, 20, '1403/01/01',"
-                                    " '1404/01/01', 2, 30, 750000)")),
-                     QString());
+            QCOMPARE(
+                as(Writer, QStringLiteral(
+                               "INSERT INTO Tbl_Loan_RequestInsurance (Company, RecNoPersona, Id_Insurance,"
+                               " Id_InsuranceTreaty, StartDate, EndDate, RequestType_Index,"
+                               " Id_InsuranceTreatyDetails, CostAmount) VALUES (1, 1, 2, 20, '1403/01/01',"
+                               " '1404/01/01', 2, 30, 750000)")),
+                QString());
         QCOMPARE(as(Writer, sql), refusal);
         if (refusal.isEmpty())
-            QVERIFY(fValue(QStringLiteral("SELECT Id_InsuranceTreatyDetails || '/' || CostAmount::numeric(19,0)"
-                                          " FROM Tbl_Loan_RequestInsurance"))
-                        .endsWith(QStringLiteral("/750000")));
+            QVERIFY(
+                fValue(QStringLiteral("SELECT Id_InsuranceTreatyDetails || '/' || CostAmount::numeric(19,0)"
+                                      " FROM Tbl_Loan_RequestInsurance"))
+                    .endsWith(QStringLiteral("/750000")));
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Loan_RequestInsurance;"
                                     " DELETE FROM Tbl_Loan_InsuranceTreatyDetails")));
     }

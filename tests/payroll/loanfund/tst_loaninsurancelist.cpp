@@ -1,11 +1,12 @@
 #include "LoanFundFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
-#include "data/DataSet.h"
-#include "data/Session.h"
-#include "forms/ScriptedResponder.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "forms/FieldBinder.h"
+#include "forms/ScriptedResponder.h"
 #include "loanfund/Unit_Loan_Insurance.h"
 #include "loanfund/Unit_Loan_RequestLoanList.h"
 #include "loanfund/Unit_Loan_RequestMembers.h"
@@ -96,8 +97,8 @@ private Q_SLOTS:
             QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_RequestLoan"), *form.ADO_List),
                      QStringList());
             TLoanRequestMembers *pages = form.PageControl_Requests;
-            const QList<QCheckBox *> statuses = pages->CheckBox_Groups[0], methods = pages->CheckBox_Groups[1],
-                                     types = pages->CheckBox_Groups[2];
+            const QList<QCheckBox *> statuses = pages->CheckBox_Groups[0],
+                                     methods = pages->CheckBox_Groups[1], types = pages->CheckBox_Groups[2];
             statuses[1]->setChecked(true);
             // The booklet of the request shown.
             QCOMPARE(LoanFundFixture::fMissingFields(QStringLiteral("Rep_Loan_Payments"), *form.ADO_Payments),
@@ -145,7 +146,8 @@ private Q_SLOTS:
                      QStringLiteral("14"));
             pages->RadioButton_Active[1]->setChecked(true);
             QCOMPARE(members(), QString());
-            QVERIFY(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberPersonelCode"))->text().isEmpty());
+            QVERIFY(
+                pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberPersonelCode"))->text().isEmpty());
             QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Loan_PersonnelEmploymentHistory SET IsActive = 0"
                                         " WHERE Id_Personnel = (SELECT Id FROM Tbl_Loan_DefinePersonnel"
                                         " WHERE PersonelCode = '14')")));
@@ -154,6 +156,32 @@ private Q_SLOTS:
             pages->RadioButton_Active[2]->setChecked(true);
             pages->RadioButton_Requests[2]->setChecked(true);
             QCOMPARE(members(), QStringLiteral("12,13,14"));
+        }
+        ScriptedResponder::stop();
+        pRestoreInstallation();
+    }
+
+    // «مبلغ تایید شده» in grouped rials, as the list shows amounts, also the contract's premium on a new
+    // request.
+    void shownAmount()
+    {
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        Session.UserCode = Clerk;
+        ScriptedResponder::start();
+        {
+            TDM_Main dm;
+            QVERIFY(dm.CADO_DefineAccessUser());
+            TForm_Loan_RequestInsurance form;
+            QVERIFY(!form.ADO_List->isEmpty());
+            QCOMPARE(form.MyEdit_Amount->text(), QStringLiteral("1,200,000"));
+            form.ADO_List->last();
+            QCOMPARE(form.MyEdit_Amount->text(), QStringLiteral("1,200,000"));
+            form.AclNew->trigger();
+            QVERIFY(form.fEditing());
+            QVERIFY(form.MyEdit_Amount->text().isEmpty());
+            FieldBinder::pSetLookupKey(form.ComboBox_Treaty, 20);
+            QCOMPARE(form.MyEdit_Amount->text(), QStringLiteral("1,200,000"));
+            form.AclUndo->trigger();
         }
         ScriptedResponder::stop();
         pRestoreInstallation();
@@ -220,12 +248,14 @@ private Q_SLOTS:
             QVERIFY(!box->isReadOnly());
             box->setText(typed);
             QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(pages->MyEdit_MemberPersonelCode->text(), found.isEmpty() && column == u"PersonelCode"
-                                                                   ? typed
-                                                                   : found);
-            QCOMPARE(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberFamilyPersonel"))->text().isEmpty(),
+            QCOMPARE(pages->MyEdit_MemberPersonelCode->text(),
+                     found.isEmpty() && column == u"PersonelCode" ? typed : found);
+            QCOMPARE(pages->findChild<QLineEdit *>(QStringLiteral("MyEdit_MemberFamilyPersonel"))
+                         ->text()
+                         .isEmpty(),
                      found.isEmpty());
-            if (!found.isEmpty()) QCOMPARE(pages->ADO_Members->asString(QStringLiteral("PersonelCode")), found);
+            if (!found.isEmpty())
+                QCOMPARE(pages->ADO_Members->asString(QStringLiteral("PersonelCode")), found);
             QCOMPARE(bool(pages->ComboBox_SearchBar), insurance);
             if (insurance) {
                 QVERIFY(!pages->MyDBGrid_Members->ShowFilterBar());

@@ -1,0 +1,123 @@
+#include "loanfund/Unit_Loan_DefineLoanData.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+#include <QSqlQuery>
+
+namespace {
+const QString GroupKeys =
+    QStringLiteral("SELECT Id, GroupName FROM Tbl_Loan_GroupLoan WHERE Company = ? ORDER BY GroupCode, Id");
+} // namespace
+
+LoanQuery fLoanKinds()
+{
+    return {QStringLiteral("SELECT k.*, g.GroupName FROM Tbl_Loan_DefineLoan k JOIN Tbl_Loan_GroupLoan g"
+                           " ON g.Company = k.Company AND g.Id = k.Id_GroupLoan WHERE k.Company = ?"
+                           " ORDER BY k.Code::integer"),
+            {Session.CompanyCode}};
+}
+
+LoanQuery fLoanGroups()
+{
+    return {
+        QStringLiteral("SELECT g.*, coalesce(p.GroupName, 'سرگروه') AS ParentName FROM Tbl_Loan_GroupLoan g"
+                       " LEFT JOIN Tbl_Loan_GroupLoan p ON p.Company = g.Company AND p.Id = g.ParentId"
+                       " WHERE g.Company = ? ORDER BY g.GroupCode, g.Id"),
+        {Session.CompanyCode}};
+}
+
+LoanQuery fLoanTreaties()
+{
+    return {QStringLiteral(
+                "SELECT t.*, k.Name AS LoanName FROM Tbl_Loan_DefineLoanTreaty t JOIN Tbl_Loan_DefineLoan k"
+                " ON k.Company = t.Company AND k.Id = t.Id_Loan WHERE t.Company = ? ORDER BY t.Id"),
+            {Session.CompanyCode}};
+}
+
+LoanQuery fLoanDepositories()
+{
+    return {QStringLiteral("SELECT * FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? ORDER BY Id"),
+            {Session.CompanyCode}};
+}
+
+LoanQuery fLoanGroupKeys()
+{
+    return {GroupKeys, {Session.CompanyCode}};
+}
+
+LoanQuery fLoanParentGroupKeys()
+{
+    return {QStringLiteral("SELECT 0, 'سرگروه' UNION ALL (") + GroupKeys + u')', {Session.CompanyCode}};
+}
+
+LoanQuery fLoanKindKeys()
+{
+    return {QStringLiteral("SELECT Id, Code || ' - ' || Name FROM Tbl_Loan_DefineLoan"
+                           " WHERE Company = ? ORDER BY Code::integer"),
+            {Session.CompanyCode}};
+}
+
+LoanQuery fLoanTreatyKeys()
+{
+    return {
+        QStringLiteral("SELECT t.Id, k.Code || ' - ' || t.Title || ' (سقف ' || trim_scale(t.MaxLoan) || ')'"
+                       " FROM Tbl_Loan_DefineLoanTreaty t JOIN Tbl_Loan_DefineLoan k ON k.Company = t.Company"
+                       " AND k.Id = t.Id_Loan WHERE t.Company = ? ORDER BY k.Code::integer, t.Id"),
+        {Session.CompanyCode}};
+}
+
+LoanQuery fLoanDepositoryKeys()
+{
+    return {QStringLiteral("SELECT Id, NameDepository FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ?"),
+            {Session.CompanyCode}};
+}
+
+bool fLoanGroupHasChildren(int group)
+{
+    return fLoanAnyRow({QStringLiteral("SELECT 1 FROM Tbl_Loan_GroupLoan WHERE Company = ? AND ParentId = ?"),
+                        {Session.CompanyCode, group}});
+}
+
+bool fLoanGroupHasKinds(const QVariant &group)
+{
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ? AND Id_GroupLoan = ?"),
+         {Session.CompanyCode, group}});
+}
+
+bool fLoanKindCodeTaken(const QString &code, int id)
+{
+    return fLoanAnyRow({QStringLiteral("SELECT 1 FROM Tbl_Loan_DefineLoan WHERE Company = ?"
+                                       " AND ltrim(Code, '0') = ltrim(?, '0') AND Id <> ?"),
+                        {Session.CompanyCode, code, id}});
+}
+
+bool fLoanKindInUse(int kind)
+{
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_Loan = ?"),
+         {Session.CompanyCode, kind}});
+}
+
+bool fLoanDepositoryTitleTaken(const QString &title, int id)
+{
+    return fLoanAnyRow(
+        {QStringLiteral(
+             "SELECT 1 FROM Tbl_Loan_DefineDepositoryCash WHERE Company = ? AND Id <> ?"
+             " AND regexp_replace(NameDepository, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
+         {Session.CompanyCode, id, title}});
+}
+
+bool fLoanDepositoryInUse(int depository)
+{
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Loan_RequestLoan WHERE Company = ? AND Id_DepositoryCash = ?"),
+         {Session.CompanyCode, depository}});
+}
+
+bool fLoanIsSolarDate(const QString &text)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Loan_SolarDate(?)"), {text});
+    return q.next() && q.value(0).toBool();
+}

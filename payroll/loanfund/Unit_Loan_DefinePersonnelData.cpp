@@ -1,0 +1,151 @@
+#include "loanfund/Unit_Loan_DefinePersonnelData.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+#include <QSqlQuery>
+
+namespace {
+} // namespace
+
+LoanQuery fLoanMembers(int shown, bool withEmployment, bool withRelatives)
+{
+    return {
+        QStringLiteral(
+            "SELECT v.*, (ARRAY['اتمام خدمت','حين خدمت','خدمت انجام نداده ام','معافيت پزشکي','معافيت غير "
+            "پزشکي',"
+            "'ساير'])[v.IndexDutyState + 1] AS DutyState, b.Name AS BirthPlaceName, i.Name AS "
+            "EmissionPlaceName"
+            " FROM View_Loan_Personnel v"
+            " LEFT JOIN Tbl_Main_Geography b ON b.Company = v.Company AND b.Parent = v.BirthPlaceCode"
+            " LEFT JOIN Tbl_Main_Geography i ON i.Company = v.Company AND i.Parent = v.EmissionPlaceCode"
+            " WHERE v.Company = ? AND (? = 2 OR v.IsActive = 1 - ?)"
+            " AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelEmploymentHistory e WHERE e.Company = "
+            "v.Company"
+            " AND e.Id_Personnel = v.Id))"
+            " AND (? = 0 OR EXISTS (SELECT 1 FROM Tbl_Loan_PersonnelRelatives r WHERE r.Company = v.Company"
+            " AND r.Id_Personnel = v.Id)) ORDER BY v.PersonelCode"),
+        {Session.CompanyCode, shown, shown, int(withEmployment), int(withRelatives)}};
+}
+
+LoanQuery fLoanRelatives(int member)
+{
+    return {QStringLiteral(
+                "SELECT r.*, (ARRAY['پدر','مادر','همسر','فرزند پسر','فرزند دختر','برادر','خواهر','سایر'])"
+                "[r.Index_Relation + 1] AS Relation FROM Tbl_Loan_PersonnelRelatives r"
+                " WHERE r.Company = ? AND r.Id_Personnel = ? ORDER BY r.Id"),
+            {Session.CompanyCode, member}};
+}
+
+LoanQuery fLoanEmploymentRecords(int member)
+{
+    return {
+        QStringLiteral("SELECT e.*, CASE WHEN e.IsActive = 1 THEN 'فعال' ELSE 'غیر فعال' END AS ActiveTitle"
+                       " FROM View_Loan_PersonnelEmploymentHistory e WHERE e.Company = ?"
+                       " AND e.Id_Personnel = ? ORDER BY e.StartDate"),
+        {Session.CompanyCode, member}};
+}
+
+LoanQuery fLoanNoKeys()
+{
+    return {QStringLiteral("SELECT 0, ''"), {}};
+}
+
+LoanQuery fLoanPlaceKeys()
+{
+    return {QStringLiteral("SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Parent IS NOT "
+                           "NULL ORDER BY Name"),
+            {Session.CompanyCode}};
+}
+
+LoanQuery fLoanCountryKeys()
+{
+    return {QStringLiteral(
+                "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = 1 ORDER BY Name"),
+            {Session.CompanyCode}};
+}
+
+LoanQuery fLoanPersonKeys()
+{
+    return {
+        QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
+                       " || ' (' || coalesce(CodePersona, '') || ')' FROM Tbl_Acc_DefinePersona"
+                       " WHERE Company = ? ORDER BY CodePersona"),
+        {Session.CompanyCode}};
+}
+
+LoanQuery fLoanEmployeeTypeKeys()
+{
+    return {
+        QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
+                       " ORDER BY EmployeeCode"),
+        {Session.CompanyCode}};
+}
+
+LoanQuery fLoanCostCenterKeys()
+{
+    return {QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ?"
+                           " ORDER BY CodeCostCenter"),
+            {Session.CompanyCode}};
+}
+
+LoanQuery fLoanOrganizationKeys(OrganizationFlag flag)
+{
+    return {QStringLiteral("SELECT Parent, Name FROM Tbl_Loan_Organization WHERE Company = ? AND Flag = ?"
+                           " ORDER BY Router"),
+            {Session.CompanyCode, int(flag)}};
+}
+
+LoanQuery fLoanBankAccountKeys()
+{
+    return {QStringLiteral("SELECT RecNo, CodeFormal || ' - ' || coalesce(NameFormal, '') FROM"
+                           " View_Acc_ListFormal WHERE Company = ? AND StateFormal = 7 ORDER BY CodeFormal"),
+            {Session.CompanyCode}};
+}
+
+QString fLoanNextMemberCode()
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT coalesce(max(PersonelCode::numeric), 0) + 1 FROM"
+                                            " Tbl_Loan_DefinePersonnel WHERE Company = ?"),
+                             {Session.CompanyCode});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+bool fLoanPersonIsMember(int person, int id)
+{
+    return fLoanAnyRow(
+        {QStringLiteral("SELECT 1 FROM Tbl_Loan_DefinePersonnel WHERE Company = ? AND RecNoPersona = ?"
+                        " AND Id <> ?"),
+         {Session.CompanyCode, person, id}});
+}
+
+bool fLoanMemberCodeTaken(const QString &code, int id)
+{
+    return fLoanAnyRow({QStringLiteral("SELECT 1 FROM Tbl_Loan_DefinePersonnel WHERE Company = ?"
+                                       " AND ltrim(PersonelCode, '0') = ltrim(?, '0') AND Id <> ?"),
+                        {Session.CompanyCode, code, id}});
+}
+
+bool fLoanIsPlace(int key)
+{
+    return fLoanAnyRow({QStringLiteral("SELECT 1 FROM Tbl_Main_Geography WHERE Company = ? AND Parent = ?"),
+                        {Session.CompanyCode, key}});
+}
+
+LoanMemberImages fLoanMemberImages(int member)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Picture, Sign FROM Tbl_Loan_DefinePersonnel WHERE Company = ? AND Id = ?"),
+        {Session.CompanyCode, member});
+    if (!q.next()) return {};
+    return {q.value(0).toByteArray(), q.value(1).toByteArray()};
+}
+
+std::optional<LoanPersonNames> fLoanPersonNames(const QVariant &person)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NamePersona, FamilyPersona FROM Tbl_Acc_DefinePersona"
+                                            " WHERE Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, person});
+    if (!q.next()) return std::nullopt;
+    return LoanPersonNames{q.value(0).toString(), q.value(1).toString()};
+}
