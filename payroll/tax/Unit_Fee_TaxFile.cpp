@@ -1,5 +1,6 @@
 #include "tax/Unit_Fee_TaxFile.h"
 
+#include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"

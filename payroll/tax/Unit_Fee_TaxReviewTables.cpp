@@ -1,8 +1,10 @@
 #include "tax/Unit_Fee_TaxReviewTables.h"
 
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "insurance/Unit_Fee_TaminFiles.h"
+#include "tax/Unit_Fee_TaxCommon.h"
 #include "tax/Unit_Fee_ShortReportTaxFee.h"
 #include "tax/Unit_Fee_TaxFileRecords.h"
 
