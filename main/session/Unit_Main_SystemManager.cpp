@@ -406,7 +406,8 @@ void TForm_Main_SystemManager::pChartLengths(TabIndex tab, QFormLayout *chart, Q
     fLength(tab, chart, prefix + QStringLiteral("Total"), QStringLiteral("طول کل :"), 1, resets[1]);
     fLength(tab, chart, prefix + QStringLiteral("Moein"), QStringLiteral("طول معين :"), 2, resets[2]);
     for (const auto &[suffix, caption] : DetailKinds)
-        fLength(tab, details, prefix + QLatin1String(suffix), QString::fromUtf8(caption), 2, 6);
+        fLength(tab, details, prefix + QLatin1String(suffix), QString::fromUtf8(caption), 2,
+                SessionValues::DefaultDetailCodeLength);
 }
 
 void TForm_Main_SystemManager::pBuildAccounting()

@@ -160,7 +160,7 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     for (QComboBox *box : {ComboBox_DutyState, blood, status})
         box->setCurrentIndex(-1);
     fTextField(QStringLiteral("MachineCode"), QStringLiteral("کد کارت خوان :"), 20);
-    // Countries are the geography rows at the top.
+    pEnsurePlaces();
     ComboBox_BirthPlace = fLookupField(QStringLiteral("BirthPlaceCode"), QStringLiteral("محل تولد :"),
                                        PlacesSql, {Session.CompanyCode});
     ComboBox_EmissionPlace = fLookupField(QStringLiteral("EmissionPlaceCode"), QStringLiteral("محل صدور :"),
@@ -173,11 +173,8 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     pAddPicker(ComboBox_BirthPlace, AclBirthPlaceOther, "Button_BirthPlaceOther", AclBirthPlaceOther->text());
     pAddPicker(ComboBox_EmissionPlace, AclEmissionPlaceOther, "Button_EmissionPlaceOther",
                AclEmissionPlaceOther->text());
-    ComboBox_Countery = fLookupField(
-        QStringLiteral("RefCountery"), QStringLiteral("کشور :"),
-        QStringLiteral(
-            "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = 1 ORDER BY Name"),
-        {Session.CompanyCode});
+    ComboBox_Countery = fLookupField(QStringLiteral("RefCountery"), QStringLiteral("کشور :"), fCountriesSql(),
+                                     {Session.CompanyCode});
     connect(ComboBox_BirthPlace, &QComboBox::activated, this, [this] { pTakeBirthPlace(); });
 
     pNextColumn();

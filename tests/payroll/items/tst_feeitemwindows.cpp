@@ -85,10 +85,11 @@ class tst_FeeItemWindows : public QObject
     {
         [&] {
             QVERIFY(UserRoles::fRun(
-                QStringLiteral("INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName)"
-                               " VALUES (1, 1, 'قراردادی') ON CONFLICT DO NOTHING;"
-                               "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
-                               " BehoofTypeIndex, INTypeIndex) VALUES ") +
+                QStringLiteral(
+                    "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName)"
+                    " VALUES (1, 1, 'قراردادی') ON CONFLICT DO NOTHING;"
+                    "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+                    " BehoofTypeIndex, INTypeIndex) VALUES ") +
                 items));
         }();
         return {1, QStringLiteral("قراردادی"), 1, QStringLiteral("تامین اجتماعی")};
@@ -230,6 +231,11 @@ private Q_SLOTS:
         QCOMPARE(form.Label_SystemCode->text(), QStringLiteral("روزهای کسر از کارکرد"));
         form.MyEdit_BehoofCode->setText(QStringLiteral("119"));
         QVERIFY(form.Label_SystemCode->text().startsWith(QStringLiteral("مالیات حقوق ماه")));
+        // The insured total is reckoned without a formula; the shares say which rate they take.
+        form.MyEdit_BehoofCode->setText(QStringLiteral("118"));
+        QVERIFY(form.Label_SystemCode->text().contains(QStringLiteral("بی فرمول")));
+        form.MyEdit_BehoofCode->setText(QStringLiteral("116"));
+        QVERIFY(form.Label_SystemCode->text().contains(QStringLiteral("@OID")));
         form.MyEdit_BehoofCode->setText(QStringLiteral("50"));
         QCOMPARE(form.Label_SystemCode->text(), QString());
         form.MyEdit_BehoofCode->setText(QStringLiteral("121"));
@@ -532,8 +538,8 @@ private Q_SLOTS:
     // taxable, a deduction counts in the deductions only; a save without a settings row makes one.
     void properties()
     {
-        const BehoofPair pair =
-            fContractPair(QStringLiteral("(1, 3, 'روز کارکرد', 2, 2, 2), (1, 8, 'بیمه سهم کارمند', 1, 1, 6)"));
+        const BehoofPair pair = fContractPair(
+            QStringLiteral("(1, 3, 'روز کارکرد', 2, 2, 2), (1, 8, 'بیمه سهم کارمند', 1, 1, 6)"));
         {
             TForm_Fee_DefineProperties info(nullptr, 3, QStringLiteral("روز کارکرد"), pair);
             QVERIFY(!info.vBoxes.value(QStringLiteral("Insurancable"))->isEnabled());
@@ -572,7 +578,8 @@ private Q_SLOTS:
         QVERIFY(counts->isEnabled());
         counts->setChecked(true);
         QVERIFY(form.AclOkExecute());
-        QCOMPARE(rows(QStringLiteral("SELECT SelectAccount::text FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 12")),
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT SelectAccount::text FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 12")),
                  QStringLiteral("1"));
         {
             TForm_Fee_DefineProperties again(nullptr, 12, QStringLiteral("اضافه کار"), pair);
@@ -585,7 +592,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '71', 71);"
             "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear,"
             " EmployeeCode, CodeInsurance) VALUES (1, '71', 1403, 1, 0, '1403/01/01', 1, 1);"
-            "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind, BehoofCode)"
+            "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind, "
+            "BehoofCode)"
             " VALUES (71, 1, '71', 1403, 1, 1, 12)")));
         TForm_Fee_DefineProperties used(nullptr, 12, QStringLiteral("اضافه کار"), pair);
         const bool enabled = used.vBoxes.value(QStringLiteral("SelectAccount"))->isEnabled();
