@@ -217,13 +217,23 @@ private Q_SLOTS:
                  QStringLiteral("%1:P1").arg(stored));
     }
 
-    // A new item is offered one more than the highest code; a system code asks first, and No keeps the
-    // window editing with nothing stored.
+    // A new item is offered one more than the highest code below the system codes, which a company is given
+    // (past 99, one more than the highest); a system code asks first, and No keeps the window editing with
+    // nothing stored.
     void systemCodes()
     {
         QVERIFY(UserRoles::fRun(QStringLiteral(
             "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
             " AgentTypeIndex, BehoofTypeIndex, INTypeIndex) VALUES (1, 120, 'پایه', 0, 0, 6)")));
+        {
+            TForm_Fee_DefineBehoof first;
+            first.AclNew->trigger();
+            QCOMPARE(first.MyEdit_BehoofCode->text(), QStringLiteral("1"));
+            first.AclUndo->trigger();
+        }
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
+                           " AgentTypeIndex, BehoofTypeIndex, INTypeIndex) VALUES (1, 99, 'آخر', 0, 0, 6)")));
         TForm_Fee_DefineBehoof form;
         form.AclNew->trigger();
         QCOMPARE(form.MyEdit_BehoofCode->text(), QStringLiteral("121"));
@@ -246,14 +256,14 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY(form.fEditing());
         QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Fee_BehoofMaster")),
-                 QStringLiteral("1"));
+                 QStringLiteral("2"));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclOk->trigger();
         QVERIFY(!form.fEditing());
         QCOMPARE(
             rows(QStringLiteral(
                 "SELECT string_agg(BehoofCode::text, ',' ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster")),
-            QStringLiteral("120,121"));
+            QStringLiteral("99,120,121"));
     }
 
     // New takes the group of the item the list stands on, as the list's current row gives it, and says so
