@@ -42,8 +42,11 @@ void pReadAccountingOptions()
     Session.AccLenFormal = value(3);
     Session.PreventDuplicateFormalCode = value(4) != 0;
     Session.AccCheckNationalCode = value(5) != 0;
+    // A kind with no length set takes the one the settings window proposes, so that a fresh company's
+    // first person or cash box is made with the codes the window would later keep.
     for (int kind = 1; kind <= 13; ++kind)
-        Session.AccLenKind[kind] = value(5 + kind);
+        Session.AccLenKind[kind] =
+            value(5 + kind) > 0 ? value(5 + kind) : SessionValues::DefaultDetailCodeLength;
 }
 
 void pRegisterAccountingModule()

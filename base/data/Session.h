@@ -67,11 +67,13 @@ struct SessionValues
     QString FiscalYearEnd;
     QString VoucherFormMode = QStringLiteral("0");
     // Module options that the modules' settings readers copy from Main.Tbl_SystemManager at log-in.
-    int AccLenGroup = 0;                     // length of the account-group part of an account code
-    int AccLenTotal = 0;                     // length of the general-account part
-    int AccLenMoein = 0;                     // full length of a subsidiary-account code
-    int AccLenFormal = 0;                    // width of code boxes over detail accounts of any kind
-    std::array<int, 14> AccLenKind{};        // code length of each detail-account kind 1..13 (index 0 unused)
+    int AccLenGroup = 0;              // length of the account-group part of an account code
+    int AccLenTotal = 0;              // length of the general-account part
+    int AccLenMoein = 0;              // full length of a subsidiary-account code
+    int AccLenFormal = 0;             // width of code boxes over detail accounts of any kind
+    std::array<int, 14> AccLenKind{}; // code length of each detail-account kind 1..13 (index 0 unused)
+    // A detail kind's code length while the company sets none: the settings window's first proposal.
+    static constexpr int DefaultDetailCodeLength = 6;
     bool PreventDuplicateFormalCode = false; // a detail code may not repeat across kinds
     bool AccCheckNationalCode = false;       // national and postal codes are validated
     bool Clr_RelatedProject = false;         // warehouse documents do not take the item's project

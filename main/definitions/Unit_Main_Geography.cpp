@@ -471,3 +471,16 @@ PickedPlace fPickPlace(QWidget *owner)
     return {place.value(QStringLiteral("Parent")).toInt(), place.value(QStringLiteral("Child")).toInt(),
             place.asString(QStringLiteral("Name")), place.asString(QStringLiteral("Code"))};
 }
+
+QString fCountriesSql()
+{
+    return QStringLiteral(
+               "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = %1 ORDER BY Name")
+        .arg(FixedPlace);
+}
+
+void pEnsurePlaces()
+{
+    // Its own refusal is told by the data module; the lists then stay empty.
+    DM_Main().CADO_Geography();
+}

@@ -94,3 +94,9 @@ struct PickedPlace
     QString code;
 };
 PickedPlace fPickPlace(QWidget *owner);
+
+// The countries a place list offers: the places right under the tree's root (place 1), key and name by
+// name, the company bound first. The company's tree is copied from the delivered one first when it has
+// none yet, so a company that never opened the tree offers the delivered country.
+QString fCountriesSql();
+void pEnsurePlaces();

@@ -185,7 +185,12 @@ DataSet *Create_ADOBehoofs(QObject *owner, const QString &listName)
 {
     auto *rows = new DataSet(owner);
     rows->setObjectName(QStringLiteral("ADO_") + listName);
-    rows->setSql(QStringLiteral("SELECT * FROM Tbl_Fee_BehoofMaster WHERE Company = ? ORDER BY BehoofCode"),
+    // The settings name personnel-record items (a post, a date, a centre, a coding): the shipped system
+    // items, days, wages, shares and tax to the payslip, are none of them, so a new company that has only
+    // those has nothing to choose yet.
+    rows->setSql(QStringLiteral("SELECT * FROM Tbl_Fee_BehoofMaster m WHERE Company = ? AND NOT EXISTS "
+                                "(SELECT 1 FROM Tbl_Fee_SystemBehoof s WHERE s.BehoofCode = m.BehoofCode) "
+                                "ORDER BY BehoofCode"),
                  {Session.CompanyCode});
     rows->open();
     return rows;
@@ -406,7 +411,8 @@ void TForm_Main_SystemManager::pChartLengths(TabIndex tab, QFormLayout *chart, Q
     fLength(tab, chart, prefix + QStringLiteral("Total"), QStringLiteral("طول کل :"), 1, resets[1]);
     fLength(tab, chart, prefix + QStringLiteral("Moein"), QStringLiteral("طول معين :"), 2, resets[2]);
     for (const auto &[suffix, caption] : DetailKinds)
-        fLength(tab, details, prefix + QLatin1String(suffix), QString::fromUtf8(caption), 2, 6);
+        fLength(tab, details, prefix + QLatin1String(suffix), QString::fromUtf8(caption), 2,
+                SessionValues::DefaultDetailCodeLength);
 }
 
 void TForm_Main_SystemManager::pBuildAccounting()

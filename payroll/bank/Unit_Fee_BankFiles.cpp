@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -520,16 +521,23 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
             lines << BankLine{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                               q.value(3).toString(), q.value(4).toString(), q.value(5).toLongLong()};
         bool saved = false;
+        const QString path = MyEdit_Path->text().trimmed();
         if (format == BankFormatWorkbook) {
-            saved = fWriteBankWorkbook(MyEdit_Path->text().trimmed(), lines, error);
+            saved = fWriteBankWorkbook(path, lines, error);
         } else {
             file = fBankFile(format, lines, written);
-            QSaveFile out(MyEdit_Path->text().trimmed());
+            QSaveFile out(path);
             saved = out.open(QIODevice::WriteOnly) && out.write(fBankFileBytes(file)) >= 0 && out.commit();
+            if (!saved)
+                error = QFileInfo(path).isDir()
+                            ? QStringLiteral("این مسیر یک پوشه است؛ نام فایل را هم بنویسید")
+                            : out.errorString();
         }
         if (!saved) {
             pRollbackTrans(true);
-            pMsgError(QStringLiteral("خطا در ایجاد فایل بانک .دوباره سعی کنید ."));
+            // The file named and why it was not written, under the window's own words.
+            pMsgError(QStringLiteral("خطا در ایجاد فایل بانک .دوباره سعی کنید .") + u'\n' +
+                      QStringLiteral("«%1»: %2").arg(path, error));
             return false;
         }
         pCommitTrans(true);

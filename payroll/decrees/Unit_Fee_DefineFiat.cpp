@@ -152,6 +152,10 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     MyEdit_CostCenter = new QLineEdit(this);
     MyEdit_CostCenter->setObjectName(QStringLiteral("MyEdit_CostCenter"));
     MyEdit_CostCenter->setReadOnly(true);
+    // Read-only here: it says where the centre is entered.
+    MyEdit_CostCenter->setToolTip(
+        QStringLiteral("از «سوابق پرسنلي» پرسنل: عاملی که «عامل مرکز هزينه» در «تنظيمات سيستم» نام می برد"));
+    MyEdit_CostCenter->setPlaceholderText(QStringLiteral("از «سوابق پرسنلي» پرسنل"));
     Label_Person = new QLabel(this);
     Label_Total = new QLabel(this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
@@ -433,7 +437,9 @@ void TForm_Fee_DefineFiat::pFillInformation()
             auto *value = new QLineEdit(q.value(4).toString(), panel);
             value->setObjectName(QStringLiteral("ctrl") + q.value(1).toString());
             value->setReadOnly(true);
-            value->setToolTip(QStringLiteral("از «سوابق پرسنلي» پرسنل"));
+            value->setToolTip(QStringLiteral(
+                "از «سوابق پرسنلي» پرسنل: آخرین سابقه ای که تاریخ «عامل تاريخ اجرا» («تنظيمات سيستم») آن تا "
+                "تاریخ اجرای حکم است"));
             value->setProperty("behoofCode", q.value(0));
             value->setProperty("fiatValue", q.value(3).toString());
             rows->addRow(label, value);

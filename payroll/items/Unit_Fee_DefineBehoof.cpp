@@ -237,6 +237,18 @@ void TForm_Fee_DefineBehoof::AclFetchExecute()
         DBLookupCombo_Table->findData(ADO_DefineBehoof->value(QStringLiteral("LinkedCodingTable"))));
 }
 
+// One more than the company's highest code below the system codes (100 and up), which a company is
+// given with their meanings: its own items are offered codes that mean nothing to the calculation. Past 99
+// one more than the highest code.
+QString TForm_Fee_DefineBehoof::fNextOwnCode() const
+{
+    return fSqlValue(
+        QStringLiteral("SELECT CASE WHEN max(BehoofCode) FILTER (WHERE BehoofCode < 100) = 99"
+                       " THEN max(BehoofCode) ELSE coalesce(max(BehoofCode) FILTER (WHERE BehoofCode"
+                       " < 100), 0) END + 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ?"),
+        {Session.CompanyCode});
+}
+
 void TForm_Fee_DefineBehoof::AclClearExecute()
 {
     vBehoofCode = 0;
@@ -244,10 +256,7 @@ void TForm_Fee_DefineBehoof::AclClearExecute()
     const int group = ADO_DefineBehoof->isEmpty() ? -1 : ComboBox_AgentType->currentIndex();
     TFormBase::AclClearExecute();
     ComboBox_AgentType->setCurrentIndex(group);
-    MyEdit_BehoofCode->setText(
-        fSqlValue(QStringLiteral("SELECT coalesce(max(BehoofCode), 0) + 1 FROM Tbl_Fee_BehoofMaster WHERE "
-                                 "Company = ? AND BehoofCode < 100"),
-                  {Session.CompanyCode}));
+    MyEdit_BehoofCode->setText(fNextOwnCode());
     ComboBox_InType->setCurrentIndex(-1);
     pFillInTypes();
 }
@@ -265,10 +274,7 @@ void TForm_Fee_DefineBehoof::AclNewExecute()
                 .arg(ComboBox_AgentType->currentText()));
         Label_GroupNote->show();
     }
-    // One more than the company's highest code.
-    MyEdit_BehoofCode->setText(fSqlValue(
-        QStringLiteral("SELECT coalesce(max(BehoofCode), 0) + 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ?"),
-        {Session.CompanyCode}));
+    MyEdit_BehoofCode->setText(fNextOwnCode());
     pFillInTypes();
     fSetFocus(ComboBox_AgentType->isVisible() ? static_cast<QWidget *>(ComboBox_AgentType)
                                               : MyEdit_FarsiBehoof);

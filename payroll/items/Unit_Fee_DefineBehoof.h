@@ -66,6 +66,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QString fNextOwnCode() const;
     // The input types offered for the chosen group and kind; only an information item of the decree,
     // monthly or personnel-file kind chooses one, every other item is a rial item.
     void pFillInTypes();

@@ -144,7 +144,7 @@ TForm_Loan_DefinePersonnel::TForm_Loan_DefinePersonnel(QWidget *parent)
     for (QComboBox *box : {ComboBox_DutyState, blood, status})
         box->setCurrentIndex(-1);
     fTextField(QStringLiteral("MachineCode"), QStringLiteral("کد کارت خوان :"), 20);
-    // Countries are the geography rows at the top.
+    pEnsurePlaces();
     ComboBox_BirthPlace =
         fLookupField(QStringLiteral("BirthPlaceCode"), QStringLiteral("محل تولد :"), fLoanPlaceKeys());
     ComboBox_EmissionPlace =

@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "definitions/Unit_Main_Geography.h"
 
 #include <QSqlQuery>
 
@@ -60,9 +61,7 @@ LoanQuery fLoanPlaceKeys()
 
 LoanQuery fLoanCountryKeys()
 {
-    return {QStringLiteral(
-                "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = 1 ORDER BY Name"),
-            {Session.CompanyCode}};
+    return {fCountriesSql(), {Session.CompanyCode}};
 }
 
 LoanQuery fLoanPersonKeys()

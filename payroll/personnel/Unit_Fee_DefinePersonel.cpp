@@ -84,9 +84,6 @@ const QString PlacesSql = QStringLiteral(
     "Tbl_Main_Geography a ON a.Company = g.Company AND a.Parent = g.Child AND a.Parent <> g.Parent WHERE "
     "g.Company = ? AND g.Parent IS "
     "NOT NULL ORDER BY 2");
-// The countries: the places right under the tree's root, place 1.
-const QString CountriesSql = QStringLiteral(
-    "SELECT Parent, Name FROM Tbl_Main_Geography WHERE Company = ? AND Child = 1 ORDER BY Name");
 const QString PlacesWhere = QStringLiteral(
     "محلها و کشورها در «تنظيمات سيستم» → «تعريف موقعيت هاي جغرافيايي» تعریف می شوند؛ دکمه «...» همان "
     "پنجره را باز می کند (افزودن محل، دسترسی ایجاد آن را می خواهد).");
@@ -205,12 +202,13 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     MyEdit_BirthDate = fEdit(this, "MyEdit_BirthDate", 10, edShamsiDate);
     MyEdit_BirthDate->SetDateMode(dmYear4Digit);
     const QString &places = PlacesSql;
+    pEnsurePlaces();
     ComboBox_BirthPlace = fCombo(this, "ComboBox_BirthPlace");
     pFillKeys(ComboBox_BirthPlace, places, {Session.CompanyCode});
     ComboBox_EmissionPlace = fCombo(this, "ComboBox_EmissionPlace");
     pFillKeys(ComboBox_EmissionPlace, places, {Session.CompanyCode});
     ComboBox_Countery = fCombo(this, "ComboBox_Countery");
-    pFillKeys(ComboBox_Countery, CountriesSql, {Session.CompanyCode});
+    pFillKeys(ComboBox_Countery, fCountriesSql(), {Session.CompanyCode});
     for (QWidget *place :
          {static_cast<QWidget *>(ComboBox_BirthPlace), static_cast<QWidget *>(ComboBox_EmissionPlace),
           static_cast<QWidget *>(ComboBox_Countery)})

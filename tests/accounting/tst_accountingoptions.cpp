@@ -39,7 +39,8 @@ private Q_SLOTS:
         QCOMPARE(Session.AccLenMoein, 6);
         QCOMPARE(Session.AccLenKind[2], 5);
         QCOMPARE(Session.AccLenKind[13], 7);
-        QCOMPARE(Session.AccLenKind[1], 0); // not set: no length
+        // Not set: the settings window's proposal, so a fresh company's codes can be made.
+        QCOMPARE(Session.AccLenKind[1], SessionValues::DefaultDetailCodeLength);
         QVERIFY(Session.PreventDuplicateFormalCode);
 
         // Another company's log-in replaces every value, also those it leaves unset.

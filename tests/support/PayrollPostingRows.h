@@ -12,7 +12,9 @@
 
 inline void pPayrollPostingRows()
 {
+    // The fixture's own items stand in for the system items the first administrator's company was given.
     QVERIFY(UserRoles::fRun(QStringLiteral(
+        "DELETE FROM Tbl_Fee_BehoofMaster WHERE Company = 1;"
         "INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, FiscalYear, StartFiscalYear, "
         "EndFiscalYear)"
         " VALUES (9001, 1, '1403', '1403/01/01', '1403/12/30');"

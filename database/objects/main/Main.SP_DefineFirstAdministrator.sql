@@ -55,6 +55,10 @@ BEGIN
     IF to_regprocedure('Acc.SP_SeedHomeCurrency(integer)') IS NOT NULL THEN
         PERFORM Acc.SP_SeedHomeCurrency(v_company);
     END IF;
+    -- The system salary items the payslip and the insurance and tax files read, where payroll is installed.
+    IF to_regprocedure('dbo.SP_Fee_SeedSystemItems(integer)') IS NOT NULL THEN
+        PERFORM dbo.SP_Fee_SeedSystemItems(v_company);
+    END IF;
     RETURN c_user_name;
 END $$;
 REVOKE ALL ON FUNCTION Main.SP_DefineFirstAdministrator(text, text) FROM PUBLIC;

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "Unit_Acc_Module.h"
 #include "XlsxCheck.h"
 #include "chart/Unit_Acc_DefinePersona.h"
 #include "controls/MyDBGrid.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QJsonObject>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -433,6 +435,27 @@ private Q_SLOTS:
         Window w;
         w.form.AclNew->trigger();
         QCOMPARE(w.form.MyEdit_CodePersona->text(), QStringLiteral("00001"));
+    }
+
+    // A fresh company, whose settings name no code length yet, makes its first person with the length the
+    // settings window proposes, and says nothing of a length of 0.
+    void freshCompanyMakesAPerson()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Main.Tbl_SystemManager WHERE Company = 1")));
+        const auto restore = qScopeGuard([] { Session.AccLenKind[2] = 5; });
+        pReadAccountingOptions();
+        Window w;
+        w.form.AclNew->trigger();
+        QCOMPARE(w.form.MyEdit_CodePersona->text(), QStringLiteral("000001"));
+        w.form.MyEdit_NamePersona->setText(QStringLiteral("مریم"));
+        w.form.MyEdit_FamilyPersona->setText(QStringLiteral("احمدی"));
+        w.form.MyEdit_NationalCode->setText(QStringLiteral("0443111987"));
+        w.form.AclOk->trigger();
+        for (const ShownDialog &shown : ScriptedResponder::shown())
+            QVERIFY2(shown.kind == QLatin1String("Balloon"), qPrintable(shown.kind + shown.text));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT CodePersona FROM Tbl_Acc_DefinePersona")),
+                 QStringLiteral("000001"));
     }
 
     // New proposes the next code over every person and files the person into no group, even while a

@@ -98,6 +98,17 @@ private Q_SLOTS:
                      "SELECT string_agg(CodeFormal || '|' || CodeValuta || '|' || NameValuta "
                      "|| '|' || DefaultValue, ' ') FROM Tbl_Acc_DefineValuta WHERE Company = 5")),
                  QStringLiteral("000001|1|ريال ايران|1"));
+        // And the system salary items, with the codes the payslip and the insurance and tax files read.
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT string_agg(BehoofCode || ':' || AgentTypeIndex || BehoofTypeIndex || INTypeIndex, "
+                "' ' ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster WHERE Company = 5")),
+            QStringLiteral("100:222 101:216 103:216 104:222 113:216 114:216 116:116 118:216 119:116 "
+                           "120:216 121:222 139:216 140:216 141:216"));
+        QVERIFY(fUserMessage(QStringLiteral("SELECT dbo.SP_Fee_SeedSystemItems(3)"))
+                    .contains(QStringLiteral("permission denied")));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 3")),
+                 QStringLiteral("0"));
         const QString before = fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineValuta"));
         QVERIFY(fUserMessage(QStringLiteral("SELECT Acc.SP_SeedHomeCurrencyOf(3)"))
                     .contains(QStringLiteral("permission denied")));
@@ -121,6 +132,8 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Main.Tbl_System WHERE Company = 5")),
                  QStringLiteral("0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineValuta WHERE Company = 5")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 5")),
                  QStringLiteral("0"));
     }
 

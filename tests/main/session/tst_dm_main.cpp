@@ -50,6 +50,7 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_StaticValue"))); // in place of the installed values
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_StaticValue (Number, Active, TypeFormal) VALUES "
                                    "(0, 1, 'صفر'), (1, 1, 'فروردین'), (12, 1, 'اسفند'), (13, 1, 'اشخاص')")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_FixGeography"))); // in place of the delivered tree
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_FixGeography (Child, Parent, Code, Name) VALUES "
                                    "(1, 0, '', 'ایران'), (2, 1, '021', 'تهران')")));
         QVERIFY(

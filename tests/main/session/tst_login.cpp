@@ -35,8 +35,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
-#include <QToolButton>
 #include <QThread>
+#include <QToolButton>
 #include <libpq-fe.h>
 #include <sodium.h>
 
@@ -336,6 +336,11 @@ private Q_SLOTS:
                  QStringLiteral("true"));
         QCOMPARE(Session.BaseCurrencyName, QStringLiteral("ريال ايران"));
         QVERIFY(!fExecSQL(QStringLiteral("SELECT Acc.SP_SeedHomeCurrency(1)")));
+        // And the system salary items the payslip and the insurance and tax files read.
+        QCOMPARE(
+            value(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster m JOIN Tbl_Fee_SystemBehoof s "
+                                 "USING (BehoofCode, FarsiBehoof)")),
+            QStringLiteral("14"));
 
         // Asked once: the next start finds the administrator and asks nothing.
         form.reset();
@@ -1095,9 +1100,10 @@ private Q_SLOTS:
         QVERIFY(form->DBLookupCombo_Company->isVisible());
         form->DBLookupCombo_Company->setCurrentIndex(1);
         form->DBLookupCombo_Company->activated(1);
-        const QString hint = QStringLiteral("MessageDlg: ") + WrongLogIn +
-                             QStringLiteral("\nهر شرکت کاربران خود را دارد؛ کاربر پیش فرض یک شرکت عضو گروه در "
-                                            "«مدیریت شرکت ها» → «تنظیمات شرکت» → «تعریف کاربر پیشفرض» تعریف می شود.");
+        const QString hint =
+            QStringLiteral("MessageDlg: ") + WrongLogIn +
+            QStringLiteral("\nهر شرکت کاربران خود را دارد؛ کاربر پیش فرض یک شرکت عضو گروه در "
+                           "«مدیریت شرکت ها» → «تنظیمات شرکت» → «تعریف کاربر پیشفرض» تعریف می شود.");
         for (const QString &name : {QStringLiteral("علی"), QStringLiteral("ادمين تاروانل")}) {
             form->MyEdit_UserName->setText(name);
             form->MyEdit_PassWord->setText(QStringLiteral("Wrong 1234!"));
@@ -1110,7 +1116,8 @@ private Q_SLOTS:
         form->DBLookupCombo_Company->activated(0);
         ScriptedResponder::clear();
         form->AclOkExecute();
-        QCOMPARE(ScriptedResponder::shownSummaries(), QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
+        QCOMPARE(ScriptedResponder::shownSummaries(),
+                 QStringList{QStringLiteral("MessageDlg: ") + WrongLogIn});
     }
 
     // The last log-in of this computer account is offered again; no password is remembered.

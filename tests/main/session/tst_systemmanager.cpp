@@ -292,12 +292,13 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("MainComputerName")), QStringLiteral("srv"));
     }
 
-    // A new company has no payroll items and forms yet: its settings save without them, and what payroll
-    // lists offer is still demanded.
+    // A new company has only the system salary items and no forms yet: its settings save without them
+    // (no system item is offered as a post or a record's item), and what payroll lists offer is still
+    // demanded.
     void payrollNotSetUpYet()
     {
         QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM Main.Tbl_CodingTypes "
-                                   "WHERE ctType = 1")));
+                                   "WHERE ctType = 1; SELECT dbo.SP_Fee_SeedSystemItems(1)")));
         Session.ModuleFlags.ShowAsset = false;
         openForm();
         startEdit(TForm_Main_SystemManager::TabAccounting);

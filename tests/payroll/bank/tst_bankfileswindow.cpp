@@ -88,6 +88,23 @@ private Q_SLOTS:
                            " FROM (VALUES ('1', '1234567890123'), ('2', '98765')) v(p, a)")));
     }
 
+    // A path that names a folder writes nothing, keeps no payment and says which path and why.
+    void folderIsNoFile()
+    {
+        TForm_Fee_BankFiles form;
+        form.MyEdit_Branch->setText(QStringLiteral("12"));
+        form.MyEdit_Organisation->setText(QStringLiteral("345"));
+        form.MyEdit_DatePay->setText(QStringLiteral("1403/02/01"));
+        form.MyEdit_Path->setText(dir.path());
+        QVERIFY(!form.AclFloppyExecute());
+        const QStringList shown = ScriptedResponder::shownTexts();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first().startsWith(QStringLiteral("خطا در ایجاد فایل بانک .دوباره سعی کنید .")) &&
+                     shown.first().contains(dir.path()) && shown.first().contains(QStringLiteral("پوشه")),
+                 qPrintable(shown.first()));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFiles")), QStringLiteral("0"));
+    }
+
     void fileWritten()
     {
         TForm_Fee_BankFiles form;

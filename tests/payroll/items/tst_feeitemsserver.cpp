@@ -486,19 +486,21 @@ private Q_SLOTS:
             "DELETE FROM Tbl_Fee_SetupTimeCard;"
             "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
             "BehoofTypeIndex, INTypeIndex) VALUES (1, 12, 'روز کارکرد', 2, 2, 2) ON CONFLICT DO NOTHING;"
-            "INSERT INTO Tbl_Fee_SetupTimeCard (Company, TemplateNo, Priority, Caption, FieldName, IndexInType)"
+            "INSERT INTO Tbl_Fee_SetupTimeCard (Company, TemplateNo, Priority, Caption, FieldName, "
+            "IndexInType)"
             " VALUES (1, 0, 1, 'روز کارکرد', 'P12', 1)")));
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
         QSqlDatabase db = QSqlDatabase::database(Connection::Main);
         QVERIFY(db.transaction());
-        QCOMPARE(fUserMessage(QStringLiteral(
-                     "SELECT set_config('tarvanel.fee_release_timecard', '1:12', true),"
-                     " set_config('tarvanel_rules.switched', txid_current()::text, true)")),
+        QCOMPARE(fUserMessage(
+                     QStringLiteral("SELECT set_config('tarvanel.fee_release_timecard', '1:12', true),"
+                                    " set_config('tarvanel_rules.switched', txid_current()::text, true)")),
                  QString());
-        const QString shown =
-            fUserMessage(QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 12"));
+        const QString shown = fUserMessage(
+            QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster WHERE Company = 1 AND BehoofCode = 12"));
         QVERIFY(db.rollback());
-        QVERIFY2(shown.contains(QStringLiteral("از قالب تنظیمات کارت ساعت زنی حذف می شود")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("از قالب تنظیمات کارت ساعت زنی حذف می شود")),
+                 qPrintable(shown));
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_SetupTimeCard WHERE FieldName = 'P12'")),
                  QStringLiteral("1"));
@@ -517,6 +519,33 @@ private Q_SLOTS:
                      "SELECT FarsiBehoof || ':' || LatinBehoof || ':' || Param FROM Tbl_Fee_BehoofMaster"
                      " WHERE Company = 1 AND BehoofCode = 12")),
                  QStringLiteral("عیدی:P12:@P12"));
+    }
+
+    // A company is given the system items it lacks: its own item of a system code, and its own title of a
+    // system item, stay as they are; a second run adds nothing; no user's role runs it, not even the
+    // items' officer.
+    void systemItemsSeeded()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, "
+                                    "AgentTypeIndex, BehoofTypeIndex, INTypeIndex)"
+                                    " VALUES (1, 100, 'کارکرد', 2, 2, 2), (1, 7, 'مالیات حقوق', 1, 1, 6)")));
+        const QString items = QStringLiteral(
+            "SELECT string_agg(BehoofCode || '=' || FarsiBehoof, ', ' ORDER BY BehoofCode) FROM "
+            "Tbl_Fee_BehoofMaster WHERE Company = 1 AND (BehoofCode >= 100 OR BehoofCode = 7)");
+        QVERIFY(as(Officer, QStringLiteral("SELECT dbo.SP_Fee_SeedSystemItems(1)"))
+                    .contains(u"permission denied"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Fee_SeedSystemItems(1)")));
+        const QString expected = QStringLiteral(
+            "7=مالیات حقوق, 100=کارکرد, 101=دستمزد ماهانه بیمه, 103=دستمزد روزانه بیمه, 104=روزهای ماموریت, "
+            "113=حق بیمه بیکاری, 114=حق بیمه سهم کارفرما, 116=حق بیمه سهم کارمند, 118=حقوق و مزایای مشمول "
+            "بیمه, 120=درآمد مشمول مالیات, 121=روزهای کسر کارکرد, 139=مشمول مالیات تا ماه قبل, 140=مالیات تا "
+            "ماه قبل, 141=مشمول مالیات مستمر نقدی");
+        QCOMPARE(fValue(items), expected);
+        QVERIFY(fRun(QStringLiteral("SELECT dbo.SP_Fee_SeedSystemItems(1)")));
+        QCOMPARE(fValue(items), expected);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BehoofMaster WHERE Company = 2")),
+                 QStringLiteral("1"));
     }
 };
 

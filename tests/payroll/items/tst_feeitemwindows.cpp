@@ -85,10 +85,11 @@ class tst_FeeItemWindows : public QObject
     {
         [&] {
             QVERIFY(UserRoles::fRun(
-                QStringLiteral("INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName)"
-                               " VALUES (1, 1, 'قراردادی') ON CONFLICT DO NOTHING;"
-                               "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
-                               " BehoofTypeIndex, INTypeIndex) VALUES ") +
+                QStringLiteral(
+                    "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName)"
+                    " VALUES (1, 1, 'قراردادی') ON CONFLICT DO NOTHING;"
+                    "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex,"
+                    " BehoofTypeIndex, INTypeIndex) VALUES ") +
                 items));
         }();
         return {1, QStringLiteral("قراردادی"), 1, QStringLiteral("تامین اجتماعی")};
@@ -216,13 +217,23 @@ private Q_SLOTS:
                  QStringLiteral("%1:P1").arg(stored));
     }
 
-    // A new item is offered one more than the highest code; a system code asks first, and No keeps the
-    // window editing with nothing stored.
+    // A new item is offered one more than the highest code below the system codes, which a company is given
+    // (past 99, one more than the highest); a system code asks first, and No keeps the window editing with
+    // nothing stored.
     void systemCodes()
     {
         QVERIFY(UserRoles::fRun(QStringLiteral(
             "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
             " AgentTypeIndex, BehoofTypeIndex, INTypeIndex) VALUES (1, 120, 'پایه', 0, 0, 6)")));
+        {
+            TForm_Fee_DefineBehoof first;
+            first.AclNew->trigger();
+            QCOMPARE(first.MyEdit_BehoofCode->text(), QStringLiteral("1"));
+            first.AclUndo->trigger();
+        }
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
+                           " AgentTypeIndex, BehoofTypeIndex, INTypeIndex) VALUES (1, 99, 'آخر', 0, 0, 6)")));
         TForm_Fee_DefineBehoof form;
         form.AclNew->trigger();
         QCOMPARE(form.MyEdit_BehoofCode->text(), QStringLiteral("121"));
@@ -230,6 +241,11 @@ private Q_SLOTS:
         QCOMPARE(form.Label_SystemCode->text(), QStringLiteral("روزهای کسر از کارکرد"));
         form.MyEdit_BehoofCode->setText(QStringLiteral("119"));
         QVERIFY(form.Label_SystemCode->text().startsWith(QStringLiteral("مالیات حقوق ماه")));
+        // The insured total is reckoned without a formula; the shares say which rate they take.
+        form.MyEdit_BehoofCode->setText(QStringLiteral("118"));
+        QVERIFY(form.Label_SystemCode->text().contains(QStringLiteral("بی فرمول")));
+        form.MyEdit_BehoofCode->setText(QStringLiteral("116"));
+        QVERIFY(form.Label_SystemCode->text().contains(QStringLiteral("@OID")));
         form.MyEdit_BehoofCode->setText(QStringLiteral("50"));
         QCOMPARE(form.Label_SystemCode->text(), QString());
         form.MyEdit_BehoofCode->setText(QStringLiteral("121"));
@@ -240,14 +256,14 @@ private Q_SLOTS:
         form.AclOk->trigger();
         QVERIFY(form.fEditing());
         QCOMPARE(rows(QStringLiteral("SELECT count(*)::text FROM Tbl_Fee_BehoofMaster")),
-                 QStringLiteral("1"));
+                 QStringLiteral("2"));
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclOk->trigger();
         QVERIFY(!form.fEditing());
         QCOMPARE(
             rows(QStringLiteral(
                 "SELECT string_agg(BehoofCode::text, ',' ORDER BY BehoofCode) FROM Tbl_Fee_BehoofMaster")),
-            QStringLiteral("120,121"));
+            QStringLiteral("99,120,121"));
     }
 
     // New takes the group of the item the list stands on, as the list's current row gives it, and says so
@@ -532,8 +548,8 @@ private Q_SLOTS:
     // taxable, a deduction counts in the deductions only; a save without a settings row makes one.
     void properties()
     {
-        const BehoofPair pair =
-            fContractPair(QStringLiteral("(1, 3, 'روز کارکرد', 2, 2, 2), (1, 8, 'بیمه سهم کارمند', 1, 1, 6)"));
+        const BehoofPair pair = fContractPair(
+            QStringLiteral("(1, 3, 'روز کارکرد', 2, 2, 2), (1, 8, 'بیمه سهم کارمند', 1, 1, 6)"));
         {
             TForm_Fee_DefineProperties info(nullptr, 3, QStringLiteral("روز کارکرد"), pair);
             QVERIFY(!info.vBoxes.value(QStringLiteral("Insurancable"))->isEnabled());
@@ -572,7 +588,8 @@ private Q_SLOTS:
         QVERIFY(counts->isEnabled());
         counts->setChecked(true);
         QVERIFY(form.AclOkExecute());
-        QCOMPARE(rows(QStringLiteral("SELECT SelectAccount::text FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 12")),
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT SelectAccount::text FROM Tbl_Fee_BehoofDetail WHERE BehoofCode = 12")),
                  QStringLiteral("1"));
         {
             TForm_Fee_DefineProperties again(nullptr, 12, QStringLiteral("اضافه کار"), pair);
@@ -585,7 +602,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '71', 71);"
             "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear,"
             " EmployeeCode, CodeInsurance) VALUES (1, '71', 1403, 1, 0, '1403/01/01', 1, 1);"
-            "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind, BehoofCode)"
+            "INSERT INTO Tbl_Fee_HeadCostProject (RecNo, Company, PersonelCode, Year, Month, IndexKind, "
+            "BehoofCode)"
             " VALUES (71, 1, '71', 1403, 1, 1, 12)")));
         TForm_Fee_DefineProperties used(nullptr, 12, QStringLiteral("اضافه کار"), pair);
         const bool enabled = used.vBoxes.value(QStringLiteral("SelectAccount"))->isEnabled();

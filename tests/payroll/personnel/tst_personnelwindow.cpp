@@ -21,9 +21,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 #include <sodium.h>
 
@@ -297,14 +297,16 @@ private Q_SLOTS:
                  QString());
         QCOMPARE(seen, QStringLiteral("0")); // the payment itself stays hidden from the officer
         const auto opened = [](TForm_Fee_DefinePersonel &form) {
-            QVERIFY(form.ADO_DefinePersonel->locate({QStringLiteral("PersonelCode")}, {QStringLiteral("000009")}));
+            QVERIFY(form.ADO_DefinePersonel->locate({QStringLiteral("PersonelCode")},
+                                                    {QStringLiteral("000009")}));
             form.AclEdit->trigger();
             QVERIFY(form.fEditing());
         };
         {
             TForm_Fee_DefinePersonel form;
             opened(form);
-            for (TMyEdit *edit : {form.MyEdit_YearsY, form.MyEdit_YearsM, form.MyEdit_YearsD, form.MyEdit_TotYears})
+            for (TMyEdit *edit :
+                 {form.MyEdit_YearsY, form.MyEdit_YearsM, form.MyEdit_YearsD, form.MyEdit_TotYears})
                 QVERIFY2(edit->isReadOnly(), qPrintable(edit->objectName()));
             QVERIFY(!form.MyEdit_NationalCode->isReadOnly());
             form.AclUndo->trigger();
@@ -312,7 +314,8 @@ private Q_SLOTS:
         // Another company's question is refused.
         QVERIFY(!UserRoles::fUserMessage(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(2, '000009')"))
                      .isEmpty());
-        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears WHERE PersonelCode = '000009'")));
+        QVERIFY(
+            UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears WHERE PersonelCode = '000009'")));
         TForm_Fee_DefinePersonel form;
         opened(form);
         QVERIFY(!form.MyEdit_YearsY->isReadOnly());
@@ -321,6 +324,23 @@ private Q_SLOTS:
 
     // The places picked from the geography (a birth place is the place of issue too), a branch chosen from
     // its bank's, and the list printed through its template and exported, only when it holds persons.
+    // A company that has no places yet gets the delivered tree: «ایران» is its one country, and the
+    // provinces are places under it, never countries.
+    void freshCompanyCountries()
+    {
+        QVERIFY(UserRoles::fRun(QStringLiteral("DELETE FROM Tbl_Main_Geography WHERE Company = 1")));
+        TForm_Fee_DefinePersonel form;
+        QStringList countries;
+        for (int i = 0; i < form.ComboBox_Countery->count(); ++i)
+            countries << form.ComboBox_Countery->itemText(i);
+        QCOMPARE(countries, QStringList{QStringLiteral("ایران")});
+        QVERIFY(form.ComboBox_BirthPlace->findText(QStringLiteral("تهران - ایران")) >= 0);
+        QVERIFY(form.ComboBox_BirthPlace->findText(QStringLiteral("ایران - جهان")) >= 0);
+        QCOMPARE(rows(QStringLiteral("SELECT count(*) FILTER (WHERE Child = 2) || '/' || count(*) FROM "
+                                     "Tbl_Main_Geography WHERE Company = 1")),
+                 QStringLiteral("31/33"));
+    }
+
     void placesBranchesAndPrints()
     {
         QVERIFY(UserRoles::fRun(

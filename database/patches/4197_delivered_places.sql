@@ -1,0 +1,40 @@
+-- The delivered tree of places every company's tree is copied from at its first look: the root (place 1,
+-- which the geography window keeps), under it the country, under that its provinces, each with the
+-- dialling code of its centre. The personnel file's and the loan fund's country lists are the places right
+-- under the root, so a fresh company offers «ایران» as a country and its provinces as places, not as
+-- countries. A company that already has a tree of its own keeps it.
+INSERT INTO Tbl_Main_FixGeography (Parent, Child, Code, Name) VALUES
+    (1, 0, '', 'جهان'),
+    (2, 1, '98', 'ایران'),
+    (3, 2, '086', 'مرکزی'),
+    (4, 2, '013', 'گیلان'),
+    (5, 2, '011', 'مازندران'),
+    (6, 2, '041', 'آذربایجان شرقی'),
+    (7, 2, '044', 'آذربایجان غربی'),
+    (8, 2, '083', 'کرمانشاه'),
+    (9, 2, '061', 'خوزستان'),
+    (10, 2, '071', 'فارس'),
+    (11, 2, '034', 'کرمان'),
+    (12, 2, '051', 'خراسان رضوی'),
+    (13, 2, '031', 'اصفهان'),
+    (14, 2, '054', 'سیستان و بلوچستان'),
+    (15, 2, '087', 'کردستان'),
+    (16, 2, '081', 'همدان'),
+    (17, 2, '038', 'چهارمحال و بختیاری'),
+    (18, 2, '066', 'لرستان'),
+    (19, 2, '084', 'ایلام'),
+    (20, 2, '074', 'کهگیلویه و بویراحمد'),
+    (21, 2, '077', 'بوشهر'),
+    (22, 2, '024', 'زنجان'),
+    (23, 2, '023', 'سمنان'),
+    (24, 2, '035', 'یزد'),
+    (25, 2, '076', 'هرمزگان'),
+    (26, 2, '021', 'تهران'),
+    (27, 2, '045', 'اردبیل'),
+    (28, 2, '025', 'قم'),
+    (29, 2, '028', 'قزوین'),
+    (30, 2, '017', 'گلستان'),
+    (31, 2, '058', 'خراسان شمالی'),
+    (32, 2, '056', 'خراسان جنوبی'),
+    (33, 2, '026', 'البرز')
+ON CONFLICT (Parent) DO NOTHING;
