@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -24,6 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -122,6 +122,8 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
                                                 QStringLiteral("هزینه یک واحد"), QStringLiteral("شرح")});
     Grid_Activities->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid_Activities->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The divider leaves the activities three rows at least.
+    Grid_Activities->setMinimumHeight(130);
     connect(Grid_Stations, &QTableWidget::currentCellChanged, this, [this] { pShowActivities(); });
     auto button = [this](const QString &text, const std::function<void()> &action) {
         auto *b = new QPushButton(text, this);
@@ -129,13 +131,15 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
         return b;
     };
     connect(Combo_Process, &QComboBox::currentIndexChanged, this, [this] { pLoadProcess(); });
-    auto *form = new QFormLayout;
+    auto caption = [this](const char *text) { return new QLabel(QString::fromUtf8(text), this); };
+    // The process's own fields on two lines, so that the grids below keep the height for their rows.
     auto *processRow = new QHBoxLayout;
-    processRow->addWidget(Combo_Process, 1);
-    processRow->addWidget(new QLabel(QStringLiteral("مبنای تولید:"), this));
-    for (const auto &[basis, caption] :
+    processRow->addWidget(caption("فرایند:"));
+    processRow->addWidget(Combo_Process, 2);
+    processRow->addWidget(caption("مبنای تولید:"));
+    for (const auto &[basis, text] :
          {std::pair{1, "تولید سهم شرکت"}, std::pair{2, " تولید قراردادی و کارمزدی"}}) {
-        auto *radio = new QRadioButton(QString::fromUtf8(caption), this);
+        auto *radio = new QRadioButton(QString::fromUtf8(text), this);
         Group_Basis->addButton(radio, basis);
         processRow->addWidget(radio);
     }
@@ -145,52 +149,86 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     connect(Combo_Product, &QComboBox::currentIndexChanged, this, [this] { pSuggestStationProduct(); });
     connect(Spin_Method, &QSpinBox::valueChanged, this, [this] { pSuggestStationProduct(); });
     connect(Combo_ProductType, &QComboBox::currentIndexChanged, this, [this] { pSuggestStationProduct(); });
-    form->addRow(QStringLiteral("فرایند:"), processRow);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(Edit_Code);
-    titleRow->addWidget(new QLabel(QStringLiteral(" عنوان:"), this));
-    titleRow->addWidget(MyEdit_NameActivity, 2);
-    titleRow->addWidget(new QLabel(QStringLiteral("قرارداد:"), this));
-    titleRow->addWidget(Edit_Treaty, 1);
-    titleRow->addWidget(button(QStringLiteral("..."), [this] { fPickTreaty(); }));
-    titleRow->addWidget(button(QStringLiteral("حذف قرارداد"), [this] { pSetTreaty(0); }));
-    form->addRow(QStringLiteral("کد :"), titleRow);
+    processRow->addWidget(caption("کد :"));
+    processRow->addWidget(Edit_Code);
+    processRow->addWidget(caption(" عنوان:"));
+    processRow->addWidget(MyEdit_NameActivity, 2);
     auto *productRow = new QHBoxLayout;
+    productRow->addWidget(caption("محصول:"));
     productRow->addWidget(Label_Product);
-    productRow->addWidget(Combo_Product, 1);
-    productRow->addWidget(new QLabel(QStringLiteral("روش ساخت:"), this));
+    productRow->addWidget(Combo_Product, 2);
+    productRow->addWidget(caption("روش ساخت:"));
     productRow->addWidget(Spin_Method);
     productRow->addWidget(Check_Active);
-    form->addRow(QStringLiteral("محصول:"), productRow);
+    productRow->addWidget(caption("قرارداد:"));
+    productRow->addWidget(Edit_Treaty, 1);
+    productRow->addWidget(button(QStringLiteral("..."), [this] { fPickTreaty(); }));
+    productRow->addWidget(button(QStringLiteral("حذف قرارداد"), [this] { pSetTreaty(0); }));
+    // A grid's pickers on a line above it, its buttons in a column beside it.
+    auto box = [](const QList<QHBoxLayout *> &lines, QTableWidget *grid, const QList<QPushButton *> &tools) {
+        auto *layout = new QVBoxLayout;
+        for (QHBoxLayout *line : lines)
+            layout->addLayout(line);
+        auto *body = new QHBoxLayout;
+        body->addWidget(grid, 1);
+        auto *column = new QVBoxLayout;
+        for (QPushButton *tool : tools)
+            column->addWidget(tool);
+        column->addStretch();
+        body->addLayout(column);
+        layout->addLayout(body, 1);
+        return layout;
+    };
     auto *stationRow = new QHBoxLayout;
+    stationRow->addWidget(caption("ایستگاه:"));
     stationRow->addWidget(Combo_Station, 1);
-    stationRow->addWidget(new QLabel(QStringLiteral("اولویت:"), this));
+    stationRow->addWidget(caption("اولویت:"));
     stationRow->addWidget(Spin_Priority);
-    stationRow->addWidget(button(QStringLiteral("درج ایستگاه"), [this] { pInsertStation(); }));
-    stationRow->addWidget(button(QStringLiteral("حذف ایستگاه"), [this] { fDeleteStation(); }));
-    form->addRow(QStringLiteral("ایستگاه:"), stationRow);
+    // The station products' caption is their grid's title as well.
     auto *stationProductRow = new QHBoxLayout;
+    stationProductRow->addWidget(caption("محصول مرتبط:"));
     stationProductRow->addWidget(Combo_ProductType);
     stationProductRow->addWidget(Combo_StationProduct, 1);
-    stationProductRow->addWidget(new QLabel(QStringLiteral("روش ساخت :"), this));
+    stationProductRow->addWidget(caption("روش ساخت :"));
     stationProductRow->addWidget(Spin_StationMethod);
-    stationProductRow->addWidget(button(QStringLiteral("درج محصول"), [this] { pInsertProduct(); }));
-    stationProductRow->addWidget(button(QStringLiteral("حذف محصول"), [this] { pDeleteProduct(); }));
-    form->addRow(QStringLiteral("محصول مرتبط:"), stationProductRow);
+    auto *activityTitle = new QHBoxLayout;
+    activityTitle->addWidget(caption("فعالیت ها"));
     auto *activityRow = new QHBoxLayout;
-    activityRow->addWidget(Combo_Project, 1);
-    activityRow->addWidget(new QLabel(QStringLiteral("تعداد:"), this));
+    activityRow->addWidget(caption("فعالیت:"));
+    activityRow->addWidget(Combo_Project, 2);
+    activityRow->addWidget(caption("تعداد:"));
     activityRow->addWidget(Spin_Value);
-    activityRow->addWidget(new QLabel(QStringLiteral("زمان یک واحد:"), this));
+    activityRow->addWidget(caption("زمان یک واحد:"));
     activityRow->addWidget(Edit_TimeProject);
-    activityRow->addWidget(new QLabel(QStringLiteral("هزینه یک واحد:"), this));
+    activityRow->addWidget(caption("هزینه یک واحد:"));
     activityRow->addWidget(Spin_RateProject);
-    form->addRow(QStringLiteral("فعالیت:"), activityRow);
-    auto *activityDesRow = new QHBoxLayout;
-    activityDesRow->addWidget(Edit_ActivityDes, 1);
-    activityDesRow->addWidget(button(QStringLiteral("درج فعالیت"), [this] { pInsertActivity(); }));
-    activityDesRow->addWidget(button(QStringLiteral("حذف فعالیت"), [this] { pDeleteActivity(); }));
-    form->addRow(QStringLiteral("شرح فعالیت:"), activityDesRow);
+    activityRow->addWidget(caption("شرح فعالیت:"));
+    activityRow->addWidget(Edit_ActivityDes, 1);
+    // The stations and their products above, the chosen station's activities below; the user moves the
+    // divider, and each grid keeps a few rows in sight.
+    auto *split = new QSplitter(Qt::Vertical, this);
+    auto *stationsHalf = new QWidget(split);
+    auto *stations = new QHBoxLayout(stationsHalf);
+    stations->setContentsMargins(0, 0, 0, 0);
+    stations->addLayout(box({stationRow}, Grid_Stations,
+                            {button(QStringLiteral("درج ایستگاه"), [this] { pInsertStation(); }),
+                             button(QStringLiteral("حذف ایستگاه"), [this] { fDeleteStation(); })}),
+                        1);
+    stations->addLayout(box({stationProductRow}, Grid_Products,
+                            {button(QStringLiteral("درج محصول"), [this] { pInsertProduct(); }),
+                             button(QStringLiteral("حذف محصول"), [this] { pDeleteProduct(); })}),
+                        1);
+    auto *activitiesHalf = new QWidget(split);
+    auto *activities = box({activityTitle, activityRow}, Grid_Activities,
+                           {button(QStringLiteral("درج فعالیت"), [this] { pInsertActivity(); }),
+                            button(QStringLiteral("حذف فعالیت"), [this] { pDeleteActivity(); })});
+    activities->setContentsMargins(0, 0, 0, 0);
+    activitiesHalf->setLayout(activities);
+    split->addWidget(stationsHalf);
+    split->addWidget(activitiesHalf);
+    split->setChildrenCollapsible(false);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(button(QStringLiteral("تاييد"), [this] { fSave(); }));
     buttons->addWidget(button(QStringLiteral("حذف"), [this] { fDelete(); }));
@@ -200,20 +238,13 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     buttons->addWidget(button(QStringLiteral("پیش نمایش"), [this] { pPrint(2); }));
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    auto *stations = new QHBoxLayout;
-    stations->addWidget(Grid_Stations, 1);
-    auto *products = new QVBoxLayout;
-    products->addWidget(new QLabel(QStringLiteral("محصول مرتبط"), this));
-    products->addWidget(Grid_Products, 1);
-    stations->addLayout(products, 1);
-    layout->addLayout(stations, 1);
-    layout->addWidget(new QLabel(QStringLiteral("فعالیت ها"), this));
-    layout->addWidget(Grid_Activities, 1);
+    layout->addLayout(processRow);
+    layout->addLayout(productRow);
+    layout->addWidget(split, 1);
     layout->addLayout(buttons);
     pFillProducts();
     pLoadProcesses();
-    resize(900, 640);
+    resize(1280, 720);
 }
 
 void TForm_Por_ActivityStandard::pLoadProcesses(int current)

@@ -37,7 +37,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -511,6 +513,39 @@ private Q_SLOTS:
                                        "TimeProject || ':' || trim_scale(RateProject), ' ') FROM "
                                        "Tbl_Por_ProjectObjectStandard")),
                  QStringLiteral("7:2:00:30:150000"));
+    }
+
+    // At 1366x768 in the program's own font the process window fits, each field stays in sight at a usable
+    // width and each of its grids shows three rows at least without a scroll.
+    void processLayoutAtTheSmallScreen()
+    {
+        const QFont font = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(font); });
+        QApplication::setFont(QFont(QStringLiteral("Noto Sans Arabic"), 10));
+        TForm_Por_ActivityStandard process;
+        process.Combo_Process->setCurrentIndex(
+            process.Combo_Process->findText(QStringLiteral("ساخت میز"), Qt::MatchEndsWith));
+        QCOMPARE(process.Grid_Activities->rowCount(), 1);
+        pShow(&process, QStringLiteral("process-design-small"));
+        QVERIFY(process.minimumSizeHint().width() <= 1366 && process.minimumSizeHint().height() <= 736);
+        for (QWidget *field : std::initializer_list<QWidget *>{
+                 process.Combo_Process, process.Edit_Code, process.MyEdit_NameActivity, process.Edit_Treaty,
+                 process.Combo_Product, process.Spin_Method, process.Combo_Station, process.Spin_Priority,
+                 process.Combo_ProductType, process.Combo_StationProduct, process.Spin_StationMethod,
+                 process.Combo_Project, process.Spin_Value, process.Edit_TimeProject,
+                 process.Spin_RateProject, process.Edit_ActivityDes})
+            // A three-digit method or priority needs less.
+            QVERIFY2(field->isVisible() && field->width() >= qMin(60, field->sizeHint().width()),
+                     qPrintable(field->metaObject()->className()));
+        QVERIFY(process.Check_Active->isVisible() && process.Button_Copy->isVisible());
+        for (QTableWidget *grid : {process.Grid_Stations, process.Grid_Products, process.Grid_Activities}) {
+            const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+            QVERIFY2(grid->isVisible() && grid->viewport()->height() >= 3 * rowHeight,
+                     qPrintable(QStringLiteral("%1: %2 of rows %3 high")
+                                    .arg(grid->horizontalHeaderItem(0)->text())
+                                    .arg(grid->viewport()->height())
+                                    .arg(rowHeight)));
+        }
     }
 
     // The desk's stations and activities copied into a new process: new stations of their own, the desk's
