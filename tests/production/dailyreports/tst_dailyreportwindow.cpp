@@ -142,8 +142,6 @@ private Q_SLOTS:
         QVERIFY(Registry::fHasForm(target));
     }
 
-    // In both kinds the save and the confirmation read apart: the save as every window's, the confirmation
-    // named. No two of the window's buttons read as one word written in two letter forms.
     // At 1366x768 in the program's own font the window fits, and each grid of a product's rows shows
     // several rows without a scroll; every header field stays in sight.
     void layoutAtTheSmallScreen()
@@ -176,6 +174,8 @@ private Q_SLOTS:
         }
     }
 
+    // In both kinds the save and the confirmation read apart: the save as every window's, the confirmation
+    // named. No two of the window's buttons read as one word written in two letter forms.
     void saveAndConfirmReadApart_data()
     {
         QTest::addColumn<bool>("project");
