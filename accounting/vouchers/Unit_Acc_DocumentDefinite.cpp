@@ -25,6 +25,16 @@ int fDefiniteDocuments(int recNo, bool definite, bool cascade)
     return q.next() ? q.value(0).toInt() : 0;
 }
 
+QString fDefiniteOutcome(const QString &number, bool definite, int changed)
+{
+    const QString done = definite ? QStringLiteral("قطعی شد.") : QStringLiteral("لغو قطعی شد.");
+    if (changed <= 1) return QStringLiteral("سند شماره %1 %2").arg(number, done);
+    return (definite ? QStringLiteral("اسناد تا سند شماره %1 (به ترتیب شماره سند) %2")
+                     : QStringLiteral("اسناد از سند شماره %1 (به ترتیب شماره سند) %2"))
+               .arg(number, done) +
+           QStringLiteral("\nتعداد اسناد تغییر یافته: %1").arg(changed);
+}
+
 TForm_Acc_DocumentDefinite::TForm_Acc_DocumentDefinite(QWidget *parent, const VoucherReviewSource &source)
     : VoucherReviewForm({3, QStringLiteral("فقط اسناد بررسي شده")}, {4, QStringLiteral("فقط اسناد قطعي شده")},
                         QStringLiteral("196557053"), parent, source)
@@ -109,10 +119,9 @@ void TForm_Acc_DocumentDefinite::pChange(bool definite)
                 "بعد از اين سند ، سند قطعي وجود دارد.\n          آيا اسناد لغو قطعي شوند؟")) != mrYes)
             return;
     }
-    if (!fServerRun([&] { fDefiniteDocuments(recNo, definite, cascade); })) return;
-    pMsgInfo(QStringLiteral("سند شماره %1 %2")
-                 .arg(number)
-                 .arg(definite ? QStringLiteral("قطعی شد.") : QStringLiteral("لغو قطعی شد.")));
+    int changed = 0;
+    if (!fServerRun([&] { changed = fDefiniteDocuments(recNo, definite, cascade); })) return;
+    pMsgInfo(fDefiniteOutcome(QString::number(number), definite, changed));
     AclRefreshExecute();
 }
 

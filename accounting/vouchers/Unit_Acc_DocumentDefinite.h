@@ -11,6 +11,10 @@
 // throws SqlError with the server's refusal, nothing changed.
 int fDefiniteDocuments(int recNo, bool definite, bool cascade);
 
+// The outcome told after a run on voucher number: the voucher alone, or, when others changed with it, the
+// range (in number order, as the run takes them) and how many changed.
+QString fDefiniteOutcome(const QString &number, bool definite, int changed);
+
 class TForm_Acc_DocumentDefinite : public VoucherReviewForm
 {
     Q_OBJECT

@@ -438,6 +438,9 @@ void TForm_Bud_Coding::AclNewExecute()
     MyEdit_Code->setCursorPosition(int(code.size()));
     if (!vKind.parentTable.isEmpty()) pFindParent();
     fSetFocus(MyEdit_Code);
+    // A whole proposed code is selected, so that a code typed over it replaces it: typed after it, the
+    // field's length would drop the typed digits without a word. A parent's code stays a prefix to type on.
+    if (vKind.parentTable.isEmpty()) MyEdit_Code->selectAll();
 }
 
 QStringList TForm_Bud_Coding::fUses() const

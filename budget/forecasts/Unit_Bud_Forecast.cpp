@@ -551,6 +551,18 @@ void TForm_Bud_Forecast::pPickCentre()
                              ? QStringLiteral(" AND IndexTypeTask = 1")
                          : Kind == BudForecast::Production ? QStringLiteral(" AND IndexTypeTask = 0")
                                                            : QString();
+    // An empty list would say nothing of where its centres come from.
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = ?") + task +
+                        QStringLiteral(" LIMIT 1"),
+                    {Session.CompanyCode})) {
+        const QString kind = task.isEmpty()        ? QString()
+                             : task.endsWith(u'1') ? QStringLiteral(" از نوع «مراکز درآمد»")
+                                                   : QStringLiteral(" از نوع «مراکز هزينه»");
+        pMsgInfo(QStringLiteral("مرکز مسئولیت بودجه ای") + kind +
+                 QStringLiteral(" تعریف نشده است: مراکز مسئولیت در «سرفصل بودجه» > «مراکز مسئوليت» با "
+                                "«نوع مسئوليت» آنها تعریف می شوند."));
+        return;
+    }
     const QList<QVariantMap> rows =
         fCosPick(this,
                  QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask FROM "

@@ -147,12 +147,13 @@ TForm_Bud_ComparisonReport::TForm_Bud_ComparisonReport(QWidget *parent) : TFormB
                 MyDBGrid_Report->Columns()[i]->SetWidth(
                     QLatin1String(field).startsWith(QLatin1String("Percent")) ? 60 : 105);
             }
-    // Which vouchers the figures come from, so that a group's consolidated figures are not looked for here.
+    // Which vouchers the figures come from: the members' vouchers transferred into this ledger count, the group
+    // ledger's consolidated ones are not looked for here.
     auto *sourceNote = new QLabel(
         QStringLiteral(
             "بودجه از اسناد بودجه همین شرکت و عملکرد از اسناد دفتر حسابداری همین شرکت خوانده می شود"
-            " (بجز اسناد یادداشت و اصلاحات طبقه بندی)؛ اسناد دفتر گروه، از جمله اسناد منتقل شده از"
-            " شرکتهای گروه، در این گزارش نیستند."),
+            " (بجز اسناد یادداشت و اصلاحات طبقه بندی)، از جمله اسنادی که با «انتقال اسناد» از شرکتهای"
+            " گروه به آن رسیده اند؛ اسناد دفتر تجمیع و ترکیب در این گزارش نیستند."),
         page);
     sourceNote->setObjectName(QStringLiteral("Label_Source"));
     sourceNote->setWordWrap(true);

@@ -73,6 +73,14 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
     const QString master =
         fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_MasterCompanyName(?)"), {Session.CompanyCode});
     Label_Master = new QLabel(QStringLiteral("شرکت اصلی(استاندارد): ") + master, this);
+    Label_Head = new QLabel(QStringLiteral("این شرکت، شرکت اصلی گروه است و کدینگ آن خود کدینگ استاندارد است؛ "
+                                           "کدهای هر شرکت عضو با ورود به همان شرکت در این پنجره به آن متصل "
+                                           "می شوند."),
+                            this);
+    Label_Head->setObjectName(QStringLiteral("Label_Head"));
+    Label_Head->setWordWrap(true);
+    Label_Head->setVisible(fSqlValue(QStringLiteral("SELECT (dbo.Fun_Arm_GetMasterCompany(?) = ?)::int"),
+                                     {Session.CompanyCode, Session.CompanyCode}) == u'1');
     auto columns = [](bool linked) {
         QList<QPair<QString, QString>> c = {{QStringLiteral("Code"), QStringLiteral("کد")},
                                             {QStringLiteral("Name"), QStringLiteral("عنوان")}};
@@ -107,6 +115,7 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
     layout->addLayout(top);
+    layout->addWidget(Label_Head);
     layout->addLayout(lists, 1);
     resize(1100, 600);
 }

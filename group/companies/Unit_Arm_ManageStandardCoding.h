@@ -30,6 +30,8 @@ public:
 
     QComboBox *ComboBox_Level;
     QLabel *Label_Master;
+    // Shown in the head company itself, whose own list is empty: the members link from their own log-in.
+    QLabel *Label_Head;
     TMyDBGrid *MyDBGrid_Own;
     TMyDBGrid *MyDBGrid_Standard;
     TMyDBGrid *MyDBGrid_Linked;

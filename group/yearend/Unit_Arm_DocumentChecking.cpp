@@ -89,8 +89,10 @@ void TForm_Arm_DocumentDefinite::pChange(bool definite)
     const QString others = definite ? QStringLiteral("اسناد قبل از اين سند قطعي شود؟")
                                     : QStringLiteral("بعد از اين سند ، سند قطعي وجود دارد.");
     bool agreed = false;
+    int changed = 0;
     try {
-        fOpenQuery(run, values + QVariantList{false});
+        QSqlQuery q = fOpenQuery(run, values + QVariantList{false});
+        changed = q.next() ? q.value(0).toInt() : 0;
     } catch (const SqlError &e) {
         if (!e.text.contains(others)) {
             pMsgServerRefusal(e);
@@ -103,11 +105,13 @@ void TForm_Arm_DocumentDefinite::pChange(bool definite)
         const QString question =
             definite ? others : others + QStringLiteral("\n          آيا اسناد لغو قطعي شوند؟");
         if (fMsgYesNo(question) != mrYes) return;
-        if (!fServerRun([&] { fOpenQuery(run, values + QVariantList{true}); })) return;
+        if (!fServerRun([&] {
+                QSqlQuery q = fOpenQuery(run, values + QVariantList{true});
+                changed = q.next() ? q.value(0).toInt() : 0;
+            }))
+            return;
     }
-    pMsgInfo(QStringLiteral("سند شماره %1 %2")
-                 .arg(fDocumentNo())
-                 .arg(definite ? QStringLiteral("قطعی شد.") : QStringLiteral("لغو قطعی شد.")));
+    pMsgInfo(fDefiniteOutcome(QString::number(fDocumentNo()), definite, changed));
     AclRefreshExecute();
 }
 

@@ -39,7 +39,7 @@ BEGIN
          WHERE h.DocumentStateNo <> 1 AND h.CodeDocumentSpecies <> 200
            AND h.DocumentDate COLLATE "C" >= v_range.StartDate AND h.DocumentDate COLLATE "C" <= v_range.EndDate
            AND (coalesce(p_arm, 0) = 0 OR coalesce(nullif(d.DRNArm, 0), h.RNArm) = p_arm)
-           AND dbo.Fun_Bud_DocumentVisible(p_company, coalesce(nullif(d.DRNArm, 0), h.RNArm), h.IssuantID))
+           AND dbo.Fun_Bud_LedgerLineVisible(p_company, coalesce(nullif(d.DRNArm, 0), h.RNArm), h.IssuantID))
     SELECT b.Code, l.AccKey, a.Code, a.Name, sum(l.Debtor), sum(l.Creditor)
       FROM l
       LEFT JOIN LATERAL dbo.Fun_Bud_LevelName(p_company, p_level, l.BudRecNo) b ON true

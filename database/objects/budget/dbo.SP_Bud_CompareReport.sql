@@ -59,7 +59,7 @@ BEGIN
           LEFT JOIN Tbl_Main_DefineArm a ON a.Company = h.Company AND a.RecNo = coalesce(nullif(d.DRNArm, 0), h.RNArm)
           LEFT JOIN Tbl_Acc_DefineDocumentSpecies s ON s.Company = h.Company AND s.RecNo = h.CodeDocumentSpecies
          WHERE h.Company = p_company AND h.DocumentStateNo <> 1
-           AND dbo.Fun_Bud_DocumentVisible(p_company, coalesce(nullif(d.DRNArm, 0), h.RNArm), h.IssuantID)),
+           AND dbo.Fun_Bud_LedgerLineVisible(p_company, coalesce(nullif(d.DRNArm, 0), h.RNArm), h.IssuantID)),
     kept AS (
         SELECT r.FiscalYear, dbo.Fun_Bud_ReportRow(to_jsonb(r), p_fields, v_filter) AS Fields,
                r.AD, r.AC, r.ED, r.EC, r.RD, r.RC

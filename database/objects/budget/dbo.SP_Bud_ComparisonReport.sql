@@ -3,7 +3,8 @@
 -- amendment and the actual figure of each range, with the actual as a percentage of the approved budget
 -- (the ratio of the row's sums). Budget figures are the non-note budget voucher lines the user sees, by
 -- their budget kind; actual figures the non-note accounting voucher lines the user sees (branch and issuer
--- rights, as for budget vouchers) that the budget links count
+-- rights, as for budget vouchers, a voucher no user issued counting: dbo.Fun_Bud_LedgerLineVisible) that the
+-- budget links count
 -- (dbo.Fun_Bud_LinkedLedgerLines: Moeins for the chart's levels, activities and centres for theirs). A
 -- figure is debit less credit, or credit less debit for a Moein of credit nature (2 and 4). A branch
 -- (p_arm) keeps the lines of that branch (the line's, else its voucher's). p_operation: 'CreateReport'
@@ -87,7 +88,7 @@ BEGIN
            AND (v_arm = 0 OR coalesce(nullif(d.DRNArm, 0), h.RNArm) = v_arm)
            AND (v_viewer.AllVisible OR ((coalesce(nullif(d.DRNArm, 0), h.RNArm, 0) = 0
                                          OR coalesce(nullif(d.DRNArm, 0), h.RNArm) = ANY (v_viewer.Arms))
-                                        AND h.IssuantID = ANY (v_viewer.Issuers)))
+                                        AND (coalesce(h.IssuantID, 0) = 0 OR h.IssuantID = ANY (v_viewer.Issuers))))
          GROUP BY 1, 2, 3, 4, 5),
     -- Each summed code by the link of each level it has (dbo.Fun_Bud_LineLink: the rule of
     -- dbo.Fun_Bud_LinkedLedgerLines).

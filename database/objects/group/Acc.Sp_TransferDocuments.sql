@@ -4,7 +4,8 @@
 -- company must be the member's head (dbo.Fun_Arm_GetMasterCompany), and the posting there is held to the
 -- main ledger's own rules (year, numbering range, closing voucher, final dates). Lines take the main
 -- company's accounts through the member's standard-coding links (RefMasterCompany, RefMasterKey), never a
--- bare key: a line whose Moein, detail account, cost centre, project or currency has no link is refused.
+-- bare key: a line whose Moein, detail account, cost centre, project or currency has no link is refused,
+-- naming the code and the window where its link is made.
 -- Notes are never sent, a voucher is sent once (the main company's posted-documents row and the mark on
 -- the member's voucher). p_op 1 is the only operation.
 -- Result: the new voucher's key in TransferRecNo and an empty Error, or no key and the refusal in Error
@@ -20,6 +21,7 @@ DECLARE
     v_year varchar;
     v_lines jsonb;
     v_missing integer;
+    v_unlinked text;
     v_new integer;
 BEGIN
     PERFORM Acc.Fun_RequireLedgerRight(p_company, 11027);
@@ -84,10 +86,8 @@ BEGIN
                  WHERE c.Company = p_company AND c.RecNo = d.RNValuta AND c.RefMasterCompany = p_master) AS Valuta
           FROM Tbl_Acc_DetailDocumentAccounting d
          WHERE d.Company = p_company AND d.RefRecNo = p_recno)
-    SELECT min(l.Row) FILTER (WHERE l.Moein IS NULL OR (l.SentFormal IS NOT NULL AND l.Formal IS NULL)
-                                    OR (l.SentCost IS NOT NULL AND l.Cost IS NULL)
-                                    OR (l.SentProject IS NOT NULL AND l.Project IS NULL)
-                                    OR (l.SentValuta IS NOT NULL AND l.Valuta IS NULL)),
+    SELECT min(l.Row) FILTER (WHERE l.Unlinked IS NOT NULL),
+           (array_agg(l.Unlinked ORDER BY l.Row) FILTER (WHERE l.Unlinked IS NOT NULL))[1],
            jsonb_agg(jsonb_strip_nulls(jsonb_build_object(
                'Row', l.Row, 'RNMoein', l.Moein, 'Des', l.Des, 'Debtor', l.Debtor, 'Creditor', l.Creditor,
                'VDebtor', l.VDebtor, 'VCreditor', l.VCreditor, 'CurEqualRate', l.CurEqualRate,
@@ -101,15 +101,28 @@ BEGIN
                'RNSaleGroupObject', CASE l.Kind WHEN 12 THEN l.Formal END,
                'RNSaleGroupCustomer', CASE l.Kind WHEN 13 THEN l.Formal END,
                'RNCostcenter', l.Cost, 'RNProject', l.Project, 'RNValuta', l.Valuta)) ORDER BY l.Row)
-      INTO v_missing, v_lines
-      FROM l;
+      INTO v_missing, v_unlinked, v_lines
+      FROM (SELECT l.*,
+                   -- The first code of the line that has no link, named as the links' window lists it.
+                   CASE WHEN l.Moein IS NULL THEN
+                            'معین ' || coalesce((SELECT m.CodeMoein FROM Tbl_Acc_DefineMoein m
+                                                  WHERE m.Company = p_company AND m.RecNo = l.SentMoein), '')
+                        WHEN l.SentFormal IS NOT NULL AND l.Formal IS NULL THEN 'تفضیلی'
+                        WHEN l.SentCost IS NOT NULL AND l.Cost IS NULL THEN
+                            'مرکز مسئولیت ' || coalesce((SELECT c.CodeCostCenter FROM Tbl_Acc_DefineCostCenter c
+                                                          WHERE c.Company = p_company AND c.RecNo = l.SentCost), '')
+                        WHEN l.SentProject IS NOT NULL AND l.Project IS NULL THEN 'فعالیت'
+                        WHEN l.SentValuta IS NOT NULL AND l.Valuta IS NULL THEN 'ارز'
+                   END AS Unlinked
+              FROM l) l;
     IF v_lines IS NULL THEN
         RETURN QUERY SELECT NULL::integer, 'سند ردیف ندارد'::text;
         RETURN;
     END IF;
     IF v_missing IS NOT NULL THEN
         RETURN QUERY SELECT NULL::integer,
-            ('ردیف ' || v_missing || ' به کدینگ استاندارد شرکت اصلی متصل نیست')::text;
+            ('ردیف ' || v_missing || ' (' || trim(v_unlinked) || ') به کدینگ استاندارد شرکت اصلی متصل نیست؛ '
+             || 'پیوند آن در «مدیریت کدینگ استاندارد» همین شرکت ساخته می شود.')::text;
         RETURN;
     END IF;
 

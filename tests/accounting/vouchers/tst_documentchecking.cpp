@@ -340,7 +340,10 @@ private Q_SLOTS:
             form.CADO_HeadDocument.last();
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             form.AclDefinite->trigger();
-            QCOMPARE(fShownMessages().last(), QStringLiteral("سند شماره 5 قطعی شد."));
+            // Voucher 1 went with it: the outcome says so, in the order the run takes them.
+            QCOMPARE(fShownMessages().last(),
+                     QStringLiteral(
+                         "اسناد تا سند شماره 5 (به ترتیب شماره سند) قطعی شد.\nتعداد اسناد تغییر یافته: 2"));
             QCOMPARE(fStates(), QStringLiteral("4,4,4,2,4"));
         }
         // Without the right to take back the action is not offered; an empty list offers no change.

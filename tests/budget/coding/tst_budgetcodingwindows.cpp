@@ -241,14 +241,18 @@ private Q_SLOTS:
                  qPrintable(ScriptedResponder::shownTexts().first()));
     }
 
-    // Group, Kol and Moein typed one below the other: each New proposes its code, a code outside the parent
-    // the window was opened for is refused, the Moein keeps its kinds, a Kol made inactive takes its Moeins
-    // along, and a group with accounts under it is not deleted.
+    // Group, Kol and Moein typed one below the other: each New proposes its code (a group's selected, so that
+    // one typed replaces it), a code outside the parent the window was opened for is refused, the Moein keeps
+    // its kinds, a Kol made inactive takes its Moeins along, and a group with accounts under it is not
+    // deleted.
     void chartLevelByLevel()
     {
         TForm_Bud_DefineGroup groups;
         groups.AclNew->trigger();
         QCOMPARE(groups.MyEdit_Code->text(), QStringLiteral("0"));
+        // The proposal is selected: a code typed in its place replaces it, not dropped at the field's length.
+        QTest::keyClicks(groups.MyEdit_Code, QStringLiteral("1"));
+        QCOMPARE(groups.MyEdit_Code->text(), QStringLiteral("1"));
         groups.RadioGroup_TypeAccount->setCurrentIndex(1);
         pType(groups, QStringLiteral("1"), QStringLiteral(" دارایی "));
         groups.AclNew->trigger();
@@ -651,7 +655,8 @@ private Q_SLOTS:
         QVERIFY(!centres.AclExportData->isVisible() && centres.AclImportData->isVisible());
         TForm_Bud_DefineCellar cellars;
         QVERIFY(!cellars.AclExportData->isVisible() && cellars.AclImportData->isVisible());
-        for (const char *kind : {"DefineOther", "DefineCredibility", "DefinePersona", "DefineCompany", "DefineCostCenter"})
+        for (const char *kind :
+             {"DefineOther", "DefineCredibility", "DefinePersona", "DefineCompany", "DefineCostCenter"})
             QVERIFY2(fExchangeKind(QLatin1String(kind)), kind);
         // Help answers that no help file is installed; the currencies have none.
         others.AclHelp->trigger();

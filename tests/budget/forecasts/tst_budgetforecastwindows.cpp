@@ -94,7 +94,8 @@ private Q_SLOTS:
     void init() { ScriptedResponder::clear(); }
 
     // The period and the centre are fields that say they are empty, and New before both are chosen says
-    // which one is missing instead of doing nothing.
+    // which one is missing instead of doing nothing; with no centre of the kind, the pick says where they
+    // are made.
     void newSaysWhatIsMissing()
     {
         TForm_Bud_SalObject form;
@@ -115,6 +116,16 @@ private Q_SLOTS:
         QCOMPARE(ScriptedResponder::shownTexts(),
                  QStringList{QStringLiteral("ابتدا مرکز مسئوليت را انتخاب کنيد.")});
         QVERIFY(!form.fEditing());
+        // No revenue centre: the centre's list is not opened empty, the window says where centres are made.
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Bud_DefineCostCenter SET IndexTypeTask = 2 WHERE RecNo = 1")));
+        ScriptedResponder::clear();
+        form.AclSelectCostCenter->trigger();
+        QCOMPARE(
+            ScriptedResponder::shownTexts(),
+            QStringList{QStringLiteral("مرکز مسئولیت بودجه ای از نوع «مراکز درآمد» تعریف نشده است: مراکز "
+                                       "مسئولیت در «سرفصل بودجه» > «مراکز مسئوليت» با «نوع مسئوليت» آنها "
+                                       "تعریف می شوند.")});
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Bud_DefineCostCenter SET IndexTypeTask = 1 WHERE RecNo = 1")));
     }
 
     // A month total of 100 over 30 working days gives 3.33 a day and 3.43 on the last, so the month keeps

@@ -240,6 +240,34 @@ private Q_SLOTS:
                  QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید"));
     }
 
+    // A voucher no user issued (the group's member voucher transfer posts with issuer 0) has no issuer to
+    // hide it by: budget versus actual and the ledger side of the review count it for a reader of its branch.
+    void unissuedLedgerVouchersCount()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DaysNo, DocumentDate, DocumentStateNo, CodeDocumentSpecies, IssuantID) VALUES (1, 4, "
+            "'1403/01/01', "
+            "4, 4, 1, '1403/05/13', 1, 100, 0);"
+            "INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, RNMoein, Des, "
+            "Debtor, "
+            "Creditor) VALUES (1, 7, 4, 1, 21, 'منتقل', 40, 0), (1, 8, 4, 2, 22, 'منتقل', 0, 40);"
+            "UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 2 WHERE RecNo = 4")));
+        pAs(Reviewer);
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT trim_scale(Acc1) FROM dbo.SP_Bud_ComparisonReport('CreateReport', 1, NULL, "
+                     "NULL, '1403/04/01', '1403/06/31', '1403/01/01', '1403/03/31', 0, "
+                     "'{f,f,t,f,f}') WHERE Code = '10101'")),
+                 QStringLiteral("840"));
+        QCOMPARE(fSeen(QStringLiteral(
+                     "SELECT string_agg(BudCode || '|' || Code || '|' || trim_scale(PerusalDebtor), ',') "
+                     "FROM dbo.SP_Bud_AccountPerusalAcc(1, '1403/01/01', 'Moein', 12, 12, 0)")),
+                 QStringLiteral("10101|10101|840"));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DetailDocumentAccounting WHERE RefRecNo = 4;"
+                                    "DELETE FROM Tbl_Acc_HeadDocumentAccounting WHERE RecNo = 4")));
+    }
+
     // The review window over the year: a fresh review, a drill from one Moein into the centres with its
     // step described, and back; the comparison window's two sides.
     void windows()

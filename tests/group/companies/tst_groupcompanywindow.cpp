@@ -124,7 +124,7 @@ private Q_SLOTS:
     }
 
     // Links from a workbook: what links goes in, a Moein of another structure is aligned once the user
-    // agrees, and the rows not taken are listed.
+    // agrees, and the rows not taken are listed; the head company's window says where links are made.
     void linksFromAWorkbook()
     {
         QVERIFY(fRun(QStringLiteral(
@@ -178,7 +178,14 @@ private Q_SLOTS:
         QCOMPARE(window.ADO_Standard.recNo(), 2);
         window.ComboBox_Level->setCurrentIndex(1);
         QCOMPARE(window.ADO_Standard.recNo(), 1);
+        // The member's window has its own codes to link; the head's own list is empty, and it says where
+        // the members' links are made.
+        QVERIFY(window.Label_Head->isHidden());
         Session.CompanyCode = 1;
+        TForm_Arm_ManageStandardCoding head;
+        head.ComboBox_Level->setCurrentIndex(2);
+        QVERIFY(head.ADO_Own.isEmpty());
+        QVERIFY(!head.Label_Head->isHidden());
     }
 };
 

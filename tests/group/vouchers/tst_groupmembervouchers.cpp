@@ -158,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(fSend(201), QStringLiteral("این سند قبلا به شرکت اصلی منتقل شده است"));
         QCOMPARE(fSend(202), QStringLiteral("سند یادداشت قابل انتقال نیست"));
         QCOMPARE(fSend(203), QStringLiteral("key"));
-        QCOMPARE(fSend(204), QStringLiteral("ردیف 2 به کدینگ استاندارد شرکت اصلی متصل نیست"));
+        QCOMPARE(fSend(204), QStringLiteral("ردیف 2 (معین 1103) به کدینگ استاندارد شرکت اصلی متصل نیست؛ "
+                                            "پیوند آن در «مدیریت کدینگ استاندارد» همین شرکت ساخته می شود."));
         pRestoreInstallation();
         // The copies: temporary vouchers of the main company under the posting code, on the head's Moeins.
         QCOMPARE(

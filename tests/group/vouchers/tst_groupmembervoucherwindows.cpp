@@ -102,8 +102,10 @@ private Q_SLOTS:
         // The refused voucher's reason is listed; asked whether to see it, the user says yes.
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclTransfer->trigger();
-        QVERIFY2(form.vErrors.startsWith(QStringLiteral("سند شماره \"3\" بدلیل خطا منتقل نشد: \n") +
-                                         QStringLiteral("ردیف 2 به کدینگ استاندارد شرکت اصلی متصل نیست")),
+        QVERIFY2(form.vErrors.startsWith(
+                     QStringLiteral("سند شماره \"3\" بدلیل خطا منتقل نشد: \n") +
+                     QStringLiteral("ردیف 2 (معین 1103) به کدینگ استاندارد شرکت اصلی متصل نیست؛ پیوند آن در "
+                                    "«مدیریت کدینگ استاندارد» همین شرکت ساخته می شود.")),
                  qPrintable(form.vErrors));
         QCOMPARE(form.ADO_Documents.recordCount(), 1);
         QVERIFY(ScriptedResponder::shownTexts().contains(

@@ -108,8 +108,8 @@ private Q_SLOTS:
 
     void init() { ScriptedResponder::clear(); }
 
-    // The last voucher of the list: the member's checked voucher below it goes with it after one Yes; with No
-    // nothing changes.
+    // The last voucher of the list: the member's checked voucher below it goes with it after one Yes, and the
+    // outcome says how many changed; with No nothing changes.
     void definitiveRunAfterTheQuestion()
     {
         TForm_Arm_DocumentDefinite form;
@@ -127,6 +127,10 @@ private Q_SLOTS:
         form.CADO_HeadDocument.last();
         form.AclDefinite->trigger();
         QCOMPARE(fStates(), QStringLiteral("1:1=4 2:2=4 1:3=4"));
+        // The outcome names the run, not only the chosen voucher: the list is by date, the run by number.
+        QVERIFY2(ScriptedResponder::shownTexts().contains(QStringLiteral(
+                     "اسناد تا سند شماره 3 (به ترتیب شماره سند) قطعی شد.\nتعداد اسناد تغییر یافته: 3")),
+                 qPrintable(ScriptedResponder::shownTexts().join(u'|')));
         QCOMPARE(form.CADO_HeadDocument.recordCount(), 0);
     }
 
