@@ -15,7 +15,8 @@
 #include <cstdio>
 
 namespace {
-const int Company = 9904;
+const QString Name = QStringLiteral("bench_producttree");
+int Company = 0;
 const int Components = 5000;
 const int Branching = 4;
 const int Levels = 6;
@@ -36,10 +37,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (!fOpenBenchDatabase()) return 1;
     try {
+        // A company of its own by name: a fixed number met the warehouse reports' company.
+        Company = fBenchCompany(Name);
         pClean();
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, 'bench')"),
-            {Company});
+        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
+                 {Company, Name});
         pExecSQL(
             QStringLiteral("INSERT INTO Tbl_Clr_DefineScruple (Company, RecNo, NameScruple, IndexMeasure) "
                            "VALUES (?, 1, 'عدد بنچ', 1), (?, 2, 'کارتن بنچ', 1)"),
