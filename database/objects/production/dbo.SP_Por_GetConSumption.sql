@@ -24,28 +24,31 @@ LANGUAGE sql STABLE AS $$
           JOIN dbo.Tbl_Por_HeadRequest h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
          WHERE d.Company = p_company AND d.Status = 3 AND d.KindOfService = 1
            AND CASE WHEN p_rows IS NULL THEN h.FiscalYear = p_fiscal_year ELSE d.DRecNo = ANY (p_rows) END),
-    -- Each goods component under the root it belongs to; sub is its own tree's root when it is exploded.
+    -- Each goods component under the root it belongs to, with its making method; one with a method goes
+    -- down through its own tree when exploded. Only those look for a tree: most components are materials.
     x AS (
-        SELECT o.RequestNo, c.RNObject, c.RNScruple, o.Qty * c.ConSumption AS Qty, sub.id AS sub, 1 AS depth
+        SELECT o.RequestNo, c.RNObject, c.RNScruple, c.MethodsCode, o.Qty * c.ConSumption AS Qty, 1 AS depth
           FROM o
           JOIN dbo.Tbl_Por_NewProductTree r ON r.Company = p_company AND r.Parent = 0 AND r.RNObject = o.RNObject
                                        AND r.KindOfService = 1 AND r.MethodsCode = o.MethodsCode
           JOIN dbo.Tbl_Por_NewProductTree c ON c.Company = p_company AND c.Parent = r.id AND c.KindOfService = 1
-          LEFT JOIN dbo.Tbl_Por_NewProductTree sub
-                 ON p_exploded AND sub.Company = p_company AND sub.Parent = 0 AND sub.RNObject = c.RNObject
-                AND sub.KindOfService = 1 AND sub.MethodsCode = c.MethodsCode AND c.MethodsCode > 0
         UNION ALL
-        SELECT x.RequestNo, c.RNObject, c.RNScruple, x.Qty * c.ConSumption, sub.id, x.depth + 1
+        SELECT x.RequestNo, c.RNObject, c.RNScruple, c.MethodsCode, x.Qty * c.ConSumption, x.depth + 1
           FROM x
-          JOIN dbo.Tbl_Por_NewProductTree c ON c.Company = p_company AND c.Parent = x.sub AND c.KindOfService = 1
-          LEFT JOIN dbo.Tbl_Por_NewProductTree sub
-                 ON sub.Company = p_company AND sub.Parent = 0 AND sub.RNObject = c.RNObject
-                AND sub.KindOfService = 1 AND sub.MethodsCode = c.MethodsCode AND c.MethodsCode > 0
+          JOIN dbo.Tbl_Por_NewProductTree sub
+            ON sub.Company = p_company AND sub.Parent = 0 AND sub.RNObject = x.RNObject AND sub.KindOfService = 1
+           AND sub.MethodsCode = x.MethodsCode AND sub.MethodsCode > 0
+          JOIN dbo.Tbl_Por_NewProductTree c ON c.Company = p_company AND c.Parent = sub.id AND c.KindOfService = 1
          -- A tree never holds its own product (the tree's trigger); the depth is a guard all the same.
-         WHERE x.depth < 64),
+         WHERE p_exploded AND x.MethodsCode > 0 AND x.depth < 64),
+    -- The components not gone down through a tree of their own.
     m AS (
         SELECT x.RequestNo, x.RNObject, x.RNScruple, sum(x.Qty) AS Need
-          FROM x WHERE x.sub IS NULL
+          FROM x
+         WHERE x.MethodsCode <= 0 OR NOT p_exploded
+            OR NOT EXISTS (SELECT 1 FROM dbo.Tbl_Por_NewProductTree sub
+                            WHERE sub.Company = p_company AND sub.Parent = 0 AND sub.RNObject = x.RNObject
+                              AND sub.KindOfService = 1 AND sub.MethodsCode = x.MethodsCode AND sub.MethodsCode > 0)
          GROUP BY 1, 2, 3),
     s AS (
         SELECT w.RNObject, sum(Clr.Fun_KindDirection(w.DIndexDocument) * w.PriValue) AS Pri,
@@ -58,14 +61,17 @@ LANGUAGE sql STABLE AS $$
          GROUP BY 1),
     r AS (
         SELECT m.RequestNo, m.RNObject, g.CodeObject, g.NameObject, g.TechnicalSpecs,
-               coalesce(m.RNScruple, g.RNScruple) AS RNScruple, u.NameScruple, m.Need,
+               coalesce(m.RNScruple, g.RNScruple) AS RNScruple,
+               -- A node without a unit is in the item's main unit; looked up by key, as the planner
+               -- cannot count the tree's rows.
+               (SELECT u.NameScruple FROM dbo.Tbl_Clr_DefineScruple u
+                 WHERE u.Company = p_company AND u.RecNo = coalesce(m.RNScruple, g.RNScruple)) AS NameScruple,
+               m.Need,
                round(coalesce(CASE WHEN m.RNScruple IS NOT NULL AND m.RNScruple = g.RNSecScruple
                                         AND m.RNScruple IS DISTINCT FROM g.RNScruple THEN s.Sec ELSE s.Pri END, 0),
                      3) AS Stock
           FROM m
           JOIN dbo.Tbl_Clr_DefineObject g ON g.Company = p_company AND g.RecNo = m.RNObject
-          -- A node without a unit is in the item's main unit.
-          LEFT JOIN dbo.Tbl_Clr_DefineScruple u ON u.Company = p_company AND u.RecNo = coalesce(m.RNScruple, g.RNScruple)
           LEFT JOIN s ON s.RNObject = m.RNObject)
     SELECT r.RequestNo::varchar, r.RNObject, 1, r.CodeObject::varchar, r.NameObject::varchar,
            r.TechnicalSpecs::varchar, r.RNScruple, r.NameScruple::varchar, round(r.Need, 6), r.Stock,

@@ -7,13 +7,26 @@ CREATE OR REPLACE FUNCTION Clr.Fun_InventoryObject(p_object integer DEFAULT NULL
 RETURNS TABLE (RNCellar integer, RNObject integer, RNPhysical integer, PriValue numeric)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
+DECLARE
+    v_company constant integer :=
+        CASE WHEN Main.Fun_IsInstallationRole() THEN p_company ELSE Main.Fun_SessionCompany() END;
+    -- The user's warehouses read once, as a list: the statements below then plan no function call.
+    v_cellars constant integer[] := ARRAY(SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', p_company) c);
 BEGIN
+    -- One item: its own statement, so that the plan kept for the session probes the item's index.
+    IF p_object IS NOT NULL THEN
+        RETURN QUERY
+        SELECT s.RNCellar, s.RNObject, s.RNPhysical, s.Qty
+          FROM Clr.Tbl_Stock s
+         WHERE s.RNObject = p_object AND s.Company = v_company AND s.RNCellar = ANY (v_cellars)
+           AND (p_cellar IS NULL OR s.RNCellar = p_cellar)
+           AND s.Qty <> 0;
+        RETURN;
+    END IF;
     RETURN QUERY
     SELECT s.RNCellar, s.RNObject, s.RNPhysical, s.Qty
       FROM Clr.Tbl_Stock s
-     WHERE s.Company = CASE WHEN Main.Fun_IsInstallationRole() THEN p_company ELSE Main.Fun_SessionCompany() END
-       AND s.RNCellar IN (SELECT c.RecNo FROM Clr.Fun_UserCellars('ViewDocument', p_company) c)
-       AND (p_object IS NULL OR s.RNObject = p_object)
+     WHERE s.Company = v_company AND s.RNCellar = ANY (v_cellars)
        AND (p_cellar IS NULL OR s.RNCellar = p_cellar)
        AND s.Qty <> 0;
 END $$;

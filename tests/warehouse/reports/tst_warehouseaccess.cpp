@@ -258,6 +258,7 @@ const QList<Call> &fCalls()
              All},
             {"carriage analysis", "Clr.Fun_CarryAnalyze(NULL, '{1002,1101}', %p, 1)", All},
             {"stock of items", "Clr.Fun_InventoryObject()", All},
+            {"stock of an item", "Clr.Fun_InventoryObject(1)", All},
             {"stock in B", "Clr.Fun_InventoryObject(1, 501)", B},
             {"movements", "Clr.Fun_InventoryMovements(NULL, NULL, '1403/01/01', '1403/12/29')", All},
             {"movements in B", "Clr.Fun_InventoryMovements(1, 501, '1403/01/01', '1403/12/29')", B},
