@@ -3,6 +3,7 @@
 // The routines every costing window shares: the working lines' one entry (fCosTempOperation), the latest
 // period of the fiscal year, the pickers of a period, a station and a row of a list, the working months of a
 // period, a station's capacities, and the parts of a mixed behaviour.
+// A failure reaches the window as SqlError and the window shows it, never "no rows".
 
 #include <QFlags>
 #include <QString>

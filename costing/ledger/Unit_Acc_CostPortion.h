@@ -8,6 +8,10 @@
 // allocation (dbo.SP_Acc_DeleteCostPortion). The rights (483/485 mode 0, 479/481 mode 1) are the server's;
 // the window asks them first. The working rows are the user's own (row security); the menu item that
 // opens the window sets its mode (CostPortionKind), and a change of mode starts the window afresh.
+// Giving units and accounts are ticked by double click or the buttons, receiving lines filled by the column
+// pickers, F7 or a double click, the ratio typed; F4/F5 copy from the line before, and the first line's driver
+// goes to each new one. The window checks the header, every line and the ratios' total before the issue; the
+// branch list offers all of the company's.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
