@@ -12,6 +12,7 @@
 // click shows the station's allocation.
 
 #include "data/DataSet.h"
+#include "allocation/Unit_Cos_ProductSharingData.h"
 #include "forms/FormBase.h"
 
 class QButtonGroup;
@@ -53,10 +54,10 @@ protected:
     QVariantList fSavedKey() const override;
 
     // The lines as rows of cells: computed for what is entered, or the saved allocation's.
-    virtual QString fLinesSql(QVariantList &values) const = 0;
-    virtual QString fSavedLinesSql() const = 0;
+    virtual CosSharingLines fLines() const = 0;
+    virtual CosSharingLines fSavedLines(const QVariant &recNo) const = 0;
     virtual void pOwnRefresh() {}
-    void pShowLines(const QString &sql, const QVariantList &values);
+    void pShowLines(const CosSharingLines &lines);
     // A line just shown (its key columns in Qt::UserRole onwards of column 0).
     virtual void pLineShown(QTreeWidgetItem *item) { Q_UNUSED(item) }
 
@@ -76,8 +77,8 @@ public:
     ~TForm_Cos_CostSharingProduct() override;
 
 protected:
-    QString fLinesSql(QVariantList &values) const override;
-    QString fSavedLinesSql() const override;
+    CosSharingLines fLines() const override;
+    CosSharingLines fSavedLines(const QVariant &recNo) const override;
     void pSave() override;
     void pDelete() override;
 };
@@ -104,8 +105,8 @@ public:
     void pRefreshStationList();
 
 protected:
-    QString fLinesSql(QVariantList &values) const override;
-    QString fSavedLinesSql() const override;
+    CosSharingLines fLines() const override;
+    CosSharingLines fSavedLines(const QVariant &recNo) const override;
     void pOwnRefresh() override;
     void AclFetchExecute() override;
     void pSave() override;
