@@ -12,6 +12,7 @@
 // figures before the save as the save keeps.
 
 #include "data/DataSet.h"
+#include "allocation/Unit_Cos_DepartmentSharingData.h"
 #include "forms/FormBase.h"
 
 class QButtonGroup;
@@ -62,14 +63,14 @@ protected:
     // The window's own parts: whether a type names an account (else it is ticked), the preview's rows
     // (receiver key, code, name, value, column, type, share), the saved allocation's rows in the same shape.
     virtual bool fTypesNameAccounts() const = 0;
-    virtual QString fPreviewSql(QVariantList &values) const = 0;
-    virtual QString fSavedSql() const = 0;
+    virtual CosSharingLines fPreview() const = 0;
+    virtual CosSharingLines fSaved(const QVariant &recNo) const = 0;
     virtual void pFetchOwn() = 0;
     virtual void pClearOwn() = 0;
 
     QComboBox *fAccountBox();
     void pFillTypes();
-    void pShowRows(QSqlQuery &q, bool saved);
+    void pShowRows(const QList<QVariantList> &rows, bool saved);
 
     int vRNPeriod = 0;
     int vRNStation = 0;
@@ -100,8 +101,8 @@ public:
 
 protected:
     bool fTypesNameAccounts() const override { return vActual; }
-    QString fPreviewSql(QVariantList &values) const override;
-    QString fSavedSql() const override;
+    CosSharingLines fPreview() const override;
+    CosSharingLines fSaved(const QVariant &recNo) const override;
     void pFetchOwn() override;
     void pClearOwn() override;
     bool fErrorInsert() override;
@@ -110,7 +111,7 @@ protected:
     void pDone(Verb verb) override;
 
 private:
-    QString fKinds() const;
+    CosCenterSharing fSharing() const;
     bool vActual = false;
     int vAdvertNo = 0;
 };
@@ -130,8 +131,10 @@ public:
 
 protected:
     bool fTypesNameAccounts() const override;
-    QString fPreviewSql(QVariantList &values) const override;
-    QString fSavedSql() const override;
+    // What is entered, false while the general activity or the kind of sharing is missing.
+    bool fSharing(CosProjectSharing &sharing) const;
+    CosSharingLines fPreview() const override;
+    CosSharingLines fSaved(const QVariant &recNo) const override;
     void pFetchOwn() override;
     void pClearOwn() override;
     bool fErrorInsert() override;
