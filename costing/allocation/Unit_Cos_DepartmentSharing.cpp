@@ -78,8 +78,8 @@ void TForm_Cos_DepartmentSharing::pBuild(QWidget *ownHeader, const QString &port
     });
     QAction *portion = fAddAction("AclSelectPortion", QStringLiteral("..."), [this] {
         const QVariantMap r =
-            fCosPick(this, vPortionTable, QStringLiteral("لیست محرکها"), vPortionKey,
-                     QStringLiteral("ردیف"), QStringLiteral("Name_Portion"), QStringLiteral("عنوان"))
+            fCosPick(this, vPortionTable, QStringLiteral("لیست محرکها"), vPortionKey, QStringLiteral("ردیف"),
+                     QStringLiteral("Name_Portion"), QStringLiteral("عنوان"))
                 .value(0);
         if (!r.isEmpty())
             pSetPortion(r.value(vPortionKey.toLower()).toInt(),
@@ -475,8 +475,8 @@ TForm_Cos_CostSharingProject::TForm_Cos_CostSharingProject(QWidget *parent)
                 .value(0);
         if (!r.isEmpty())
             pSetProject(fCosProjectByCode(r.value(QStringLiteral("codeproject"))),
-                r.value(QStringLiteral("codeproject")).toString(),
-                r.value(QStringLiteral("nameproject")).toString());
+                        r.value(QStringLiteral("codeproject")).toString(),
+                        r.value(QStringLiteral("nameproject")).toString());
     }));
     projectRow->addWidget(projectButton);
     Label_Project = new QLabel(own);
@@ -527,7 +527,8 @@ bool TForm_Cos_CostSharingProject::fSharing(CosProjectSharing &sharing) const
     for (int i = 0; i < TreeWidget_Types->topLevelItemCount(); ++i) {
         auto *box =
             qobject_cast<QComboBox *>(TreeWidget_Types->itemWidget(TreeWidget_Types->topLevelItem(i), 1));
-        if (!box || box->currentData().toInt() > 0) sharing.accounts << (box ? box->currentData().toInt() : 0);
+        if (!box || box->currentData().toInt() > 0)
+            sharing.accounts << (box ? box->currentData().toInt() : 0);
     }
     sharing.period = vRNPeriod;
     sharing.station = vRNStation;

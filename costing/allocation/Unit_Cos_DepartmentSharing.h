@@ -7,12 +7,12 @@
 // column; the figures shown are the server's (dbo.Fun_Cos_CenterShares, dbo.Fun_Cos_ProjectShares) and
 // each save computes them again (dbo.SP_Cos_SaveCostSharingCenter, dbo.SP_Cos_SaveCostSharingProject);
 // saved allocations are deleted and entered again, never changed.
-// The service departments' run (the menu's standard 7134 or actual 7110) is the window's own property; a change
-// starts it afresh. At most six types, each kept with its share column. Each window shows the same function's
-// figures before the save as the save keeps.
+// The service departments' run (the menu's standard 7134 or actual 7110) is the window's own property; a
+// change starts it afresh. At most six types, each kept with its share column. Each window shows the same
+// function's figures before the save as the save keeps.
 
-#include "data/DataSet.h"
 #include "allocation/Unit_Cos_DepartmentSharingData.h"
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 class QButtonGroup;

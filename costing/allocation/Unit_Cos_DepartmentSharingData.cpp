@@ -8,15 +8,7 @@
 #include <QStringList>
 
 namespace {
-QString fArray(const QList<int> &values)
-{
-    QStringList texts;
-    for (int value : values)
-        texts << QString::number(value);
-    return QStringLiteral("{%1}").arg(texts.join(u','));
-}
-
-QList<QPair<QVariant, QString>> fChoices(const QString &sql)
+QList<QPair<QVariant, QString>> fDepartmentChoices(const QString &sql)
 {
     QList<QPair<QVariant, QString>> choices;
     QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
@@ -28,14 +20,15 @@ QList<QPair<QVariant, QString>> fChoices(const QString &sql)
 
 QList<QPair<QVariant, QString>> fCosAccountChoices()
 {
-    return fChoices(QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
-                                   "WHERE Company = ? ORDER BY CodeMoein"));
+    return fDepartmentChoices(
+        QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
+                       "WHERE Company = ? ORDER BY CodeMoein"));
 }
 
 QList<QPair<QVariant, QString>> fCosCostFactorTypes()
 {
-    return fChoices(
-        QStringLiteral("SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? ORDER BY RecNo"));
+    return fDepartmentChoices(QStringLiteral(
+        "SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? ORDER BY RecNo"));
 }
 
 void pOpenCosCenterSharings(DataSet &list, bool actual)
@@ -61,23 +54,24 @@ CosSharingLines fCosCenterShareLines(const CosCenterSharing &s)
     return {QStringLiteral("SELECT RNCostCenter, CodeCostCenter, NameCostCenter, Value, Col, RNTypeMoein, "
                            "TypeName, SumCost, Share FROM dbo.Fun_Cos_CenterShares(?, ?, ?, ?, ?::smallint, "
                            "?::integer[], ?::integer[], ?::smallint)"),
-            {Session.CompanyCode, s.period, s.station, s.portion, s.typeAccount, fArray(s.kinds), fArray(s.types),
-             s.actual ? 1 : 0}};
+            {Session.CompanyCode, s.period, s.station, s.portion, s.typeAccount, fSqlIntArray(s.kinds),
+             fSqlIntArray(s.types), s.actual ? 1 : 0}};
 }
 
 CosSharingLines fCosSavedCenterShareLines(const QVariant &recNo)
 {
-    return {QStringLiteral(
-                "SELECT d.RNCostCenter, c.CodeCostCenter, c.NameCostCenter, d.ValuePortion, t.Drecno, "
-                "t.RNTypeMoein, y.TypeName, t.SumCost, CASE t.Drecno WHEN 1 THEN d.Filde1 WHEN 2 THEN d.Filde2 "
-                "WHEN 3 THEN d.Filde3 WHEN 4 THEN d.Filde4 WHEN 5 THEN d.Filde5 WHEN 6 THEN d.Filde6 END "
-                "FROM Tbl_Cos_DetailSharingCenter d "
-                "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostCenter "
-                "LEFT JOIN Tbl_Cos_TypeMoeinSumCost t ON t.Company = d.Company AND t.RefRecno = d.RefRecno AND "
-                "t.Drecno > 0 "
-                "LEFT JOIN Tbl_Acc_DefineTypeMoein y ON y.Company = t.Company AND y.RecNo = t.RNTypeMoein "
-                "WHERE d.Company = ? AND d.RefRecno = ? ORDER BY c.CodeCostCenter, d.RNCostCenter, t.Drecno"),
-            {Session.CompanyCode, recNo}};
+    return {
+        QStringLiteral(
+            "SELECT d.RNCostCenter, c.CodeCostCenter, c.NameCostCenter, d.ValuePortion, t.Drecno, "
+            "t.RNTypeMoein, y.TypeName, t.SumCost, CASE t.Drecno WHEN 1 THEN d.Filde1 WHEN 2 THEN d.Filde2 "
+            "WHEN 3 THEN d.Filde3 WHEN 4 THEN d.Filde4 WHEN 5 THEN d.Filde5 WHEN 6 THEN d.Filde6 END "
+            "FROM Tbl_Cos_DetailSharingCenter d "
+            "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostCenter "
+            "LEFT JOIN Tbl_Cos_TypeMoeinSumCost t ON t.Company = d.Company AND t.RefRecno = d.RefRecno AND "
+            "t.Drecno > 0 "
+            "LEFT JOIN Tbl_Acc_DefineTypeMoein y ON y.Company = t.Company AND y.RecNo = t.RNTypeMoein "
+            "WHERE d.Company = ? AND d.RefRecno = ? ORDER BY c.CodeCostCenter, d.RNCostCenter, t.Drecno"),
+        {Session.CompanyCode, recNo}};
 }
 
 IssuedPortion fCosSaveCostSharingCenter(const CosCenterSharing &s, const QList<int> &accounts, int arm,
@@ -86,8 +80,8 @@ IssuedPortion fCosSaveCostSharingCenter(const CosCenterSharing &s, const QList<i
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT RecNo, AdvertNo, DocumentStateNo FROM dbo.SP_Cos_SaveCostSharingCenter(?, "
                        "?, ?, ?, ?::smallint, ?::integer[], ?::integer[], ?::integer[], ?::smallint, ?, ?)"),
-        {Session.CompanyCode, s.period, s.station, s.portion, s.typeAccount, fArray(s.kinds), fArray(s.types),
-         fArray(accounts), s.actual ? 1 : 0, arm, des});
+        {Session.CompanyCode, s.period, s.station, s.portion, s.typeAccount, fSqlIntArray(s.kinds),
+         fSqlIntArray(s.types), fSqlIntArray(accounts), s.actual ? 1 : 0, arm, des});
     IssuedPortion issued;
     if (q.next()) issued = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()};
     return issued;
@@ -95,15 +89,17 @@ IssuedPortion fCosSaveCostSharingCenter(const CosCenterSharing &s, const QList<i
 
 PortionDeleteOutcome fCosDeleteCostSharingCenter(const QVariant &recNo)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Cos_DeleteCostSharingCenter(?, ?)"),
-                             {Session.CompanyCode, recNo});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Cos_DeleteCostSharingCenter(?, ?)"),
+                   {Session.CompanyCode, recNo});
     if (!q.next()) return {};
     return {true, q.value(0).toInt() == 7, q.value(1).toString()};
 }
 
 int fCosProjectByCode(const QVariant &code)
 {
-    return fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineProject WHERE Company = ? AND CodeProject = ?"),
+    return fSqlValue(QStringLiteral(
+                         "SELECT RecNo FROM Tbl_Acc_DefineProject WHERE Company = ? AND CodeProject = ?"),
                      {Session.CompanyCode, code})
         .toInt();
 }
@@ -129,45 +125,56 @@ void pOpenCosDepartmentProjectSharings(DataSet &list)
 }
 
 namespace {
-QVariantList fProjectValues(const CosProjectSharing &s)
+QVariantList fDepartmentProjectValues(const CosProjectSharing &s)
 {
-    return {Session.CompanyCode, s.period,         s.station,       s.portion,         s.project,
-            s.typeAccount,       s.typeSharing,    fArray(s.types), fArray(s.accounts)};
+    return {Session.CompanyCode,
+            s.period,
+            s.station,
+            s.portion,
+            s.project,
+            s.typeAccount,
+            s.typeSharing,
+            fSqlIntArray(s.types),
+            fSqlIntArray(s.accounts)};
 }
 } // namespace
 
 CosSharingLines fCosProjectShareLines(const CosProjectSharing &s)
 {
-    return {QStringLiteral("SELECT RNProject, CodeProject, NameProject, Value, Col, RNTypeMoein, TypeName, "
-                           "SumCost, Share FROM dbo.Fun_Cos_ProjectShares(?, ?, ?, ?, ?, ?::smallint, ?::smallint, "
-                           "?::integer[], ?::integer[])"),
-            fProjectValues(s)};
+    return {QStringLiteral(
+                "SELECT RNProject, CodeProject, NameProject, Value, Col, RNTypeMoein, TypeName, "
+                "SumCost, Share FROM dbo.Fun_Cos_ProjectShares(?, ?, ?, ?, ?, ?::smallint, ?::smallint, "
+                "?::integer[], ?::integer[])"),
+            fDepartmentProjectValues(s)};
 }
 
 CosSharingLines fCosSavedProjectShareLines(const QVariant &recNo)
 {
-    return {QStringLiteral(
-                "SELECT d.RNProject, j.CodeProject, j.NameProject, d.ValuePortion, t.Drecno, t.RNTypeMoein, "
-                "y.TypeName, t.SumCost, CASE t.Drecno WHEN 1 THEN d.Filde1 WHEN 2 THEN d.Filde2 WHEN 3 THEN "
-                "d.Filde3 WHEN 4 THEN d.Filde4 WHEN 5 THEN d.Filde5 WHEN 6 THEN d.Filde6 END "
-                "FROM Tbl_Cos_DetailSharingProject d "
-                "JOIN Tbl_Acc_DefineProject j ON j.Company = d.Company AND j.RecNo = d.RNProject "
-                "LEFT JOIN Tbl_Cos_SharingProjectSumCost t ON t.Company = d.Company AND t.RefRecno = d.RefRecno "
-                "AND t.Drecno > 0 "
-                "LEFT JOIN Tbl_Acc_DefineTypeMoein y ON y.Company = t.Company AND y.RecNo = t.RNTypeMoein "
-                "WHERE d.Company = ? AND d.RefRecno = ? ORDER BY j.CodeProject, d.RNProject, t.Drecno"),
-            {Session.CompanyCode, recNo}};
+    return {
+        QStringLiteral(
+            "SELECT d.RNProject, j.CodeProject, j.NameProject, d.ValuePortion, t.Drecno, t.RNTypeMoein, "
+            "y.TypeName, t.SumCost, CASE t.Drecno WHEN 1 THEN d.Filde1 WHEN 2 THEN d.Filde2 WHEN 3 THEN "
+            "d.Filde3 WHEN 4 THEN d.Filde4 WHEN 5 THEN d.Filde5 WHEN 6 THEN d.Filde6 END "
+            "FROM Tbl_Cos_DetailSharingProject d "
+            "JOIN Tbl_Acc_DefineProject j ON j.Company = d.Company AND j.RecNo = d.RNProject "
+            "LEFT JOIN Tbl_Cos_SharingProjectSumCost t ON t.Company = d.Company AND t.RefRecno = d.RefRecno "
+            "AND t.Drecno > 0 "
+            "LEFT JOIN Tbl_Acc_DefineTypeMoein y ON y.Company = t.Company AND y.RecNo = t.RNTypeMoein "
+            "WHERE d.Company = ? AND d.RefRecno = ? ORDER BY j.CodeProject, d.RNProject, t.Drecno"),
+        {Session.CompanyCode, recNo}};
 }
 
 int fCosSaveCostSharingProject(const CosProjectSharing &s)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProject(?, ?, ?, ?, ?, ?::smallint, "
-                                            "?::smallint, ?::integer[], ?::integer[])"),
-                             fProjectValues(s));
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProject(?, ?, ?, ?, ?, ?::smallint, "
+                                  "?::smallint, ?::integer[], ?::integer[])"),
+                   fDepartmentProjectValues(s));
     return q.next() ? q.value(0).toInt() : 0;
 }
 
 void pCosDeleteCostSharingProject(const QVariant &recNo)
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_DeleteCostSharingProject(?, ?)"), {Session.CompanyCode, recNo});
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_DeleteCostSharingProject(?, ?)"),
+               {Session.CompanyCode, recNo});
 }

@@ -7,12 +7,12 @@
 // station, period and kind; the lines shown are the server's (dbo.Fun_Cos_ProductShares,
 // dbo.Fun_Cos_ProjectCostSharingLines) and each save computes them again.
 // The menu item asks 7410. The activity allocation's basis is fixed once kept, and nothing is changed or
-// deleted while the station's allocation to products stands (dbo.SP_Cos_SaveProjectCostSharing). Its page «لیست
-// اطلاعات ثبت شده» lists the stations with an allocation of the window's kind in the period shown, and a double
-// click shows the station's allocation.
+// deleted while the station's allocation to products stands (dbo.SP_Cos_SaveProjectCostSharing). Its page
+// «لیست اطلاعات ثبت شده» lists the stations with an allocation of the window's kind in the period shown, and
+// a double click shows the station's allocation.
 
-#include "data/DataSet.h"
 #include "allocation/Unit_Cos_ProductSharingData.h"
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 class QButtonGroup;

@@ -9,16 +9,7 @@
 #include <QStringList>
 
 namespace {
-// The activities as the server's integer array.
-QString fProjectArray(const QList<int> &projects)
-{
-    QStringList keys;
-    for (int project : projects)
-        keys << QString::number(project);
-    return QStringLiteral("{%1}").arg(keys.join(u','));
-}
-
-int fFirstInt(QSqlQuery &q)
+int fFirstKey(QSqlQuery &q)
 {
     return q.next() ? q.value(0).toInt() : 0;
 }
@@ -39,8 +30,9 @@ QList<QVariantList> fCosSharingRows(const CosSharingLines &lines)
 
 QString fCosGroupFormalName(int group)
 {
-    return fSqlValue(QStringLiteral("SELECT Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, group});
+    return fSqlValue(
+        QStringLiteral("SELECT Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, group});
 }
 
 void pOpenCosProductSharings(DataSet &list)
@@ -82,12 +74,13 @@ int fCosSaveCostSharingProduct(int period, int station, int typeCost)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProduct(?, ?, ?, ?::smallint)"),
                              {Session.CompanyCode, period, station, typeCost});
-    return fFirstInt(q);
+    return fFirstKey(q);
 }
 
 void pCosDeleteCostSharingProduct(const QVariant &recNo)
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_DeleteCostSharingProduct(?, ?)"), {Session.CompanyCode, recNo});
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_DeleteCostSharingProduct(?, ?)"),
+               {Session.CompanyCode, recNo});
 }
 
 void pOpenCosProjectSharings(DataSet &list, int kind)
@@ -129,15 +122,16 @@ double fCosProjectSharingReceived(int period, int station, int basis, const QLis
 {
     return fSqlValue(QStringLiteral("SELECT max(Received) FROM dbo.Fun_Cos_ProjectCostSharingLines(?, ?, ?, "
                                     "?::smallint, ?::integer[])"),
-                     {Session.CompanyCode, period, station, basis, fProjectArray(projects)})
+                     {Session.CompanyCode, period, station, basis, fSqlIntArray(projects)})
         .toDouble();
 }
 
 CosSharingLines fCosProjectSharingLines(int period, int station, int basis, const QList<int> &projects)
 {
-    return {QStringLiteral("SELECT CodeObject, NameObject, PreductionPro, AmountNeeded, ScaleObject, TotalSum "
-                           "FROM dbo.Fun_Cos_ProjectCostSharingLines(?, ?, ?, ?::smallint, ?::integer[])"),
-            {Session.CompanyCode, period, station, basis, fProjectArray(projects)}};
+    return {
+        QStringLiteral("SELECT CodeObject, NameObject, PreductionPro, AmountNeeded, ScaleObject, TotalSum "
+                       "FROM dbo.Fun_Cos_ProjectCostSharingLines(?, ?, ?, ?::smallint, ?::integer[])"),
+        {Session.CompanyCode, period, station, basis, fSqlIntArray(projects)}};
 }
 
 CosSharingLines fCosSavedProjectSharingLines(const QVariant &recNo)
@@ -157,7 +151,8 @@ QList<int> fCosProjectSharingProjects(const QVariant &recNo)
 {
     QList<int> projects;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RNProject FROM Tbl_Cos_ProjectCostSharingProjects WHERE Company = ? AND RefId = ?"),
+        QStringLiteral(
+            "SELECT RNProject FROM Tbl_Cos_ProjectCostSharingProjects WHERE Company = ? AND RefId = ?"),
         {Session.CompanyCode, recNo});
     while (q.next())
         projects << q.value(0).toInt();
@@ -167,12 +162,14 @@ QList<int> fCosProjectSharingProjects(const QVariant &recNo)
 int fCosSaveProjectCostSharing(int period, int station, int kind, int basis, const QList<int> &projects)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT dbo.SP_Cos_SaveProjectCostSharing(?, ?, ?, ?::smallint, ?::smallint, ?::integer[])"),
-        {Session.CompanyCode, period, station, kind, basis, fProjectArray(projects)});
-    return fFirstInt(q);
+        QStringLiteral(
+            "SELECT dbo.SP_Cos_SaveProjectCostSharing(?, ?, ?, ?::smallint, ?::smallint, ?::integer[])"),
+        {Session.CompanyCode, period, station, kind, basis, fSqlIntArray(projects)});
+    return fFirstKey(q);
 }
 
 void pCosDeleteProjectCostSharing(const QVariant &recNo)
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_DeleteProjectCostSharing(?, ?)"), {Session.CompanyCode, recNo});
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_DeleteProjectCostSharing(?, ?)"),
+               {Session.CompanyCode, recNo});
 }

@@ -223,18 +223,16 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     methods->addStretch();
 
     // The giving units and accounts.
-    MyDBGrid_Formals =
-        fWorkingGrid(this, &ADO_Formals, CostSharingRows::Formals,
-                     {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
-                      {QStringLiteral("CodeFormal"), QStringLiteral("کد")},
-                      {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
-                     QStringLiteral("MyDBGrid_Formals"));
-    MyDBGrid_Moeins =
-        fWorkingGrid(this, &ADO_Moeins, CostSharingRows::Moeins,
-                     {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
-                      {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
-                      {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
-                     QStringLiteral("MyDBGrid_Moeins"));
+    MyDBGrid_Formals = fWorkingGrid(this, &ADO_Formals, CostSharingRows::Formals,
+                                    {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
+                                     {QStringLiteral("CodeFormal"), QStringLiteral("کد")},
+                                     {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
+                                    QStringLiteral("MyDBGrid_Formals"));
+    MyDBGrid_Moeins = fWorkingGrid(this, &ADO_Moeins, CostSharingRows::Moeins,
+                                   {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
+                                    {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                                    {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
+                                   QStringLiteral("MyDBGrid_Moeins"));
     connect(MyDBGrid_Formals, &QAbstractItemView::doubleClicked, this, [this] {
         if (fEditing() && !ADO_Formals.isEmpty())
             pTickFormal(ADO_Formals.value(QStringLiteral("IsSelected")).toInt() != 1);
@@ -840,16 +838,6 @@ IssuedPortion fIssuePortion(const std::function<IssuedPortion()> &issue)
         pShowPostingRefusal(error);
         throw ActionAborted();
     }
-}
-
-IssuedPortion fIssuePortion(const QString &sql, const QVariantList &values)
-{
-    return fIssuePortion([&] {
-        QSqlQuery q = fOpenQuery(sql, values);
-        IssuedPortion issued;
-        if (q.next()) issued = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()};
-        return issued;
-    });
 }
 
 TMyDBGrid *fWorkingGrid(QWidget *owner, DataSet *rows, const QString &select,

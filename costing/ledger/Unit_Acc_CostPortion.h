@@ -9,9 +9,9 @@
 // the window asks them first. The working rows are the user's own (row security); the menu item that
 // opens the window sets its mode (CostPortionKind), and a change of mode starts the window afresh.
 // Giving units and accounts are ticked by double click or the buttons, receiving lines filled by the column
-// pickers, F7 or a double click, the ratio typed; F4/F5 copy from the line before, and the first line's driver
-// goes to each new one. The window checks the header, every line and the ratios' total before the issue; the
-// branch list offers all of the company's.
+// pickers, F7 or a double click, the ratio typed; F4/F5 copy from the line before, and the first line's
+// driver goes to each new one. The window checks the header, every line and the ratios' total before the
+// issue; the branch list offers all of the company's.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -147,8 +147,6 @@ bool fPortionPeriodError(TMyEdit *start, TMyEdit *end);
 void pDeleteIssuedPortion(int recNo);
 // Runs an issue (a data unit's call); a refusal is told as the posting's and aborts the save.
 IssuedPortion fIssuePortion(const std::function<IssuedPortion()> &issue);
-// The same through a server function returning (RecNo, AdvertNo, DocumentStateNo).
-IssuedPortion fIssuePortion(const QString &sql, const QVariantList &values);
 // The user's own working rows of `select` (a SELECT ... FROM its table), or of one of this allocation's
 // tables, in the order they were entered, in a grid of the columns that keeps that order.
 TMyDBGrid *fWorkingGrid(QWidget *owner, DataSet *rows, const QString &select,

@@ -20,12 +20,14 @@ void pSetAccCostSharingRows(DataSet &rows, CostSharingRows which)
 {
     switch (which) {
     case CostSharingRows::Formals:
-        pSetAccWorkingRows(rows, QStringLiteral("SELECT AutoNumber, IsSelected, CodeFormal, NameFormal, RNFormal, "
-                                                "RNGroupFormal FROM Tbl_Acc_CostSharingFormalsTemp"));
+        pSetAccWorkingRows(rows,
+                           QStringLiteral("SELECT AutoNumber, IsSelected, CodeFormal, NameFormal, RNFormal, "
+                                          "RNGroupFormal FROM Tbl_Acc_CostSharingFormalsTemp"));
         return;
     case CostSharingRows::Moeins:
-        pSetAccWorkingRows(rows, QStringLiteral("SELECT AutoNumber, IsSelected, CodeMoein, NameMoein, RNMoein "
-                                                "FROM Tbl_Acc_CostSharingMoeinsTemp"));
+        pSetAccWorkingRows(rows,
+                           QStringLiteral("SELECT AutoNumber, IsSelected, CodeMoein, NameMoein, RNMoein "
+                                          "FROM Tbl_Acc_CostSharingMoeinsTemp"));
         return;
     case CostSharingRows::Lines:
         pSetAccWorkingRows(rows, QStringLiteral("SELECT * FROM Tbl_Acc_CostSharingIssueTemp"));
@@ -123,8 +125,9 @@ void pAccUpdateReceivingLine(const QVariant &autoNumber, const QVariantMap &valu
 IssuedPortion fAccIssueRatioPortion(const RatioPortion &portion)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, AdvertNo, DocumentStateNo FROM dbo.SP_Acc_CostSharingSendAndSaveDocument("
-                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "SELECT RecNo, AdvertNo, DocumentStateNo FROM dbo.SP_Acc_CostSharingSendAndSaveDocument("
+            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, Session.FiscalYearEnd,
          portion.startDate, portion.endDate, portion.des, portion.costCenter, portion.groupFormal,
          int(portion.state), portion.arm});

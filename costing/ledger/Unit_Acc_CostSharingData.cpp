@@ -108,8 +108,9 @@ void pAccSetAutoSharingValue(const QVariant &autoNumber, double value)
 IssuedPortion fAccIssueAutoPortion(const AutoPortion &portion)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, AdvertNo, DocumentStateNo FROM Acc.SP_SaveDocumentPortion(?, ?, ?, ?, ?, "
-                       "?, ?, ?, 115, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "SELECT RecNo, AdvertNo, DocumentStateNo FROM Acc.SP_SaveDocumentPortion(?, ?, ?, ?, ?, "
+            "?, ?, ?, 115, ?, ?, ?, ?, ?, ?)"),
         {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, portion.startDate, portion.endDate,
          portion.endDate, portion.costCenterCode, Session.UserCode, portion.portion, portion.typePortion,
          portion.period, portion.accountKind, portion.arm, portion.des});

@@ -81,12 +81,15 @@ QList<QStringList> TForm_Cos_DeterminProFee::fBreakdown(int line) const
     QList<QStringList> rows;
     const QTreeWidgetItem *item = TreeWidget_Lines->topLevelItem(line);
     if (!item) return rows;
-    for (const CosMaterialComponent &c :
-         fCosMaterialBreakdown(vRNPeriod, vRNStation, item->data(0, Qt::UserRole + ProductKey),
-                               item->data(0, Qt::UserRole + MethodKey), item->data(0, Qt::UserRole + KindKey)))
-        rows << QStringList{c.code.toString(),          c.name.toString(),
-                            fBreakdownText(c.consumption), fBreakdownText(c.forecast),
-                            fBreakdownText(c.standardFee), fBreakdownText(c.total)};
+    for (const CosMaterialComponent &c : fCosMaterialBreakdown(
+             vRNPeriod, vRNStation, item->data(0, Qt::UserRole + ProductKey),
+             item->data(0, Qt::UserRole + MethodKey), item->data(0, Qt::UserRole + KindKey)))
+        rows << QStringList{c.code.toString(),
+                            c.name.toString(),
+                            fBreakdownText(c.consumption),
+                            fBreakdownText(c.forecast),
+                            fBreakdownText(c.standardFee),
+                            fBreakdownText(c.total)};
     return rows;
 }
 

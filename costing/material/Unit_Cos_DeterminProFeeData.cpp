@@ -7,16 +7,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-namespace {
-QString fIntArray(const QList<int> &keys)
-{
-    QStringList texts;
-    for (int key : keys)
-        texts << QString::number(key);
-    return QStringLiteral("{%1}").arg(texts.join(u','));
-}
-} // namespace
-
 void pOpenCosMaterialCosts(DataSet &list)
 {
     list.setSql(
@@ -34,25 +24,27 @@ void pOpenCosMaterialCosts(DataSet &list)
 
 CosSharingLines fCosMaterialCostLines(int period, int station)
 {
-    return {QStringLiteral("SELECT l.RNProduct, l.MethodsCode, l.KindOfService, 0, l.CodeObject, l.NameObject, "
-                           "l.MethodsCode, l.PreductionPro, l.AmountNeeded, l.TotalSum FROM "
-                           "dbo.Fun_Cos_MaterialCostLines(?, ?, ?) l"),
-            {Session.CompanyCode, period, station}};
+    return {
+        QStringLiteral("SELECT l.RNProduct, l.MethodsCode, l.KindOfService, 0, l.CodeObject, l.NameObject, "
+                       "l.MethodsCode, l.PreductionPro, l.AmountNeeded, l.TotalSum FROM "
+                       "dbo.Fun_Cos_MaterialCostLines(?, ?, ?) l"),
+        {Session.CompanyCode, period, station}};
 }
 
 CosSharingLines fCosSavedMaterialCostLines(const QVariant &recNo)
 {
-    return {QStringLiteral(
-                "SELECT l.RNProduct, l.MethodsCode, l.KindOfService, (d.RNProduct IS NOT NULL)::integer, "
-                "l.CodeObject, "
-                "l.NameObject, l.MethodsCode, l.PreductionPro, coalesce(d.ProductFee, l.AmountNeeded), "
-                "CASE WHEN d.RNProduct IS NULL THEN l.TotalSum ELSE round(d.ProductFee * l.PreductionPro, 3) END "
-                "FROM Tbl_Cos_HeadDeterminProFee h "
-                "CROSS JOIN LATERAL dbo.Fun_Cos_MaterialCostLines(h.Company, h.RNPeriod, h.RNStation) l "
-                "LEFT JOIN Tbl_Cos_DetailDeterminProFee d ON d.Company = h.Company AND d.RefRecno = h.RecNo "
-                "AND d.RNProduct = l.RNProduct AND d.MethodsCode = l.MethodsCode AND d.KindOfService = "
-                "l.KindOfService WHERE h.Company = ? AND h.RecNo = ?"),
-            {Session.CompanyCode, recNo}};
+    return {
+        QStringLiteral(
+            "SELECT l.RNProduct, l.MethodsCode, l.KindOfService, (d.RNProduct IS NOT NULL)::integer, "
+            "l.CodeObject, "
+            "l.NameObject, l.MethodsCode, l.PreductionPro, coalesce(d.ProductFee, l.AmountNeeded), "
+            "CASE WHEN d.RNProduct IS NULL THEN l.TotalSum ELSE round(d.ProductFee * l.PreductionPro, 3) END "
+            "FROM Tbl_Cos_HeadDeterminProFee h "
+            "CROSS JOIN LATERAL dbo.Fun_Cos_MaterialCostLines(h.Company, h.RNPeriod, h.RNStation) l "
+            "LEFT JOIN Tbl_Cos_DetailDeterminProFee d ON d.Company = h.Company AND d.RefRecno = h.RecNo "
+            "AND d.RNProduct = l.RNProduct AND d.MethodsCode = l.MethodsCode AND d.KindOfService = "
+            "l.KindOfService WHERE h.Company = ? AND h.RecNo = ?"),
+        {Session.CompanyCode, recNo}};
 }
 
 QList<CosMaterialComponent> fCosMaterialBreakdown(int period, int station, const QVariant &product,
@@ -76,7 +68,7 @@ int fCosSaveDeterminProFee(int period, int station, const QList<int> &products, 
 {
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(?, ?, ?, ?::integer[], ?::integer[])"),
-        {Session.CompanyCode, period, station, fIntArray(products), fIntArray(methods)});
+        {Session.CompanyCode, period, station, fSqlIntArray(products), fSqlIntArray(methods)});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
