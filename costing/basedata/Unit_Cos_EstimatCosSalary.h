@@ -73,7 +73,7 @@ protected:
     void pPrepareFetch(CosFetch &fetch) override;
     void pAfterReload() override;
     void pShowTotal() override;
-    QString fPeopleFactor() const override { return QStringLiteral("coalesce(nullif(PeopleCount, 0), 1)"); }
+    bool fCountsPeople() const override { return true; }
 
 private:
     // The lines follow the current organisation row; a people count typed there reaches its lines.

@@ -46,8 +46,8 @@ protected:
     void pPeriodChanged() override;
     // «جمع پیش بینی هزینه:» over the lines, in grouped digits.
     virtual void pShowTotal();
-    // What a line's monthly amount is multiplied by beside the months: the people a salary line stands for.
-    virtual QString fPeopleFactor() const { return QStringLiteral("1"); }
+    // Whether a line's monthly amount is multiplied by its people besides the months (a salary line's).
+    virtual bool fCountsPeople() const { return false; }
 
 private:
     void pRemember();
