@@ -1,5 +1,6 @@
 #include "allocation/Unit_Cos_DepartmentSharingData.h"
 
+#include "common/Unit_Cos_Function.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -7,28 +8,20 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-namespace {
-QList<QPair<QVariant, QString>> fDepartmentChoices(const QString &sql)
-{
-    QList<QPair<QVariant, QString>> choices;
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-    while (q.next())
-        choices.append({q.value(0), q.value(1).toString()});
-    return choices;
-}
-} // namespace
-
 QList<QPair<QVariant, QString>> fCosAccountChoices()
 {
-    return fDepartmentChoices(
+    return fCosChoices(
         QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
-                       "WHERE Company = ? ORDER BY CodeMoein"));
+                       "WHERE Company = ? ORDER BY CodeMoein"),
+        {Session.CompanyCode});
 }
 
 QList<QPair<QVariant, QString>> fCosCostFactorTypes()
 {
-    return fDepartmentChoices(QStringLiteral(
-        "SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? ORDER BY RecNo"));
+    return fCosChoices(
+        QStringLiteral(
+            "SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode});
 }
 
 void pOpenCosCenterSharings(DataSet &list, bool actual)

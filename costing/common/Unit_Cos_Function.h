@@ -6,6 +6,8 @@
 // A failure reaches the window as SqlError and the window shows it, never "no rows".
 
 #include <QFlags>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariantMap>
 
@@ -73,6 +75,10 @@ QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString 
                             const QString &caption1, const QString &field2, const QString &caption2,
                             const QString &condition = {}, const QVariantList &values = {},
                             bool multiSelect = false);
+
+// The rows of a two-column read (key, caption) for a list to choose from, in the read's order. Throws
+// SqlError.
+QList<QPair<QVariant, QString>> fCosChoices(const QString &sql, const QVariantList &values);
 
 struct CosStation
 {

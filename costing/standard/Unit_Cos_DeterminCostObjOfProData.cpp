@@ -1,21 +1,11 @@
 #include "standard/Unit_Cos_DeterminCostObjOfProData.h"
 
+#include "common/Unit_Cos_Function.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
 #include <QSqlQuery>
-
-namespace {
-QList<QPair<QVariant, QString>> fJointChoices(const QString &sql, const QVariantList &values)
-{
-    QList<QPair<QVariant, QString>> choices;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        choices.append({q.value(0), q.value(1).toString()});
-    return choices;
-}
-} // namespace
 
 void pSetCosJointDeterminations(DataSet &list)
 {
@@ -80,15 +70,15 @@ bool fCosJointSource(int dRecNo, CosJointSource &source)
 
 QList<QPair<QVariant, QString>> fCosObjectDetailKinds()
 {
-    return fJointChoices(QStringLiteral("SELECT IndexKind, NameKind FROM Tbl_Clr_SetupDocuments WHERE "
-                                        "Company = ? AND coalesce(SaveObjectDetails, 0) = 1 ORDER BY "
-                                        "IndexKind"),
-                         {Session.CompanyCode});
+    return fCosChoices(QStringLiteral("SELECT IndexKind, NameKind FROM Tbl_Clr_SetupDocuments WHERE "
+                                      "Company = ? AND coalesce(SaveObjectDetails, 0) = 1 ORDER BY "
+                                      "IndexKind"),
+                       {Session.CompanyCode});
 }
 
 QList<QPair<QVariant, QString>> fCosKindCellars(const QVariant &kind)
 {
-    return fJointChoices(
+    return fCosChoices(
         QStringLiteral(
             "SELECT DISTINCT c.RecNo, c.NameCellar FROM Tbl_Clr_DefineCellar c JOIN Tbl_Clr_CellarKind "
             "ck ON "
