@@ -16,14 +16,6 @@ QList<QPair<QVariant, QString>> fCosAccountChoices()
         {Session.CompanyCode});
 }
 
-QList<QPair<QVariant, QString>> fCosCostFactorTypes()
-{
-    return fCosChoices(
-        QStringLiteral(
-            "SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode});
-}
-
 void pOpenCosCenterSharings(DataSet &list, bool actual)
 {
     list.close();

@@ -7,6 +7,7 @@
 // save computes the shares again and holds the rights below for every writer.
 
 #include "allocation/Unit_Cos_ProductSharingData.h"
+#include "common/Unit_Cos_Function.h"
 #include "ledger/Unit_Acc_CostPortionData.h"
 
 #include <QList>
@@ -24,9 +25,8 @@ static constexpr int RightSaveCenterActual = 7110;
 // The production departments' save.
 static constexpr int RightSaveProjectSharing = 7136;
 
-// The company's accounts ("code - name") and cost-factor types, each with its key.
+// The company's accounts ("code - name"), each with its key (the cost-factor types: fCosCostFactorTypes).
 QList<QPair<QVariant, QString>> fCosAccountChoices();
-QList<QPair<QVariant, QString>> fCosCostFactorTypes();
 
 // A service department's allocation as entered. TypeAccount: 0 balance sheet, 1 profit and loss, 2
 // memorandum; kinds the receiving cost centres' (0 production, 1 service, 2 administrative).

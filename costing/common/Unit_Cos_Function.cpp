@@ -221,3 +221,11 @@ QList<QPair<QVariant, QString>> fCosChoices(const QString &sql, const QVariantLi
         choices.append({q.value(0), q.value(1).toString()});
     return choices;
 }
+
+QList<QPair<QVariant, QString>> fCosCostFactorTypes()
+{
+    return fCosChoices(
+        QStringLiteral(
+            "SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode});
+}
