@@ -1,4 +1,5 @@
 #include "allocation/Unit_Cos_CostSharingStation.h"
+#include "allocation/Unit_Cos_CostSharingStationData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
@@ -30,17 +31,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-// The lines of an allocation in the run's columns (%1: "", "Standard" or "Actual").
-const QString LinesSql = QStringLiteral(
-    "SELECT d.Id, c.CodeCostCenter, c.NameCostCenter, p.CodeProject, p.NameProject, d.%1PortionValue AS "
-    "PortionValue, d.%2Share AS Share, d.%2FixShare AS FixShare, d.%2VariableShare AS VariableShare "
-    "FROM Tbl_Cos_DetailSharingStations d "
-    "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNStation "
-    "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
-    "WHERE d.Company = ? AND d.RefId = ? AND d.%2Share IS NOT NULL ORDER BY d.RNStation, d.RNProject");
-} // namespace
-
 TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TFormBase(parent)
 {
     setObjectName(QStringLiteral("Form_Cos_CostSharingStation"));
@@ -61,10 +51,11 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
                         r.value(QStringLiteral("namecostcenter")).toString());
     });
     QAction *portion = fAddAction("AclSelectPortion", QStringLiteral("..."), [this] {
-        const QVariantMap r = fCosPick(this, QStringLiteral("Tbl_Cos_DefinePortion"),
-                                       QStringLiteral("لیست محرکها"), QStringLiteral("Id"),
-                                       QStringLiteral("ردیف"), QStringLiteral("Name_Portion"), QStringLiteral("عنوان"))
-                                  .value(0);
+        const QVariantMap r =
+            fCosPick(this, QStringLiteral("Tbl_Cos_DefinePortion"), QStringLiteral("لیست محرکها"),
+                     QStringLiteral("Id"), QStringLiteral("ردیف"), QStringLiteral("Name_Portion"),
+                     QStringLiteral("عنوان"))
+                .value(0);
         if (!r.isEmpty())
             pSetPortion(r.value(QStringLiteral("id")).toInt(),
                         r.value(QStringLiteral("name_portion")).toString());
@@ -124,7 +115,7 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
     auto *factorsLayout = new QVBoxLayout(factors);
     factorsLayout->addWidget(TreeWidget_Factors);
 
-    ADO_Lines.setSql(LinesSql.arg(QString(), QStringLiteral("Standard")), {Session.CompanyCode, 0});
+    pSetCosStationSharingLines(ADO_Lines, 0, false);
     MyDBGrid_Lines = fListGrid(&ADO_Lines,
                                {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد ایستگاه")},
                                 {QStringLiteral("NameCostCenter"), QStringLiteral("نام ایستگاه")},
@@ -155,17 +146,7 @@ TForm_Cos_CostSharingStation::TForm_Cos_CostSharingStation(QWidget *parent) : TF
     entryLayout->addLayout(header);
     entryLayout->addLayout(lists, 1);
 
-    ADO_Head.setSql(
-        QStringLiteral(
-            "SELECT h.Id, h.RNStation, h.RNPeriod, h.RNPortion, h.AdvertNo, h.TypeStation1, "
-            "h.TypeStation2, h.TypeStation3, h.SumSharing, h.ActualSumSharing, c.CodeCostCenter, "
-            "c.NameCostCenter, sp.Name AS NamePeriod, dp.Name_Portion FROM Tbl_Cos_HeadSharingStations h "
-            "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation "
-            "JOIN Tbl_Clr_StandardPeriod sp ON sp.Company = h.Company AND sp.RecNo = h.RNPeriod "
-            "LEFT JOIN Tbl_Cos_DefinePortion dp ON dp.Company = h.Company AND dp.Id = h.RNPortion "
-            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.StateCost = 0 ORDER BY h.Id"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_Head.open();
+    pOpenCosStationSharings(ADO_Head);
     ADO_Head.last();
     QToolButton *showButton = nullptr;
     PageControl = fAllocationTabs(this, entry, &ADO_Head, show, QStringLiteral("CodeCostCenter"),
@@ -200,7 +181,7 @@ TForm_Cos_CostSharingStation::~TForm_Cos_CostSharingStation()
 void TForm_Cos_CostSharingStation::pManageForm(bool actual)
 {
     vActual = actual;
-    const int right = actual ? 7104 : 7097;
+    const int right = actual ? RightStationActualRun : RightStationStandardRun;
     pSetRight(Verb::New, right, QStringLiteral("ايجاد"));
     pSetRight(Verb::Save, right);
     pSetRight(Verb::Delete, right, QStringLiteral("حذف"));
@@ -211,13 +192,13 @@ void TForm_Cos_CostSharingStation::pManageForm(bool actual)
     AclSearchExecute();
 }
 
-QString TForm_Cos_CostSharingStation::fKinds() const
+QList<int> TForm_Cos_CostSharingStation::fKinds() const
 {
-    QStringList kinds;
-    if (CheckBox_Production->isChecked()) kinds << QStringLiteral("0");
-    if (CheckBox_Service->isChecked()) kinds << QStringLiteral("1");
-    if (CheckBox_Office->isChecked()) kinds << QStringLiteral("2");
-    return QStringLiteral("{%1}").arg(kinds.join(u','));
+    QList<int> kinds;
+    if (CheckBox_Production->isChecked()) kinds << 0;
+    if (CheckBox_Service->isChecked()) kinds << 1;
+    if (CheckBox_Office->isChecked()) kinds << 2;
+    return kinds;
 }
 
 QList<int> TForm_Cos_CostSharingStation::fChosenMoeins() const
@@ -235,31 +216,15 @@ void TForm_Cos_CostSharingStation::pFillFactors(bool saved)
 {
     TreeWidget_Factors->clear();
     if (vRNPeriod <= 0 || vRNStation <= 0) return;
-    const QString sql =
-        saved ? QStringLiteral(
-                    "SELECT m.RecNo, m.CodeMoein, m.NameMoein, y.TypeName, %1 FROM "
-                    "Tbl_Cos_DetailSharingStationsTypeMoeins t JOIN Tbl_Acc_DefineMoein m ON m.Company = "
-                    "t.Company AND m.RecNo = t.RNMoein LEFT JOIN Tbl_Acc_DefineTypeMoein y ON y.Company = "
-                    "t.Company AND y.RecNo = t.RNMoeinType WHERE t.Company = ? AND t.RefId = ? AND %1 IS "
-                    "NOT NULL ORDER BY m.CodeMoein")
-                    .arg(vActual ? QStringLiteral("t.ActualSumCost") : QStringLiteral("t.SumCost"))
-              : QStringLiteral(
-                    "SELECT m.RecNo, m.CodeMoein, m.NameMoein, y.TypeName, f.Cost FROM "
-                    "dbo.Fun_Cos_StationFactorCosts(?, ?, ?, ?::smallint) f JOIN Tbl_Acc_DefineMoein m "
-                    "ON m.Company = ? AND m.RecNo = f.RNMoein LEFT JOIN Tbl_Acc_DefineTypeMoein y ON "
-                    "y.Company = m.Company AND y.RecNo = f.RNMoeinType ORDER BY m.CodeMoein");
-    const QVariantList values =
-        saved
-            ? QVariantList{Session.CompanyCode, ADO_Head.value(QStringLiteral("Id"))}
-            : QVariantList{Session.CompanyCode, vRNPeriod, vRNStation, vActual ? 1 : 0, Session.CompanyCode};
     try {
-        QSqlQuery q = fOpenQuery(sql, values);
+        const QList<CosStationFactor> factors =
+            saved ? fCosSavedStationFactors(ADO_Head.value(QStringLiteral("Id")), vActual)
+                  : fCosStationFactors(vRNPeriod, vRNStation, vActual);
         const QLocale locale(QLocale::English);
-        while (q.next()) {
-            auto *item = new QTreeWidgetItem(
-                TreeWidget_Factors, {q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                                     locale.toString(qRound64(q.value(4).toDouble()))});
-            item->setData(0, Qt::UserRole, q.value(0));
+        for (const CosStationFactor &factor : factors) {
+            auto *item = new QTreeWidgetItem(TreeWidget_Factors, {factor.code, factor.name, factor.type,
+                                                                  locale.toString(qRound64(factor.cost))});
+            item->setData(0, Qt::UserRole, factor.moein);
             item->setCheckState(0, Qt::Checked);
         }
     } catch (const SqlError &error) {
@@ -269,9 +234,7 @@ void TForm_Cos_CostSharingStation::pFillFactors(bool saved)
 
 void TForm_Cos_CostSharingStation::pOpenLines(int id)
 {
-    ADO_Lines.setSql(LinesSql.arg(vActual ? QStringLiteral("Actual") : QString(),
-                                  vActual ? QStringLiteral("Actual") : QStringLiteral("Standard")),
-                     {Session.CompanyCode, id});
+    pSetCosStationSharingLines(ADO_Lines, id, vActual);
     ADO_Lines.close();
     ADO_Lines.open();
 }
@@ -329,9 +292,7 @@ void TForm_Cos_CostSharingStation::pRespread(const QVariant &line)
         return;
     }
     try {
-        fOpenQuery(
-            QStringLiteral("SELECT Id FROM dbo.SP_Cos_DeleteCostSharingStationLine(?, ?, ?, ?::smallint)"),
-            {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id")), line, vActual ? 1 : 0});
+        pCosRespreadStationLine(ADO_Head.value(QStringLiteral("Id")), line, vActual);
     } catch (const SqlError &error) {
         pMsgError(error.text);
         return;
@@ -360,15 +321,7 @@ void TForm_Cos_CostSharingStation::pReport()
         vRNPeriod = chosen.RecNo;
         Label_Period->setText(chosen.Name);
     }
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT r.RNStation, c.NameCostCenter, g.NameCostCenter, r.RNGiver, r.Kind, sum(r.Share) FROM "
-            "dbo.Fun_Cos_ReceivedByKind(?, ?, ?::smallint) r JOIN Tbl_Acc_DefineCostCenter c ON "
-            "c.Company = ? AND c.RecNo = r.RNStation JOIN Tbl_Acc_DefineCostCenter g ON g.Company = ? AND "
-            "g.RecNo = r.RNGiver GROUP BY r.RNStation, c.NameCostCenter, c.CodeCostCenter, "
-            "g.NameCostCenter, g.CodeCostCenter, r.RNGiver, r.Kind ORDER BY c.CodeCostCenter, "
-            "g.CodeCostCenter"),
-        {Session.CompanyCode, vRNPeriod, vActual ? 1 : 0, Session.CompanyCode, Session.CompanyCode});
+    const QList<CosReceivedShare> shares = fCosReceivedShares(vRNPeriod, vActual);
     // Receivers in order, givers as columns in order of first sight; wages and overheads by kind.
     QList<int> givers;
     QStringList giverNames;
@@ -376,17 +329,17 @@ void TForm_Cos_CostSharingStation::pReport()
     QHash<int, QString> names;
     QHash<QPair<int, int>, double> given;
     QHash<QPair<int, int>, double> byKind;
-    while (q.next()) {
-        const int receiver = q.value(0).toInt();
-        const int giver = q.value(3).toInt();
+    for (const CosReceivedShare &share : shares) {
+        const int receiver = share.receiver;
+        const int giver = share.giver;
         if (!receivers.contains(receiver)) receivers << receiver;
-        names.insert(receiver, q.value(1).toString());
+        names.insert(receiver, share.receiverName);
         if (!givers.contains(giver)) {
             givers << giver;
-            giverNames << q.value(2).toString();
+            giverNames << share.giverName;
         }
-        given[{receiver, giver}] += q.value(5).toDouble();
-        byKind[{receiver, q.value(4).toInt()}] += q.value(5).toDouble();
+        given[{receiver, giver}] += share.share;
+        byKind[{receiver, share.kind}] += share.share;
     }
     QStringList titles{QStringLiteral("ایستگاه سهم گیرنده")};
     titles << giverNames << QStringLiteral("جمع دسستمزد") << QStringLiteral("جمع سربار")
@@ -449,15 +402,11 @@ bool TForm_Cos_CostSharingStation::fErrorInsert()
 
 void TForm_Cos_CostSharingStation::pSave()
 {
-    QStringList moeins;
-    for (int moein : fChosenMoeins())
-        moeins << QString::number(moein);
-    vSavedId =
-        fIssuePortion(QStringLiteral("SELECT Id, 0, 0 FROM dbo.SP_Cos_SaveCostSharingStation(?, ?, ?, ?, "
-                                     "?::integer[], ?::integer[], ?::smallint)"),
-                      {Session.CompanyCode, vRNPeriod, vRNStation, vPortion, fKinds(),
-                       QStringLiteral("{%1}").arg(moeins.join(u',')), vActual ? 1 : 0})
-            .RecNo;
+    vSavedId = fIssuePortion([this] {
+                   return IssuedPortion{fCosSaveStationSharing(vRNPeriod, vRNStation, vPortion, fKinds(),
+                                                               fChosenMoeins(), vActual),
+                                        0, 0};
+               }).RecNo;
 }
 
 void TForm_Cos_CostSharingStation::pDone(Verb verb)
@@ -472,12 +421,10 @@ QVariantList TForm_Cos_CostSharingStation::fSavedKey() const
 
 void TForm_Cos_CostSharingStation::pDelete()
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Cos_DeleteCostSharingStation(?, ?, ?)"),
-                   {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id")),
-                    vActual ? QStringLiteral("Actual") : QStringLiteral("Standard")});
-    if (q.next() && q.value(0).toInt() != 7) {
-        pMsgError(q.value(1).toString());
+    const PortionDeleteOutcome outcome = fCosDeleteStationSharing(
+        ADO_Head.value(QStringLiteral("Id")), vActual ? StationDelete::Actual : StationDelete::Standard);
+    if (outcome.answered && !outcome.deleted) {
+        pMsgError(outcome.message);
         throw ActionAborted();
     }
 }
@@ -491,10 +438,10 @@ void TForm_Cos_CostSharingStation::pPost()
     }
     const IssuedPortion issued = [this] {
         try {
-            return fIssuePortion(
-                QStringLiteral("SELECT AccRecNo, AdvertNo, DocumentStateNo FROM "
-                               "dbo.SP_Cos_PostCostSharingStation(?, ?, ?, ?)"),
-                {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id")), 0, MyEdit_Des->text().trimmed()});
+            return fIssuePortion([this] {
+                return fCosPostStationSharing(ADO_Head.value(QStringLiteral("Id")),
+                                              MyEdit_Des->text().trimmed());
+            });
         } catch (const ActionAborted &) {
             return IssuedPortion{};
         }
@@ -513,12 +460,10 @@ void TForm_Cos_CostSharingStation::pTakeBack()
     if (ADO_Head.isEmpty() || fEditing() || ADO_Head.value(QStringLiteral("AdvertNo")).toInt() <= 0) return;
     if (fMsgDelete() != mrYes) return;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Cos_DeleteCostSharingStation(?, ?, "
-                                      "'Voucher')"),
-                       {Session.CompanyCode, ADO_Head.value(QStringLiteral("Id"))});
-        if (q.next() && q.value(0).toInt() != 7) {
-            pMsgError(q.value(1).toString());
+        const PortionDeleteOutcome outcome =
+            fCosDeleteStationSharing(ADO_Head.value(QStringLiteral("Id")), StationDelete::Voucher);
+        if (outcome.answered && !outcome.deleted) {
+            pMsgError(outcome.message);
             return;
         }
     } catch (const SqlError &error) {

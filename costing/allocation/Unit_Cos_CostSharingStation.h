@@ -5,6 +5,16 @@
 // standard run (right 7097) or the actual run (7104) of the station's one allocation of the period. All
 // figures are the server's (dbo.SP_Cos_SaveCostSharingStation); the actual run is posted as a voucher of
 // code 115 and taken back by dbo.SP_Cos_PostCostSharingStation and dbo.SP_Cos_DeleteCostSharingStation.
+// The menu's "تسهيم دوایر خدماتی" (7097) opens the standard run, "تسهيم واقعي مراکز هزينه" (7104) the actual
+// one, through pManageForm. The window picks the period, the giving station and the costing driver, ticks the
+// receiving kinds (0 production, 1 service, 2 administrative) and the giver's accounts (listed with the run's
+// cost), and shows the saved run's lines; the actual run posts ("صدور سند", with its description and without
+// a branch) and takes back ("حذف سند"). "حذف ردیف" takes a receiving line out of the run and "بروزرسانی
+// اطلاعات" brings every line back, each spreading the saved run again
+// (dbo.SP_Cos_DeleteCostSharingStationLine; the lines taken out are kept per run, so a later save leaves them
+// out too). The report tab shows per receiving station what each giver gave it and its wages, overheads and
+// total (dbo.Fun_Cos_ReceivedByKind). Its vouchers are recorded as document kind 3 (kind 2 is the automatic
+// allocation's).
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -79,7 +89,7 @@ private:
     void pFillFactors(bool saved);
     void pOpenLines(int id);
     void pRespread(const QVariant &line);
-    QString fKinds() const;
+    QList<int> fKinds() const;
 
     bool vActual = false;
     int vRNPeriod = 0;

@@ -1,4 +1,5 @@
 #include "allocation/Unit_Cos_DepartmentSharing.h"
+#include "allocation/Unit_Cos_DepartmentSharingData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
@@ -28,14 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString fArray(const QList<int> &values)
-{
-    QStringList texts;
-    for (int value : values)
-        texts << QString::number(value);
-    return QStringLiteral("{%1}").arg(texts.join(u','));
-}
-
 QString fAmount(const QVariant &value)
 {
     return value.isNull() ? QString() : QLocale(QLocale::English).toString(qRound64(value.toDouble()));
@@ -85,8 +78,8 @@ void TForm_Cos_DepartmentSharing::pBuild(QWidget *ownHeader, const QString &port
     });
     QAction *portion = fAddAction("AclSelectPortion", QStringLiteral("..."), [this] {
         const QVariantMap r =
-            fCosPick(this, vPortionTable, QStringLiteral("لیست محرکها"), vPortionKey,
-                     QStringLiteral("ردیف"), QStringLiteral("Name_Portion"), QStringLiteral("عنوان"))
+            fCosPick(this, vPortionTable, QStringLiteral("لیست محرکها"), vPortionKey, QStringLiteral("ردیف"),
+                     QStringLiteral("Name_Portion"), QStringLiteral("عنوان"))
                 .value(0);
         if (!r.isEmpty())
             pSetPortion(r.value(vPortionKey.toLower()).toInt(),
@@ -169,12 +162,8 @@ QComboBox *TForm_Cos_DepartmentSharing::fAccountBox()
 {
     auto *box = new QComboBox(TreeWidget_Types);
     box->addItem(QString(), 0);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
-                                  "WHERE Company = ? ORDER BY CodeMoein"),
-                   {Session.CompanyCode});
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const auto &[recNo, name] : fCosAccountChoices())
+        box->addItem(name, recNo);
     connect(box, &QComboBox::currentIndexChanged, this, [this] { pRefresh(); });
     return box;
 }
@@ -184,13 +173,9 @@ void TForm_Cos_DepartmentSharing::pFillTypes()
 {
     const QSignalBlocker blocker(TreeWidget_Types);
     TreeWidget_Types->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode});
-    while (q.next()) {
-        auto *item = new QTreeWidgetItem(TreeWidget_Types, {q.value(1).toString(), QString(), QString()});
-        item->setData(0, Qt::UserRole, q.value(0));
+    for (const auto &[recNo, name] : fCosCostFactorTypes()) {
+        auto *item = new QTreeWidgetItem(TreeWidget_Types, {name, QString(), QString()});
+        item->setData(0, Qt::UserRole, recNo);
         if (fTypesNameAccounts())
             TreeWidget_Types->setItemWidget(item, 1, fAccountBox());
         else
@@ -222,23 +207,23 @@ QList<int> TForm_Cos_DepartmentSharing::fTypeAccounts() const
 
 // The rows (receiver, code, name, value, column, type, share) as one line per receiver with a share
 // column per type that took one; the types' costs beside them.
-void TForm_Cos_DepartmentSharing::pShowRows(QSqlQuery &q, bool saved)
+void TForm_Cos_DepartmentSharing::pShowRows(const QList<QVariantList> &rows, bool saved)
 {
     QMap<int, QString> columns;
     QMap<int, QVariant> costs;
     QList<QStringList> lines;
     QList<QMap<int, QVariant>> shares;
     int receiver = -1;
-    while (q.next()) {
-        if (q.value(0).toInt() != receiver || lines.isEmpty()) {
-            receiver = q.value(0).toInt();
-            lines << QStringList{q.value(1).toString(), q.value(2).toString(), fAmount(q.value(3))};
+    for (const QVariantList &row : rows) {
+        if (row.at(0).toInt() != receiver || lines.isEmpty()) {
+            receiver = row.at(0).toInt();
+            lines << QStringList{row.at(1).toString(), row.at(2).toString(), fAmount(row.at(3))};
             shares << QMap<int, QVariant>();
         }
-        if (q.value(4).isNull()) continue;
-        columns.insert(q.value(4).toInt(), q.value(6).toString());
-        costs.insert(q.value(5).toInt(), q.value(7));
-        shares.last().insert(q.value(4).toInt(), q.value(8));
+        if (row.at(4).isNull()) continue;
+        columns.insert(row.at(4).toInt(), row.at(6).toString());
+        costs.insert(row.at(5).toInt(), row.at(7));
+        shares.last().insert(row.at(4).toInt(), row.at(8));
     }
     QStringList titles{QStringLiteral("کد مرکز هزينه"), QStringLiteral("عنوان"),
                        QStringLiteral("مقادير محرک بهاء")};
@@ -266,12 +251,10 @@ void TForm_Cos_DepartmentSharing::pShowRows(QSqlQuery &q, bool saved)
 void TForm_Cos_DepartmentSharing::pRefresh()
 {
     if (!fEditing() || vRNPeriod <= 0 || vRNStation <= 0 || vPortion <= 0) return;
-    QVariantList values;
-    const QString sql = fPreviewSql(values);
-    if (sql.isEmpty()) return;
+    const CosSharingLines lines = fPreview();
+    if (lines.sql.isEmpty()) return;
     try {
-        QSqlQuery q = fOpenQuery(sql, values);
-        pShowRows(q, false);
+        pShowRows(fCosSharingRows(lines), false);
     } catch (const SqlError &error) {
         pMsgError(error.text);
     }
@@ -331,8 +314,7 @@ void TForm_Cos_DepartmentSharing::AclFetchExecute()
         kind->setChecked(true);
     pFetchOwn();
     try {
-        QSqlQuery q = fOpenQuery(fSavedSql(), {Session.CompanyCode, ADO_Head.value(QStringLiteral("RecNo"))});
-        pShowRows(q, true);
+        pShowRows(fCosSharingRows(fSaved(ADO_Head.value(QStringLiteral("RecNo")))), true);
     } catch (const SqlError &error) {
         pMsgError(error.text);
     }
@@ -387,64 +369,37 @@ void TForm_Cos_CostPortion::pSetActual(bool actual)
 {
     if (fEditing()) AclUndo->trigger();
     vActual = actual;
-    pSetRight(Verb::Save, actual ? 7110 : 7134);
+    pSetRight(Verb::Save, actual ? RightSaveCenterActual : RightSaveCenterStandard);
     MyEdit_Des->setEnabled(actual);
     DBLookup_Arm->setEnabled(actual);
-    ADO_Head.close();
-    ADO_Head.setSql(
-        QStringLiteral(
-            "SELECT h.RecNo, h.RNStation, h.RNPeriod, h.RNPortion, h.TypeAccount, h.generative, h.Services, "
-            "h.Office, "
-            "h.AdvertNo, c.CodeCostCenter, c.NameCostCenter, sp.Name AS NamePeriod, dp.Name_Portion, "
-            "CASE WHEN h.AdvertNo IS NULL THEN '' ELSE 'سند ' || h.AdvertNo END AS KindName "
-            "FROM Tbl_Cos_HeadSharingCenter h "
-            "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation "
-            "JOIN Tbl_Clr_StandardPeriod sp ON sp.Company = h.Company AND sp.RecNo = h.RNPeriod "
-            "JOIN Tbl_Cos_DefinePortion dp ON dp.Company = h.Company AND dp.Id = h.RNPortion "
-            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.TypeSharing = ? ORDER BY h.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, actual ? 1 : 0});
-    ADO_Head.open();
+    pOpenCosCenterSharings(ADO_Head, actual);
     ADO_Head.last();
     AclSearchExecute();
 }
 
-QString TForm_Cos_CostPortion::fKinds() const
+CosCenterSharing TForm_Cos_CostPortion::fSharing() const
 {
-    QList<int> kinds;
-    if (CheckBox_Production->isChecked()) kinds << 0;
-    if (CheckBox_Service->isChecked()) kinds << 1;
-    if (CheckBox_Office->isChecked()) kinds << 2;
-    return fArray(kinds);
+    CosCenterSharing sharing;
+    sharing.period = vRNPeriod;
+    sharing.station = vRNStation;
+    sharing.portion = vPortion;
+    sharing.typeAccount = RadioGroup_TypeAccount->checkedId();
+    if (CheckBox_Production->isChecked()) sharing.kinds << 0;
+    if (CheckBox_Service->isChecked()) sharing.kinds << 1;
+    if (CheckBox_Office->isChecked()) sharing.kinds << 2;
+    sharing.types = fChosenTypes();
+    sharing.actual = vActual;
+    return sharing;
 }
 
-QString TForm_Cos_CostPortion::fPreviewSql(QVariantList &values) const
+CosSharingLines TForm_Cos_CostPortion::fPreview() const
 {
-    values = {Session.CompanyCode,
-              vRNPeriod,
-              vRNStation,
-              vPortion,
-              RadioGroup_TypeAccount->checkedId(),
-              fKinds(),
-              fArray(fChosenTypes()),
-              vActual ? 1 : 0};
-    return QStringLiteral(
-        "SELECT RNCostCenter, CodeCostCenter, NameCostCenter, Value, Col, RNTypeMoein, TypeName, "
-        "SumCost, Share FROM dbo.Fun_Cos_CenterShares(?, ?, ?, ?, ?::smallint, ?::integer[], "
-        "?::integer[], ?::smallint)");
+    return fCosCenterShareLines(fSharing());
 }
 
-QString TForm_Cos_CostPortion::fSavedSql() const
+CosSharingLines TForm_Cos_CostPortion::fSaved(const QVariant &recNo) const
 {
-    return QStringLiteral(
-        "SELECT d.RNCostCenter, c.CodeCostCenter, c.NameCostCenter, d.ValuePortion, t.Drecno, t.RNTypeMoein, "
-        "y.TypeName, t.SumCost, CASE t.Drecno WHEN 1 THEN d.Filde1 WHEN 2 THEN d.Filde2 WHEN 3 THEN d.Filde3 "
-        "WHEN 4 "
-        "THEN d.Filde4 WHEN 5 THEN d.Filde5 WHEN 6 THEN d.Filde6 END FROM Tbl_Cos_DetailSharingCenter d "
-        "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostCenter "
-        "LEFT JOIN Tbl_Cos_TypeMoeinSumCost t ON t.Company = d.Company AND t.RefRecno = d.RefRecno AND "
-        "t.Drecno > 0 "
-        "LEFT JOIN Tbl_Acc_DefineTypeMoein y ON y.Company = t.Company AND y.RecNo = t.RNTypeMoein "
-        "WHERE d.Company = ? AND d.RefRecno = ? ORDER BY c.CodeCostCenter, d.RNCostCenter, t.Drecno");
+    return fCosSavedCenterShareLines(recNo);
 }
 
 void TForm_Cos_CostPortion::pClearOwn()
@@ -475,12 +430,10 @@ bool TForm_Cos_CostPortion::fErrorInsert()
 
 void TForm_Cos_CostPortion::pSave()
 {
-    const IssuedPortion issued = fIssuePortion(
-        QStringLiteral("SELECT RecNo, AdvertNo, DocumentStateNo FROM dbo.SP_Cos_SaveCostSharingCenter(?, "
-                       "?, ?, ?, ?::smallint, ?::integer[], ?::integer[], ?::integer[], ?::smallint, ?, ?)"),
-        {Session.CompanyCode, vRNPeriod, vRNStation, vPortion, RadioGroup_TypeAccount->checkedId(), fKinds(),
-         fArray(fChosenTypes()), fArray(fTypeAccounts()), vActual ? 1 : 0,
-         DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0, MyEdit_Des->text().trimmed()});
+    const int arm = DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0;
+    const IssuedPortion issued = fIssuePortion([&] {
+        return fCosSaveCostSharingCenter(fSharing(), fTypeAccounts(), arm, MyEdit_Des->text().trimmed());
+    });
     vSavedKey = issued.RecNo;
     vAdvertNo = issued.AdvertNo;
 }
@@ -495,11 +448,9 @@ void TForm_Cos_CostPortion::pDone(Verb verb)
 
 void TForm_Cos_CostPortion::pDelete()
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Cos_DeleteCostSharingCenter(?, ?)"),
-                   {Session.CompanyCode, ADO_Head.value(QStringLiteral("RecNo"))});
-    if (q.next() && q.value(0).toInt() != 7) {
-        pMsgError(q.value(1).toString());
+    const PortionDeleteOutcome outcome = fCosDeleteCostSharingCenter(ADO_Head.value(QStringLiteral("RecNo")));
+    if (outcome.answered && !outcome.deleted) {
+        pMsgError(outcome.message);
         throw ActionAborted();
     }
 }
@@ -523,13 +474,9 @@ TForm_Cos_CostSharingProject::TForm_Cos_CostSharingProject(QWidget *parent)
                      QStringLiteral("عنوان"), QStringLiteral(" And coalesce(Active, 1) = 1"))
                 .value(0);
         if (!r.isEmpty())
-            pSetProject(
-                fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineProject WHERE Company = ? AND "
-                                         "CodeProject = ?"),
-                          {Session.CompanyCode, r.value(QStringLiteral("codeproject"))})
-                    .toInt(),
-                r.value(QStringLiteral("codeproject")).toString(),
-                r.value(QStringLiteral("nameproject")).toString());
+            pSetProject(fCosProjectByCode(r.value(QStringLiteral("codeproject"))),
+                        r.value(QStringLiteral("codeproject")).toString(),
+                        r.value(QStringLiteral("nameproject")).toString());
     }));
     projectRow->addWidget(projectButton);
     Label_Project = new QLabel(own);
@@ -547,25 +494,10 @@ TForm_Cos_CostSharingProject::TForm_Cos_CostSharingProject(QWidget *parent)
         pRefresh();
     });
     pBuild(own, QStringLiteral("Tbl_Acc_DefinePortion"), QStringLiteral("RecNo"));
-    pSetRight(Verb::New, 576, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Save, 7136);
-    pSetRight(Verb::Delete, 577, QStringLiteral("حذف"));
-    ADO_Head.setSql(
-        QStringLiteral(
-            "SELECT h.RecNo, h.RNStation, h.RNPeriod, h.RNPortion, h.RNProject, h.TypeAccount, "
-            "h.TypeSharing, "
-            "c.CodeCostCenter, c.NameCostCenter, sp.Name AS NamePeriod, dp.Name_Portion, j.CodeProject, "
-            "j.NameProject, "
-            "CASE h.TypeSharing WHEN 1 THEN 'تسهیم سهم بری' WHEN 2 THEN 'تسهیم هزینه های عمومی' WHEN 3 THEN "
-            "'تخصيص هزينه هاي مستقيم' ELSE 'تخصيص هزينه هاي ابتداي دوره' END AS KindName "
-            "FROM Tbl_Cos_HeadSharingProject h "
-            "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation "
-            "JOIN Tbl_Clr_StandardPeriod sp ON sp.Company = h.Company AND sp.RecNo = h.RNPeriod "
-            "JOIN Tbl_Acc_DefinePortion dp ON dp.Company = h.Company AND dp.RecNo = h.RNPortion "
-            "JOIN Tbl_Acc_DefineProject j ON j.Company = h.Company AND j.RecNo = h.RNProject "
-            "WHERE h.Company = ? AND h.FiscalYear = ? ORDER BY h.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_Head.open();
+    pSetRight(Verb::New, RightNewDepartmentSharing, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Save, RightSaveProjectSharing);
+    pSetRight(Verb::Delete, RightDeleteDepartmentSharing, QStringLiteral("حذف"));
+    pOpenCosDepartmentProjectSharings(ADO_Head);
     ADO_Head.last();
     setDataSet(&ADO_Head);
     AclSearchExecute();
@@ -589,43 +521,35 @@ bool TForm_Cos_CostSharingProject::fTypesNameAccounts() const
     return RadioGroup_TypeSharing->checkedId() >= 3;
 }
 
-QString TForm_Cos_CostSharingProject::fPreviewSql(QVariantList &values) const
+bool TForm_Cos_CostSharingProject::fSharing(CosProjectSharing &sharing) const
 {
-    if (vProject <= 0 || RadioGroup_TypeSharing->checkedId() < 1) return {};
-    QList<int> accounts;
+    if (vProject <= 0 || RadioGroup_TypeSharing->checkedId() < 1) return false;
     for (int i = 0; i < TreeWidget_Types->topLevelItemCount(); ++i) {
         auto *box =
             qobject_cast<QComboBox *>(TreeWidget_Types->itemWidget(TreeWidget_Types->topLevelItem(i), 1));
-        if (!box || box->currentData().toInt() > 0) accounts << (box ? box->currentData().toInt() : 0);
+        if (!box || box->currentData().toInt() > 0)
+            sharing.accounts << (box ? box->currentData().toInt() : 0);
     }
-    values = {Session.CompanyCode,
-              vRNPeriod,
-              vRNStation,
-              vPortion,
-              vProject,
-              RadioGroup_TypeAccount->checkedId(),
-              RadioGroup_TypeSharing->checkedId(),
-              fArray(fChosenTypes()),
-              fArray(accounts)};
-    return QStringLiteral(
-        "SELECT RNProject, CodeProject, NameProject, Value, Col, RNTypeMoein, TypeName, SumCost, Share "
-        "FROM dbo.Fun_Cos_ProjectShares(?, ?, ?, ?, ?, ?::smallint, ?::smallint, ?::integer[], "
-        "?::integer[])");
+    sharing.period = vRNPeriod;
+    sharing.station = vRNStation;
+    sharing.portion = vPortion;
+    sharing.project = vProject;
+    sharing.typeAccount = RadioGroup_TypeAccount->checkedId();
+    sharing.typeSharing = RadioGroup_TypeSharing->checkedId();
+    sharing.types = fChosenTypes();
+    return true;
 }
 
-QString TForm_Cos_CostSharingProject::fSavedSql() const
+CosSharingLines TForm_Cos_CostSharingProject::fPreview() const
 {
-    return QStringLiteral(
-        "SELECT d.RNProject, j.CodeProject, j.NameProject, d.ValuePortion, t.Drecno, t.RNTypeMoein, "
-        "y.TypeName, "
-        "t.SumCost, CASE t.Drecno WHEN 1 THEN d.Filde1 WHEN 2 THEN d.Filde2 WHEN 3 THEN d.Filde3 WHEN 4 THEN "
-        "d.Filde4 "
-        "WHEN 5 THEN d.Filde5 WHEN 6 THEN d.Filde6 END FROM Tbl_Cos_DetailSharingProject d "
-        "JOIN Tbl_Acc_DefineProject j ON j.Company = d.Company AND j.RecNo = d.RNProject "
-        "LEFT JOIN Tbl_Cos_SharingProjectSumCost t ON t.Company = d.Company AND t.RefRecno = d.RefRecno AND "
-        "t.Drecno > 0 "
-        "LEFT JOIN Tbl_Acc_DefineTypeMoein y ON y.Company = t.Company AND y.RecNo = t.RNTypeMoein "
-        "WHERE d.Company = ? AND d.RefRecno = ? ORDER BY j.CodeProject, d.RNProject, t.Drecno");
+    CosProjectSharing sharing;
+    if (!fSharing(sharing)) return {};
+    return fCosProjectShareLines(sharing);
+}
+
+CosSharingLines TForm_Cos_CostSharingProject::fSaved(const QVariant &recNo) const
+{
+    return fCosSavedProjectShareLines(recNo);
 }
 
 void TForm_Cos_CostSharingProject::pClearOwn()
@@ -661,21 +585,15 @@ bool TForm_Cos_CostSharingProject::fErrorInsert()
 
 void TForm_Cos_CostSharingProject::pSave()
 {
-    QVariantList values;
-    fPreviewSql(values);
-    if (values.isEmpty()) {
+    CosProjectSharing sharing;
+    if (!fSharing(sharing)) {
         pMsgError(QStringLiteral("نوع تسهیم را مشخص کنید"));
         throw ActionAborted();
     }
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProject(?, ?, ?, ?, ?, ?::smallint, "
-                                  "?::smallint, ?::integer[], ?::integer[])"),
-                   values);
-    vSavedKey = q.next() ? q.value(0).toInt() : 0;
+    vSavedKey = fCosSaveCostSharingProject(sharing);
 }
 
 void TForm_Cos_CostSharingProject::pDelete()
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_DeleteCostSharingProject(?, ?)"),
-               {Session.CompanyCode, ADO_Head.value(QStringLiteral("RecNo"))});
+    pCosDeleteCostSharingProject(ADO_Head.value(QStringLiteral("RecNo")));
 }

@@ -7,7 +7,11 @@
 // column; the figures shown are the server's (dbo.Fun_Cos_CenterShares, dbo.Fun_Cos_ProjectShares) and
 // each save computes them again (dbo.SP_Cos_SaveCostSharingCenter, dbo.SP_Cos_SaveCostSharingProject);
 // saved allocations are deleted and entered again, never changed.
+// The service departments' run (the menu's standard 7134 or actual 7110) is the window's own property; a
+// change starts it afresh. At most six types, each kept with its share column. Each window shows the same
+// function's figures before the save as the save keeps.
 
+#include "allocation/Unit_Cos_DepartmentSharingData.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
@@ -59,14 +63,14 @@ protected:
     // The window's own parts: whether a type names an account (else it is ticked), the preview's rows
     // (receiver key, code, name, value, column, type, share), the saved allocation's rows in the same shape.
     virtual bool fTypesNameAccounts() const = 0;
-    virtual QString fPreviewSql(QVariantList &values) const = 0;
-    virtual QString fSavedSql() const = 0;
+    virtual CosSharingLines fPreview() const = 0;
+    virtual CosSharingLines fSaved(const QVariant &recNo) const = 0;
     virtual void pFetchOwn() = 0;
     virtual void pClearOwn() = 0;
 
     QComboBox *fAccountBox();
     void pFillTypes();
-    void pShowRows(QSqlQuery &q, bool saved);
+    void pShowRows(const QList<QVariantList> &rows, bool saved);
 
     int vRNPeriod = 0;
     int vRNStation = 0;
@@ -97,8 +101,8 @@ public:
 
 protected:
     bool fTypesNameAccounts() const override { return vActual; }
-    QString fPreviewSql(QVariantList &values) const override;
-    QString fSavedSql() const override;
+    CosSharingLines fPreview() const override;
+    CosSharingLines fSaved(const QVariant &recNo) const override;
     void pFetchOwn() override;
     void pClearOwn() override;
     bool fErrorInsert() override;
@@ -107,7 +111,7 @@ protected:
     void pDone(Verb verb) override;
 
 private:
-    QString fKinds() const;
+    CosCenterSharing fSharing() const;
     bool vActual = false;
     int vAdvertNo = 0;
 };
@@ -127,8 +131,10 @@ public:
 
 protected:
     bool fTypesNameAccounts() const override;
-    QString fPreviewSql(QVariantList &values) const override;
-    QString fSavedSql() const override;
+    // What is entered, false while the general activity or the kind of sharing is missing.
+    bool fSharing(CosProjectSharing &sharing) const;
+    CosSharingLines fPreview() const override;
+    CosSharingLines fSaved(const QVariant &recNo) const override;
     void pFetchOwn() override;
     void pClearOwn() override;
     bool fErrorInsert() override;

@@ -1,4 +1,5 @@
 #include "allocation/Unit_Cos_ProductSharing.h"
+#include "allocation/Unit_Cos_ProductSharingData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
@@ -63,11 +64,7 @@ void TForm_Cos_ProductSharing::pBuild(const QString &kindTitle, const QStringLis
         const QList<CosStation> chosen = fSelectStations(this);
         if (!chosen.isEmpty()) {
             const CosStation &s = chosen.first();
-            pSetStation(
-                s.RecNo, s.Code, s.Name,
-                fSqlValue(QStringLiteral("SELECT Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND "
-                                         "RecNo = ?"),
-                          {Session.CompanyCode, s.RNGroupFormal}));
+            pSetStation(s.RecNo, s.Code, s.Name, fCosGroupFormalName(s.RNGroupFormal));
         }
     });
     QAction *exportTo = fAddAction("AclExportTo", QStringLiteral("خروجي به اکسل"), [this] {
@@ -150,24 +147,23 @@ void TForm_Cos_ProductSharing::pBuild(const QString &kindTitle, const QStringLis
     resize(1200, 660);
 }
 
-void TForm_Cos_ProductSharing::pShowLines(const QString &sql, const QVariantList &values)
+void TForm_Cos_ProductSharing::pShowLines(const CosSharingLines &lines)
 {
     TreeWidget_Lines->clear();
     try {
-        QSqlQuery q = fOpenQuery(sql, values);
         int row = 0;
-        while (q.next()) {
+        for (const QVariantList &values : fCosSharingRows(lines)) {
             QStringList cells{QString::number(++row)};
             // Codes and names as they are, the figures after them with separators; the leading key
             // columns are kept with the line, not shown.
-            for (int i = vKeyColumns; i < q.record().count(); ++i) {
+            for (int i = vKeyColumns; i < values.size(); ++i) {
                 bool number = false;
-                const double value = q.value(i).toDouble(&number);
-                cells << (i - vKeyColumns >= 2 && number ? fCell(value) : q.value(i).toString());
+                const double value = values.at(i).toDouble(&number);
+                cells << (i - vKeyColumns >= 2 && number ? fCell(value) : values.at(i).toString());
             }
             auto *item = new QTreeWidgetItem(TreeWidget_Lines, cells);
             for (int i = 0; i < vKeyColumns; ++i)
-                item->setData(0, Qt::UserRole + i, q.value(i));
+                item->setData(0, Qt::UserRole + i, values.at(i));
             pLineShown(item);
         }
     } catch (const SqlError &error) {
@@ -179,9 +175,8 @@ void TForm_Cos_ProductSharing::pRefresh()
 {
     if (!fEditing() || vRNPeriod <= 0 || vRNStation <= 0) return;
     pOwnRefresh();
-    QVariantList values;
-    const QString sql = fLinesSql(values);
-    if (!sql.isEmpty()) pShowLines(sql, values);
+    const CosSharingLines lines = fLines();
+    if (!lines.sql.isEmpty()) pShowLines(lines);
 }
 
 void TForm_Cos_ProductSharing::pSetPeriod(int recNo, const QString &name)
@@ -226,7 +221,7 @@ void TForm_Cos_ProductSharing::AclFetchExecute()
     Label_Group->setText(ADO_Head.asString(QStringLiteral("NameFormal")));
     if (QAbstractButton *kind = RadioGroup_Kind->button(ADO_Head.value(QStringLiteral("Kind")).toInt()))
         kind->setChecked(true);
-    pShowLines(fSavedLinesSql(), {Session.CompanyCode, ADO_Head.value(QStringLiteral("RecNo"))});
+    pShowLines(fSavedLines(ADO_Head.value(QStringLiteral("RecNo"))));
 }
 
 bool TForm_Cos_ProductSharing::fErrorInsert()
@@ -258,23 +253,10 @@ TForm_Cos_CostSharingProduct::TForm_Cos_CostSharingProduct(QWidget *parent)
             QStringLiteral("روش ساخت"), QStringLiteral("پيش بيني تعداد"), QStringLiteral("نسبت تسهيم"),
             QStringLiteral("سهم از هزينه ثابت"), QStringLiteral("سهم از هزينه متغيير")},
            nullptr);
-    pSetRight(Verb::New, 7407, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Save, 7407);
-    pSetRight(Verb::Delete, 7408, QStringLiteral("حذف"));
-    ADO_Head.setSql(
-        QStringLiteral(
-            "SELECT h.RecNo, h.RNStation, h.RNPeriod, h.TypeCost AS Kind, c.CodeCostCenter, "
-            "c.NameCostCenter, "
-            "sp.Name AS NamePeriod, g.Name AS NameFormal, CASE h.TypeCost WHEN 0 THEN 'دستمزد مستقیم' WHEN 1 "
-            "THEN "
-            "'سربار مستقیم' WHEN 2 THEN 'دستمزد غیر مستقیم' ELSE 'سربار غیر مستقیم' END AS KindName "
-            "FROM Tbl_Cos_HeadCostSharingProduct h "
-            "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation "
-            "JOIN Tbl_Clr_StandardPeriod sp ON sp.Company = h.Company AND sp.RecNo = h.RNPeriod "
-            "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = c.Company AND g.RecNo = c.RNGroupFormal "
-            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.StateCost = 0 ORDER BY h.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_Head.open();
+    pSetRight(Verb::New, RightSaveProductSharing, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Save, RightSaveProductSharing);
+    pSetRight(Verb::Delete, RightDeleteProductSharing, QStringLiteral("حذف"));
+    pOpenCosProductSharings(ADO_Head);
     ADO_Head.last();
     setDataSet(&ADO_Head);
     AclSearchExecute();
@@ -285,34 +267,24 @@ TForm_Cos_CostSharingProduct::~TForm_Cos_CostSharingProduct()
     setDataSet(nullptr);
 }
 
-QString TForm_Cos_CostSharingProduct::fLinesSql(QVariantList &values) const
+CosSharingLines TForm_Cos_CostSharingProduct::fLines() const
 {
-    values = {Session.CompanyCode, vRNPeriod, vRNStation, RadioGroup_Kind->checkedId()};
-    return QStringLiteral(
-        "SELECT CodeObject, NameObject, MethodsCode, PreductionPro, Ratio, CostFixed, CostVariable "
-        "FROM dbo.Fun_Cos_ProductShares(?, ?, ?, ?::smallint)");
+    return fCosProductShareLines(vRNPeriod, vRNStation, RadioGroup_Kind->checkedId());
 }
 
-QString TForm_Cos_CostSharingProduct::fSavedLinesSql() const
+CosSharingLines TForm_Cos_CostSharingProduct::fSavedLines(const QVariant &recNo) const
 {
-    return QStringLiteral(
-        "SELECT o.CodeObject, o.NameObject, d.MethodsCode, d.PreductionPro, d.Ratio, d.CostFixed, "
-        "d.CostVariable FROM Tbl_Cos_DetailCostSharingProduct d JOIN Tbl_Clr_DefineObject o ON "
-        "o.Company = d.Company AND o.RecNo = d.RNProduct WHERE d.Company = ? AND d.RefRecno = ? "
-        "ORDER BY d.DRecNo");
+    return fCosSavedProductShareLines(recNo);
 }
 
 void TForm_Cos_CostSharingProduct::pSave()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_SaveCostSharingProduct(?, ?, ?, ?::smallint)"),
-                             {Session.CompanyCode, vRNPeriod, vRNStation, RadioGroup_Kind->checkedId()});
-    vSavedKey = q.next() ? q.value(0).toInt() : 0;
+    vSavedKey = fCosSaveCostSharingProduct(vRNPeriod, vRNStation, RadioGroup_Kind->checkedId());
 }
 
 void TForm_Cos_CostSharingProduct::pDelete()
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_DeleteCostSharingProduct(?, ?)"),
-               {Session.CompanyCode, ADO_Head.value(QStringLiteral("RecNo"))});
+    pCosDeleteCostSharingProduct(ADO_Head.value(QStringLiteral("RecNo")));
 }
 
 // ---- the activities' received cost to the products ----
@@ -335,9 +307,8 @@ TForm_Cos_ProjectsCostSharing::TForm_Cos_ProjectsCostSharing(QWidget *parent)
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
     sideLayout->addWidget(Label_Total);
     connect(TreeWidget_Projects, &QTreeWidget::itemChanged, this, [this] {
-        QVariantList values;
-        const QString sql = fLinesSql(values);
-        if (fEditing()) pShowLines(sql, values);
+        const CosSharingLines lines = fLines();
+        if (fEditing()) pShowLines(lines);
     });
     pBuild(QStringLiteral("روش محاسبه نرخ"),
            {QStringLiteral("روش ساعات کار نیروی انسانی"), QStringLiteral("روش ساعات کار ماشین آلات"),
@@ -347,8 +318,8 @@ TForm_Cos_ProjectsCostSharing::TForm_Cos_ProjectsCostSharing(QWidget *parent)
             QStringLiteral("پیش بینی تعداد تولید محصول"), QStringLiteral("نرخ استاندارد مواد مستقیم"),
             QStringLiteral("سهم هزینه هر محصول")},
            side);
-    pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewProjectSharing, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Delete, RightDeleteProjectSharing, QStringLiteral("حذف"));
     MyDBGrid_StationList = fCosStationListGrid(&ADO_StationList, this);
     PageControl->addTab(MyDBGrid_StationList, QStringLiteral("لیست اطلاعات ثبت شده"));
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
@@ -385,21 +356,7 @@ void TForm_Cos_ProjectsCostSharing::pManageForm(int kind, bool actual)
 {
     Q_UNUSED(actual)
     vKind = kind;
-    ADO_Head.close();
-    ADO_Head.setSql(
-        QStringLiteral(
-            "SELECT h.Id AS RecNo, h.RNStation, h.RNPeriod, h.CalculateMethodIndex AS Kind, h.ReceivedCost, "
-            "c.CodeCostCenter, c.NameCostCenter, sp.Name AS NamePeriod, g.Name AS NameFormal, CASE "
-            "h.CalculateMethodIndex WHEN 0 THEN 'ساعات کار نیروی انسانی' WHEN 1 THEN 'ساعات کار ماشین آلات' "
-            "WHEN 2 "
-            "THEN 'پیش بینی تعداد تولید' ELSE 'پیش بینی هزینه مواد' END AS KindName "
-            "FROM Tbl_Cos_ProjectCostSharing h "
-            "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation "
-            "JOIN Tbl_Clr_StandardPeriod sp ON sp.Company = h.Company AND sp.RecNo = h.RNPeriod "
-            "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = c.Company AND g.RecNo = c.RNGroupFormal "
-            "WHERE h.Company = ? AND sp.FiscalYear = ? AND h.KindIndex = ? ORDER BY h.Id"),
-        {Session.CompanyCode, Session.FiscalYearStart, kind});
-    ADO_Head.open();
+    pOpenCosProjectSharings(ADO_Head, kind);
     ADO_Head.last();
     AclSearchExecute();
 }
@@ -411,19 +368,11 @@ void TForm_Cos_ProjectsCostSharing::pFillProjects(const QList<int> &ticked)
     const QSignalBlocker blocker(TreeWidget_Projects);
     TreeWidget_Projects->clear();
     if (vRNPeriod <= 0 || vRNStation <= 0) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT d.RNProject, j.CodeProject, j.NameProject, sum(d.StandardShare) FROM "
-            "Tbl_Cos_DetailSharingStations d JOIN Tbl_Cos_HeadSharingStations h ON h.Company = d.Company "
-            "AND h.Id = d.RefId JOIN Tbl_Acc_DefineProject j ON j.Company = d.Company AND j.RecNo = "
-            "d.RNProject WHERE d.Company = ? AND h.RNPeriod = ? AND d.RNStation = ? AND d.StandardShare "
-            "IS NOT NULL GROUP BY d.RNProject, j.CodeProject, j.NameProject ORDER BY j.CodeProject"),
-        {Session.CompanyCode, vRNPeriod, vRNStation});
-    while (q.next()) {
-        auto *item = new QTreeWidgetItem(TreeWidget_Projects, {q.value(1).toString(), q.value(2).toString(),
-                                                               fCell(q.value(3).toDouble())});
-        item->setData(0, Qt::UserRole, q.value(0));
-        item->setCheckState(0, ticked.contains(q.value(0).toInt()) ? Qt::Checked : Qt::Unchecked);
+    for (const CosReceivedProject &project : fCosReceivedProjects(vRNPeriod, vRNStation)) {
+        auto *item =
+            new QTreeWidgetItem(TreeWidget_Projects, {project.code, project.name, fCell(project.received)});
+        item->setData(0, Qt::UserRole, project.project);
+        item->setCheckState(0, ticked.contains(project.project.toInt()) ? Qt::Checked : Qt::Unchecked);
     }
 }
 
@@ -441,33 +390,17 @@ void TForm_Cos_ProjectsCostSharing::pOwnRefresh()
     pFillProjects(fChosenProjects());
 }
 
-QString TForm_Cos_ProjectsCostSharing::fLinesSql(QVariantList &values) const
+CosSharingLines TForm_Cos_ProjectsCostSharing::fLines() const
 {
-    QStringList projects;
-    for (int project : fChosenProjects())
-        projects << QString::number(project);
-    values = {Session.CompanyCode, vRNPeriod, vRNStation, RadioGroup_Kind->checkedId(),
-              QStringLiteral("{%1}").arg(projects.join(u','))};
-    Label_Total->setText(
-        fCell(fSqlValue(QStringLiteral("SELECT max(Received) FROM dbo.Fun_Cos_ProjectCostSharingLines(?, "
-                                       "?, ?, ?::smallint, ?::integer[])"),
-                        values)
-                  .toDouble()));
-    return QStringLiteral(
-        "SELECT CodeObject, NameObject, PreductionPro, AmountNeeded, ScaleObject, TotalSum FROM "
-        "dbo.Fun_Cos_ProjectCostSharingLines(?, ?, ?, ?::smallint, ?::integer[])");
+    const QList<int> projects = fChosenProjects();
+    const int basis = RadioGroup_Kind->checkedId();
+    Label_Total->setText(fCell(fCosProjectSharingReceived(vRNPeriod, vRNStation, basis, projects)));
+    return fCosProjectSharingLines(vRNPeriod, vRNStation, basis, projects);
 }
 
-QString TForm_Cos_ProjectsCostSharing::fSavedLinesSql() const
+CosSharingLines TForm_Cos_ProjectsCostSharing::fSavedLines(const QVariant &recNo) const
 {
-    return QStringLiteral(
-        "SELECT o.CodeObject, o.NameObject, s.TimeWage, s.PreductionPor, s.StandardCostofProduction, "
-        "d.TotalSum FROM Tbl_Cos_ProjectCostSharingDetails d JOIN Tbl_Clr_DefineObject o ON "
-        "o.Company = d.Company AND o.RecNo = d.RNProduct JOIN Tbl_Cos_ProjectCostSharing h ON "
-        "h.Company = d.Company AND h.Id = d.RefId LEFT JOIN Tbl_Cos_DefineObjectStation s ON "
-        "s.Company = h.Company AND s.RNPeriod = h.RNPeriod AND s.RNStation = h.RNStation AND "
-        "s.RNProduct = d.RNProduct AND s.MethodCode = d.MethodsCode WHERE d.Company = ? AND "
-        "d.RefId = ? ORDER BY d.Id");
+    return fCosSavedProjectSharingLines(recNo);
 }
 
 void TForm_Cos_ProjectsCostSharing::AclFetchExecute()
@@ -478,31 +411,19 @@ void TForm_Cos_ProjectsCostSharing::AclFetchExecute()
         Label_Total->clear();
         return;
     }
-    QList<int> ticked;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT RNProject FROM Tbl_Cos_ProjectCostSharingProjects WHERE Company = ? AND RefId = ?"),
-        {Session.CompanyCode, ADO_Head.value(QStringLiteral("RecNo"))});
-    while (q.next())
-        ticked << q.value(0).toInt();
+    const QList<int> ticked = fCosProjectSharingProjects(ADO_Head.value(QStringLiteral("RecNo")));
     pFillProjects(ticked);
     Label_Total->setText(fCell(ADO_Head.value(QStringLiteral("ReceivedCost")).toDouble()));
 }
 
 void TForm_Cos_ProjectsCostSharing::pSave()
 {
-    QVariantList values;
-    fLinesSql(values);
-    values.insert(3, vKind);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT dbo.SP_Cos_SaveProjectCostSharing(?, ?, ?, ?::smallint, ?::smallint, ?::integer[])"),
-        values);
-    vSavedKey = q.next() ? q.value(0).toInt() : 0;
+    fLines(); // the total shown follows what is saved
+    vSavedKey = fCosSaveProjectCostSharing(vRNPeriod, vRNStation, vKind, RadioGroup_Kind->checkedId(),
+                                           fChosenProjects());
 }
 
 void TForm_Cos_ProjectsCostSharing::pDelete()
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_DeleteProjectCostSharing(?, ?)"),
-               {Session.CompanyCode, ADO_Head.value(QStringLiteral("RecNo"))});
+    pCosDeleteProjectCostSharing(ADO_Head.value(QStringLiteral("RecNo")));
 }

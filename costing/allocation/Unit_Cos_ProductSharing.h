@@ -6,7 +6,12 @@
 // (TForm_Cos_ProjectsCostSharing, "تسهیم فعالیت ایستگاه های تولیدی", rights 402-404). One allocation per
 // station, period and kind; the lines shown are the server's (dbo.Fun_Cos_ProductShares,
 // dbo.Fun_Cos_ProjectCostSharingLines) and each save computes them again.
+// The menu item asks 7410. The activity allocation's basis is fixed once kept, and nothing is changed or
+// deleted while the station's allocation to products stands (dbo.SP_Cos_SaveProjectCostSharing). Its page
+// «لیست اطلاعات ثبت شده» lists the stations with an allocation of the window's kind in the period shown, and
+// a double click shows the station's allocation.
 
+#include "allocation/Unit_Cos_ProductSharingData.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
@@ -49,10 +54,10 @@ protected:
     QVariantList fSavedKey() const override;
 
     // The lines as rows of cells: computed for what is entered, or the saved allocation's.
-    virtual QString fLinesSql(QVariantList &values) const = 0;
-    virtual QString fSavedLinesSql() const = 0;
+    virtual CosSharingLines fLines() const = 0;
+    virtual CosSharingLines fSavedLines(const QVariant &recNo) const = 0;
     virtual void pOwnRefresh() {}
-    void pShowLines(const QString &sql, const QVariantList &values);
+    void pShowLines(const CosSharingLines &lines);
     // A line just shown (its key columns in Qt::UserRole onwards of column 0).
     virtual void pLineShown(QTreeWidgetItem *item) { Q_UNUSED(item) }
 
@@ -72,8 +77,8 @@ public:
     ~TForm_Cos_CostSharingProduct() override;
 
 protected:
-    QString fLinesSql(QVariantList &values) const override;
-    QString fSavedLinesSql() const override;
+    CosSharingLines fLines() const override;
+    CosSharingLines fSavedLines(const QVariant &recNo) const override;
     void pSave() override;
     void pDelete() override;
 };
@@ -100,8 +105,8 @@ public:
     void pRefreshStationList();
 
 protected:
-    QString fLinesSql(QVariantList &values) const override;
-    QString fSavedLinesSql() const override;
+    CosSharingLines fLines() const override;
+    CosSharingLines fSavedLines(const QVariant &recNo) const override;
     void pOwnRefresh() override;
     void AclFetchExecute() override;
     void pSave() override;

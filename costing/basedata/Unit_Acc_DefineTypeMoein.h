@@ -4,6 +4,8 @@
 // production, service and administrative cost centres. Saved and deleted by the server (rights 426 new, 433
 // edit, 413 delete), which refuses a title that equals another once spaces are taken out, and a type a
 // budget account of an active period or a station's behaviour row keeps.
+// The kind is the table's Kind column. A type an account of the chart or a station allocation's line names is
+// kept too (dbo.Fun_Acc_TypeMoeinInUse). No print: its template "Rep_Acc_DefineTypeMoein" is not shipped.
 
 #include "common/Unit_Cos_ListForm.h"
 

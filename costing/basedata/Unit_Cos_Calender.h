@@ -6,6 +6,8 @@
 // period switches it between holiday and working day on the server (the period's edit right, 1317). The
 // lines «شروع دوره:», «پایان دوره:» and «امروز:» jump to their day; a day outside the month, and the arrows
 // past the grid's edge, move to the month before or after.
+// The chosen day's solar and Gregorian dates show below the month; a group note's «G» comes from the day's
+// DesVar.
 
 #include <QDialog>
 

@@ -1,4 +1,6 @@
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
+#include "basedata/Unit_Cos_DefineMoeinCostcenterActionData.h"
+#include "common/Unit_Cos_Function.h"
 
 #include "basedata/Unit_Acc_DefineTypeMoein.h"
 #include "common/Unit_Cos_Function.h"
@@ -32,9 +34,9 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
     setObjectName(QStringLiteral("Form_Cos_DefineMoeinCostcenterAction"));
     if (!budget) pStationList(6);
     setWindowTitle(QStringLiteral("تعيين نوع رفتار عوامل و هزينه"));
-    pSetRight(Verb::New, 7400, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 7400, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 7401, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightSaveBehaviour, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightSaveBehaviour, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteBehaviour, QStringLiteral("حذف"));
     QAction *types = fAddAction("AclDefineTypeMoein", QStringLiteral("تعریف عوامل هزینه"), [this] {
         TForm_Acc_DefineTypeMoein form(this);
         fShowFormModal(form);
@@ -84,12 +86,8 @@ TForm_Cos_DefineMoeinCostcenterAction::TForm_Cos_DefineMoeinCostcenterAction(QWi
 void TForm_Cos_DefineMoeinCostcenterAction::showEvent(QShowEvent *event)
 {
     ComboBox_Type->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? "
-                                  "ORDER BY RecNo"),
-                   {Session.CompanyCode});
-    while (q.next())
-        ComboBox_Type->addItem(q.value(1).toString(), q.value(0).toInt());
+    for (const auto &[type, name] : fCosCostFactorTypes())
+        ComboBox_Type->addItem(name, type.toInt());
     TForm_Cos_StationLines::showEvent(event);
 }
 
@@ -101,10 +99,9 @@ void TForm_Cos_DefineMoeinCostcenterAction::pBeforeSave()
 // A line a station allocation uses is refused before the question; the server refuses its delete as well.
 bool TForm_Cos_DefineMoeinCostcenterAction::fInUse()
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 WHERE dbo.Fun_Cos_BehaviorInSharing(?, ?, ?, ?, ?)"),
-                    {Session.CompanyCode, vRNPeriod, vRNStation,
-                     ADO_TempOperation.value(QStringLiteral("RNMoeinType")).toInt(),
-                     ADO_TempOperation.value(QStringLiteral("RNPortion")).toInt()}))
+    if (!fCosBehaviourInSharing(vRNPeriod, vRNStation,
+                                ADO_TempOperation.value(QStringLiteral("RNMoeinType")).toInt(),
+                                ADO_TempOperation.value(QStringLiteral("RNPortion")).toInt()))
         return false;
     pMsgError(QStringLiteral("از ردیف انتخابی در اطلاعات تسهیم استفاده شده"));
     return true;
@@ -112,24 +109,12 @@ bool TForm_Cos_DefineMoeinCostcenterAction::fInUse()
 
 void TForm_Cos_DefineMoeinCostcenterAction::pSaveLines()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation, vBudget});
+    pCosSaveBehaviour(vRNPeriod, vRNStation, vBudget);
 }
 
 void TForm_Cos_DefineMoeinCostcenterAction::pAddAccounts(const QList<int> &accounts)
 {
-    int row = fNextRow();
-    for (int account : accounts)
-        pExecSQL(
-            QStringLiteral(
-                "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                "RNStation, RNMoein, CodeObject, NameMoein) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
-                "m.RecNo, m.CodeMoein, m.NameMoein FROM %1 m WHERE m.Company = ? "
-                "AND m.RecNo = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t "
-                "WHERE t.Company = m.Company AND t.UserID = ? AND t.WindowTag = ? AND t.RNMoein = m.RecNo)")
-                .arg(fAccountTable()),
-            {Session.UserCode, Window, row++, vRNPeriod, vRNStation, Session.CompanyCode, account,
-             Session.UserCode, Window});
+    pCosAddBehaviourAccounts(Window, fNextRow(), vRNPeriod, vRNStation, fAccountTable(), accounts);
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 
@@ -260,17 +245,11 @@ void TForm_Cos_DefineMoeinCostcenterAction::pTransfer()
         pMsgError(QStringLiteral("ایستگاه و دوره انتخابی مبدا و مقصد با هم یکسان هستند"));
         return;
     }
-    if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior WHERE Company = ? AND "
-                                 "RNPeriod = ? AND RNStation = ?"),
-                  {Session.CompanyCode, vRNPeriod, vRNStation})
-                .toInt() > 0 &&
+    if (fCosStationHasBehaviour(vRNPeriod, vRNStation) &&
         fMsgYesNo(QStringLiteral(
             "در ایستگاه انتخاب شده اطلاعات ثبت شده آیا اطلاعات انتخابی جایگزین شوند؟")) != mrYes)
         return;
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyCostFactorsBehavior(?, ?, ?, ?, ?)"),
-                     {Session.CompanyCode, vCopyPeriod, vCopyStation, vRNPeriod, vRNStation});
-        }))
+    if (!fInTransaction([this] { pCosCopyBehaviour(vCopyPeriod, vCopyStation, vRNPeriod, vRNStation); }))
         return;
     pMsgInfo(QStringLiteral("اطلاعات کپی شد!"));
     fReload();

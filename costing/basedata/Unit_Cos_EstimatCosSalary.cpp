@@ -1,4 +1,5 @@
 #include "basedata/Unit_Cos_EstimatCosSalary.h"
+#include "basedata/Unit_Cos_EstimatCosSalaryData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
@@ -20,17 +21,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-namespace {
-// One row per unit and post of the window's lines, standing on its first line (whose people it shows and
-// takes when typed).
-const QString OrganizationSql = QStringLiteral(
-    "SELECT * FROM (SELECT DISTINCT ON (coalesce(RNObject, 0), coalesce(RNProduct, 0)) AutoNumber, Row, "
-    "coalesce(RNObject, 0) AS UnitCode, coalesce(RNProduct, 0) AS PostCode, NameObject, TypeName, "
-    "PeopleCount "
-    "FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND WindowTag = ? "
-    "ORDER BY coalesce(RNObject, 0), coalesce(RNProduct, 0), Row, AutoNumber) o ORDER BY Row, AutoNumber");
-} // namespace
 
 TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     : TForm_Cos_EstimatCostOverhead(
@@ -61,7 +51,7 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     ToolBar_Station->addAction(AclCopy);
 
     // The organisation rows of the personnel's tab.
-    ADO_Organization.setSql(OrganizationSql, {Session.CompanyCode, Session.UserCode, Window});
+    pSetCosSalaryOrganization(ADO_Organization, Window);
     ADO_Organization.setUniqueTable(QStringLiteral("Tbl_Cos_TempOperation"));
     ADO_Organization.setKeyFields({QStringLiteral("AutoNumber")});
     MyDBGrid_Organization = fListGrid(&ADO_Organization,
@@ -88,8 +78,7 @@ TForm_Cos_EstimatCosSalary::TForm_Cos_EstimatCosSalary(QWidget *parent)
     Label_StationTotal = new QLabel(this);
     Label_StationTotal->setObjectName(QStringLiteral("Label_StationTotal"));
     AclCopyLines = fAddAction("AclCopyLines", QStringLiteral("کپي اطلاعات"), [this] { pCopyLines(); });
-    AclPasteLines =
-        fAddAction("AclPasteLines", QStringLiteral("چسباندن(انتقال)"), [this] { pPasteLines(); });
+    AclPasteLines = fAddAction("AclPasteLines", QStringLiteral("چسباندن(انتقال)"), [this] { pPasteLines(); });
     auto *lineBar = new QToolBar(this);
     lineBar->addActions({AclCopyLines, AclPasteLines});
     auto *totals = new QHBoxLayout;
@@ -179,17 +168,8 @@ void TForm_Cos_EstimatCosSalary::pSpreadPeople()
 {
     if (vContractors || ADO_Organization.isEmpty()) return;
     try {
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Tbl_Cos_TempOperation SET PeopleCount = ?, TotalSum = coalesce(ScaleCost, 0) * "
-                "coalesce(Ratio, 0) * coalesce(nullif(?::numeric, 0), 1) WHERE Company = ? AND UserID = ? "
-                "AND WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ? AND "
-                "(PeopleCount IS DISTINCT FROM ? OR TotalSum IS DISTINCT FROM coalesce(ScaleCost, 0) * "
-                "coalesce(Ratio, 0) * coalesce(nullif(?::numeric, 0), 1))"),
-            {ADO_Organization.value(QStringLiteral("PeopleCount")),
-             ADO_Organization.value(QStringLiteral("PeopleCount")), Session.CompanyCode, Session.UserCode,
-             Window, fCurrentUnit(), fCurrentPost(), ADO_Organization.value(QStringLiteral("PeopleCount")),
-             ADO_Organization.value(QStringLiteral("PeopleCount"))});
+        pCosSpreadPeople(Window, ADO_Organization.value(QStringLiteral("PeopleCount")), fCurrentUnit(),
+                         fCurrentPost());
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
         pFollowAmounts();
     } catch (const SqlError &error) {
@@ -228,23 +208,7 @@ void TForm_Cos_EstimatCosSalary::pPasteLines()
         ADO_Organization.checkBrowseMode();
         // The copies stand on the target's post with its people, numbered after the lines; an account the
         // post already has keeps its own line (the save keeps one line per account and post).
-        pExecSQL(
-            QStringLiteral(
-                "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                "RNStation, RNMoein, CodeObject, NameMoein, ScaleCost, Ratio, TotalSum, RNArm, NameArm, Des, "
-                "RNObject, RNProduct, NameObject, TypeName, PeopleCount) "
-                "SELECT s.Company, s.UserID, s.WindowTag, 0, ? + row_number() OVER (ORDER BY s.Row) - 1, s.RNPeriod, s.RNStation, s.RNMoein, "
-                "s.CodeObject, s.NameMoein, s.ScaleCost, s.Ratio, s.ScaleCost * t.PeopleCount * s.Ratio, "
-                "s.RNArm, s.NameArm, s.Des, t.RNObject, t.RNProduct, t.NameObject, t.TypeName, t.PeopleCount "
-                "FROM Tbl_Cos_TempOperation s CROSS JOIN (SELECT RNObject, RNProduct, NameObject, TypeName, "
-                "coalesce(PeopleCount, 1) AS PeopleCount FROM Tbl_Cos_TempOperation WHERE Company = ? AND "
-                "UserID = ? AND WindowTag = ? AND RNObject = ? AND RNProduct = ? LIMIT 1) t "
-                "WHERE s.Company = ? AND s.UserID = ? AND s.WindowTag = ? AND coalesce(s.RNObject, 0) = ? "
-                "AND coalesce(s.RNProduct, 0) = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation d WHERE "
-                "d.Company = s.Company AND d.UserID = s.UserID AND d.WindowTag = s.WindowTag AND d.RNObject = "
-                "t.RNObject AND d.RNProduct = t.RNProduct AND d.RNMoein = s.RNMoein) ORDER BY s.Row"),
-            {fNextRow(), Session.CompanyCode, Session.UserCode, Window, unit, post, Session.CompanyCode, Session.UserCode,
-             Window, vLinesUnit, vLinesPost});
+        pCosPastePostLines(Window, fNextRow(), unit, post, vLinesUnit, vLinesPost);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -271,19 +235,14 @@ void TForm_Cos_EstimatCosSalary::pCopyOrPaste()
     if (fVerbDenied(Verb::New)) return;
     try {
         // The source's kept lines, read as the window reads a station's, become this station's new lines.
-        pExecSQL(QStringLiteral(
-                     "DELETE FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND WindowTag = ?"),
-                 {Session.CompanyCode, Session.UserCode, Window});
+        pCosClearSalaryLines(Window);
         CosFetch fetch;
         fetch.FormTag = Window;
         fetch.RNPeriod = vCopyPeriod;
         fetch.RNStation = vCopyStation;
         pPrepareFetch(fetch);
         fCosTempOperation(Window, CosOperation::Fetch, fetch);
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Cos_TempOperation SET RecNo = 0, RNStation = ?, RNPeriod = ? WHERE "
-                           "Company = ? AND UserID = ? AND WindowTag = ?"),
-            {vRNStation, vRNPeriod, Session.CompanyCode, Session.UserCode, Window});
+        pCosRebaseSalaryLines(Window, vRNStation, vRNPeriod);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -306,25 +265,12 @@ void TForm_Cos_EstimatCosSalary::pShowTotals()
     QString unit = QStringLiteral("0"), forecast = QStringLiteral("0"), station = QStringLiteral("0");
     try {
         // The lines shown: the current organisation row's (all the contractors').
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT coalesce(sum(TotalSum), 0)::text, coalesce(sum(ScaleCost), 0)::text FROM "
-                "Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND WindowTag = ? AND (? OR "
-                "(coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ?))"),
-            {Session.CompanyCode, Session.UserCode, Window, vContractors, fCurrentUnit(), fCurrentPost()});
-        if (q.next()) {
-            unit = q.value(0).toString();
-            forecast = q.value(1).toString();
-        }
+        const CosSalaryTotals totals =
+            fCosSalaryLineTotals(Window, vContractors, fCurrentUnit(), fCurrentPost());
+        unit = totals.total;
+        forecast = totals.monthly;
         if (vRNPeriod && vRNStation)
-            station = fSqlValue(
-                QStringLiteral(
-                    "SELECT round(coalesce(sum(coalesce(c.TotalAmount, "
-                    "c.PeopleAverageCost * c.CountOfMonths)), 0), 2) FROM Tbl_Cos_EstimateSalaryCosts c "
-                    "JOIN Tbl_Cos_EstimateSalaryOrganization o ON o.Company = c.Company AND o.Id = "
-                    "c.RefId WHERE o.Company = ? AND o.RNPeriod = ? AND o.RNStation = ? AND o.Actual = ? "
-                    "AND o.Contractors = ?"),
-                {Session.CompanyCode, vRNPeriod, vRNStation, vActual, vContractors});
+            station = fCosStationSalaryTotal(vRNPeriod, vRNStation, vActual, vContractors);
     } catch (const SqlError &) {
         // The totals are an aid beside the lines; the lines stand without them.
     }
@@ -380,8 +326,7 @@ void TForm_Cos_EstimatCosSalary::pPrepareFetch(CosFetch &fetch)
 
 void TForm_Cos_EstimatCosSalary::pSaveLines()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateSalaryCosts(?, ?, ?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, Window, vRNPeriod, vRNStation, vActual, vContractors});
+    pCosSaveSalaryCosts(Window, vRNPeriod, vRNStation, vActual, vContractors);
 }
 
 // The actual costs read for a station without kept ones are kept at once, as read.
@@ -393,9 +338,7 @@ void TForm_Cos_EstimatCosSalary::pAfterReload()
     if (!vActual || vSaving) return;
     bool unsaved = false;
     try {
-        unsaved = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Cos_TempOperation WHERE Company = ? AND "
-                                              "UserID = ? AND WindowTag = ? AND coalesce(RecNo, 0) = 0"),
-                               {Session.CompanyCode, Session.UserCode, Window});
+        unsaved = fCosSalaryLinesUnsaved(Window);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -451,27 +394,12 @@ void TForm_Cos_EstimatCosSalary::AclNewExecute()
     if (accounts.isEmpty()) return;
     try {
         // A post already in the lines keeps its people (typed on its row); a new one comes with the chart's.
-        const QString people = fSqlValue(
-            QStringLiteral(
-                "SELECT PeopleCount FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? AND "
-                "WindowTag = ? AND coalesce(RNObject, 0) = ? AND coalesce(RNProduct, 0) = ? ORDER BY "
-                "Row, AutoNumber LIMIT 1"),
-            {Session.CompanyCode, Session.UserCode, Window, vUnit, vPost});
+        const QString people = fCosPostPeople(Window, vUnit, vPost);
         ADO_TempOperation.clearFilter();
         pAddAccounts(accounts);
         // The new lines belong to the chosen post, with its people, on the chosen branch.
-        pExecSQL(
-            QStringLiteral(
-                "UPDATE Tbl_Cos_TempOperation t SET RNArm = nullif(?, 0), NameArm = nullif(?, ''), RNObject "
-                "= ?, "
-                "RNProduct = ?, NameObject = (SELECT "
-                "u.Name FROM Tbl_Fee_Organization u WHERE u.Company = t.Company AND u.Parent = ?), "
-                "TypeName = (SELECT p.Name FROM Tbl_Fee_Organization p WHERE p.Company = t.Company AND "
-                "p.Parent = ?), PeopleCount = coalesce(nullif(?, '')::numeric, (SELECT nullif(p.SumPost, 0) "
-                "FROM Tbl_Fee_Organization p WHERE p.Company = t.Company AND p.Parent = ?), 1) WHERE "
-                "t.Company = ? AND t.UserID = ? AND t.WindowTag = ? AND t.RecNo = 0 AND t.RNObject IS NULL"),
-            {ComboBox_Arm->currentData().toInt(), ComboBox_Arm->currentText(), vUnit, vPost, vUnit, vPost,
-             people, vPost, Session.CompanyCode, Session.UserCode, Window});
+        pCosPlaceNewSalaryLines(Window, ComboBox_Arm->currentData().toInt(), ComboBox_Arm->currentText(),
+                                vUnit, vPost, people);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);

@@ -5,6 +5,19 @@
 // and the period's months, edited in the window's working lines (form code 3) and saved by the server
 // (rights 402 new, 403 change, 404 delete held by the tables). In the actual mode the lines come from the
 // payslips or vouchers of the period and are saved as soon as they are read; nothing is typed.
+// The tab «دستمزد پیمانکاران» shows the contractors' lines, «دستمزد پرسنل» the organisation rows (unit, post,
+// «تعداد پرسنل فعال», one per unit and post of the working lines) above the current row's lines; a people
+// count typed on a row is every line's of its post, and a line's total is its monthly amount times the
+// period's months times its people. «جمع هزینه واحد سازمانی:» sums the totals of the lines shown, «جمع پیش
+// بینی هزینه:» their monthly amounts, «جمع  هزینه کل ایستگاه:» what the station keeps of the mode and kind.
+// The station, «شعبه :» (the branch new lines stand on, none or one the user is attached to;
+// dbo.Trg_Cos_SalaryOrganizationArm holds it for every writer) and the period stay when the tab changes.
+// «کپی» remembers the shown station's forecast and «چسباندن» on another station brings its kept lines as new
+// lines there, saved like typed ones; «کپي اطلاعات» remembers the current organisation row and
+// «چسباندن(انتقال)» brings its lines as new lines of the current row, with its people (an account the post
+// already has keeps its own line). Each open window keeps its working lines under a tag of its own, so the
+// forecast and the actual windows work side by side; the actual lines (dbo.Fun_Cos_ActualWageLines) are kept
+// as soon as they are read, their period total exactly.
 
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
 
@@ -60,7 +73,7 @@ protected:
     void pPrepareFetch(CosFetch &fetch) override;
     void pAfterReload() override;
     void pShowTotal() override;
-    QString fPeopleFactor() const override { return QStringLiteral("coalesce(nullif(PeopleCount, 0), 1)"); }
+    bool fCountsPeople() const override { return true; }
 
 private:
     // The lines follow the current organisation row; a people count typed there reaches its lines.

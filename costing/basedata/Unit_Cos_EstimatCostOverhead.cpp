@@ -1,4 +1,5 @@
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
+#include "basedata/Unit_Cos_EstimatCostOverheadData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
@@ -51,16 +52,10 @@ void TForm_Cos_EstimatCostOverhead::pCopyPeriod()
 
 void TForm_Cos_EstimatCostOverhead::pCopyFromPeriod(int from)
 {
-    if (from == 0 ||
-        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Cos_EstimateCostOverhead WHERE Company = ? "
-                                   "AND RNStation = ? AND RNPeriod = ?"),
-                    {Session.CompanyCode, vRNStation, from}))
+    if (from == 0 || !fCosStationHasForecasts(vRNStation, from))
         pMsgError(QStringLiteral("داده ای برای ثبت وجود ندارد"));
     else
-        fInTransaction([this, from] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(?, ?, ?, ?, 2)"),
-                     {Session.CompanyCode, vRNPeriod, from, vRNStation});
-        });
+        fInTransaction([this, from] { pCosCopyForecasts(vRNPeriod, from, vRNStation); });
     fReload();
 }
 
@@ -70,9 +65,9 @@ TForm_Cos_EstimatCostOverhead::TForm_Cos_EstimatCostOverhead(QWidget *parent, in
     : TForm_Cos_StationLines(parent, window, table, key,
                              {QStringLiteral("ScaleCost"), QStringLiteral("TotalSum")})
 {
-    pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewForecast, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightChangeForecast, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteForecast, QStringLiteral("حذف"));
     Label_Total = new QLabel(this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
     fLinesGrid(columns);
@@ -99,8 +94,7 @@ void TForm_Cos_EstimatCostOverhead::pBeforeSave()
 
 void TForm_Cos_EstimatCostOverhead::pSaveLines()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveEstimateCostOverhead(?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, vRNPeriod, vRNStation});
+    pCosSaveForecasts(vRNPeriod, vRNStation);
 }
 
 void TForm_Cos_EstimatCostOverhead::pRemember()
@@ -116,9 +110,7 @@ void TForm_Cos_EstimatCostOverhead::pShowTotal()
 {
     QString total;
     try {
-        total = fSqlValue(QStringLiteral("SELECT coalesce(sum(TotalSum), 0)::text FROM Tbl_Cos_TempOperation "
-                                         "WHERE Company = ? AND UserID = ? AND WindowTag = ?"),
-                          {Session.CompanyCode, Session.UserCode, Window});
+        total = fCosForecastLinesTotal(Window);
     } catch (const SqlError &) {
         // The total is an aid beside the lines; the lines stand without it.
     }
@@ -141,19 +133,8 @@ void TForm_Cos_EstimatCostOverhead::pFollowAmounts()
         const auto shown = vShown.value(key);
         if (shown.first == monthly && shown.second == total) continue;
         const bool totalTyped = shown.second != total && shown.first == monthly;
-        const QString sql =
-            totalTyped
-                ? QStringLiteral(
-                      "UPDATE Tbl_Cos_TempOperation SET Ratio = ?, ScaleCost = CASE WHEN ? > 0 THEN "
-                      "(dbo.Fun_Cos_Spread(TotalSum / %1, ?, 0))[1] ELSE ScaleCost END WHERE AutoNumber = ?")
-                      .arg(fPeopleFactor())
-                : QStringLiteral("UPDATE Tbl_Cos_TempOperation SET Ratio = ?, TotalSum = coalesce(ScaleCost, "
-                                 "0) * ? * %1 "
-                                 "WHERE AutoNumber = ? AND ? >= 0")
-                      .arg(fPeopleFactor());
-        const QVariantList values = totalTyped ? QVariantList{vMonths, vMonths, vMonths, key}
-                                               : QVariantList{vMonths, vMonths, key, vMonths};
-        if (!fExecSQL(sql, values)) pMsgError(QStringLiteral("خطا"));
+        if (!fCosFollowForecastLine(key, vMonths, totalTyped, fCountsPeople()))
+            pMsgError(QStringLiteral("خطا"));
     }
     const int at = ADO_TempOperation.recNo();
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
@@ -166,13 +147,7 @@ void TForm_Cos_EstimatCostOverhead::pFollowAmounts()
 void TForm_Cos_EstimatCostOverhead::pAddAccounts(const QList<int> &accounts)
 {
     for (int account : accounts)
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                     "RNStation, RNMoein, CodeObject, NameMoein, Ratio) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
-                     "m.RecNo, m.CodeMoein, m.NameMoein, ? FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? "
-                     "AND m.RecNo = ?"),
-                 {Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation, vMonths, Session.CompanyCode,
-                  account});
+        pCosAddForecastAccount(Window, fNextRow(), vRNPeriod, vRNStation, vMonths, account);
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     pRemember();
 }

@@ -3,6 +3,11 @@
 // The overhead forecast of a station and period: per overhead account (one whose behaviour at the station
 // names an overhead type) a monthly amount, or a period total whose months are its shares, edited in the
 // window's working lines (form code 5) and saved by the server (rights 402 new, 403 change, 404 delete).
+// A typed period total is kept as typed (TotalAmount): 100,000 over 12 working months shows a monthly amount
+// of 8,333 (the quotient, halves to even), its months eleven of 8,333 and a last of 8,337; a monthly amount
+// typed alone gives the total as monthly times months. «کپي از دوره هاي قبل» copies the station's forecasts
+// of an earlier period (dbo.SP_Cos_CopyDataPeriod kind 2), each account the open period lacks, the total
+// following the open period's months; «حذف همه» deletes the station's rows of the period.
 
 #include "common/Unit_Cos_StationLines.h"
 
@@ -41,8 +46,8 @@ protected:
     void pPeriodChanged() override;
     // «جمع پیش بینی هزینه:» over the lines, in grouped digits.
     virtual void pShowTotal();
-    // What a line's monthly amount is multiplied by beside the months: the people a salary line stands for.
-    virtual QString fPeopleFactor() const { return QStringLiteral("1"); }
+    // Whether a line's monthly amount is multiplied by its people besides the months (a salary line's).
+    virtual bool fCountsPeople() const { return false; }
 
 private:
     void pRemember();

@@ -1,4 +1,5 @@
 #include "basedata/Unit_Cos_ValuePortion.h"
+#include "basedata/Unit_Cos_ValuePortionData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
@@ -31,9 +32,9 @@ TForm_Cos_ValuePortion::TForm_Cos_ValuePortion(QWidget *parent) : TFormBase(pare
     setObjectName(QStringLiteral("Form_Cos_ValuePortion"));
     setWindowTitle(QStringLiteral("مقدار دهي محرک بها"));
     setLayoutDirection(Qt::RightToLeft);
-    pSetRight(Verb::New, 7170, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 7171, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 7172, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewDriverValue, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightChangeDriverValue, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteDriverValue, QStringLiteral("حذف"));
     AclSelectPeriod = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد"), [this] {
         CosPeriod period;
         if (!fEditing() && fSelectStandardPeriod(this, period)) pSetPeriod(period.RecNo, period.Name);
@@ -53,12 +54,8 @@ TForm_Cos_ValuePortion::TForm_Cos_ValuePortion(QWidget *parent) : TFormBase(pare
     top->addWidget(Label_Caption, 1);
     ComboBox_Portion = new QComboBox(this);
     ComboBox_Portion->setObjectName(QStringLiteral("ComboBox_Portion"));
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Id, Name_Portion FROM Tbl_Cos_DefinePortion WHERE Company = ? "
-                                  "ORDER BY Id"),
-                   {Session.CompanyCode});
-    while (q.next())
-        ComboBox_Portion->addItem(q.value(1).toString(), q.value(0).toInt());
+    for (const auto &[id, name] : fCosDrivers())
+        ComboBox_Portion->addItem(name, id);
     PageControl = new QTabWidget(this);
     Model_Pivot = new QStandardItemModel(this);
     View_Pivot = new QTableView(this);
@@ -166,34 +163,20 @@ void TForm_Cos_ValuePortion::pBuildPivot()
     Model_Pivot->clear();
     QStringList drivers;
     QHash<int, int> driverColumn;
-    QSqlQuery d =
-        fOpenQuery(QStringLiteral("SELECT Id, Name_Portion FROM Tbl_Cos_DefinePortion WHERE Company = ? "
-                                  "ORDER BY Id"),
-                   {Session.CompanyCode});
     QStringList headers = {QStringLiteral("ردیف"),         QStringLiteral("کد ایستگاه"),
                            QStringLiteral("نام ایستگاه"),  QStringLiteral("کد فعالیت"),
                            QStringLiteral("عنوان فعالیت"), QStringLiteral("واحد سنجش")};
     const int fixed = int(headers.size());
-    while (d.next()) {
-        driverColumn.insert(d.value(0).toInt(), int(headers.size()));
-        headers << d.value(1).toString();
+    for (const auto &[id, name] : fCosDrivers()) {
+        driverColumn.insert(id, int(headers.size()));
+        headers << name;
     }
     if (driverColumn.isEmpty()) return;
     Model_Pivot->setHorizontalHeaderLabels(headers);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.CodeCostCenter, c.NameCostCenter, p.CodeProject, p.NameProject, u.NameScruple, "
-            "v.RNPortion, trim_scale(CASE WHEN ? THEN v.ActualValue ELSE v.Value END)::text "
-            "FROM Tbl_Cos_ValuePortion v JOIN Tbl_Acc_DefineCostCenter c ON c.Company = v.Company AND "
-            "c.RecNo = v.RNStation LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = v.Company AND "
-            "p.RecNo = v.RNProject LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = v.Company AND "
-            "u.RecNo = v.RNScruple WHERE v.Company = ? AND v.RNPeriod = ? "
-            "ORDER BY c.CodeCostCenter, p.CodeProject, u.NameScruple"),
-        {vActual, Session.CompanyCode, vRNPeriod});
     QHash<QString, int> rows;
-    while (q.next()) {
-        const QStringList key = {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                 q.value(3).toString(), q.value(4).toString()};
+    for (const CosDriverValue &value : fCosDriverValues(vRNPeriod, vActual)) {
+        const QStringList key = {value.codeStation, value.nameStation, value.codeProject, value.nameProject,
+                                 value.unit};
         const QString joined = key.join(QChar(0x1F));
         int row = rows.value(joined, -1);
         if (row < 0) {
@@ -206,25 +189,16 @@ void TForm_Cos_ValuePortion::pBuildPivot()
                 items << new QStandardItem();
             Model_Pivot->appendRow(items);
         }
-        const int column = driverColumn.value(q.value(5).toInt(), -1);
-        if (column >= 0) Model_Pivot->item(row, column)->setText(q.value(6).toString());
+        const int column = driverColumn.value(value.portion, -1);
+        if (column >= 0) Model_Pivot->item(row, column)->setText(value.value);
     }
     View_Pivot->resizeColumnsToContents();
 }
 
 void TForm_Cos_ValuePortion::pAddLines(const QList<int> &stations)
 {
-    for (int station : stations)
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                     "RNStation, NameStation, RNGroupFormal, NameGroupFormal, RNPortion, NamePortion) "
-                     "SELECT c.Company, ?, ?, 0, ?, ?, c.RecNo, c.NameCostCenter, c.RNGroupFormal, "
-                     "dbo.Fun_Acc_Router(c.Company, g.Router), ?, ? FROM Tbl_Acc_DefineCostCenter c "
-                     "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = c.Company AND "
-                     "g.RecNo = c.RNGroupFormal WHERE c.Company = ? AND c.RecNo = ?"),
-                 {Session.UserCode, Window, int(fCosTempOperation(Window, CosOperation::MaxRow)), vRNPeriod,
-                  ComboBox_Portion->currentData(), ComboBox_Portion->currentText(), Session.CompanyCode,
-                  station});
+    pCosAddDriverLines(Window, vRNPeriod, ComboBox_Portion->currentData(), ComboBox_Portion->currentText(),
+                       stations);
 }
 
 void TForm_Cos_ValuePortion::AclNewExecute()
@@ -269,11 +243,7 @@ void TForm_Cos_ValuePortion::AclOkExecute()
 {
     try {
         ADO_TempOperation.checkBrowseMode();
-        if (!fInTransaction([this] {
-                pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveValuePortion(?, ?, ?, ?)"),
-                         {Session.CompanyCode, Session.UserCode, vRNPeriod, vActual});
-            }))
-            return;
+        if (!fInTransaction([this] { pCosSaveValuePortion(vRNPeriod, vActual); })) return;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -294,11 +264,7 @@ void TForm_Cos_ValuePortion::AclDeleteExecute()
     if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
     const int recNo = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
     if (fMsgDelete() != mrYes) return;
-    if (recNo && !fInTransaction([recNo] {
-            pExecSQL(QStringLiteral("DELETE FROM Tbl_Cos_ValuePortion WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, recNo});
-        }))
-        return;
+    if (recNo && !fInTransaction([recNo] { pCosDeleteValuePortion(recNo); })) return;
     if (fRefresh()) pBalloonStatus(8);
 }
 
@@ -339,14 +305,7 @@ void TForm_Cos_ValuePortion::AclMonthDataExecute()
     if (!Form_MonthData || !(vChanged || Form_MonthData->vUpdated)) return;
     if (fMsgYesNo(QStringLiteral("آیا تغییرات ذخیره شوند ؟")) != mrYes) return;
     // Days without a row of their own get one: a spread is kept whole, not only where rows existed.
-    fInTransaction([recNo] {
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Bud_PortionValuesdetail (Company, RefRecNo, RNCalendar, Value) "
-                           "SELECT t.Company, ?, t.Id, t.Value FROM %1 t WHERE t.Company = ? "
-                           "ON CONFLICT (Company, RefRecNo, RNCalendar) DO UPDATE SET Value = EXCLUDED.Value")
-                .arg(TForm_Cos_MonthData::fTableName()),
-            {recNo, Session.CompanyCode});
-    });
+    fInTransaction([recNo] { pCosKeepSpread(TForm_Cos_MonthData::fTableName(), recNo); });
 }
 
 // The typed value goes to every day, or is spread over the chosen month's or the period's working days so
@@ -361,16 +320,9 @@ void TForm_Cos_ValuePortion::pSpread()
     const int chosen = month.Radio_Month->isChecked() ? month.fChosenMonth() : 0;
     bool done;
     if (month.Radio_Day->isChecked())
-        done = fExecSQL(QStringLiteral("UPDATE %1 SET Value = ?::numeric").arg(table), {value});
+        done = fCosSpreadToEveryDay(table, value);
     else
-        done =
-            fExecSQL(QStringLiteral(
-                         "UPDATE %1 t SET Value = (dbo.Fun_Cos_Spread(?::numeric, n.days::integer, 2))[r.rn] "
-                         "FROM (SELECT Id, row_number() OVER (ORDER BY PersianDate) AS rn FROM %1 "
-                         "WHERE ? = 0 OR Month = ?) r, (SELECT count(*) AS days FROM %1 WHERE ? = 0 "
-                         "OR Month = ?) n WHERE t.Id = r.Id")
-                         .arg(table),
-                     {value, chosen, chosen, chosen, chosen});
+        done = fCosSpreadOverDays(table, value, chosen);
     if (!done) {
         pMsgError(QStringLiteral("خطا"));
         return;
@@ -382,7 +334,7 @@ void TForm_Cos_ValuePortion::pSpread()
 void TForm_Cos_ValuePortion::pClearSpread()
 {
     if (!Form_MonthData) return;
-    if (!fExecSQL(QStringLiteral("UPDATE %1 SET Value = NULL").arg(TForm_Cos_MonthData::fTableName()))) {
+    if (!fCosClearSpread(TForm_Cos_MonthData::fTableName())) {
         pMsgError(QStringLiteral("خطا"));
         return;
     }

@@ -5,6 +5,8 @@
 // working lines (form code 12) and saved by the server (new 7170, change 7171, delete 7172), standard or
 // actual values by the mode the menu chose. A saved line's value is spread over the period's working days in
 // the day-and-month window, the days always adding up to what is spread.
+// The daily spread is kept whole: days without a row get one, each to two decimals (dbo.Fun_Cos_Spread). The
+// export (right 30) gives the pivot as shown.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

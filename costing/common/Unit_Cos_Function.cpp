@@ -212,3 +212,20 @@ void pCosOpenStationList(DataSet &rows, int listKind, int formTag, int period, b
                 {Session.CompanyCode, listKind, formTag, period, Session.FiscalYearStart, actual});
     rows.open();
 }
+
+QList<QPair<QVariant, QString>> fCosChoices(const QString &sql, const QVariantList &values)
+{
+    QList<QPair<QVariant, QString>> choices;
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        choices.append({q.value(0), q.value(1).toString()});
+    return choices;
+}
+
+QList<QPair<QVariant, QString>> fCosCostFactorTypes()
+{
+    return fCosChoices(
+        QStringLiteral(
+            "SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode});
+}

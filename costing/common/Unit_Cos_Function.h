@@ -3,8 +3,11 @@
 // The routines every costing window shares: the working lines' one entry (fCosTempOperation), the latest
 // period of the fiscal year, the pickers of a period, a station and a row of a list, the working months of a
 // period, a station's capacities, and the parts of a mixed behaviour.
+// A failure reaches the window as SqlError and the window shows it, never "no rows".
 
 #include <QFlags>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariantMap>
 
@@ -72,6 +75,12 @@ QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString 
                             const QString &caption1, const QString &field2, const QString &caption2,
                             const QString &condition = {}, const QVariantList &values = {},
                             bool multiSelect = false);
+
+// The rows of a two-column read (key, caption) for a list to choose from, in the read's order. Throws
+// SqlError.
+QList<QPair<QVariant, QString>> fCosChoices(const QString &sql, const QVariantList &values);
+// The company's cost-factor types (key, title) in key order.
+QList<QPair<QVariant, QString>> fCosCostFactorTypes();
 
 struct CosStation
 {

@@ -11,6 +11,7 @@
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "ledger/Unit_Acc_CostPortionData.h"
 #include "ledger/Unit_Acc_CostPortionImport.h"
 #include "posting/Unit_Acc_PostingRun.h"
 #include "session/Unit_DM_Main.h"
@@ -29,8 +30,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
-const QString WorkingRows = QStringLiteral(" WHERE Company = ? AND UserID = ? ORDER BY AutoNumber");
+// A grid of the working rows in the order they were entered: neither sorted nor filtered.
+TMyDBGrid *fWorkingRowsGrid(QWidget *owner, DataSet *rows, const QList<QPair<QString, QString>> &columns,
+                            const QString &name);
 
 // The detail kinds a receiving line may name besides cost centres and activities, and their columns.
 const QList<QPair<int, QString>> &fDetailColumns()
@@ -218,22 +223,16 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     methods->addStretch();
 
     // The giving units and accounts.
-    MyDBGrid_Formals =
-        fWorkingGrid(this, &ADO_Formals,
-                     QStringLiteral("SELECT AutoNumber, IsSelected, CodeFormal, NameFormal, RNFormal, "
-                                    "RNGroupFormal FROM Tbl_Acc_CostSharingFormalsTemp"),
-                     {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
-                      {QStringLiteral("CodeFormal"), QStringLiteral("کد")},
-                      {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
-                     QStringLiteral("MyDBGrid_Formals"));
-    MyDBGrid_Moeins =
-        fWorkingGrid(this, &ADO_Moeins,
-                     QStringLiteral("SELECT AutoNumber, IsSelected, CodeMoein, NameMoein, RNMoein FROM "
-                                    "Tbl_Acc_CostSharingMoeinsTemp"),
-                     {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
-                      {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
-                      {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
-                     QStringLiteral("MyDBGrid_Moeins"));
+    MyDBGrid_Formals = fWorkingGrid(this, &ADO_Formals, CostSharingRows::Formals,
+                                    {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
+                                     {QStringLiteral("CodeFormal"), QStringLiteral("کد")},
+                                     {QStringLiteral("NameFormal"), QStringLiteral("عنوان")}},
+                                    QStringLiteral("MyDBGrid_Formals"));
+    MyDBGrid_Moeins = fWorkingGrid(this, &ADO_Moeins, CostSharingRows::Moeins,
+                                   {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
+                                    {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
+                                    {QStringLiteral("NameMoein"), QStringLiteral("عنوان معين")}},
+                                   QStringLiteral("MyDBGrid_Moeins"));
     connect(MyDBGrid_Formals, &QAbstractItemView::doubleClicked, this, [this] {
         if (fEditing() && !ADO_Formals.isEmpty())
             pTickFormal(ADO_Formals.value(QStringLiteral("IsSelected")).toInt() != 1);
@@ -271,7 +270,7 @@ TForm_Acc_CostPortion::TForm_Acc_CostPortion(QWidget *parent) : TFormBase(parent
     // The receiving lines.
     // The lines keep the order they were entered in: the last takes the rounding's rest.
     MyDBGrid_Exportation =
-        fWorkingGrid(this, &ADO_Exportation, QStringLiteral("SELECT * FROM Tbl_Acc_CostSharingIssueTemp"),
+        fWorkingGrid(this, &ADO_Exportation, CostSharingRows::Lines,
                      {{QStringLiteral("ProjectOrCostCenterCode"), QString()},
                       {QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
                       {QStringLiteral("CodeFormal"), QStringLiteral("کد تفضيلي")},
@@ -365,8 +364,8 @@ void TForm_Acc_CostPortion::pApplyKind()
 {
     const bool centres = vKind == 0;
     setWindowTitle(centres ? QStringLiteral("تسهيم مرکز هزینه") : QStringLiteral("تسهيم فعالیت"));
-    pSetRight(Verb::New, centres ? 483 : 479, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Delete, centres ? 485 : 481, QStringLiteral("حذف"));
+    pSetRight(Verb::New, centres ? RightIssueCentres : RightIssueActivities, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Delete, centres ? RightDeleteCentres : RightDeleteActivities, QStringLiteral("حذف"));
     for (QPushButton *panel : vMethodPanels)
         panel->setVisible(centres);
     Label_Receiving->setVisible(centres);
@@ -376,18 +375,7 @@ void TForm_Acc_CostPortion::pApplyKind()
     columns.Items(ColCostCenter)->SetVisible(!centres);
     columns.Items(ColProject)->SetVisible(centres);
     setDataSet(nullptr);
-    ADO_CostPortion.close();
-    ADO_CostPortion.setSql(
-        QStringLiteral(
-            "SELECT c.RecNo, c.Company, c.RefAccounting, c.StatePortion, c.RNCostCenter, "
-            "c.RNGroupCostFormal, c.SDate, c.EDate, c.Des, cc.CodeCostCenter, cc.NameCostCenter, "
-            "h.AdvertNo, h.DocumentDate, h.DocumentNo, h.RNArm FROM Tbl_Acc_CostPortion c "
-            "JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = c.Company AND h.RecNo = "
-            "c.RefAccounting LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = c.Company AND "
-            "cc.RecNo = c.RNCostCenter WHERE c.Company = ? AND h.FiscalYear = ? AND "
-            "h.CodeDocumentSpecies = 115 AND c.StatePortion = ? AND NOT c.Automatic ORDER BY c.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, vKind});
-    ADO_CostPortion.open();
+    pOpenAccCostPortions(ADO_CostPortion, fState());
     ADO_CostPortion.last();
     setDataSet(&ADO_CostPortion);
     AclSearchExecute();
@@ -434,8 +422,7 @@ void TForm_Acc_CostPortion::AclNewExecute()
 
 void TForm_Acc_CostPortion::pTempManager(int recNo, const QString &operation)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_CostSharingTempManager(?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, recNo, operation});
+    pAccCostSharingTempManager(recNo, operation);
     pReopenWorkingRows();
 }
 
@@ -458,36 +445,27 @@ void TForm_Acc_CostPortion::pSetCostCenter(int recNo, const QString &code, const
 
 void TForm_Acc_CostPortion::pRefillFormals()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_CostSharingSelectItems(?, ?, ?, ?, ?, ?, 'Formals')"),
-             {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, vRNCostCenter,
-              vRNGroupCostFormal, vKind});
+    pAccSelectGivingUnits(vRNCostCenter, vRNGroupCostFormal, fState());
     pReopenWorkingRows();
 }
 
 void TForm_Acc_CostPortion::pRefillMoeins()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_CostSharingSelectItems(?, ?, ?, ?, 0, ?, 'Moeins')"),
-             {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, vRNCostCenter, vKind});
+    pAccSelectMoeins(vRNCostCenter, fState());
     pReopenWorkingRows();
 }
 
 void TForm_Acc_CostPortion::pTickFormal(bool selected)
 {
     if (!fEditing() || ADO_Formals.isEmpty()) return;
-    pExecSQL(QStringLiteral("UPDATE Tbl_Acc_CostSharingFormalsTemp SET IsSelected = ? WHERE Company = ? AND "
-                            "UserID = ? AND AutoNumber = ?"),
-             {selected ? 1 : 0, Session.CompanyCode, Session.UserCode,
-              ADO_Formals.value(QStringLiteral("AutoNumber"))});
+    pAccTickFormal(ADO_Formals.value(QStringLiteral("AutoNumber")), selected);
     pRefillMoeins();
 }
 
 void TForm_Acc_CostPortion::pTickMoeins(bool selected, bool all)
 {
     if (!fEditing() || ADO_Moeins.isEmpty()) return;
-    pExecSQL(QStringLiteral("UPDATE Tbl_Acc_CostSharingMoeinsTemp SET IsSelected = ? WHERE Company = ? AND "
-                            "UserID = ? AND (? OR AutoNumber = ?)"),
-             {selected ? 1 : 0, Session.CompanyCode, Session.UserCode, all,
-              ADO_Moeins.value(QStringLiteral("AutoNumber"))});
+    pAccTickMoeins(ADO_Moeins.value(QStringLiteral("AutoNumber")), selected, all);
     pReopenWorkingRows();
 }
 
@@ -496,11 +474,7 @@ void TForm_Acc_CostPortion::pAddLine()
 {
     if (!fEditing()) return;
     ADO_Exportation.checkBrowseMode();
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_CostSharingIssueTemp (Company, UserID, RecNoPortion, "
-                            "NamePortion) SELECT ?, ?, f.RecNoPortion, f.NamePortion FROM (SELECT NULL) AS x "
-                            "LEFT JOIN (SELECT RecNoPortion, NamePortion FROM Tbl_Acc_CostSharingIssueTemp "
-                            "WHERE Company = ? AND UserID = ? ORDER BY AutoNumber LIMIT 1) f ON true"),
-             {Session.CompanyCode, Session.UserCode, Session.CompanyCode, Session.UserCode});
+    pAccAddReceivingLine();
     pReopenWorkingRows();
     MyDBGrid_Exportation->SetSelectedIndex(ColUnit);
     ADO_Exportation.last();
@@ -510,27 +484,15 @@ void TForm_Acc_CostPortion::pDeleteLine()
 {
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
     ADO_Exportation.checkBrowseMode();
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_CostSharingIssueTemp WHERE Company = ? AND UserID = ? AND "
-                            "AutoNumber = ?"),
-             {Session.CompanyCode, Session.UserCode, ADO_Exportation.value(QStringLiteral("AutoNumber"))});
+    pAccDeleteReceivingLine(ADO_Exportation.value(QStringLiteral("AutoNumber")));
     pReopenWorkingRows();
 }
 
-// The columns are the program's own names; only the values come from the user, bound.
 void TForm_Acc_CostPortion::pUpdateLine(const QVariantMap &values)
 {
     if (ADO_Exportation.isEmpty() || values.isEmpty()) return;
     ADO_Exportation.checkBrowseMode();
-    QStringList sets;
-    QVariantList bound;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        sets << fQuotedIdent(it.key()) + QStringLiteral(" = ?");
-        bound << it.value();
-    }
-    bound << Session.CompanyCode << Session.UserCode << ADO_Exportation.value(QStringLiteral("AutoNumber"));
-    pExecSQL(QStringLiteral("UPDATE Tbl_Acc_CostSharingIssueTemp SET ") + sets.join(QStringLiteral(", ")) +
-                 QStringLiteral(" WHERE Company = ? AND UserID = ? AND AutoNumber = ?"),
-             bound);
+    pAccUpdateReceivingLine(ADO_Exportation.value(QStringLiteral("AutoNumber")), values);
     pReopenWorkingRows();
 }
 
@@ -772,13 +734,15 @@ bool TForm_Acc_CostPortion::fErrorInsert()
 
 void TForm_Acc_CostPortion::pSave()
 {
-    const IssuedPortion issued = fIssuePortion(
-        QStringLiteral(
-            "SELECT RecNo, AdvertNo, DocumentStateNo FROM dbo.SP_Acc_CostSharingSendAndSaveDocument("
-            "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, Session.FiscalYearEnd,
-         MyEdit_StartDate->text(), MyEdit_EndDate->text(), MyEdit_Des->text().trimmed(), vRNCostCenter,
-         vRNGroupCostFormal, vKind, DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0});
+    RatioPortion portion;
+    portion.startDate = MyEdit_StartDate->text();
+    portion.endDate = MyEdit_EndDate->text();
+    portion.des = MyEdit_Des->text().trimmed();
+    portion.costCenter = vRNCostCenter;
+    portion.groupFormal = vRNGroupCostFormal;
+    portion.state = fState();
+    portion.arm = DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0;
+    const IssuedPortion issued = fIssuePortion([&] { return fAccIssueRatioPortion(portion); });
     vSavedRecNo = issued.RecNo;
     vAdvertNo = issued.AdvertNo;
     vState = issued.State;
@@ -810,9 +774,7 @@ void TForm_Acc_CostPortion::pImportWorkbook(const QString &path)
     if (!fEditing()) return;
     ADO_Exportation.checkBrowseMode();
     // An empty line the window started with gives way to the workbook's lines.
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_CostSharingIssueTemp WHERE Company = ? AND UserID = ? AND "
-                            "ProjectOrCostCenterRecNo IS NULL AND RNMoein IS NULL"),
-             {Session.CompanyCode, Session.UserCode});
+    pAccDeleteEmptyReceivingLines();
     const CostPortionImport outcome = fImportCostPortionLines(path, vKind);
     pReopenWorkingRows();
     pTellCostPortionImport(outcome);
@@ -860,22 +822,18 @@ bool fPortionPeriodError(TMyEdit *start, TMyEdit *end)
 // The voucher is taken back first; a refusal keeps both and is told.
 void pDeleteIssuedPortion(int recNo)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Acc_DeleteCostPortion(?, ?)"),
-                             {Session.CompanyCode, recNo});
-    if (!q.next()) throw ActionAborted();
-    if (q.value(0).toInt() == 7) return;
-    const QString message = q.value(1).toString();
+    const PortionDeleteOutcome outcome = fAccDeleteCostPortion(recNo);
+    if (!outcome.answered) throw ActionAborted();
+    if (outcome.deleted) return;
+    const QString &message = outcome.message;
     pMsgError(message.isEmpty() ? QStringLiteral("امکان حذف سند به دلیل تایید وجود ندارد.") : message);
     throw ActionAborted();
 }
 
-IssuedPortion fIssuePortion(const QString &sql, const QVariantList &values)
+IssuedPortion fIssuePortion(const std::function<IssuedPortion()> &issue)
 {
     try {
-        QSqlQuery q = fOpenQuery(sql, values);
-        IssuedPortion issued;
-        if (q.next()) issued = {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt()};
-        return issued;
+        return issue();
     } catch (const SqlError &error) {
         pShowPostingRefusal(error);
         throw ActionAborted();
@@ -885,13 +843,28 @@ IssuedPortion fIssuePortion(const QString &sql, const QVariantList &values)
 TMyDBGrid *fWorkingGrid(QWidget *owner, DataSet *rows, const QString &select,
                         const QList<QPair<QString, QString>> &columns, const QString &name)
 {
-    rows->setSql(select + WorkingRows, {Session.CompanyCode, Session.UserCode});
+    pSetAccWorkingRows(*rows, select);
+    return fWorkingRowsGrid(owner, rows, columns, name);
+}
+
+TMyDBGrid *fWorkingGrid(QWidget *owner, DataSet *rows, CostSharingRows which,
+                        const QList<QPair<QString, QString>> &columns, const QString &name)
+{
+    pSetAccCostSharingRows(*rows, which);
+    return fWorkingRowsGrid(owner, rows, columns, name);
+}
+
+namespace {
+TMyDBGrid *fWorkingRowsGrid(QWidget *owner, DataSet *rows, const QList<QPair<QString, QString>> &columns,
+                            const QString &name)
+{
     TMyDBGrid *grid = fListGrid(rows, columns, owner);
     grid->setObjectName(name);
     grid->SetUseSort(false);
     grid->SetShowFilterBar(false);
     return grid;
 }
+} // namespace
 
 void pReopenKeepingRow(const QList<DataSet *> &lists)
 {
@@ -932,14 +905,8 @@ QTabWidget *fAllocationTabs(TFormBase *form, QWidget *entry, DataSet *list, QAct
 void pFillAllocationArms(QComboBox *box, bool usersOnly)
 {
     box->clear();
-    QSqlQuery arms = fOpenQuery(
-        QStringLiteral("SELECT a.RecNo, coalesce(a.NameArm, a.RecNo::text) FROM Tbl_Main_DefineArm a "
-                       "WHERE a.Company = ? AND (NOT ? OR EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE "
-                       "u.Company = a.Company AND u.RNArm = a.RecNo AND u.UserID = ? AND u.AccessView = 1)) "
-                       "ORDER BY a.RecNo"),
-        {Session.CompanyCode, usersOnly, Session.UserCode});
-    while (arms.next())
-        box->addItem(arms.value(1).toString(), arms.value(0));
+    for (const auto &[recNo, name] : fAccAllocationArms(usersOnly))
+        box->addItem(name, recNo);
     if (box->count() > 0) box->setCurrentIndex(0);
 }
 

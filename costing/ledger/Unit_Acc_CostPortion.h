@@ -8,9 +8,16 @@
 // allocation (dbo.SP_Acc_DeleteCostPortion). The rights (483/485 mode 0, 479/481 mode 1) are the server's;
 // the window asks them first. The working rows are the user's own (row security); the menu item that
 // opens the window sets its mode (CostPortionKind), and a change of mode starts the window afresh.
+// Giving units and accounts are ticked by double click or the buttons, receiving lines filled by the column
+// pickers, F7 or a double click, the ratio typed; F4/F5 copy from the line before, and the first line's
+// driver goes to each new one. The window checks the header, every line and the ratios' total before the
+// issue; the branch list offers all of the company's.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "ledger/Unit_Acc_CostPortionData.h"
+
+#include <functional>
 
 class QComboBox;
 class QGridLayout;
@@ -36,6 +43,7 @@ public:
     ~TForm_Acc_CostPortion() override;
 
     int fKind() const { return vKind; }
+    StatePortion fState() const { return StatePortion(vKind); }
     void pSetKind(int kind);
 
     // The receiving lines' columns a picker fills, in the grid's order.
@@ -137,18 +145,13 @@ void pPortionDateBox(TMyEdit *date, const char *name);
 bool fPortionPeriodError(TMyEdit *start, TMyEdit *end);
 // Deletes an issued allocation with its voucher; a refusal keeps both, is told and aborts the delete.
 void pDeleteIssuedPortion(int recNo);
-// Issues through a server function returning (RecNo, AdvertNo, DocumentStateNo); a refusal is told as the
-// posting's and aborts the save.
-struct IssuedPortion
-{
-    int RecNo = 0;
-    int AdvertNo = 0;
-    int State = 0;
-};
-IssuedPortion fIssuePortion(const QString &sql, const QVariantList &values);
-// The user's own working rows of `select` (a SELECT ... FROM its table) in the order they were entered,
-// in a grid of the columns that keeps that order.
+// Runs an issue (a data unit's call); a refusal is told as the posting's and aborts the save.
+IssuedPortion fIssuePortion(const std::function<IssuedPortion()> &issue);
+// The user's own working rows of `select` (a SELECT ... FROM its table), or of one of this allocation's
+// tables, in the order they were entered, in a grid of the columns that keeps that order.
 TMyDBGrid *fWorkingGrid(QWidget *owner, DataSet *rows, const QString &select,
+                        const QList<QPair<QString, QString>> &columns, const QString &name);
+TMyDBGrid *fWorkingGrid(QWidget *owner, DataSet *rows, CostSharingRows which,
                         const QList<QPair<QString, QString>> &columns, const QString &name);
 // Reopens the lists, each on the row it was on.
 void pReopenKeepingRow(const QList<DataSet *> &lists);

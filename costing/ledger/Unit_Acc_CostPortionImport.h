@@ -7,6 +7,8 @@
 // is filled, counting only those with A, E and F filled (so a row lacking E or F ends the rows read
 // early, as the count does). Each row is resolved against the company's chart; a refused row leaves no
 // line and one message line ("در سطر ...") is collected. Values reach the server only bound.
+// A ratio that is no number is refused (never taken as 3); rows below the ones read (after a gap or a row
+// lacking its driver or ratio) are told as not read; the first import offers an empty template.
 
 #include <QString>
 #include <QStringList>

@@ -10,6 +10,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "ledger/Unit_Acc_CostPortion.h"
+#include "ledger/Unit_Acc_CostSharingData.h"
 #include "posting/Unit_Acc_PostingRun.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -36,20 +37,14 @@ TForm_Acc_CostSharing::TForm_Acc_CostSharing(QWidget *parent) : TFormBase(parent
     vKeyFields = {QStringLiteral("RecNo")};
     vBalloonNew = 0;
     AclEdit->setVisible(false);
-    pSetRight(Verb::New, 7179, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Delete, 7180, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightIssueAutomatic, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Delete, RightDeleteAutomatic, QStringLiteral("حذف"));
 
     QAction *period = fAddAction("AclSelectPeriod", QStringLiteral("..."), [this] {
         CosPeriod chosen;
         if (!fSelectStandardPeriod(this, chosen)) return;
-        pSetPeriod(
-            chosen.RecNo, chosen.Name,
-            fSqlValue(QStringLiteral("SELECT StartDate FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND "
-                                     "RecNo = ?"),
-                      {Session.CompanyCode, chosen.RecNo}),
-            fSqlValue(QStringLiteral("SELECT EndDate FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND "
-                                     "RecNo = ?"),
-                      {Session.CompanyCode, chosen.RecNo}));
+        const AccPeriodDates dates = fAccStandardPeriodDates(chosen.RecNo);
+        pSetPeriod(chosen.RecNo, chosen.Name, dates.start, dates.end);
     });
     QAction *centre = fAddAction("AclSelectCostCenter", QStringLiteral("..."), [this] {
         const QVariantMap r = fPickCostCenter(this);
@@ -116,18 +111,14 @@ TForm_Acc_CostSharing::TForm_Acc_CostSharing(QWidget *parent) : TFormBase(parent
     header->addWidget(kinds, 0, 7, 3, 1);
 
     MyDBGrid_ListProject =
-        fWorkingGrid(this, &ADO_ListProject,
-                     QStringLiteral("SELECT AutoNumber, IsSelected, CodeProject, NameProject, Value "
-                                    "FROM Tbl_Acc_AutoSharingProjectsTemp"),
+        fWorkingGrid(this, &ADO_ListProject, fAccAutoSharingRowsSelect(AutoSharingRows::Projects),
                      {{QStringLiteral("IsSelected"), QStringLiteral("انتخاب")},
                       {QStringLiteral("CodeProject"), QStringLiteral(" کد فعالیت")},
                       {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
                       {QStringLiteral("Value"), QStringLiteral("مقدار محرک")}},
                      QStringLiteral("MyDBGrid_ListProject"));
     MyDBGrid_ListMoein =
-        fWorkingGrid(this, &ADO_ListMoein,
-                     QStringLiteral("SELECT AutoNumber, TypeName, CodeMoeinGive, CodeMoein, NameMoein "
-                                    "FROM Tbl_Acc_AutoSharingMoeinsTemp"),
+        fWorkingGrid(this, &ADO_ListMoein, fAccAutoSharingRowsSelect(AutoSharingRows::Moeins),
                      {{QStringLiteral("TypeName"), QStringLiteral("نوع عوامل سهم دهنده")},
                       {QStringLiteral("CodeMoeinGive"), QStringLiteral("معین عوامل سهم دهنده")},
                       {QStringLiteral("CodeMoein"), QStringLiteral("کد معين سهم گيرنده")},
@@ -174,17 +165,7 @@ TForm_Acc_CostSharing::TForm_Acc_CostSharing(QWidget *parent) : TFormBase(parent
     lists->addWidget(projects, 1);
     lists->addWidget(moeins, 1);
 
-    ADO_Lines.setSql(
-        QStringLiteral(
-            "SELECT l.Code, c.CodeCostCenter, c.NameCostCenter, m.CodeMoein, m.NameMoein, p.CodeProject, "
-            "p.NameProject, "
-            "dp.Name_Portion, l.Value, l.Cnt FROM Tbl_Acc_DetailCostPortion l "
-            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = l.Company AND m.RecNo = l.RNMoein "
-            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = l.Company AND c.RecNo = l.RNCostCenter "
-            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company AND p.RecNo = l.RNProject "
-            "LEFT JOIN Tbl_Acc_DefinePortion dp ON dp.Company = l.Company AND dp.RecNo = l.RecPortion "
-            "WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY l.Code"),
-        {Session.CompanyCode, 0});
+    pSetAccAutoSharingLines(ADO_Lines, 0);
     MyDBGrid_Lines = fListGrid(&ADO_Lines,
                                {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز")},
                                 {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز")},
@@ -204,19 +185,7 @@ TForm_Acc_CostSharing::TForm_Acc_CostSharing(QWidget *parent) : TFormBase(parent
     entryLayout->addLayout(lists, 3);
     entryLayout->addWidget(MyDBGrid_Lines, 2);
 
-    ADO_CostPortion.setSql(
-        QStringLiteral(
-            "SELECT c.RecNo, c.Company, c.RefAccounting, c.RNCostCenter, c.SDate, c.EDate, c.Des, "
-            "c.RNPeriod, c.RNPortion, c.TypeAccount, cc.CodeCostCenter AS CostCenter, "
-            "cc.NameCostCenter, sp.Name AS NamePeriod, dp.Name_Portion, h.AdvertNo, h.DocumentDate, "
-            "h.DocumentNo, h.RNArm FROM Tbl_Acc_CostPortion c JOIN Tbl_Acc_HeadDocumentAccounting h ON "
-            "h.Company = c.Company AND h.RecNo = c.RefAccounting LEFT JOIN Tbl_Acc_DefineCostCenter cc "
-            "ON cc.Company = c.Company AND cc.RecNo = c.RNCostCenter LEFT JOIN Tbl_Clr_StandardPeriod "
-            "sp ON sp.Company = c.Company AND sp.RecNo = c.RNPeriod LEFT JOIN Tbl_Acc_DefinePortion dp "
-            "ON dp.Company = c.Company AND dp.RecNo = c.RNPortion WHERE c.Company = ? AND "
-            "h.FiscalYear = ? AND c.Automatic ORDER BY c.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_CostPortion.open();
+    pOpenAccAutoSharings(ADO_CostPortion);
     ADO_CostPortion.last();
     QToolButton *showButton = nullptr;
     PageControl = fAllocationTabs(this, entry, &ADO_CostPortion, show, QStringLiteral("CostCenter"),
@@ -246,10 +215,8 @@ void TForm_Acc_CostSharing::pReopen()
 void TForm_Acc_CostSharing::pRefresh()
 {
     if (!fEditing()) return;
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_AutoSharingRefresh(?, ?, ?, ?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, MyEdit_CodeCostCenter->text(),
-              MyEdit_StartDate->text(), MyEdit_EndDate->text(),
-              std::max(0, RadioGroup_TypeAccount->checkedId()), vRNPeriod});
+    pAccAutoSharingRefresh(MyEdit_CodeCostCenter->text(), MyEdit_StartDate->text(), MyEdit_EndDate->text(),
+                           std::max(0, RadioGroup_TypeAccount->checkedId()), vRNPeriod);
     pReopen();
 }
 
@@ -267,12 +234,9 @@ void TForm_Acc_CostSharing::AclClearExecute()
     MyEdit_EndDate->setText(Session.FiscalYearEnd);
     RadioGroup_TypeAccount->button(0)->setChecked(true);
     if (DBLookup_Arm->count() > 0) DBLookup_Arm->setCurrentIndex(0);
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AutoSharingProjectsTemp WHERE Company = ? AND UserID = ?"),
-             {Session.CompanyCode, Session.UserCode});
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_AutoSharingMoeinsTemp WHERE Company = ? AND UserID = ?"),
-             {Session.CompanyCode, Session.UserCode});
+    pAccClearAutoSharingRows();
     pReopen();
-    ADO_Lines.setSql(ADO_Lines.sql(), {Session.CompanyCode, 0});
+    pSetAccAutoSharingLines(ADO_Lines, 0);
     ADO_Lines.close();
     ADO_Lines.open();
     if (fEditing()) PageControl->setCurrentIndex(0);
@@ -297,7 +261,7 @@ void TForm_Acc_CostSharing::AclFetchExecute()
     if (QAbstractButton *kind =
             RadioGroup_TypeAccount->button(ADO_CostPortion.value(QStringLiteral("TypeAccount")).toInt()))
         kind->setChecked(true);
-    ADO_Lines.setSql(ADO_Lines.sql(), {Session.CompanyCode, ADO_CostPortion.value(QStringLiteral("RecNo"))});
+    pSetAccAutoSharingLines(ADO_Lines, ADO_CostPortion.value(QStringLiteral("RecNo")));
     ADO_Lines.close();
     ADO_Lines.open();
 }
@@ -335,39 +299,21 @@ void TForm_Acc_CostSharing::pSetAccountKind(int kind)
 void TForm_Acc_CostSharing::pSetMoein(bool receiving, int recNo, const QString &code, const QString &name)
 {
     if (!fEditing() || ADO_ListMoein.isEmpty()) return;
-    if (receiving)
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Acc_AutoSharingMoeinsTemp SET RNMoein = ?, CodeMoein = ?, NameMoein = ? "
-                     "WHERE Company = ? AND UserID = ? AND AutoNumber = ?"),
-                 {recNo, code, name, Session.CompanyCode, Session.UserCode,
-                  ADO_ListMoein.value(QStringLiteral("AutoNumber"))});
-    else
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Acc_AutoSharingMoeinsTemp SET RNMoeinGive = ?, CodeMoeinGive = ? WHERE "
-                     "Company = ? AND UserID = ? AND AutoNumber = ?"),
-                 {recNo, code, Session.CompanyCode, Session.UserCode,
-                  ADO_ListMoein.value(QStringLiteral("AutoNumber"))});
+    pAccSetAutoSharingMoein(ADO_ListMoein.value(QStringLiteral("AutoNumber")), receiving, recNo, code, name);
     pReopen();
 }
 
 void TForm_Acc_CostSharing::pTickProject(bool selected, bool all)
 {
     if (!fEditing() || ADO_ListProject.isEmpty()) return;
-    pExecSQL(QStringLiteral("UPDATE Tbl_Acc_AutoSharingProjectsTemp SET IsSelected = ? WHERE Company = ? AND "
-                            "UserID = ? AND (? OR AutoNumber = ?)"),
-             {selected ? 1 : 0, Session.CompanyCode, Session.UserCode, all,
-              ADO_ListProject.value(QStringLiteral("AutoNumber"))});
+    pAccTickAutoSharingProject(ADO_ListProject.value(QStringLiteral("AutoNumber")), selected, all);
     pReopen();
 }
 
 void TForm_Acc_CostSharing::pSetProjectValue(double value)
 {
     if (!fEditing() || ADO_ListProject.isEmpty()) return;
-    pExecSQL(
-        QStringLiteral(
-            "UPDATE Tbl_Acc_AutoSharingProjectsTemp SET Value = ? WHERE Company = ? AND UserID = ? "
-            "AND AutoNumber = ?"),
-        {value, Session.CompanyCode, Session.UserCode, ADO_ListProject.value(QStringLiteral("AutoNumber"))});
+    pAccSetAutoSharingValue(ADO_ListProject.value(QStringLiteral("AutoNumber")), value);
     pReopen();
 }
 
@@ -392,14 +338,17 @@ bool TForm_Acc_CostSharing::fErrorInsert()
 
 void TForm_Acc_CostSharing::pSave()
 {
-    const IssuedPortion issued = fIssuePortion(
-        QStringLiteral(
-            "SELECT RecNo, AdvertNo, DocumentStateNo FROM Acc.SP_SaveDocumentPortion(?, ?, ?, ?, ?, ?, ?, "
-            "?, 115, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, MyEdit_StartDate->text(),
-         MyEdit_EndDate->text(), MyEdit_EndDate->text(), MyEdit_CodeCostCenter->text(), Session.UserCode,
-         vPortion, vTypePortion, vRNPeriod, std::max(0, RadioGroup_TypeAccount->checkedId()),
-         DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0, MyEdit_Des->text().trimmed()});
+    AutoPortion portion;
+    portion.startDate = MyEdit_StartDate->text();
+    portion.endDate = MyEdit_EndDate->text();
+    portion.costCenterCode = MyEdit_CodeCostCenter->text();
+    portion.des = MyEdit_Des->text().trimmed();
+    portion.portion = vPortion;
+    portion.typePortion = vTypePortion;
+    portion.period = vRNPeriod;
+    portion.accountKind = std::max(0, RadioGroup_TypeAccount->checkedId());
+    portion.arm = DBLookup_Arm->count() > 0 ? DBLookup_Arm->currentData().toInt() : 0;
+    const IssuedPortion issued = fIssuePortion([&] { return fAccIssueAutoPortion(portion); });
     vSavedRecNo = issued.RecNo;
     vAdvertNo = issued.AdvertNo;
     vState = issued.State;

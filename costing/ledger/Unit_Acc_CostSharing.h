@@ -6,6 +6,11 @@
 // (right 7179) and taken back with the allocation (7180). The activities and the accounts of each
 // cost-factor type are the user's own working rows of this window, so a warehouse document or another
 // allocation window open beside it keeps its own.
+// Opened from the costing menu and the accounting menu's 575. The branch is one of the user's
+// (Tbl_Main_ArmUsers; «شعبه نباید خالی باشد» where the company has branch users and none is chosen); every
+// allocation voucher's server function refuses a branch the company lacks or the user may not post on
+// (dbo.Fun_Cos_RequireVoucherArm), and so does the ledger's posting under code 115 for every caller. A double
+// click changes an activity's driver value.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

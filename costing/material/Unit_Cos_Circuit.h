@@ -6,6 +6,10 @@
 // here from dbo.Fun_Cos_Circuit's rows. The opening work in process (TForm_Cos_CircuitCostBeginning, "مصرف
 // نیمه ساخته ابتدای دوره", dbo.Fun_Cos_CircuitCostBeginning), opened by the total cost report with its
 // period.
+// Its preview («نمايش», Ctrl+P, right 31) prints the table as shown under the page header «گزارش تحلیلی حساب»
+// (pPreviewTable), its columns sharing a landscape page's width, since they follow the products and no
+// template could hold them. Like every material report it reads with the reader's rights, so warehouses and
+// prices a user may not see stay out.
 
 #include <QDialog>
 

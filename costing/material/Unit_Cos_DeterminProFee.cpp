@@ -1,4 +1,5 @@
 #include "material/Unit_Cos_DeterminProFee.h"
+#include "material/Unit_Cos_DeterminProFeeData.h"
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -36,22 +37,12 @@ TForm_Cos_DeterminProFee::TForm_Cos_DeterminProFee(QWidget *parent)
             QStringLiteral("روش ساخت"), QStringLiteral("پيش بيني توليد"), QStringLiteral("قيمت و مقدار مواد"),
             QStringLiteral("جمع کل")},
            nullptr);
-    pSetRight(Verb::New, 7461, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Save, 7461);
-    pSetRight(Verb::Delete, 7462, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightSaveMaterialCost, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Save, RightSaveMaterialCost);
+    pSetRight(Verb::Delete, RightDeleteMaterialCost, QStringLiteral("حذف"));
     connect(TreeWidget_Lines, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { pShowBreakdown(TreeWidget_Lines->indexOfTopLevelItem(item)); });
-    ADO_Head.setSql(
-        QStringLiteral(
-            "SELECT h.RecNo, h.RNStation, h.RNPeriod, 0 AS Kind, c.CodeCostCenter, c.NameCostCenter, "
-            "sp.Name AS NamePeriod, g.Name AS NameFormal, g.Name AS KindName "
-            "FROM Tbl_Cos_HeadDeterminProFee h "
-            "JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation "
-            "JOIN Tbl_Clr_StandardPeriod sp ON sp.Company = h.Company AND sp.RecNo = h.RNPeriod "
-            "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = c.Company AND g.RecNo = c.RNGroupFormal "
-            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.StateCost = 0 ORDER BY h.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_Head.open();
+    pOpenCosMaterialCosts(ADO_Head);
     ADO_Head.last();
     setDataSet(&ADO_Head);
     AclSearchExecute();
@@ -62,27 +53,15 @@ TForm_Cos_DeterminProFee::~TForm_Cos_DeterminProFee()
     setDataSet(nullptr);
 }
 
-QString TForm_Cos_DeterminProFee::fLinesSql(QVariantList &values) const
+CosSharingLines TForm_Cos_DeterminProFee::fLines() const
 {
-    values = {Session.CompanyCode, vRNPeriod, vRNStation};
-    return QStringLiteral(
-        "SELECT l.RNProduct, l.MethodsCode, l.KindOfService, 0, l.CodeObject, l.NameObject, l.MethodsCode, "
-        "l.PreductionPro, l.AmountNeeded, l.TotalSum FROM dbo.Fun_Cos_MaterialCostLines(?, ?, ?) l");
+    return fCosMaterialCostLines(vRNPeriod, vRNStation);
 }
 
 // The station's lines as they are now, those kept with the cost they were kept at.
-QString TForm_Cos_DeterminProFee::fSavedLinesSql() const
+CosSharingLines TForm_Cos_DeterminProFee::fSavedLines(const QVariant &recNo) const
 {
-    return QStringLiteral(
-        "SELECT l.RNProduct, l.MethodsCode, l.KindOfService, (d.RNProduct IS NOT NULL)::integer, "
-        "l.CodeObject, "
-        "l.NameObject, l.MethodsCode, l.PreductionPro, coalesce(d.ProductFee, l.AmountNeeded), "
-        "CASE WHEN d.RNProduct IS NULL THEN l.TotalSum ELSE round(d.ProductFee * l.PreductionPro, 3) END "
-        "FROM Tbl_Cos_HeadDeterminProFee h "
-        "CROSS JOIN LATERAL dbo.Fun_Cos_MaterialCostLines(h.Company, h.RNPeriod, h.RNStation) l "
-        "LEFT JOIN Tbl_Cos_DetailDeterminProFee d ON d.Company = h.Company AND d.RefRecno = h.RecNo "
-        "AND d.RNProduct = l.RNProduct AND d.MethodsCode = l.MethodsCode AND d.KindOfService = "
-        "l.KindOfService WHERE h.Company = ? AND h.RecNo = ?");
+    return fCosSavedMaterialCostLines(recNo);
 }
 
 void TForm_Cos_DeterminProFee::pLineShown(QTreeWidgetItem *item)
@@ -102,20 +81,15 @@ QList<QStringList> TForm_Cos_DeterminProFee::fBreakdown(int line) const
     QList<QStringList> rows;
     const QTreeWidgetItem *item = TreeWidget_Lines->topLevelItem(line);
     if (!item) return rows;
-    const QVariant forecast = fSqlValue(
-        QStringLiteral("SELECT coalesce(sum(PreductionPor), 0) FROM Tbl_Cos_DefineObjectStation WHERE "
-                       "Company = ? AND RNPeriod = ? AND RNStation = ? AND RNProduct = ? AND MethodCode = ?"),
-        {Session.CompanyCode, vRNPeriod, vRNStation, item->data(0, Qt::UserRole + ProductKey),
-         item->data(0, Qt::UserRole + MethodKey)});
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT CodeObject, NameObject, ConSumption, ?::numeric, StandardFee, "
-                       "round(Fee * ?::numeric, 3) FROM dbo.Fun_Cos_MaterialCostBreakdown(?, ?, ?, ?, ?)"),
-        {forecast, forecast, Session.CompanyCode, vRNPeriod, item->data(0, Qt::UserRole + ProductKey),
-         item->data(0, Qt::UserRole + MethodKey), item->data(0, Qt::UserRole + KindKey)});
-    while (q.next())
-        rows << QStringList{q.value(0).toString(),      q.value(1).toString(),
-                            fBreakdownText(q.value(2)), fBreakdownText(q.value(3)),
-                            fBreakdownText(q.value(4)), fBreakdownText(q.value(5))};
+    for (const CosMaterialComponent &c : fCosMaterialBreakdown(
+             vRNPeriod, vRNStation, item->data(0, Qt::UserRole + ProductKey),
+             item->data(0, Qt::UserRole + MethodKey), item->data(0, Qt::UserRole + KindKey)))
+        rows << QStringList{c.code.toString(),
+                            c.name.toString(),
+                            fBreakdownText(c.consumption),
+                            fBreakdownText(c.forecast),
+                            fBreakdownText(c.standardFee),
+                            fBreakdownText(c.total)};
     return rows;
 }
 
@@ -147,24 +121,19 @@ void TForm_Cos_DeterminProFee::pShowBreakdown(int line)
 
 void TForm_Cos_DeterminProFee::pSave()
 {
-    QStringList products, methods;
+    QList<int> products, methods;
     for (int i = 0; i < TreeWidget_Lines->topLevelItemCount(); ++i) {
         const QTreeWidgetItem *item = TreeWidget_Lines->topLevelItem(i);
         if (item->checkState(0) != Qt::Checked) continue;
-        products << QString::number(item->data(0, Qt::UserRole + ProductKey).toInt());
-        methods << QString::number(item->data(0, Qt::UserRole + MethodKey).toInt());
+        products << item->data(0, Qt::UserRole + ProductKey).toInt();
+        methods << item->data(0, Qt::UserRole + MethodKey).toInt();
     }
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminProFee(?, ?, ?, ?::integer[], ?::integer[])"),
-        {Session.CompanyCode, vRNPeriod, vRNStation, QStringLiteral("{%1}").arg(products.join(u',')),
-         QStringLiteral("{%1}").arg(methods.join(u','))});
-    vSavedKey = q.next() ? q.value(0).toInt() : 0;
+    vSavedKey = fCosSaveDeterminProFee(vRNPeriod, vRNStation, products, methods);
 }
 
 void TForm_Cos_DeterminProFee::pDelete()
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_DeleteDeterminProFee(?, ?)"),
-               {Session.CompanyCode, ADO_Head.value(QStringLiteral("RecNo"))});
+    pCosDeleteDeterminProFee(ADO_Head.value(QStringLiteral("RecNo")));
 }
 
 void TForm_Cos_DeterminProFee::pDone(Verb verb)

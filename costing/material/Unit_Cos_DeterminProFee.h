@@ -24,8 +24,8 @@ public:
     void pShowBreakdown(int line);
 
 protected:
-    QString fLinesSql(QVariantList &values) const override;
-    QString fSavedLinesSql() const override;
+    CosSharingLines fLines() const override;
+    CosSharingLines fSavedLines(const QVariant &recNo) const override;
     void pLineShown(QTreeWidgetItem *item) override;
     void pSave() override;
     void pDelete() override;

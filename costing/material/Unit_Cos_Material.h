@@ -3,6 +3,8 @@
 // Registers the windows of the materials' cost and its hand-over to the warehouse: the material cost of
 // products, the finished cost to store prices, the material turnover with the opening work in process,
 // and the detailed cost-of-goods report.
+// fCosRunTransfer is the one run of a transfer whose rows stop it (the rate transfer of product/ uses it
+// too): both transfers answer with the rows that stopped them, never a status text read as "below 10".
 void pRegisterCostingMaterial();
 
 #include "text/Money.h"

@@ -3,6 +3,8 @@
 // The opening rates of a station's product line: the quantity and the material, wage and overhead rates it
 // carries in from before its period, one row per line (dbo.SP_Cos_SaveRatesBeginning, under the line's
 // change right held by the table).
+// The row goes with its line. The line's change right is 7177 (new 7176, delete 7178 hold on the product
+// lines themselves).
 
 #include <QDialog>
 

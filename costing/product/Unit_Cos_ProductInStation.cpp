@@ -1,4 +1,5 @@
 #include "product/Unit_Cos_ProductInStation.h"
+#include "product/Unit_Cos_ProductInStationData.h"
 
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
@@ -25,9 +26,9 @@ TForm_Cos_ProductInStation::TForm_Cos_ProductInStation(QWidget *parent)
                              QStringLiteral("RecNo"), {QStringLiteral("PreductionPro")})
 {
     setObjectName(QStringLiteral("Form_Cos_ProductInStation"));
-    pSetRight(Verb::New, 7176, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 7177, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 7178, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewStationLine, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightChangeStationLine, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteStationLine, QStringLiteral("حذف"));
     fLinesGrid({{QStringLiteral("Row"), QStringLiteral("ردیف")},
                 {QStringLiteral("CodeObject"), QStringLiteral("کد محصول/نیمه ساخته")},
                 {QStringLiteral("NameObject"), QStringLiteral("نام محصول/نیمه ساخته")},
@@ -187,41 +188,14 @@ void TForm_Cos_ProductInStation::pPrepareFetch(CosFetch &fetch)
 
 void TForm_Cos_ProductInStation::pSaveLines()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.Sp_SaveDefineObjectStation(?, ?, ?, ?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, vRNStation, vRNGroupFormal, vRNPeriod, vFormTag,
-              vActual && RadioButton_System->isChecked() ? 1 : 0, vActual});
+    pCosSaveStationLines(vRNStation, vRNGroupFormal, vRNPeriod, vFormTag,
+                         vActual && RadioButton_System->isChecked(), vActual);
 }
 
 void TForm_Cos_ProductInStation::pAddItems(const QList<QVariantMap> &items)
 {
     for (const QVariantMap &item : items)
-        if (item.value(QStringLiteral("kindofproduct")).toInt() == 2)
-            pExecSQL(
-                QStringLiteral(
-                    "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                    "RNStation, RNProduct, CodeObject, NameObject, MethodsCode, KindOfService, TimeWage, "
-                    "OverHeadTime, PeopleCount, NameMoein) SELECT m.Company, ?, ?, 0, ? + row_number() "
-                    "OVER (ORDER BY o.CodeObject) - 1, ?, ?, m.RNObject, o.CodeObject, o.NameObject, '0', "
-                    "1, m.Timewage, m.Overheadtime, 1, u.NameScruple FROM Tbl_Clr_DefineMasterSemi m JOIN "
-                    "Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = m.RNObject LEFT JOIN "
-                    "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple WHERE "
-                    "m.Company = ? AND m.RNGroups = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation "
-                    "t WHERE t.UserID = ? AND t.WindowTag = ? AND t.RNProduct = m.RNObject)"),
-                {Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation, Session.CompanyCode,
-                 item.value(QStringLiteral("recno")), Session.UserCode, Window});
-        else
-            pExecSQL(
-                QStringLiteral(
-                    "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                    "RNStation, RNProduct, CodeObject, NameObject, MethodsCode, KindOfService, TimeWage, "
-                    "OverHeadTime, PeopleCount, NameMoein) SELECT ?, ?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                    "1, ?"),
-                {Session.CompanyCode, Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation,
-                 item.value(QStringLiteral("recno")), item.value(QStringLiteral("codeobject")),
-                 item.value(QStringLiteral("nameobject")),
-                 item.value(QStringLiteral("methodscode")).toString(), vFormTag,
-                 item.value(QStringLiteral("timewage")), item.value(QStringLiteral("timemachine")),
-                 item.value(QStringLiteral("namescruple"))});
+        pCosAddStationItem(Window, fNextRow(), vRNPeriod, vRNStation, vFormTag, item);
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 
@@ -278,22 +252,14 @@ void TForm_Cos_ProductInStation::AclDeleteExecute()
     if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
     const int key = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
     if (fMsgDelete() != mrYes) return;
-    if (key && !fInTransaction([this, key] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_DeleteObjectStation(?, ?, ?)"),
-                     {Session.CompanyCode, key, vFormKind});
-        }))
-        return;
+    if (key && !fInTransaction([this, key] { pCosDeleteStationLine(key, vFormKind); })) return;
     if (fReload()) pBalloonStatus(8);
 }
 
 bool TForm_Cos_ProductInStation::fRecompute()
 {
     if (fEditing() || vRNPeriod == 0 || vRNStation == 0) return false;
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_RecomputeObjectStation(?, ?, ?, ?)"),
-                     {Session.CompanyCode, vRNPeriod, vRNStation, vFormTag});
-        }))
-        return false;
+    if (!fInTransaction([this] { pCosRecomputeStationLines(vRNPeriod, vRNStation, vFormTag); })) return false;
     return fReload();
 }
 
@@ -306,10 +272,8 @@ void TForm_Cos_ProductInStation::pOpeningRates()
 
 bool TForm_Cos_ProductInStation::fCopyPeriod(int fromPeriod)
 {
-    if (!fInTransaction([this, fromPeriod] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyDataPeriod(?, ?, ?, ?, 4, ?)"),
-                     {Session.CompanyCode, vRNPeriod, fromPeriod, vRNStation, vFormTag});
-        }))
+    if (!fInTransaction(
+            [this, fromPeriod] { pCosCopyStationLines(vRNPeriod, fromPeriod, vRNStation, vFormTag); }))
         return false;
     return fReload();
 }
@@ -317,26 +281,14 @@ bool TForm_Cos_ProductInStation::fCopyPeriod(int fromPeriod)
 void TForm_Cos_ProductInStation::pSetUnit(bool second)
 {
     ADO_TempOperation.checkBrowseMode();
-    pExecSQL(
-        QStringLiteral(
-            "UPDATE Tbl_Cos_TempOperation t SET PeopleCount = ?, NameMoein = u.NameScruple FROM "
-            "Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND "
-            "u.RecNo = CASE WHEN ? THEN o.RNSecScruple ELSE o.RNScruple END WHERE t.AutoNumber = ? "
-            "AND t.UserID = ? AND o.Company = t.Company AND o.RecNo = t.RNProduct"),
-        {second ? 2 : 1, second, ADO_TempOperation.value(QStringLiteral("AutoNumber")), Session.UserCode});
+    pCosSetStationLineUnit(ADO_TempOperation.value(QStringLiteral("AutoNumber")), second);
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 
 void TForm_Cos_ProductInStation::pReadStations()
 {
     ADO_List.close();
-    ADO_List.setSql(
-        QStringLiteral("SELECT c.RecNo, c.CodeCostCenter, c.NameCostCenter, count(*) AS Lines FROM "
-                       "Tbl_Cos_DefineObjectStation s JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
-                       "s.Company AND c.RecNo = s.RNStation WHERE s.Company = ? AND s.RNPeriod = ? AND "
-                       "s.Stat = ? GROUP BY c.RecNo, c.CodeCostCenter, c.NameCostCenter ORDER BY "
-                       "c.CodeCostCenter"),
-        {Session.CompanyCode, vRNPeriod, vFormTag});
+    pSetCosStationsWithLines(ADO_List, vRNPeriod, vFormTag);
     try {
         ADO_List.open();
     } catch (const SqlError &) {
@@ -363,16 +315,12 @@ void TForm_Cos_ProductInStation::pShowTimes()
         label->clear();
     if (!vRNPeriod || !vRNStation) return;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT round(LabourCapacity, 2), round(MachineCapacity, 2), "
-                           "round(LabourCapacity - LabourTime, 2), round(MachineCapacity - MachineTime, 2) "
-                           "FROM dbo.Fun_Cos_StationTimes(?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, vRNPeriod, vRNStation, vFormTag, vActual});
-        if (!q.next()) return;
+        const QStringList times = fCosStationTimes(vRNPeriod, vRNStation, vFormTag, vActual);
+        if (times.isEmpty()) return;
         const QList<QLabel *> labels{Label_LabourTime, Label_MachineTime, Label_LabourUnabsorbed,
                                      Label_MachineUnabsorbed};
         for (int i = 0; i < labels.size(); ++i)
-            labels.at(i)->setText(fFormatNumber(Money::fromText(q.value(i).toString()).value_or(Money())));
+            labels.at(i)->setText(fFormatNumber(Money::fromText(times.at(i)).value_or(Money())));
     } catch (const SqlError &) {
         // The times are an aid beside the lines; the lines stand without them.
     }

@@ -5,6 +5,15 @@
 // working lines (form code 2) and saved by the server, which computes the standard time, material cost and
 // need from the product tree, checks the station's capacity and holds the rights (7176 new, 7177 change,
 // 7178 delete, 7403 recompute).
+// Each mode titles its window and columns as its own (product or service, forecast or rates); the rate
+// columns show only in the rate modes, the company's own share of the production in the actual products mode.
+// The actual modes' «ورود اطلاعات» chooses «زیر سیستم ها» or «سیستم ها جانبی» (FetchData); a figure nobody
+// typed comes from the period's documents (dbo.Fun_Cos_GetActualInformation). The window shows the station's
+// labour and machine time and what is left unabsorbed (dbo.Fun_Cos_StationTimes). The copy from an earlier
+// period (dbo.SP_Cos_CopyDataPeriod kind 4) is offered in the standard modes; the station list shows the
+// stations with lines of the period. The item picker offers, in the actual modes, only what the station
+// received or issued in the period (a forecast comes before the period's documents), and a semi-finished
+// group (a head of the master-semi definitions) brings its members.
 
 #include "common/Unit_Cos_StationLines.h"
 

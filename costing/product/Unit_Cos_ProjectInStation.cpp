@@ -1,4 +1,5 @@
 #include "product/Unit_Cos_ProjectInStation.h"
+#include "product/Unit_Cos_ProjectInStationData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
@@ -19,9 +20,9 @@ TForm_Cos_ProjectInStation::TForm_Cos_ProjectInStation(QWidget *parent)
     setObjectName(QStringLiteral("Form_Cos_ProjectInStation"));
     pStationList(18);
     setWindowTitle(QStringLiteral("پیش بینی تعداد هر فعالیت"));
-    pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewActivityLine, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightChangeActivityLine, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteActivityLine, QStringLiteral("حذف"));
     Label_Capacity = new QLabel(this);
     Label_Capacity->setObjectName(QStringLiteral("Label_Capacity"));
     fLinesGrid({{QStringLiteral("Row"), QStringLiteral("ردیف")},
@@ -46,19 +47,14 @@ TForm_Cos_ProjectInStation::TForm_Cos_ProjectInStation(QWidget *parent)
 
 void TForm_Cos_ProjectInStation::pSaveLines()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.Sp_SaveDefineProjectStation(?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, vRNStation, vRNPeriod});
+    pCosSaveActivities(vRNPeriod, vRNStation);
 }
 
 void TForm_Cos_ProjectInStation::pSetUnit(int unit)
 {
     try {
         ADO_TempOperation.checkBrowseMode();
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Cos_TempOperation t SET RNPortion = u.RecNo, NameMoein = u.NameScruple "
-                     "FROM Tbl_Clr_DefineScruple u WHERE u.Company = t.Company AND u.RecNo = ? AND "
-                     "t.AutoNumber = ? AND t.UserID = ? AND t.WindowTag = ?"),
-                 {unit, ADO_TempOperation.value(QStringLiteral("AutoNumber")), Session.UserCode, Window});
+        pCosSetActivityUnit(Window, ADO_TempOperation.value(QStringLiteral("AutoNumber")), unit);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -80,23 +76,12 @@ void TForm_Cos_ProjectInStation::pAfterReload()
     }
     QString text;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT trim_scale(c.wages)::text, trim_scale(c.machine)::text, trim_scale(u.used)::text, "
-                "trim_scale(CASE WHEN c.basis <> 0 THEN c.machine ELSE c.wages END - u.used)::text FROM "
-                "(SELECT round(coalesce(sum(WagesCapcity), 0) / 60.0, 2) AS wages, "
-                "round(coalesce(sum(OverLoadCapcity), 0) / 60.0, 2) AS machine, "
-                "coalesce(max(ActivityBasisIndex), 0) AS basis FROM Tbl_Main_StationSpecifications WHERE "
-                "Company = ? AND RNPeriod = ? AND RNStation = ?) c, (SELECT "
-                "coalesce(sum(TotalStandardTimeOfProduction), 0) AS used FROM Tbl_Cos_ProjectStation WHERE "
-                "Company = ? AND RNPeriod = ? AND RNStation = ?) u"),
-            {Session.CompanyCode, vRNPeriod, vRNStation, Session.CompanyCode, vRNPeriod, vRNStation});
-        if (q.next())
+        const QStringList capacity = fCosActivityCapacity(vRNPeriod, vRNStation);
+        if (!capacity.isEmpty())
             text = QStringLiteral(
                        "کل ساعات کار نیروی انسانی: %1    کل ساعات کار ماشین: %2    ظرفیت استفاده شده: "
                        "%3    ظرفیت بلا استفاده: %4")
-                       .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                            q.value(3).toString());
+                       .arg(capacity.at(0), capacity.at(1), capacity.at(2), capacity.at(3));
     } catch (const SqlError &) {
         // The panel is an aid; the lines stand without it.
     }
@@ -106,22 +91,12 @@ void TForm_Cos_ProjectInStation::pAfterReload()
 void TForm_Cos_ProjectInStation::pFollowTimes()
 {
     if (!ADO_TempOperation.isOpen() || ADO_TempOperation.isEmpty()) return;
-    pExecSQL(QStringLiteral(
-                 "UPDATE Tbl_Cos_TempOperation SET TotalSum = coalesce(PeopleAverageCost, 0) * "
-                 "coalesce(PreductionPro, 0) WHERE Company = ? AND UserID = ? AND WindowTag = ? AND "
-                 "TotalSum IS DISTINCT FROM coalesce(PeopleAverageCost, 0) * coalesce(PreductionPro, 0)"),
-             {Session.CompanyCode, Session.UserCode, Window});
+    pCosFollowActivityTimes(Window);
 }
 
 void TForm_Cos_ProjectInStation::pAddActivities(const QList<int> &activities)
 {
-    for (int activity : activities)
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, "
-                           "RNPeriod, RNStation, RNProduct, CodeObject, NameObject, RNPortion) SELECT "
-                           "p.Company, ?, ?, 0, ?, ?, ?, p.RecNo, p.CodeProject, p.NameProject, 0 FROM "
-                           "Tbl_Acc_DefineProject p WHERE p.Company = ? AND p.RecNo = ?"),
-            {Session.UserCode, Window, fNextRow(), vRNPeriod, vRNStation, Session.CompanyCode, activity});
+    pCosAddActivityLines(Window, fNextRow(), vRNPeriod, vRNStation, activities);
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 

@@ -3,6 +3,9 @@
 // The activities a station performs in a standard period: unit, standard time of one unit, forecast
 // quantity and total time, beside the station's capacity, edited in the window's working lines (form code
 // 18) and saved by the server (rights 402 new, 403 change, 404 delete held by the table).
+// The activities the station's technical sheet names come as empty lines; «واحد سنجش» gives the current
+// activity its unit while editing; the station's capacities and what the activities' times use of them are
+// shown in hours.
 
 #include "common/Unit_Cos_StationLines.h"
 

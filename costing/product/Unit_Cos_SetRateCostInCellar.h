@@ -3,6 +3,10 @@
 // Carries cost accounting's unit costs into the warehouse's standard or actual rates of a period and an
 // inventory kind (dbo.SP_Cos_SetCellarPrice): all rates or none, the rows that stopped it listed. For actual
 // rates the accounts that receive each cost-factor type's share are named first and kept for the period.
+// Asked under the transfer's own right 7463 before the window opens, and again by the function. The periods
+// offered are the year's, the kinds the company's; the period's kept accounts show again. "محاسبه عوامل"
+// (fCalcFactors, dbo.SP_Cos_CalcRateFactors): the rate window gives only the button and the type list, how a
+// wage or overhead share reaches a product is costing's choice.
 
 #include <QDialog>
 

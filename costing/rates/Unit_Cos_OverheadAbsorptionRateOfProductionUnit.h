@@ -3,6 +3,9 @@
 // The overhead absorption rates of the stations a period's station allocations gave a share: each
 // station's costing driver is chosen, the server computes and keeps its standard or actual rates (form
 // code 15, rights 7428-7431); the list page sets what each giver gave each station beside its rate.
+// While editing, a driver is given to every line or the current one and the rates follow; the server takes
+// only the drivers from the lines. The list page's pivot is built here, the givers' names being only column
+// titles.
 
 #include "common/Unit_Cos_StationLines.h"
 

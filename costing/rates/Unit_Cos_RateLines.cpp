@@ -55,10 +55,10 @@ void TForm_Cos_RateLines::pLayOutRates(const QList<QWidget *> &above)
     pLayOut(above, vTotals, {AclSaveRates});
 }
 
-QString TForm_Cos_RateLines::fTotal(const QString &sql, const QVariantList &values)
+QString TForm_Cos_RateLines::fTotal(const std::function<QString()> &read)
 {
     try {
-        return fSqlValue(sql, values);
+        return read();
     } catch (const SqlError &) {
         // A total is an aid; the lines stand without it.
         return {};

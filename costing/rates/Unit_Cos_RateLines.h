@@ -7,6 +7,8 @@
 
 #include "common/Unit_Cos_StationLines.h"
 
+#include <functional>
+
 class QAction;
 class QGridLayout;
 class QLabel;
@@ -30,8 +32,8 @@ protected:
     virtual void pDeleteRates() = 0;
     // The totals shown above the lines after each reload.
     virtual void pShowTotals() = 0;
-    // A total's value as the server formats it, empty when it fails.
-    static QString fTotal(const QString &sql, const QVariantList &values);
+    // A total as a data unit reads it from the server, empty when the read fails.
+    static QString fTotal(const std::function<QString()> &read);
 
     void pAfterReload() override;
     void AclDeleteExecute() override;

@@ -5,6 +5,7 @@
 #include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"

@@ -4,6 +4,11 @@
 // per station product with the rate and cost of each component: budgeted, actual by the production
 // asked, absorbed, or standard against actual; form codes 21 and 22) and the total cost report (the
 // period's production cost in one line, form code 23, and the same absorbed and compared lines).
+// No line is cut: every product is listed. Print, preview and design use templates of their own,
+// "Rep_Cos_ReportCalculation" (CosPrintCode::RateReport) and "Rep_Cos_ReportCalculationCost"
+// (TotalCostReport), not the shipped "Rep_Cos_ReportCalculationFee", which is laid out for the cash report of
+// statements; export under right 30. The total cost report's «نیمه ساخته اول دوره» opens the opening work in
+// process of its period.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

@@ -3,6 +3,8 @@
 // The standard figures of a standard period beside the actual ones, by subject, of one station or all
 // (dbo.SP_Cos_ReportRealInformation): the products' wage and overhead rates, the stations' salary and
 // overhead costs, the products and services, the raw materials, and the components of one product.
+// Computed from the company's rows, not the working lines; documents a user may not read stay out. Printed on
+// "Rep_Cos_ReportRealInformation" (CosPrintCode::ComparisonReport); export under right 30.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

@@ -1,4 +1,5 @@
 #include "rates/Unit_Cos_StandardRateOfOneProduct.h"
+#include "rates/Unit_Cos_StandardRateOfOneProductData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -127,14 +128,11 @@ void TForm_Cos_StandardRateOfOneProduct::pReadSheet()
 {
     vRecNo = 0;
     if (!vRNPeriod || !vRNStation) return;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Id, CalculateMethodIndex FROM Tbl_Cos_StandardRateOfOneProduct "
-                                  "WHERE Company = ? AND RNPeriod = ? AND RNStation = ? AND KindIndex = ?"),
-                   {Session.CompanyCode, vRNPeriod, vRNStation, vKind});
-    if (!q.next()) return;
-    vRecNo = q.value(0).toInt();
+    CosRateSheet sheet;
+    if (!fCosKeptRateSheet(vRNPeriod, vRNStation, vKind, sheet)) return;
+    vRecNo = sheet.id;
     vReading = true;
-    RadioGroup1->setCurrentIndex(q.value(1).toInt());
+    RadioGroup1->setCurrentIndex(sheet.method);
     vReading = false;
 }
 
@@ -157,9 +155,7 @@ void TForm_Cos_StandardRateOfOneProduct::pAfterReload()
 
 void TForm_Cos_StandardRateOfOneProduct::pSaveLines()
 {
-    pExecSQL(
-        QStringLiteral("SELECT dbo.SP_Cos_SaveStandardRateOfOneProduct(?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, vRNPeriod, vRNStation, vKind, qMax(0, RadioGroup1->currentIndex()), vActual});
+    pCosSaveRateSheet(vRNPeriod, vRNStation, vKind, qMax(0, RadioGroup1->currentIndex()), vActual);
 }
 
 bool TForm_Cos_StandardRateOfOneProduct::fHasKeptRates()
@@ -169,8 +165,7 @@ bool TForm_Cos_StandardRateOfOneProduct::fHasKeptRates()
 
 void TForm_Cos_StandardRateOfOneProduct::pDeleteRates()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_DeleteStandardRateOfOneProduct(?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, vRNPeriod, vRNStation, vKind, vActual});
+    pCosDeleteRateSheet(vRNPeriod, vRNStation, vKind, vActual);
 }
 
 void TForm_Cos_StandardRateOfOneProduct::pShowTotals()
@@ -180,35 +175,18 @@ void TForm_Cos_StandardRateOfOneProduct::pShowTotals()
     if (!vRNPeriod || !vRNStation) return;
     const int method = qMax(0, RadioGroup1->currentIndex());
     // The station's cost or base as the sheet's computation takes it.
-    const auto station = [this](const char *column, int kind, int method, bool actual) {
-        return fGrouped(fTotal(QStringLiteral("SELECT trim_scale(round(max(%1), 3))::text FROM "
-                                              "dbo.Fun_Cos_RateSheetLines(?, ?, ?, ?, ?, ?)")
-                                   .arg(QLatin1String(column)),
-                               {Session.CompanyCode, vRNPeriod, vRNStation, kind, method, actual}));
+    const auto station = [this](RateSheetFigure figure, int kind, int method, bool actual) {
+        return fGrouped(
+            fTotal([&] { return fCosRateSheetFigure(figure, vRNPeriod, vRNStation, kind, method, actual); }));
     };
-    Edit_StationCost->setText(station("StationCost", vKind, method, vActual));
-    if (method <= 1 && !vActual) Edit_Hours->setText(station("StationBase", vKind, method, false));
+    Edit_StationCost->setText(station(RateSheetFigure::StationCost, vKind, method, vActual));
+    if (method <= 1 && !vActual)
+        Edit_Hours->setText(station(RateSheetFigure::StationBase, vKind, method, false));
     if (method <= 1 && vActual)
-        Edit_Hours->setText(fGrouped(fTotal(
-            QStringLiteral(
-                "SELECT trim_scale(dbo.Fun_Cos_GetActualInformation(?, -1, ?, ?, ?, 0, 0, 0))::text"),
-            {method == 0 ? QStringLiteral("StationActualTime") : QStringLiteral("StationMachineActualTime"),
-             Session.CompanyCode, vRNPeriod, vRNStation})));
-    Edit_Quantity->setText(fGrouped(
-        fTotal(QStringLiteral(
-                   "SELECT trim_scale(round(sum(%1), 3))::text FROM Tbl_Cos_TempOperation WHERE Company = ? "
-                   "AND UserID = ? AND WindowTag = ?")
-                   .arg(vActual ? QStringLiteral("PeopleAverageCost") : QStringLiteral("AmountNeeded")),
-               {Session.CompanyCode, Session.UserCode, Window})));
-    Edit_Material->setText(fGrouped(
-        vActual ? fTotal(QStringLiteral(
-                             "SELECT trim_scale(round(dbo.Fun_Cos_GetActualInformation('Station', 3, ?, ?, "
-                             "?, 0, 0, 1), 0))::text"),
-                         {Session.CompanyCode, vRNPeriod, vRNStation})
-                : fTotal(QStringLiteral(
-                             "SELECT trim_scale(round(sum(TotalStandardCostofProduction), 0))::text FROM "
-                             "Tbl_Cos_DefineObjectStation WHERE Company = ? AND RNPeriod = ? AND "
-                             "RNStation = ? AND Stat = 1"),
-                         {Session.CompanyCode, vRNPeriod, vRNStation})));
-    if (vKind == 2 && !vActual) Edit_Wage->setText(station("StationCost", 1, 0, false));
+        Edit_Hours->setText(
+            fGrouped(fTotal([&] { return fCosStationActualHours(method != 0, vRNPeriod, vRNStation); })));
+    Edit_Quantity->setText(fGrouped(fTotal([&] { return fCosRateLinesQuantity(Window, vActual); })));
+    Edit_Material->setText(
+        fGrouped(fTotal([&] { return fCosStationMaterialCost(vRNPeriod, vRNStation, vActual); })));
+    if (vKind == 2 && !vActual) Edit_Wage->setText(station(RateSheetFigure::StationCost, 1, 0, false));
 }

@@ -4,6 +4,9 @@
 // standard period, standard or actual by pManageForm: the station's cost over the base of the rate method
 // (form code 11), kept as the station's rate sheet by the server (rights 7420-7427), its method fixed once
 // kept.
+// A kept sheet shows its kept figures and the station's new products after them; the actual figures are
+// computed while a mode has none kept. Each mode's columns stand beside the other's; the delete (7421, 7423,
+// 7425, 7427) takes the whole sheet.
 
 #include "rates/Unit_Cos_RateLines.h"
 

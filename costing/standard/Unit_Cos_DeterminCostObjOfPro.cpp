@@ -1,4 +1,5 @@
 #include "standard/Unit_Cos_DeterminCostObjOfPro.h"
+#include "standard/Unit_Cos_DeterminCostObjOfProData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -25,9 +26,9 @@ TForm_Cos_DeterminCostObjOfPro::TForm_Cos_DeterminCostObjOfPro(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Cos_DeterminCostObjOfPro"));
     setWindowTitle(QStringLiteral("تعیین ضریب وزنی محصولات مشترک فرعی"));
-    pSetRight(Verb::New, 7404, QStringLiteral("ثبت"));
-    pSetRight(Verb::Edit, 7404, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 7405, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightSaveJointWeights, QStringLiteral("ثبت"));
+    pSetRight(Verb::Edit, RightSaveJointWeights, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteJointWeights, QStringLiteral("حذف"));
     fLinesGrid({{QStringLiteral("Row"), QStringLiteral("رديف")},
                 {QStringLiteral("MethodsCode"), QStringLiteral("عطف رسید انبار")},
                 {QStringLiteral("TypeName"), QStringLiteral("نوع موجودی")},
@@ -190,18 +191,7 @@ TForm_Cos_DeterminCostObjOfPro::TForm_Cos_DeterminCostObjOfPro(QWidget *parent)
 void TForm_Cos_DeterminCostObjOfPro::pReadHeaders()
 {
     ADO_DeterminCostObjOfPro.close();
-    ADO_DeterminCostObjOfPro.setSql(
-        QStringLiteral(
-            "SELECT row_number() OVER (ORDER BY h.RecNo) AS Row, h.RecNo, h.RNStation, h.RNPeriod, "
-            "dbo.Fun_Acc_Router(h.Company, g.Router) AS NameCostCenter, c.NameCostCenter AS NameStaion, "
-            "p.Name AS NamePeriod, o.CodeObject AS CodeHead, o.NameObject AS NameHead FROM "
-            "Tbl_Cos_HeadDeterminCostObjOfPro h JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND "
-            "c.RecNo = h.RNStation JOIN Tbl_Clr_StandardPeriod p ON p.Company = h.Company AND p.RecNo = "
-            "h.RNPeriod JOIN Tbl_Clr_DefineObject o ON o.Company = h.Company AND o.RecNo = h.RNHeadObject "
-            "LEFT "
-            "JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = h.Company AND g.RecNo = h.RNGroupFormal WHERE "
-            "h.Company = ? AND h.FiscalYear = ? ORDER BY h.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
+    pSetCosJointDeterminations(ADO_DeterminCostObjOfPro);
     try {
         ADO_DeterminCostObjOfPro.open();
     } catch (const SqlError &error) {
@@ -227,13 +217,8 @@ void TForm_Cos_DeterminCostObjOfPro::pSetActiveSystem(int system)
     if (!cellar) return;
     ComboBox_Kind->clear();
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT IndexKind, NameKind FROM Tbl_Clr_SetupDocuments WHERE "
-                                      "Company = ? AND coalesce(SaveObjectDetails, 0) = 1 ORDER BY "
-                                      "IndexKind"),
-                       {Session.CompanyCode});
-        while (q.next())
-            ComboBox_Kind->addItem(q.value(1).toString(), q.value(0));
+        for (const auto &[kind, name] : fCosObjectDetailKinds())
+            ComboBox_Kind->addItem(name, kind);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -245,18 +230,8 @@ void TForm_Cos_DeterminCostObjOfPro::pReadCellars()
     ComboBox_Cellar->clear();
     if (ComboBox_Kind->currentIndex() < 0) return;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT DISTINCT c.RecNo, c.NameCellar FROM Tbl_Clr_DefineCellar c JOIN Tbl_Clr_CellarKind "
-                "ck ON "
-                "ck.Company = c.Company AND ck.RefCellar = c.RecNo JOIN Tbl_Clr_DefineCellarKind k ON "
-                "k.Company "
-                "= c.Company AND k.RecNo = ck.RefKind JOIN Tbl_Clr_SetupDocuments s ON s.Company = c.Company "
-                "AND s.IndexKind = ? WHERE c.Company = ? AND k.CodeKind = ANY (string_to_array(replace("
-                "coalesce(nullif(s.KindCellar, ''), '0'), ' ', ''), ',')) ORDER BY c.RecNo"),
-            {ComboBox_Kind->currentData(), Session.CompanyCode});
-        while (q.next())
-            ComboBox_Cellar->addItem(q.value(1).toString(), q.value(0));
+        for (const auto &[cellar, name] : fCosKindCellars(ComboBox_Kind->currentData()))
+            ComboBox_Cellar->addItem(name, cellar);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -264,19 +239,12 @@ void TForm_Cos_DeterminCostObjOfPro::pReadCellars()
 
 void TForm_Cos_DeterminCostObjOfPro::pSetSource(int dRecNo)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT d.RNObject, o.CodeObject, o.NameObject, h.DocumentNo, coalesce((SELECT sum(c.Tot) FROM "
-            "Tbl_Clr_CardexObject c WHERE c.Company = d.Company AND c.RefDRecNo = d.DRecNo), 0) FROM "
-            "Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = "
-            "d.RefRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RNObject WHERE "
-            "d.Company = ? AND d.DRecNo = ?"),
-        {Session.CompanyCode, dRecNo});
-    if (!q.next()) return;
+    CosJointSource source;
+    if (!fCosJointSource(dRecNo, source)) return;
     vClrDocumentRefDRecNo = dRecNo;
-    Label_Source->setText(q.value(3).toString());
-    Edit_Price->setValue(q.value(4).toDouble());
-    pSetHead(q.value(0).toInt(), q.value(1).toString(), q.value(2).toString());
+    Label_Source->setText(source.documentNo);
+    Edit_Price->setValue(source.value);
+    pSetHead(source.object, source.code, source.name);
 }
 
 bool TForm_Cos_DeterminCostObjOfPro::fIssueDocuments(bool insert)
@@ -285,10 +253,8 @@ bool TForm_Cos_DeterminCostObjOfPro::fIssueDocuments(bool insert)
     QStringList keys{QStringLiteral("0")};
     keys << MyDBGrid_Lines->fChosenValues(QStringLiteral("RecNo"));
     const bool done = fInTransaction([&] {
-        pExecSQL(QStringLiteral("SELECT dbo.Sp_CreateClrDocumentFromProductDetails(?, ?, ?, ?, ?, "
-                                "string_to_array(?, ',')::integer[], ?)"),
-                 {Session.CompanyCode, vRecNo, ComboBox_Kind->currentData().toInt(),
-                  ComboBox_Cellar->currentData().toInt(), MyEdit_Date->text(), keys.join(u','), insert});
+        pCosJointDocuments(vRecNo, ComboBox_Kind->currentData().toInt(),
+                           ComboBox_Cellar->currentData().toInt(), MyEdit_Date->text(), keys, insert);
     });
     if (!done || !fReload()) return false;
     pMsgInfo(insert ? QStringLiteral("سند انبار صادر شد") : QStringLiteral("سند انبار حذف گردید!"));
@@ -309,31 +275,20 @@ void TForm_Cos_DeterminCostObjOfPro::pClearHeader()
 
 void TForm_Cos_DeterminCostObjOfPro::pShowHeader(int recNo)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT h.RNStation, c.NameCostCenter, h.RNPeriod, p.Name, h.RNHeadObject, o.CodeObject, "
-            "o.NameObject, h.Price, h.Weight, coalesce(h.ClrDocumentRefDRecNo, 0), (SELECT s.DocumentNo FROM "
-            "Tbl_Clr_DetailDocument sd JOIN Tbl_Clr_HeadDocument s ON s.Company = sd.Company AND s.RecNo = "
-            "sd.RefRecNo WHERE sd.Company = h.Company AND sd.DRecNo = h.ClrDocumentRefDRecNo) FROM "
-            "Tbl_Cos_HeadDeterminCostObjOfPro h JOIN "
-            "Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = h.RNStation JOIN "
-            "Tbl_Clr_StandardPeriod p ON p.Company = h.Company AND p.RecNo = h.RNPeriod JOIN "
-            "Tbl_Clr_DefineObject o ON o.Company = h.Company AND o.RecNo = h.RNHeadObject WHERE "
-            "h.Company = ? AND h.RecNo = ?"),
-        {Session.CompanyCode, recNo});
-    if (!q.next()) return;
+    CosJointHeader header;
+    if (!fCosJointHeader(recNo, header)) return;
     vRecNo = recNo;
-    vHeadStation = q.value(0).toInt();
-    vHeadPeriod = q.value(2).toInt();
-    RNHead = q.value(4).toInt();
-    Label_Head->setText(q.value(5).toString() + QStringLiteral(" - ") + q.value(6).toString());
-    Edit_Price->setValue(q.value(7).toDouble());
-    Edit_Weight->setValue(q.value(8).toDouble());
-    vClrDocumentRefDRecNo = q.value(9).toInt();
-    Label_Source->setText(q.value(10).toString());
+    vHeadStation = header.station;
+    vHeadPeriod = header.period;
+    RNHead = header.head;
+    Label_Head->setText(header.headCode + QStringLiteral(" - ") + header.headName);
+    Edit_Price->setValue(header.price);
+    Edit_Weight->setValue(header.weight);
+    vClrDocumentRefDRecNo = header.sourceRow;
+    Label_Source->setText(header.sourceDocument);
     vRNStation = vHeadStation;
-    Label_Station->setText(q.value(1).toString());
-    pSetPeriod(vHeadPeriod, q.value(3).toString());
+    Label_Station->setText(header.stationName);
+    pSetPeriod(vHeadPeriod, header.periodName);
 }
 
 void TForm_Cos_DeterminCostObjOfPro::pPrepareFetch(CosFetch &fetch)
@@ -367,11 +322,7 @@ void TForm_Cos_DeterminCostObjOfPro::pSetHead(int head, const QString &code, con
 void TForm_Cos_DeterminCostObjOfPro::pFollowLines(bool reopen)
 {
     if (!ADO_TempOperation.isOpen()) return;
-    pExecSQL(
-        QStringLiteral("UPDATE Tbl_Cos_TempOperation SET WeightPor = coalesce(Ratio, 0) * ?::numeric / "
-                       "100, ScaleCost = round(coalesce(SalePrice, 0) * coalesce(Ratio, 0) / 100, 0) WHERE "
-                       "Company = ? AND UserID = ? AND WindowTag = ?"),
-        {Edit_Weight->value(), Session.CompanyCode, Session.UserCode, Window});
+    pCosFollowJointWeights(Window, Edit_Weight->value());
     if (reopen) pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 
@@ -395,11 +346,8 @@ void TForm_Cos_DeterminCostObjOfPro::pBeforeSave()
 
 void TForm_Cos_DeterminCostObjOfPro::pSaveLines()
 {
-    vRecNo = fSqlValue(QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminCostObjOfPro(?, ?, ?, ?, ?, ?, ?, ?, "
-                                      "nullif(?, 0))"),
-                       {Session.CompanyCode, Session.UserCode, vRecNo, vRNStation, vRNPeriod, RNHead,
-                        Edit_Price->value(), Edit_Weight->value(), vClrDocumentRefDRecNo})
-                 .toInt();
+    vRecNo = fCosSaveJointWeights(vRecNo, vRNStation, vRNPeriod, RNHead, Edit_Price->value(),
+                                  Edit_Weight->value(), vClrDocumentRefDRecNo);
     vHeadStation = vRNStation;
     vHeadPeriod = vRNPeriod;
     pReadHeaders();
@@ -418,11 +366,7 @@ void TForm_Cos_DeterminCostObjOfPro::AclDeleteExecute()
 {
     if (!vRecNo || fVerbDenied(Verb::Delete)) return;
     if (fMsgDelete() != mrYes) return;
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_DeleteDeterminCostObjOfPro(?, ?)"),
-                     {Session.CompanyCode, vRecNo});
-        }))
-        return;
+    if (!fInTransaction([this] { pCosDeleteJointWeights(vRecNo); })) return;
     pClearHeader();
     pReadHeaders();
     if (fReload()) pBalloonStatus(8);

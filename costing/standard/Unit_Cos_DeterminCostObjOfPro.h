@@ -7,6 +7,10 @@
 // values and keeps each one's finished cost and direct-material rate; a determination is deleted under 7405.
 // The warehouse's variant (vActivesystem 2) takes the head and its cost from a consumption issue and issues
 // or deletes the components' warehouse documents (right 7406).
+// A head is determined once per station and period. The components' documents: one of a kind that keeps
+// object details, in the chosen warehouse and date, a row per chosen component without a standing document,
+// its quantity the forecast weight in the item's main unit, written and deleted through the warehouse's own
+// save and delete (dbo.Sp_CreateClrDocumentFromProductDetails).
 
 #include "common/Unit_Cos_StationLines.h"
 

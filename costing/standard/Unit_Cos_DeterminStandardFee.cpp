@@ -1,4 +1,5 @@
 #include "standard/Unit_Cos_DeterminStandardFee.h"
+#include "standard/Unit_Cos_DeterminStandardFeeData.h"
 
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
@@ -23,9 +24,9 @@ TForm_Cos_DeterminStandardFee::TForm_Cos_DeterminStandardFee(QWidget *parent)
     setObjectName(QStringLiteral("Form_Cos_DeterminStandardFee"));
     setWindowTitle(QStringLiteral("تعيين نرخ استاندارد مواد اولیه"));
     pWithoutStation();
-    pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewStandardRate, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightChangeStandardRate, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteStandardRate, QStringLiteral("حذف"));
     fLinesGrid({{QStringLiteral("TypeName"), QStringLiteral("نوع موجودی")},
                 {QStringLiteral("CodeObject"), QStringLiteral("کد کالا")},
                 {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا")},
@@ -100,8 +101,7 @@ double TForm_Cos_DeterminStandardFee::fPercent() const
 
 void TForm_Cos_DeterminStandardFee::pSaveLines()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveDeterminStandardFee(?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, vRNPeriod, fPercent()});
+    pCosSaveStandardRates(vRNPeriod, fPercent());
     // The percentage acted on these rates; left in the box it would act again at the next save.
     Edit_Percent->setValue(0);
 }
@@ -135,23 +135,7 @@ void TForm_Cos_DeterminStandardFee::pAddMissingMaterials()
 void TForm_Cos_DeterminStandardFee::pAddItems(const QList<int> &items)
 {
     for (int item : items)
-        pExecSQL(
-            QStringLiteral(
-                "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                "RNObject, "
-                "TypeName, CodeObject, NameObject, RNPortion, OverHeadTime, OverHeadTime1, NamePortion, "
-                "NameMoein, Ratio, ScaleObject, FeeObject, TimeWage, TimeWage1) SELECT o.Company, ?, ?, 0, "
-                "?, ?, "
-                "o.RecNo, k.NameKind, o.CodeObject, o.NameObject, o.RNScruple, o.RNScruple, o.RNSecScruple, "
-                "u.NameScruple, u2.NameScruple, o.Each, o.Equal, 0, 0, 0 FROM Tbl_Clr_DefineObject o JOIN "
-                "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple LEFT JOIN "
-                "Tbl_Clr_DefineScruple u2 ON u2.Company = o.Company AND u2.RecNo = o.RNSecScruple LEFT JOIN "
-                "Tbl_Clr_DefineCellarKind k ON k.Company = o.Company AND k.CodeKind = "
-                "Clr.Fun_ItemKindCode(o.Company, o.CodeObject) WHERE o.Company = ? AND o.RecNo = ? AND NOT "
-                "EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t WHERE t.Company = o.Company AND t.UserID = ? "
-                "AND t.WindowTag = ? AND t.RNObject = o.RecNo)"),
-            {Session.UserCode, Window, fNextRow(), vRNPeriod, Session.CompanyCode, item, Session.UserCode,
-             Window});
+        pCosAddRawMaterial(Window, fNextRow(), vRNPeriod, item);
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 
@@ -164,13 +148,7 @@ void TForm_Cos_DeterminStandardFee::pSetUnit(bool second)
         pMsgError(QStringLiteral("کالا واحد سنجش فرعی ندارد"));
         return;
     }
-    pExecSQL(
-        QStringLiteral("UPDATE Tbl_Cos_TempOperation t SET RNPortion = CASE WHEN ? THEN o.RNSecScruple "
-                       "ELSE o.RNScruple END, NamePortion = u.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
-                       "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = CASE WHEN ? THEN "
-                       "o.RNSecScruple ELSE o.RNScruple END WHERE t.AutoNumber = ? AND t.UserID = ? AND "
-                       "o.Company = t.Company AND o.RecNo = t.RNObject"),
-        {second, second, line, Session.UserCode});
+    pCosSetRateUnit(line, second);
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 
@@ -179,23 +157,7 @@ void TForm_Cos_DeterminStandardFee::pSetUnit(bool second)
 void TForm_Cos_DeterminStandardFee::pLastPurchaseRates()
 {
     ADO_TempOperation.checkBrowseMode();
-    pExecSQL(
-        QStringLiteral(
-            "UPDATE Tbl_Cos_TempOperation t SET FeeObject = round(r.Tot / CASE WHEN t.RNPortion = "
-            "o.RNScruple "
-            "THEN r.PriValue ELSE r.ForValue END, 3) FROM Tbl_Clr_DefineObject o, LATERAL (SELECT "
-            "d.PriValue, "
-            "d.ForValue, (SELECT sum(p.TotFactor) FROM Tbl_Clr_DetailPrice p WHERE p.Company = d.Company AND "
-            "p.RefRecNo = d.DRecNo) AS Tot FROM View_Clr_AllDocument d JOIN Tbl_Clr_StandardPeriod sp ON "
-            "sp.Company = d.Company AND d.DocumentDate <= sp.EndDate WHERE d.Company = t.Company AND "
-            "d.RNObject = t.RNObject AND d.IndexDocument IN (1001, 1002, 1003) AND d.DIndexState >= 3 AND "
-            "sp.RecNo = t.RNPeriod ORDER BY d.DocumentDate DESC, d.DayNo DESC, d.DRecNo DESC LIMIT 1) r "
-            "WHERE "
-            "t.Company = ? AND t.UserID = ? AND t.WindowTag = ? AND o.Company = t.Company AND o.RecNo = "
-            "t.RNObject AND r.Tot IS NOT NULL AND coalesce(CASE WHEN t.RNPortion = o.RNScruple THEN "
-            "r.PriValue "
-            "ELSE r.ForValue END, 0) <> 0"),
-        {Session.CompanyCode, Session.UserCode, Window});
+    pCosLastPurchaseRates(Window);
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
 }
 
@@ -226,11 +188,6 @@ void TForm_Cos_DeterminStandardFee::AclDeleteExecute()
     if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
     if (fMsgDelete() != mrYes) return;
     // The table's delete trigger keeps the rates a station's product uses, with its message.
-    if (!fInTransaction([this] {
-            pExecSQL(
-                QStringLiteral("DELETE FROM Tbl_Cos_DeterminStandardFee WHERE Company = ? AND RNPeriod = ?"),
-                {Session.CompanyCode, vRNPeriod});
-        }))
-        return;
+    if (!fInTransaction([this] { pCosDeleteStandardRates(vRNPeriod); })) return;
     if (fReload()) pBalloonStatus(8);
 }

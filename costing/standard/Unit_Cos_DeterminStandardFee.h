@@ -5,6 +5,11 @@
 // (form code 16) and saved by the server (rights 402 new, 403 change, 404 delete held by the table). Rates
 // can be typed, taken from the last priced purchase receipt or from the standard finished cost of
 // semi-finished items, and raised or lowered by a percentage at the save.
+// New offers the raw materials of the product trees without a rate, once each in their main unit; "اعمال
+// آخرين نرخ خريد" takes the last priced receipt's total over its quantity (a row without a quantity keeps its
+// rate); "اعمال نرخ استاندارد نیمه ساخته" the item's standard cost as a station product of the period (form
+// code 17). The percentage acts once, at the save that follows it, and is cleared. "ارسال اطلاعات" (right 30)
+// exports the working lines.
 
 #include "common/Unit_Cos_StationLines.h"
 

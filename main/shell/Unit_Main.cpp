@@ -78,6 +78,8 @@ const ModuleEntry ModuleEntries[] = {
     {"PopupMenu_Production", "توليد", Qt::Key_F8, "TFrame_Por_Main",
      fSwitchOn<&ModuleSwitches::ShowProduction>},
     {"PopupMenu_Cost", "بهاي تمام شده", Qt::Key_F9, "TFrame_Cos_Main", fSwitchOn<&ModuleSwitches::ShowCost>},
+    // The service-costing frame stays hidden: no menu, and its windows (the services' items among them) open
+    // from the costing frame TFrame_Cos_Main.
     {"PopupMenu_Services", "بهای تمام شده خدمات", {}, "TFrame_Serv_Main", [] { return false; }},
     {"PopupMenu_StoreSal", "فروش فروشگاهی", Qt::Key_F10, "TFrame_Store_Main",
      fSwitchOn<&ModuleSwitches::ShowStoreSal>},

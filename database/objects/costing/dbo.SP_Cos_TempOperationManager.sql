@@ -2,6 +2,15 @@
 -- (p_window): clear, next line number, fetch by form code, and whether the fetched rows are kept or only the
 -- result computed. Runs with the caller's rights, so the source rows a user may not read stay out; a form
 -- code the catalogue names but this module does not serve yet is refused, never answered with no rows.
+-- The form codes served: 1, 2, 3, 4, 5, 7, 8, 11, 12, 14, 15, 16, 17, 18, 19, 21, 22, 23 and 24 (3: a station's
+-- salary costs of the period, mode and kind, the actual ones read from payroll when none are kept; 4: the
+-- budget's salary lines, over the budget tables costing's patch makes with the columns it reads; 7: the
+-- budget's overhead rows of the period, kind (the actual flag: the amendment) and branch, at the station and
+-- every station; 8 the accounting accounts' behaviour rows only, the budget's twin its own as 24; 11, 15, 19
+-- and 21-23: the rate windows and cost reports; 14: every station's actual rate lines, whose wage, overhead and
+-- absorbed parts stay 0). 13 and 20 are refused: the station and activity allocations read their own server
+-- functions. Code 9 (the allocation to products does the same; so does the material cost of products, whose
+-- lines are not the budget's rows that code 7 fetches) and unknown codes fetch nothing.
 DROP FUNCTION IF EXISTS dbo.SP_Cos_TempOperationManager(integer, integer, integer, boolean, boolean, boolean,
     boolean, integer, integer, integer, integer, integer, integer, text, boolean, integer);
 CREATE OR REPLACE FUNCTION dbo.SP_Cos_TempOperationManager(

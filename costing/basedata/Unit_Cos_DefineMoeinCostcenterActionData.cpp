@@ -1,0 +1,46 @@
+#include "basedata/Unit_Cos_DefineMoeinCostcenterActionData.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+void pCosAddBehaviourAccounts(int window, int row, int period, int station, const QString &accountTable,
+                              const QList<int> &accounts)
+{
+    for (int account : accounts)
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                     "RNStation, RNMoein, CodeObject, NameMoein) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
+                     "m.RecNo, m.CodeMoein, m.NameMoein FROM %1 m WHERE m.Company = ? "
+                     "AND m.RecNo = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t "
+                     "WHERE t.Company = m.Company AND t.UserID = ? AND t.WindowTag = ? AND t.RNMoein = "
+                     "m.RecNo)")
+                     .arg(accountTable),
+                 {Session.UserCode, window, row++, period, station, Session.CompanyCode, account,
+                  Session.UserCode, window});
+}
+
+bool fCosBehaviourInSharing(int period, int station, int type, int portion)
+{
+    return !fSqlIsEmpty(QStringLiteral("SELECT 1 WHERE dbo.Fun_Cos_BehaviorInSharing(?, ?, ?, ?, ?)"),
+                        {Session.CompanyCode, period, station, type, portion});
+}
+
+bool fCosStationHasBehaviour(int period, int station)
+{
+    return fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_CostFactorsBehavior WHERE Company = ? AND "
+                                    "RNPeriod = ? AND RNStation = ?"),
+                     {Session.CompanyCode, period, station})
+               .toInt() > 0;
+}
+
+void pCosSaveBehaviour(int period, int station, bool budget)
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveCostFactorsBehavior(?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, Session.UserCode, period, station, budget});
+}
+
+void pCosCopyBehaviour(int fromPeriod, int fromStation, int period, int station)
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_CopyCostFactorsBehavior(?, ?, ?, ?, ?)"),
+             {Session.CompanyCode, fromPeriod, fromStation, period, station});
+}
