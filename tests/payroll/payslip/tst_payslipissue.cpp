@@ -462,11 +462,17 @@ private Q_SLOTS:
         TForm_Fee_CalculateFee run(1403, 7, form->fRunPersons());
         QSignalSpy ended(&run, &TForm_Fee_CalculateFee::finished);
         QVERIFY(fRunHeldAt104(run));
-        QCOMPARE(TestDatabase::fAsSuperuser(
-                     QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE "
-                                    "wait_event_type = 'Lock' AND datname = '%1'")
-                         .arg(TestDatabase::fName())),
-                 QStringLiteral("1"));
+        // The lock wait seen may have been a brief one elsewhere in the run: the run's session is ended
+        // once it waits for a lock.
+        QString ended104;
+        for (int i = 0; i < 600 && ended104 != QLatin1String("1"); ++i) {
+            ended104 = TestDatabase::fAsSuperuser(
+                QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE "
+                               "wait_event_type = 'Lock' AND datname = '%1'")
+                    .arg(TestDatabase::fName()));
+            if (ended104 != QLatin1String("1")) QTest::qWait(50);
+        }
+        QCOMPARE(ended104, QStringLiteral("1"));
         QVERIFY(ended.wait(60000));
         QVERIFY(fExecText(holder, QStringLiteral("ROLLBACK")).ok());
         QCOMPARE(run.outcome().calculated, 1);
