@@ -95,7 +95,8 @@ void pRegisterCostingModule()
         return QVariant();
     });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_SetRateCostInCellar.pShow"), [](const QVariantList &a) {
-        if (fAccessDenied(QStringLiteral("انتقال نرخ از سيستم بهاي تمام شده"), RightTransferCellarRate)) return QVariant();
+        if (fAccessDenied(QStringLiteral("انتقال نرخ از سيستم بهاي تمام شده"), RightTransferCellarRate))
+            return QVariant();
         TForm_Cos_SetRateCostInCellar form(qobject_cast<QWidget *>(a.value(0).value<QObject *>()));
         form.vStandardRate = a.value(1).toBool();
         form.exec();

@@ -231,8 +231,7 @@ bool TForm_Cos_SetCellarPrice::fTransfer()
     }
     // One call: the server prices every receipt or, with rows that stop it, none.
     return fCosRunTransfer([this] { return fCosPriceCentreReceipts(vPeriod, vCentre, VDPortion); },
-                           Model_Errors, View_Errors,
-                           QStringLiteral("قیمت گذاری انجام نشد"),
+                           Model_Errors, View_Errors, QStringLiteral("قیمت گذاری انجام نشد"),
                            QStringLiteral("اسناد انبار قیمت گذاری شدند"));
 }
 

@@ -115,8 +115,8 @@ bool TForm_Cos_SetRateCostInCellar::fTransfer()
     // One call: the server writes every rate or, with rows that stop it, none.
     return fCosRunTransfer(
         [&] {
-            return fCosSetCellarRates(vStandardRate, ComboBox_Period->currentData(), ComboBox_Kind->currentData(),
-                                      types, accounts);
+            return fCosSetCellarRates(vStandardRate, ComboBox_Period->currentData(),
+                                      ComboBox_Kind->currentData(), types, accounts);
         },
         Model_Errors, View_Errors, QStringLiteral("انتقال انجام نشد"), QStringLiteral("انتقال انجام شد"));
 }

@@ -27,9 +27,10 @@ QList<QPair<QVariant, QString>> fCosCellarRatePeriods()
 
 QList<QPair<QVariant, QString>> fCosCellarKinds()
 {
-    return fCosChoices(QStringLiteral("SELECT RecNo, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
-                                      "ORDER BY CodeKind::integer"),
-                       {Session.CompanyCode});
+    return fCosChoices(
+        QStringLiteral("SELECT RecNo, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
+                       "ORDER BY CodeKind::integer"),
+        {Session.CompanyCode});
 }
 
 QList<CellarRateAccount> fCosCellarRateAccounts(int period)

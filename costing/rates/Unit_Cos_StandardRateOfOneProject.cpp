@@ -75,7 +75,8 @@ void TForm_Cos_StandardRateOfOnePrject::pShowTotals()
         Edit_StationCost->setText(InsertComma(rate.Cost));
         Edit_Hours->setText(InsertComma(rate.Hours));
         // No rate is shown while the hours or the cost are 0.
-        if (rate.Cost.toDouble() != 0 && rate.Hours.toDouble() != 0) Edit_Rate->setText(InsertComma(rate.Rate));
+        if (rate.Cost.toDouble() != 0 && rate.Hours.toDouble() != 0)
+            Edit_Rate->setText(InsertComma(rate.Rate));
     } catch (const SqlError &) {
         // The totals are an aid; the lines stand without them.
     }
