@@ -5,7 +5,6 @@
 #include "data/Unit_Sql.h"
 
 #include <QSqlQuery>
-#include <QStringList>
 
 QList<QPair<QVariant, QString>> fCosBehaviourCostTypes()
 {
@@ -19,14 +18,11 @@ QList<QPair<QVariant, QString>> fCosBehaviourCostTypes()
 
 QList<CostOfGoodsRow> fCosCostOfGoods(int period, const QList<int> &types, bool secondary)
 {
-    QStringList keys;
-    for (int type : types)
-        keys << QString::number(type);
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT RNCostCenter, CodeCostCenter, NameCostCenter, RNProject, CodeProject, "
                        "NameProject, RNMoeinType, Amount, Quantity FROM "
                        "dbo.Fun_Cos_CostOfGoods(?, ?, ?::integer[], ?)"),
-        {Session.CompanyCode, period, QStringLiteral("{%1}").arg(keys.join(u',')), secondary});
+        {Session.CompanyCode, period, fCosKeyArray(types), secondary});
     QList<CostOfGoodsRow> rows;
     while (q.next())
         rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt(),

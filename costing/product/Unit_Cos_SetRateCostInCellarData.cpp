@@ -7,17 +7,6 @@
 
 #include <QSqlQuery>
 
-namespace {
-// A key list as a PostgreSQL integer array's text.
-template <typename List> QString fKeyArray(const List &keys)
-{
-    QStringList texts;
-    for (const auto &key : keys)
-        texts << QString::number(QVariant(key).toInt());
-    return QStringLiteral("{%1}").arg(texts.join(u','));
-}
-} // namespace
-
 QList<QPair<QVariant, QString>> fCosCellarRatePeriods()
 {
     return fCosChoices(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
@@ -52,12 +41,15 @@ QList<QStringList> fCosSetCellarRates(bool standard, const QVariant &period, con
 {
     return fCosStoppingRows(
         QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPrice(?, ?, ?, ?, ?::integer[], ?::integer[])"),
-        {Session.CompanyCode, standard ? 1 : 2, period, kind, fKeyArray(types), fKeyArray(accounts)});
+        {Session.CompanyCode, standard ? 1 : 2, period, kind, fCosKeyArray(types), fCosKeyArray(accounts)});
 }
 
 int fCosCalcRateFactors(int period, const QVariantList &types)
 {
+    QList<int> keys;
+    for (const QVariant &type : types)
+        keys << type.toInt();
     return fSqlValue(QStringLiteral("SELECT dbo.SP_Cos_CalcRateFactors(?, ?, ?::integer[])"),
-                     {Session.CompanyCode, period, fKeyArray(types)})
+                     {Session.CompanyCode, period, fCosKeyArray(keys)})
         .toInt();
 }
