@@ -24,6 +24,7 @@
 #include "product/Unit_Cos_ProductInStation.h"
 #include "product/Unit_Cos_ProjectInStation.h"
 #include "product/Unit_Cos_SetRateCostInCellar.h"
+#include "product/Unit_Cos_SetRateCostInCellarData.h"
 #include "rates/Unit_Cos_OverheadAbsorptionRateOfProductionUnit.h"
 #include "rates/Unit_Cos_ReportCalculationFee.h"
 #include "rates/Unit_Cos_ReportRealInformation.h"
@@ -94,7 +95,8 @@ void pRegisterCostingModule()
         return QVariant();
     });
     Registry::pRegisterHook(QStringLiteral("TForm_Cos_SetRateCostInCellar.pShow"), [](const QVariantList &a) {
-        if (fAccessDenied(QStringLiteral("انتقال نرخ از سيستم بهاي تمام شده"), 7463)) return QVariant();
+        if (fAccessDenied(QStringLiteral("انتقال نرخ از سيستم بهاي تمام شده"), RightTransferCellarRate))
+            return QVariant();
         TForm_Cos_SetRateCostInCellar form(qobject_cast<QWidget *>(a.value(0).value<QObject *>()));
         form.vStandardRate = a.value(1).toBool();
         form.exec();

@@ -1,11 +1,10 @@
 #include "basedata/Unit_Acc_DefineTypeMoein.h"
 
+#include "basedata/Unit_Acc_DefineTypeMoeinData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_ControlUsers.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -14,7 +13,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -32,9 +30,9 @@ TForm_Acc_DefineTypeMoein::TForm_Acc_DefineTypeMoein(QWidget *parent) : TForm_Co
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
     vInUseBlocksEdit = true;
-    pSetRight(Verb::New, 426, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 433, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 413, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewTypeMoein, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightEditTypeMoein, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteTypeMoein, QStringLiteral("حذف"));
     QAction *AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
         const QString title = QStringLiteral("لیست ") + windowTitle();
         pExportList(this, &ADO_DefineTypeMoein, MyDBGrid_List, title, title);
@@ -46,16 +44,13 @@ TForm_Acc_DefineTypeMoein::TForm_Acc_DefineTypeMoein(QWidget *parent) : TForm_Co
     ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
     ComboBox_Kind->addItems({QStringLiteral("مواد"), QStringLiteral("دستمزد"), QStringLiteral("سربار")});
     QList<QComboBox *> sides;
+    const QList<QPair<QVariant, QString>> accounts = fAccActiveMoeinChoices();
     for (const char *name : {"ComboBox_Moein", "ComboBox_Moein1", "ComboBox_Moein2"}) {
         auto *box = new QComboBox(this);
         box->setObjectName(QLatin1String(name));
         box->addItem(QString(), 0);
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
-                           "WHERE Company = ? AND Active = 1 ORDER BY CodeMoein"),
-            {Session.CompanyCode});
-        while (q.next())
-            box->addItem(q.value(1).toString(), q.value(0).toInt());
+        for (const auto &[key, caption] : accounts)
+            box->addItem(caption, key.toInt());
         sides << box;
     }
     ComboBox_Moein = sides.at(0);
@@ -72,18 +67,7 @@ TForm_Acc_DefineTypeMoein::TForm_Acc_DefineTypeMoein(QWidget *parent) : TForm_Co
     fields->addRow(QStringLiteral("معین طرف مقابل مراکز تولیدی :"), ComboBox_Moein);
     fields->addRow(QStringLiteral("معین طرف مقابل مراکز خدماتی :"), ComboBox_Moein1);
     fields->addRow(QStringLiteral("معین طرف مقابل مراکز اداری :"), ComboBox_Moein2);
-    ADO_DefineTypeMoein.setSql(
-        QStringLiteral(
-            "SELECT t.RecNo, t.Company, t.TypeName, t.Kind, "
-            "CASE t.Kind WHEN 0 THEN 'مواد' WHEN 1 THEN 'دستمزد' ELSE 'سربار' END AS KindIName, "
-            "t.RNMoeinSide, t.RNMoeinSide1, t.RNMoeinSide2, m.CodeMoein, m1.CodeMoein AS CodeMoein1, "
-            "m2.CodeMoein AS CodeMoein2 FROM Tbl_Acc_DefineTypeMoein t "
-            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = t.Company AND m.RecNo = t.RNMoeinSide "
-            "LEFT JOIN Tbl_Acc_DefineMoein m1 ON m1.Company = t.Company AND m1.RecNo = t.RNMoeinSide1 "
-            "LEFT JOIN Tbl_Acc_DefineMoein m2 ON m2.Company = t.Company AND m2.RecNo = t.RNMoeinSide2 "
-            "WHERE t.Company = ? ORDER BY t.RecNo"),
-        {Session.CompanyCode});
-    ADO_DefineTypeMoein.open();
+    pOpenAccTypeMoeins(ADO_DefineTypeMoein);
     MyDBGrid_List = fBuildListForm({AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclExportTo, AclFirst,
                                     AclBack, AclNext, AclLast, AclExit},
                                    fields, &ADO_DefineTypeMoein,
@@ -116,28 +100,22 @@ bool TForm_Acc_DefineTypeMoein::fErrorInsert()
 
 bool TForm_Acc_DefineTypeMoein::fInUse()
 {
-    if (fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_TypeMoeinInUse(?, ?)::integer"),
-                  {Session.CompanyCode, ADO_DefineTypeMoein.value(QStringLiteral("RecNo"))}) !=
-        QLatin1String("1"))
-        return false;
+    if (!fAccTypeMoeinInUse(ADO_DefineTypeMoein.value(QStringLiteral("RecNo")))) return false;
     pMsgError(QStringLiteral("اين رکورد قابل تغییر یا حذف  نمي باشد."));
     return true;
 }
 
 void TForm_Acc_DefineTypeMoein::pSave()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveTypeMoein(?, ?, ?, ?, ?, ?, ?)"),
-                             {Session.CompanyCode,
-                              vNew ? 0 : ADO_DefineTypeMoein.value(QStringLiteral("RecNo")).toInt(),
-                              MyEdit_TypeName->text(), std::max(0, ComboBox_Kind->currentIndex()),
-                              fLookup(ComboBox_Moein), fLookup(ComboBox_Moein1), fLookup(ComboBox_Moein2)});
-    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    vSavedRecNo = fAccSaveTypeMoein(
+        {vNew ? 0 : ADO_DefineTypeMoein.value(QStringLiteral("RecNo")).toInt(), MyEdit_TypeName->text(),
+         static_cast<CostFactorKind>(std::max(0, ComboBox_Kind->currentIndex())), fLookup(ComboBox_Moein),
+         fLookup(ComboBox_Moein1), fLookup(ComboBox_Moein2)});
 }
 
 void TForm_Acc_DefineTypeMoein::pDelete()
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_DeleteTypeMoein(?, ?)"),
-               {Session.CompanyCode, ADO_DefineTypeMoein.value(QStringLiteral("RecNo"))});
+    pAccDeleteTypeMoein(ADO_DefineTypeMoein.value(QStringLiteral("RecNo")));
 }
 
 QVariantList TForm_Acc_DefineTypeMoein::fSavedKey() const

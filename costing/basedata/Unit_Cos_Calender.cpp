@@ -1,5 +1,6 @@
 #include "basedata/Unit_Cos_Calender.h"
 
+#include "basedata/Unit_Cos_CalenderData.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -14,7 +15,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -264,13 +264,8 @@ void TForm_Cos_Calender::pShowMonth(int year, int month)
         bool groupNote = false;
     };
     QHash<QString, Day> days;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Id, PersianDate, coalesce(Holiday, 0), coalesce(DesVar, '') "
-                                  "<> '' FROM Tbl_Cos_Calendar WHERE Company = ? AND RNPeriod = ?"),
-                   {Session.CompanyCode, vRNPeriod});
-    while (q.next())
-        days.insert(q.value(1).toString(),
-                    {q.value(0).toInt(), q.value(2).toInt() == 1, q.value(3).toBool()});
+    for (const CalendarDay &day : fCosCalendarDays(vRNPeriod))
+        days.insert(day.Date, {day.Id, day.Holiday, day.GroupNote});
     Grid_Days->clearContents();
     const int first = fSolarWeekColumn(year, month, 1);
     const int startRow = first <= 2 ? 1 : 0;
@@ -350,7 +345,7 @@ bool TForm_Cos_Calender::fToggleDay(int row, int column)
     const bool holiday = !item->data(HolidayRole).toBool();
     if (const int id = item->data(DayIdRole).toInt()) {
         try {
-            fOpenQuery(QStringLiteral("SELECT dbo.SP_Cos_SetHoliday(?, ?)"), {id, holiday});
+            pCosSetHoliday(id, holiday);
         } catch (const SqlError &error) {
             pMsgSqlError(error);
             return false;
@@ -369,16 +364,12 @@ bool TForm_Cos_Calender::fToggleDay(int row, int column)
 
 void pShowPeriodCalendar(QWidget *owner, int period)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT StartDate, EndDate FROM Tbl_Clr_StandardPeriod p WHERE "
-                                  "p.Company = ? AND p.RecNo = ? AND EXISTS (SELECT 1 FROM "
-                                  "Tbl_Cos_Calendar c WHERE c.Company = p.Company AND c.RNPeriod = p.RecNo)"),
-                   {Session.CompanyCode, period});
-    if (!q.next()) {
+    QString start, end;
+    if (!fCosCalendarPeriod(period, start, end)) {
         pMsgError(QStringLiteral("اطلاعات تقویم وجود ندارد!"));
         return;
     }
     TForm_Cos_Calender form(owner);
-    form.FormInit(q.value(0).toString(), q.value(1).toString(), Session.FiscalYearNo, 1, period);
+    form.FormInit(start, end, Session.FiscalYearNo, 1, period);
     form.exec();
 }

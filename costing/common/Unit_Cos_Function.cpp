@@ -222,6 +222,14 @@ QList<QPair<QVariant, QString>> fCosChoices(const QString &sql, const QVariantLi
     return choices;
 }
 
+QString fCosKeyArray(const QList<int> &keys)
+{
+    QStringList texts;
+    for (int key : keys)
+        texts << QString::number(key);
+    return QStringLiteral("{%1}").arg(texts.join(u','));
+}
+
 QList<QPair<QVariant, QString>> fCosCostFactorTypes()
 {
     return fCosChoices(

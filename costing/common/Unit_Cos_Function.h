@@ -79,6 +79,8 @@ QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString 
 // The rows of a two-column read (key, caption) for a list to choose from, in the read's order. Throws
 // SqlError.
 QList<QPair<QVariant, QString>> fCosChoices(const QString &sql, const QVariantList &values);
+// Keys as the text of a PostgreSQL integer array, bound to a ?::integer[] parameter.
+QString fCosKeyArray(const QList<int> &keys);
 // The company's cost-factor types (key, title) in key order.
 QList<QPair<QVariant, QString>> fCosCostFactorTypes();
 

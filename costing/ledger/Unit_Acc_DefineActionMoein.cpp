@@ -1,17 +1,16 @@
 #include "ledger/Unit_Acc_DefineActionMoein.h"
 
+#include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "ledger/Unit_Acc_DefineActionMoeinData.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -21,18 +20,14 @@ TForm_Acc_DefineActionMoein::TForm_Acc_DefineActionMoein(QWidget *parent) : TFor
     setWindowTitle(QStringLiteral("تعيين نوع رفتار هزينه"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
-    pSetRight(Verb::Edit, 512, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Edit, RightEditMoeinAction, QStringLiteral("ويرايش"));
     AclNew->setVisible(false);
     AclDelete->setVisible(false);
     ComboBox_TypeMoein = new QComboBox(this);
     ComboBox_TypeMoein->setObjectName(QStringLiteral("ComboBox_TypeMoein"));
     ComboBox_TypeMoein->addItem(QString(), 0);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? "
-                                  "ORDER BY RecNo"),
-                   {Session.CompanyCode});
-    while (q.next())
-        ComboBox_TypeMoein->addItem(q.value(1).toString(), q.value(0).toInt());
+    for (const auto &[key, name] : fCosCostFactorTypes())
+        ComboBox_TypeMoein->addItem(name, key.toInt());
     ComboBox_MoeinAction = new QComboBox(this);
     ComboBox_MoeinAction->setObjectName(QStringLiteral("ComboBox_MoeinAction"));
     ComboBox_MoeinAction->addItems(
@@ -50,15 +45,7 @@ TForm_Acc_DefineActionMoein::TForm_Acc_DefineActionMoein(QWidget *parent) : TFor
     fields->addRow(QStringLiteral("نوع عامل :"), ComboBox_TypeMoein);
     fields->addRow(QStringLiteral("نوع رفتار عامل :"), ComboBox_MoeinAction);
     fields->addRow(Label_PercentAction, MyEdit_PercentAction);
-    ADO_DefineActionMoein.setSql(
-        QStringLiteral(
-            "SELECT m.RecNo, m.Company, m.PercentAction, m.CodeMoein, m.NameMoein, "
-            "coalesce(m.RNMoeinType, 0) AS RNMoeinType, t.TypeName, m.MoeinAction, "
-            "CASE m.MoeinAction WHEN 0 THEN 'ثابت' WHEN 1 THEN 'متغیر' ELSE 'مختلط' END AS "
-            "NameMoeinAction FROM Tbl_Acc_DefineMoein m LEFT JOIN Tbl_Acc_DefineTypeMoein t ON "
-            "t.Company = m.Company AND t.RecNo = m.RNMoeinType WHERE m.Company = ? ORDER BY m.CodeMoein"),
-        {Session.CompanyCode});
-    ADO_DefineActionMoein.open();
+    pOpenAccMoeinActions(ADO_DefineActionMoein);
     MyDBGrid_List = fBuildListForm({AclOk, AclEdit, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit},
                                    fields, &ADO_DefineActionMoein,
                                    {{QStringLiteral("CodeMoein"), QStringLiteral("کد معين")},
@@ -69,7 +56,7 @@ TForm_Acc_DefineActionMoein::TForm_Acc_DefineActionMoein(QWidget *parent) : TFor
                                    QStringLiteral("MyDBGrid_List"), QSize(760, 560));
     // Another behaviour than mixed keeps no percentage.
     connect(ComboBox_MoeinAction, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index != 2) MyEdit_PercentAction->clear();
+        if (index != static_cast<int>(MoeinAction::Mixed)) MyEdit_PercentAction->clear();
         pShowPercent();
     });
     pShowPercent();
@@ -88,14 +75,14 @@ void TForm_Acc_DefineActionMoein::AclSearchExecute()
 
 void TForm_Acc_DefineActionMoein::pShowPercent()
 {
-    const bool mixed = ComboBox_MoeinAction->currentIndex() == 2;
+    const bool mixed = ComboBox_MoeinAction->currentIndex() == static_cast<int>(MoeinAction::Mixed);
     MyEdit_PercentAction->setVisible(mixed);
     Label_PercentAction->setVisible(mixed);
 }
 
 bool TForm_Acc_DefineActionMoein::fErrorInsert()
 {
-    if (ComboBox_MoeinAction->currentIndex() != 2) return false;
+    if (ComboBox_MoeinAction->currentIndex() != static_cast<int>(MoeinAction::Mixed)) return false;
     const QString percent = MyEdit_PercentAction->text().trimmed();
     if (percent.isEmpty()) {
         pMsgEnter(QStringLiteral("درصد ثابت "));
@@ -110,8 +97,9 @@ bool TForm_Acc_DefineActionMoein::fErrorInsert()
 
 void TForm_Acc_DefineActionMoein::pSave()
 {
-    fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveMoeinAction(?, ?, ?, ?, ?)"),
-               {Session.CompanyCode, ADO_DefineActionMoein.value(QStringLiteral("RecNo")),
-                ComboBox_TypeMoein->currentIndex() < 0 ? 0 : ComboBox_TypeMoein->currentData().toInt(),
-                std::max(0, ComboBox_MoeinAction->currentIndex()), MyEdit_PercentAction->text()});
+    pAccSaveMoeinAction(ADO_DefineActionMoein.value(QStringLiteral("RecNo")),
+                        ComboBox_TypeMoein->currentIndex() < 0 ? 0
+                                                               : ComboBox_TypeMoein->currentData().toInt(),
+                        static_cast<MoeinAction>(std::max(0, ComboBox_MoeinAction->currentIndex())),
+                        MyEdit_PercentAction->text());
 }

@@ -10,7 +10,6 @@
 #include "material/Unit_Cos_SetCellarPrice.h"
 #include <QWidget>
 
-#include <QSqlQuery>
 #include <QStandardItemModel>
 
 void pRegisterCostingMaterial()
@@ -22,17 +21,15 @@ void pRegisterCostingMaterial()
     Registry::pRegisterFormClass<TForm_Cos_CircuitCostBeginning>("TForm_Cos_CircuitCostBeginning");
 }
 
-bool fCosRunTransfer(const QString &sql, const QList<QVariant> &values, QStandardItemModel *problems,
+bool fCosRunTransfer(const std::function<QList<QStringList>()> &run, QStandardItemModel *problems,
                      QWidget *view, const QString &failed, const QString &done)
 {
     problems->removeRows(0, problems->rowCount());
     view->hide();
     try {
-        QSqlQuery q = fOpenQuery(sql, values);
-        while (q.next())
-            problems->appendRow({new QStandardItem(q.value(0).toString()),
-                                 new QStandardItem(q.value(1).toString()),
-                                 new QStandardItem(q.value(2).toString())});
+        for (const QStringList &row : run())
+            problems->appendRow({new QStandardItem(row.value(0)), new QStandardItem(row.value(1)),
+                                 new QStandardItem(row.value(2))});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;

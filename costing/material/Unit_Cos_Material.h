@@ -9,16 +9,19 @@ void pRegisterCostingMaterial();
 
 #include "text/Money.h"
 
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
 class QStandardItemModel;
 class QString;
-class QVariant;
 class QWidget;
-template <typename T> class QList;
 
-// Runs a transfer that writes everything or, with rows that stop it (type, code, name), nothing: the rows
-// go into `problems`, shown in `view`, with the message `failed`; a run without them tells `done`. True when
-// it was done; a server error is shown with the standard message.
-bool fCosRunTransfer(const QString &sql, const QList<QVariant> &values, QStandardItemModel *problems,
+// Runs a transfer (`run`, a data unit's call) that writes everything or, with rows that stop it (type, code,
+// name), nothing: the rows go into `problems`, shown in `view`, with the message `failed`; a run without them
+// tells `done`. True when it was done; a server error is shown with the standard message.
+bool fCosRunTransfer(const std::function<QList<QStringList>()> &run, QStandardItemModel *problems,
                      QWidget *view, const QString &failed, const QString &done);
 
 // An exact figure as the server sent it (0 for none).

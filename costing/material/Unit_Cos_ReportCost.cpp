@@ -1,10 +1,10 @@
 #include "material/Unit_Cos_ReportCost.h"
 
 #include "common/Unit_Cos_Function.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "material/Unit_Cos_Material.h"
+#include "material/Unit_Cos_ReportCostData.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QMap>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -52,15 +51,9 @@ TForm_Cos_ReportCost::TForm_Cos_ReportCost(QWidget *parent) : QDialog(parent)
     CheckListBox_Types->setObjectName(QStringLiteral("CheckListBox_Types"));
     CheckListBox_Types->setMaximumHeight(110);
     // The cost-factor types the stations' behaviour names.
-    QSqlQuery types = fOpenQuery(
-        QStringLiteral(
-            "SELECT t.RecNo, t.TypeName FROM Tbl_Acc_DefineTypeMoein t WHERE t.Company = ? AND EXISTS "
-            "(SELECT 1 FROM Tbl_Cos_CostFactorsBehavior b WHERE b.Company = t.Company AND "
-            "b.RNMoeinType = t.RecNo) ORDER BY t.RecNo"),
-        {Session.CompanyCode});
-    while (types.next()) {
-        auto *item = new QListWidgetItem(types.value(1).toString(), CheckListBox_Types);
-        item->setData(Qt::UserRole, types.value(0));
+    for (const auto &[key, name] : fCosBehaviourCostTypes()) {
+        auto *item = new QListWidgetItem(name, CheckListBox_Types);
+        item->setData(Qt::UserRole, key);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -113,12 +106,12 @@ void TForm_Cos_ReportCost::pTickType(int type, bool ticked)
 
 void TForm_Cos_ReportCost::pRefresh()
 {
-    QStringList keys;
+    QList<int> keys;
     QList<QPair<int, QString>> types;
     for (int i = 0; i < CheckListBox_Types->count(); ++i) {
         const QListWidgetItem *item = CheckListBox_Types->item(i);
         if (item->checkState() != Qt::Checked) continue;
-        keys << QString::number(item->data(Qt::UserRole).toInt());
+        keys << item->data(Qt::UserRole).toInt();
         types << qMakePair(item->data(Qt::UserRole).toInt(), item->text());
     }
     Model_Cost->clear();
@@ -128,14 +121,9 @@ void TForm_Cos_ReportCost::pRefresh()
         headers << type.second + QStringLiteral("_مبلغ");
     headers << QStringLiteral("جمع کل") << QStringLiteral("بهای واحد");
     Model_Cost->setHorizontalHeaderLabels(headers);
-    QSqlQuery q;
+    QList<CostOfGoodsRow> rows;
     try {
-        q = fOpenQuery(
-            QStringLiteral("SELECT RNCostCenter, CodeCostCenter, NameCostCenter, RNProject, CodeProject, "
-                           "NameProject, RNMoeinType, Amount, Quantity FROM "
-                           "dbo.Fun_Cos_CostOfGoods(?, ?, ?::integer[], ?)"),
-            {Session.CompanyCode, vPeriod, QStringLiteral("{%1}").arg(keys.join(u',')),
-             CheckBox_Secondary->isChecked()});
+        rows = fCosCostOfGoods(vPeriod, keys, CheckBox_Secondary->isChecked());
     } catch (const SqlError &) {
         // A failed report leaves the page without rows.
         return;
@@ -149,15 +137,14 @@ void TForm_Cos_ReportCost::pRefresh()
     };
     QList<QPair<int, int>> order;
     QMap<QPair<int, int>, Line> lines;
-    while (q.next()) {
-        const QPair<int, int> key{q.value(0).toInt(), q.value(3).toInt()};
+    for (const CostOfGoodsRow &row : rows) {
+        const QPair<int, int> key{row.Centre, row.Activity};
         if (!lines.contains(key)) {
             order << key;
-            lines[key].Names = {q.value(1).toString(), q.value(2).toString(), q.value(4).toString(),
-                                q.value(5).toString()};
-            lines[key].Quantity = fCosMoney(q.value(8));
+            lines[key].Names = {row.CentreCode, row.CentreName, row.ActivityCode, row.ActivityName};
+            lines[key].Quantity = fCosMoney(row.Quantity);
         }
-        lines[key].Amounts[q.value(6).toInt()] += fCosMoney(q.value(7));
+        lines[key].Amounts[row.Type] += fCosMoney(row.Amount);
     }
     for (const auto &key : order) {
         const Line &line = lines.value(key);

@@ -3,20 +3,20 @@
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "ledger/Unit_Acc_CostPortionData.h"
 #include "material/Unit_Cos_Material.h"
+#include "material/Unit_Cos_SetCellarPriceData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -31,8 +31,8 @@ TForm_Cos_SetCellarPrice::TForm_Cos_SetCellarPrice(QWidget *parent) : TFormBase(
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
     AclEdit->setVisible(false);
-    pSetRight(Verb::New, 576, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Delete, 577, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewCellarPricing, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Delete, RightDeleteCellarPricing, QStringLiteral("حذف"));
 
     QAction *period = fAddAction("AclSelectPeriod", QStringLiteral("..."), [this] {
         CosPeriod chosen;
@@ -122,18 +122,7 @@ TForm_Cos_SetCellarPrice::TForm_Cos_SetCellarPrice(QWidget *parent) : TFormBase(
     entryLayout->addWidget(MyDBGrid_ValuePrice, 3);
     entryLayout->addWidget(View_Errors, 1);
 
-    ADO_CostPortion.setSql(
-        QStringLiteral(
-            "SELECT c.RecNo, c.RefAccounting, c.RNCostCenter, c.RNPeriod, c.SDate, c.EDate, "
-            "cc.CodeCostCenter AS CostCenter, cc.NameCostCenter, sp.Name AS NamePeriod, h.AdvertNo, "
-            "h.DocumentDate, h.DocumentNo, h.DocumentDes AS Des FROM Tbl_Acc_CostPortion c JOIN "
-            "Tbl_Acc_HeadDocumentAccounting h "
-            "ON h.Company = c.Company AND h.RecNo = c.RefAccounting LEFT JOIN Tbl_Acc_DefineCostCenter cc ON "
-            "cc.Company = c.Company AND cc.RecNo = c.RNCostCenter LEFT JOIN Tbl_Clr_StandardPeriod sp ON "
-            "sp.Company = c.Company AND sp.RecNo = c.RNPeriod WHERE c.Company = ? AND h.FiscalYear = ? AND "
-            "c.Automatic ORDER BY c.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_CostPortion.open();
+    pOpenCosCellarPricings(ADO_CostPortion);
     ADO_CostPortion.last();
     MyDBGrid_List = fListGrid(&ADO_CostPortion,
                               {{QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")},
@@ -186,10 +175,7 @@ void TForm_Cos_SetCellarPrice::pSetPortion(int recNo, const QString &name, int t
 void TForm_Cos_SetCellarPrice::pRefresh()
 {
     ADO_ListValuePrice.close();
-    ADO_ListValuePrice.setSql(
-        QStringLiteral("SELECT CodeObject, NameObject, CodeProject, NameProject, Value, Debtor, reat FROM "
-                       "dbo.Fun_Cos_ValueCellarAndPrice(?, ?, ?, ?)"),
-        {Session.CompanyCode, vPeriod, vCentre, VDPortion});
+    pSetCosCellarValuePrices(ADO_ListValuePrice, vPeriod, vCentre, VDPortion);
     try {
         ADO_ListValuePrice.open();
     } catch (const SqlError &error) {
@@ -244,19 +230,18 @@ bool TForm_Cos_SetCellarPrice::fTransfer()
         return false;
     }
     // One call: the server prices every receipt or, with rows that stop it, none.
-    return fCosRunTransfer(QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPriceOfCentre(?, ?, ?, ?)"),
-                           {Session.CompanyCode, vPeriod, vCentre, VDPortion}, Model_Errors, View_Errors,
-                           QStringLiteral("قیمت گذاری انجام نشد"),
+    return fCosRunTransfer([this] { return fCosPriceCentreReceipts(vPeriod, vCentre, VDPortion); },
+                           Model_Errors, View_Errors, QStringLiteral("قیمت گذاری انجام نشد"),
                            QStringLiteral("اسناد انبار قیمت گذاری شدند"));
 }
 
 // The allocation's voucher is taken back first; any refusal keeps both and is told.
 void TForm_Cos_SetCellarPrice::pDelete()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Code, Message FROM dbo.SP_Acc_DeleteCostPortion(?, ?)"),
-                             {Session.CompanyCode, ADO_CostPortion.value(QStringLiteral("RecNo"))});
-    if (q.next() && q.value(0).toInt() != 7) {
-        pMsgError(q.value(1).toString());
+    const PortionDeleteOutcome outcome =
+        fAccDeleteCostPortion(ADO_CostPortion.value(QStringLiteral("RecNo")).toInt());
+    if (outcome.answered && !outcome.deleted) {
+        pMsgError(outcome.message);
         throw ActionAborted();
     }
 }

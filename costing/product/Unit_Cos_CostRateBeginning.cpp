@@ -1,10 +1,10 @@
 #include "product/Unit_Cos_CostRateBeginning.h"
 
 #include "controls/MyEdit.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "product/Unit_Cos_CostRateBeginningData.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,13 +92,13 @@ void TForm_Cos_CostRateBeginning::pLoad(int line)
     for (TMyEdit *edit : vEdits)
         edit->setText(QStringLiteral("0"));
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.Tbl_Cos_RatesBeginningCourse t1 "
-                                                "WHERE t1.Company = ? AND t1.RefRecNo = ?"),
-                                 {Session.CompanyCode, line});
-        if (!q.next()) return;
-        for (qsizetype i = 0; i < fRates().size(); ++i)
-            vEdits[i]->setText(QString::number(q.value(QLatin1String(fRates()[i].column)).toDouble(), 'f',
-                                               QLocale::FloatingPointShortest));
+        QStringList columns;
+        for (const Rate &rate : fRates())
+            columns << QLatin1String(rate.column);
+        QList<double> rates;
+        if (!fCosOpeningRates(line, columns, rates)) return;
+        for (qsizetype i = 0; i < rates.size(); ++i)
+            vEdits[i]->setText(QString::number(rates[i], 'f', QLocale::FloatingPointShortest));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -114,8 +113,7 @@ bool TForm_Cos_CostRateBeginning::fSave()
         rates << QString::number(number ? value : 0.0, 'f', QLocale::FloatingPointShortest);
     }
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(?, ?, ?::numeric[])"),
-                 {Session.CompanyCode, vRecNo, QStringLiteral("{%1}").arg(rates.join(u','))});
+        pCosSaveOpeningRates(vRecNo, rates);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;

@@ -1,18 +1,17 @@
 #include "product/Unit_Cos_SetRateCostInCellar.h"
 
 #include "common/Unit_Cos_Function.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "material/Unit_Cos_Material.h"
+#include "product/Unit_Cos_SetRateCostInCellarData.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -27,18 +26,10 @@ TForm_Cos_SetRateCostInCellar::TForm_Cos_SetRateCostInCellar(QWidget *parent) : 
     ComboBox_Kind = new QComboBox(this);
     ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
     // The periods of the year at work and the company's own kinds.
-    QSqlQuery periods =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
-                                  "AND FiscalYear = ? ORDER BY RecNo"),
-                   {Session.CompanyCode, Session.FiscalYearStart});
-    while (periods.next())
-        ComboBox_Period->addItem(periods.value(1).toString(), periods.value(0).toInt());
-    QSqlQuery kinds =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
-                                  "ORDER BY CodeKind::integer"),
-                   {Session.CompanyCode});
-    while (kinds.next())
-        ComboBox_Kind->addItem(kinds.value(1).toString(), kinds.value(0).toInt());
+    for (const auto &[key, name] : fCosCellarRatePeriods())
+        ComboBox_Period->addItem(name, key.toInt());
+    for (const auto &[key, name] : fCosCellarKinds())
+        ComboBox_Kind->addItem(name, key.toInt());
     Model_Errors = new QStandardItemModel(0, 3, this);
     Model_Errors->setHorizontalHeaderLabels(
         {QStringLiteral("نوع مشکل"), QStringLiteral("کد"), QStringLiteral("عنوان")});
@@ -95,18 +86,11 @@ void TForm_Cos_SetRateCostInCellar::pReadAccounts()
 {
     Model_TypeMoein->removeRows(0, Model_TypeMoein->rowCount());
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT t.RecNo, t.TypeName, m.RecNo, m.CodeMoein FROM Tbl_Acc_DefineTypeMoein t LEFT "
-                "JOIN Tbl_Cos_CellarRateAccounts a ON a.Company = t.Company AND a.RNTypeMoein = "
-                "t.RecNo AND a.RNPeriod = ? LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = a.Company "
-                "AND m.RecNo = a.RNMoein WHERE t.Company = ? ORDER BY t.RecNo"),
-            {ComboBox_Period->currentData().toInt(), Session.CompanyCode});
-        while (q.next()) {
-            auto *type = new QStandardItem(q.value(1).toString());
-            type->setData(q.value(0), Qt::UserRole);
-            auto *account = new QStandardItem(q.value(3).toString());
-            account->setData(q.value(2).toInt(), Qt::UserRole);
+        for (const CellarRateAccount &row : fCosCellarRateAccounts(ComboBox_Period->currentData().toInt())) {
+            auto *type = new QStandardItem(row.TypeName);
+            type->setData(row.Type, Qt::UserRole);
+            auto *account = new QStandardItem(row.Code);
+            account->setData(row.Account, Qt::UserRole);
             Model_TypeMoein->appendRow({account, type});
         }
     } catch (const SqlError &error) {
@@ -123,30 +107,25 @@ void TForm_Cos_SetRateCostInCellar::pSetAccount(int row, int account, const QStr
 
 bool TForm_Cos_SetRateCostInCellar::fTransfer()
 {
-    QStringList types, accounts;
+    QList<int> types, accounts;
     for (int row = 0; !vStandardRate && row < Model_TypeMoein->rowCount(); ++row) {
-        types << QString::number(Model_TypeMoein->item(row, 1)->data(Qt::UserRole).toInt());
-        accounts << QString::number(Model_TypeMoein->item(row, 0)->data(Qt::UserRole).toInt());
+        types << Model_TypeMoein->item(row, 1)->data(Qt::UserRole).toInt();
+        accounts << Model_TypeMoein->item(row, 0)->data(Qt::UserRole).toInt();
     }
     // One call: the server writes every rate or, with rows that stop it, none.
     return fCosRunTransfer(
-        QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPrice(?, ?, ?, ?, ?::integer[], ?::integer[])"),
-        {Session.CompanyCode, vStandardRate ? 1 : 2, ComboBox_Period->currentData(),
-         ComboBox_Kind->currentData(), QStringLiteral("{%1}").arg(types.join(u',')),
-         QStringLiteral("{%1}").arg(accounts.join(u','))},
+        [&] {
+            return fCosSetCellarRates(vStandardRate, ComboBox_Period->currentData(),
+                                      ComboBox_Kind->currentData(), types, accounts);
+        },
         Model_Errors, View_Errors, QStringLiteral("انتقال انجام نشد"), QStringLiteral("انتقال انجام شد"));
 }
 
 int TForm_Cos_SetRateCostInCellar::fCalcFactors(int period, const QVariantList &types)
 {
-    QStringList keys;
-    for (const QVariant &type : types)
-        keys << QString::number(type.toInt());
     int written = 0;
     try {
-        written = fSqlValue(QStringLiteral("SELECT dbo.SP_Cos_CalcRateFactors(?, ?, ?::integer[])"),
-                            {Session.CompanyCode, period, QStringLiteral("{%1}").arg(keys.join(u','))})
-                      .toInt();
+        written = fCosCalcRateFactors(period, types);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return -1;

@@ -2,16 +2,15 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "rates/Unit_Cos_OverheadAbsorptionRateOfProductionUnitData.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -103,15 +102,8 @@ void TForm_Cos_OverheadAbsorptionRateOfProductionUnit::pApplyPortion(bool allLin
     }
     try {
         ADO_TempOperation.checkBrowseMode();
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Cos_TempOperation t SET (RNPortion, NamePortion, TotalSum, ScaleObject, "
-                     "TimeWage, ScaleCost) = (SELECT d.Id, d.Name_Portion, r.portion_value, "
-                     "r.variable_rate, r.fix_rate, r.rate FROM Tbl_Cos_DefinePortion d CROSS JOIN LATERAL "
-                     "dbo.Fun_Cos_AbsorptionRates(d.Company, ?, t.RNStation, d.Id, ?) r WHERE d.Company = "
-                     "t.Company AND d.Id = ?) WHERE t.Company = ? AND t.UserID = ? AND t.WindowTag = ? AND "
-                     "(? OR t.AutoNumber = ?)"),
-                 {vRNPeriod, vActual, RNPortion, Session.CompanyCode, Session.UserCode, Window, allLines,
-                  ADO_TempOperation.value(QStringLiteral("AutoNumber"))});
+        pCosApplyAbsorptionPortion(Window, vRNPeriod, vActual, RNPortion, allLines,
+                                   ADO_TempOperation.value(QStringLiteral("AutoNumber")));
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -120,8 +112,7 @@ void TForm_Cos_OverheadAbsorptionRateOfProductionUnit::pApplyPortion(bool allLin
 
 void TForm_Cos_OverheadAbsorptionRateOfProductionUnit::pSaveLines()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveOverheadAbsorptionRateOfStation(?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, Window, vRNPeriod, vActual});
+    pCosSaveAbsorptionRates(Window, vRNPeriod, vActual);
 }
 
 void TForm_Cos_OverheadAbsorptionRateOfProductionUnit::AclDeleteExecute()
@@ -129,11 +120,7 @@ void TForm_Cos_OverheadAbsorptionRateOfProductionUnit::AclDeleteExecute()
     if (ADO_TempOperation.isEmpty() || ADO_TempOperation.value(QStringLiteral("RecNo")).toInt() == 0) return;
     const int station = ADO_TempOperation.value(QStringLiteral("RNStation")).toInt();
     if (fMsgDelete() != mrYes) return;
-    if (!fInTransaction([this, station] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_DeleteOverheadAbsorptionRateOfStation(?, ?, ?, ?)"),
-                     {Session.CompanyCode, vRNPeriod, station, vActual});
-        }))
-        return;
+    if (!fInTransaction([this, station] { pCosDeleteAbsorptionRate(vRNPeriod, station, vActual); })) return;
     if (fReload()) pBalloonStatus(8);
 }
 
@@ -146,45 +133,18 @@ void TForm_Cos_OverheadAbsorptionRateOfProductionUnit::pReadSharesList()
     QList<QStringList> rows;
     QList<QMap<QString, double>> shares;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT d.RNStation, rc.NameCostCenter, gc.NameCostCenter, sum(CASE WHEN ? THEN "
-                "d.ActualShare ELSE "
-                "d.StandardShare END)::float8, dp.Name_Portion, "
-                "(SELECT sum(CASE WHEN ? THEN v.ActualValue ELSE v.Value END) FROM Tbl_Cos_ValuePortion v "
-                "WHERE "
-                "v.Company = a.Company AND v.RNPeriod = a.RNPeriod AND v.RNStation = a.RNStation AND "
-                "v.RNPortion = "
-                "a.RNPortion)::float8, (CASE WHEN ? THEN a.ActualOverheadAbsorptionRate ELSE "
-                "a.OverheadAbsorptionRate END)::float8 "
-                "FROM Tbl_Cos_DetailSharingStations d JOIN Tbl_Cos_HeadSharingStations h ON h.Company = "
-                "d.Company "
-                "AND h.Id = d.RefId JOIN Tbl_Acc_DefineCostCenter rc ON rc.Company = d.Company AND rc.RecNo "
-                "= "
-                "d.RNStation JOIN Tbl_Acc_DefineCostCenter gc ON gc.Company = h.Company AND gc.RecNo = "
-                "h.RNStation "
-                "LEFT JOIN Tbl_Cos_OverheadAbsorptionRateOfStation a ON a.Company = d.Company AND a.RNPeriod "
-                "= "
-                "h.RNPeriod AND a.RNStation = d.RNStation LEFT JOIN Tbl_Cos_DefinePortion dp ON dp.Company = "
-                "a.Company AND dp.Id = a.RNPortion WHERE d.Company = ? AND h.RNPeriod = ? GROUP BY "
-                "d.RNStation, "
-                "rc.NameCostCenter, gc.NameCostCenter, dp.Name_Portion, a.Company, a.RNPeriod, a.RNStation, "
-                "a.RNPortion, a.ActualOverheadAbsorptionRate, a.OverheadAbsorptionRate ORDER BY d.RNStation, "
-                "gc.NameCostCenter"),
-            {vActual, vActual, vActual, Session.CompanyCode, vRNPeriod});
-        while (q.next()) {
-            const int station = q.value(0).toInt();
-            const QString giver = q.value(2).toString();
-            if (!givers.contains(giver)) givers << giver;
-            if (!rowOf.contains(station)) {
-                rowOf.insert(station, rows.size());
+        for (const AbsorptionShare &share : fCosAbsorptionShares(vRNPeriod, vActual)) {
+            if (!givers.contains(share.Giver)) givers << share.Giver;
+            if (!rowOf.contains(share.Station)) {
+                rowOf.insert(share.Station, rows.size());
                 rows << QStringList{
-                    q.value(1).toString(), q.value(4).toString(),
-                    q.value(5).isNull() ? QString() : QString::number(q.value(5).toDouble(), 'f', 4),
-                    q.value(6).isNull() ? QString() : QString::number(q.value(6).toDouble(), 'f', 4)};
+                    share.Receiver, share.Portion,
+                    share.PortionValue.isNull() ? QString()
+                                                : QString::number(share.PortionValue.toDouble(), 'f', 4),
+                    share.Rate.isNull() ? QString() : QString::number(share.Rate.toDouble(), 'f', 4)};
                 shares << QMap<QString, double>();
             }
-            shares[rowOf.value(station)][giver] += q.value(3).toDouble();
+            shares[rowOf.value(share.Station)][share.Giver] += share.Share;
         }
     } catch (const SqlError &) {
         // The list page is an aid; a period without allocations leaves it as it was.

@@ -3,11 +3,11 @@
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "rates/Unit_Cos_ReportRealInformationData.h"
 #include "reports/Unit_Clr_CardexPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -141,10 +141,7 @@ TForm_Cos_ReportRealInformation::TForm_Cos_ReportRealInformation(QWidget *parent
 void TForm_Cos_ReportRealInformation::pShowCardex()
 {
     if (ADO_Report.isEmpty() || vReportFormTag == 14) return;
-    const QString item =
-        fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
-                                 "CodeObject = ? LIMIT 1"),
-                  {Session.CompanyCode, ADO_Report.value(QStringLiteral("CodeObject"))});
+    const QString item = fCosObjectOfCode(ADO_Report.value(QStringLiteral("CodeObject")));
     if (item.isEmpty()) return;
     TForm_Clr_CardexPrice cardexPrice(this);
     cardexPrice.pSetMoneyView(false);
@@ -176,9 +173,7 @@ bool TForm_Cos_ReportRealInformation::fRunReport(int form, int tag)
     }
     try {
         ADO_Report.close();
-        ADO_Report.setSql(
-            QStringLiteral("SELECT * FROM dbo.SP_Cos_ReportRealInformation(?, ?, ?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, vRNPeriod, vRNStation, product, method, form, tag});
+        pSetCosRealInformation(ADO_Report, vRNPeriod, vRNStation, product, method, form, tag);
         ADO_Report.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);

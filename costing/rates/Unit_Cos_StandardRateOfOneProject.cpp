@@ -2,11 +2,10 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "rates/Unit_Cos_StandardRateOfOneProjectData.h"
 
 #include <QLabel>
-#include <QSqlQuery>
 
 TForm_Cos_StandardRateOfOnePrject::TForm_Cos_StandardRateOfOnePrject(QWidget *parent)
     : TForm_Cos_RateLines(parent)
@@ -14,7 +13,7 @@ TForm_Cos_StandardRateOfOnePrject::TForm_Cos_StandardRateOfOnePrject(QWidget *pa
     setObjectName(QStringLiteral("Form_Cos_StandardRateOfOnePrject"));
     pStationList(19);
     setWindowTitle(QStringLiteral("نرخ هزینه هر فعالیت در هر ایستگاه کاری"));
-    pSetRight(Verb::Delete, 403, QStringLiteral("حذف"));
+    pSetRight(Verb::Delete, RightDeleteActivityRates, QStringLiteral("حذف"));
     fLinesGrid({{QStringLiteral("Row"), QStringLiteral("ردیف")},
                 {QStringLiteral("CodeObject"), QStringLiteral("کد فعالیت")},
                 {QStringLiteral("NameObject"), QStringLiteral("نام فعالیت")},
@@ -50,25 +49,19 @@ void TForm_Cos_StandardRateOfOnePrject::pPrepareFetch(CosFetch &fetch)
 
 void TForm_Cos_StandardRateOfOnePrject::pSaveLines()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveProjectRates(?, ?, ?, false)"),
-             {Session.CompanyCode, vRNPeriod, vRNStation});
+    pCosSaveProjectRates(vRNPeriod, vRNStation, false);
 }
 
 bool TForm_Cos_StandardRateOfOnePrject::fHasKeptRates()
 {
     if (fVerbDenied(Verb::Delete)) return false;
-    return fSqlValue(QStringLiteral(
-                         "SELECT count(*) FROM Tbl_Cos_ProjectStation WHERE Company = ? AND RNPeriod = ? "
-                         "AND RNStation = ? AND StandardCostOfProduction <> 0"),
-                     {Session.CompanyCode, vRNPeriod, vRNStation})
-               .toInt() > 0;
+    return fCosHasKeptProjectRates(vRNPeriod, vRNStation);
 }
 
 // The kept rates of all the station's activities are emptied; the activity rows stay.
 void TForm_Cos_StandardRateOfOnePrject::pDeleteRates()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveProjectRates(?, ?, ?, true)"),
-             {Session.CompanyCode, vRNPeriod, vRNStation});
+    pCosSaveProjectRates(vRNPeriod, vRNStation, true);
 }
 
 void TForm_Cos_StandardRateOfOnePrject::pShowTotals()
@@ -77,16 +70,13 @@ void TForm_Cos_StandardRateOfOnePrject::pShowTotals()
         total->clear();
     if (!vRNPeriod || !vRNStation) return;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT trim_scale(round(cost, 0))::text, trim_scale(round(hours, 2))::text, "
-                           "trim_scale(rate)::text FROM dbo.Fun_Cos_ProjectStationRate(?, ?, ?)"),
-            {Session.CompanyCode, vRNPeriod, vRNStation});
-        if (!q.next()) return;
-        Edit_StationCost->setText(InsertComma(q.value(0).toString()));
-        Edit_Hours->setText(InsertComma(q.value(1).toString()));
+        ProjectStationRate rate;
+        if (!fCosProjectStationRate(vRNPeriod, vRNStation, rate)) return;
+        Edit_StationCost->setText(InsertComma(rate.Cost));
+        Edit_Hours->setText(InsertComma(rate.Hours));
         // No rate is shown while the hours or the cost are 0.
-        if (q.value(0).toDouble() != 0 && q.value(1).toDouble() != 0)
-            Edit_Rate->setText(InsertComma(q.value(2).toString()));
+        if (rate.Cost.toDouble() != 0 && rate.Hours.toDouble() != 0)
+            Edit_Rate->setText(InsertComma(rate.Rate));
     } catch (const SqlError &) {
         // The totals are an aid; the lines stand without them.
     }

@@ -1,12 +1,12 @@
 #include "standard/Unit_Cos_GroupObject.h"
 
 #include "controls/MyDBGrid.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "standard/Unit_Cos_GroupObjectData.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -14,7 +14,6 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -29,17 +28,13 @@ TForm_Cos_GroupObject::TForm_Cos_GroupObject(int period, QWidget *parent) : QDia
     Tree_Groups->setHeaderHidden(true);
     // The groups in code order: a parent comes before its children.
     try {
-        QSqlQuery groups = fOpenQuery(QStringLiteral("SELECT RecNo, RNChild, CodeGroup, NameGroup FROM "
-                                                     "Tbl_Clr_DefineGroupObject WHERE Company = ? ORDER BY "
-                                                     "CodeGroup"),
-                                      {Session.CompanyCode});
         QHash<int, QTreeWidgetItem *> items;
-        while (groups.next()) {
-            QTreeWidgetItem *owner = items.value(groups.value(1).toInt());
+        for (const GoodsGroup &group : fCosGoodsGroups()) {
+            QTreeWidgetItem *owner = items.value(group.Owner);
             auto *item = owner ? new QTreeWidgetItem(owner) : new QTreeWidgetItem(Tree_Groups);
-            item->setText(0, groups.value(3).toString());
-            item->setData(0, Qt::UserRole, groups.value(2));
-            items.insert(groups.value(0).toInt(), item);
+            item->setText(0, group.Name);
+            item->setData(0, Qt::UserRole, group.Code);
+            items.insert(group.RecNo, item);
         }
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -121,21 +116,8 @@ void TForm_Cos_GroupObject::pShowGroup(QTreeWidgetItem *group)
     Edit_Code->setText(code.startsWith(parentCode) ? code.mid(parentCode.size()) : code);
     Edit_Name->setText(group ? group->text(0) : QString());
     MyDBGrid_Objects->ClearFilter();
-    // The code is matched as a prefix: a LIKE pattern's own characters in it are taken literally.
-    QString pattern = code;
-    pattern.replace(u'\\', QStringLiteral("\\\\"))
-        .replace(u'%', QStringLiteral("\\%"))
-        .replace(u'_', QStringLiteral("\\_"));
     ADO_GroupObjectDetail.close();
-    ADO_GroupObjectDetail.setSql(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, g.NameGroup, g.NameGroup AS NameNode, g.CodeGroup "
-            "FROM "
-            "Tbl_Clr_GroupObject m JOIN Tbl_Clr_DefineGroupObject g ON g.Company = m.Company AND "
-            "g.RecNo = m.RNGroup JOIN Tbl_Clr_DefineObject o ON o.Company = m.Company AND o.RecNo = "
-            "m.RNObject WHERE m.Company = ? AND ? <> '' AND g.CodeGroup LIKE ? || '%' ORDER BY "
-            "o.CodeObject"),
-        {Session.CompanyCode, code, pattern});
+    pSetCosGroupGoods(ADO_GroupObjectDetail, code);
     try {
         ADO_GroupObjectDetail.open();
     } catch (const SqlError &error) {
@@ -147,11 +129,7 @@ QList<int> TForm_Cos_GroupObject::fChosenWithoutRate() const
 {
     QList<int> chosen;
     for (const QString &item : MyDBGrid_Objects->fChosenValues(QStringLiteral("RecNo")))
-        if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Cos_DeterminStandardFee WHERE Company = ? AND "
-                                     "RNObject = ? AND RNPeriod = ?"),
-                      {Session.CompanyCode, item.toInt(), vRNPeriod})
-                .toInt() == 0)
-            chosen << item.toInt();
+        if (!fCosGoodHasStandardRate(item.toInt(), vRNPeriod)) chosen << item.toInt();
     return chosen;
 }
 

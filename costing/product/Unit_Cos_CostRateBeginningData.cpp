@@ -1,0 +1,24 @@
+#include "product/Unit_Cos_CostRateBeginningData.h"
+
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+#include <QSqlQuery>
+
+bool fCosOpeningRates(int line, const QStringList &columns, QList<double> &rates)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM dbo.Tbl_Cos_RatesBeginningCourse t1 "
+                                            "WHERE t1.Company = ? AND t1.RefRecNo = ?"),
+                             {Session.CompanyCode, line});
+    if (!q.next()) return false;
+    rates.clear();
+    for (const QString &column : columns)
+        rates << q.value(column).toDouble();
+    return true;
+}
+
+void pCosSaveOpeningRates(int line, const QStringList &rates)
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Cos_SaveRatesBeginning(?, ?, ?::numeric[])"),
+             {Session.CompanyCode, line, QStringLiteral("{%1}").arg(rates.join(u','))});
+}
