@@ -263,7 +263,7 @@ void VoucherReviewForm::pHiddenNote()
                                                 "WHERE h.Company = ? AND h.FiscalYear = ? AND "
                                                 "h.DocumentStateNo = ? AND h.CodeDocumentSpecies IS "
                                                 "DISTINCT FROM 200 AND NOT Acc.Fun_IssuerVisible(h.Company, "
-                                                "?, h.IssuantID)"),
+                                                "?, h.IssuantID, h.RNArm)"),
                                  {Session.CompanyCode, Session.FiscalYearStart, fState(), Session.UserCode})
                            .toInt();
     Label_Hidden->setText(
