@@ -417,6 +417,22 @@ private Q_SLOTS:
             QVERIFY(!form.AclDefinite->isEnabled());
         }
         QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 2, 465)")));
+        // Vouchers no user issued are listed by their branch: 3 of branch 7, which the reviewer sees, not 5
+        // of branch 8.
+        QVERIFY(fVouchers(QStringLiteral("2,2,2,2,2")));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, CodeArm, NameArm, Active) VALUES "
+            "(1, 7, '7', 'تهران', 1), (1, 8, '8', 'تبریز', 0);"
+            "INSERT INTO Tbl_Main_ArmUsers (Company, RecNo, UserID, RNArm, AccessView) VALUES (1, 1, 2, 7, 1);"
+            "UPDATE Tbl_Acc_HeadDocumentAccounting SET IssuantID = 0, RNArm = CASE RecNo WHEN 3 THEN 7 ELSE 8 END "
+            "WHERE RecNo IN (3, 5)")));
+        {
+            TForm_Acc_DocumentChecking form;
+            QCOMPARE(fListed(form.CADO_HeadDocument), QStringList({"1", "2", "3"}));
+            QVERIFY(form.Label_Hidden->text().contains(QStringLiteral("1 سند")));
+        }
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_ArmUsers; DELETE FROM Tbl_Main_DefineArm;")));
         UserRoles::pRestoreInstallation();
         ScriptedResponder::stop();
     }
