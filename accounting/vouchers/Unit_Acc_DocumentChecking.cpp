@@ -86,8 +86,12 @@ VoucherReviewSource fAccountingReviewSource()
         QStringLiteral(
             "SELECT v.*, substr(v.DocumentDate, 6, 2) AS FiscalMonth FROM VIEW_Acc_HeadDocumentAccounting v "
             "WHERE v.Company = ? AND v.FiscalYear = ? AND v.DocumentStateNo = ? "
-            "AND v.CodeDocumentSpecies IS DISTINCT FROM 200 AND v.IssuantID IN ") +
-            fViewableUsers(1000),
+            "AND v.CodeDocumentSpecies IS DISTINCT FROM 200 AND (v.IssuantID IN ") +
+            fViewableUsers(1000) +
+            // A voucher no user issued is listed for whoever may see its branch, as the server allows.
+            QStringLiteral(" OR (coalesce(v.IssuantID, 0) = 0 AND Acc.Fun_IssuerVisible(v.Company, %1, "
+                           "v.IssuantID, v.RNArm)))")
+                .arg(Session.UserCode),
         QStringLiteral(
             "SELECT row_number() OVER (ORDER BY d.Row, d.DRecNo) AS Row, m.CodeMoein, m.NameMoein, "
             "t.NameTotal, "
@@ -263,7 +267,7 @@ void VoucherReviewForm::pHiddenNote()
                                                 "WHERE h.Company = ? AND h.FiscalYear = ? AND "
                                                 "h.DocumentStateNo = ? AND h.CodeDocumentSpecies IS "
                                                 "DISTINCT FROM 200 AND NOT Acc.Fun_IssuerVisible(h.Company, "
-                                                "?, h.IssuantID)"),
+                                                "?, h.IssuantID, h.RNArm)"),
                                  {Session.CompanyCode, Session.FiscalYearStart, fState(), Session.UserCode})
                            .toInt();
     Label_Hidden->setText(

@@ -662,10 +662,20 @@ void TForm_Bud_Forecast::AclNewExecute()
             QStringLiteral("(SELECT RecNo, Company, CodeObject, NameObject FROM Tbl_Clr_DefineObject WHERE "
                            "RNScruple IS NOT NULL) AS T");
     }
+    // An empty list says where its items are made.
+    const QString items = QStringLiteral("کالا در «انبار و حسابداري انبار» → «کالا» → «کالا» تعریف می شود.");
+    const QString emptyReason =
+        kindOfService == 2
+            ? QStringLiteral("خدمتی در این فهرست نیست؛ خدمات در «فروش» → «گروه بندي و تعريف خدمات» → "
+                             "«تعريف خدمات» تعریف می شوند.")
+        : Kind == BudForecast::Production
+            ? QStringLiteral("کالایی در این فهرست نیست؛ اینجا کالاهایی می آیند که درخت محصول دارند و هنوز "
+                             "در فهرست نیستند. ") + items
+            : QStringLiteral("کالایی در این فهرست نیست؛ ") + items;
     const QList<QVariantMap> rows = fCosPick(
         this, table, kindOfService == 2 ? QStringLiteral("لیست خدمات") : QStringLiteral("لیست کالاها"),
         QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
-        QStringLiteral("عنوان"), {}, values, true);
+        QStringLiteral("عنوان"), {}, values, true, emptyReason);
     pAddChosen(rows, kindOfService);
 }
 

@@ -51,10 +51,12 @@ CosPeriod fLastStandardPeriod()
 
 QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString &title, const QString &field1,
                             const QString &caption1, const QString &field2, const QString &caption2,
-                            const QString &condition, const QVariantList &values, bool multiSelect)
+                            const QString &condition, const QVariantList &values, bool multiSelect,
+                            const QString &emptyReason)
 {
     TForm_MultiList list(owner);
     list.FormInit(table, title, field1, caption1, field2, caption2, condition, values, multiSelect);
+    if (!emptyReason.isEmpty()) list.pSetEmptyReason(emptyReason);
     list.exec();
     QList<QVariantMap> rows;
     DataSet *data = list.ADO_MultiList;

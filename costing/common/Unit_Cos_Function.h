@@ -74,7 +74,7 @@ void pCosOpenStationList(DataSet &rows, int listKind, int formTag, int period, b
 QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString &title, const QString &field1,
                             const QString &caption1, const QString &field2, const QString &caption2,
                             const QString &condition = {}, const QVariantList &values = {},
-                            bool multiSelect = false);
+                            bool multiSelect = false, const QString &emptyReason = {});
 
 // The rows of a two-column read (key, caption) for a list to choose from, in the read's order. Throws
 // SqlError.

@@ -34,7 +34,7 @@ BEGIN
         END IF;
         SELECT array_agg(r.RecNo) FILTER (WHERE r.Visible), count(*) FILTER (WHERE NOT r.Visible)
           INTO v_run, Hidden
-          FROM (SELECT h.RecNo, Acc.Fun_IssuerVisible(h.Company, v_actor.UserID, h.IssuantID) AS Visible
+          FROM (SELECT h.RecNo, Acc.Fun_IssuerVisible(h.Company, v_actor.UserID, h.IssuantID, h.RNArm) AS Visible
                   FROM Tbl_Acc_HeadDocumentAccounting h
                  WHERE h.Company = v_actor.Company AND h.FiscalYear = v_sel.FiscalYear
                    AND h.CodeDocumentSpecies IS DISTINCT FROM 200 AND h.DocumentStateNo = v_from
@@ -55,7 +55,7 @@ BEGIN
           LEFT JOIN Tbl_Acc_HeadDocumentAccounting h ON h.Company = v_actor.Company AND h.RecNo = r.RecNo
          WHERE h.RecNo IS NULL OR h.CodeDocumentSpecies IS NOT DISTINCT FROM 200
             OR h.DocumentStateNo <> v_from
-            OR NOT Acc.Fun_IssuerVisible(h.Company, v_actor.UserID, h.IssuantID)
+            OR NOT Acc.Fun_IssuerVisible(h.Company, v_actor.UserID, h.IssuantID, h.RNArm)
          ORDER BY h.DocumentNo NULLS FIRST
          LIMIT 1;
         IF FOUND THEN

@@ -22,11 +22,11 @@ BEGIN
     END IF;
     PERFORM pg_advisory_xact_lock(v_actor.Company, hashtext('tbl_acc_definite'));
 
-    SELECT h.RecNo, h.FiscalYear, h.DocumentNo, h.DocumentStateNo, h.IssuantID INTO v_sel
+    SELECT h.RecNo, h.FiscalYear, h.DocumentNo, h.DocumentStateNo, h.IssuantID, h.RNArm INTO v_sel
       FROM Tbl_Acc_HeadDocumentAccounting h
      WHERE h.Company = v_actor.Company AND h.RecNo = p_recno AND h.CodeDocumentSpecies IS DISTINCT FROM 200
        FOR UPDATE;
-    IF NOT FOUND OR NOT Acc.Fun_IssuerVisible(v_actor.Company, v_actor.UserID, v_sel.IssuantID) THEN
+    IF NOT FOUND OR NOT Acc.Fun_IssuerVisible(v_actor.Company, v_actor.UserID, v_sel.IssuantID, v_sel.RNArm) THEN
         RAISE EXCEPTION 'سند مورد نظر یافت نشد' USING ERRCODE = 'no_data_found';
     END IF;
     IF v_sel.DocumentStateNo <> v_from THEN
@@ -65,7 +65,7 @@ BEGIN
         END IF;
         IF EXISTS (SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting h
                     WHERE h.Company = v_actor.Company AND h.RecNo = ANY (v_others)
-                      AND NOT Acc.Fun_IssuerVisible(h.Company, v_actor.UserID, h.IssuantID)) THEN
+                      AND NOT Acc.Fun_IssuerVisible(h.Company, v_actor.UserID, h.IssuantID, h.RNArm)) THEN
             RAISE EXCEPTION 'اسناد کاربرانی که دیدن آنها مجاز نیست در این محدوده قرار دارد.'
                 USING ERRCODE = 'insufficient_privilege';
         END IF;

@@ -227,6 +227,65 @@ private Q_SLOTS:
                      QStringLiteral("2"));
     }
 
+    // A voucher no user issued (issuer 0: the group's member voucher transfer posts such) is checked and
+    // finalised by whoever may see its branch and holds the right; a branch the user may not see refuses.
+    void transferredVoucher_data()
+    {
+        QTest::addColumn<int>("branch");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("after");
+
+        const QString check = QStringLiteral("SELECT Acc.SP_CheckDocuments('{1}', true, false, 1, %1)");
+        const QString run = QStringLiteral("SELECT Acc.SP_CheckDocuments('{1}', true, true, 1, %1)");
+        const QString definite = QStringLiteral("SELECT Acc.SP_DefiniteDocuments(1, true, false, 1, %1)");
+        QTest::newRow("check, branch seen") << 7 << 2 << Reviewer << check.arg(2) << "(1,0)" << 3;
+        QTest::newRow("check a run, branch seen") << 7 << 2 << Reviewer << run.arg(2) << "(1,0)" << 3;
+        QTest::newRow("check, no branch") << 0 << 2 << Reviewer << check.arg(2) << "(1,0)" << 3;
+        QTest::newRow("finalise, branch seen") << 7 << 3 << Reviewer << definite.arg(2) << "1" << 4;
+        QTest::newRow("check, branch not seen")
+            << 8 << 2 << Reviewer << check.arg(2) << "کاربر اجازه دیدن سند شماره 1 را ندارد." << 2;
+        QTest::newRow("check a run, branch not seen") << 8 << 2 << Reviewer << run.arg(2) << "(0,1)" << 2;
+        QTest::newRow("finalise, branch not seen")
+            << 8 << 3 << Reviewer << definite.arg(2) << "سند مورد نظر یافت نشد" << 3;
+        QTest::newRow("check without the right")
+            << 7 << 2 << NoRights << check.arg(4) << "کاربر اجازه این عملیات را ندارد." << 2;
+        QTest::newRow("finalise without the right")
+            << 7 << 3 << NoRights << definite.arg(4) << "کاربر اجازه این عملیات را ندارد." << 3;
+    }
+    void transferredVoucher()
+    {
+        QFETCH(int, branch);
+        QFETCH(int, state);
+        QFETCH(QString, connection);
+        QFETCH(QString, call);
+        QFETCH(QString, result);
+        QFETCH(int, after);
+        // Branches 7 and 8; the reviewer and the user without rights may see branch 7 only.
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting, Tbl_Acc_DocumentTotal;"
+            "DELETE FROM Tbl_Main_ArmUsers; DELETE FROM Tbl_Main_DefineArm;"
+            "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, CodeArm, NameArm, Active) VALUES "
+            "(1, 7, '7', 'تهران', 1), (1, 8, '8', 'تبریز', 0);"
+            "INSERT INTO Tbl_Main_ArmUsers (Company, RecNo, UserID, RNArm, AccessView) VALUES "
+            "(1, 1, 2, 7, 1), (1, 2, 4, 7, 1), (1, 3, 2, 8, 0)")));
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, "
+                           "AdvertNo, DaysNo, DocumentDate, DocumentStateNo, IssuantID, CodeDocumentSpecies, "
+                           "SeconderID, RNArm) VALUES (1, 1, ?, 1, 1, 1, '1403/02/01', ?, 0, 100, "
+                           "CASE WHEN ? >= 3 THEN 2 ELSE 0 END, ?)"),
+            {Year, state, state, branch}));
+        const QString got = fCall(connection, call);
+        const QString states = fStates();
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_ArmUsers; DELETE FROM Tbl_Main_DefineArm;")));
+        QVERIFY2(got == result || (result.toInt() == 0 && !result.startsWith(u'(') && got.contains(result)),
+                 qPrintable(got));
+        QCOMPARE(states, QString::number(after));
+    }
+
     // Two sessions at once, ten times over: whichever goes first wins whole and the other either still
     // applies or is refused with its message; never a final voucher above an unchecked one.
     void twoSessionsAtOnce_data()
@@ -358,6 +417,22 @@ private Q_SLOTS:
             QVERIFY(!form.AclDefinite->isEnabled());
         }
         QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 2, 465)")));
+        // Vouchers no user issued are listed by their branch: 3 of branch 7, which the reviewer sees, not 5
+        // of branch 8.
+        QVERIFY(fVouchers(QStringLiteral("2,2,2,2,2")));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_DefineArm (Company, RecNo, CodeArm, NameArm, Active) VALUES "
+            "(1, 7, '7', 'تهران', 1), (1, 8, '8', 'تبریز', 0);"
+            "INSERT INTO Tbl_Main_ArmUsers (Company, RecNo, UserID, RNArm, AccessView) VALUES (1, 1, 2, 7, 1);"
+            "UPDATE Tbl_Acc_HeadDocumentAccounting SET IssuantID = 0, RNArm = CASE RecNo WHEN 3 THEN 7 ELSE 8 END "
+            "WHERE RecNo IN (3, 5)")));
+        {
+            TForm_Acc_DocumentChecking form;
+            QCOMPARE(fListed(form.CADO_HeadDocument), QStringList({"1", "2", "3"}));
+            QVERIFY(form.Label_Hidden->text().contains(QStringLiteral("1 سند")));
+        }
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("DELETE FROM Tbl_Main_ArmUsers; DELETE FROM Tbl_Main_DefineArm;")));
         UserRoles::pRestoreInstallation();
         ScriptedResponder::stop();
     }

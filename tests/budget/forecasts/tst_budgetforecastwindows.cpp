@@ -12,6 +12,7 @@
 #include "forecasts/Unit_Bud_Forecast.h"
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "forms/Unit_Cos_MonthData.h"
 
 #include <QComboBox>
@@ -20,6 +21,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QScopeGuard>
 
 namespace {
 bool run(const QString &sql)
@@ -92,6 +96,29 @@ private Q_SLOTS:
     }
 
     void init() { ScriptedResponder::clear(); }
+
+    // With nothing to offer, the item list says where its items are made.
+    void emptyItemListSaysWhereItemsAreMade()
+    {
+        TForm_Bud_ProObject form;
+        form.pSetPeriod(1, QStringLiteral("بهار"));
+        form.pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
+        // A company that has no items yet.
+        const auto back = qScopeGuard([] { Session.CompanyCode = 1; });
+        Session.CompanyCode = 2;
+        QString shown = QStringLiteral("no list");
+        QTimer::singleShot(0, [&shown] {
+            if (auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget())) {
+                shown = list->fShownEmptyReason();
+                list->reject();
+            }
+        });
+        form.AclNew->trigger();
+        QCOMPARE(shown, QStringLiteral("کالایی در این فهرست نیست؛ اینجا کالاهایی می آیند که درخت محصول دارند و "
+                                       "هنوز در فهرست نیستند. کالا در «انبار و حسابداري انبار» → «کالا» → "
+                                       "«کالا» تعریف می شود."));
+        QVERIFY(!form.fEditing());
+    }
 
     // The period and the centre are fields that say they are empty, and New before both are chosen says
     // which one is missing instead of doing nothing; with no centre of the kind, the pick says where they
