@@ -70,9 +70,7 @@ int main(int argc, char **argv)
         pClean();
         pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (?, ?)"),
                  {Company, Name});
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Main_DefineFiscalYear (RecNo, Company, StartFiscalYear, "
-                                "EndFiscalYear) VALUES (?, ?, '1403/01/01', '1403/12/30')"),
-                 {fFreeFiscalYearKey(), Company});
+        pMakeBenchYear1403(Company);
         pExecSQL(QStringLiteral(
                      "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, "
                      "RNScruple) SELECT ?, g, 'B' || g, 'کالای ' || g, 101 FROM generate_series(1, ?) g"),
