@@ -6,17 +6,18 @@
 void pCosAddBehaviourAccounts(int window, int row, int period, int station, const QString &accountTable,
                               const QList<int> &accounts)
 {
-    for (int account : accounts)
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                     "RNStation, RNMoein, CodeObject, NameMoein) SELECT m.Company, ?, ?, 0, ?, ?, ?, "
-                     "m.RecNo, m.CodeMoein, m.NameMoein FROM %1 m WHERE m.Company = ? "
-                     "AND m.RecNo = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t "
-                     "WHERE t.Company = m.Company AND t.UserID = ? AND t.WindowTag = ? AND t.RNMoein = "
-                     "m.RecNo)")
-                     .arg(accountTable),
-                 {Session.UserCode, window, row++, period, station, Session.CompanyCode, account,
-                  Session.UserCode, window});
+    // One statement for the chosen accounts, each numbered by its place in the choice.
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                 "RNStation, RNMoein, CodeObject, NameMoein) SELECT DISTINCT ON (m.RecNo) m.Company, ?, ?, 0, "
+                 "? + a.Ord - 1, ?, ?, m.RecNo, m.CodeMoein, m.NameMoein "
+                 "FROM unnest(?::integer[]) WITH ORDINALITY a(RecNo, Ord) JOIN %1 m ON m.Company = ? "
+                 "AND m.RecNo = a.RecNo WHERE NOT EXISTS (SELECT 1 FROM Tbl_Cos_TempOperation t "
+                 "WHERE t.Company = m.Company AND t.UserID = ? AND t.WindowTag = ? AND t.RNMoein = m.RecNo) "
+                 "ORDER BY m.RecNo, a.Ord")
+                 .arg(accountTable),
+             {Session.UserCode, window, row, period, station, fSqlIntArray(accounts), Session.CompanyCode,
+              Session.UserCode, window});
 }
 
 bool fCosBehaviourInSharing(int period, int station, int type, int portion)
