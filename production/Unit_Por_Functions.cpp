@@ -4,6 +4,7 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "lines/Unit_Por_StationsData.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -44,19 +45,10 @@ bool fPorRun(const QString &sql, const QVariantList &values, QVariant *result)
     return true;
 }
 
-QString fStationCaption(const QString &centre)
-{
-    return QStringLiteral("%1.CodeCostCenter || ' - ' || %1.NameCostCenter").arg(centre);
-}
-
 void pFillCostCenters(QComboBox *box)
 {
-    QSqlQuery centres = fOpenQuery(QStringLiteral("SELECT c.RecNo, %1 FROM Tbl_Acc_DefineCostCenter c WHERE "
-                                                  "c.Company = ? AND c.Active = 1 ORDER BY c.CodeCostCenter")
-                                       .arg(fStationCaption(QStringLiteral("c"))),
-                                   {Session.CompanyCode});
-    while (centres.next())
-        box->addItem(centres.value(1).toString(), centres.value(0));
+    for (const PorKeyName &station : fPorStations())
+        box->addItem(station.name, station.key);
 }
 
 int fAppendStation(QTableWidget *grid, const QString &name, const QVariant &centre, int priority)
@@ -70,13 +62,12 @@ int fAppendStation(QTableWidget *grid, const QString &name, const QVariant &cent
     return row;
 }
 
-void pFillParents(QComboBox *box, const QString &newCaption, const QString &sql, int current)
+void pFillParents(QComboBox *box, const QString &newCaption, const QList<PorKeyName> &parents, int current)
 {
     const QSignalBlocker block(box);
     box->clear();
     box->addItem(newCaption, 0);
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const PorKeyName &parent : parents)
+        box->addItem(parent.name, parent.key);
     box->setCurrentIndex(std::max(0, box->findData(current)));
 }

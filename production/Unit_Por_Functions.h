@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -10,17 +11,15 @@ bool fPorRun(const QString &sql, const QVariantList &values, QVariant *result = 
 // The server's message of a failed statement without its severity word.
 QString fPorServerMessage(const QString &databaseText);
 
+struct PorKeyName;
 class QComboBox;
 class QTableWidget;
 
-// A station's caption, "code - name", as SQL of the cost centre table's alias centre: the pickers and the
-// stored stations read alike.
-QString fStationCaption(const QString &centre);
 // The company's active cost centres, the stations of lines and processes, as "code - name" with the key.
 void pFillCostCenters(QComboBox *box);
 // A station row at the end of a station grid: its name (the cost centre's key in the item's data) and its
 // priority in the next column; returns the row.
 int fAppendStation(QTableWidget *grid, const QString &name, const QVariant &centre, int priority);
-// A parent's list for its window's chooser: a first entry with key 0 that starts a new one, then sql's rows
-// (key, caption); the entry of key current chosen, without signalling.
-void pFillParents(QComboBox *box, const QString &newCaption, const QString &sql, int current);
+// A parent's list for its window's chooser: a first entry with key 0 that starts a new one, then the
+// parents; the entry of key current chosen, without signalling.
+void pFillParents(QComboBox *box, const QString &newCaption, const QList<PorKeyName> &parents, int current);

@@ -1,0 +1,43 @@
+#pragma once
+
+// Reads the production windows share: the company's stations (its active cost centres) and the standard
+// periods of a fiscal year, which the pickers and the station grids offer, and the list and statement types
+// the production data twins return. Each function throws SqlError with the server's words.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+class DataSet;
+
+// A row of a chooser: its key and its caption.
+struct PorKeyName
+{
+    int key = 0;
+    QString name;
+};
+
+// A statement with its bound values, for a print or an export the window hands to the shared report code.
+struct PorStatement
+{
+    QString sql;
+    QVariantList values;
+};
+
+// The first value of one production server function's call (null when it returns no row). One statement
+// is a unit of work of its own; inside an open transaction it runs under a savepoint, so a refusal leaves
+// the caller's work as it was.
+QVariant fPorCall(const QString &sql, const QVariantList &values);
+
+// A station's caption, "code - name", as SQL over the cost centre table's alias centre: the pickers and the
+// stored stations read alike.
+QString fStationCaption(const QString &centre);
+
+// The company's active cost centres, as "code - name", in code order.
+QList<PorKeyName> fPorStations();
+
+// The picker's lists: the active cost centres (RecNo, CodeCostCenter, NameCostCenter) and the standard
+// periods of the fiscal year starting on fiscalYear (RecNo, Name, StartDate, EndDate).
+void pOpenPorStationList(DataSet &list);
+void pOpenPorPeriodList(DataSet &list, const QString &fiscalYear);
