@@ -4,6 +4,7 @@
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "lines/Unit_Por_StationsData.h"
 
 #include <QComboBox>
@@ -18,6 +19,17 @@ QString fPorServerMessage(const QString &databaseText)
     QString text = databaseText.section(u'\n', 0, 0);
     text.remove(QRegularExpression(QStringLiteral("^[A-Z]+:\\s+")));
     return text;
+}
+
+bool fPorTry(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return false;
+    }
 }
 
 bool fPorRun(const QString &sql, const QVariantList &values, QVariant *result)

@@ -18,6 +18,13 @@ struct PorKeyName
     QString name;
 };
 
+// A goods item or service of a chooser: its key (RecNo, KindOfService) and its caption.
+struct PorItem
+{
+    QVariantList key;
+    QString name;
+};
+
 // A statement with its bound values, for a print or an export the window hands to the shared report code.
 struct PorStatement
 {

@@ -41,7 +41,7 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     Edit_Description = new QLineEdit(this);
     Edit_Description->setMaxLength(300);
     Combo_Product = new QComboBox(this);
-    for (const PorTreeProduct &product : fPorTreeProducts())
+    for (const PorItem &product : fPorItems())
         Combo_Product->addItem(product.name, product.key);
     Spin_Method = new QSpinBox(this);
     Spin_Method->setRange(1, 999);

@@ -9,9 +9,9 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-QList<PorTreeProduct> fPorTreeProducts()
+QList<PorItem> fPorItems()
 {
-    QList<PorTreeProduct> products;
+    QList<PorItem> products;
     QSqlQuery q =
         fOpenQuery(QStringLiteral("SELECT DISTINCT r.RNObject, r.KindOfService, v.CodeObject, v.NameObject "
                                   "FROM Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v "

@@ -37,13 +37,8 @@ enum class RequestStatus
     Confirmed = 3
 };
 
-// A product of a tree's root: RNObject and KindOfService, "code - name".
-struct PorTreeProduct
-{
-    QVariantList key;
-    QString name;
-};
-QList<PorTreeProduct> fPorTreeProducts();
+// The products of the trees' roots, "code - name".
+QList<PorItem> fPorItems();
 
 // The bases an order may stand on (IndexBase, NameBase), no base first.
 QList<PorKeyName> fPorOrderBases();
