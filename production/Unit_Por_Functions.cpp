@@ -1,25 +1,13 @@
 #include "Unit_Por_Functions.h"
 
-#include "data/Session.h"
-#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "lines/Unit_Por_StationsData.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSignalBlocker>
 #include <QTableWidget>
-
-QString fPorServerMessage(const QString &databaseText)
-{
-    QString text = databaseText.section(u'\n', 0, 0);
-    text.remove(QRegularExpression(QStringLiteral("^[A-Z]+:\\s+")));
-    return text;
-}
 
 bool fPorTry(const std::function<void()> &work)
 {
@@ -30,31 +18,6 @@ bool fPorTry(const std::function<void()> &work)
         pMsgServerRefusal(e);
         return false;
     }
-}
-
-bool fPorRun(const QString &sql, const QVariantList &values, QVariant *result)
-{
-    QSqlDatabase db = QSqlDatabase::database(Connection::Main);
-    const bool own = db.transaction();
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        const QString message = fPorServerMessage(q.lastError().databaseText());
-        q.finish();
-        if (own) db.rollback();
-        pMsgError(message.isEmpty() ? q.lastError().text() : message);
-        return false;
-    }
-    if (result) *result = q.next() ? q.value(0) : QVariant();
-    q.finish();
-    if (own && !db.commit()) {
-        pMsgError(fPorServerMessage(db.lastError().databaseText()));
-        db.rollback();
-        return false;
-    }
-    return true;
 }
 
 void pFillCostCenters(QComboBox *box)

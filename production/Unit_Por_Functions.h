@@ -1,18 +1,14 @@
 #pragma once
 
+// Window helpers the production windows share: no statement of their own, the reads are the data twins'.
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
 
-// Runs one call of a production server function in a transaction of its own on the main connection; its
-// first value comes back through result. On a refusal the server's own message is shown and nothing is
-// kept: false.
-bool fPorRun(const QString &sql, const QVariantList &values, QVariant *result = nullptr);
 // Runs a data call of a window; a refusal is shown with the server's words (pMsgServerRefusal): false.
 bool fPorTry(const std::function<void()> &work);
-// The server's message of a failed statement without its severity word.
-QString fPorServerMessage(const QString &databaseText);
 
 struct PorKeyName;
 class QComboBox;
