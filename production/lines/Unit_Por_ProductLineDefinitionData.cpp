@@ -10,13 +10,9 @@
 
 QList<PorKeyName> fPorProductLines()
 {
-    QList<PorKeyName> lines;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RowId, NameProductLine FROM Tbl_Por_DefineProductLine "
-                                            "WHERE Company = ? ORDER BY RowId"),
-                             {Session.CompanyCode});
-    while (q.next())
-        lines.append({q.value(0).toInt(), q.value(1).toString()});
-    return lines;
+    return fPorKeyNames(QStringLiteral("SELECT RowId, NameProductLine FROM Tbl_Por_DefineProductLine "
+                                       "WHERE Company = ? ORDER BY RowId"),
+                        {Session.CompanyCode});
 }
 
 PorProductLine fPorProductLine(int line)
@@ -26,16 +22,8 @@ PorProductLine fPorProductLine(int line)
         QStringLiteral("SELECT Linebasis FROM Tbl_Por_DefineProductLine WHERE Company = ? AND RowId = ?"),
         {Session.CompanyCode, line});
     if (basis.next()) read.basis = Linebasis(basis.value(0).toInt());
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT s.RNCostCenter, %1, s.PriorityStation FROM Tbl_Por_ProductionLineStation s "
-            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = s.Company AND c.RecNo = s.RNCostCenter "
-            "WHERE s.Company = ? AND s.ParentKind = 1 AND s.RefDRecNo = ? ORDER BY s.PriorityStation, "
-            "s.RowID")
-            .arg(fStationCaption(QStringLiteral("c"))),
-        {Session.CompanyCode, line});
-    while (q.next())
-        read.stations.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()});
+    for (const PorStationRow &station : fPorStationsOf(StationParent::Line, line))
+        read.stations.append({station.centre, station.name, station.priority});
     return read;
 }
 

@@ -17,15 +17,36 @@ QString fStationCaption(const QString &centre)
     return QStringLiteral("%1.CodeCostCenter || ' - ' || %1.NameCostCenter").arg(centre);
 }
 
+QList<PorKeyName> fPorKeyNames(const QString &sql, const QVariantList &values)
+{
+    QList<PorKeyName> rows;
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        rows.append({q.value(0).toInt(), q.value(1).toString()});
+    return rows;
+}
+
 QList<PorKeyName> fPorStations()
 {
-    QList<PorKeyName> stations;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT c.RecNo, %1 FROM Tbl_Acc_DefineCostCenter c WHERE "
-                                            "c.Company = ? AND c.Active = 1 ORDER BY c.CodeCostCenter")
-                                 .arg(fStationCaption(QStringLiteral("c"))),
-                             {Session.CompanyCode});
+    return fPorKeyNames(QStringLiteral("SELECT c.RecNo, %1 FROM Tbl_Acc_DefineCostCenter c WHERE "
+                                       "c.Company = ? AND c.Active = 1 ORDER BY c.CodeCostCenter")
+                            .arg(fStationCaption(QStringLiteral("c"))),
+                        {Session.CompanyCode});
+}
+
+QList<PorStationRow> fPorStationsOf(StationParent kind, int parent)
+{
+    QList<PorStationRow> stations;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral(
+            "SELECT s.RNCostCenter, %1, s.PriorityStation, s.RowID FROM Tbl_Por_ProductionLineStation s "
+            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = s.Company AND c.RecNo = s.RNCostCenter "
+            "WHERE s.Company = ? AND s.ParentKind = ? AND s.RefDRecNo = ? ORDER BY s.PriorityStation, "
+            "s.RowID")
+            .arg(fStationCaption(QStringLiteral("c"))),
+        {Session.CompanyCode, int(kind), parent});
     while (q.next())
-        stations.append({q.value(0).toInt(), q.value(1).toString()});
+        stations.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt()});
     return stations;
 }
 

@@ -41,8 +41,27 @@ QVariant fPorCall(const QString &sql, const QVariantList &values);
 // stored stations read alike.
 QString fStationCaption(const QString &centre);
 
+// The rows of a statement whose first column is a key and whose second is its caption.
+QList<PorKeyName> fPorKeyNames(const QString &sql, const QVariantList &values);
+
 // The company's active cost centres, as "code - name", in code order.
 QList<PorKeyName> fPorStations();
+
+// A station of a line (ParentKind 1) or of a process (2): its cost centre, "code - name", priority and key.
+struct PorStationRow
+{
+    int centre = 0;
+    QString name;
+    int priority = 0;
+    int key = 0; // RowID
+};
+enum class StationParent
+{
+    Line = 1,
+    Process = 2
+};
+// The parent's stations in order of priority.
+QList<PorStationRow> fPorStationsOf(StationParent kind, int parent);
 
 // The picker's lists: the active cost centres (RecNo, CodeCostCenter, NameCostCenter) and the standard
 // periods of the fiscal year starting on fiscalYear (RecNo, Name, StartDate, EndDate).

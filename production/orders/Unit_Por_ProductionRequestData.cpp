@@ -26,12 +26,8 @@ QList<PorItem> fPorItems()
 
 QList<PorKeyName> fPorOrderBases()
 {
-    QList<PorKeyName> bases;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT IndexBase, NameBase FROM dbo.Fun_Por_OrderBases(?)"),
-                             {Session.CompanyCode});
-    while (q.next())
-        bases.append({q.value(0).toInt(), q.value(1).toString()});
-    return bases;
+    return fPorKeyNames(QStringLiteral("SELECT IndexBase, NameBase FROM dbo.Fun_Por_OrderBases(?)"),
+                        {Session.CompanyCode});
 }
 
 QString fPorNextRequestNo()

@@ -7,20 +7,9 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 
-namespace {
-QList<PorKeyName> fKeyNames(const QString &sql, const QVariantList &values)
-{
-    QList<PorKeyName> rows;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
-}
-} // namespace
-
 QList<PorKeyName> fPorGoods()
 {
-    return fKeyNames(
+    return fPorKeyNames(
         QStringLiteral("SELECT RecNo, concat(CodeObject, ' - ', NameObject) FROM Tbl_Clr_DefineObject "
                        "WHERE Company = ? ORDER BY CodeObject"),
         {Session.CompanyCode});
@@ -28,7 +17,7 @@ QList<PorKeyName> fPorGoods()
 
 QList<PorKeyName> fPorActiveProjects()
 {
-    return fKeyNames(
+    return fPorKeyNames(
         QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM Tbl_Acc_DefineProject "
                        "WHERE Company = ? AND Active = 1 ORDER BY CodeProject"),
         {Session.CompanyCode});
@@ -36,7 +25,7 @@ QList<PorKeyName> fPorActiveProjects()
 
 QList<PorKeyName> fPorProcesses()
 {
-    return fKeyNames(
+    return fPorKeyNames(
         QStringLiteral("SELECT RecNo, CodeActivity || ' - ' || NameActivity FROM "
                        "Tbl_Por_ProductionActivity WHERE Company = ? ORDER BY CodeActivity::bigint"),
         {Session.CompanyCode});
@@ -44,7 +33,7 @@ QList<PorKeyName> fPorProcesses()
 
 QList<PorKeyName> fPorProcessItems(KindOfService basis)
 {
-    return fKeyNames(
+    return fPorKeyNames(
         QStringLiteral("SELECT RecNo, concat(CodeObject, ' - ', NameObject) FROM "
                        "Sal.View_ObjectsAndServicesNew WHERE Company = ? AND (KindOfService = 1) = ? "
                        "ORDER BY CodeObject"),
@@ -88,29 +77,21 @@ std::optional<PorProcess> fPorProcess(int process)
 QList<PorProcessStation> fPorProcessStations(int process, bool withKeys)
 {
     QList<PorProcessStation> stations;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT s.RNCostCenter, %1, s.PriorityStation, s.RowID "
-            "FROM Tbl_Por_ProductionLineStation s LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
-            "s.Company AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND "
-            "s.RefDRecNo = ? ORDER BY s.PriorityStation, s.RowID")
-            .arg(fStationCaption(QStringLiteral("c"))),
-        {Session.CompanyCode, process});
     const auto key = [withKeys](const QVariant &value) {
         return withKeys ? QJsonValue(value.toInt()) : QJsonValue(QJsonValue::Null);
     };
-    while (q.next()) {
-        PorProcessStation station{.centre = q.value(0).toInt(),
-                                  .name = q.value(1).toString(),
-                                  .priority = q.value(2).toInt(),
-                                  .key = withKeys ? q.value(3) : QVariant(),
+    for (const PorStationRow &row : fPorStationsOf(StationParent::Process, process)) {
+        PorProcessStation station{.centre = row.centre,
+                                  .name = row.name,
+                                  .priority = row.priority,
+                                  .key = withKeys ? QVariant(row.key) : QVariant(),
                                   .activities = {},
                                   .products = {}};
         QSqlQuery a = fOpenQuery(
             QStringLiteral("SELECT a.RNProject, a.Value, a.TimeProject, a.RateProject, a.Des, a.RowID FROM "
                            "Tbl_Por_ProjectObjectStandard a WHERE a.Company = ? AND a.RefRecNo = ? ORDER BY "
                            "a.Row"),
-            {Session.CompanyCode, q.value(3)});
+            {Session.CompanyCode, row.key});
         while (a.next())
             station.activities.append(QJsonObject{{QStringLiteral("RowID"), key(a.value(5))},
                                                   {QStringLiteral("RNProject"), a.value(0).toInt()},
@@ -123,7 +104,7 @@ QList<PorProcessStation> fPorProcessStations(int process, bool withKeys)
                 fOpenQuery(QStringLiteral("SELECT RowID, ProductType, RNProduct, MethodsCode FROM "
                                           "Tbl_Por_StationProducts WHERE Company = ? AND RefDRecNo = ? "
                                           "ORDER BY RowID"),
-                           {Session.CompanyCode, q.value(3)});
+                           {Session.CompanyCode, row.key});
             while (p.next())
                 station.products.append(QJsonObject{{QStringLiteral("RowID"), p.value(0).toInt()},
                                                     {QStringLiteral("ProductType"), p.value(1).toInt()},
