@@ -1,6 +1,7 @@
 #include "lines/Unit_Por_ProductLineDefinition.h"
 
 #include "Unit_Por_Functions.h"
+#include "data/DataSet.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
