@@ -157,7 +157,9 @@ void TForm_Por_ProductionRequest::pNew()
 bool TForm_Por_ProductionRequest::fOpenList()
 {
     bool numeric = Check_SortNumeric->isChecked();
-    if (numeric && !fPorRequestNumbersAreWhole()) {
+    bool whole = true;
+    if (numeric && !fPorTry([&] { whole = fPorRequestNumbersAreWhole(); })) whole = false;
+    if (numeric && !whole) {
         pMsgError(
             QStringLiteral("امکان مرتبسازی عددی به دلیل وجود کاراکتر غیر عددی در شماره درخواست وجود ندارد"));
         const QSignalBlocker block(Check_SortNumeric);

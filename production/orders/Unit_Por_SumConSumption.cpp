@@ -1,5 +1,6 @@
 #include "orders/Unit_Por_SumConSumption.h"
 
+#include "Unit_Por_Functions.h"
 #include "controls/MyDBGrid.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "orders/Unit_Por_SumConSumptionData.h"
@@ -20,7 +21,9 @@ TForm_Por_SumConSumption::TForm_Por_SumConSumption(QWidget *parent) : QDialog(pa
     setWindowTitle(QStringLiteral("پيش بيني مصرف"));
     setLayoutDirection(Qt::RightToLeft);
     Check_Exploded = new QCheckBox(QStringLiteral("محاسبه تا آخرین سطح زیر مجموعه ها"), this);
-    Check_Exploded->setChecked(fPorBreaksDownToLastLevel());
+    bool exploded = false;
+    fPorTry([&] { exploded = fPorBreaksDownToLastLevel(); });
+    Check_Exploded->setChecked(exploded);
     auto *compute = new QPushButton(QStringLiteral("محاسبه نياز"), this);
     connect(compute, &QPushButton::clicked, this, [this] { pCompute(); });
     auto *exportTo = new QPushButton(QStringLiteral("خروجی اکسل"), this);

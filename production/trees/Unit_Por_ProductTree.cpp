@@ -326,7 +326,9 @@ bool TForm_Por_ProductTree::fUpdateProductBase()
 bool TForm_Por_ProductTree::fCheckProduct()
 {
     if (ProductListFilter(Combo_Filter->currentData().toInt()) != ProductListFilter::Methods) return true;
-    if (!fPorHasOtherMethod(fProduct(), Spin_Method->value()) || ADO_Base.recordCount() > 0) return true;
+    bool other = false;
+    if (!fPorTry([&] { other = fPorHasOtherMethod(fProduct(), Spin_Method->value()); })) return false;
+    if (!other || ADO_Base.recordCount() > 0) return true;
     return fMsgYesNo(QStringLiteral(
                "قبلا برای این کالا زیر مجموعه تعریف شده آیا مایل به تعریف روش جدیدی هستید")) == mrYes;
 }
@@ -357,7 +359,9 @@ bool TForm_Por_ProductTree::fAddComponent()
     }
     if (!fCheckProduct()) return false;
     // A product without this method yet gets its root first.
-    if (!fPorMethodStored(fMethodKey()) && !fNewMethod()) return false;
+    bool stored = false;
+    if (!fPorTry([&] { stored = fPorMethodStored(fMethodKey()); })) return false;
+    if (!stored && !fNewMethod()) return false;
     return fUpdate(NodeChange::AddComponent);
 }
 
@@ -405,7 +409,9 @@ bool TForm_Por_ProductTree::fCopyTo(int target, int targetKind)
         return false;
     }
     const PorMethodKey copy{target, targetKind, Spin_CopyMethod->value()};
-    if (fPorMethodStored(copy)) {
+    bool taken = false;
+    if (!fPorTry([&] { taken = fPorMethodStored(copy); })) return false;
+    if (taken) {
         pMsgError(QStringLiteral("روش ساخت تکراری می باشد"));
         return false;
     }
