@@ -947,7 +947,7 @@ QJsonObject TForm_Por_DailyReport::fHeader() const
         {QStringLiteral("RNShiftWork"), Combo_Shift->currentData().toInt()},
         {QStringLiteral("RNCellarUse"), Combo_CellarUse->currentData().toInt()},
         {QStringLiteral("RNCellarService"), Combo_CellarService->currentData().toInt()},
-        {QStringLiteral("ReportingBasis"), 1},
+        {QStringLiteral("ReportingBasis"), int(ReportingBasis::Manpower)},
         {QStringLiteral("IndexAdvert"), fProject() ? ReportBaseNone : Combo_Base->currentData().toInt()},
         {QStringLiteral("Description"), Edit_Description->text()}};
     if (fProject())

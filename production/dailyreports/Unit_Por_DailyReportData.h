@@ -36,6 +36,13 @@ enum class ReportStatus
     Confirmed = 2
 };
 
+// ReportingBasis of Tbl_Por_DailyReport: whose work the report counts; the window enters manpower reports.
+enum class ReportingBasis
+{
+    Manpower = 1,
+    Machine = 2
+};
+
 // The steps whose right dbo.Fun_Por_ReportRight gives a kind.
 enum class ReportStepRight
 {
