@@ -10,6 +10,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "vouchers/Unit_Bud_DocumentsData.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,18 +19,6 @@ class QLineEdit;
 class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
-
-// What a forecast voucher is issued from.
-struct BudForecastChoice
-{
-    int Period = 0;
-    int Centre = 0;
-    int Kind = 1; // 1 sales, 2 purchases, 3 salaries, 4 overheads, 5 resources, 6 uses, 7 share sales
-    int BudgetKind = 0;
-    int Arm = 0;
-    QList<int> Days;  // the calendar days chosen, in date order
-    QString LastDate; // the latest of their dates
-};
 
 class TForm_Bud_Documents : public TFormBase
 {
@@ -64,6 +53,7 @@ public:
     DataSet ADO_Rows;
 
 private:
+    ForecastRows fRows() const;
     void pShowRows();
     void pShowColumns();
     BudForecastChoice vChoice;
@@ -96,6 +86,7 @@ public:
     DataSet ADO_Lines;
 
 private:
+    BudForecastGrouping fGrouping() const;
     BudForecastChoice vChoice;
     bool vIssued = false;
 };

@@ -4,7 +4,10 @@
 // columns A to O from row 2 down to the first row whose B and C are both empty): every row checked by the
 // server against the budget chart and shown with its status, and, when every row is correct and every
 // voucher balances, one temporary voucher per voucher number issued in one transaction through the voucher
-// save (dbo.SP_Bud_ImportDocuments; the rows go as one bound JSON value).
+// save (dbo.SP_Bud_ImportDocuments; the rows go as one bound JSON value). A detail kind that is no number
+// means the columns are not the layout's ("مشکل ساختاری در فایل اکسل وجود دارد"). The grid shows the cells
+// as typed (trimmed): the server pads the codes (dbo.Fun_Bud_PadCode) to check them. The issue button is
+// spent once used.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
