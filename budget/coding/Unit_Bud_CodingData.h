@@ -182,7 +182,8 @@ void pBudNoteMoeinDocuments(int moein);
 
 // The picker's statement of the listed currencies the company has not defined (bound: the company).
 QString fBudOfferedValutasSql();
-// The next number of a currency typed by hand: above the listed ones (27 on), one more than the largest.
+// The next number of a currency typed by hand: 27 in a company without currencies, the largest plus 1 when
+// that is past the listed 26, else the largest plus 26.
 int fBudNextHandValuta();
 // The default flag taken off the other currencies (not except).
 void pBudClearDefaultValuta(int except);

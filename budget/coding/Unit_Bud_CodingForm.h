@@ -4,8 +4,12 @@
 // company's list of the kind, its code, title, Latin title and active fields (and a kind's own ones), the
 // parent (group of a Kol, Kol of a Moein) found from the code, New with a proposed code, Edit with a used
 // account's code and title kept, Delete behind the use check, delete of the selected rows, the Excel export,
-// print, and the offer to copy the accounting chart's rows when the company has none. The server holds
-// the same rules (codes per level, nesting, use, one key series and names across the detail kinds).
+// print, and the offer to copy the accounting chart's rows when the company has none. A row in the
+// operation log for each save and delete; the help button; the branch send and receive of the chart's
+// levels, other accounts, letters of credit, persons, companies and responsibility centres (the ledger's
+// transfer windows of the same kind) and of warehouses (the warehouses' own); the use check is
+// dbo.Fun_Bud_AccountUse over the tables of dbo.Tbl_Bud_AccountUses that exist. The server holds the same
+// rules (codes per level, nesting, use, one key series and names across the detail kinds).
 
 #include "coding/Unit_Bud_CodingData.h"
 #include "forms/FormBase.h"

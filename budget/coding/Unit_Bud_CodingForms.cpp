@@ -90,10 +90,10 @@ BudCodingKind fDetailKind(const QString &name, const QString &caption, const QSt
     k.helpTopic = QStringLiteral("196557028");
     k.formalKind = kind;
     k.codeLength = length;
-    k.rightNew = 416;
-    k.rightEdit = 417;
-    k.rightDelete = 418;
-    k.rightActive = 419;
+    k.rightNew = RightBudDetailNew;
+    k.rightEdit = RightBudDetailNew + 1;
+    k.rightDelete = RightBudDetailNew + 2;
+    k.rightActive = RightBudDetailNew + 3;
     k.codeWord = QStringLiteral("کد تفضیلی");
     k.nameWord = QStringLiteral("عنوان تفضیلی");
     k.nameDuplicateWord = QStringLiteral("نام تفضیلی");
@@ -155,7 +155,7 @@ void pBelowParent(BudCodingKind &k, const QString &parent, const QString &captio
 BudCodingKind fGroupKind()
 {
     BudCodingKind k =
-        fChartKind(QStringLiteral("Group"), QStringLiteral("معرفي گروه حساب"), fBudLenGroup, 402,
+        fChartKind(QStringLiteral("Group"), QStringLiteral("معرفي گروه حساب"), fBudLenGroup, RightBudGroupNew,
                    QStringLiteral("کد گروه"), QStringLiteral("عنوان گروه"), QStringLiteral("عنوان گروه"));
     k.latinTemplate = true;
     k.excelImport = true;
@@ -166,9 +166,9 @@ BudCodingKind fGroupKind()
 
 BudCodingKind fTotalKind()
 {
-    BudCodingKind k =
-        fChartKind(QStringLiteral("Total"), QStringLiteral("معرفي حسابهاي کل"), fBudLenTotal, 406,
-                   QStringLiteral("کد کل"), QStringLiteral("عنوان کل"), QStringLiteral("عنوان حساب کل"));
+    BudCodingKind k = fChartKind(QStringLiteral("Total"), QStringLiteral("معرفي حسابهاي کل"), fBudLenTotal,
+                                 RightBudTotalNew, QStringLiteral("کد کل"), QStringLiteral("عنوان کل"),
+                                 QStringLiteral("عنوان حساب کل"));
     k.latinTemplate = true;
     pBelowParent(k, QStringLiteral("Group"), QStringLiteral("گروه :"), QStringLiteral("لیست گروه حسابها"),
                  fBudLenGroup);
@@ -212,8 +212,9 @@ const std::pair<const char *, const char *> MoeinKindColumns[13] = {
 
 BudCodingKind fMoeinKind()
 {
-    BudCodingKind k = fChartKind(QStringLiteral("Moein"), QStringLiteral("معرفي حسابهاي معين"), fBudLenMoein,
-                                 411, QStringLiteral("کد معين"), QStringLiteral("عنوان معین"), QString());
+    BudCodingKind k =
+        fChartKind(QStringLiteral("Moein"), QStringLiteral("معرفي حسابهاي معين"), fBudLenMoein,
+                   RightBudMoeinNew, QStringLiteral("کد معين"), QStringLiteral("عنوان معین"), QString());
     k.nameLength = 100;
     k.latinLength = 100;
     k.names = BudCodingKind::Names::Free;
@@ -497,7 +498,7 @@ TForm_Bud_DefineMoein::TForm_Bud_DefineMoein(QWidget *parent) : TForm_Bud_Coding
     AclAllowTitleEdit = fAddAction(
         "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
         [this] {
-            if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), 36)) return;
+            if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), RightBudMoeinTitle)) return;
             MyEdit_Name->setReadOnly(false);
         },
         QKeySequence(Qt::SHIFT | Qt::Key_F12));
@@ -534,7 +535,8 @@ void TForm_Bud_DefineMoein::pFormalBoxes()
 {
     // A used Moein keeps its kinds; the cash-box kind may be taken off a Moein, never put on.
     for (int kind = 1; kind <= 13; ++kind)
-        CheckList_Formal[kind]->setEnabled(!vLockBox && (kind != 11 || CheckList_Formal[kind]->isChecked()));
+        CheckList_Formal[kind]->setEnabled(!vLockBox && (BudStateFormal(kind) != BudStateFormal::Cash ||
+                                                         CheckList_Formal[kind]->isChecked()));
     AclSelectGroupMoein->setEnabled(!vLockBox);
 }
 
@@ -686,8 +688,9 @@ TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)
           [] {
               BudCodingKind k =
                   fDetailKind(QStringLiteral("Form_Bud_DefineOther"), QStringLiteral("معرفي ساير"),
-                              QStringLiteral("Tbl_Bud_DefineOther"), 1, QStringLiteral("CodeOther"),
-                              QStringLiteral("NameOther"), QStringLiteral("NameOtherEN"), fBudLenOther);
+                              QStringLiteral("Tbl_Bud_DefineOther"), int(BudStateFormal::Other),
+                              QStringLiteral("CodeOther"), QStringLiteral("NameOther"),
+                              QStringLiteral("NameOtherEN"), fBudLenOther);
               k.kindWord = QStringLiteral("'Other'");
               k.accTable = QStringLiteral("Tbl_Acc_DefineOther");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد سایر باید"));
@@ -704,8 +707,9 @@ TForm_Bud_DefineCredibility::TForm_Bud_DefineCredibility(QWidget *parent)
           [] {
               BudCodingKind k = fDetailKind(
                   QStringLiteral("Form_Bud_DefineCredibility"), QStringLiteral("معرفي اعتبارات اسنادي"),
-                  QStringLiteral("Tbl_Bud_DefineCredibility"), 6, QStringLiteral("CodeCredibility"),
-                  QStringLiteral("NameCredibility"), QStringLiteral("NameCredibilityEN"), fBudLenCredibility);
+                  QStringLiteral("Tbl_Bud_DefineCredibility"), int(BudStateFormal::Credibility),
+                  QStringLiteral("CodeCredibility"), QStringLiteral("NameCredibility"),
+                  QStringLiteral("NameCredibilityEN"), fBudLenCredibility);
               k.latinLength = 150;
               k.nameWord = QStringLiteral("عنوان اعتبار");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد باید"));
@@ -790,10 +794,11 @@ BudCodingKind fGroupedKind(const QString &name, const QString &caption, const QS
 TForm_Bud_DefineProject::TForm_Bud_DefineProject(QWidget *parent)
     : TForm_Bud_GroupedKind(
           [] {
-              BudCodingKind k = fGroupedKind(
-                  QStringLiteral("Form_Bud_DefineProject"), QStringLiteral("معرفي فعالیت"),
-                  QStringLiteral("Tbl_Bud_DefineProject"), 5, QStringLiteral("CodeProject"),
-                  QStringLiteral("NameProject"), QStringLiteral("NameLatin"), fBudLenProject, 7030);
+              BudCodingKind k =
+                  fGroupedKind(QStringLiteral("Form_Bud_DefineProject"), QStringLiteral("معرفي فعالیت"),
+                               QStringLiteral("Tbl_Bud_DefineProject"), int(BudStateFormal::Project),
+                               QStringLiteral("CodeProject"), QStringLiteral("NameProject"),
+                               QStringLiteral("NameLatin"), fBudLenProject, RightBudProjectNew);
               k.groupCaption = QStringLiteral("گروه فعالیت:");
               k.kindWord = QStringLiteral("'Project'");
               k.helpTopic = QStringLiteral("196557030");
@@ -813,9 +818,9 @@ TForm_Bud_DefineCostCenter::TForm_Bud_DefineCostCenter(QWidget *parent)
           [] {
               BudCodingKind k = fGroupedKind(
                   QStringLiteral("Form_Bud_DefineCostCenter"), QStringLiteral("معرفي مراکز مسئوليت"),
-                  QStringLiteral("Tbl_Bud_DefineCostCenter"), 4, QStringLiteral("CodeCostCenter"),
-                  QStringLiteral("NameCostCenter"), QStringLiteral("NameCostCenterEN"), fBudLenCostCenter,
-                  7025);
+                  QStringLiteral("Tbl_Bud_DefineCostCenter"), int(BudStateFormal::CostCenter),
+                  QStringLiteral("CodeCostCenter"), QStringLiteral("NameCostCenter"),
+                  QStringLiteral("NameCostCenterEN"), fBudLenCostCenter, RightBudCostCenterNew);
               k.kindWord = QStringLiteral("'CostCenter'");
               k.helpTopic = QStringLiteral("196557029");
               k.accTable = QStringLiteral("Tbl_Acc_DefineCostCenter");
@@ -947,8 +952,9 @@ TForm_Bud_DefineValuta::TForm_Bud_DefineValuta(QWidget *parent)
           [] {
               BudCodingKind k =
                   fDetailKind(QStringLiteral("Form_Bud_DefineValuta"), QStringLiteral("تعريف ارز"),
-                              QStringLiteral("Tbl_Bud_DefineValuta"), 8, QStringLiteral("CodeFormal"),
-                              QStringLiteral("NameValuta"), QStringLiteral("NameLatin"), fBudLenValuta);
+                              QStringLiteral("Tbl_Bud_DefineValuta"), int(BudStateFormal::Valuta),
+                              QStringLiteral("CodeFormal"), QStringLiteral("NameValuta"),
+                              QStringLiteral("NameLatin"), fBudLenValuta);
               k.kindWord = QStringLiteral("'Valuta'");
               k.helpModule.clear();
               k.accTable = QStringLiteral("Tbl_Acc_DefineValuta");
@@ -1150,10 +1156,11 @@ void TForm_Bud_GroupedFormal::pExtraValues(QStringList &columns, QVariantList &v
 TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
     : TForm_Bud_GroupedFormal(
           [] {
-              BudCodingKind k = fFormalKind(
-                  QStringLiteral("Form_Bud_DefinePersona"), QStringLiteral("معرفي اشخاص"),
-                  QStringLiteral("Tbl_Bud_DefinePersona"), 2, QStringLiteral("CodePersona"),
-                  QStringLiteral("NamePersona"), QStringLiteral("LatinNamePersona"), fBudLenPersona);
+              BudCodingKind k =
+                  fFormalKind(QStringLiteral("Form_Bud_DefinePersona"), QStringLiteral("معرفي اشخاص"),
+                              QStringLiteral("Tbl_Bud_DefinePersona"), int(BudStateFormal::Persona),
+                              QStringLiteral("CodePersona"), QStringLiteral("NamePersona"),
+                              QStringLiteral("LatinNamePersona"), fBudLenPersona);
               k.groupCaption = QStringLiteral("گروه تفضيلي :");
               k.exchangeKind = QStringLiteral("DefinePersona");
               k.nameWord = QStringLiteral("نام شخص");
@@ -1236,10 +1243,11 @@ bool TForm_Bud_DefinePersona::fErrorOwn()
 TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
     : TForm_Bud_GroupedFormal(
           [] {
-              BudCodingKind k = fFormalKind(
-                  QStringLiteral("Form_Bud_DefineCompany"), QStringLiteral("معرفي شرکتها"),
-                  QStringLiteral("Tbl_Bud_DefineCompany"), 3, QStringLiteral("CodeCompany"),
-                  QStringLiteral("NameCompany"), QStringLiteral("LatinNameCompany"), fBudLenCompany);
+              BudCodingKind k =
+                  fFormalKind(QStringLiteral("Form_Bud_DefineCompany"), QStringLiteral("معرفي شرکتها"),
+                              QStringLiteral("Tbl_Bud_DefineCompany"), int(BudStateFormal::Company),
+                              QStringLiteral("CodeCompany"), QStringLiteral("NameCompany"),
+                              QStringLiteral("LatinNameCompany"), fBudLenCompany);
               k.groupCaption = QStringLiteral("گروه شرکت ها :");
               k.exchangeKind = QStringLiteral("DefineCompany");
               k.excelImport = true;
@@ -1328,12 +1336,13 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
           [] {
               BudCodingKind k =
                   fDetailKind(QStringLiteral("Form_Bud_DefineCellar"), QStringLiteral("انبار"),
-                              QStringLiteral("Tbl_Bud_DefineCellar"), 9, QStringLiteral("CodeCellar"),
-                              QStringLiteral("NameCellar"), QStringLiteral("LatinName"), fBudLenCellar);
-              k.rightNew = 1023;
-              k.rightEdit = 1024;
-              k.rightDelete = 1025;
-              k.rightActive = 1024;
+                              QStringLiteral("Tbl_Bud_DefineCellar"), int(BudStateFormal::Cellar),
+                              QStringLiteral("CodeCellar"), QStringLiteral("NameCellar"),
+                              QStringLiteral("LatinName"), fBudLenCellar);
+              k.rightNew = RightBudCellarNew;
+              k.rightEdit = RightBudCellarEdit;
+              k.rightDelete = RightBudCellarDelete;
+              k.rightActive = RightBudCellarEdit;
               k.exchangeModule = QStringLiteral("Clr");
               k.exchangeKind = QStringLiteral("DefineCellar");
               k.nameLength = 100;
@@ -1419,13 +1428,13 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
     vTitleBar->addWidget(rights);
     pBrowseAction(AclPermissionCellar);
     // Without the right the bar is not offered at all; the server refuses the rights' rows anyway.
-    rights->setVisible(!fAccessDenied(QString(), 1355));
+    rights->setVisible(!fAccessDenied(QString(), RightBudCellarPermissions));
 }
 
 void TForm_Bud_DefineCellar::AclPermissionCellarExecute()
 {
     if (ADO_List->isEmpty() || fEditing()) return;
-    if (fAccessDenied(QStringLiteral("تغییر"), 1355, vRecNo, true,
+    if (fAccessDenied(QStringLiteral("تغییر"), RightBudCellarPermissions, vRecNo, true,
                       QStringLiteral("[dbo].[Tbl_Bud_DefineCellar]")))
         return;
     TForm_Clr_PermissionCellar rights(this, QStringLiteral("Tbl_Bud_PermissionCellar"));

@@ -164,11 +164,14 @@ TForm_Bud_SetBudAndAcc::~TForm_Bud_SetBudAndAcc() = default;
 
 int TForm_Bud_SetBudAndAcc::fLevelKind(LinkLevel level)
 {
-    static const QHash<LinkLevel, int> kinds{{LinkLevel::CostCenter, 4}, {LinkLevel::Project, 5},
-                                             {LinkLevel::Other, 1},      {LinkLevel::Persona, 2},
-                                             {LinkLevel::Company, 3},    {LinkLevel::Credibility, 6},
-                                             {LinkLevel::Cellar, 9}};
-    return kinds.value(level);
+    static const QHash<LinkLevel, BudStateFormal> kinds{{LinkLevel::CostCenter, BudStateFormal::CostCenter},
+                                                        {LinkLevel::Project, BudStateFormal::Project},
+                                                        {LinkLevel::Other, BudStateFormal::Other},
+                                                        {LinkLevel::Persona, BudStateFormal::Persona},
+                                                        {LinkLevel::Company, BudStateFormal::Company},
+                                                        {LinkLevel::Credibility, BudStateFormal::Credibility},
+                                                        {LinkLevel::Cellar, BudStateFormal::Cellar}};
+    return int(kinds.value(level, BudStateFormal(0)));
 }
 
 void TForm_Bud_SetBudAndAcc::pChooseLevel(LinkLevel level)
