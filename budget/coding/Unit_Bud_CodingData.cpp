@@ -46,15 +46,6 @@ const ListedValuta ListValuta[] = {{1, "ريال ايران", "Iranian Rial", "�
                                    {25, "دينار بحرين", "Bahrain", "بحرين", "BHD"},
                                    {26, "رينگيت مالزي", "Malaysia", "مالزي", "MYR"}};
 
-QList<BudCoded> fCoded(const QString &sql, const QVariantList &values)
-{
-    QList<BudCoded> rows;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        rows.append({q.value(0).toString(), q.value(1).toString()});
-    return rows;
-}
-
 QString fCodesJson(const QStringList &codes)
 {
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(codes)).toJson(QJsonDocument::Compact));
@@ -75,6 +66,15 @@ BudTreeNode fNode(const QString &sql, const QVariantList &values)
     return {true, q.value(0).toString(), q.value(1).toString(), q.value(2).toBool()};
 }
 } // namespace
+
+QList<BudNamed> fBudNamed(const QString &sql, const QVariantList &values)
+{
+    QList<BudNamed> rows;
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        rows.append({q.value(0), q.value(1).toString()});
+    return rows;
+}
 
 void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values)
 {
@@ -103,11 +103,12 @@ QString fBudKeysArray(const QList<int> &keys)
     return u'{' + numbers.join(u',') + u'}';
 }
 
-QList<BudCoded> fBudCellarKinds()
+QList<BudNamed> fBudCellarKinds()
 {
-    return fCoded(QStringLiteral("SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
-                                 "ORDER BY CodeKind"),
-                  {Session.CompanyCode});
+    return fBudNamed(
+        QStringLiteral("SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
+                       "ORDER BY CodeKind"),
+        {Session.CompanyCode});
 }
 
 void pOpenBudCodingList(DataSet &list, const BudCodingKind &kind, int parentRecNo)
@@ -378,23 +379,20 @@ QStringList fBudCompanyTypes()
     return types;
 }
 
-QList<BudCoded> fBudActivePersons()
+QList<BudNamed> fBudActivePersons()
 {
-    return fCoded(QStringLiteral("SELECT CodePersona, NamePersona || ' ' || FamilyPersona"
-                                 " FROM Tbl_Bud_DefinePersona WHERE Company = ? AND Active = 1"
-                                 " ORDER BY CodePersona"),
-                  {Session.CompanyCode});
+    return fBudNamed(QStringLiteral("SELECT CodePersona, NamePersona || ' ' || FamilyPersona"
+                                    " FROM Tbl_Bud_DefinePersona WHERE Company = ? AND Active = 1"
+                                    " ORDER BY CodePersona"),
+                     {Session.CompanyCode});
 }
 
-QList<BudServer> fBudServers()
+QList<BudNamed> fBudServers()
 {
-    QList<BudServer> servers;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ServerCode, ServerDes FROM Rep.Tbl_DefineServer"
-                                            " WHERE Company = ? ORDER BY ServerCode"),
-                             {Session.CompanyCode});
-    while (q.next())
-        servers.append({q.value(1).toString(), q.value(0)});
-    return servers;
+    return fBudNamed(
+        QStringLiteral("SELECT ServerCode, ServerDes FROM Rep.Tbl_DefineServer WHERE Company = ? "
+                       "ORDER BY ServerCode"),
+        {Session.CompanyCode});
 }
 
 bool fBudCellarTitleTaken(const QString &kind, const QString &title, int except)

@@ -98,14 +98,17 @@ void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList colu
 // Numbers as a PostgreSQL array literal ("{1,2}"), to bind as one value.
 QString fBudKeysArray(const QList<int> &keys);
 
-// A code and the name a list box shows for it.
-struct BudCoded
+// A key (as the server gives it) and the name a list box shows for it.
+struct BudNamed
 {
-    QString code;
+    QVariant key;
     QString name;
 };
+// The rows of a statement whose first two columns are a key and its name.
+QList<BudNamed> fBudNamed(const QString &sql, const QVariantList &values = {});
+
 // The company's inventory kinds, by code.
-QList<BudCoded> fBudCellarKinds();
+QList<BudNamed> fBudCellarKinds();
 
 // The kind's rows of the company (one parent's when parentRecNo is not 0), by code.
 void pOpenBudCodingList(DataSet &list, const BudCodingKind &kind, int parentRecNo);
@@ -191,13 +194,8 @@ void pBudClearDefaultValuta(int except);
 // The company types of the fixed list, in order (stored as their index).
 QStringList fBudCompanyTypes();
 // The company's active budget persons (code, name and family).
-QList<BudCoded> fBudActivePersons();
-// The company's servers: the description shown, the code stored (as the server gives it).
-struct BudServer
-{
-    QString name;
-    QVariant code;
-};
-QList<BudServer> fBudServers();
+QList<BudNamed> fBudActivePersons();
+// The company's servers: the code stored, the description shown.
+QList<BudNamed> fBudServers();
 // Whether another warehouse (not except) of the inventory kind has the title, blanks left out.
 bool fBudCellarTitleTaken(const QString &kind, const QString &title, int except);

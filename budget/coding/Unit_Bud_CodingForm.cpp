@@ -68,8 +68,8 @@ int fBudLenValuta()
 }
 void pAddCellarKinds(QComboBox *box)
 {
-    for (const BudCoded &kind : fBudCellarKinds())
-        box->addItem(kind.name, kind.code);
+    for (const BudNamed &kind : fBudCellarKinds())
+        box->addItem(kind.name, kind.key.toString());
 }
 
 int fBudLenPersona()

@@ -1400,8 +1400,8 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
     ComboBox_Cellarage = new QComboBox(this);
     ComboBox_Cellarage->setObjectName(QStringLiteral("ComboBox_Cellarage"));
     ComboBox_Cellarage->addItem(QString(), QString());
-    for (const BudCoded &person : fBudActivePersons())
-        ComboBox_Cellarage->addItem(person.name, person.code);
+    for (const BudNamed &person : fBudActivePersons())
+        ComboBox_Cellarage->addItem(person.name, person.key.toString());
     vFieldsLayout->addRow(QStringLiteral("مسئول انبار :"), ComboBox_Cellarage);
     addEditControls({ComboBox_Cellarage});
     QFormLayout *second = fFieldsColumn();
@@ -1412,8 +1412,8 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
     ComboBox_Server->setObjectName(QStringLiteral("ComboBox_Server"));
     ComboBox_Server->addItem(QString(), QVariant());
     if (Session.MultiServerMode) {
-        for (const BudServer &server : fBudServers())
-            ComboBox_Server->addItem(server.name, server.code);
+        for (const BudNamed &server : fBudServers())
+            ComboBox_Server->addItem(server.name, server.key);
         second->addRow(QStringLiteral("سرور :"), ComboBox_Server);
         addEditControls({ComboBox_Server});
     } else {

@@ -10,15 +10,6 @@
 #include <QSqlQuery>
 
 namespace {
-QList<BudNamed> fNamed(const QString &sql, const QVariantList &values)
-{
-    QList<BudNamed> rows;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        rows.append({q.value(0).toInt(), q.value(1).toString()});
-    return rows;
-}
-
 QString fRowsJson(const QVariantList &rows)
 {
     return QString::fromUtf8(QJsonDocument::fromVariant(rows).toJson(QJsonDocument::Compact));
@@ -27,7 +18,7 @@ QString fRowsJson(const QVariantList &rows)
 
 QList<BudNamed> fBudViewedArms()
 {
-    return fNamed(
+    return fBudNamed(
         QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN Tbl_Main_ArmUsers u ON "
                        "u.Company = a.Company AND u.RNArm = a.RecNo AND u.UserID = ? AND u.AccessView "
                        "= 1 WHERE a.Company = ? ORDER BY a.RecNo"),
@@ -36,16 +27,17 @@ QList<BudNamed> fBudViewedArms()
 
 QList<BudNamed> fBudDocumentSpecies()
 {
-    return fNamed(QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Bud_DefineDocumentSpecies WHERE "
-                                 "Company = ? ORDER BY RecNo"),
-                  {Session.CompanyCode});
+    return fBudNamed(
+        QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Bud_DefineDocumentSpecies WHERE "
+                       "Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode});
 }
 
 QList<BudNamed> fBudStandardPeriods()
 {
-    return fNamed(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
-                                 "AND FiscalYear = ? ORDER BY RecNo"),
-                  {Session.CompanyCode, Session.FiscalYearStart});
+    return fBudNamed(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
+                                    "AND FiscalYear = ? ORDER BY RecNo"),
+                     {Session.CompanyCode, Session.FiscalYearStart});
 }
 
 void pOpenBudSpeciesList(DataSet &list, const QString &voucherFormMode)

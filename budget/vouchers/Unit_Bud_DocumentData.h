@@ -6,6 +6,7 @@
 // users' roles only read the headers and lines (Pol_Bud_Documents) and write their own scratch rows
 // (Tbl_Bud_TempExportation). Each function throws SqlError.
 
+#include "coding/Unit_Bud_CodingData.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_DM_Accountancy.h"
 
@@ -28,13 +29,6 @@ enum class BudgetKind
 static constexpr int RightBudDocumentNew = 7099;
 static constexpr int RightBudDocumentEdit = 7114;
 static constexpr int RightBudDocumentDelete = 7115;
-
-// A key and the name a list box shows for it.
-struct BudNamed
-{
-    int key = 0;
-    QString name;
-};
 
 // The branches the session's user may view.
 QList<BudNamed> fBudViewedArms();
