@@ -244,9 +244,10 @@ void TForm_Bud_Document::pManageActions()
     TForm_Acc_VoucherWindow::pManageActions();
     const bool browse = !fEditing();
     const bool stored = vRecNo != 0 && !ADO_HeadDocument.isEmpty();
-    const int build = fShownValue("BuildID");
-    const bool changeable =
-        browse && stored && fShownValue("DocumentStateNo") < 3 && (build == 2 || build == 9);
+    const BudBuild build = BudBuild(fShownValue("BuildID"));
+    const bool changeable = browse && stored &&
+                            fShownValue("DocumentStateNo") < int(BudDocumentState::Reviewed) &&
+                            (build == BudBuild::Budget || build == BudBuild::Auxiliary);
     AclEdit->setEnabled(changeable);
     AclDelete->setEnabled(changeable);
     AclAttach->setEnabled(browse && stored);

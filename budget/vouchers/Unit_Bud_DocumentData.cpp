@@ -97,8 +97,9 @@ BudSavedVoucher fBudSaveScratchAsNote(const QString &date, int species, int arm,
              {Session.CompanyCode, Session.UserCode});
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
-            "SELECT RecNo, DocumentNo FROM dbo.SP_Bud_SaveDocument(?, 0, 1, ?, ?, ?, NULL, 0, ?, ?, ?)"),
-        {Session.CompanyCode, Session.FiscalYearStart, date, species, arm, period, int(kind)});
+            "SELECT RecNo, DocumentNo FROM dbo.SP_Bud_SaveDocument(?, 0, ?, ?, ?, ?, NULL, 0, ?, ?, ?)"),
+        {Session.CompanyCode, int(BudDocumentState::Note), Session.FiscalYearStart, date, species, arm,
+         period, int(kind)});
     if (!q.next()) return {};
     return {q.value(0).toInt(), q.value(1).toString()};
 }

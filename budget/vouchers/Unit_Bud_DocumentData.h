@@ -25,6 +25,25 @@ enum class BudgetKind
     Amendment = 1, // اصلاحی
 };
 
+// DocumentStateNo of Tbl_Bud_HeadDocumentAccounting.
+enum class BudDocumentState
+{
+    Note = 1,      // ياداشت
+    Temporary = 2, // موقت
+    Reviewed = 3,  // بررسي شده
+    Permanent = 4, // دائمي
+};
+
+// BuildID of Tbl_Bud_HeadDocumentAccounting: where a voucher was made. Only the budget's own and the
+// auxiliary systems' are edited and deleted in the voucher window (dbo.Fun_Bud_ChangeableDocument); one
+// issued from forecasts is taken back whole by the forecast vouchers' window.
+enum class BudBuild
+{
+    Budget = 2,
+    Forecast = 3,
+    Auxiliary = 9, // سیستم های جانبی
+};
+
 // The rights of the budget ledger's vouchers (the window's New, Edit and Delete; the kinds window's own).
 static constexpr int RightBudDocumentNew = 7099;
 static constexpr int RightBudDocumentEdit = 7114;
