@@ -48,14 +48,14 @@ const QStringList KindNames{QStringLiteral("همه"),
 
 // The definition window of a kind, by the kind's number or by the table a picker names.
 const QList<std::tuple<int, const char *, const char *>> KindForms{
-    {1, "Tbl_Bud_DefineOther", "TForm_Bud_DefineOther"},
-    {2, "Tbl_Bud_DefinePersona", "TForm_Bud_DefinePersona"},
-    {3, "Tbl_Bud_DefineCompany", "TForm_Bud_DefineCompany"},
-    {4, "Tbl_Bud_DefineCostCenter", "TForm_Bud_DefineCostCenter"},
-    {5, "Tbl_Bud_DefineProject", "TForm_Bud_DefineProject"},
-    {6, "Tbl_Bud_DefineCredibility", "TForm_Bud_DefineCredibility"},
-    {8, "Tbl_Bud_DefineValuta", "TForm_Bud_DefineValuta"},
-    {9, "Tbl_Bud_DefineCellar", "TForm_Bud_DefineCellar"},
+    {int(BudStateFormal::Other), "Tbl_Bud_DefineOther", "TForm_Bud_DefineOther"},
+    {int(BudStateFormal::Persona), "Tbl_Bud_DefinePersona", "TForm_Bud_DefinePersona"},
+    {int(BudStateFormal::Company), "Tbl_Bud_DefineCompany", "TForm_Bud_DefineCompany"},
+    {int(BudStateFormal::CostCenter), "Tbl_Bud_DefineCostCenter", "TForm_Bud_DefineCostCenter"},
+    {int(BudStateFormal::Project), "Tbl_Bud_DefineProject", "TForm_Bud_DefineProject"},
+    {int(BudStateFormal::Credibility), "Tbl_Bud_DefineCredibility", "TForm_Bud_DefineCredibility"},
+    {int(BudStateFormal::Valuta), "Tbl_Bud_DefineValuta", "TForm_Bud_DefineValuta"},
+    {int(BudStateFormal::Cellar), "Tbl_Bud_DefineCellar", "TForm_Bud_DefineCellar"},
     {0, "View_Bud_ListFormal", "TForm_Bud_DefineFormal"}};
 
 // The outcome of a run over chosen rows: done, or its errors with the lines as detail.
@@ -258,7 +258,9 @@ TForm_Bud_DefineFormal::TForm_Bud_DefineFormal(QWidget *parent) : TFormBase(pare
 
     ComboBox_Kind = new QComboBox(this);
     ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
-    const int last = Session.ModuleFlags.ShowSale ? 13 : 11;
+    // The sale groups' kinds only with the sales system.
+    const int last =
+        int(Session.ModuleFlags.ShowSale ? BudStateFormal::SaleGroupCustomer : BudStateFormal::Cash);
     for (int kind = 0; kind <= last; ++kind)
         ComboBox_Kind->addItem(kind == 0 ? KindNames[0] : QStringLiteral("گروه ") + KindNames[kind], kind);
     AclNewFormal = fAddAction("AclNewFormal", QStringLiteral("ایجاد تفضیلی جدید"), [this] {
@@ -267,8 +269,12 @@ TForm_Bud_DefineFormal::TForm_Bud_DefineFormal(QWidget *parent) : TFormBase(pare
             return;
         }
         QMenu menu(this);
-        for (int kind : {1, 2, 3, 6, 8, 9})
+        for (BudStateFormal formal :
+             {BudStateFormal::Other, BudStateFormal::Persona, BudStateFormal::Company,
+              BudStateFormal::Credibility, BudStateFormal::Valuta, BudStateFormal::Cellar}) {
+            const int kind = int(formal);
             menu.addAction(KindNames[kind], this, [this, kind] { pNewFormal(kind); });
+        }
         menu.exec(QCursor::pos());
     });
     auto *title = new QToolBar(this);
@@ -392,7 +398,7 @@ void TForm_Bud_DefineFormal::pReadList()
     if (fKind() != 0)
         kinds << fKind();
     else
-        for (int kind = 1; kind <= 13; ++kind)
+        for (int kind = int(BudStateFormal::Other); kind <= int(BudStateFormal::SaleGroupCustomer); ++kind)
             kinds << kind;
     try {
         pOpenBudFormalList(*ADO_DefineFormal, kinds);
@@ -407,7 +413,10 @@ void TForm_Bud_DefineFormal::pChooseKind()
     AclGroupFilter->setText(QStringLiteral("فعالسازی فیلتر گروه"));
     ADO_DefineFormal->clearFilter();
     pReadList();
-    AclNewFormal->setEnabled(fKind() != 4 && fKind() != 5 && fKind() != 7);
+    // The browser offers no new centre, activity or bank account.
+    const BudStateFormal kind = BudStateFormal(fKind());
+    AclNewFormal->setEnabled(kind != BudStateFormal::CostCenter && kind != BudStateFormal::Project &&
+                             kind != BudStateFormal::AccountBank);
     Tree->pOpen(fKind() == 0 ? QList<int>{} : QList<int>{fKind()});
     vState = 0;
     Label_Status->setText(ComboBox_Kind->currentText());
