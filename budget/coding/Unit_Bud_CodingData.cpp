@@ -222,6 +222,27 @@ void pBudInsertCodingRow(const BudCodingKind &kind, QStringList columns, QVarian
     pBudWriteRow(kind.table, fBudNewCodingKey(kind), true, std::move(columns), std::move(values));
 }
 
+void pBudImportRows(int first, int last, const std::function<QString(int)> &importRow,
+                    const std::function<void(int, const QString &)> &refusedByCheck,
+                    const std::function<bool(int, const QString &)> &refusedByServer)
+{
+    TransactionScope work;
+    for (int row = first; row <= last; ++row) {
+        try {
+            TransactionScope one;
+            const QString why = importRow(row);
+            if (!why.isEmpty()) {
+                refusedByCheck(row, why);
+                continue;
+            }
+            one.commit();
+        } catch (const SqlError &e) {
+            if (!refusedByServer(row, e.text)) break;
+        }
+    }
+    work.commit();
+}
+
 void pOpenBudGroupTotals(DataSet &report, const QStringList &groups)
 {
     pOpenWhole(report,

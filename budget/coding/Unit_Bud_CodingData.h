@@ -16,6 +16,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
+
 class DataSet;
 
 // StateFormal of View_Bud_ListFormal: the detail kinds, one key series over all of them.
@@ -139,6 +141,14 @@ int fBudNewCodingKey(const BudCodingKind &kind);
 void pBudDeleteCodingRow(const BudCodingKind &kind, int recNo);
 // A row inserted for the company with its new key (the columns the program's own).
 void pBudInsertCodingRow(const BudCodingKind &kind, QStringList columns, QVariantList values);
+
+// The workbook rows first to last imported in one unit of work, each row a unit of its own inside it:
+// importRow writes a row or answers why it refuses it (refusedByCheck is told, the row's writes undone); a
+// row the server refuses (SqlError) takes back only its own writes and goes to refusedByServer, which
+// answers whether to go on. What was taken is kept, also when the run stops early.
+void pBudImportRows(int first, int last, const std::function<QString(int)> &importRow,
+                    const std::function<void(int, const QString &)> &refusedByCheck,
+                    const std::function<bool(int, const QString &)> &refusedByServer);
 
 // The report rows of the groups the list shows with their Kols, of the Kols with their Moeins (codes as
 // the list shows them, one row of the level alone when nothing is below), and of every Moein with its Kol

@@ -565,28 +565,18 @@ bool TForm_Bud_Coding::fImportSheet(const XlsxSheet &sheet, QStringList &lines)
     auto line = [](int row, const QString &why) -> QString {
         return QStringLiteral("در سطر ") + QString::number(row + 1) + why;
     };
-    TransactionScope transaction;
-    for (int row = captionRow + 1; row <= last; ++row) {
-        try {
-            // A row the server refuses takes back only its own writes.
-            TransactionScope one;
-            const QString why = fImportRow(sheet, row);
-            if (!why.isEmpty()) {
-                lines << line(row, why);
-                continue;
-            }
-            one.commit();
-        } catch (const SqlError &e) {
-            lines << line(row, u' ' + e.text);
+    pBudImportRows(
+        captionRow + 1, last, [&](int row) { return fImportRow(sheet, row); },
+        [&](int row, const QString &why) { lines << line(row, why); },
+        [&](int row, const QString &text) {
+            lines << line(row, u' ' + text);
             const QString question =
                 QStringLiteral(
                     "مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه \"بله\" و برای خاتمه "
                     " \"خیر\" را انتخاب کنید : \"\r\n") +
-                e.text + u'"';
-            if (fMsgYesNo(question) != mrYes) break;
-        }
-    }
-    transaction.commit();
+                text + u'"';
+            return fMsgYesNo(question) == mrYes;
+        });
     return true;
 }
 
