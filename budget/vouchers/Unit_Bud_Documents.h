@@ -6,7 +6,10 @@
 // and takes an issued voucher back whole (the voucher's delete, which clears every mark it set).
 // TForm_Bud_SendToBudget shows the lines the chosen days would be issued as, grouped under its options and
 // with their faults (dbo.SP_Bud_ForecastDocumentLines), and issues them as one voucher
-// (dbo.SP_Bud_IssueForecastDocument) in one transaction.
+// (dbo.SP_Bud_IssueForecastDocument) in one transaction. The branch is asked only when the company budgets
+// by branch; the take-back («حذف») follows the delete question. The issue window shows the fault of the
+// current line in red, regroups on «به روز رساني», proposes the last chosen day as the date and is spent once
+// it issued.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

@@ -7,7 +7,8 @@
 // save (dbo.SP_Bud_ImportDocuments; the rows go as one bound JSON value). A detail kind that is no number
 // means the columns are not the layout's ("مشکل ساختاری در فایل اکسل وجود دارد"). The grid shows the cells
 // as typed (trimmed): the server pads the codes (dbo.Fun_Bud_PadCode) to check them. The issue button is
-// spent once used.
+// spent once used. Above the grid, the fifteen columns' guide (the detail kinds' numbers behind "کليک کنید!")
+// and the status legend.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
