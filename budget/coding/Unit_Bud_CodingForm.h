@@ -12,12 +12,12 @@
 // rules (codes per level, nesting, use, one key series and names across the detail kinds).
 
 #include "coding/Unit_Bud_CodingData.h"
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 #include "forms/Unit_ListPrint.h"
 
 #include <QPair>
 
-class DataSet;
 class QCheckBox;
 class QFormLayout;
 class QHBoxLayout;

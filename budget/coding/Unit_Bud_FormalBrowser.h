@@ -11,9 +11,9 @@
 // window its add button opens); modules that do not link the budget reach it through the hook
 // "TForm_Bud_SelectFormal.pManageForm".
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
-class DataSet;
 class QCheckBox;
 class QComboBox;
 class QLabel;

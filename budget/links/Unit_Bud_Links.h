@@ -4,10 +4,10 @@
 // budget-versus-actual reports count, dbo.Fun_Bud_LinkedLedgerLines), and items and services to budget
 // activities. The server holds one link per accounting code of a level and per product.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 #include "links/Unit_Bud_LinksData.h"
 
-class DataSet;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
