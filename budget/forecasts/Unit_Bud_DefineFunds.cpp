@@ -1,6 +1,7 @@
 #include "forecasts/Unit_Bud_DefineFunds.h"
 
 #include "common/Unit_Cos_Function.h"
+#include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
@@ -14,6 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QToolBar>
 #include <QToolButton>
 
 TForm_Bud_DefineFunds::TForm_Bud_DefineFunds(const ClrListSpec &spec, QWidget *parent)
