@@ -109,9 +109,11 @@ TForm_Acc_Posting::TForm_Acc_Posting(const PostingModule &module, QWidget *paren
     MyDBGrid_ListDetail->setObjectName(QStringLiteral("MyDBGrid_ListDetail"));
     // The lines in the voucher's order.
     MyDBGrid_ListDetail->SetUseSort(false);
+    // Wide enough to read, narrow enough that both amounts stay whole at 1366 px: a cut amount shows its
+    // last digits only (120,000,000 read as 20,000,000).
     for (qsizetype i = 0; i < vModule.Columns.size(); ++i)
         if (vModule.Columns.at(i).Field == QLatin1String("Des"))
-            MyDBGrid_ListDetail->Columns().Items(int(i))->SetWidth(300);
+            MyDBGrid_ListDetail->Columns().Items(int(i))->SetWidth(200);
     pShowCurrency(false);
     layout->addWidget(MyDBGrid_ListDetail, 1);
 
