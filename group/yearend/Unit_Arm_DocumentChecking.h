@@ -6,9 +6,8 @@
 // (dbo.SP_Arm_CheckDocuments, dbo.SP_Arm_DefiniteDocuments), which holds the rules and rights.
 
 #include "vouchers/Unit_Acc_DocumentDefinite.h"
+#include "yearend/Unit_Arm_DocumentCheckingData.h"
 
-// The group's vouchers and their lines for the review windows.
-VoucherReviewSource fGroupReviewSource();
 
 class TForm_Arm_DocumentChecking : public TForm_Acc_DocumentChecking
 {
