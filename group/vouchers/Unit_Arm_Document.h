@@ -10,6 +10,11 @@
 #include "data/DataSet.h"
 #include "vouchers/Unit_Acc_VoucherWindow.h"
 
+// Renumbering the group ledger's vouchers of a year.
+static constexpr int RightSortVouchers = 459;
+// The transfer files of the group's vouchers.
+static constexpr int RightTransferVouchers = 509;
+
 class TForm_Arm_Document : public TForm_Acc_VoucherWindow
 {
     Q_OBJECT

@@ -15,11 +15,6 @@
 
 class DataSet;
 
-// Renumbering the group ledger's vouchers of a year.
-static constexpr int RightSortVouchers = 459;
-// The transfer files of the group's vouchers.
-static constexpr int RightTransferVouchers = 509;
-
 // Document species the group ledger issues: ordinary vouchers, and in the statement-corrections mode
 // (Session.VoucherFormMode "1") only the corrections species.
 enum class ArmSpecies

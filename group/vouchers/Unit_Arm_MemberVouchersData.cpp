@@ -26,16 +26,6 @@ void pOpen(DataSet &data, const QString &sql, const QVariantList &values)
 }
 } // namespace
 
-int fArmMasterCompany()
-{
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(?)"), {Session.CompanyCode}).toInt();
-}
-
-QString fArmMasterCompanyName()
-{
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_MasterCompanyName(?)"), {Session.CompanyCode});
-}
-
 void pOpenArmMemberVouchers(DataSet &vouchers, const QString &start, const QString &end, int master, bool sent)
 {
     const QVariantList values{Session.CompanyCode, start, end, int(DocumentStateNo::Temporary), master};

@@ -6,6 +6,8 @@
 // step is its own unit of work, so that a refused voucher leaves the others; the server decides every right,
 // company and state (Acc.Sp_TransferDocuments, Acc.Sp_ManageRecieveDocuments).
 
+#include "companies/Unit_Arm_CompanyData.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -27,10 +29,6 @@ enum class DocumentStateNo
     Checked = 3,   /**< «بررسی» */
     Final = 4      /**< «دائمی» */
 };
-
-// The main company of the session's company and its name.
-int fArmMasterCompany();
-QString fArmMasterCompanyName();
 
 // The session company's temporary, checked and final vouchers of the period: those not yet sent to master
 // (sent false) or those sent there.

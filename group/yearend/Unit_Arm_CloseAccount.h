@@ -10,6 +10,11 @@
 
 struct ArmCloseScope;
 
+// New, edit and delete of a closing step.
+static constexpr int RightCloseNew = 503;
+static constexpr int RightCloseEdit = 504;
+static constexpr int RightCloseDelete = 505;
+
 class TForm_Arm_CloseAccount : public TForm_Acc_CloseAccount
 {
     Q_OBJECT

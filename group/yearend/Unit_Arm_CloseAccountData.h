@@ -7,11 +7,6 @@
 
 #include "vouchers/Unit_Acc_CloseAccount.h"
 
-// New, edit and delete of a closing step.
-static constexpr int RightCloseNew = 503;
-static constexpr int RightCloseEdit = 504;
-static constexpr int RightCloseDelete = 505;
-
 // What a closing covers: the period, the branch and the three kinds of account (TypeAccount) it closes.
 struct ArmCloseScope
 {

@@ -9,6 +9,10 @@
 #include "yearend/Unit_Arm_DocumentCheckingData.h"
 
 
+// Making definitive and taking it back (checking's 461 and 462 are asked by the accounting review window).
+static constexpr int RightDefiniteVouchers = 464;
+static constexpr int RightUndefiniteVouchers = 465;
+
 class TForm_Arm_DocumentChecking : public TForm_Acc_DocumentChecking
 {
     Q_OBJECT

@@ -8,10 +8,6 @@
 
 #include <QVariant>
 
-// Making definitive and taking it back (checking's 461 and 462 are asked by the accounting review window).
-static constexpr int RightDefiniteVouchers = 464;
-static constexpr int RightUndefiniteVouchers = 465;
-
 // The group's vouchers of the year in a state (the company and its direct members, what the user's read
 // policy lets it see; the corrections species left out) and their lines in the head company's chart, the
 // members' lines through their links (dbo.Fun_Arm_PrintLines, the print's reading of them).

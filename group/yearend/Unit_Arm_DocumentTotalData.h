@@ -6,8 +6,5 @@
 
 #include <QList>
 
-// Deleting summary vouchers.
-static constexpr int RightDeleteSummaries = 496;
-
 // The summaries of the keys deleted by dbo.SP_Arm_DeleteDocumentTotal, all or none.
 void pArmDeleteSummaries(const QList<int> &keys);
