@@ -23,6 +23,22 @@ QList<QPair<QVariant, QString>> fKeyedList(const QString &sql, const QVariantLis
 }
 } // namespace
 
+ArmNamedList fArmNamedList(const QString &sql, const QVariantList &values)
+{
+    ArmNamedList list;
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        list.append({q.value(0).toInt(), q.value(1).toString()});
+    return list;
+}
+
+ArmNamedList fArmBranches(int company)
+{
+    return fArmNamedList(
+        QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
+        {company});
+}
+
 void pOpenArmCompanyList(DataSet &companies)
 {
     companies.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Arm_CompanyList(?)"), {Session.CompanyCode});

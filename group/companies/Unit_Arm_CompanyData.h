@@ -16,6 +16,11 @@
 
 class DataSet;
 
+// Rows (key, name) of a list's statement, the statement's values bound; and a company's branches by key.
+using ArmNamedList = QList<QPair<int, QString>>;
+ArmNamedList fArmNamedList(const QString &sql, const QVariantList &values);
+ArmNamedList fArmBranches(int company);
+
 // The companies of the session's tree with every column the company window edits.
 void pOpenArmCompanyList(DataSet &companies);
 

@@ -149,7 +149,7 @@ void TForm_Arm_Document::pManageForm(const QString &company)
     for (int i = 0; i < MyDBGrid_HeadDocument->Columns().Count(); ++i)
         if (MyDBGrid_HeadDocument->Columns()[i]->FieldName() == QLatin1String("NameArmAccounting"))
             MyDBGrid_HeadDocument->Columns()[i]->SetVisible(vBranches);
-    pFillArms(fArmBranches(vCompany), true);
+    pFillArms(fArmBranches(vCompany.toInt()), true);
     pFillSpecies(fArmSpecies(vCompany, Session.VoucherFormMode));
     if (const auto range = fArmNumberRange(vCompany, Session.FiscalYearStart)) {
         vStartNumber = range->start;

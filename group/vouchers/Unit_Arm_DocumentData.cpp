@@ -8,17 +8,6 @@
 
 #include <QSqlQuery>
 
-namespace {
-ArmNamedList fNamedList(const QString &sql, const QVariantList &values)
-{
-    ArmNamedList list;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        list.append({q.value(0).toInt(), q.value(1).toString()});
-    return list;
-}
-} // namespace
-
 ArmVoucherChart fArmVoucherChart(const QString &company)
 {
     ArmVoucherChart chart;
@@ -35,16 +24,9 @@ ArmVoucherChart fArmVoucherChart(const QString &company)
     return chart;
 }
 
-ArmNamedList fArmBranches(const QString &company)
-{
-    return fNamedList(
-        QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
-        {company});
-}
-
 ArmNamedList fArmSpecies(const QString &company, const QString &voucherFormMode)
 {
-    return fNamedList(
+    return fArmNamedList(
         QStringLiteral(
             "SELECT RecNo, NameDocumentSpecies FROM Tbl_Acc_DefineDocumentSpecies WHERE Company = ? AND "
             "(CASE WHEN ? = '0' THEN RecNo <> ? WHEN ? = '1' THEN RecNo = ? ELSE true END) "

@@ -6,6 +6,8 @@
 // SqlError. Every write is one server function (dbo.SP_Arm_...) that holds the ledger's rules and rights for
 // every writer; the group list reads the view whose row policy decides what a user sees.
 
+#include "companies/Unit_Arm_CompanyData.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -32,9 +34,6 @@ struct ArmVoucherChart
 };
 ArmVoucherChart fArmVoucherChart(const QString &company);
 
-using ArmNamedList = QList<QPair<int, QString>>;
-// The company's branches by key.
-ArmNamedList fArmBranches(const QString &company);
 // The company's document species the mode offers (corrections only in mode "1", all but them in "0").
 ArmNamedList fArmSpecies(const QString &company, const QString &voucherFormMode);
 

@@ -5,6 +5,7 @@
 #include "controls/Unit_FieldChoice.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "controls/Unit_PeriodWarning.h"
+#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
@@ -106,7 +107,7 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
     CheckBox_Species = new QCheckBox(QStringLiteral("نــــــوع سند :"), this);
     DBLookup_Species = fKeyedCombo(this, "DBLookup_Species", fArmExportSpecies());
     CheckBox_Arm = new QCheckBox(QStringLiteral("شــعـــبــــــه:"), this);
-    DBLookup_Arm = fKeyedCombo(this, "DBLookup_Arm", fArmExportBranches());
+    DBLookup_Arm = fKeyedCombo(this, "DBLookup_Arm", fArmBranches(Session.CompanyCode));
     for (auto [check, box] :
          {std::pair{CheckBox_Species, DBLookup_Species}, std::pair{CheckBox_Arm, DBLookup_Arm}}) {
         connect(check, &QCheckBox::toggled, box, &QComboBox::setEnabled);

@@ -1,5 +1,6 @@
 #include "vouchers/Unit_Arm_ExportDocumentsData.h"
 
+#include "companies/Unit_Arm_CompanyData.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -7,27 +8,11 @@
 
 #include <QSqlQuery>
 
-namespace {
-QList<QPair<int, QString>> fNamedList(const QString &sql)
-{
-    QList<QPair<int, QString>> list;
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-    while (q.next())
-        list.append({q.value(0).toInt(), q.value(1).toString()});
-    return list;
-}
-} // namespace
-
 QList<QPair<int, QString>> fArmExportSpecies()
 {
-    return fNamedList(QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Acc_DefineDocumentSpecies WHERE "
-                                     "Company = ? ORDER BY RecNo"));
-}
-
-QList<QPair<int, QString>> fArmExportBranches()
-{
-    return fNamedList(
-        QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"));
+    return fArmNamedList(QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Acc_DefineDocumentSpecies "
+                                        "WHERE Company = ? ORDER BY RecNo"),
+                         {Session.CompanyCode});
 }
 
 std::optional<ArmNumbers> fArmVoucherNumbersOf(const QString &start, const QString &end)

@@ -13,9 +13,8 @@
 
 class DataSet;
 
-// The session company's document species and branches by key.
+// The session company's document species by key (its branches: fArmBranches).
 QList<QPair<int, QString>> fArmExportSpecies();
-QList<QPair<int, QString>> fArmExportBranches();
 
 // The first and last voucher numbers of the session company's vouchers dated within the period.
 struct ArmNumbers

@@ -271,7 +271,7 @@ TForm_Arm_ManageReciveDocuments::TForm_Arm_ManageReciveDocuments(QWidget *parent
     DBLookup_Arm = new QComboBox(this);
     DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
     DBLookup_Arm->addItem(QString(), 0);
-    for (const auto &[key, name] : fArmWorkingBranches())
+    for (const auto &[key, name] : fArmBranches(Session.CompanyCode))
         DBLookup_Arm->addItem(name, key);
     Label_Arm = new QLabel(QStringLiteral("شــعـــبــــــه:"), this);
     const bool branches = DBLookup_Arm->count() > 1;

@@ -48,17 +48,6 @@ QString fArmSendToMaster(int recNo, int master, const QString &fiscalYear)
     return refusal;
 }
 
-QList<QPair<int, QString>> fArmWorkingBranches()
-{
-    QList<QPair<int, QString>> branches;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a WHERE "
-                                            "a.Company = ? ORDER BY a.RecNo"),
-                             {Session.CompanyCode});
-    while (q.next())
-        branches.append({q.value(0).toInt(), q.value(1).toString()});
-    return branches;
-}
-
 void pOpenArmReceivedVouchers(DataSet &vouchers, int subsidiary, const QString &start, const QString &end,
                               bool confirmed, int state)
 {

@@ -36,8 +36,6 @@ void pOpenArmMemberVouchers(DataSet &vouchers, const QString &start, const QStri
 // A member's voucher sent to master in its own unit of work: the server's refusal, empty when sent.
 QString fArmSendToMaster(int recNo, int master, const QString &fiscalYear);
 
-// The session company's branches by key.
-QList<QPair<int, QString>> fArmWorkingBranches();
 // The group vouchers of subsidiary over the period, confirmed (a branch of the working company) or not, of
 // one state when given.
 void pOpenArmReceivedVouchers(DataSet &vouchers, int subsidiary, const QString &start, const QString &end,

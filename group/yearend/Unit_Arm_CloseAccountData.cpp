@@ -1,5 +1,6 @@
 #include "yearend/Unit_Arm_CloseAccountData.h"
 
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
