@@ -276,17 +276,12 @@ bool TForm_Arm_Document::SortDocument()
     return true;
 }
 
-void TForm_Arm_Document::pOpenAllDocumentRows(DataSet &rows)
-{
-    pOpenArmAllDocumentRows(rows);
-}
-
 void TForm_Arm_Document::AclExportAllExecute()
 {
     if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
     DataSet rows;
     try {
-        pOpenAllDocumentRows(rows);
+        pOpenArmAllDocumentRows(rows);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

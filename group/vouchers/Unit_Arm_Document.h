@@ -41,8 +41,6 @@ public:
     // One voucher shown for a caller: no moving to other vouchers, no new one, no filter, transfer,
     // account review or calculator.
     void pShowOneVoucher();
-    // The rows of every voucher of the year the export takes, in the company's chart.
-    static void pOpenAllDocumentRows(DataSet &rows);
 
     QString vCompany;
     int vCompanyArm = 0;
