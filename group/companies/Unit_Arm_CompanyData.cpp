@@ -59,8 +59,9 @@ QList<ArmCompanyNode> fArmCompanyNodes(bool withOwn)
 
 int fArmPrimaryCompany()
 {
-    return fSqlValue(QStringLiteral("SELECT min(CompanyID) FROM Tbl_Main_DefineCompany WHERE IsPrimary = 1 AND "
-                                    "Active = 1"))
+    return fSqlValue(
+               QStringLiteral("SELECT min(CompanyID) FROM Tbl_Main_DefineCompany WHERE IsPrimary = 1 AND "
+                              "Active = 1"))
         .toInt();
 }
 
@@ -100,8 +101,8 @@ std::optional<QVariant> fArmDomainProvince(int domain)
 
 int fArmSaveCompany(const QVariant &id, int parent, const QJsonObject &values)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(?, ?, ?::jsonb)"), {id, parent, fJson(values)});
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(?, ?, ?::jsonb)"),
+                             {id, parent, fJson(values)});
     return q.next() ? q.value(0).toInt() : 0;
 }
 

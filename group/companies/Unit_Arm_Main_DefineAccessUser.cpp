@@ -46,9 +46,9 @@ TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent
     QAction *choose = fAddAction("AclChooseUser", QStringLiteral("انتخاب کاربر"), [this] {
         if (vCompany == 0) return;
         TForm_Arm_MultiList list(this);
-        list.FormInit(
-            QStringLiteral("ليست کاربران"), [this](DataSet &users) { pOpenArmCompanyUsers(users, vCompany, true); },
-            {{QStringLiteral("UserName"), QStringLiteral("نام کاربر")}});
+        list.FormInit(QStringLiteral("ليست کاربران"),
+                      [this](DataSet &users) { pOpenArmCompanyUsers(users, vCompany, true); },
+                      {{QStringLiteral("UserName"), QStringLiteral("نام کاربر")}});
         list.exec();
         if (list.fChosen())
             pChooseUser(list.ADO_List.value(QStringLiteral("UserID")).toInt(),

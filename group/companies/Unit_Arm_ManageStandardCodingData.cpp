@@ -25,8 +25,8 @@ QList<ArmCodingRefusal> fArmLinkCodingRows(int level, const QJsonArray &rows)
 {
     QList<ArmCodingRefusal> refused;
     QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT \"Row\", Message, RecNo, StandardRecNo FROM Acc.Sp_LinkingStandardCodeRows(?, ?, ?::jsonb)"),
+        QStringLiteral("SELECT \"Row\", Message, RecNo, StandardRecNo FROM Acc.Sp_LinkingStandardCodeRows(?, "
+                       "?, ?::jsonb)"),
         {Session.CompanyCode, level, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
     while (q.next())
         refused.append({q.value(0).toString(), q.value(1).toString(), q.value(2), q.value(3).toInt()});

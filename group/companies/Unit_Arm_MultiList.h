@@ -1,7 +1,8 @@
 #pragma once
 
 // The group module's pick list ("ليست چند کاره"): the rows of a query the caller names (fixed text, its
-// values bound) or a data unit opens, in a grid with a filter bar; Enter or a double click chooses the current row, Esc none.
+// values bound) or a data unit opens, in a grid with a filter bar; Enter or a double click chooses the
+// current row, Esc none.
 
 #include "data/DataSet.h"
 

@@ -15,7 +15,8 @@ QList<int> fIntArray(const QString &text)
 
 QString fArmPerusalBuildSql(const QStringList &arguments)
 {
-    return QStringLiteral("SELECT * FROM dbo.SP_Arm_AccountPerusal(%1)").arg(arguments.join(QStringLiteral(", ")));
+    return QStringLiteral("SELECT * FROM dbo.SP_Arm_AccountPerusal(%1)")
+        .arg(arguments.join(QStringLiteral(", ")));
 }
 
 QString fArmPerusalRowsSql()

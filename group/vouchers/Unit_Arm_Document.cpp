@@ -74,7 +74,10 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TForm_Acc_VoucherWindo
     AclDefaultInformation->setVisible(Registry::fHasForm(QStringLiteral("TForm_Acc_DefineFormalAssumption")));
     aclView = fAddAction(
         "aclView", QStringLiteral("نمایش انتقال اطلاعات"),
-        [this] { AclTransfer->setVisible(!AclTransfer->isVisible() && !fAccessDenied(QString(), RightTransferVouchers)); },
+        [this] {
+            AclTransfer->setVisible(!AclTransfer->isVisible() &&
+                                    !fAccessDenied(QString(), RightTransferVouchers));
+        },
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclInterim, AclMemo, AclUndo, AclDelete, AclCopyDocument, AclInsert,
@@ -191,7 +194,8 @@ void TForm_Arm_Document::pClearHeader()
 
 int TForm_Arm_Document::fNewSpecies() const
 {
-    return int(Session.VoucherFormMode == QLatin1String("0") ? ArmSpecies::Ordinary : ArmSpecies::Corrections);
+    return int(Session.VoucherFormMode == QLatin1String("0") ? ArmSpecies::Ordinary
+                                                             : ArmSpecies::Corrections);
 }
 
 void TForm_Arm_Document::pManageActions()

@@ -169,14 +169,13 @@ void TForm_Arm_ExportDocumentsToExcel::pApply()
     const int species = CheckBox_Species->isChecked() ? DBLookup_Species->currentData().toInt() : 0;
     const int arm = CheckBox_Arm->isChecked() ? DBLookup_Arm->currentData().toInt() : 0;
     try {
-        pOpenArmExportLines(ADO_MyDocuments,
-                            {.start = Period->fStart(),
-                             .end = Period->fEnd(),
-                             .byNumber = RadioButton_Number->isChecked(),
-                             .firstNo = MyEdit_StartNo->text().toInt(),
-                             .lastNo = MyEdit_EndNo->text().toInt(),
-                             .species = species,
-                             .branch = arm});
+        pOpenArmExportLines(ADO_MyDocuments, {.start = Period->fStart(),
+                                              .end = Period->fEnd(),
+                                              .byNumber = RadioButton_Number->isChecked(),
+                                              .firstNo = MyEdit_StartNo->text().toInt(),
+                                              .lastNo = MyEdit_EndNo->text().toInt(),
+                                              .species = species,
+                                              .branch = arm});
     } catch (const SqlError &e) {
         ADO_MyDocuments.close();
         pMsgSqlError(e);

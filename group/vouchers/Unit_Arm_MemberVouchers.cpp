@@ -166,8 +166,7 @@ TForm_Arm_TransferDocuments::TForm_Arm_TransferDocuments(QWidget *parent) : TFor
     // Where the vouchers go, so that the consolidated review (the group ledger's) is not expected to show
     // them.
     Label_Master = new QLabel(
-        QStringLiteral("شرکت اصلی(استاندارد): ") +
-            fArmMasterCompanyName() +
+        QStringLiteral("شرکت اصلی(استاندارد): ") + fArmMasterCompanyName() +
             QStringLiteral("\nاسناد به دفتر حسابداری شرکت اصلی منتقل می شوند؛ مرور حسابهای گروه اسناد دفتر "
                            "تجمیع و ترکیب را می خواند."),
         this);
@@ -328,8 +327,7 @@ QString TForm_Arm_ManageReciveDocuments::fRun(ReceivedVoucherStep step)
     const int company = fCompany();
     const int arm = DBLookup_Arm->currentData().toInt();
     return fEachVoucher(
-        fListed(ADO_Documents),
-        [&](int recNo) { return fArmReceivedVoucherStep(recNo, company, step, arm); },
+        fListed(ADO_Documents), [&](int recNo) { return fArmReceivedVoucherStep(recNo, company, step, arm); },
         step == ReceivedVoucherStep::Confirm ? QStringLiteral("بدلیل خطا تایید نشد!:")
                                              : QStringLiteral("بدلیل خطا حذف نشد!:"));
 }

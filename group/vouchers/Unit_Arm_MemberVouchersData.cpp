@@ -26,23 +26,25 @@ void pOpen(DataSet &data, const QString &sql, const QVariantList &values)
 }
 } // namespace
 
-void pOpenArmMemberVouchers(DataSet &vouchers, const QString &start, const QString &end, int master, bool sent)
+void pOpenArmMemberVouchers(DataSet &vouchers, const QString &start, const QString &end, int master,
+                            bool sent)
 {
     const QVariantList values{Session.CompanyCode, start, end, int(DocumentStateNo::Temporary), master};
     pOpen(vouchers,
-          MemberVouchers + (sent ? QStringLiteral("h.TransferCompany = ? AND coalesce(h.TransferRecNo, 0) > 0 "
-                                                  "ORDER BY h.DocumentDate, h.DocumentNo")
-                                 : QStringLiteral("coalesce(h.TransferCompany, 0) <> ? ORDER BY "
-                                                  "h.DocumentDate, h.DocumentNo")),
+          MemberVouchers + (sent
+                                ? QStringLiteral("h.TransferCompany = ? AND coalesce(h.TransferRecNo, 0) > 0 "
+                                                 "ORDER BY h.DocumentDate, h.DocumentNo")
+                                : QStringLiteral("coalesce(h.TransferCompany, 0) <> ? ORDER BY "
+                                                 "h.DocumentDate, h.DocumentNo")),
           values);
 }
 
 QString fArmSendToMaster(int recNo, int master, const QString &fiscalYear)
 {
     TransactionScope transaction;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT TransferRecNo, Error FROM Acc.Sp_TransferDocuments(?, ?, ?, ?, 1)"),
-        {recNo, Session.CompanyCode, master, fiscalYear});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT TransferRecNo, Error FROM Acc.Sp_TransferDocuments(?, ?, ?, ?, 1)"),
+                   {recNo, Session.CompanyCode, master, fiscalYear});
     const QString refusal = q.next() ? q.value(1).toString() : QString();
     transaction.commit();
     return refusal;

@@ -32,7 +32,8 @@ enum class DocumentStateNo
 
 // The session company's temporary, checked and final vouchers of the period: those not yet sent to master
 // (sent false) or those sent there.
-void pOpenArmMemberVouchers(DataSet &vouchers, const QString &start, const QString &end, int master, bool sent);
+void pOpenArmMemberVouchers(DataSet &vouchers, const QString &start, const QString &end, int master,
+                            bool sent);
 // A member's voucher sent to master in its own unit of work: the server's refusal, empty when sent.
 QString fArmSendToMaster(int recNo, int master, const QString &fiscalYear);
 

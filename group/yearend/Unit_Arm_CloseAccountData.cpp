@@ -10,18 +10,19 @@
 namespace {
 QVariantList fScopeValues(const ArmCloseScope &s)
 {
-    return {Session.CompanyCode, Session.FiscalYearStart, s.start, s.end, s.branch,
-            s.typeAcc1,          s.typeAcc2,              s.typeAcc3};
+    return {Session.CompanyCode, Session.FiscalYearStart, s.start, s.end, s.branch, s.typeAcc1, s.typeAcc2,
+            s.typeAcc3};
 }
 } // namespace
 
 QList<CloseBalanceRow> fArmCloseBalances(const ArmCloseScope &scope)
 {
     QList<CloseBalanceRow> rows;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeMoein, RNMoein, CodeFormal, CodeCostCenter, CodeProject "
-                                            "FROM dbo.Fun_Arm_CloseBalances(?, ?, ?, ?, ?, ARRAY[?, ?, "
-                                            "?]::integer[])"),
-                             fScopeValues(scope));
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT CodeMoein, RNMoein, CodeFormal, CodeCostCenter, CodeProject "
+                                  "FROM dbo.Fun_Arm_CloseBalances(?, ?, ?, ?, ?, ARRAY[?, ?, "
+                                  "?]::integer[])"),
+                   fScopeValues(scope));
     while (q.next())
         rows.append({q.value(0).toString(), q.value(1), q.value(2).toString(), q.value(3).toString(),
                      q.value(4).toString()});

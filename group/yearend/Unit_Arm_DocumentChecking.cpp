@@ -4,11 +4,11 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "yearend/Unit_Arm_DocumentCheckingData.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
+#include "yearend/Unit_Arm_DocumentCheckingData.h"
 
 void pPrintGroupVoucher(QWidget *parent, const QVariant &advertNo)
 {
@@ -47,8 +47,8 @@ void TForm_Arm_DocumentDefinite::pChange(bool definite)
 {
     if (CADO_HeadDocument.isEmpty()) return;
     const QString table = QStringLiteral("[dbo].[Tbl_Arm_HeadDocumentAccounting]");
-    if (definite ? fAccessDenied(QStringLiteral("اجازه قطعی کردن اسناد"), RightDefiniteVouchers, fRecNo(), true,
-                                 table)
+    if (definite ? fAccessDenied(QStringLiteral("اجازه قطعی کردن اسناد"), RightDefiniteVouchers, fRecNo(),
+                                 true, table)
                  : fAccessDenied(QString(), RightUndefiniteVouchers, fRecNo(), true, table))
         return;
     const QVariant company = CADO_HeadDocument.value(QStringLiteral("Company"));
@@ -73,10 +73,7 @@ void TForm_Arm_DocumentDefinite::pChange(bool definite)
         const QString question =
             definite ? others : others + QStringLiteral("\n          آيا اسناد لغو قطعي شوند؟");
         if (fMsgYesNo(question) != mrYes) return;
-        if (!fServerRun([&] {
-                changed = fArmDefiniteVouchers(company, recNo, definite, true);
-            }))
-            return;
+        if (!fServerRun([&] { changed = fArmDefiniteVouchers(company, recNo, definite, true); })) return;
     }
     pMsgInfo(fDefiniteOutcome(QString::number(fDocumentNo()), definite, changed));
     AclRefreshExecute();

@@ -8,7 +8,6 @@
 #include "vouchers/Unit_Acc_DocumentDefinite.h"
 #include "yearend/Unit_Arm_DocumentCheckingData.h"
 
-
 // Making definitive and taking it back (checking's 461 and 462 are asked by the accounting review window).
 static constexpr int RightDefiniteVouchers = 464;
 static constexpr int RightUndefiniteVouchers = 465;

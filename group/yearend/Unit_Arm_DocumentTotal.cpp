@@ -36,7 +36,8 @@ TForm_Arm_DocumentTotal::TForm_Arm_DocumentTotal(QWidget *parent)
 
 void TForm_Arm_DocumentTotal::AclDeleteExecute()
 {
-    if (fAccessDenied(QStringLiteral("حذف"), RightDeleteSummaries, 0, true, QStringLiteral("[dbo].[Tbl_Arm_DocumentTotal]")))
+    if (fAccessDenied(QStringLiteral("حذف"), RightDeleteSummaries, 0, true,
+                      QStringLiteral("[dbo].[Tbl_Arm_DocumentTotal]")))
         return;
     if (vList->isEmpty() || fMsgDelete() != mrYes) return;
     QList<int> rows = MyDBGrid_DocumentTotal->SelectedRows();

@@ -17,7 +17,8 @@ void TForm_Arm_RelocationDocument::pMove(int step)
     const int sourcePosition = ADO_ListHead.recNo();
     const int targetPosition = qBound(1, sourcePosition + step, ADO_ListHead.recordCount());
     try {
-        pArmSwapDaysNo(ADO_ListHead.value(QStringLiteral("Company")), ADO_ListHead.value(QStringLiteral("RecNo")),
+        pArmSwapDaysNo(ADO_ListHead.value(QStringLiteral("Company")),
+                       ADO_ListHead.value(QStringLiteral("RecNo")),
                        ADO_ListHead.valueAt(targetPosition - 1, QStringLiteral("Company")),
                        ADO_ListHead.valueAt(targetPosition - 1, QStringLiteral("RecNo")));
     } catch (const SqlError &e) {

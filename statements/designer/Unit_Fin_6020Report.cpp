@@ -205,7 +205,8 @@ void TForm_Fin_6020Report::AclReturnExecute()
 void TForm_Fin_6020Report::Proccess()
 {
     try {
-        const QString level = PrPnl == AccountLevel::Formal ? QStringLiteral("Formal") : QStringLiteral("Moein");
+        const QString level =
+            PrPnl == AccountLevel::Formal ? QStringLiteral("Formal") : QStringLiteral("Moein");
         fFillAccountPerusal(false, MyEdit_StartDate->text(), MyEdit_EndDate->text(), level, true,
                             Session.FiscalYearName);
         fFillAccountPerusal(true, MyEdit_StartDate->text(), MyEdit_EndDate->text(), level, true,
@@ -384,16 +385,18 @@ QVariantMap TForm_Fin_6020Report::fCircuitRequest(bool previousYear) const
         const QString code = grid->item(row, codeColumn)->text();
         const QString recNo = fFin6020AccountKey(PrPnl, code);
         if (recNo.isEmpty()) continue;
-        if (PrPnl == AccountLevel::Formal) moeins << fFin6020AccountKey(AccountLevel::Moein, grid->item(row, 0)->text()).toInt();
+        if (PrPnl == AccountLevel::Formal)
+            moeins << fFin6020AccountKey(AccountLevel::Moein, grid->item(row, 0)->text()).toInt();
         accounts << QVariantMap{{QStringLiteral("RecNo"), recNo.toInt()},
                                 {QStringLiteral("Code"), code},
                                 {QStringLiteral("Name"), grid->item(row, codeColumn + 1)->text()}};
     }
     if (accounts.isEmpty()) return {};
     const auto date = [previousYear](const QString &d) { return previousYear ? fPreviousYear(d) : d; };
-    QVariantMap request{{QStringLiteral("p_level"), PrPnl == AccountLevel::Total   ? QStringLiteral("Total")
-                                                    : PrPnl == AccountLevel::Moein ? QStringLiteral("Moein")
-                                                                  : QStringLiteral("Formal")},
+    QVariantMap request{{QStringLiteral("p_level"), PrPnl == AccountLevel::Total ? QStringLiteral("Total")
+                                                    : PrPnl == AccountLevel::Moein
+                                                        ? QStringLiteral("Moein")
+                                                        : QStringLiteral("Formal")},
                         {QStringLiteral("p_by_date"), true},
                         {QStringLiteral("p_start_date"), date(MyEdit_StartDate->text())},
                         {QStringLiteral("p_end_date"), date(MyEdit_EndDate->text())},

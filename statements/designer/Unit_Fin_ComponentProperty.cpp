@@ -249,8 +249,8 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
     {
         auto *l = new QVBoxLayout(TabSheetCalculation);
         auto *buttons = new QHBoxLayout;
-        buttons->addWidget(
-            fButton(QStringLiteral("کل معين"), TabSheetCalculation, [this] { Action_CalcAddExecute(AccountLevel::Moein); }));
+        buttons->addWidget(fButton(QStringLiteral("کل معين"), TabSheetCalculation,
+                                   [this] { Action_CalcAddExecute(AccountLevel::Moein); }));
         buttons->addWidget(fButton(QStringLiteral("معين تفضيلي"), TabSheetCalculation,
                                    [this] { Action_CalcAddExecute(AccountLevel::Formal); }));
         buttons->addWidget(
@@ -398,8 +398,7 @@ void TForm_Fin_ComponentProperty::SaveConstValue(int sign)
                                  : QStringLiteral("مقدار اعشاری وارد نمایید"));
     QString error;
     const int id = int(m_data._ID);
-    if (!fReport(value ? fSetConstant(id, sign * value, &error)
-                       : fClearValue(id, DataKind::Constant, &error),
+    if (!fReport(value ? fSetConstant(id, sign * value, &error) : fClearValue(id, DataKind::Constant, &error),
                  error))
         return;
     pnlAM->setText(value == 0 ? QStringLiteral(" ") : sign > 0 ? QStringLiteral("+") : QStringLiteral("-"));

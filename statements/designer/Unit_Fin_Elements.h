@@ -13,12 +13,12 @@
 // DataKind of Fin_Components: what defines a value box's amount, by its stored letter.
 enum class DataKind : char
 {
-    None = 0,          /**< no value defined (stored null or empty) */
-    Constant = 'C',    /**< a whole number, cConstValue */
-    Percent = 'P',     /**< a decimal, cPercentValue */
-    Reference = 'R',   /**< a note reference: the base element's amount, Refrence_cID_Radix */
-    Formula = 'F',     /**< account formula lines, Fin_Calculation */
-    Sum = 'S'          /**< sum items, Fin_FormSum */
+    None = 0,        /**< no value defined (stored null or empty) */
+    Constant = 'C',  /**< a whole number, cConstValue */
+    Percent = 'P',   /**< a decimal, cPercentValue */
+    Reference = 'R', /**< a note reference: the base element's amount, Refrence_cID_Radix */
+    Formula = 'F',   /**< account formula lines, Fin_Calculation */
+    Sum = 'S'        /**< sum items, Fin_FormSum */
 };
 // The kind of a stored letter (spaces aside); None for an empty or unknown one.
 DataKind fDataKind(const QString &stored);

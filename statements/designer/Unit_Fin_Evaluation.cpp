@@ -347,7 +347,8 @@ TBigFloat TFin_Evaluation::fCompute(const Element &e)
     if (e.kind == DataKind::Reference) return e.reference ? ComponentValue(e.reference) : TBigFloat();
     if (e.kind != DataKind::Sum && e.kind != DataKind::Formula) return {};
     if (e.kind == DataKind::Formula && e.lines.isEmpty()) return {};
-    if (e.kind == DataKind::Formula && (periodStart(e.compareYear).isEmpty() || periodEnd(e.compareYear).isEmpty()))
+    if (e.kind == DataKind::Formula &&
+        (periodStart(e.compareYear).isEmpty() || periodEnd(e.compareYear).isEmpty()))
         return TBigFloat::CurrToBigFloat(Money());
 
     Element &element = *m_elements.value(e.id);

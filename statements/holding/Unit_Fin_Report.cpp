@@ -132,7 +132,8 @@ void TForm_Fin_Report::pComputeDates()
     const int month = ComboBox_Company->currentIndex() >= 0
                           ? fFinCompanyFiscalStartMonth(fFinChosenKey(ComboBox_Company))
                           : 1;
-    const QStringList dates = fPeriodDates(qMax(1, month), year, PeriodType(ComboBox_PeriodType->currentIndex()));
+    const QStringList dates =
+        fPeriodDates(qMax(1, month), year, PeriodType(ComboBox_PeriodType->currentIndex()));
     MyEdit_StartPeriodDate->setText(dates.at(0));
     MyEdit_EndPeriodDate->setText(dates.at(1));
     MyEdit_PrevStartPeriodDate->setText(dates.at(2));

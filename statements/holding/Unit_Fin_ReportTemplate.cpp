@@ -170,7 +170,8 @@ TForm_Fin_ReportTemplate::TForm_Fin_ReportTemplate(FinTreeKind kind, int report,
                      CheckBox_Active});
     addBrowseControls({Tree});
 
-    connect(cxPageControl_Types, &QTabBar::currentChanged, this, [this](int tab) { pSetKindTab(TemplateNodeKind(tab)); });
+    connect(cxPageControl_Types, &QTabBar::currentChanged, this,
+            [this](int tab) { pSetKindTab(TemplateNodeKind(tab)); });
     connect(CheckBox_HasManualData, &QCheckBox::toggled, this, [this](bool on) {
         CheckBox_RefData->setVisible(on);
         ComboBox_RefData->setVisible(on);
@@ -294,7 +295,7 @@ QVariant TForm_Fin_ReportTemplate::fSign(const QComboBox *box)
 
 void TForm_Fin_ReportTemplate::pShowSign(QComboBox *box, const QVariant &value)
 {
-    box->setCurrentIndex(value.isNull()                                 ? SignNone
+    box->setCurrentIndex(value.isNull()                               ? SignNone
                          : value.toInt() == int(IsNegative::Lowering) ? SignLowering
                                                                       : SignRaising);
 }
@@ -462,7 +463,7 @@ void TForm_Fin_ReportTemplate::pSave()
                         (tab == TemplateNodeKind::Other && CheckBox_HasManualData->isChecked());
     const int summary = tab == TemplateNodeKind::Note ? 1
                         : (tab == TemplateNodeKind::Other || tab == TemplateNodeKind::Heading) &&
-                                  CheckBox_SummaryType->isChecked()
+                                CheckBox_SummaryType->isChecked()
                             ? 1
                             : 0;
     const bool signs = tab != TemplateNodeKind::Note && tab != TemplateNodeKind::Sheet;

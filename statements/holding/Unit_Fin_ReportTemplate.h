@@ -75,7 +75,8 @@ public:
     void pReadPrintRows();
 
     // The kind of a node from its columns.
-    static TemplateNodeKind fKindOf(const QVariant &parent, bool manual, bool note, bool parentNote, int summary);
+    static TemplateNodeKind fKindOf(const QVariant &parent, bool manual, bool note, bool parentNote,
+                                    int summary);
     void pSetKindTab(TemplateNodeKind kind);
     void pReadTree();
 

@@ -75,11 +75,10 @@ FinStatement fFinStatementRows(const FinReportingChoice &c)
 FinStatement fFinRatioRows(const FinReportingChoice &c)
 {
     QHash<QString, QHash<QString, QPair<std::optional<Exact>, std::optional<Exact>>>> lines;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CompanyName, GroupName, Title, Value::text, PrevValue::text FROM"
-                                  " Fin.Fun_RatioOperands(?, ?, ?::integer[], ?::integer[], ?, ?, ?)"),
-                   {c.year, int(c.period), fIntArray(c.companies), fIntArray(c.groups), c.byGroup, false,
-                    int(c.base)});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT CompanyName, GroupName, Title, Value::text, PrevValue::text FROM"
+                       " Fin.Fun_RatioOperands(?, ?, ?::integer[], ?::integer[], ?, ?, ?)"),
+        {c.year, int(c.period), fIntArray(c.companies), fIntArray(c.groups), c.byGroup, false, int(c.base)});
     const auto amount = [](const QVariant &v) -> std::optional<Exact> {
         if (v.isNull()) return std::nullopt;
         const std::optional<Decimal> d = Decimal::fromText(v.toString());

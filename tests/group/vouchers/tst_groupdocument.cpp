@@ -208,15 +208,19 @@ private Q_SLOTS:
         for (int row = 0; row < heads.recordCount(); ++row) {
             const QVariantList key{heads.valueAt(row, QStringLiteral("Company")),
                                    heads.valueAt(row, QStringLiteral("RecNo"))};
-            QVERIFY(window.ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, key));
+            QVERIFY(
+                window.ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, key));
             for (const auto &[edit, column] :
-                 {std::pair{window.MyEdit_DocumentNo, "DocumentNo"}, std::pair{window.MyEdit_AdvertNo, "AdvertNo"},
-                  std::pair{window.MyEdit_DaysNo, "DaysNo"}, std::pair{window.MyEdit_DocumentDate, "DocumentDate"},
-                  std::pair{window.MyEdit_DocumentDes, "DocumentDes"}, std::pair{window.MyEdit_Attach, "Attach"},
+                 {std::pair{window.MyEdit_DocumentNo, "DocumentNo"},
+                  std::pair{window.MyEdit_AdvertNo, "AdvertNo"}, std::pair{window.MyEdit_DaysNo, "DaysNo"},
+                  std::pair{window.MyEdit_DocumentDate, "DocumentDate"},
+                  std::pair{window.MyEdit_DocumentDes, "DocumentDes"},
+                  std::pair{window.MyEdit_Attach, "Attach"},
                   std::pair{window.MyEdit_DocumentState, "DocumentState"}})
                 QCOMPARE(edit->text(), heads.asString(QLatin1String(column)));
             QCOMPARE(window.DBLookup_DocumentSpecies->currentIndex(),
-                     window.DBLookup_DocumentSpecies->findData(heads.value(QStringLiteral("CodeDocumentSpecies")).toInt()));
+                     window.DBLookup_DocumentSpecies->findData(
+                         heads.value(QStringLiteral("CodeDocumentSpecies")).toInt()));
         }
         window.AclNew->trigger();
         QVERIFY(window.fEditing());
@@ -225,7 +229,8 @@ private Q_SLOTS:
             QCOMPARE(edit->text(), QString());
         QCOMPARE(window.MyEdit_DocumentDate->text(), Session.TodaySolar);
         QVERIFY(window.DBLookup_DocumentSpecies->findData(100) >= 0);
-        QCOMPARE(window.DBLookup_DocumentSpecies->currentIndex(), window.DBLookup_DocumentSpecies->findData(100));
+        QCOMPARE(window.DBLookup_DocumentSpecies->currentIndex(),
+                 window.DBLookup_DocumentSpecies->findData(100));
     }
 
     // The lines are typed as in the accounting voucher: currency columns once a Moein asks for one, codes

@@ -215,14 +215,20 @@ private Q_SLOTS:
             const char *written;
         };
         const Case cases[] = {
-            {"constant", "C", DataKind::Constant, "C"},   {"percent", "P", DataKind::Percent, "P"},
-            {"reference", "R", DataKind::Reference, "R"}, {"formula", "F", DataKind::Formula, "F"},
-            {"sum", "S", DataKind::Sum, "S"},             {"padded", " F ", DataKind::Formula, "F"},
-            {"empty", "", DataKind::None, ""},            {"unknown letter", "X", DataKind::None, ""},
-            {"two letters", "FS", DataKind::None, ""},    {"lower case", "f", DataKind::None, ""},
+            {"constant", "C", DataKind::Constant, "C"},
+            {"percent", "P", DataKind::Percent, "P"},
+            {"reference", "R", DataKind::Reference, "R"},
+            {"formula", "F", DataKind::Formula, "F"},
+            {"sum", "S", DataKind::Sum, "S"},
+            {"padded", " F ", DataKind::Formula, "F"},
+            {"empty", "", DataKind::None, ""},
+            {"unknown letter", "X", DataKind::None, ""},
+            {"two letters", "FS", DataKind::None, ""},
+            {"lower case", "f", DataKind::None, ""},
         };
         for (const Case &c : cases)
-            QTest::newRow(c.name) << QString::fromLatin1(c.stored) << c.kind << QString::fromLatin1(c.written);
+            QTest::newRow(c.name) << QString::fromLatin1(c.stored) << c.kind
+                                  << QString::fromLatin1(c.written);
     }
     void storedKinds()
     {

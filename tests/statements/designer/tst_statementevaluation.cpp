@@ -1145,8 +1145,9 @@ private Q_SLOTS:
                               .toInt();
         const int refusedBox = box(freshPage);
         QVERIFY_THROWS_EXCEPTION(
-            SqlError, fFin6020AddAccounts(AccountLevel::Moein, {{QStringLiteral("11"), QStringLiteral("1101")}}, refusedBox,
-                                          {{QStringLiteral("21"), QStringLiteral("2101")}}, title, 1));
+            SqlError,
+            fFin6020AddAccounts(AccountLevel::Moein, {{QStringLiteral("11"), QStringLiteral("1101")}},
+                                refusedBox, {{QStringLiteral("21"), QStringLiteral("2101")}}, title, 1));
         QCOMPARE(VoucherTest::value(
                      QStringLiteral("SELECT count(*) FROM Fin_Calculation WHERE ComponentID IN (?, ?)"),
                      {refusedBox, title}),
@@ -1188,7 +1189,8 @@ private Q_SLOTS:
         };
         const Case cases[] = {
             {AccountLevel::Total, "11|نقد|550.5||||550.5| 21|فروش||550.5||||550.5"},
-            {AccountLevel::Moein, "11|نقد|1101|دریافتنی|550.5||||550.5| 21|فروش|2101|فروش کالا||550.5||||550.5"},
+            {AccountLevel::Moein,
+             "11|نقد|1101|دریافتنی|550.5||||550.5| 21|فروش|2101|فروش کالا||550.5||||550.5"},
             {AccountLevel::Formal, "1101|دریافتنی|501|علی|250.5||||250.5| 1101|دریافتنی|502|رضا|300||||300|"},
         };
         for (const Case &c : cases) {
