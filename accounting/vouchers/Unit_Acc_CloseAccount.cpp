@@ -413,18 +413,28 @@ void TForm_Acc_CloseAccount::pApplyFilter()
 // Four levels: a node for each new Moein, detail, cost centre and project code under the one above.
 void TForm_Acc_CloseAccount::pListMoein(QTreeWidget *tree, const QString &sql, const QVariantList &values)
 {
-    tree->clear();
+    QList<CloseBalanceRow> rows;
     QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        rows.append({q.value(0).toString(), q.value(1), q.value(2).toString(), q.value(3).toString(),
+                     q.value(4).toString()});
+    pListMoein(tree, rows);
+}
+
+void TForm_Acc_CloseAccount::pListMoein(QTreeWidget *tree, const QList<CloseBalanceRow> &rows)
+{
+    tree->clear();
     QTreeWidgetItem *levels[4] = {};
     QString last[4];
-    while (q.next()) {
+    for (const CloseBalanceRow &row : rows) {
+        const QString codes[4] = {row.moein, row.formal, row.costCenter, row.project};
         bool added = false;
         for (int level = 0; level < 4; ++level) {
-            const QString code = q.value(level == 0 ? 0 : level + 1).toString();
+            const QString &code = codes[level];
             if (!added && levels[level] && code == last[level]) continue;
             levels[level] = level == 0 ? new QTreeWidgetItem(tree, {code})
                                        : new QTreeWidgetItem(levels[level - 1], {code});
-            if (level == 0) levels[0]->setData(0, Qt::UserRole, q.value(1));
+            if (level == 0) levels[0]->setData(0, Qt::UserRole, row.moeinKey);
             last[level] = code;
             added = true;
         }

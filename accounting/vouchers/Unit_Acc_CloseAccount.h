@@ -9,6 +9,15 @@
 
 #include "forms/FormBase.h"
 
+// A row of the accounts with a balance to close: the Moein's code and key, the detail, cost centre and
+// project codes, in the order the tree nests them.
+struct CloseBalanceRow
+{
+    QString moein;
+    QVariant moeinKey;
+    QString formal, costCenter, project;
+};
+
 class DataSet;
 class QComboBox;
 class QLabel;
@@ -86,6 +95,8 @@ protected:
     virtual void pDeleteIssued(int voucher);
     virtual void pShowIssued(int advertNo);
     void pListMoein(QTreeWidget *tree, const QString &sql, const QVariantList &values);
+    // The same from rows a ledger's data unit read.
+    void pListMoein(QTreeWidget *tree, const QList<CloseBalanceRow> &rows);
     int fArm() const;
 
 private:

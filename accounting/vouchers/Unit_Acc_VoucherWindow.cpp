@@ -111,6 +111,14 @@ TForm_Acc_VoucherWindow::TForm_Acc_VoucherWindow(QWidget *parent, const VoucherL
     DBLookup_DocumentSpecies->setObjectName(QStringLiteral("DBLookup_DocumentSpecies"));
     DBLookup_Arm = new QComboBox(this);
     DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
+    for (const auto &[edit, field] :
+         {std::pair{MyEdit_DocumentNo, "DocumentNo"}, std::pair{MyEdit_AdvertNo, "AdvertNo"},
+          std::pair{MyEdit_DaysNo, "DaysNo"}, std::pair{MyEdit_DocumentDes, "DocumentDes"},
+          std::pair{MyEdit_Attach, "Attach"}, std::pair{MyEdit_DocumentState, "DocumentState"}})
+        vHeaderFields.bindText(edit, QLatin1String(field));
+    // A new voucher's date and kind depend on the session and the ledger when it is cleared.
+    vHeaderFields.bindText(MyEdit_DocumentDate, QStringLiteral("DocumentDate"), QVariant());
+    vHeaderFields.bindLookup(DBLookup_DocumentSpecies, QStringLiteral("CodeDocumentSpecies"), false);
     StaticText_Build = new QLabel(this);
     StaticText_Issuant = new QLabel(this);
 
@@ -301,6 +309,22 @@ void TForm_Acc_VoucherWindow::pFillSpecies(const QString &sql, const QVariantLis
     pFillList(DBLookup_DocumentSpecies, sql, values);
 }
 
+void TForm_Acc_VoucherWindow::pFillArms(const QList<QPair<int, QString>> &entries, bool blank)
+{
+    DBLookup_Arm->clear();
+    if (blank) DBLookup_Arm->addItem(QString(), 0);
+    if (!vBranches) return;
+    for (const auto &[key, name] : entries)
+        DBLookup_Arm->addItem(name, key);
+}
+
+void TForm_Acc_VoucherWindow::pFillSpecies(const QList<QPair<int, QString>> &entries)
+{
+    DBLookup_DocumentSpecies->clear();
+    for (const auto &[key, name] : entries)
+        DBLookup_DocumentSpecies->addItem(name, key);
+}
+
 int TForm_Acc_VoucherWindow::fSpecies() const
 {
     return DBLookup_DocumentSpecies->currentData().toInt();
@@ -387,20 +411,13 @@ void TForm_Acc_VoucherWindow::AclFetchExecute()
 {
     const DataSet &h = *dataSet();
     vRecNo = h.value(QStringLiteral("RecNo")).toInt();
-    for (const auto &[edit, field] :
-         {std::pair{MyEdit_DocumentNo, "DocumentNo"}, std::pair{MyEdit_AdvertNo, "AdvertNo"},
-          std::pair{MyEdit_DaysNo, "DaysNo"}, std::pair{MyEdit_DocumentDate, "DocumentDate"},
-          std::pair{MyEdit_DocumentDes, "DocumentDes"}, std::pair{MyEdit_Attach, "Attach"},
-          std::pair{MyEdit_DocumentState, "DocumentState"}})
-        edit->setText(h.asString(QLatin1String(field)));
     for (const auto &[label, field] :
          {std::pair{StaticText_Build, "Build"}, std::pair{StaticText_Issuant, "Issuant"},
           std::pair{StaticText_Seconder, "Seconder"}})
         if (label) label->setText(h.asString(QLatin1String(field)));
     {
         const QSignalBlocker a(DBLookup_DocumentSpecies), b(DBLookup_Arm);
-        DBLookup_DocumentSpecies->setCurrentIndex(
-            DBLookup_DocumentSpecies->findData(h.value(QStringLiteral("CodeDocumentSpecies")).toInt()));
+        vHeaderFields.pFill(h);
         // A branch list with an empty first entry shows it for a voucher of no branch it lists.
         const int arm = DBLookup_Arm->findData(h.value(QStringLiteral("RNArm")).toInt());
         DBLookup_Arm->setCurrentIndex(DBLookup_Arm->findData(0) == 0 ? std::max(0, arm) : arm);
@@ -415,12 +432,10 @@ void TForm_Acc_VoucherWindow::AclClearExecute()
 {
     vRecNo = 0;
     MyEdit_DocumentDate->setText(Session.ReportLanguage == 2 ? Session.TodayGregorian : Session.TodaySolar);
-    for (TMyEdit *e : {MyEdit_DocumentNo, MyEdit_AdvertNo, MyEdit_DaysNo, MyEdit_DocumentDes, MyEdit_Attach,
-                       MyEdit_DocumentState})
-        e->clear();
     {
         const QSignalBlocker a(DBLookup_DocumentSpecies), b(DBLookup_Arm);
-        DBLookup_DocumentSpecies->setCurrentIndex(DBLookup_DocumentSpecies->findData(fNewSpecies()));
+        vHeaderFields.pClear();
+        vHeaderFields.pSet(QStringLiteral("CodeDocumentSpecies"), fNewSpecies());
         // The first branch the user may use, past an empty first entry.
         const int first = DBLookup_Arm->findData(0) == 0 ? 1 : 0;
         DBLookup_Arm->setCurrentIndex(vBranches && DBLookup_Arm->count() > first ? first : first - 1);

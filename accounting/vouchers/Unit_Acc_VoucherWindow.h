@@ -10,6 +10,7 @@
 // that makes its server calls and shows what only it has; every write is the ledger's own server function.
 
 #include "data/DataSet.h"
+#include "forms/FieldBinder.h"
 #include "forms/FormBase.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_DM_Accountancy.h"
@@ -264,6 +265,9 @@ protected:
     // with branches, with an empty first entry when blank.
     void pFillArms(const QString &sql, const QVariantList &values, bool blank);
     void pFillSpecies(const QString &sql, const QVariantList &values);
+    // The same from (key, name) entries a ledger's data unit read.
+    void pFillArms(const QList<QPair<int, QString>> &entries, bool blank);
+    void pFillSpecies(const QList<QPair<int, QString>> &entries);
     // The header's values checked before a save (temporary: the voucher must balance); true at the first
     // fault, told.
     bool fErrorVoucherValue(bool temporary);
@@ -287,6 +291,9 @@ protected:
     static QString fReportEndDate();
 
     ColumnFilter vFilter;
+    // The header's eight fields bound to the list's columns (the branch, whose empty entry stands for a
+    // voucher of no listed branch, is set by hand).
+    FieldBinder vHeaderFields;
     bool vBranches = false;
     // The lines held by the row tools for a paste.
     QList<QVariantList> vHeldRows;

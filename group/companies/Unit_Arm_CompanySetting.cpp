@@ -1,5 +1,6 @@
 #include "companies/Unit_Arm_CompanySetting.h"
 
+#include "companies/Unit_Arm_CompanyData.h"
 #include "companies/Unit_Arm_DefineUser.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -8,10 +9,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -72,10 +71,7 @@ TForm_Arm_CompanySetting::TForm_Arm_CompanySetting(QWidget *parent) : TFormBase(
 void TForm_Arm_CompanySetting::pManageForm(int company)
 {
     vCompany = company;
-    const QJsonObject row =
-        QJsonDocument::fromJson(
-            fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_CompanySetting(?)::text"), {company}).toUtf8())
-            .object();
+    const QJsonObject row = fArmCompanySetting(company);
     for (auto it = vSwitches.cbegin(); it != vSwitches.cend(); ++it)
         it.value()->setChecked(row.value(it.key().toLower()).toInt() == 1);
     pLock(true);
@@ -98,8 +94,7 @@ void TForm_Arm_CompanySetting::AclOkExecute()
     for (auto it = vSwitches.cbegin(); it != vSwitches.cend(); ++it)
         switches.insert(it.key().toLower(), it.value()->isChecked() ? 1 : 0);
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SaveCompanySetting(?, ?::jsonb)"),
-                 {vCompany, QString::fromUtf8(QJsonDocument(switches).toJson(QJsonDocument::Compact))});
+        pArmSaveCompanySetting(vCompany, switches);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

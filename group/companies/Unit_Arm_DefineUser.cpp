@@ -1,5 +1,6 @@
 #include "companies/Unit_Arm_DefineUser.h"
 
+#include "companies/Unit_Arm_UserData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -27,10 +27,9 @@ TForm_Arm_DefineUser::TForm_Arm_DefineUser(QWidget *parent) : TFormBase(parent)
     AclAccess = fAddAction("AclAccess", QStringLiteral("ایجاد دسترسی ها"), [this] {
         if (ADO_User.isEmpty()) return;
         try {
-            fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_GrantDefaultRights(?, ?)"),
-                       {vCompany, ADO_User.value(QStringLiteral("UserID"))});
-        } catch (const SqlError &) {
-            pMsgError(QStringLiteral("خطایی رخ داده است"));
+            pArmGrantDefaultRights(vCompany, ADO_User.value(QStringLiteral("UserID")));
+        } catch (const SqlError &e) {
+            pMsgServerRefusal(e);
             return;
         }
         pMsgInfo(QStringLiteral("دسترسی ها برای کاربر فعال شد"));
@@ -79,10 +78,8 @@ TForm_Arm_DefineUser::~TForm_Arm_DefineUser()
 void TForm_Arm_DefineUser::pManageForm(int company)
 {
     vCompany = company;
-    ADO_User.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Arm_CompanyUsers(?)"), {company});
     try {
-        ADO_User.close();
-        ADO_User.open();
+        pOpenArmCompanyUsers(ADO_User, company);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -145,17 +142,14 @@ void TForm_Arm_DefineUser::pSave()
     const QString hash = fPasswordHash(password);
     if (verifier.isEmpty() || hash.isEmpty())
         throw SqlError(QStringLiteral("the password could not be prepared"));
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT dbo.SP_Arm_SaveDefaultUser(?, ?, ?, ?, ?, ?)"),
-        {vCompany, vNew ? QVariant(QMetaType::fromType<int>()) : ADO_User.value(QStringLiteral("UserID")),
-         MyEdit_UserName->text().trimmed(), CheckBox_Active->isChecked(), verifier, hash});
-    vSavedId = q.next() ? q.value(0).toInt() : 0;
+    vSavedId = fArmSaveDefaultUser(
+        vCompany, vNew ? QVariant(QMetaType::fromType<int>()) : ADO_User.value(QStringLiteral("UserID")),
+        MyEdit_UserName->text().trimmed(), CheckBox_Active->isChecked(), verifier, hash);
 }
 
 void TForm_Arm_DefineUser::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_DropDefaultUser(?, ?)"),
-             {vCompany, ADO_User.value(QStringLiteral("UserID"))});
+    pArmDropDefaultUser(vCompany, ADO_User.value(QStringLiteral("UserID")));
 }
 
 QVariantList TForm_Arm_DefineUser::fSavedKey() const

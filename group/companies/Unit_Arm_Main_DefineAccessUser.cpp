@@ -1,20 +1,19 @@
 #include "companies/Unit_Arm_Main_DefineAccessUser.h"
 
+#include "companies/Unit_Arm_CompanyData.h"
 #include "companies/Unit_Arm_Main_DefineCompany.h"
 #include "companies/Unit_Arm_MultiList.h"
-#include "data/Session.h"
+#include "companies/Unit_Arm_UserData.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -47,10 +46,9 @@ TForm_Arm_Main_DefineAccessUser::TForm_Arm_Main_DefineAccessUser(QWidget *parent
     QAction *choose = fAddAction("AclChooseUser", QStringLiteral("انتخاب کاربر"), [this] {
         if (vCompany == 0) return;
         TForm_Arm_MultiList list(this);
-        list.FormInit(
-            QStringLiteral("ليست کاربران"),
-            QStringLiteral("SELECT UserID, UserName FROM dbo.Fun_Arm_CompanyUsers(?) WHERE Active = 1"),
-            {vCompany}, {{QStringLiteral("UserName"), QStringLiteral("نام کاربر")}});
+        list.FormInit(QStringLiteral("ليست کاربران"),
+                      [this](DataSet &users) { pOpenArmCompanyUsers(users, vCompany, true); },
+                      {{QStringLiteral("UserName"), QStringLiteral("نام کاربر")}});
         list.exec();
         if (list.fChosen())
             pChooseUser(list.ADO_List.value(QStringLiteral("UserID")).toInt(),
@@ -111,9 +109,7 @@ void TForm_Arm_Main_DefineAccessUser::pChooseCompany(int company)
     Label_User->clear();
     TreeView_Access->clear();
     ListBox_Systems->clear();
-    QJsonObject switches;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Arm_CompanySetting(?)::text"), {company});
-    if (q.next()) switches = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
+    const QJsonObject switches = fArmCompanySetting(company);
     for (const auto &[number, text, column] : Modules)
         if (switches.value(QLatin1String(column)).toInt() == 1) {
             auto *item = new QListWidgetItem(QString::fromUtf8(text), ListBox_Systems);
@@ -138,8 +134,7 @@ void TForm_Arm_Main_DefineAccessUser::AclPasteExecute()
         return;
     // Every module's rights at once, all or none.
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_CopyUserRights(?, ?, ?)"),
-                 {vCompany, ClipBoard_UserID, vUserID});
+        pArmCopyUserRights(vCompany, ClipBoard_UserID, vUserID);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -159,17 +154,16 @@ void TForm_Arm_Main_DefineAccessUser::pLoadModule()
     if (vUserID == 0 || !ListBox_Systems->currentItem()) return;
     vLoading = true;
     TreeView_Access->clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, ParentID, Name, Held FROM dbo.Fun_Arm_UserRights(?, ?, ?)"),
-                   {vCompany, vUserID, -ListBox_Systems->currentItem()->data(Qt::UserRole).toInt()});
     QHash<int, QTreeWidgetItem *> items;
     QList<QPair<int, int>> parents;
-    while (q.next()) {
-        auto *item = new QTreeWidgetItem({q.value(2).toString()});
-        item->setData(0, Qt::UserRole, q.value(0));
-        item->setCheckState(0, q.value(3).toBool() ? Qt::Checked : Qt::Unchecked);
-        items.insert(q.value(0).toInt(), item);
-        parents << qMakePair(q.value(0).toInt(), q.value(1).toInt());
+    // A module's rights hang under its negative number.
+    for (const ArmUserRight &right :
+         fArmUserRights(vCompany, vUserID, -ListBox_Systems->currentItem()->data(Qt::UserRole).toInt())) {
+        auto *item = new QTreeWidgetItem({right.name});
+        item->setData(0, Qt::UserRole, right.recNo);
+        item->setCheckState(0, right.held ? Qt::Checked : Qt::Unchecked);
+        items.insert(right.recNo.toInt(), item);
+        parents << qMakePair(right.recNo.toInt(), right.parent);
     }
     for (const auto &[id, parent] : parents) {
         if (items.contains(parent))
@@ -185,8 +179,7 @@ void TForm_Arm_Main_DefineAccessUser::pSetRight(QTreeWidgetItem *item)
 {
     const bool held = item->checkState(0) == Qt::Checked;
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SetUserRights(?, ?, ARRAY[?::integer], ?)"),
-                 {vCompany, vUserID, item->data(0, Qt::UserRole).toInt(), held});
+        pArmSetUserRight(vCompany, vUserID, item->data(0, Qt::UserRole).toInt(), held);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         pLoadModule();

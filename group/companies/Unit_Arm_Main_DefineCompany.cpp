@@ -1,11 +1,10 @@
 #include "companies/Unit_Arm_Main_DefineCompany.h"
 
+#include "companies/Unit_Arm_CompanyData.h"
 #include "companies/Unit_Arm_CompanySetting.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 
 #include <QAction>
@@ -14,9 +13,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -76,7 +73,7 @@ TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TF
     setWindowTitle(QStringLiteral("گروه بندی و معرفی شرکت ها"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("CompanyID")};
-    pSetRight(Verb::New, 4, QStringLiteral("ويرايش"));
+    pSetRight(Verb::New, RightDefineCompanies, QStringLiteral("ويرايش"));
     AclSettings = fAddAction("AclSettings", QStringLiteral("تنظیمات شرکت"), [this] {
         if (ADO_Company.isEmpty()) return;
         TForm_Arm_CompanySetting settings(this);
@@ -164,8 +161,7 @@ TForm_Arm_Main_DefineCompany::TForm_Arm_Main_DefineCompany(QWidget *parent) : TF
     layout->addWidget(toolBar);
     layout->addLayout(body, 1);
 
-    ADO_Company.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Arm_CompanyList(?)"), {Session.CompanyCode});
-    ADO_Company.open();
+    pOpenArmCompanyList(ADO_Company);
     pFillTree();
     pProvinces();
     addEditControls(vFields.fControls() << CheckBox_NewBranch << ComboBox_Province << ComboBox_Domain
@@ -206,13 +202,9 @@ void TForm_Arm_Main_DefineCompany::pProvinces()
     const QSignalBlocker block(ComboBox_Province);
     ComboBox_Province->clear();
     ComboBox_Province->addItem(QString(), QVariant());
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Code, Name, OstanCode FROM Acc.Tbl_DefineFiscalDomain WHERE "
-                                  "Code = OstanCode * 100000 GROUP BY ID, Name, Code, OstanCode ORDER BY "
-                                  "Code"));
-    while (q.next()) {
-        ComboBox_Province->addItem(q.value(1).toString(), q.value(0));
-        ComboBox_Province->setItemData(ComboBox_Province->count() - 1, q.value(2), Qt::UserRole + 1);
+    for (const ArmProvince &province : fArmProvinces()) {
+        ComboBox_Province->addItem(province.name, province.code);
+        ComboBox_Province->setItemData(ComboBox_Province->count() - 1, province.ostan, Qt::UserRole + 1);
     }
 }
 
@@ -225,17 +217,10 @@ void TForm_Arm_Main_DefineCompany::pProvinceLists()
         box->addItem(QString(), QVariant());
     }
     if (code.isNull()) return;
-    QSqlQuery domains =
-        fOpenQuery(QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain WHERE OstanCode "
-                                  "* 100000 <> Code AND OstanCode * 100000 = ? ORDER BY Code, ID"),
-                   {code});
-    while (domains.next())
-        ComboBox_Domain->addItem(domains.value(1).toString(), domains.value(0));
-    QSqlQuery offices = fOpenQuery(QStringLiteral("SELECT OfficeCode, OfficeName FROM Acc.Tbl_OfficeKol "
-                                                  "WHERE ProvinceCode = ? ORDER BY OfficeCode"),
-                                   {ostan});
-    while (offices.next())
-        ComboBox_Office->addItem(offices.value(1).toString(), offices.value(0));
+    for (const auto &[key, name] : fArmFiscalDomains(code))
+        ComboBox_Domain->addItem(name, key);
+    for (const auto &[key, name] : fArmTaxOffices(ostan))
+        ComboBox_Office->addItem(name, key);
 }
 
 void TForm_Arm_Main_DefineCompany::pShowLegalFields()
@@ -252,10 +237,8 @@ void TForm_Arm_Main_DefineCompany::AclFetchExecute()
     pShowLegalFields();
     // The fiscal domain names its province; the office is then one of the province's.
     const int domain = ADO_Company.value(QStringLiteral("RefDomain")).toInt();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT OstanCode * 100000 FROM Acc.Tbl_DefineFiscalDomain WHERE ID = ?"), {domain});
-    ComboBox_Province->setCurrentIndex(
-        domain && q.next() ? std::max(0, ComboBox_Province->findData(q.value(0))) : 0);
+    const std::optional<QVariant> province = domain ? fArmDomainProvince(domain) : std::nullopt;
+    ComboBox_Province->setCurrentIndex(province ? std::max(0, ComboBox_Province->findData(*province)) : 0);
     ComboBox_Domain->setCurrentIndex(std::max(0, ComboBox_Domain->findData(domain)));
     ComboBox_Office->setCurrentIndex(
         std::max(0, ComboBox_Office->findData(ADO_Company.value(QStringLiteral("OfficeKolCode")))));
@@ -271,10 +254,7 @@ void TForm_Arm_Main_DefineCompany::AclNewExecute()
 {
     // The new company goes under the current one; a new top company is offered outside the primary one.
     vParent = ADO_Company.isEmpty() ? 0 : ADO_Company.value(QStringLiteral("CompanyID")).toInt();
-    const bool primary =
-        vParent == fSqlValue(QStringLiteral("SELECT min(CompanyID) FROM Tbl_Main_DefineCompany WHERE "
-                                            "IsPrimary = 1 AND Active = 1"))
-                       .toInt();
+    const bool primary = vParent == fArmPrimaryCompany();
     TFormBase::AclNewExecute();
     // As the session's company window starts one: nothing registered yet, so no user name is asked for.
     ComboBox_TypeSabte->setCurrentIndex(NotPreRegistered);
@@ -326,17 +306,13 @@ void TForm_Arm_Main_DefineCompany::pSave()
     const QVariant id =
         vNew ? QVariant(QMetaType::fromType<int>()) : ADO_Company.value(QStringLiteral("CompanyID"));
     const int parent = vNew && !CheckBox_NewBranch->isChecked() ? vParent : 0;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_SaveCompany(?, ?, ?::jsonb)"),
-                   {id, parent, QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
-    vSavedId = q.next() ? q.value(0).toInt() : 0;
+    vSavedId = fArmSaveCompany(id, parent, values);
     vNewMember = vNew && vSavedId != 0;
 }
 
 void TForm_Arm_Main_DefineCompany::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_DeleteCompany(?)"),
-             {ADO_Company.value(QStringLiteral("CompanyID"))});
+    pArmDeleteCompany(ADO_Company.value(QStringLiteral("CompanyID")));
 }
 
 QVariantList TForm_Arm_Main_DefineCompany::fSavedKey() const
@@ -358,17 +334,13 @@ void TForm_Arm_Main_DefineCompany::pReadList()
 
 QHash<int, QTreeWidgetItem *> fFillCompanyTree(QTreeWidget *tree, bool withOwn)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CompanyID, Parent, NameCompany FROM dbo.Fun_Arm_CompanyList(?) "
-                                  "WHERE ? OR CompanyID <> ? ORDER BY CompanyID"),
-                   {Session.CompanyCode, withOwn, Session.CompanyCode});
     QHash<int, QTreeWidgetItem *> items;
     QList<QPair<int, int>> parents;
-    while (q.next()) {
-        auto *item = new QTreeWidgetItem({q.value(2).toString()});
-        item->setData(0, Qt::UserRole, q.value(0));
-        items.insert(q.value(0).toInt(), item);
-        parents << qMakePair(q.value(0).toInt(), q.value(1).toInt());
+    for (const ArmCompanyNode &node : fArmCompanyNodes(withOwn)) {
+        auto *item = new QTreeWidgetItem({node.name});
+        item->setData(0, Qt::UserRole, node.id);
+        items.insert(node.id.toInt(), item);
+        parents << qMakePair(node.id.toInt(), node.parent);
     }
     for (const auto &[id, parent] : std::as_const(parents)) {
         if (items.contains(parent) && parent != id)

@@ -14,6 +14,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TMyEdit;
 
+// Editing the company tree.
+static constexpr int RightDefineCompanies = 4;
+
 class TForm_Arm_Main_DefineCompany : public TFormBase
 {
     Q_OBJECT

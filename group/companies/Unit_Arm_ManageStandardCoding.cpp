@@ -1,5 +1,7 @@
 #include "companies/Unit_Arm_ManageStandardCoding.h"
 
+#include "companies/Unit_Arm_CompanyData.h"
+#include "companies/Unit_Arm_ManageStandardCodingData.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -16,7 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QToolBar>
@@ -24,11 +25,9 @@
 
 namespace {
 const char *const Levels[] = {"گروه", "کل", "معین", "تفضیلی", "مراکز مسئولیت", "فعالیت", "سال مالی"};
-const QString Rows = QStringLiteral("SELECT * FROM dbo.Fun_Arm_CodingRows(?, ?) WHERE Side = ?");
 const QString StructureQuestion =
     QStringLiteral("یک یا چند معین انتخابی داری ساختار ارتباط تفصیلی متفاوتی با معین های استاندارد "
                    "دارند، \r آیا ساختار ارتباط معین های انتخابی با معین استاندارد یکسان شود؟");
-const QString Link = QStringLiteral("SELECT Acc.Sp_LinkingStandardCode(?, ?, ?, ?::integer[], ?)");
 } // namespace
 
 TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) : TFormBase(parent)
@@ -70,8 +69,7 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
         ComboBox_Level->addItem(QString::fromUtf8(level));
     ComboBox_Level->setCurrentIndex(-1);
     connect(ComboBox_Level, &QComboBox::currentIndexChanged, this, [this] { pLoadLevel(); });
-    const QString master =
-        fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_MasterCompanyName(?)"), {Session.CompanyCode});
+    const QString master = fArmMasterCompanyName();
     Label_Master = new QLabel(QStringLiteral("شرکت اصلی(استاندارد): ") + master, this);
     Label_Head = new QLabel(QStringLiteral("این شرکت، شرکت اصلی گروه است و کدینگ آن خود کدینگ استاندارد است؛ "
                                            "کدهای هر شرکت عضو با ورود به همان شرکت در این پنجره به آن متصل "
@@ -79,8 +77,7 @@ TForm_Arm_ManageStandardCoding::TForm_Arm_ManageStandardCoding(QWidget *parent) 
                             this);
     Label_Head->setObjectName(QStringLiteral("Label_Head"));
     Label_Head->setWordWrap(true);
-    Label_Head->setVisible(fSqlValue(QStringLiteral("SELECT (dbo.Fun_Arm_GetMasterCompany(?) = ?)::int"),
-                                     {Session.CompanyCode, Session.CompanyCode}) == u'1');
+    Label_Head->setVisible(fArmIsMasterCompany());
     auto columns = [](bool linked) {
         QList<QPair<QString, QString>> c = {{QStringLiteral("Code"), QStringLiteral("کد")},
                                             {QStringLiteral("Name"), QStringLiteral("عنوان")}};
@@ -126,7 +123,7 @@ void TForm_Arm_ManageStandardCoding::pFiscalPeriods()
 {
     setWindowTitle(QStringLiteral("تعیین دوره های مالی تلفیقی"));
     AclLink->setText(QStringLiteral("        اتصال        "));
-    ComboBox_Level->setCurrentIndex(6);
+    ComboBox_Level->setCurrentIndex(int(CodingLevel::FiscalYear));
     ComboBox_Level->setEnabled(false);
 }
 
@@ -138,12 +135,11 @@ void TForm_Arm_ManageStandardCoding::pLoadLevel()
     const bool sameLevel = level == vLoadedLevel;
     vLoadedLevel = level;
     for (auto [data, side] :
-         {std::pair{&ADO_Own, 1}, std::pair{&ADO_Standard, 2}, std::pair{&ADO_Linked, 3}}) {
+         {std::pair{&ADO_Own, CodingSide::Own}, std::pair{&ADO_Standard, CodingSide::Standard},
+          std::pair{&ADO_Linked, CodingSide::Linked}}) {
         const int pos = sameLevel && data->isOpen() ? data->recNo() : 0;
-        data->setSql(Rows, {Session.CompanyCode, level, side});
         try {
-            data->close();
-            data->open();
+            pOpenArmCodingRows(*data, level, side);
         } catch (const SqlError &e) {
             pMsgSqlError(e);
             return;
@@ -166,13 +162,13 @@ void TForm_Arm_ManageStandardCoding::pLink()
     QList<int> differing;
     for (int i = 0; i < own.size(); ++i) {
         // A Moein of another detail structure waits for the question; any other refusal is shown as it is.
-        if (level == 2 &&
+        if (level == int(CodingLevel::Moein) &&
             ADO_Own.valueAt(rows[i], QStringLiteral("TypeFormal")).toString() != standardFormal) {
             differing << own[i];
             continue;
         }
         try {
-            pExecSQL(Link, {Session.CompanyCode, level, 1, fSqlIntArray({own[i]}), standard});
+            pArmLinkCoding(level, CodingLink::Link, {own[i]}, standard);
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -188,7 +184,7 @@ void TForm_Arm_ManageStandardCoding::pAlign(const QList<QPair<QList<int>, int>> 
     const int level = ComboBox_Level->currentIndex();
     for (const auto &[own, standard] : pairs) {
         try {
-            pExecSQL(Link, {Session.CompanyCode, level, 4, fSqlIntArray(own), standard});
+            pArmLinkCoding(level, CodingLink::Align, own, standard);
         } catch (const SqlError &e) {
             pMsgSqlError(e);
             return;
@@ -228,16 +224,10 @@ void TForm_Arm_ManageStandardCoding::AclImportExecute(const QString &given)
     QString errors;
     QList<QPair<QList<int>, int>> differing;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT \"Row\", Message, RecNo, StandardRecNo FROM Acc.Sp_LinkingStandardCodeRows(?, ?, "
-                "?::jsonb)"),
-            {Session.CompanyCode, level,
-             QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
-        while (q.next()) {
-            errors += QStringLiteral(" ردیف: ") + q.value(0).toString() +
-                      QStringLiteral(" بدلیل خطا وارد نشد : ") + q.value(1).toString() + u'\n';
-            if (!q.value(2).isNull()) differing.append({{q.value(2).toInt()}, q.value(3).toInt()});
+        for (const ArmCodingRefusal &refused : fArmLinkCodingRows(level, rows)) {
+            errors += QStringLiteral(" ردیف: ") + refused.row + QStringLiteral(" بدلیل خطا وارد نشد : ") +
+                      refused.message + u'\n';
+            if (!refused.recNo.isNull()) differing.append({{refused.recNo.toInt()}, refused.standard});
         }
     } catch (const SqlError &e) {
         errors += e.text + u'\n';
@@ -266,8 +256,7 @@ void TForm_Arm_ManageStandardCoding::pUnlink()
     for (int row : rows)
         own << ADO_Linked.valueAt(row, QStringLiteral("RecNo")).toInt();
     try {
-        pExecSQL(QStringLiteral("SELECT Acc.Sp_LinkingStandardCode(?, ?, 2, ?::integer[], 0)"),
-                 {Session.CompanyCode, level, fSqlIntArray(own)});
+        pArmLinkCoding(level, CodingLink::Unlink, own, 0);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

@@ -36,10 +36,21 @@ TForm_Arm_MultiList::TForm_Arm_MultiList(QWidget *parent) : QDialog(parent)
 void TForm_Arm_MultiList::FormInit(const QString &title, const QString &sql, const QVariantList &values,
                                    const QList<QPair<QString, QString>> &columns, bool multiSelect)
 {
+    FormInit(
+        title,
+        [&](DataSet &list) {
+            list.setSql(sql, values);
+            list.open();
+        },
+        columns, multiSelect);
+}
+
+void TForm_Arm_MultiList::FormInit(const QString &title, const std::function<void(DataSet &)> &open,
+                                   const QList<QPair<QString, QString>> &columns, bool multiSelect)
+{
     Label_Title->setText(title);
-    ADO_List.setSql(sql, values);
     try {
-        ADO_List.open();
+        open(ADO_List);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

@@ -1,11 +1,14 @@
 #pragma once
 
 // The group module's pick list ("ليست چند کاره"): the rows of a query the caller names (fixed text, its
-// values bound) in a grid with a filter bar; Enter or a double click chooses the current row, Esc none.
+// values bound) or a data unit opens, in a grid with a filter bar; Enter or a double click chooses the
+// current row, Esc none.
 
 #include "data/DataSet.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -20,6 +23,9 @@ public:
 
     // columns: (field, caption) pairs; multiSelect lets several rows be chosen.
     void FormInit(const QString &title, const QString &sql, const QVariantList &values,
+                  const QList<QPair<QString, QString>> &columns, bool multiSelect = false);
+    // The same over a list a data unit opens.
+    void FormInit(const QString &title, const std::function<void(DataSet &)> &open,
                   const QList<QPair<QString, QString>> &columns, bool multiSelect = false);
     // The definition windows a "new item" may open, by registered class name (up to five); only those the
     // registry offers count, so a module not built yet adds nothing.

@@ -6,7 +6,13 @@
 // shows its own Moein and the fault). A line opens its voucher in the group voucher window.
 // TForm_Arm_AccountCircuit serves the consolidated review (its print "گردش" on Rep_Arm_AccountCircuit),
 // TForm_Arm_AccountCircuitOneArm the one-company review: the session's company alone, with the
-// accounting ledger's turnover print and its three notices.
+// accounting ledger's turnover print and its three notices. A review opens them through the hooks
+// "TForm_Arm_AccountCircuit.ShowTurnover" (print code 442) and "TForm_Arm_AccountCircuitOneArm.ShowTurnover"
+// with the accounting turnover's request map plus Company, Aggregate and OneArm; a right click on a column
+// sorts the rows (dbo.SP_Arm_TurnoverSort), and the turnover is read again when a voucher opened from it was
+// edited. The one-company review's "آنالیز حساب" ("TForm_Arm_AccountPerusalOneArm.ShowDecomposition") opens
+// the accounting analysis window over the company's own lines, listed, printed and exported but not matched
+// (the group's lines are numbered apart from the accounting ones), so its matching actions are hidden.
 
 #include "ledger/Unit_Acc_AccountCircuit.h"
 #include "ledger/Unit_Acc_Decomposition.h"

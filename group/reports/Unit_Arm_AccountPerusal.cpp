@@ -6,6 +6,8 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Arm_AccountPerusalData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,15 +27,6 @@
 namespace {
 const QString TurnoverHook = QStringLiteral("TForm_Arm_AccountCircuit.ShowTurnover");
 const QString AnalysisHook = QStringLiteral("TForm_Arm_AccountPerusalOneArm.ShowDecomposition");
-
-// A server array ("{1,2,3}") as numbers.
-QList<int> fIntArray(const QString &text)
-{
-    QList<int> numbers;
-    for (const QString &part : QString(text).remove(u'{').remove(u'}').split(u',', Qt::SkipEmptyParts))
-        numbers << part.toInt();
-    return numbers;
-}
 } // namespace
 
 TForm_Arm_AccountPerusal::TForm_Arm_AccountPerusal(QWidget *parent, bool oneArm)
@@ -152,15 +145,13 @@ QString TForm_Arm_AccountPerusal::fBuildSql(const PerusalRequest &request, QVari
     vEndDate = request.endDate;
     arguments << QStringLiteral("p_rebuild => ?");
     values << vCompany << fAggregate() << vOneArm << rebuild;
-    return QStringLiteral("SELECT * FROM dbo.SP_Arm_AccountPerusal(%1)")
-        .arg(arguments.join(QStringLiteral(", ")));
+    return fArmPerusalBuildSql(arguments);
 }
 
 QString TForm_Arm_AccountPerusal::fShownSql(QVariantList &values) const
 {
     values.clear();
-    // The session's own rows (row security), in the order they were built.
-    return QStringLiteral("SELECT * FROM (SELECT * FROM Tbl_Arm_TempAccountPerusal ORDER BY Seq) r");
+    return fArmPerusalRowsSql();
 }
 
 QString TForm_Arm_AccountPerusal::fTemplateName(bool currency, bool six) const
@@ -174,8 +165,10 @@ QList<int> TForm_Arm_AccountPerusal::fRangeCompanies() const
 {
     if (!fAggregate()) return {vCompany};
     try {
-        return fIntArray(fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_GroupCompanies(?)"), {vCompany}));
-    } catch (const SqlError &) {
+        return fArmGroupCompanies(vCompany);
+    } catch (const SqlError &e) {
+        // The review then covers the company alone, and the user knows why.
+        pMsgSqlError(e);
         return {vCompany};
     }
 }

@@ -5,7 +5,11 @@
 // - TForm_Arm_AccountPerusal ("مرور حسابها", right 11022): a company of the session's tree, alone or with its
 //   members (their lines in its chart through the standard links), the companies a level of their own.
 // - TForm_Arm_AccountPerusalOneArm (right 11023): the session's company alone, its branches a level.
-// Prints through the group's templates (codes 440, 441) or, for one company, the accounting review's.
+// Prints through the group's templates (codes 440, 441: Rep_Arm_AccountPerusal4, 6, EN4, EN6) or, for one
+// company, the accounting review's. The special filter lists the group's vouchers of the reviewed companies
+// and reaches the engine as typed arguments. Another period, or "به روز رسانی اطلاعات" after its question,
+// sums the lines afresh (p_rebuild). "گردش" is shown only where "TForm_Arm_AccountCircuit.ShowTurnover" is
+// registered.
 
 #include "ledger/Unit_Acc_AccountPerusal.h"
 

@@ -1,8 +1,7 @@
 #include "vouchers/Unit_Arm_AuxilarySystem.h"
 
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
+#include "vouchers/Unit_Arm_DocumentData.h"
 #include "vouchers/Unit_Arm_ShowDocument.h"
 
 #include <QApplication>
@@ -21,8 +20,7 @@ void TForm_Arm_AuxilarySystem::ShowForm()
 
 void TForm_Arm_AuxilarySystem::pAction(const QString &action, const QList<int> &keys)
 {
-    fOpenQuery(QStringLiteral("SELECT * FROM dbo.SP_Arm_SaveDocumentFromAxilarySystem(?, ?, ?, ?, ?::int[])"),
-               {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, action, fSqlIntArray(keys)});
+    pArmStagedVoucherStep(action, keys);
 }
 
 void TForm_Arm_AuxilarySystem::pShowIssued(const QString &fiscalYear, int advertNo)

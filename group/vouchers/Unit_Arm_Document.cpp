@@ -7,7 +7,6 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_AttachFile.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -20,6 +19,7 @@
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Acc_TransferDocument.h"
+#include "vouchers/Unit_Arm_DocumentData.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,7 +28,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QProcess>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -58,7 +57,7 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TForm_Acc_VoucherWindo
         QKeySequence(Qt::CTRL | Qt::Key_A));
     AclTransfer =
         fAddAction("AclTransfer", QStringLiteral("انتقال اطلاعات"), [this] { AclTransferExecute(); });
-    AclTransfer->setVisible(!fAccessDenied(QString(), 509));
+    AclTransfer->setVisible(!fAccessDenied(QString(), RightTransferVouchers));
     AclPrintDocument = fAddAction(
         "AclPrintDocument", QStringLiteral("چاپ"), [this] { AclPrintExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -75,7 +74,10 @@ TForm_Arm_Document::TForm_Arm_Document(QWidget *parent) : TForm_Acc_VoucherWindo
     AclDefaultInformation->setVisible(Registry::fHasForm(QStringLiteral("TForm_Acc_DefineFormalAssumption")));
     aclView = fAddAction(
         "aclView", QStringLiteral("نمایش انتقال اطلاعات"),
-        [this] { AclTransfer->setVisible(!AclTransfer->isVisible() && !fAccessDenied(QString(), 509)); },
+        [this] {
+            AclTransfer->setVisible(!AclTransfer->isVisible() &&
+                                    !fAccessDenied(QString(), RightTransferVouchers));
+        },
         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclNew, AclEdit, AclInterim, AclMemo, AclUndo, AclDelete, AclCopyDocument, AclInsert,
@@ -142,37 +144,19 @@ void TForm_Arm_Document::pManageForm(const QString &company)
     vCompany = company;
     if (Session.VoucherFormMode == QLatin1String("1"))
         setWindowTitle(QStringLiteral("صدور سند اصلاحات طبقه بندی صورتهای مالی"));
-    pSetBranches(
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"), {vCompany}));
+    const ArmVoucherChart chart = fArmVoucherChart(vCompany);
+    pSetBranches(chart.branches);
     // The line machinery as the accounting voucher's, for the window's company.
-    const bool currency = !fSqlIsEmpty(
-        QStringLiteral(
-            "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND Formal LIKE '%{8}%'"),
-        {vCompany});
-    const bool detection = !fSqlIsEmpty(
-        QStringLiteral(
-            "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND IsDetection = 1"),
-        {vCompany});
-    ADO_Exportation->vCurrency = currency;
-    pShowLineColumns(MyDBGrid_Exportation, currency, detection, vBranches);
+    ADO_Exportation->vCurrency = chart.currency;
+    pShowLineColumns(MyDBGrid_Exportation, chart.currency, chart.detection, vBranches);
     for (int i = 0; i < MyDBGrid_HeadDocument->Columns().Count(); ++i)
         if (MyDBGrid_HeadDocument->Columns()[i]->FieldName() == QLatin1String("NameArmAccounting"))
             MyDBGrid_HeadDocument->Columns()[i]->SetVisible(vBranches);
-    pFillArms(
-        QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"),
-        {vCompany}, true);
-    pFillSpecies(
-        QStringLiteral(
-            "SELECT RecNo, NameDocumentSpecies FROM Tbl_Acc_DefineDocumentSpecies WHERE Company = ? AND "
-            "(CASE WHEN ? = '0' THEN RecNo <> 200 WHEN ? = '1' THEN RecNo = 200 ELSE true END) "
-            "ORDER BY RecNo"),
-        {vCompany, Session.VoucherFormMode, Session.VoucherFormMode});
-    QSqlQuery range =
-        fOpenQuery(QStringLiteral("SELECT StartNumber, EndNumber FROM dbo.Fun_Acc_VoucherRange(?, ?)"),
-                   {vCompany, Session.FiscalYearStart});
-    if (range.next() && !range.value(1).isNull()) {
-        vStartNumber = range.value(0).toInt();
-        vEndNumber = range.value(1).toInt();
+    pFillArms(fArmBranches(vCompany.toInt()), true);
+    pFillSpecies(fArmSpecies(vCompany, Session.VoucherFormMode));
+    if (const auto range = fArmNumberRange(vCompany, Session.FiscalYearStart)) {
+        vStartNumber = range->start;
+        vEndNumber = range->end;
     } else {
         pMsgInfo(QStringLiteral("نوع شماره گذاری سند مشخص نشده است."));
         vStartNumber = vEndNumber = 0;
@@ -186,16 +170,7 @@ void TForm_Arm_Document::pManageForm(const QString &company)
 
 void TForm_Arm_Document::pReadHeads()
 {
-    QVariantList values{vCompany.toInt(), Session.FiscalYearStart, Session.VoucherFormMode};
-    const QString filter = fVoucherFilterSql(vFilter, vLedger.ListLines, values);
-    ADO_HeadDocument.setSql(
-        QStringLiteral("SELECT h.* FROM View_Arm_HeadDocumentAccounting h WHERE h.Company = ANY "
-                       "(dbo.Fun_Arm_GroupCompanies(?)) AND h.FiscalYear = ? AND (CASE WHEN ? = '0' THEN "
-                       "h.CodeDocumentSpecies <> 200 ELSE h.CodeDocumentSpecies = 200 END)") +
-            filter + QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo"),
-        values);
-    ADO_HeadDocument.close();
-    ADO_HeadDocument.open();
+    pOpenArmVoucherList(ADO_HeadDocument, vCompany, Session.VoucherFormMode, vFilter, vLedger.ListLines);
 }
 
 // The list holds the vouchers of every company of the group: a voucher is its company's RecNo.
@@ -219,7 +194,8 @@ void TForm_Arm_Document::pClearHeader()
 
 int TForm_Arm_Document::fNewSpecies() const
 {
-    return Session.VoucherFormMode == QLatin1String("0") ? 100 : 200;
+    return int(Session.VoucherFormMode == QLatin1String("0") ? ArmSpecies::Ordinary
+                                                             : ArmSpecies::Corrections);
 }
 
 void TForm_Arm_Document::pManageActions()
@@ -260,7 +236,7 @@ void TForm_Arm_Document::pPrint(const QList<int> &adverts)
 // The transfer files of the chosen vouchers of the window's own company, or a set received into it.
 void TForm_Arm_Document::AclTransferExecute()
 {
-    if (fAccessDenied(QStringLiteral("انتقال اطلاعات"), 509)) return;
+    if (fAccessDenied(QStringLiteral("انتقال اطلاعات"), RightTransferVouchers)) return;
     QList<int> chosen;
     for (int row : MyDBGrid_HeadDocument->SelectedRows())
         if (ADO_HeadDocument.valueAt(row, QStringLiteral("Company")).toInt() == Session.CompanyCode)
@@ -278,12 +254,9 @@ void TForm_Arm_Document::AclTransferExecute()
 
 int TForm_Arm_Document::fCopyVoucher(QString &number)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, DocumentNo FROM dbo.SP_Arm_CopyDocument(?, ?, ?, ?, ?)"),
-                   {vCompany.toInt(), vCompanyArm, vRecNo, Session.FiscalYearStart, fReportEndDate()});
-    if (!q.next()) return 0;
-    number = q.value(1).toString();
-    return q.value(0).toInt();
+    const ArmCopied copy = fArmCopyVoucher(vCompany.toInt(), vCompanyArm, vRecNo, fReportEndDate());
+    number = copy.number;
+    return copy.recNo;
 }
 
 void TForm_Arm_Document::AclExitExecute()
@@ -293,15 +266,12 @@ void TForm_Arm_Document::AclExitExecute()
 
 bool TForm_Arm_Document::SortDocument()
 {
-    if (fAccessDenied(QStringLiteral("شماره گذاری"), 459)) return false;
+    if (fAccessDenied(QStringLiteral("شماره گذاری"), RightSortVouchers)) return false;
     if (fMsgYesNo(QStringLiteral("در هنگام مرتب سازي نبايد سندي صادر شود!   آيا اسناد صادر شده مرتب شود؟")) !=
         mrYes)
         return false;
     try {
-        TransactionScope transaction;
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Arm_SortDocument(?, '', ?)"),
-                 {Session.FiscalYearStart, Session.CompanyCode});
-        transaction.commit();
+        pArmSortVouchers();
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -310,20 +280,12 @@ bool TForm_Arm_Document::SortDocument()
     return true;
 }
 
-void TForm_Arm_Document::pOpenAllDocumentRows(DataSet &rows)
-{
-    rows.close();
-    rows.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Arm_AllDocumentRows(?, ?)"),
-                {Session.CompanyCode, Session.FiscalYearStart});
-    rows.open();
-}
-
 void TForm_Arm_Document::AclExportAllExecute()
 {
     if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
     DataSet rows;
     try {
-        pOpenAllDocumentRows(rows);
+        pOpenArmAllDocumentRows(rows);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

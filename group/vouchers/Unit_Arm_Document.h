@@ -5,10 +5,21 @@
 // its lines on the accounting chart (currency, branch, pickers and the Enter jump as the accounting
 // voucher's), and the steps around a voucher. Every step is a server function (dbo.SP_Arm_...) that holds
 // the ledger's rules for every writer; the window's own checks only name the first fault before the server
-// is asked.
+// is asked, and a refusal of the server is shown as its own text. The lines are the session user's scratch
+// lines (Tbl_Arm_AccountingDocumentIssueTemp) through the accounting voucher's line machinery, footer and
+// line checks. "انتقال اطلاعات" (right 509, Ctrl+Alt+V shows or hides it) writes the chosen vouchers of the
+// window's own company into transfer files or receives a set as notes (TransferLedger::Group); "چاپ"
+// (Ctrl+P, right 31) prints the chosen vouchers in the head company's standard chart (pManagerGroup,
+// templates Rep_Arm_ExportationDocument_*); "ضمايم" are the group's own attachments, tagged by the voucher's
+// company; "مرور حسابها" opens the group review on the line's accounts ("TForm_Arm_AccountPerusal.ShowLine").
 
 #include "data/DataSet.h"
 #include "vouchers/Unit_Acc_VoucherWindow.h"
+
+// Renumbering the group ledger's vouchers of a year.
+static constexpr int RightSortVouchers = 459;
+// The transfer files of the group's vouchers.
+static constexpr int RightTransferVouchers = 509;
 
 class TForm_Arm_Document : public TForm_Acc_VoucherWindow
 {
@@ -30,8 +41,6 @@ public:
     // One voucher shown for a caller: no moving to other vouchers, no new one, no filter, transfer,
     // account review or calculator.
     void pShowOneVoucher();
-    // The rows of every voucher of the year the export takes, in the company's chart.
-    static void pOpenAllDocumentRows(DataSet &rows);
 
     QString vCompany;
     int vCompanyArm = 0;

@@ -11,7 +11,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "vouchers/Unit_Acc_DocumentForPrint.h"
+#include "vouchers/Unit_Arm_ExportDocumentsData.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,36 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The lines of the company's vouchers; a voucher without lines still gives one row, and a chart row that
-// is gone leaves its fields empty. The branch is the line's, else the voucher's.
-QString fLinesSql()
-{
-    return QStringLiteral(
-               "SELECT h.Company, a.CodeArm, a.NameArm, h.DocumentNo, h.AdvertNo, h.DaysNo, "
-               "s.NameDocumentSpecies,"
-               " CASE h.DocumentStateNo WHEN 1 THEN 'ياداشت' WHEN 2 THEN 'موقت' WHEN 3 THEN 'بررسي شده'"
-               " WHEN 4 THEN 'دائمي' END AS DocumentStateName, d.Row, g.CodeGroup, g.NameGroup, t.CodeTotal,"
-               " t.NameTotal, m.CodeMoein, m.NameMoein, f.CodeFormal, f.StateFormal, f.NameFormal,"
-               " sv.TypeFormal AS formal, c.CodeCostCenter, c.NameCostCenter, p.CodeProject, p.NameProject,"
-               " d.Debtor, d.Creditor, v.CodeValuta, v.NameValuta, d.CurEqualRate, d.VDebtor AS vDebtor,"
-               " d.VCreditor AS vCreditor, d.Des, h.DocumentDate"
-               " FROM Tbl_Acc_HeadDocumentAccounting h"
-               " LEFT JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = "
-               "h.RecNo ") +
-           fVoucherLineJoins() +
-           QStringLiteral(
-               " LEFT JOIN Tbl_Acc_DefineDocumentSpecies s ON s.Company = h.Company AND s.RecNo = "
-               "h.CodeDocumentSpecies"
-               " LEFT JOIN Tbl_Main_DefineArm a ON a.Company = h.Company AND a.RecNo = "
-               "coalesce(nullif(d.DRNArm, 0),"
-               " h.RNArm)"
-               " LEFT JOIN Tbl_Main_StaticValue sv ON sv.Number = f.StateFormal"
-               " WHERE h.Company = ? AND h.DocumentDate BETWEEN ? AND ?"
-               " AND (NOT ?::boolean OR h.DocumentNo BETWEEN ? AND ?)"
-               " AND (?::integer = 0 OR h.CodeDocumentSpecies = ?) AND (?::integer = 0 OR h.RNArm = ?)"
-               " ORDER BY h.DocumentDate, h.DocumentNo, d.Row");
-}
-
 const ChoiceField Fields[] = {
     {"Company", "شرکت", false},
     {"CodeArm", "کد شعبه", false},
@@ -92,14 +62,13 @@ const ChoiceField Fields[] = {
     {"DocumentDate", "تاریخ سند", true},
 };
 
-QComboBox *fKeyedCombo(QWidget *parent, const char *name, const QString &sql)
+QComboBox *fKeyedCombo(QWidget *parent, const char *name, const QList<QPair<int, QString>> &entries)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->addItem(QString(), 0);
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const auto &[key, title] : entries)
+        box->addItem(title, key);
     box->setEnabled(false);
     return box;
 }
@@ -136,14 +105,9 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
     connect(Period, &TFiscalPeriod::changed, this, &TForm_Arm_ExportDocumentsToExcel::pNumbersOfDates);
 
     CheckBox_Species = new QCheckBox(QStringLiteral("نــــــوع سند :"), this);
-    DBLookup_Species =
-        fKeyedCombo(this, "DBLookup_Species",
-                    QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM "
-                                   "Tbl_Acc_DefineDocumentSpecies WHERE Company = ? ORDER BY RecNo"));
+    DBLookup_Species = fKeyedCombo(this, "DBLookup_Species", fArmExportSpecies());
     CheckBox_Arm = new QCheckBox(QStringLiteral("شــعـــبــــــه:"), this);
-    DBLookup_Arm = fKeyedCombo(
-        this, "DBLookup_Arm",
-        QStringLiteral("SELECT RecNo, NameArm FROM Tbl_Main_DefineArm WHERE Company = ? ORDER BY RecNo"));
+    DBLookup_Arm = fKeyedCombo(this, "DBLookup_Arm", fArmBranches(Session.CompanyCode));
     for (auto [check, box] :
          {std::pair{CheckBox_Species, DBLookup_Species}, std::pair{CheckBox_Arm, DBLookup_Arm}}) {
         connect(check, &QCheckBox::toggled, box, &QComboBox::setEnabled);
@@ -194,16 +158,10 @@ TForm_Arm_ExportDocumentsToExcel::TForm_Arm_ExportDocumentsToExcel(QWidget *pare
 
 void TForm_Arm_ExportDocumentsToExcel::pNumbersOfDates()
 {
-    const QString start = Period->fStart();
-    const QString end = Period->fEnd();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT min(DocumentNo), max(DocumentNo) FROM "
-                                  "Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND DocumentDate "
-                                  "BETWEEN ? AND ?"),
-                   {Session.CompanyCode, start, end});
-    if (!q.next()) return;
-    MyEdit_StartNo->setText(q.value(0).toString());
-    MyEdit_EndNo->setText(q.value(1).toString());
+    const auto numbers = fArmVoucherNumbersOf(Period->fStart(), Period->fEnd());
+    if (!numbers) return;
+    MyEdit_StartNo->setText(numbers->first);
+    MyEdit_EndNo->setText(numbers->last);
 }
 
 void TForm_Arm_ExportDocumentsToExcel::pApply()
@@ -211,11 +169,13 @@ void TForm_Arm_ExportDocumentsToExcel::pApply()
     const int species = CheckBox_Species->isChecked() ? DBLookup_Species->currentData().toInt() : 0;
     const int arm = CheckBox_Arm->isChecked() ? DBLookup_Arm->currentData().toInt() : 0;
     try {
-        ADO_MyDocuments.close();
-        ADO_MyDocuments.setSql(fLinesSql(), {Session.CompanyCode, Period->fStart(), Period->fEnd(),
-                                             RadioButton_Number->isChecked(), MyEdit_StartNo->text().toInt(),
-                                             MyEdit_EndNo->text().toInt(), species, species, arm, arm});
-        ADO_MyDocuments.open();
+        pOpenArmExportLines(ADO_MyDocuments, {.start = Period->fStart(),
+                                              .end = Period->fEnd(),
+                                              .byNumber = RadioButton_Number->isChecked(),
+                                              .firstNo = MyEdit_StartNo->text().toInt(),
+                                              .lastNo = MyEdit_EndNo->text().toInt(),
+                                              .species = species,
+                                              .branch = arm});
     } catch (const SqlError &e) {
         ADO_MyDocuments.close();
         pMsgSqlError(e);

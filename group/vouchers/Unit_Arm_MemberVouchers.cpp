@@ -8,11 +8,11 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Arm_MemberVouchersData.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -40,12 +40,11 @@ QList<QPair<int, QString>> fListed(const DataSet &data)
     return rows;
 }
 
-void pOpen(DataSet &data, const QString &sql, const QVariantList &values)
+// A list read through its data call; a failed read leaves it closed, the server's words told.
+void pRead(DataSet &data, const std::function<void()> &read)
 {
     try {
-        data.close();
-        data.setSql(sql, values);
-        data.open();
+        read();
     } catch (const SqlError &error) {
         data.close();
         pMsgSqlError(error);
@@ -126,9 +125,7 @@ QString TForm_Arm_VoucherRange::fEachVoucher(const QList<QPair<int, QString>> &v
         ProgressBar->setValue(ProgressBar->value() + 1);
         QString refusal;
         try {
-            TransactionScope transaction;
             refusal = step(recNo);
-            transaction.commit();
         } catch (const SqlError &error) {
             refusal = error.text;
         }
@@ -161,29 +158,15 @@ void TForm_Arm_VoucherRange::pShowOutcome(const QString &detail, const QString &
 
 // --- A member's vouchers to its main company ---
 
-namespace {
-// The member's own vouchers with the names the lists show, of the period; sent or not by the copy's mark,
-// which only the server's sending writes.
-const QString MemberVouchers = QStringLiteral(
-    "SELECT h.RecNo, h.Company, h.FiscalYear, h.DocumentNo, h.DocumentDate, h.AdvertNo, h.DaysNo, "
-    "h.NameDocumentSpecies, h.DocumentStateNo, h.DocumentState, h.Build, h.Attach, h.Tot, h.Issuant, "
-    "h.Seconder, "
-    "h.DocumentDes, h.TransferRecNo, a.NameArm FROM VIEW_Acc_HeadDocumentAccounting h "
-    "LEFT JOIN Tbl_Main_DefineArm a ON a.Company = h.Company AND a.RecNo = coalesce(h.RNArm, 0) "
-    "WHERE h.Company = ? AND h.DocumentDate BETWEEN ? AND ? AND h.DocumentStateNo >= 2 AND ");
-} // namespace
-
 TForm_Arm_TransferDocuments::TForm_Arm_TransferDocuments(QWidget *parent) : TForm_Arm_VoucherRange(parent)
 {
     setObjectName(QStringLiteral("Form_Arm_TransferDocuments"));
     setWindowTitle(QStringLiteral("انتقال اسناد"));
-    m_master =
-        fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(?)"), {Session.CompanyCode}).toInt();
+    m_master = fArmMasterCompany();
     // Where the vouchers go, so that the consolidated review (the group ledger's) is not expected to show
     // them.
     Label_Master = new QLabel(
-        QStringLiteral("شرکت اصلی(استاندارد): ") +
-            fSqlValue(QStringLiteral("SELECT dbo.Fun_Arm_MasterCompanyName(?)"), {Session.CompanyCode}) +
+        QStringLiteral("شرکت اصلی(استاندارد): ") + fArmMasterCompanyName() +
             QStringLiteral("\nاسناد به دفتر حسابداری شرکت اصلی منتقل می شوند؛ مرور حسابهای گروه اسناد دفتر "
                            "تجمیع و ترکیب را می خواند."),
         this);
@@ -218,19 +201,15 @@ TForm_Arm_TransferDocuments::TForm_Arm_TransferDocuments(QWidget *parent) : TFor
 
 void TForm_Arm_TransferDocuments::pApply()
 {
-    const QVariantList values{Session.CompanyCode, Period->fStart(), Period->fEnd(), m_master};
     if (PageControl->currentIndex() == 0) {
-        pOpen(ADO_Documents,
-              MemberVouchers +
-                  QStringLiteral("coalesce(h.TransferCompany, 0) <> ? ORDER BY h.DocumentDate, h.DocumentNo"),
-              values);
+        pRead(ADO_Documents, [&] {
+            pOpenArmMemberVouchers(ADO_Documents, Period->fStart(), Period->fEnd(), m_master, false);
+        });
         AclTransfer->setEnabled(!ADO_Documents.isEmpty());
     } else {
-        pOpen(ADO_Transferred,
-              MemberVouchers +
-                  QStringLiteral("h.TransferCompany = ? AND coalesce(h.TransferRecNo, 0) > 0 ORDER BY "
-                                 "h.DocumentDate, h.DocumentNo"),
-              values);
+        pRead(ADO_Transferred, [&] {
+            pOpenArmMemberVouchers(ADO_Transferred, Period->fStart(), Period->fEnd(), m_master, true);
+        });
     }
 }
 
@@ -244,12 +223,7 @@ void TForm_Arm_TransferDocuments::AclTransferExecute()
                      ADO_Documents.valueAt(i, QStringLiteral("FiscalYear")).toString());
     vErrors = fEachVoucher(
         fListed(ADO_Documents),
-        [&](int recNo) {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT TransferRecNo, Error FROM "
-                                                    "Acc.Sp_TransferDocuments(?, ?, ?, ?, 1)"),
-                                     {recNo, Session.CompanyCode, m_master, years.value(recNo)});
-            return q.next() ? q.value(1).toString() : QString();
-        },
+        [&](int recNo) { return fArmSendToMaster(recNo, m_master, years.value(recNo)); },
         QStringLiteral("بدلیل خطا منتقل نشد: "));
     QApplication::restoreOverrideCursor();
     pApply();
@@ -296,14 +270,8 @@ TForm_Arm_ManageReciveDocuments::TForm_Arm_ManageReciveDocuments(QWidget *parent
     DBLookup_Arm = new QComboBox(this);
     DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
     DBLookup_Arm->addItem(QString(), 0);
-    {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a WHERE a.Company = ? "
-                           "ORDER BY a.RecNo"),
-            {Session.CompanyCode});
-        while (q.next())
-            DBLookup_Arm->addItem(q.value(1).toString(), q.value(0));
-    }
+    for (const auto &[key, name] : fArmBranches(Session.CompanyCode))
+        DBLookup_Arm->addItem(name, key);
     Label_Arm = new QLabel(QStringLiteral("شــعـــبــــــه:"), this);
     const bool branches = DBLookup_Arm->count() > 1;
     Label_Arm->setVisible(branches);
@@ -345,36 +313,23 @@ int TForm_Arm_ManageReciveDocuments::fCompany() const
 
 void TForm_Arm_ManageReciveDocuments::pApply()
 {
-    QString sql = QStringLiteral(
-        "SELECT h.RecNo, h.Company, h.FiscalYear, h.DocumentNo, h.DocumentDate, h.AdvertNo, h.DaysNo, "
-        "h.NameDocumentSpecies, h.DocumentStateNo, h.DocumentState, h.Build, h.Attach, h.Tot, h.Issuant, "
-        "h.Seconder, h.DocumentDes, h.RNArm, a.NameArm FROM View_Arm_HeadDocumentAccounting h "
-        "LEFT JOIN Tbl_Main_DefineArm a ON a.Company = ? AND a.RecNo = coalesce(h.RNArm, 0) "
-        "WHERE h.Company = ? AND h.DocumentDate BETWEEN ? AND ? AND (a.RecNo IS NOT NULL) = ?");
-    QVariantList values{Session.CompanyCode, fCompany(), Period->fStart(), Period->fEnd(),
-                        ComboBox_Confirmed->currentIndex() == 1};
-    if (ComboBox_State->currentIndex() > 0) {
-        sql += QStringLiteral(" AND h.DocumentStateNo = ?");
-        values << ComboBox_State->currentIndex();
-    }
-    pOpen(ADO_Documents, sql + QStringLiteral(" ORDER BY h.DocumentDate, h.DaysNo"), values);
+    pRead(ADO_Documents, [&] {
+        pOpenArmReceivedVouchers(ADO_Documents, fCompany(), Period->fStart(), Period->fEnd(),
+                                 ComboBox_Confirmed->currentIndex() == 1, ComboBox_State->currentIndex());
+    });
     AclConfirm->setEnabled(!ADO_Documents.isEmpty());
-    AclReturn->setEnabled(!ADO_Documents.isEmpty() && ComboBox_State->currentIndex() == 2);
+    AclReturn->setEnabled(!ADO_Documents.isEmpty() &&
+                          ComboBox_State->currentIndex() == int(DocumentStateNo::Temporary));
 }
 
-QString TForm_Arm_ManageReciveDocuments::fRun(int op)
+QString TForm_Arm_ManageReciveDocuments::fRun(ReceivedVoucherStep step)
 {
     const int company = fCompany();
     const int arm = DBLookup_Arm->currentData().toInt();
     return fEachVoucher(
-        fListed(ADO_Documents),
-        [&](int recNo) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT Error FROM Acc.Sp_ManageRecieveDocuments(?, ?, ?, ?, ?, ?)"),
-                {recNo, company, company, Session.UserCode, op == 1 ? arm : 0, op});
-            return q.next() ? q.value(0).toString() : QString();
-        },
-        op == 1 ? QStringLiteral("بدلیل خطا تایید نشد!:") : QStringLiteral("بدلیل خطا حذف نشد!:"));
+        fListed(ADO_Documents), [&](int recNo) { return fArmReceivedVoucherStep(recNo, company, step, arm); },
+        step == ReceivedVoucherStep::Confirm ? QStringLiteral("بدلیل خطا تایید نشد!:")
+                                             : QStringLiteral("بدلیل خطا حذف نشد!:"));
 }
 
 void TForm_Arm_ManageReciveDocuments::AclConfirmExecute()
@@ -385,7 +340,7 @@ void TForm_Arm_ManageReciveDocuments::AclConfirmExecute()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString detail = fRun(1);
+    const QString detail = fRun(ReceivedVoucherStep::Confirm);
     QApplication::restoreOverrideCursor();
     pApply();
     pShowOutcome(detail, QStringLiteral("عملیات با خطاهایی همراه بوده"), false);
@@ -400,7 +355,7 @@ void TForm_Arm_ManageReciveDocuments::AclReturnExecute()
                   MsgDlgBtn::No) != mrYes)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString detail = fRun(2);
+    const QString detail = fRun(ReceivedVoucherStep::Return);
     QApplication::restoreOverrideCursor();
     pApply();
     pShowOutcome(detail, QStringLiteral("عملیات با خطاهایی همراه بوده"), false);

@@ -8,6 +8,9 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "vouchers/Unit_Arm_MemberVouchersData.h"
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -98,7 +101,7 @@ protected:
 
 private:
     int fCompany() const;
-    QString fRun(int op);
+    QString fRun(ReceivedVoucherStep step);
 };
 
 void pRegisterMemberVoucherForms();

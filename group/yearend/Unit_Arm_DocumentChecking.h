@@ -6,9 +6,11 @@
 // (dbo.SP_Arm_CheckDocuments, dbo.SP_Arm_DefiniteDocuments), which holds the rules and rights.
 
 #include "vouchers/Unit_Acc_DocumentDefinite.h"
+#include "yearend/Unit_Arm_DocumentCheckingData.h"
 
-// The group's vouchers and their lines for the review windows.
-VoucherReviewSource fGroupReviewSource();
+// Making definitive and taking it back (checking's 461 and 462 are asked by the accounting review window).
+static constexpr int RightDefiniteVouchers = 464;
+static constexpr int RightUndefiniteVouchers = 465;
 
 class TForm_Arm_DocumentChecking : public TForm_Acc_DocumentChecking
 {

@@ -8,6 +8,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "vouchers/Unit_Acc_DocumentForPrint.h"
 #include "vouchers/Unit_DM_Accountancy.h"
+#include "yearend/Unit_Arm_DocumentTotalData.h"
 
 #include <QAction>
 
@@ -35,7 +36,8 @@ TForm_Arm_DocumentTotal::TForm_Arm_DocumentTotal(QWidget *parent)
 
 void TForm_Arm_DocumentTotal::AclDeleteExecute()
 {
-    if (fAccessDenied(QStringLiteral("حذف"), 496, 0, true, QStringLiteral("[dbo].[Tbl_Arm_DocumentTotal]")))
+    if (fAccessDenied(QStringLiteral("حذف"), RightDeleteSummaries, 0, true,
+                      QStringLiteral("[dbo].[Tbl_Arm_DocumentTotal]")))
         return;
     if (vList->isEmpty() || fMsgDelete() != mrYes) return;
     QList<int> rows = MyDBGrid_DocumentTotal->SelectedRows();
@@ -44,8 +46,7 @@ void TForm_Arm_DocumentTotal::AclDeleteExecute()
     for (int row : rows)
         keys << vList->valueAt(row, QStringLiteral("RecNo")).toInt();
     try {
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Arm_DeleteDocumentTotal(?, ?::integer[])"),
-                   {Session.CompanyCode, fSqlIntArray(keys)});
+        pArmDeleteSummaries(keys);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return;

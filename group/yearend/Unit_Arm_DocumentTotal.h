@@ -8,6 +8,9 @@
 
 #include "vouchers/Unit_Acc_DocumentTotal.h"
 
+// Deleting summary vouchers.
+static constexpr int RightDeleteSummaries = 496;
+
 class TForm_Arm_DocumentTotal : public TForm_Acc_DocumentTotal
 {
     Q_OBJECT

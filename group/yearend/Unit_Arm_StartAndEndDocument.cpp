@@ -1,5 +1,7 @@
 #include "yearend/Unit_Arm_StartAndEndDocument.h"
 
+#include "data/DataSet.h"
+
 TForm_Arm_StartAndEndDocument::TForm_Arm_StartAndEndDocument(QWidget *parent)
     : TForm_Acc_StartAndEndDocument(parent)
 {

@@ -41,9 +41,9 @@ const QStringList Headings[3] = {{QStringLiteral("کد کل"), QStringLiteral("�
 const QStringList AmountGroups{QStringLiteral("مانده پايان دوره طبق دفاتر"),
                                QStringLiteral("اصلاحات طبقه بندي"), QStringLiteral("مانده صورتهاي مالي")};
 
-int fLevelIndex(int level)
+int fLevelIndex(AccountLevel level)
 {
-    return level == 10 ? 0 : level == 20 ? 1 : 2;
+    return level == AccountLevel::Total ? 0 : level == AccountLevel::Moein ? 1 : 2;
 }
 
 QTableWidget *fGrid(QWidget *parent)
@@ -74,9 +74,9 @@ TForm_Fin_6020Report::TForm_Fin_6020Report(QWidget *parent) : QDialog(parent)
     AclCircuitYear = fFinAction(this, "AclCircuitYear", QStringLiteral("گردش سال قبل"), {});
     connect(AclCircuit, &QAction::triggered, this, [this] { pCircuit(false); });
     connect(AclCircuitYear, &QAction::triggered, this, [this] { pCircuit(true); });
-    connect(AclTotal, &QAction::triggered, this, [this] { pShowLevel(10); });
-    connect(AclMoein, &QAction::triggered, this, [this] { pShowLevel(20); });
-    connect(AclFormal, &QAction::triggered, this, [this] { pShowLevel(30); });
+    connect(AclTotal, &QAction::triggered, this, [this] { pShowLevel(AccountLevel::Total); });
+    connect(AclMoein, &QAction::triggered, this, [this] { pShowLevel(AccountLevel::Moein); });
+    connect(AclFormal, &QAction::triggered, this, [this] { pShowLevel(AccountLevel::Formal); });
     connect(AclReturn, &QAction::triggered, this, &TForm_Fin_6020Report::AclReturnExecute);
     connect(AclDebtor, &QAction::triggered, this, [this] { pAddAccountsToFormula(1); });
     connect(AclCreditor, &QAction::triggered, this, [this] { pAddAccountsToFormula(-1); });
@@ -97,7 +97,7 @@ TForm_Fin_6020Report::TForm_Fin_6020Report(QWidget *parent) : QDialog(parent)
     Grid_Current = fGrid(this);
     Grid_Previous = fGrid(this);
     connect(Grid_Current, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (!Financial && PrPnl == 30)
+        if (!Financial && PrPnl == AccountLevel::Formal)
             pCircuit(false);
         else if (!Financial)
             pDrillDown(row);
@@ -150,7 +150,7 @@ void TForm_Fin_6020Report::showEvent(QShowEvent *event)
     m_shown = true;
 }
 
-void TForm_Fin_6020Report::pSetPicking(int componentId, int level)
+void TForm_Fin_6020Report::pSetPicking(int componentId, AccountLevel level)
 {
     Financial = true;
     Componenet_ID = componentId;
@@ -171,41 +171,42 @@ void TForm_Fin_6020Report::pSetPicking(int componentId, int level)
     pShowLevel(level);
 }
 
-void TForm_Fin_6020Report::pShowLevel(int level)
+void TForm_Fin_6020Report::pShowLevel(AccountLevel level)
 {
     PrPnl = level;
-    if (level == 10) vCodeTotal.clear(), vCodeMoein.clear();
-    AclReturn->setEnabled(level != 10);
+    if (level == AccountLevel::Total) vCodeTotal.clear(), vCodeMoein.clear();
+    AclReturn->setEnabled(level != AccountLevel::Total);
     Proccess();
 }
 
 void TForm_Fin_6020Report::pDrillDown(int row)
 {
     if (row < 0 || row >= Grid_Current->rowCount()) return;
-    if (PrPnl == 10) {
+    if (PrPnl == AccountLevel::Total) {
         vCodeTotal = Grid_Current->item(row, 0)->text();
         vCodeMoein.clear();
-        pShowLevel(20);
-    } else if (PrPnl == 20) {
+        pShowLevel(AccountLevel::Moein);
+    } else if (PrPnl == AccountLevel::Moein) {
         vCodeMoein = Grid_Current->item(row, 2)->text();
-        pShowLevel(30);
+        pShowLevel(AccountLevel::Formal);
     }
 }
 
 void TForm_Fin_6020Report::AclReturnExecute()
 {
-    if (PrPnl == 30) {
-        pShowLevel(20);
-    } else if (PrPnl == 20) {
+    if (PrPnl == AccountLevel::Formal) {
+        pShowLevel(AccountLevel::Moein);
+    } else if (PrPnl == AccountLevel::Moein) {
         vCodeTotal.clear();
-        pShowLevel(10);
+        pShowLevel(AccountLevel::Total);
     }
 }
 
 void TForm_Fin_6020Report::Proccess()
 {
     try {
-        const QString level = PrPnl == 30 ? QStringLiteral("Formal") : QStringLiteral("Moein");
+        const QString level =
+            PrPnl == AccountLevel::Formal ? QStringLiteral("Formal") : QStringLiteral("Moein");
         fFillAccountPerusal(false, MyEdit_StartDate->text(), MyEdit_EndDate->text(), level, true,
                             Session.FiscalYearName);
         fFillAccountPerusal(true, MyEdit_StartDate->text(), MyEdit_EndDate->text(), level, true,
@@ -284,8 +285,8 @@ void TForm_Fin_6020Report::AclFilterExecute()
 QString TForm_Fin_6020Report::fDescription() const
 {
     QStringList names{QStringLiteral("کل")};
-    if (PrPnl >= 20) names << QStringLiteral("معين");
-    if (PrPnl >= 30) names << QStringLiteral("تفضيلي");
+    if (PrPnl >= AccountLevel::Moein) names << QStringLiteral("معين");
+    if (PrPnl >= AccountLevel::Formal) names << QStringLiteral("تفضيلي");
     return names.join(QStringLiteral(" / "));
 }
 
@@ -378,22 +379,24 @@ QVariantMap TForm_Fin_6020Report::fCircuitRequest(bool previousYear) const
     if (rows.isEmpty() && grid->currentRow() >= 0) rows << grid->currentRow();
     QList<int> ordered(rows.begin(), rows.end());
     std::sort(ordered.begin(), ordered.end());
-    const int codeColumn = PrPnl == 10 ? 0 : 2;
+    const int codeColumn = PrPnl == AccountLevel::Total ? 0 : 2;
     QVariantList accounts, moeins;
     for (int row : ordered) {
         const QString code = grid->item(row, codeColumn)->text();
         const QString recNo = fFin6020AccountKey(PrPnl, code);
         if (recNo.isEmpty()) continue;
-        if (PrPnl == 30) moeins << fFin6020AccountKey(20, grid->item(row, 0)->text()).toInt();
+        if (PrPnl == AccountLevel::Formal)
+            moeins << fFin6020AccountKey(AccountLevel::Moein, grid->item(row, 0)->text()).toInt();
         accounts << QVariantMap{{QStringLiteral("RecNo"), recNo.toInt()},
                                 {QStringLiteral("Code"), code},
                                 {QStringLiteral("Name"), grid->item(row, codeColumn + 1)->text()}};
     }
     if (accounts.isEmpty()) return {};
     const auto date = [previousYear](const QString &d) { return previousYear ? fPreviousYear(d) : d; };
-    QVariantMap request{{QStringLiteral("p_level"), PrPnl == 10   ? QStringLiteral("Total")
-                                                    : PrPnl == 20 ? QStringLiteral("Moein")
-                                                                  : QStringLiteral("Formal")},
+    QVariantMap request{{QStringLiteral("p_level"), PrPnl == AccountLevel::Total ? QStringLiteral("Total")
+                                                    : PrPnl == AccountLevel::Moein
+                                                        ? QStringLiteral("Moein")
+                                                        : QStringLiteral("Formal")},
                         {QStringLiteral("p_by_date"), true},
                         {QStringLiteral("p_start_date"), date(MyEdit_StartDate->text())},
                         {QStringLiteral("p_end_date"), date(MyEdit_EndDate->text())},

@@ -29,10 +29,10 @@ class TForm_Fin_6020Report : public QDialog
 
 public:
     explicit TForm_Fin_6020Report(QWidget *parent = nullptr);
-    // Picking mode for the element's formula, at level 20 or 30.
-    void pSetPicking(int componentId, int level);
+    // Picking mode for the element's formula, at the Moein or detail level.
+    void pSetPicking(int componentId, AccountLevel level);
 
-    int PrPnl = 10;
+    AccountLevel PrPnl = AccountLevel::Total;
     bool Financial = false;
     int Componenet_ID = 0;
     QString vCodeTotal, vCodeMoein; // the drill-down's filters; empty for all
@@ -50,7 +50,7 @@ public:
 
     // Reads the lists for the level.
     void Proccess();
-    void pShowLevel(int level);
+    void pShowLevel(AccountLevel level);
     void pDrillDown(int row);
     void AclReturnExecute();
     // Adds the selected rows of the current list to the element's formula with the nature (1 debit, -1

@@ -14,19 +14,19 @@ QString fBalanceTable(bool previousYear)
                         : QStringLiteral("pg_temp.Tbl_Fin_TempAccountPerusal");
 }
 
-int fAddRows(int level, const QList<Fin6020Picked> &rows, int element, int nature)
+int fAddRows(AccountLevel level, const QList<Fin6020Picked> &rows, int element, int nature)
 {
     int written = 0;
     for (const Fin6020Picked &row : rows) {
         const QString total =
-            level == 20
+            level == AccountLevel::Moein
                 ? row.first
                 : fSqlValue(QStringLiteral("SELECT t.CodeTotal FROM Tbl_Acc_DefineMoein m JOIN "
                                            "Tbl_Acc_DefineTotal t ON t.Company = m.Company AND t.RecNo = "
                                            "m.RefTotal WHERE m.Company = ? AND m.CodeMoein = ?"),
                             {Session.CompanyCode, row.first});
-        const QString moein = level == 20 ? row.third : row.first;
-        const QString formal = level == 20 ? QString() : row.third;
+        const QString moein = level == AccountLevel::Moein ? row.third : row.first;
+        const QString formal = level == AccountLevel::Moein ? QString() : row.third;
         // One statement tests and writes, so an account chosen twice stands once.
         QSqlQuery q = fOpenQuery(
             QStringLiteral(
@@ -71,8 +71,8 @@ QString fFin6020ListSql(const Fin6020List &list, QVariantList &values)
     const QString table = fBalanceTable(list.previousYear);
     // Level 10 nets each general account's Moeins; picking mode leaves out what the booklet's boxes of
     // the same year already read.
-    const QString keys = list.level == 10 ? QStringLiteral("t.CodeTotal, t.NameTotal")
-                         : list.level == 20
+    const QString keys = list.level == AccountLevel::Total ? QStringLiteral("t.CodeTotal, t.NameTotal")
+                         : list.level == AccountLevel::Moein
                              ? QStringLiteral("t.CodeTotal, t.NameTotal, t.CodeMoein, t.NameMoein")
                              : QStringLiteral("t.CodeMoein, t.NameMoein, t.CodeFormal, t.NameFormal");
     const QString used =
@@ -154,7 +154,7 @@ void pFin6020RefillBalances(bool previousYear, const QString &level, const QStri
     }
 }
 
-int fFin6020AddAccounts(int level, const QList<Fin6020Picked> &current, int element,
+int fFin6020AddAccounts(AccountLevel level, const QList<Fin6020Picked> &current, int element,
                         const QList<Fin6020Picked> &previous, int compareElement, int nature)
 {
     TransactionScope work;
@@ -164,14 +164,14 @@ int fFin6020AddAccounts(int level, const QList<Fin6020Picked> &current, int elem
     return written;
 }
 
-QString fFin6020AccountKey(int level, const QString &code)
+QString fFin6020AccountKey(AccountLevel level, const QString &code)
 {
     const QVariantList key{Session.CompanyCode, code};
-    return level == 10
+    return level == AccountLevel::Total
                ? fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineTotal WHERE Company = ? AND "
                                           "CodeTotal = ?"),
                            key)
-           : level == 20
+           : level == AccountLevel::Moein
                ? fSqlValue(QStringLiteral(
                                "SELECT RecNo FROM Tbl_Acc_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
                            key)

@@ -10,6 +10,15 @@
 
 struct PerusalSpecialFilter;
 
+// The worksheet's levels: general accounts, general accounts with their Moeins, Moeins with their detail
+// accounts (the numbers the worksheet has always used for them).
+enum class AccountLevel
+{
+    Total = 10,
+    Moein = 20,
+    Formal = 30
+};
+
 // Comparison-year value boxes of the element's page, for a current-year element (none for another).
 QList<FinNamed> fFinCompareElements(int element);
 bool fFinElementIsCompareYear(int element);
@@ -18,7 +27,7 @@ bool fFinElementIsCompareYear(int element);
 struct Fin6020List
 {
     bool previousYear = false;
-    int level = 10; // 10 general, 20 Moein, 30 detail
+    AccountLevel level = AccountLevel::Total;
     // Picking into a formula: what the booklet's boxes of the element's year already read is left out.
     bool picking = false;
     int element = 0;
@@ -39,8 +48,8 @@ struct Fin6020Picked
 // The rows of the current list into the element, those of the previous list into the comparison element
 // (0: none), with the nature (1 debit); the element becomes a formula when a row was written. Gives how many
 // rows were written.
-int fFin6020AddAccounts(int level, const QList<Fin6020Picked> &current, int element,
+int fFin6020AddAccounts(AccountLevel level, const QList<Fin6020Picked> &current, int element,
                         const QList<Fin6020Picked> &previous, int compareElement, int nature);
 
 // The key of a general account, Moein or detail account by its code, empty when none.
-QString fFin6020AccountKey(int level, const QString &code);
+QString fFin6020AccountKey(AccountLevel level, const QString &code);

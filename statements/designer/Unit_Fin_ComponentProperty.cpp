@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -248,10 +249,10 @@ TForm_Fin_ComponentProperty::TForm_Fin_ComponentProperty(const TComponentData &d
     {
         auto *l = new QVBoxLayout(TabSheetCalculation);
         auto *buttons = new QHBoxLayout;
-        buttons->addWidget(
-            fButton(QStringLiteral("کل معين"), TabSheetCalculation, [this] { Action_CalcAddExecute(20); }));
+        buttons->addWidget(fButton(QStringLiteral("کل معين"), TabSheetCalculation,
+                                   [this] { Action_CalcAddExecute(AccountLevel::Moein); }));
         buttons->addWidget(fButton(QStringLiteral("معين تفضيلي"), TabSheetCalculation,
-                                   [this] { Action_CalcAddExecute(30); }));
+                                   [this] { Action_CalcAddExecute(AccountLevel::Formal); }));
         buttons->addWidget(
             fButton(QStringLiteral("حذف"), TabSheetCalculation, [this] { Action_CalcDeleteExecute(); }));
         buttons->addStretch();
@@ -349,12 +350,12 @@ void TForm_Fin_ComponentProperty::ShowCurrentState()
     const int id = int(m_data._ID);
     const FinElementColumns q = fFinElementColumns(id);
     if (!q.found) return;
-    const QHash<QString, QWidget *> tabOf{{QStringLiteral("C"), TabSheet_Const},
-                                          {QStringLiteral("P"), TabSheet_Percent},
-                                          {QStringLiteral("R"), TabSheetRefrenceRadix},
-                                          {QStringLiteral("F"), TabSheetCalculation},
-                                          {QStringLiteral("S"), TabSheet_Form}};
-    QWidget *tab = tabOf.value(q.dataKind.trimmed());
+    const QMap<DataKind, QWidget *> tabOf{{DataKind::Constant, TabSheet_Const},
+                                          {DataKind::Percent, TabSheet_Percent},
+                                          {DataKind::Reference, TabSheetRefrenceRadix},
+                                          {DataKind::Formula, TabSheetCalculation},
+                                          {DataKind::Sum, TabSheet_Form}};
+    QWidget *tab = tabOf.value(q.dataKind);
     lblCaption->setText(
         q.hint + (tab ? StatePrefix + PageControlMain->tabText(PageControlMain->indexOf(tab)) : QString()));
 }
@@ -397,8 +398,7 @@ void TForm_Fin_ComponentProperty::SaveConstValue(int sign)
                                  : QStringLiteral("مقدار اعشاری وارد نمایید"));
     QString error;
     const int id = int(m_data._ID);
-    if (!fReport(value ? fSetConstant(id, sign * value, &error)
-                       : fClearValue(id, QStringLiteral("C"), &error),
+    if (!fReport(value ? fSetConstant(id, sign * value, &error) : fClearValue(id, DataKind::Constant, &error),
                  error))
         return;
     pnlAM->setText(value == 0 ? QStringLiteral(" ") : sign > 0 ? QStringLiteral("+") : QStringLiteral("-"));
@@ -414,7 +414,7 @@ void TForm_Fin_ComponentProperty::SavePercentValue(int sign)
     const int id = int(m_data._ID);
     bool ok;
     if (text.isEmpty()) {
-        ok = fClearValue(id, QStringLiteral("P"), &error);
+        ok = fClearValue(id, DataKind::Percent, &error);
     } else {
         if (!QRegularExpression(QStringLiteral("^([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$")).match(text).hasMatch())
             return pMsgInfo(sign > 0 ? QStringLiteral("مقدار عددی وارد نمایید")
@@ -543,7 +543,7 @@ void TForm_Fin_ComponentProperty::Action_RefrenceRadixDeleteExecute()
     ShowCurrentState();
 }
 
-void TForm_Fin_ComponentProperty::Action_CalcAddExecute(int level)
+void TForm_Fin_ComponentProperty::Action_CalcAddExecute(AccountLevel level)
 {
     {
         TForm_Fin_6020Report worksheet(this);
@@ -704,7 +704,7 @@ TComponentData TForm_Fin_ComponentProperty::fResult() const
     const FinElementColumns q = fFinElementColumns(int(d._ID));
     d._Hint = Edit_Desc->text();
     if (q.found) {
-        d._DataKind = q.dataKind.trimmed();
+        d._DataKind = q.dataKind;
         d._Refrence_cID_Radix = q.radixReference;
         d._IsCompareYear = q.compareYear;
         d._IsRadix = q.radix;

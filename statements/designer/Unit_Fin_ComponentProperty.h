@@ -9,6 +9,7 @@
 // and style are written by the title tab's "ثبت  ", the flags when the window closes; the designer reads
 // the element back from fResult().
 
+#include "designer/Unit_Fin_6020ReportData.h"
 #include "designer/Unit_Fin_Elements.h"
 
 #include <QDialog>
@@ -56,8 +57,8 @@ public:
     void ButtonShowAllClick();
     void Action_SaveRefrenceRadixExecute();
     void Action_RefrenceRadixDeleteExecute();
-    // Picks accounts in the worksheet at level 20 or 30.
-    void Action_CalcAddExecute(int level);
+    // Picks accounts in the worksheet at the Moein or detail level.
+    void Action_CalcAddExecute(AccountLevel level);
     void Action_CalcDeleteExecute();
     void Action_SetBaseAmountExecute();
     void Action_DeleteBaseAmountExecute();

@@ -16,7 +16,7 @@ FinElementColumns fFinElementColumns(int element)
     FinElementColumns c;
     c.found = true;
     c.hint = q.value(0).toString();
-    c.dataKind = q.value(1).toString();
+    c.dataKind = fDataKind(q.value(1).toString());
     c.radixReference = q.value(2).toInt();
     c.compareYear = q.value(3).toInt() == 1;
     c.radix = q.value(4).toInt() == 1;

@@ -7,12 +7,14 @@
 // server keeps what an element's readers rely on (a base another element refers to stays a base).
 
 #include "Unit_Fin_Data.h"
+#include "designer/Unit_Fin_Elements.h"
 
 // An element's stored columns, blanks read as the dialog shows them ('' and 0).
 struct FinElementColumns
 {
     bool found = false;
-    QString hint, dataKind, caption, lineStyle;
+    QString hint, caption, lineStyle;
+    DataKind dataKind = DataKind::None;
     int radixReference = 0;
     bool compareYear = false, radix = false;
     qint64 constValue = 0;

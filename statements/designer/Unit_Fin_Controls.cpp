@@ -33,23 +33,23 @@ QRectF bevel(QPainter &painter, const QRectF &rect, TBevel kind, const TPanelLoo
 }
 } // namespace
 
-TPanelLook fElementLook(const QString &dataKind, bool isRadix, bool isCompareYear)
+TPanelLook fElementLook(DataKind dataKind, bool isRadix, bool isCompareYear)
 {
     TPanelLook look;
     const QColor buttonFace(0xF0, 0xF0, 0xF0);
     const auto bevelColour = [&look](const QColor &c) { look.LightColor = look.ShadowColor = c; };
-    if (dataKind == u"C")
+    if (dataKind == DataKind::Constant)
         bevelColour(Qt::red);
-    else if (dataKind == u"P")
+    else if (dataKind == DataKind::Percent)
         bevelColour(Qt::green);
-    else if (dataKind == u"F") {
+    else if (dataKind == DataKind::Formula) {
         look.color = Qt::white;
         bevelColour(Qt::black);
     }
-    if (dataKind == u"R" && isRadix) {
+    if (dataKind == DataKind::Reference && isRadix) {
         look.color = Qt::cyan;
         bevelColour(buttonFace);
-    } else if (dataKind == u"R") {
+    } else if (dataKind == DataKind::Reference) {
         look.color = Qt::green;
     } else if (isRadix) {
         look.color = Qt::yellow;

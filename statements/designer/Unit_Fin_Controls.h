@@ -5,6 +5,7 @@
 // print renders the same scene onto paper; each draws itself through one painting routine that takes any
 // painter.
 
+#include "designer/Unit_Fin_Elements.h"
 #include "designer/Unit_Fin_StyleCodes.h"
 #include "text/Money.h"
 
@@ -39,7 +40,7 @@ struct TPanelLook
 // How a value box shows what its amount is made of (the designer's colour legend): a comparison-year box
 // is sunken, a box read from a note is lime, a base element yellow (aqua when both, with a flat bevel), a
 // constant has a red bevel, a decimal value a lime one, an account formula a black bevel on white.
-TPanelLook fElementLook(const QString &dataKind, bool isRadix, bool isCompareYear);
+TPanelLook fElementLook(DataKind dataKind, bool isRadix, bool isCompareYear);
 
 // The box's bevels, border and fill on rect, and its caption on one line, centred on the height of "W".
 void pPaintAmountBox(QPainter &painter, const QRectF &rect, const TPanelLook &look, const QString &caption);

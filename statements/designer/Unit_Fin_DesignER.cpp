@@ -292,7 +292,7 @@ void TForm_Fin_DesignER::pBuild()
     connect(Action_Edit, &QAction::triggered, this, &TForm_Fin_DesignER::pEditText);
     connect(Action_Report6020, &QAction::triggered, this, [this] {
         TForm_Fin_6020Report worksheet(this);
-        worksheet.pShowLevel(10);
+        worksheet.pShowLevel(AccountLevel::Total);
         worksheet.exec();
     });
     connect(Action_Collection, &QAction::triggered, this, [this] {
@@ -1230,7 +1230,7 @@ QList<qint64> TForm_Fin_DesignER::pCreateCollection(const TCollectionLayout &lay
             else if ((id = CreatePanelProc(right - widest, c.top, c.text, group))) {
                 TComponentData d = fCurrent(id);
                 d._IsCompareYear = c.kind == ckCompareYear;
-                d._DataKind = c.sum ? QStringLiteral("S") : QStringLiteral("F");
+                d._DataKind = c.sum ? DataKind::Sum : DataKind::Formula;
                 if (c.sum)
                     d._SumItems = boxes[c.kind];
                 else

@@ -263,7 +263,7 @@ QList<TComponentData> fPastedCopies(const TDesignClipboard &clip, int pageId, qi
         d._Left += 10;
         d._Top += 10;
         d._GroupID = group;
-        d._DataKind.clear();
+        d._DataKind = DataKind::None;
         d._Name = fComponentName(d._ClassName, d._ID, d._GroupID);
         copies << d;
     }

@@ -53,10 +53,10 @@ int fDiscloseNote(int componentId, QString *error)
     if (!q.next()) return refuse(QStringLiteral("برای دسترسی به خصوصیات ، ابتدا باید تغییرات را ذخیره کنید"));
     if (q.value(0).toString() != u"THPanel")
         return refuse(QStringLiteral("دستور افشا فقط برای فرمولها قابل اجراست"));
-    const QString kind = q.value(1).toString().trimmed();
-    if (kind == u"R")
+    const DataKind kind = fDataKind(q.value(1).toString());
+    if (kind == DataKind::Reference)
         return refuse(QStringLiteral("دستور افشاء برای فرمول هایی که از یادداشت میخوانند قابل اجرا نیست"));
-    if (kind != u"F") return refuse(QStringLiteral("دستور افشا فقط برای فرمولها قابل اجراست"));
+    if (kind != DataKind::Formula) return refuse(QStringLiteral("دستور افشا فقط برای فرمولها قابل اجراست"));
     const bool compareYear = q.value(2).toInt() == 1;
     const int reportId = q.value(3).toInt();
     const QString name = q.value(4).toString();

@@ -49,9 +49,10 @@ bool fRefuseCycle(int id, const QList<int> &reads, QString *error)
     return true;
 }
 
-void pSetKind(int id, const QString &kind)
+void pSetKind(int id, DataKind kind)
 {
-    pExecSQL(QStringLiteral("UPDATE Fin_Components SET DataKind = ? WHERE ComponentID = ?"), {kind, id});
+    pExecSQL(QStringLiteral("UPDATE Fin_Components SET DataKind = ? WHERE ComponentID = ?"),
+             {fDataKindText(kind), id});
 }
 } // namespace
 
@@ -95,7 +96,7 @@ QList<TComponentData> fLoadPage(int pageId)
         d._LineStyle = q.value(15).toString();
         d._GroupID = q.value(16).toLongLong();
         d._IsRadix = q.value(17).toInt() == 1;
-        d._DataKind = q.value(18).toString().trimmed();
+        d._DataKind = fDataKind(q.value(18).toString());
         d._Refrence_cID_Radix = q.value(19).toInt();
         d._IsCompareYear = q.value(20).toInt() == 1;
         list << d;
@@ -173,14 +174,14 @@ QList<int> fValueCycle(int id, const QList<int> &reads)
 
 namespace {
 // A kind whose value is one column of the element: the sum items it may have had go.
-bool fSetKindValue(int id, const char *kind, const char *column, const QVariant &value, QString *error)
+bool fSetKindValue(int id, DataKind kind, const char *column, const QVariant &value, QString *error)
 {
     return fInOneTransaction(
         [&] {
             pExecSQL(QStringLiteral("DELETE FROM Fin_FormSum WHERE cSumResultID = ?"), {id});
             pExecSQL(QStringLiteral("UPDATE Fin_Components SET DataKind = ?, %1 = ? WHERE ComponentID = ?")
                          .arg(QLatin1String(column)),
-                     {QLatin1String(kind), value, id});
+                     {fDataKindText(kind), value, id});
         },
         error);
 }
@@ -188,19 +189,19 @@ bool fSetKindValue(int id, const char *kind, const char *column, const QVariant 
 
 bool fSetConstant(int id, qint64 value, QString *error)
 {
-    return fSetKindValue(id, "C", "cConstValue", value, error);
+    return fSetKindValue(id, DataKind::Constant, "cConstValue", value, error);
 }
 
 bool fSetDecimal(int id, const QString &text, QString *error)
 {
     if (!TBigFloat::StrToBigFloat(text, error)) return false;
-    return fSetKindValue(id, "P", "cPercentValue", text, error);
+    return fSetKindValue(id, DataKind::Percent, "cPercentValue", text, error);
 }
 
 bool fSetReference(int id, int baseElement, QString *error)
 {
     if (fRefuseCycle(id, {baseElement}, error)) return false;
-    return fSetKindValue(id, "R", "Refrence_cID_Radix", baseElement, error);
+    return fSetKindValue(id, DataKind::Reference, "Refrence_cID_Radix", baseElement, error);
 }
 
 bool fSetSum(int id, const QList<TSumItem> &items, QString *error)
@@ -212,7 +213,7 @@ bool fSetSum(int id, const QList<TSumItem> &items, QString *error)
     return fInOneTransaction(
         [&] {
             pExecSQL(QStringLiteral("DELETE FROM Fin_FormSum WHERE cSumResultID = ?"), {id});
-            pSetKind(id, QStringLiteral("S"));
+            pSetKind(id, DataKind::Sum);
             for (const TSumItem &item : items)
                 pExecSQL(
                     QStringLiteral("INSERT INTO Fin_FormSum (Company, cSumResultID, cItemID, Add_Minus, "
@@ -229,7 +230,7 @@ bool fSetFormula(int id, const QList<TFormulaLine> &lines, QString *error)
         [&] {
             pExecSQL(QStringLiteral("DELETE FROM Fin_FormSum WHERE cSumResultID = ?"), {id});
             pExecSQL(QStringLiteral("DELETE FROM Fin_Calculation WHERE ComponentID = ?"), {id});
-            pSetKind(id, QStringLiteral("F"));
+            pSetKind(id, DataKind::Formula);
             for (const TFormulaLine &l : lines)
                 pExecSQL(
                     QStringLiteral("INSERT INTO Fin_Calculation (Company, ComponentID, CodeTotal, CodeMoein, "
@@ -241,19 +242,19 @@ bool fSetFormula(int id, const QList<TFormulaLine> &lines, QString *error)
         error);
 }
 
-bool fClearValue(int id, const QString &kind, QString *error)
+bool fClearValue(int id, DataKind kind, QString *error)
 {
     return fInOneTransaction(
         [&] {
-            if (kind == u"S")
+            if (kind == DataKind::Sum)
                 pExecSQL(QStringLiteral("DELETE FROM Fin_FormSum WHERE cSumResultID = ?"), {id});
-            else if (kind == u"F")
+            else if (kind == DataKind::Formula)
                 pExecSQL(QStringLiteral("DELETE FROM Fin_Calculation WHERE ComponentID = ?"), {id});
             pExecSQL(
                 QStringLiteral("UPDATE Fin_Components SET DataKind = NULL, cConstValue = CASE WHEN ? = 'C' "
                                "THEN 0 ELSE cConstValue END, cPercentValue = CASE WHEN ? = 'P' THEN NULL "
                                "ELSE cPercentValue END WHERE ComponentID = ?"),
-                {kind, kind, id});
+                {fDataKindText(kind), fDataKindText(kind), id});
         },
         error);
 }
@@ -342,4 +343,28 @@ bool fSetLevel(int id, std::optional<QString> amount, QString *error)
                     {*amount, id});
         },
         error);
+}
+
+DataKind fDataKind(const QString &stored)
+{
+    const QString letter = stored.trimmed();
+    if (letter.size() != 1) return DataKind::None;
+    switch (letter.at(0).unicode()) {
+    case 'C':
+        return DataKind::Constant;
+    case 'P':
+        return DataKind::Percent;
+    case 'R':
+        return DataKind::Reference;
+    case 'F':
+        return DataKind::Formula;
+    case 'S':
+        return DataKind::Sum;
+    }
+    return DataKind::None;
+}
+
+QString fDataKindText(DataKind kind)
+{
+    return kind == DataKind::None ? QString() : QString(QLatin1Char(char(kind)));
 }

@@ -10,6 +10,21 @@
 #include <QString>
 #include <optional>
 
+// DataKind of Fin_Components: what defines a value box's amount, by its stored letter.
+enum class DataKind : char
+{
+    None = 0,        /**< no value defined (stored null or empty) */
+    Constant = 'C',  /**< a whole number, cConstValue */
+    Percent = 'P',   /**< a decimal, cPercentValue */
+    Reference = 'R', /**< a note reference: the base element's amount, Refrence_cID_Radix */
+    Formula = 'F',   /**< account formula lines, Fin_Calculation */
+    Sum = 'S'        /**< sum items, Fin_FormSum */
+};
+// The kind of a stored letter (spaces aside); None for an empty or unknown one.
+DataKind fDataKind(const QString &stored);
+// The stored letter of a kind; empty for None.
+QString fDataKindText(DataKind kind);
+
 struct TComponentData
 {
     QString Flag = QStringLiteral("Initial");
@@ -28,7 +43,7 @@ struct TComponentData
     QString _LineStyle;
     qint64 _GroupID = 0;
     bool _IsRadix = false;
-    QString _DataKind;
+    DataKind _DataKind = DataKind::None;
     int _Refrence_cID_Radix = 0;
     bool _IsCompareYear = false;
     // A new sum box's items, as keys of the design (below zero before saving): the save writes them
@@ -71,9 +86,9 @@ bool fSetDecimal(int id, const QString &text, QString *error); // the text must 
 bool fSetReference(int id, int baseElement, QString *error);
 bool fSetSum(int id, const QList<TSumItem> &items, QString *error);
 bool fSetFormula(int id, const QList<TFormulaLine> &lines, QString *error);
-// A value taken away: the kind cleared, with the constant set to 0 or the decimal emptied ("C", "P"), the
-// sum items gone ("S") or the account lines gone ("F").
-bool fClearValue(int id, const QString &kind, QString *error);
+// A value taken away: the kind cleared, with the constant set to 0 or the decimal emptied, the sum items
+// gone or the account lines gone.
+bool fClearValue(int id, DataKind kind, QString *error);
 // Sum items added to the element's items (a note reference among them read through its base element, the
 // chosen element kept beside it), the kind set to a sum; removed by their keys, the kind cleared with the
 // last.

@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "designer/Unit_Fin_Elements.h"
 #include "formula/Formula.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
@@ -55,7 +56,7 @@ struct TFin_Evaluation::Line
 struct TFin_Evaluation::Element
 {
     int id = 0;
-    QString kind;
+    DataKind kind = DataKind::None;
     qint64 constValue = 0;
     QString percentText;
     int reference = 0;
@@ -193,7 +194,7 @@ void TFin_Evaluation::pReadElements(const QString &where, const QVariantList &va
     while (q.next()) {
         auto e = std::make_shared<Element>();
         e->id = q.value(0).toInt();
-        e->kind = q.value(1).toString().trimmed();
+        e->kind = fDataKind(q.value(1).toString());
         e->constValue = q.value(2).toLongLong();
         e->percentText = q.value(3).toString();
         e->reference = q.value(4).toInt();
@@ -336,23 +337,24 @@ TBigFloat TFin_Evaluation::ComponentValue(int id)
 
 TBigFloat TFin_Evaluation::fCompute(const Element &e)
 {
-    if (e.kind == u"C") return TBigFloat::fromInteger(e.constValue);
-    if (e.kind == u"P") {
+    if (e.kind == DataKind::Constant) return TBigFloat::fromInteger(e.constValue);
+    if (e.kind == DataKind::Percent) {
         QString error;
         const std::optional<TBigFloat> v = TBigFloat::StrToBigFloat(e.percentText, &error);
         if (!v) m_errors << QStringLiteral("%1 (%2)").arg(error).arg(e.id);
         return v.value_or(TBigFloat());
     }
-    if (e.kind == u"R") return e.reference ? ComponentValue(e.reference) : TBigFloat();
-    if (e.kind != u"S" && e.kind != u"F") return {};
-    if (e.kind == u"F" && e.lines.isEmpty()) return {};
-    if (e.kind == u"F" && (periodStart(e.compareYear).isEmpty() || periodEnd(e.compareYear).isEmpty()))
+    if (e.kind == DataKind::Reference) return e.reference ? ComponentValue(e.reference) : TBigFloat();
+    if (e.kind != DataKind::Sum && e.kind != DataKind::Formula) return {};
+    if (e.kind == DataKind::Formula && e.lines.isEmpty()) return {};
+    if (e.kind == DataKind::Formula &&
+        (periodStart(e.compareYear).isEmpty() || periodEnd(e.compareYear).isEmpty()))
         return TBigFloat::CurrToBigFloat(Money());
 
     Element &element = *m_elements.value(e.id);
     if (!element.formula) {
         QStringList terms;
-        if (e.kind == u"S") {
+        if (e.kind == DataKind::Sum) {
             for (const auto &[item, sign] : e.items)
                 terms << (sign == -1 ? QStringLiteral("- MAX(E%1, -E%1)").arg(item)
                                      : QStringLiteral("+ E%1").arg(item));
@@ -367,7 +369,7 @@ TBigFloat TFin_Evaluation::fCompute(const Element &e)
         element.formula = std::make_shared<formula::Formula>(std::move(*parsed));
     }
 
-    bool anyValue = e.kind == u"F";
+    bool anyValue = e.kind == DataKind::Formula;
     int decimals = 0;
     ElementNames names;
     names.element = [&](int item) {
@@ -390,7 +392,7 @@ TBigFloat TFin_Evaluation::fCompute(const Element &e)
         return {};
     }
     if (!anyValue) return {};
-    if (e.kind == u"F") return TBigFloat::CurrToBigFloat(result->convert(Money::Decimals));
+    if (e.kind == DataKind::Formula) return TBigFloat::CurrToBigFloat(result->convert(Money::Decimals));
     return TBigFloat::fromExact(*result, decimals);
 }
 

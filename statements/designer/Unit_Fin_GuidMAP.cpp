@@ -23,24 +23,24 @@ TForm_Fin_GuidMAP::TForm_Fin_GuidMAP(QWidget *parent) : QDialog(parent)
     setLayoutDirection(Qt::RightToLeft);
     struct Sample
     {
-        const char *kind;
+        DataKind kind;
         bool radix, compare;
         const char *text;
     };
     const Sample samples[] = {
-        {"", false, false, "فرمول سال جاري (مشخصه ي آن برجستگي است)"},
-        {"", false, true, "فرمول سال مقايسه اي (مشخصه ي آن تورفتگي است)"},
-        {"R", false, false, "فرمول سال جاري که مقادير خود را از يادداشت مي خواند"},
-        {"", true, false, "فرمول سال جاري که مبنا شده است"},
-        {"C", false, false, "فرمول سال جاري که مقدار ثابت در آن بکار رفته است"},
-        {"P", false, false, "فرمول سال جاري که مقدار درصدي در آن بکار رفته است"},
-        {"F", false, false, "فرمول سال جاري که مقدار آن از سرفصل فراخواني شده  است"},
-        {"R", true, false, "فرمول سال جاري که مقدار آن هم مبناست و هم از يادداشت مي خواند "}};
+        {DataKind::None, false, false, "فرمول سال جاري (مشخصه ي آن برجستگي است)"},
+        {DataKind::None, false, true, "فرمول سال مقايسه اي (مشخصه ي آن تورفتگي است)"},
+        {DataKind::Reference, false, false, "فرمول سال جاري که مقادير خود را از يادداشت مي خواند"},
+        {DataKind::None, true, false, "فرمول سال جاري که مبنا شده است"},
+        {DataKind::Constant, false, false, "فرمول سال جاري که مقدار ثابت در آن بکار رفته است"},
+        {DataKind::Percent, false, false, "فرمول سال جاري که مقدار درصدي در آن بکار رفته است"},
+        {DataKind::Formula, false, false, "فرمول سال جاري که مقدار آن از سرفصل فراخواني شده  است"},
+        {DataKind::Reference, true, false, "فرمول سال جاري که مقدار آن هم مبناست و هم از يادداشت مي خواند "}};
     auto *scene = new QGraphicsScene(this);
     qreal top = 0;
     for (const Sample &s : samples) {
         auto *box = new THPanel(QSizeF(80, 24));
-        TPanelLook look = fElementLook(QLatin1String(s.kind), s.radix, s.compare);
+        TPanelLook look = fElementLook(s.kind, s.radix, s.compare);
         look.bevelWidth = 2;
         box->setLook(look);
         box->setPos(440, top);

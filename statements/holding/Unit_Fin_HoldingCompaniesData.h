@@ -20,6 +20,21 @@ QString fFinCompanyListSql(bool seenOnly, QVariantList &values);
 QList<FinNamed> fFinCompanies(bool seenOnly);
 // The SQL expression of a stored column without its spaces.
 QString fFinNoSpacesSql(const QString &column);
+// PeriodType of Fin.Tbl_Report: a statement's length, the position of the window's list.
+enum class PeriodType
+{
+    ThreeMonths = 0, /**< «سه ماهه» */
+    SixMonths = 1,   /**< «شش ماهه» */
+    NineMonths = 2,  /**< «نه ماهه» */
+    Year = 3         /**< «سالانه» */
+};
+// baseType of Fin.Tbl_Report: the unit its amounts are shown in.
+enum class BaseType
+{
+    Rial = 0,        /**< «ريالي» */
+    MillionRial = 1, /**< «ميليون ريالي» */
+    BillionRial = 2  /**< «ميليارد ريالي» */
+};
 // " سه ماهه " ... + year + "(" + start + " - " + end + ") " and the unit texts of a statement.
 QString fFinPeriodNameSql(const QString &alias);
 QString fFinBaseNameSql(const QString &alias);

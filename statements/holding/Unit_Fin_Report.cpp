@@ -70,7 +70,7 @@ TForm_Fin_Report::TForm_Fin_Report(QWidget *parent)
     previous->addWidget(MyEdit_PrevEndPeriodDate);
     vFieldsLayout->addRow(QStringLiteral("محدوده تاريخي سال مالي قبل "), previous);
     vFields.bindText(MyEdit_Name, QStringLiteral("Name"), QVariant());
-    vFields.bindList(ComboBox_PeriodType, QStringLiteral("PeriodType"), 0, 3);
+    vFields.bindList(ComboBox_PeriodType, QStringLiteral("PeriodType"), 0, int(PeriodType::Year));
     vFields.bindList(ComboBox_BaseType, QStringLiteral("baseType"), 0, QVariant());
     vFields.bindText(MyEdit_FiscalYear, QStringLiteral("FiscalYear"), QVariant());
     vFields.bindText(MyEdit_StartPeriodDate, QStringLiteral("StartPeriodDate"), QVariant());
@@ -78,7 +78,7 @@ TForm_Fin_Report::TForm_Fin_Report(QWidget *parent)
     vFields.bindText(MyEdit_PrevStartPeriodDate, QStringLiteral("PrevStartPeriodDate"), QVariant());
     vFields.bindText(MyEdit_PrevEndPeriodDate, QStringLiteral("PrevEndPeriodDate"), QVariant());
     MyEdit_Name->clear();
-    ComboBox_BaseType->setCurrentIndex(1);
+    ComboBox_BaseType->setCurrentIndex(int(BaseType::MillionRial));
     MyEdit_FiscalYear->setText(Session.FiscalYearName.left(4));
     AclReportItems = fAddAction("AclReportItems", QStringLiteral("ريز ساختار صورت مالي"), [this] {
         if (fEditing() || ADO_List->isEmpty()) return;
@@ -110,14 +110,14 @@ void TForm_Fin_Report::ShowForm()
     fShowFormModal(form);
 }
 
-QStringList TForm_Fin_Report::fPeriodDates(int startMonth, int year, int periodIndex)
+QStringList TForm_Fin_Report::fPeriodDates(int startMonth, int year, PeriodType period)
 {
     const QString month = QStringLiteral("%1").arg(startMonth, 2, 10, QLatin1Char('0'));
     const QString start = startMonth < 2
                               ? QStringLiteral("%1/%2/01").arg(year, 4, 10, QLatin1Char('0')).arg(month)
                               : QStringLiteral("%1/%2/01").arg(year - 1, 4, 10, QLatin1Char('0')).arg(month);
     const QString end =
-        fMonthEdge(fDateAdd(start, QStringLiteral("Day"), QStringLiteral("+"), 90 * (periodIndex + 1)),
+        fMonthEdge(fDateAdd(start, QStringLiteral("Day"), QStringLiteral("+"), 90 * (int(period) + 1)),
                    QStringLiteral("End"));
     return {start, end, fDateAdd(start, QStringLiteral("Year"), QStringLiteral("-"), 1),
             fDateAdd(end, QStringLiteral("Year"), QStringLiteral("-"), 1)};
@@ -132,7 +132,8 @@ void TForm_Fin_Report::pComputeDates()
     const int month = ComboBox_Company->currentIndex() >= 0
                           ? fFinCompanyFiscalStartMonth(fFinChosenKey(ComboBox_Company))
                           : 1;
-    const QStringList dates = fPeriodDates(qMax(1, month), year, ComboBox_PeriodType->currentIndex());
+    const QStringList dates =
+        fPeriodDates(qMax(1, month), year, PeriodType(ComboBox_PeriodType->currentIndex()));
     MyEdit_StartPeriodDate->setText(dates.at(0));
     MyEdit_EndPeriodDate->setText(dates.at(1));
     MyEdit_PrevStartPeriodDate->setText(dates.at(2));
@@ -156,7 +157,7 @@ void TForm_Fin_Report::AclNewExecute()
     TForm_Fin_Record::AclNewExecute();
     if (!fEditing()) return;
     if (MyEdit_FiscalYear->text().isEmpty()) MyEdit_FiscalYear->setText(Session.FiscalYearName.left(4));
-    if (ComboBox_BaseType->currentIndex() < 0) ComboBox_BaseType->setCurrentIndex(1);
+    if (ComboBox_BaseType->currentIndex() < 0) ComboBox_BaseType->setCurrentIndex(int(BaseType::MillionRial));
     pComputeDates();
 }
 

@@ -33,7 +33,7 @@ public:
     QAction *AclReportItems;
 
     // The period of the company's fiscal year start, the year and the period length.
-    static QStringList fPeriodDates(int startMonth, int year, int periodIndex);
+    static QStringList fPeriodDates(int startMonth, int year, PeriodType period);
     void pComputeDates();
 
 protected:

@@ -28,6 +28,8 @@
 #include <QTreeView>
 
 namespace {
+// The positions of the sign lists: «ندارد», «کاهنده», «افزاينده».
+constexpr int SignNone = 0, SignLowering = 1, SignRaising = 2;
 const QStringList CashCategories{QStringLiteral("نقد حاصل از فروش کالا به مشتریان"),
                                  QStringLiteral("نقد حاصل از فروش خدمات به مشتریان"),
                                  QStringLiteral("نفد حاصل از فروش دارایی ثابت "),
@@ -168,7 +170,8 @@ TForm_Fin_ReportTemplate::TForm_Fin_ReportTemplate(FinTreeKind kind, int report,
                      CheckBox_Active});
     addBrowseControls({Tree});
 
-    connect(cxPageControl_Types, &QTabBar::currentChanged, this, [this](int tab) { pSetKindTab(tab); });
+    connect(cxPageControl_Types, &QTabBar::currentChanged, this,
+            [this](int tab) { pSetKindTab(TemplateNodeKind(tab)); });
     connect(CheckBox_HasManualData, &QCheckBox::toggled, this, [this](bool on) {
         CheckBox_RefData->setVisible(on);
         ComboBox_RefData->setVisible(on);
@@ -262,14 +265,14 @@ void TForm_Fin_ReportTemplate::pFillChoosers()
     CheckBox_RefData->setEnabled(vKind != FinTreeKind::Items);
 }
 
-int TForm_Fin_ReportTemplate::fKindOf(const QVariant &parent, bool manual, bool note, bool parentNote,
-                                      int summary)
+TemplateNodeKind TForm_Fin_ReportTemplate::fKindOf(const QVariant &parent, bool manual, bool note,
+                                                   bool parentNote, int summary)
 {
-    if (parent.isNull() || parent.toInt() == 0) return 4;
-    if (manual) return 2;
-    if (note && !parentNote) return 1;
-    if (summary == 1) return 3;
-    return 0;
+    if (parent.isNull() || parent.toInt() == 0) return TemplateNodeKind::Sheet;
+    if (manual) return TemplateNodeKind::Line;
+    if (note && !parentNote) return TemplateNodeKind::Note;
+    if (summary == 1) return TemplateNodeKind::Heading;
+    return TemplateNodeKind::Other;
 }
 
 bool TForm_Fin_ReportTemplate::fParentIsNote(int parent) const
@@ -281,10 +284,10 @@ bool TForm_Fin_ReportTemplate::fParentIsNote(int parent) const
 QVariant TForm_Fin_ReportTemplate::fSign(const QComboBox *box)
 {
     switch (box->currentIndex()) {
-    case 1:
-        return 1;
-    case 2:
-        return 0;
+    case SignLowering:
+        return int(IsNegative::Lowering);
+    case SignRaising:
+        return int(IsNegative::Raising);
     default:
         return QVariant(QMetaType::fromType<int>());
     }
@@ -292,12 +295,16 @@ QVariant TForm_Fin_ReportTemplate::fSign(const QComboBox *box)
 
 void TForm_Fin_ReportTemplate::pShowSign(QComboBox *box, const QVariant &value)
 {
-    box->setCurrentIndex(value.isNull() ? 0 : value.toInt() == 1 ? 1 : 2);
+    box->setCurrentIndex(value.isNull()                               ? SignNone
+                         : value.toInt() == int(IsNegative::Lowering) ? SignLowering
+                                                                      : SignRaising);
 }
 
-void TForm_Fin_ReportTemplate::pSetKindTab(int tab)
+void TForm_Fin_ReportTemplate::pSetKindTab(TemplateNodeKind kind)
 {
-    const bool other = tab == 0, note = tab == 1, line = tab == 2, heading = tab == 3, sheet = tab == 4;
+    const bool other = kind == TemplateNodeKind::Other, note = kind == TemplateNodeKind::Note,
+               line = kind == TemplateNodeKind::Line, heading = kind == TemplateNodeKind::Heading,
+               sheet = kind == TemplateNodeKind::Sheet;
     // Each field goes with its caption.
     vFieldsForm->setRowVisible(ComboBox_Parent, !sheet);
     CheckBox_SummaryType->parentWidget()->setVisible(other || heading);
@@ -311,8 +318,8 @@ void TForm_Fin_ReportTemplate::pSetKindTab(int tab)
     if (!other) vRefData = 0;
     if (note) {
         SpinBox_ListOrder->setValue(1);
-        ComboBox_isNegative->setCurrentIndex(0);
-        ComboBox_PrevIsNegative->setCurrentIndex(0);
+        ComboBox_isNegative->setCurrentIndex(SignNone);
+        ComboBox_PrevIsNegative->setCurrentIndex(SignNone);
         CheckBox_SummaryType->setChecked(true);
         CheckBox_SummaryTitleVisible->setChecked(false);
         CheckBox_HasManualData->setChecked(false);
@@ -321,18 +328,18 @@ void TForm_Fin_ReportTemplate::pSetKindTab(int tab)
         CheckBox_SummaryType->setChecked(false);
         CheckBox_SummaryTitleVisible->setChecked(false);
         CheckBox_HasManualData->setChecked(true);
-        ComboBox_isNegative->setCurrentIndex(2);
-        ComboBox_PrevIsNegative->setCurrentIndex(2);
+        ComboBox_isNegative->setCurrentIndex(SignRaising);
+        ComboBox_PrevIsNegative->setCurrentIndex(SignRaising);
         CheckBox_RefData->setChecked(false);
     } else if (heading) {
-        ComboBox_isNegative->setCurrentIndex(2);
-        ComboBox_PrevIsNegative->setCurrentIndex(2);
+        ComboBox_isNegative->setCurrentIndex(SignRaising);
+        ComboBox_PrevIsNegative->setCurrentIndex(SignRaising);
         CheckBox_HasManualData->setChecked(false);
         CheckBox_RefData->setChecked(false);
     } else if (sheet) {
         ComboBox_Parent->setCurrentIndex(0);
-        ComboBox_isNegative->setCurrentIndex(0);
-        ComboBox_PrevIsNegative->setCurrentIndex(0);
+        ComboBox_isNegative->setCurrentIndex(SignNone);
+        ComboBox_PrevIsNegative->setCurrentIndex(SignNone);
         CheckBox_SummaryType->setChecked(false);
         CheckBox_SummaryTitleVisible->setChecked(false);
         CheckBox_HasManualData->setChecked(false);
@@ -355,12 +362,12 @@ void TForm_Fin_ReportTemplate::AclFetchExecute()
         QSignalBlocker block(ComboBox_Parent);
         ComboBox_Parent->setCurrentIndex(qMax(0, ComboBox_Parent->findData(vParentReportRecNo)));
     }
-    const int kind =
+    const TemplateNodeKind kind =
         fKindOf(parent, CheckBox_HasManualData->isChecked(), r.value(QStringLiteral("isNote")).toInt() == 1,
                 fParentIsNote(vParentReportRecNo), r.value(QStringLiteral("SummaryType")).toInt());
     {
         QSignalBlocker block(cxPageControl_Types);
-        cxPageControl_Types->setCurrentIndex(kind);
+        cxPageControl_Types->setCurrentIndex(int(kind));
     }
     pSetKindTab(kind);
     vRefData = r.value(QStringLiteral("RefData")).toInt();
@@ -377,8 +384,8 @@ void TForm_Fin_ReportTemplate::AclClearExecute()
     vParentReportRecNo = 0;
     vFields.pClear();
     SpinBox_ListOrder->setValue(1);
-    ComboBox_isNegative->setCurrentIndex(0);
-    ComboBox_PrevIsNegative->setCurrentIndex(0);
+    ComboBox_isNegative->setCurrentIndex(SignNone);
+    ComboBox_PrevIsNegative->setCurrentIndex(SignNone);
     CheckBox_RefData->setChecked(false);
     ComboBox_RefData->setCurrentIndex(-1);
     QSignalBlocker block(ComboBox_Parent);
@@ -393,8 +400,8 @@ void TForm_Fin_ReportTemplate::AclNewExecute()
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
     // A new node is a child of the node that was selected; the sheet tab makes it a root.
-    cxPageControl_Types->setCurrentIndex(2);
-    pSetKindTab(2);
+    cxPageControl_Types->setCurrentIndex(int(TemplateNodeKind::Line));
+    pSetKindTab(TemplateNodeKind::Line);
     ComboBox_Parent->setCurrentIndex(qMax(0, ComboBox_Parent->findData(parent)));
     const QString next = fFinTreeNextOrder(vTree, parent);
     SpinBox_ListOrder->setValue(next.isEmpty() ? 1 : next.toInt());
@@ -448,13 +455,18 @@ bool TForm_Fin_ReportTemplate::fInUse()
 
 void TForm_Fin_ReportTemplate::pSave()
 {
-    const int tab = cxPageControl_Types->currentIndex();
+    const auto tab = TemplateNodeKind(cxPageControl_Types->currentIndex());
     const QVariant none(QMetaType::fromType<int>());
-    const int parent = tab == 4 ? 0 : vParentReportRecNo;
-    const int note = parent < 1 ? 0 : (tab == 1 || fParentIsNote(parent)) ? 1 : 0;
-    const bool manual = (tab == 2) || (tab == 0 && CheckBox_HasManualData->isChecked());
-    const int summary = tab == 1 ? 1 : (tab == 0 || tab == 3) && CheckBox_SummaryType->isChecked() ? 1 : 0;
-    const bool signs = tab != 1 && tab != 4;
+    const int parent = tab == TemplateNodeKind::Sheet ? 0 : vParentReportRecNo;
+    const int note = parent < 1 ? 0 : (tab == TemplateNodeKind::Note || fParentIsNote(parent)) ? 1 : 0;
+    const bool manual = tab == TemplateNodeKind::Line ||
+                        (tab == TemplateNodeKind::Other && CheckBox_HasManualData->isChecked());
+    const int summary = tab == TemplateNodeKind::Note ? 1
+                        : (tab == TemplateNodeKind::Other || tab == TemplateNodeKind::Heading) &&
+                                CheckBox_SummaryType->isChecked()
+                            ? 1
+                            : 0;
+    const bool signs = tab != TemplateNodeKind::Note && tab != TemplateNodeKind::Sheet;
     const QVariant refData =
         vKind != FinTreeKind::Items && manual && CheckBox_RefData->isChecked() && vRefData > 0
             ? QVariant(vRefData)

@@ -74,9 +74,10 @@ public:
     QList<QAction *> vPrintActions;
     void pReadPrintRows();
 
-    // The kind of a node from its columns: 0 other, 1 note, 2 account line, 3 heading, 4 sheet.
-    static int fKindOf(const QVariant &parent, bool manual, bool note, bool parentNote, int summary);
-    void pSetKindTab(int tab);
+    // The kind of a node from its columns.
+    static TemplateNodeKind fKindOf(const QVariant &parent, bool manual, bool note, bool parentNote,
+                                    int summary);
+    void pSetKindTab(TemplateNodeKind kind);
     void pReadTree();
 
 protected:

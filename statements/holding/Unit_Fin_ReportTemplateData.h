@@ -15,6 +15,23 @@ enum class FinTreeKind
     Items
 };
 
+// isNegative and PrevIsNegative of a node: whether its amount lowers or raises its total (null: neither).
+enum class IsNegative
+{
+    Raising = 0, /**< «افزاينده» */
+    Lowering = 1 /**< «کاهنده» */
+};
+
+// A node's kind, worked out from its parent, hand entry, note and summary columns; the window's tab of it.
+enum class TemplateNodeKind
+{
+    Other = 0,
+    Note = 1,
+    Line = 2,    /**< an account line, its amount typed by hand */
+    Heading = 3, /**< a title with a total */
+    Sheet = 4    /**< a root: a statement of its own */
+};
+
 // One tree: its table, the field its parents and references name (RecNo, or the items' RefTemplate, as
 // those are template keys) and, for items, the statement.
 struct FinTree

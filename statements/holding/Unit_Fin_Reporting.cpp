@@ -71,12 +71,12 @@ TForm_Fin_Reporting::TForm_Fin_Reporting(bool isRatioReport, QWidget *parent)
     ComboBox_Period->setObjectName(QStringLiteral("ComboBox_Period"));
     ComboBox_Period->addItems({QStringLiteral("سه ماهه"), QStringLiteral("شش ماهه"),
                                QStringLiteral("نه ماهه"), QStringLiteral("سالانه")});
-    ComboBox_Period->setCurrentIndex(3);
+    ComboBox_Period->setCurrentIndex(int(PeriodType::Year));
     ComboBox_Base = new QComboBox(this);
     ComboBox_Base->setObjectName(QStringLiteral("ComboBox_Base"));
     ComboBox_Base->addItems(
         {QStringLiteral("ريالي"), QStringLiteral("ميليون ريالي"), QStringLiteral("ميليارد ريالي")});
-    ComboBox_Base->setCurrentIndex(1);
+    ComboBox_Base->setCurrentIndex(int(BaseType::MillionRial));
     ComboBox_Level = new QComboBox(this);
     ComboBox_Level->setObjectName(QStringLiteral("ComboBox_Level"));
     const QStringList ordinals{
@@ -374,8 +374,8 @@ bool TForm_Fin_Reporting::fOpenReport()
         const FinReportingChoice choice{.root = ComboBox_Root->currentData().toInt(),
                                         .maxLevel = ComboBox_Level->currentIndex(),
                                         .year = SpinBox_Year->value(),
-                                        .period = ComboBox_Period->currentIndex(),
-                                        .base = ComboBox_Base->currentIndex(),
+                                        .period = PeriodType(ComboBox_Period->currentIndex()),
+                                        .base = BaseType(ComboBox_Base->currentIndex()),
                                         .companies = companies,
                                         .groups = groups,
                                         .ratioGroups = ratioGroups,

@@ -65,8 +65,8 @@ FinStatement fFinStatementRows(const FinReportingChoice &c)
     pExecSQL(
         QStringLiteral("INSERT INTO pg_temp.Tmp_Fin_Reporting VALUES (?, ?, ?, ?, ?::integer[], ?::integer[],"
                        " ?, ?, ?)"),
-        {c.root, c.maxLevel, c.year, c.period, fIntArray(c.companies), fIntArray(c.groups), c.byGroup,
-         c.withParent, c.base});
+        {c.root, c.maxLevel, c.year, int(c.period), fIntArray(c.companies), fIntArray(c.groups), c.byGroup,
+         c.withParent, int(c.base)});
     return {QStringLiteral("SELECT CompanyName, GroupName, LineCode, LineTitle, Lvl, Value, PrevValue FROM"
                            " Fin.Fun_PivotStatements(NULL, NULL) ORDER BY CompanyName, GroupName, LineCode"),
             {}};
@@ -75,10 +75,10 @@ FinStatement fFinStatementRows(const FinReportingChoice &c)
 FinStatement fFinRatioRows(const FinReportingChoice &c)
 {
     QHash<QString, QHash<QString, QPair<std::optional<Exact>, std::optional<Exact>>>> lines;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CompanyName, GroupName, Title, Value::text, PrevValue::text FROM"
-                                  " Fin.Fun_RatioOperands(?, ?, ?::integer[], ?::integer[], ?, ?, ?)"),
-                   {c.year, c.period, fIntArray(c.companies), fIntArray(c.groups), c.byGroup, false, c.base});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT CompanyName, GroupName, Title, Value::text, PrevValue::text FROM"
+                       " Fin.Fun_RatioOperands(?, ?, ?::integer[], ?::integer[], ?, ?, ?)"),
+        {c.year, int(c.period), fIntArray(c.companies), fIntArray(c.groups), c.byGroup, false, int(c.base)});
     const auto amount = [](const QVariant &v) -> std::optional<Exact> {
         if (v.isNull()) return std::nullopt;
         const std::optional<Decimal> d = Decimal::fromText(v.toString());

@@ -11,7 +11,9 @@
 // What the report covers: -1 alone in companies or groups means every one.
 struct FinReportingChoice
 {
-    int root = 0, maxLevel = 0, year = 0, period = 0, base = 0;
+    int root = 0, maxLevel = 0, year = 0;
+    PeriodType period = PeriodType::ThreeMonths;
+    BaseType base = BaseType::Rial;
     QList<int> companies{-1}, groups{-1}, ratioGroups;
     bool byGroup = false, withParent = false;
 };

@@ -9,7 +9,8 @@
 -- Notes are never sent, a voucher is sent once (the main company's posted-documents row and the mark on
 -- the member's voucher). p_op 1 is the only operation.
 -- Result: the new voucher's key in TransferRecNo and an empty Error, or no key and the refusal in Error
--- (nothing of that voucher written). Refusals of rights raise.
+-- (nothing of that voucher written). Refusals of rights raise. For the posting alone the session stands in
+-- the main company (the rule "Main.ActFor:<n>" that Main.Fun_SessionCompany honours, patch 6101).
 DROP FUNCTION IF EXISTS Acc.Sp_TransferDocuments(integer, integer, integer, varchar, integer);
 CREATE FUNCTION Acc.Sp_TransferDocuments(p_recno integer, p_company integer, p_master integer,
                                          p_fiscalyear varchar, p_op integer)

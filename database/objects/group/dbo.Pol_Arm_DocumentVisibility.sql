@@ -1,6 +1,7 @@
 -- What users' roles read of the group ledger, decided here for every reader: headers the session's user
 -- may see (dbo.Fun_Arm_DocumentVisible), the lines of those headers, the summary vouchers of the session's
--- company, and their own scratch lines, which they also write. The installation's role owns the tables.
+-- company, and their own scratch lines, which they also write. The installation's role owns the tables;
+-- users' roles only read the ledger's tables and write vouchers through the group's SECURITY DEFINER functions.
 DROP POLICY IF EXISTS Arm_Read ON Tbl_Arm_HeadDocumentAccounting;
 CREATE POLICY Arm_Read ON Tbl_Arm_HeadDocumentAccounting FOR SELECT TO tarvanel_user
     USING (Company = ANY (dbo.Fun_Arm_GroupCompanies((SELECT Main.Fun_SessionCompany())))

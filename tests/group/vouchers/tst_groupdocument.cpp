@@ -197,6 +197,42 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(QStringLiteral("Other"));
     }
 
+    // The header shows each listed voucher's fields as the list holds them, the branch and species lists
+    // their entries, and a new voucher starts empty on today's date and the ordinary species.
+    void headerFollowsTheList()
+    {
+        TForm_Arm_Document window;
+        window.pManageForm(QStringLiteral("1"));
+        const DataSet &heads = window.ADO_HeadDocument;
+        QVERIFY(heads.recordCount() >= 2);
+        for (int row = 0; row < heads.recordCount(); ++row) {
+            const QVariantList key{heads.valueAt(row, QStringLiteral("Company")),
+                                   heads.valueAt(row, QStringLiteral("RecNo"))};
+            QVERIFY(
+                window.ADO_HeadDocument.locate({QStringLiteral("Company"), QStringLiteral("RecNo")}, key));
+            for (const auto &[edit, column] :
+                 {std::pair{window.MyEdit_DocumentNo, "DocumentNo"},
+                  std::pair{window.MyEdit_AdvertNo, "AdvertNo"}, std::pair{window.MyEdit_DaysNo, "DaysNo"},
+                  std::pair{window.MyEdit_DocumentDate, "DocumentDate"},
+                  std::pair{window.MyEdit_DocumentDes, "DocumentDes"},
+                  std::pair{window.MyEdit_Attach, "Attach"},
+                  std::pair{window.MyEdit_DocumentState, "DocumentState"}})
+                QCOMPARE(edit->text(), heads.asString(QLatin1String(column)));
+            QCOMPARE(window.DBLookup_DocumentSpecies->currentIndex(),
+                     window.DBLookup_DocumentSpecies->findData(
+                         heads.value(QStringLiteral("CodeDocumentSpecies")).toInt()));
+        }
+        window.AclNew->trigger();
+        QVERIFY(window.fEditing());
+        for (TMyEdit *edit : {window.MyEdit_DocumentNo, window.MyEdit_AdvertNo, window.MyEdit_DaysNo,
+                              window.MyEdit_DocumentDes, window.MyEdit_Attach, window.MyEdit_DocumentState})
+            QCOMPARE(edit->text(), QString());
+        QCOMPARE(window.MyEdit_DocumentDate->text(), Session.TodaySolar);
+        QVERIFY(window.DBLookup_DocumentSpecies->findData(100) >= 0);
+        QCOMPARE(window.DBLookup_DocumentSpecies->currentIndex(),
+                 window.DBLookup_DocumentSpecies->findData(100));
+    }
+
     // The lines are typed as in the accounting voucher: currency columns once a Moein asks for one, codes
     // refused unless digits, Enter from cell to cell, F5 copying the line above whole, Ctrl+A; the copy
     // and transfer actions need their rights; one voucher shown for a caller hides the rest.

@@ -7,7 +7,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_AttachFile.h"
 #include "vouchers/Unit_Acc_Document.h"
-#include "vouchers/Unit_Arm_Document.h"
+#include "vouchers/Unit_Arm_DocumentData.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,9 +52,9 @@ private Q_SLOTS:
     {
         GroupLedgerFixture::pAs(Reader);
         DataSet rows;
-        QVERIFY_THROWS_EXCEPTION(SqlError, TForm_Arm_Document::pOpenAllDocumentRows(rows));
+        QVERIFY_THROWS_EXCEPTION(SqlError, pOpenArmAllDocumentRows(rows));
         GroupLedgerFixture::pAs(Accountant);
-        TForm_Arm_Document::pOpenAllDocumentRows(rows);
+        pOpenArmAllDocumentRows(rows);
         QStringList shown;
         for (int row = 0; row < rows.recordCount(); ++row)
             shown << rows.valueAt(row, QStringLiteral("DocumentNo")).toString() + u':' +

@@ -192,14 +192,51 @@ private Q_SLOTS:
     // The legend's looks: what a box is made of shows on it.
     void elementLooks()
     {
-        QCOMPARE(fElementLook(QString(), false, false).bevelOuter, TBevel::Raised);
-        const TPanelLook compared = fElementLook(QStringLiteral("F"), false, true);
+        QCOMPARE(fElementLook(DataKind::None, false, false).bevelOuter, TBevel::Raised);
+        const TPanelLook compared = fElementLook(DataKind::Formula, false, true);
         QCOMPARE(compared.bevelInner, TBevel::Lowered);
         QCOMPARE(compared.bevelOuter, TBevel::None);
-        QCOMPARE(fElementLook(QStringLiteral("R"), false, false).color, QColor(Qt::green));
-        QCOMPARE(fElementLook(QStringLiteral("C"), true, false).color, QColor(Qt::yellow));
-        QCOMPARE(fElementLook(QStringLiteral("C"), false, false).ShadowColor, QColor(Qt::red));
-        QCOMPARE(fElementLook(QStringLiteral("R"), true, false).color, QColor(Qt::cyan));
+        QCOMPARE(fElementLook(DataKind::Reference, false, false).color, QColor(Qt::green));
+        QCOMPARE(fElementLook(DataKind::Constant, true, false).color, QColor(Qt::yellow));
+        QCOMPARE(fElementLook(DataKind::Constant, false, false).ShadowColor, QColor(Qt::red));
+        QCOMPARE(fElementLook(DataKind::Reference, true, false).color, QColor(Qt::cyan));
+    }
+
+    // A box's kind as stored: the letter, padded or not, and back; anything else is no kind.
+    void storedKinds_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<DataKind>("kind");
+        QTest::addColumn<QString>("written");
+        struct Case
+        {
+            const char *name, *stored;
+            DataKind kind;
+            const char *written;
+        };
+        const Case cases[] = {
+            {"constant", "C", DataKind::Constant, "C"},
+            {"percent", "P", DataKind::Percent, "P"},
+            {"reference", "R", DataKind::Reference, "R"},
+            {"formula", "F", DataKind::Formula, "F"},
+            {"sum", "S", DataKind::Sum, "S"},
+            {"padded", " F ", DataKind::Formula, "F"},
+            {"empty", "", DataKind::None, ""},
+            {"unknown letter", "X", DataKind::None, ""},
+            {"two letters", "FS", DataKind::None, ""},
+            {"lower case", "f", DataKind::None, ""},
+        };
+        for (const Case &c : cases)
+            QTest::newRow(c.name) << QString::fromLatin1(c.stored) << c.kind
+                                  << QString::fromLatin1(c.written);
+    }
+    void storedKinds()
+    {
+        QFETCH(QString, stored);
+        QFETCH(DataKind, kind);
+        QFETCH(QString, written);
+        QCOMPARE(fDataKind(stored), kind);
+        QCOMPARE(fDataKindText(kind), written);
     }
 };
 

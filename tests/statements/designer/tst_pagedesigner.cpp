@@ -794,7 +794,7 @@ private Q_SLOTS:
                            "AND cClassName = 'THPanel'"),
                        {note}),
                  QStringLiteral("جمع"));
-        QCOMPARE(designer.fElement(box)->_DataKind, QStringLiteral("R"));
+        QCOMPARE(fDataKindText(designer.fElement(box)->_DataKind), QStringLiteral("R"));
     }
 
     void formalKinds_data()

@@ -1017,13 +1017,13 @@ private Q_SLOTS:
         Session.FiscalYearEnd = QStringLiteral("1403/12/30");
         TForm_Fin_6020Report sheet;
         sheet.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        sheet.pShowLevel(10);
+        sheet.pShowLevel(AccountLevel::Total);
         // The general accounts' balances at the period's end, each netted to its side.
         QCOMPARE(rows(sheet.Grid_Current),
                  QStringLiteral("11|نقد|4,001,557.5||||4,001,557.5| 21|فروش||4,001,557.5||||4,001,557.5"));
         QCOMPARE(rows(sheet.Grid_Previous), QStringLiteral("11|نقد|1,000||||1,000| 21|فروش||1,000||||1,000"));
         sheet.pDrillDown(0);
-        QCOMPARE(sheet.PrPnl, 20);
+        QCOMPARE(sheet.PrPnl, AccountLevel::Moein);
         QCOMPARE(rows(sheet.Grid_Current),
                  QStringLiteral(
                      "11|نقد|1101|دریافتنی|1,557.5||||1,557.5| 11|نقد|1102|بانک|4,000,000||||4,000,000|"));
@@ -1067,14 +1067,14 @@ private Q_SLOTS:
               fFoldedText(QStringLiteral("علی")), fFoldedText(QStringLiteral("مانده بدهکار"))})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in: ") + text));
         sheet.AclReturnExecute();
-        QCOMPARE(sheet.PrPnl, 20);
+        QCOMPARE(sheet.PrPnl, AccountLevel::Moein);
         sheet.AclReturnExecute();
         QCOMPARE(sheet.Grid_Current->rowCount(), 2);
 
         const int target = box(page2);
         TForm_Fin_6020Report pick;
         pick.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        pick.pSetPicking(target, 30);
+        pick.pSetPicking(target, AccountLevel::Formal);
         // 1101/501 and 1101/502 already stand in the booklet's current-year formulas.
         QCOMPARE(rows(pick.Grid_Current), QString());
         const int fresh =
@@ -1090,7 +1090,7 @@ private Q_SLOTS:
         for (int n = 0; n < 3; ++n) {
             sheets.push_back(std::make_unique<TForm_Fin_6020Report>());
             sheets.back()->MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-            sheets.back()->pSetPicking(freshBox, 20);
+            sheets.back()->pSetPicking(freshBox, AccountLevel::Moein);
             QCOMPARE(sheets.back()->Grid_Current->rowCount(), 3);
             sheets.back()->Grid_Current->setRangeSelected(
                 QTableWidgetSelectionRange(0, 0, 0, sheets.back()->Grid_Current->columnCount() - 1), true);
@@ -1101,7 +1101,7 @@ private Q_SLOTS:
         // Once in the booklet's formulas, the account leaves the lists.
         TForm_Fin_6020Report after;
         after.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        after.pSetPicking(freshBox, 20);
+        after.pSetPicking(freshBox, AccountLevel::Moein);
         QCOMPARE(after.Grid_Current->rowCount(), 2);
         QCOMPARE(
             VoucherTest::value(QStringLiteral("SELECT string_agg(CodeTotal || '/' || CodeMoein || '/' || "
@@ -1117,7 +1117,7 @@ private Q_SLOTS:
             {freshCompare}));
         TForm_Fin_6020Report both;
         both.MyEdit_EndDate->setText(QStringLiteral("1403/06/31"));
-        both.pSetPicking(freshBox, 20);
+        both.pSetPicking(freshBox, AccountLevel::Moein);
         QVERIFY(!both.ComboBox_CompareElement->isHidden());
         QCOMPARE(both.ComboBox_CompareElement->count(), 2);
         QCOMPARE(both.ComboBox_CompareElement->itemText(1), QStringLiteral("مقایسه ای"));
@@ -1133,7 +1133,7 @@ private Q_SLOTS:
             QStringLiteral("21/2101:1"));
         // A comparison-year element has no such choice.
         TForm_Fin_6020Report compare;
-        compare.pSetPicking(freshCompare, 20);
+        compare.pSetPicking(freshCompare, AccountLevel::Moein);
         QVERIFY(compare.ComboBox_CompareElement->isHidden());
 
         // The rows of both years are one unit of work: a row the server refuses (formula lines into a
@@ -1145,8 +1145,9 @@ private Q_SLOTS:
                               .toInt();
         const int refusedBox = box(freshPage);
         QVERIFY_THROWS_EXCEPTION(
-            SqlError, fFin6020AddAccounts(20, {{QStringLiteral("11"), QStringLiteral("1101")}}, refusedBox,
-                                          {{QStringLiteral("21"), QStringLiteral("2101")}}, title, 1));
+            SqlError,
+            fFin6020AddAccounts(AccountLevel::Moein, {{QStringLiteral("11"), QStringLiteral("1101")}},
+                                refusedBox, {{QStringLiteral("21"), QStringLiteral("2101")}}, title, 1));
         QCOMPARE(VoucherTest::value(
                      QStringLiteral("SELECT count(*) FROM Fin_Calculation WHERE ComponentID IN (?, ?)"),
                      {refusedBox, title}),
@@ -1183,20 +1184,21 @@ private Q_SLOTS:
         sheet.vSpecialFilter.adverts = {3};
         struct Case
         {
-            int level;
+            AccountLevel level;
             const char *current;
         };
         const Case cases[] = {
-            {10, "11|نقد|550.5||||550.5| 21|فروش||550.5||||550.5"},
-            {20, "11|نقد|1101|دریافتنی|550.5||||550.5| 21|فروش|2101|فروش کالا||550.5||||550.5"},
-            {30, "1101|دریافتنی|501|علی|250.5||||250.5| 1101|دریافتنی|502|رضا|300||||300|"},
+            {AccountLevel::Total, "11|نقد|550.5||||550.5| 21|فروش||550.5||||550.5"},
+            {AccountLevel::Moein,
+             "11|نقد|1101|دریافتنی|550.5||||550.5| 21|فروش|2101|فروش کالا||550.5||||550.5"},
+            {AccountLevel::Formal, "1101|دریافتنی|501|علی|250.5||||250.5| 1101|دریافتنی|502|رضا|300||||300|"},
         };
         for (const Case &c : cases) {
             sheet.pShowLevel(c.level);
             QCOMPARE(rows(sheet.Grid_Current), QString::fromUtf8(c.current));
         }
         // Walked down from the general accounts, the filter still holds.
-        sheet.pShowLevel(10);
+        sheet.pShowLevel(AccountLevel::Total);
         sheet.pDrillDown(0);
         QCOMPARE(rows(sheet.Grid_Current), QStringLiteral("11|نقد|1101|دریافتنی|550.5||||550.5|"));
         // The filter dialog asked for, its own title.

@@ -86,21 +86,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("year");
-        QTest::addColumn<int>("period");
+        QTest::addColumn<PeriodType>("period");
         QTest::addColumn<QString>("dates");
         QTest::newRow("from Farvardin, a year")
-            << 1 << 1402 << 3 << "1402/01/01 1402/12/29 1401/01/01 1401/12/29";
+            << 1 << 1402 << PeriodType::Year << "1402/01/01 1402/12/29 1401/01/01 1401/12/29";
         QTest::newRow("from Farvardin, six months")
-            << 1 << 1402 << 1 << "1402/01/01 1402/06/31 1401/01/01 1401/06/31";
+            << 1 << 1402 << PeriodType::SixMonths << "1402/01/01 1402/06/31 1401/01/01 1401/06/31";
         QTest::newRow("from Tir, three months")
-            << 4 << 1402 << 0 << "1401/04/01 1401/06/31 1400/04/01 1400/06/31";
-        QTest::newRow("from Tir, a year") << 4 << 1402 << 3 << "1401/04/01 1402/03/31 1400/04/01 1401/03/31";
+            << 4 << 1402 << PeriodType::ThreeMonths << "1401/04/01 1401/06/31 1400/04/01 1400/06/31";
+        QTest::newRow("from Tir, a year")
+            << 4 << 1402 << PeriodType::Year << "1401/04/01 1402/03/31 1400/04/01 1401/03/31";
     }
     void periodDates()
     {
         QFETCH(int, month);
         QFETCH(int, year);
-        QFETCH(int, period);
+        QFETCH(PeriodType, period);
         QFETCH(QString, dates);
         QCOMPARE(TForm_Fin_Report::fPeriodDates(month, year, period).join(u' '), dates);
     }
