@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -197,6 +198,15 @@ TForm_Arm_TransferDocuments::TForm_Arm_TransferDocuments(QWidget *parent) : TFor
     layout->addWidget(PageControl, 1);
     layout->addWidget(ProgressBar);
     resize(1100, 640);
+}
+
+void TForm_Arm_TransferDocuments::showEvent(QShowEvent *event)
+{
+    TForm_Arm_VoucherRange::showEvent(event);
+    if (m_listed) return;
+    m_listed = true;
+    // After the window is drawn, so that a slow read shows the window first.
+    QTimer::singleShot(0, AclApplicatorFilter, &QAction::trigger);
 }
 
 void TForm_Arm_TransferDocuments::pApply()

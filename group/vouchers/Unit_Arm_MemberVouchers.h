@@ -71,9 +71,12 @@ public:
 
 protected:
     void pApply() override;
+    // The first showing lists the fiscal year's vouchers, as the period box proposes them.
+    void showEvent(QShowEvent *event) override;
 
 private:
     int m_master = 0;
+    bool m_listed = false;
 };
 
 class TForm_Arm_ManageReciveDocuments : public TForm_Arm_VoucherRange

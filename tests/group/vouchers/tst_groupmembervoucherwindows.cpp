@@ -127,6 +127,17 @@ private Q_SLOTS:
             QStringLiteral("2"));
     }
 
+    // Opened, the window lists the fiscal year's vouchers without a press of «اعمال فيلتر».
+    void transferListsOnOpening()
+    {
+        pAs(Sender, 2);
+        TForm_Arm_TransferDocuments form;
+        QCOMPARE(form.ADO_Documents.recordCount(), 0);
+        form.show();
+        QTRY_VERIFY(form.ADO_Documents.recordCount() > 0);
+        QVERIFY(form.AclTransfer->isEnabled());
+    }
+
     void headConfirmsAndReturns()
     {
         pAs(Head);
