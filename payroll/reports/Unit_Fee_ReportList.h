@@ -6,6 +6,8 @@
 // grid shows the columns the server heads, sums its numbers in the footer and counts its rows, and the
 // result goes to a workbook.
 
+#include "reports/Unit_Fee_ReportListData.h"
+
 #include "forms/FormBase.h"
 
 class QButtonGroup;
@@ -74,7 +76,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *fPickEdit(QLineEdit *&edit, const char *name, const QString &sql);
+    QWidget *fPickEdit(QLineEdit *&edit, const char *name, const FeeListRead &read);
     void pFooters();
     void pSearch(const QString &text);
     QLineEdit *vPicking = nullptr;
