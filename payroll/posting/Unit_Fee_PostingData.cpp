@@ -10,13 +10,13 @@
 #include <QSqlQuery>
 
 namespace {
-QString fJson(const QJsonArray &documents)
+QString fPostingDocumentsJson(const QJsonArray &documents)
 {
     return QString::fromUtf8(QJsonDocument(documents).toJson(QJsonDocument::Compact));
 }
 
 // The company's grouping item of payroll documents (0 without grouping).
-int fFeeMember()
+int fPostingGroupItem()
 {
     return fSqlValue(
                QStringLiteral("SELECT coalesce(FeeMember, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
@@ -51,7 +51,7 @@ void pOpenFeePostingDocuments(DataSet &documents, bool newDocuments)
 {
     documents.setSql(QStringLiteral("SELECT * FROM dbo.SP_GetDocumentsForSendToAccountancy(?, ?, ?, ?, ?)"),
                      {Session.CompanyCode, Session.FiscalYearStart, Session.FiscalYearEnd,
-                      newDocuments ? QStringLiteral("=") : QStringLiteral(">"), fFeeMember()});
+                      newDocuments ? QStringLiteral("=") : QStringLiteral(">"), fPostingGroupItem()});
     pReOpenDataSet(documents, QStringLiteral("RecNo"));
 }
 
@@ -65,7 +65,7 @@ PostingTotals fFeeBuildPosting(const QJsonArray &documents, bool merge)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT SumDebtor, SumCreditor FROM dbo.SP_Fee_BuildPosting(?, ?,"
                                             " ?::jsonb, ?)"),
-                             {Session.CompanyCode, Session.FiscalYearStart, fJson(documents), merge});
+                             {Session.CompanyCode, Session.FiscalYearStart, fPostingDocumentsJson(documents), merge});
     return fPostingTotals(q);
 }
 
@@ -74,7 +74,7 @@ QStringList fFeePostingLeftOut(const QJsonArray &documents)
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT PersonelCode, PersonName, Reason FROM dbo.Fun_Fee_PostingLeftOut(?, ?, ?::jsonb)"),
-        {Session.CompanyCode, Session.FiscalYearStart, fJson(documents)});
+        {Session.CompanyCode, Session.FiscalYearStart, fPostingDocumentsJson(documents)});
     QStringList persons;
     while (q.next())
         persons << QStringLiteral("%1 %2 : %3")

@@ -7,7 +7,7 @@
 
 namespace {
 // The company's vouchers of the fiscal year, saved at least.
-QString fVouchers(const QString &select, const QString &condition)
+QString fPerusalVouchers(const QString &select, const QString &condition)
 {
     return select +
            QStringLiteral(" FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND FiscalYear = ?"
@@ -15,9 +15,9 @@ QString fVouchers(const QString &select, const QString &condition)
            condition;
 }
 
-QString fVoucherValue(const QString &select, const QString &condition, const QVariant &bound)
+QString fPerusalVoucherValue(const QString &select, const QString &condition, const QVariant &bound)
 {
-    return fSqlValue(fVouchers(select, condition), {Session.CompanyCode, Session.FiscalYearStart, bound});
+    return fSqlValue(fPerusalVouchers(select, condition), {Session.CompanyCode, Session.FiscalYearStart, bound});
 }
 } // namespace
 
@@ -53,24 +53,24 @@ void pOpenFeePerusal(DataSet &rows, const FeePerusalRequest &request)
 
 QString fFeeVoucherFirstDate(int first)
 {
-    return fVoucherValue(QStringLiteral("SELECT min(DocumentDate)"), QStringLiteral("DocumentNo >= ?"),
+    return fPerusalVoucherValue(QStringLiteral("SELECT min(DocumentDate)"), QStringLiteral("DocumentNo >= ?"),
                          first);
 }
 
 QString fFeeVoucherLastDate(int last)
 {
-    return fVoucherValue(QStringLiteral("SELECT max(DocumentDate)"), QStringLiteral("DocumentNo <= ?"), last);
+    return fPerusalVoucherValue(QStringLiteral("SELECT max(DocumentDate)"), QStringLiteral("DocumentNo <= ?"), last);
 }
 
 QString fFeeVoucherFirstNo(const QString &start)
 {
-    return fVoucherValue(QStringLiteral("SELECT min(DocumentNo)"), QStringLiteral("DocumentDate >= ?"),
+    return fPerusalVoucherValue(QStringLiteral("SELECT min(DocumentNo)"), QStringLiteral("DocumentDate >= ?"),
                          start);
 }
 
 QString fFeeVoucherLastNo(const QString &end)
 {
-    return fVoucherValue(QStringLiteral("SELECT max(DocumentNo)"), QStringLiteral("DocumentDate <= ?"), end);
+    return fPerusalVoucherValue(QStringLiteral("SELECT max(DocumentNo)"), QStringLiteral("DocumentDate <= ?"), end);
 }
 
 bool fFeeWriteCircuit(const FeePerusalRequest &request)

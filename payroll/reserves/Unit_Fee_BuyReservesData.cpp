@@ -7,12 +7,12 @@
 #include <QSqlQuery>
 
 namespace {
-Exact fExactOf(const QVariant &value)
+Exact fReserveDays(const QVariant &value)
 {
     return Exact(Decimal::fromText(value.toString().remove(u',').trimmed()).value_or(Decimal()));
 }
 
-void pRun(const QString &sql, const QVariantList &values)
+void pReserveCall(const QString &sql, const QVariantList &values)
 {
     const PgResult result = fExecParams(QSqlDatabase::database(Connection::Main), sql, values);
     if (!result.ok()) throw SqlError(result.error());
@@ -40,8 +40,8 @@ QList<FeeReserve::Person> fFeeReserveCandidates(const FeeReserve::Run &run, bool
         FeeReserve::Person person;
         person.code = q.value(0).toString();
         person.name = q.value(1).toString();
-        person.days = fExactOf(q.value(2));
-        person.priorDays = fExactOf(q.value(3));
+        person.days = fReserveDays(q.value(2));
+        person.priorDays = fReserveDays(q.value(3));
         person.saved = Money::fromText(q.value(4).toString()).value_or(Money());
         person.fiat = q.value(5).toInt();
         person.index = index;
@@ -70,13 +70,13 @@ QList<FeeStoredReserve> fFeeStoredReserves(const FeeReserve::Run &run, int index
 
 void pDeleteFeeReserve(const FeeReserve::Run &run, const QString &person, int index)
 {
-    pRun(QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve(?, ?, ?, ?, ?, ?)"),
+    pReserveCall(QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve(?, ?, ?, ?, ?, ?)"),
          {FeeReserve::fKindName(run.kind), run.company, person, run.year, run.month, index});
 }
 
 void pSetFeeReservePayType(const FeeReserve::Run &run, int index, const QStringList &persons, int payType)
 {
-    pRun(QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
+    pReserveCall(QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
          {FeeReserve::fKindName(run.kind), run.company, run.year, run.month, index, fSqlTextArray(persons),
           payType, run.payDate});
 }

@@ -9,7 +9,7 @@
 
 namespace {
 // How the run is named to dbo.SP_Fee_UpdatePayType.
-QString fPayTypeKind(PayTypeSource source)
+QString fPayTypeRunName(PayTypeSource source)
 {
     switch (source) {
     case PayTypeSource::ExtendedPay:
@@ -26,13 +26,13 @@ QString fPayTypeKind(PayTypeSource source)
     return QStringLiteral("Fee");
 }
 
-QVariantList fScopeValues(const FeePayTypeScope &scope)
+QVariantList fPayTypeScopeValues(const FeePayTypeScope &scope)
 {
     return {Session.CompanyCode, int(scope.source), scope.year,     scope.month,
             scope.insurance,     scope.employee,    scope.orderCode};
 }
 
-QList<FeeKeyName> fKeyNames(const QString &sql, const QVariantList &values)
+QList<FeeKeyName> fPayTypeKeyNames(const QString &sql, const QVariantList &values)
 {
     QList<FeeKeyName> list;
     QSqlQuery q = fOpenQuery(sql, values);
@@ -48,7 +48,7 @@ QList<FeePayTypeRow> fFeePayTypeRows(const FeePayTypeScope &scope)
         fOpenQuery(QStringLiteral("SELECT PersonelCode, FirstName, LastName, Pay, PayType, NamePayType,"
                                   " IndexKind, NameBank, NameArm, Account"
                                   " FROM dbo.Fun_Fee_PayTypeList(?, ?, ?, ?, ?, ?, ?, true)"),
-                   fScopeValues(scope));
+                   fPayTypeScopeValues(scope));
     QList<FeePayTypeRow> rows;
     while (q.next())
         rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
@@ -63,7 +63,7 @@ void pSetFeePayType(const FeePayTypeScope &scope, int indexKind, const QStringLi
     const PgResult set =
         fExecParams(QSqlDatabase::database(Connection::Main),
                     QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
-                    {fPayTypeKind(scope.source), Session.CompanyCode, scope.year, scope.month, indexKind,
+                    {fPayTypeRunName(scope.source), Session.CompanyCode, scope.year, scope.month, indexKind,
                      fSqlTextArray(persons), payType, date});
     if (!set.ok()) throw SqlError(set.error());
 }
@@ -80,7 +80,7 @@ void pOpenFeePayTypeReport(DataSet &rows, const FeePayTypeScope &scope, int payT
             "?::integer) AND (coalesce(?::varchar, '') = '' OR CodeArm = ?::varchar) ORDER BY PersonelCode")
             .arg(payType == int(PayTypeIndex::AnyMethod) ? QStringLiteral(", NamePayType") : QString())
             .arg(int(PayTypeIndex::AnyMethod)),
-        fScopeValues(scope) + QVariantList{preferred, payType, payType, bank, bank, arm, arm});
+        fPayTypeScopeValues(scope) + QVariantList{preferred, payType, payType, bank, bank, arm, arm});
     rows.open();
 }
 
@@ -95,14 +95,14 @@ QString fFeeExtendedPayItemName(int orderCode)
 
 QList<FeeKeyName> fFeeBanks()
 {
-    return fKeyNames(
+    return fPayTypeKeyNames(
         QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY RecNo"),
         {Session.CompanyCode});
 }
 
 QList<FeeKeyName> fFeeBankArms(int bank)
 {
-    return fKeyNames(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Acc_DefineArm WHERE "
+    return fPayTypeKeyNames(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Acc_DefineArm WHERE "
                                     "Company = ? AND RefBank = ? ORDER BY RecNo"),
                      {Session.CompanyCode, bank});
 }

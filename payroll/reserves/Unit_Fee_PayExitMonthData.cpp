@@ -9,14 +9,14 @@
 #include <QSqlQuery>
 
 namespace {
-PgResult fRun(const QString &sql, const QVariantList &values)
+PgResult fExtendedPayCall(const QString &sql, const QVariantList &values)
 {
     PgResult result = fExecParams(QSqlDatabase::database(Connection::Main), sql, values);
     if (!result.ok()) throw SqlError(result.error());
     return result;
 }
 
-QString fJson(const QJsonArray &array)
+QString fExtendedPayJson(const QJsonArray &array)
 {
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
@@ -119,7 +119,7 @@ QList<FeeExtendedPayTax> fFeeExtendedPayTaxes(const QJsonArray &rows, int employ
             "SELECT r.person, t.tax, r.price - t.tax FROM jsonb_to_recordset(?::jsonb) AS "
             "r(person varchar, fiat integer, price numeric) CROSS JOIN LATERAL (SELECT "
             "dbo.Fun_Fee_ExtendedPayTax(?, r.person, r.fiat, ?, ?, ?::integer, r.price) AS tax) t"),
-        {fJson(rows), Session.CompanyCode, employee, date, cent});
+        {fExtendedPayJson(rows), Session.CompanyCode, employee, date, cent});
     while (q.next())
         taxes.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
     return taxes;
@@ -133,7 +133,7 @@ bool fFeeValidSolarDate(const QString &date)
 
 void pCheckFeeExtendedPayChange(int order, bool remove)
 {
-    fRun(QStringLiteral("SELECT dbo.Fun_Fee_ExtendedPayRefusal(?, ?, ?)"),
+    fExtendedPayCall(QStringLiteral("SELECT dbo.Fun_Fee_ExtendedPayRefusal(?, ?, ?)"),
          {Session.CompanyCode, order, remove});
 }
 
@@ -141,15 +141,15 @@ int fSaveFeeExtendedPay(const QVariant &order, int employee, int insurance, cons
                         const QVariant &cent, const QJsonObject &automatic, const QJsonArray &rows)
 {
     const PgResult saved =
-        fRun(QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
+        fExtendedPayCall(QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
              {Session.CompanyCode, order, employee, insurance, payDate, item, cent,
-              QString::fromUtf8(QJsonDocument(automatic).toJson(QJsonDocument::Compact)), fJson(rows)});
+              QString::fromUtf8(QJsonDocument(automatic).toJson(QJsonDocument::Compact)), fExtendedPayJson(rows)});
     return saved.text(0, 0).toInt();
 }
 
 void pDeleteFeeExtendedPay(int order)
 {
-    fRun(QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(?, ?)"), {Session.CompanyCode, order});
+    fExtendedPayCall(QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(?, ?)"), {Session.CompanyCode, order});
 }
 
 QSet<QString> fFeePaidElsewhere(const QString &payDate, int item, int order)
