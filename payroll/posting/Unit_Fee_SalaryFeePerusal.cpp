@@ -311,7 +311,13 @@ void TForm_Fee_SalaryFeePerusal::AclCircuitExecute()
     if (ADO_Perusal->isEmpty()) return;
     FeePerusalRequest request = fRequest();
     request.restrictions = fRestrictions(vLevel, ADO_Perusal->value(QStringLiteral("RecNo")).toInt());
-    if (!fFeeWriteCircuit(request)) return;
+    // A refused turnover is told with the server's words, not left as an empty window.
+    try {
+        pWriteFeeCircuit(request);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
     QString path;
     for (const Step &step : vPath)
         path += step.path;

@@ -17,7 +17,8 @@ QString fPerusalVouchers(const QString &select, const QString &condition)
 
 QString fPerusalVoucherValue(const QString &select, const QString &condition, const QVariant &bound)
 {
-    return fSqlValue(fPerusalVouchers(select, condition), {Session.CompanyCode, Session.FiscalYearStart, bound});
+    return fSqlValue(fPerusalVouchers(select, condition),
+                     {Session.CompanyCode, Session.FiscalYearStart, bound});
 }
 } // namespace
 
@@ -54,33 +55,34 @@ void pOpenFeePerusal(DataSet &rows, const FeePerusalRequest &request)
 QString fFeeVoucherFirstDate(int first)
 {
     return fPerusalVoucherValue(QStringLiteral("SELECT min(DocumentDate)"), QStringLiteral("DocumentNo >= ?"),
-                         first);
+                                first);
 }
 
 QString fFeeVoucherLastDate(int last)
 {
-    return fPerusalVoucherValue(QStringLiteral("SELECT max(DocumentDate)"), QStringLiteral("DocumentNo <= ?"), last);
+    return fPerusalVoucherValue(QStringLiteral("SELECT max(DocumentDate)"), QStringLiteral("DocumentNo <= ?"),
+                                last);
 }
 
 QString fFeeVoucherFirstNo(const QString &start)
 {
     return fPerusalVoucherValue(QStringLiteral("SELECT min(DocumentNo)"), QStringLiteral("DocumentDate >= ?"),
-                         start);
+                                start);
 }
 
 QString fFeeVoucherLastNo(const QString &end)
 {
-    return fPerusalVoucherValue(QStringLiteral("SELECT max(DocumentNo)"), QStringLiteral("DocumentDate <= ?"), end);
+    return fPerusalVoucherValue(QStringLiteral("SELECT max(DocumentNo)"), QStringLiteral("DocumentDate <= ?"),
+                                end);
 }
 
-bool fFeeWriteCircuit(const FeePerusalRequest &request)
+void pWriteFeeCircuit(const FeePerusalRequest &request)
 {
     QVariantList values{Session.CompanyCode, request.level, request.startDate, request.endDate};
     values << request.restrictions << request.numberRange;
-    return fExecSQL(
-        QStringLiteral("SELECT dbo.SP_Fee_SalaryFeeCircuit(?, ?, ?, ?, ?::integer[], ?::integer[],"
-                       " ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?, ?, ?)"),
-        values);
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SalaryFeeCircuit(?, ?, ?, ?, ?::integer[], ?::integer[],"
+                            " ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?, ?, ?)"),
+             values);
 }
 
 void pSetFeeCircuitRows(DataSet &rows, const QString &account)

@@ -39,8 +39,7 @@ QString fFeeVoucherLastDate(int last);
 QString fFeeVoucherFirstNo(const QString &start);
 QString fFeeVoucherLastNo(const QString &end);
 
-// Writes the turnover of a row (its level's restriction among the others) into the user's turnover table;
-// false when the server refused (told already by the shared routine).
-bool fFeeWriteCircuit(const FeePerusalRequest &request);
+// Writes the turnover of a row (its level's restriction among the others) into the user's turnover table.
+void pWriteFeeCircuit(const FeePerusalRequest &request);
 // The user's turnover lines, each carrying the account's description.
 void pSetFeeCircuitRows(DataSet &rows, const QString &account);

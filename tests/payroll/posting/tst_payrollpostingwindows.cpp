@@ -221,6 +221,18 @@ private Q_SLOTS:
         for (const QString &shown : {QStringLiteral("معين:8101 - هزینه حقوق"), QStringLiteral("2,000,002"),
                                      QStringLiteral("400,001")})
             QVERIFY2(lines.contains(shown), qPrintable(lines));
+        // A turnover the server refuses (here: a company not the session's) is told with the server's words,
+        // and opens no turnover window over what an earlier turnover left.
+        ScriptedResponder::clear();
+        const int company = Session.CompanyCode;
+        Session.CompanyCode = company + 1000;
+        review.AclCircuitExecute();
+        Session.CompanyCode = company;
+        const QList<ShownDialog> said = ScriptedResponder::shown();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().kind != QStringLiteral("Form"), qPrintable(said.first().caption));
+        QVERIFY2(said.first().detail.contains(QStringLiteral("is not the session")),
+                 qPrintable(said.first().detail));
     }
 
     void links()
