@@ -12,11 +12,6 @@ Exact fReserveDays(const QVariant &value)
     return Exact(Decimal::fromText(value.toString().remove(u',').trimmed()).value_or(Decimal()));
 }
 
-void pReserveCall(const QString &sql, const QVariantList &values)
-{
-    const PgResult result = fExecParams(QSqlDatabase::database(Connection::Main), sql, values);
-    if (!result.ok()) throw SqlError(result.error());
-}
 } // namespace
 
 QList<FeeReserve::Person> fFeeReserveCandidates(const FeeReserve::Run &run, bool activeOnly, bool reserve,
@@ -70,15 +65,17 @@ QList<FeeStoredReserve> fFeeStoredReserves(const FeeReserve::Run &run, int index
 
 void pDeleteFeeReserve(const FeeReserve::Run &run, const QString &person, int index)
 {
-    pReserveCall(QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve(?, ?, ?, ?, ?, ?)"),
-         {FeeReserve::fKindName(run.kind), run.company, person, run.year, run.month, index});
+    FeeReserve::fServerCall(
+        QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve(?, ?, ?, ?, ?, ?)"),
+        {FeeReserve::fKindName(run.kind), run.company, person, run.year, run.month, index});
 }
 
 void pSetFeeReservePayType(const FeeReserve::Run &run, int index, const QStringList &persons, int payType)
 {
-    pReserveCall(QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
-         {FeeReserve::fKindName(run.kind), run.company, run.year, run.month, index, fSqlTextArray(persons),
-          payType, run.payDate});
+    FeeReserve::fServerCall(
+        QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
+        {FeeReserve::fKindName(run.kind), run.company, run.year, run.month, index, fSqlTextArray(persons),
+         payType, run.payDate});
 }
 
 void pOpenFeeReservePrint(DataSet &rows, const FeeReserve::Run &run, int index, const QStringList &persons,

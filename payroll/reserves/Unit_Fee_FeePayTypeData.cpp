@@ -1,5 +1,7 @@
 #include "reserves/Unit_Fee_FeePayTypeData.h"
 
+#include "reserves/Unit_Fee_Reserves.h"
+
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
@@ -60,12 +62,10 @@ QList<FeePayTypeRow> fFeePayTypeRows(const FeePayTypeScope &scope)
 void pSetFeePayType(const FeePayTypeScope &scope, int indexKind, const QStringList &persons, int payType,
                     const QString &date)
 {
-    const PgResult set =
-        fExecParams(QSqlDatabase::database(Connection::Main),
-                    QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
-                    {fPayTypeRunName(scope.source), Session.CompanyCode, scope.year, scope.month, indexKind,
-                     fSqlTextArray(persons), payType, date});
-    if (!set.ok()) throw SqlError(set.error());
+    FeeReserve::fServerCall(
+        QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
+        {fPayTypeRunName(scope.source), Session.CompanyCode, scope.year, scope.month, indexKind,
+         fSqlTextArray(persons), payType, date});
 }
 
 void pOpenFeePayTypeReport(DataSet &rows, const FeePayTypeScope &scope, int payType, int bank,
@@ -103,6 +103,6 @@ QList<FeeKeyName> fFeeBanks()
 QList<FeeKeyName> fFeeBankArms(int bank)
 {
     return fPayTypeKeyNames(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Acc_DefineArm WHERE "
-                                    "Company = ? AND RefBank = ? ORDER BY RecNo"),
-                     {Session.CompanyCode, bank});
+                                           "Company = ? AND RefBank = ? ORDER BY RecNo"),
+                            {Session.CompanyCode, bank});
 }

@@ -1,5 +1,7 @@
 #include "reserves/Unit_Fee_PayExitMonthData.h"
 
+#include "reserves/Unit_Fee_Reserves.h"
+
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
@@ -9,12 +11,6 @@
 #include <QSqlQuery>
 
 namespace {
-PgResult fExtendedPayCall(const QString &sql, const QVariantList &values)
-{
-    PgResult result = fExecParams(QSqlDatabase::database(Connection::Main), sql, values);
-    if (!result.ok()) throw SqlError(result.error());
-    return result;
-}
 
 QString fExtendedPayJson(const QJsonArray &array)
 {
@@ -133,23 +129,24 @@ bool fFeeValidSolarDate(const QString &date)
 
 void pCheckFeeExtendedPayChange(int order, bool remove)
 {
-    fExtendedPayCall(QStringLiteral("SELECT dbo.Fun_Fee_ExtendedPayRefusal(?, ?, ?)"),
-         {Session.CompanyCode, order, remove});
+    FeeReserve::fServerCall(QStringLiteral("SELECT dbo.Fun_Fee_ExtendedPayRefusal(?, ?, ?)"),
+                            {Session.CompanyCode, order, remove});
 }
 
 int fSaveFeeExtendedPay(const QVariant &order, int employee, int insurance, const QString &payDate, int item,
                         const QVariant &cent, const QJsonObject &automatic, const QJsonArray &rows)
 {
-    const PgResult saved =
-        fExtendedPayCall(QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
-             {Session.CompanyCode, order, employee, insurance, payDate, item, cent,
-              QString::fromUtf8(QJsonDocument(automatic).toJson(QJsonDocument::Compact)), fExtendedPayJson(rows)});
+    const PgResult saved = FeeReserve::fServerCall(
+        QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
+        {Session.CompanyCode, order, employee, insurance, payDate, item, cent,
+         QString::fromUtf8(QJsonDocument(automatic).toJson(QJsonDocument::Compact)), fExtendedPayJson(rows)});
     return saved.text(0, 0).toInt();
 }
 
 void pDeleteFeeExtendedPay(int order)
 {
-    fExtendedPayCall(QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(?, ?)"), {Session.CompanyCode, order});
+    FeeReserve::fServerCall(QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(?, ?)"),
+                            {Session.CompanyCode, order});
 }
 
 QSet<QString> fFeePaidElsewhere(const QString &payDate, int item, int order)

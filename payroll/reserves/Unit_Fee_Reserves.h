@@ -25,6 +25,7 @@
 //   latest payslip's); dbo.Fun_Fee_TaxExemption the exemption of the person's tax type on the pay date, by
 //   which a percentage tax is reduced.
 
+#include "data/Unit_Connections.h"
 #include "text/Money.h"
 
 #include <QSqlDatabase>
@@ -93,5 +94,9 @@ struct Person
 // The tax-free bound of the year's bonus under the tax table (dbo.Fun_Fee_TideExemptBound); nullopt when
 // the table has none. Throws SqlError.
 std::optional<Money> fTideExemptBound(const Run &run, QSqlDatabase db);
+
+// One server call of the payments windows on the main connection, outside any transaction of the window:
+// its result, or SqlError with the server's words.
+PgResult fServerCall(const QString &sql, const QVariantList &values);
 
 } // namespace FeeReserve
