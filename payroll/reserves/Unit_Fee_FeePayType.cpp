@@ -181,21 +181,21 @@ void TForm_Fee_FeePayType::AclFormShow()
     const TPayrollPeriod &period = PayrollPeriod();
     const QString tail = QStringLiteral(") (استخدامی نوع ") + period.EmployeeTypeName + u')';
     const QString month = u'(' + period.MonthName + QStringLiteral(" ماه / ") + QString::number(period.Year);
-    switch (fTag()) {
-    case 1:
+    switch (PayTypeSource(fTag())) {
+    case PayTypeSource::ExtendedPay:
         setWindowTitle(QStringLiteral("گزارش نحوه پرداخت های خارج از کارکرد (") +
                        property("PayDate").toString() + tail);
         break;
-    case 2:
+    case PayTypeSource::Tide:
         setWindowTitle(QStringLiteral("گزارش نحوه پرداخت عیدی ") + month + tail);
         break;
-    case 3:
+    case PayTypeSource::Years:
         setWindowTitle(QStringLiteral("گزارش نحوه پرداخت سنوات ") + month + tail);
         break;
-    case 4:
+    case PayTypeSource::Vacation:
         setWindowTitle(QStringLiteral("گزارش نحوه پرداخت مرخصی ") + month + tail);
         break;
-    default:
+    case PayTypeSource::Payslip:
         setWindowTitle(QStringLiteral("گزارش نحوه پرداخت حقوق ") + month + tail);
     }
     for (QTableWidget *grid : {MyDBGrid_PersonelList, MyDBGrid_FeePayType}) {
@@ -309,24 +309,26 @@ QString TForm_Fee_FeePayType::fPaymentTitle(int tag, int payType, const QString 
                                             const QString &employeeType)
 {
     const QString type = QStringLiteral(" (استخدامی ") + employeeType + u')';
-    if (tag == 1) {
-        const QString how = payType == 2 ? QStringLiteral(" از طریق صندوق در تاریخ ")
-                            : payType == 3 ? QStringLiteral(" بصورت حقوق پرداختنی در تاریخ ")
-                                           : QStringLiteral("  در تاریخ ");
+    if (PayTypeSource(tag) == PayTypeSource::ExtendedPay) {
+        const QString how = payType == int(PayTypeIndex::CashBox) ? QStringLiteral(" از طریق صندوق در تاریخ ")
+                            : payType == int(PayTypeIndex::SalaryPayable)
+                                ? QStringLiteral(" بصورت حقوق پرداختنی در تاریخ ")
+                                : QStringLiteral("  در تاریخ ");
         return QStringLiteral("گزارش پرداخت ") + item + how + payDate + type;
     }
-    if (tag != 2) return {};
-    return payType == 2   ? QStringLiteral("گزارش پرداخت عیدی از طریق صندوق") + type
-           : payType == 3 ? QStringLiteral("پرداخت عیدی") + type
-                          : QStringLiteral(" پرداخت عیدی") + type;
+    if (PayTypeSource(tag) != PayTypeSource::Tide) return {};
+    return payType == int(PayTypeIndex::CashBox) ? QStringLiteral("گزارش پرداخت عیدی از طریق صندوق") + type
+           : payType == int(PayTypeIndex::SalaryPayable) ? QStringLiteral("پرداخت عیدی") + type
+                                                         : QStringLiteral(" پرداخت عیدی") + type;
 }
 
 void TForm_Fee_FeePayType::pReport(int payType)
 {
     pOpenReport(payType);
-    const QString sheet = payType == 2   ? QStringLiteral("گزارش صندوق")
-                          : payType == 3 ? QStringLiteral("گزارش حقوق پرداختنی")
-                                         : QStringLiteral("گزارش تمامی پرداختها");
+    const QString sheet = payType == int(PayTypeIndex::CashBox) ? QStringLiteral("گزارش صندوق")
+                          : payType == int(PayTypeIndex::SalaryPayable)
+                              ? QStringLiteral("گزارش حقوق پرداختنی")
+                              : QStringLiteral("گزارش تمامی پرداختها");
     if (fMsgYesNo(QStringLiteral("آیا خروجی به صورت اکسل می خواهید؟")) == mrYes) {
         TForm_Main_ExportTo exporter(this);
         exporter.AddFieldToLisBox(ADO_PayTypeReport, windowTitle(), sheet);
@@ -336,7 +338,7 @@ void TForm_Fee_FeePayType::pReport(int payType)
     // The list's title is the window's caption (none on the cash box's list); a payment outside the work
     // record or the bonus also names what is paid.
     QVariantMap memos;
-    if (payType != 2) memos.insert(QStringLiteral("Memo_Title"), windowTitle());
+    if (payType != int(PayTypeIndex::CashBox)) memos.insert(QStringLiteral("Memo_Title"), windowTitle());
     const QString item = PayTypeSource(fTag()) == PayTypeSource::ExtendedPay
                              ? fFeeExtendedPayItemName(property("OrderCode").toInt())
                              : QString();
@@ -345,9 +347,9 @@ void TForm_Fee_FeePayType::pReport(int payType)
     if (!titr.isEmpty()) memos.insert(QStringLiteral("Memo_Titr"), titr);
     const FeePrintRequest request(fFeePrintMemos(memos));
     pPrintList(this, ListPrint::Preview,
-               payType == 2   ? QStringLiteral("Rep_Fee_PayTypeCash")
-               : payType == 3 ? QStringLiteral("Rep_Fee_PayTypeFee")
-                              : QStringLiteral("Rep_Fee_PayType"),
+               payType == int(PayTypeIndex::CashBox)         ? QStringLiteral("Rep_Fee_PayTypeCash")
+               : payType == int(PayTypeIndex::SalaryPayable) ? QStringLiteral("Rep_Fee_PayTypeFee")
+                                                             : QStringLiteral("Rep_Fee_PayType"),
                *ADO_PayTypeReport);
 }
 
