@@ -79,7 +79,7 @@ bool TForm_Fee_DefineArmTax::fErrorInsert()
     const QString name = MyEdit_NameArm->text().trimmed();
     const QString file = MyEdit_FileNO->text().trimmed();
     const QString branch = MyEdit_BranchNo->text().trimmed();
-    const QVariant except = vNew ? QVariant() : QVariant(vCodeArm);
+    const QVariant except = vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vCodeArm);
     if (code.isEmpty()) return fail(MyEdit_NoArm, [] { pMsgEnter(QStringLiteral("کد شعبه ")); });
     if (fFeeArmTaxCodeTaken(code, except))
         return fail(MyEdit_NoArm, [] { pMsgDuplicate(QStringLiteral("کد شعبه ")); });
