@@ -1,6 +1,7 @@
 #include "reserves/Unit_Fee_BuyReserves.h"
 
 #include "reserves/Unit_Fee_BuyReservesData.h"
+#include "reserves/Unit_Fee_FeePayTypeData.h"
 #include "reserves/Unit_Fee_ReserveControls.h"
 
 #include "data/DataSet.h"
@@ -515,7 +516,9 @@ void TForm_Fee_BuyReserves::AclPayTypeReportExecute()
     std::unique_ptr<QWidget> form(made.form);
     auto *dialog = qobject_cast<QDialog *>(form.get());
     if (!dialog) return;
-    dialog->setProperty("Tag", m_kind == Kind::Tide ? 2 : m_kind == Kind::Years ? 3 : 4);
+    dialog->setProperty("Tag", int(m_kind == Kind::Tide    ? PayTypeSource::Tide
+                                   : m_kind == Kind::Years ? PayTypeSource::Years
+                                                           : PayTypeSource::Vacation));
     dialog->move(x() + 1, y() + 28);
     fShowFormModal(*dialog);
 }

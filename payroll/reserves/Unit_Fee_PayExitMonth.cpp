@@ -1,5 +1,6 @@
 #include "reserves/Unit_Fee_PayExitMonth.h"
 
+#include "reserves/Unit_Fee_FeePayTypeData.h"
 #include "reserves/Unit_Fee_PayExitMonthData.h"
 
 #include "data/DataSet.h"
@@ -760,7 +761,7 @@ void TForm_Fee_PayExitMonth::AclPayTypeExecute()
     std::unique_ptr<QWidget> form(made.form);
     auto *dialog = qobject_cast<QDialog *>(form.get());
     if (!dialog) return;
-    dialog->setProperty("Tag", 1);
+    dialog->setProperty("Tag", int(PayTypeSource::ExtendedPay));
     dialog->setProperty("OrderCode", m_order);
     dialog->setProperty("PayDate", MyEdit_PayDate->text());
     dialog->move(x() + 1, y() + 28);
