@@ -251,6 +251,21 @@ private Q_SLOTS:
                      " ' ' ORDER BY IndexTypeCostCenter) FROM Tbl_Fee_OperatorMoein WHERE"
                      " LatinOperator = 'P101'")),
                  QStringLiteral("0:1:8101 1:1:8101 4:1:8101"));
+        // The item's links are replaced as one unit of work: a refused link (the code of another item)
+        // leaves the stored ones whole, with the server's words.
+        QString refusal;
+        try {
+            pSaveFeeOperatorLinks(1, 1, 102, QStringLiteral("P101"), {QVariantList{10}, {}, {}}, QVariant(),
+                                  QVariant());
+        } catch (const SqlError &e) {
+            refusal = e.text;
+        }
+        QVERIFY2(refusal.contains(QStringLiteral("P101")), qPrintable(refusal));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(IndexTypeCostCenter || ':' || CodeOrder || ':' || CodeMoein,"
+                     " ' ' ORDER BY IndexTypeCostCenter) FROM Tbl_Fee_OperatorMoein WHERE"
+                     " LatinOperator = 'P101'")),
+                 QStringLiteral("0:1:8101 1:1:8101 4:1:8101"));
         // The links' print lists an item only with a link of each of the three kinds.
         form.pReadReport();
         QVERIFY(!form.ADO_Report->locate({QStringLiteral("LatinOperator")}, {QStringLiteral("P101")}));
