@@ -8,7 +8,6 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
@@ -23,42 +22,26 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QItemSelectionModel>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QSqlQuery>
 #include <QToolBar>
-
-namespace {
-// The company's grouping item of payroll documents (0 without grouping).
-int fFeeMember()
-{
-    return fSqlValue(
-               QStringLiteral("SELECT coalesce(FeeMember, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
-               {Session.CompanyCode})
-        .toInt();
-}
-
-const QString MoeinList = QStringLiteral(
-    "SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1"
-    " ORDER BY CodeMoein");
-} // namespace
 
 const PostingModule &fFeePostingModule()
 {
-    static const PostingModule module{.StagingTable = QStringLiteral("Tbl_Fee_TempAccounting"),
-                                      .SendFunction = QStringLiteral("dbo.SP_Fee_SendPosting"),
-                                      .TakeBackFunction = QStringLiteral("dbo.SP_Fee_TakeBackPosting"),
-                                      .ReleaseFunction = QStringLiteral("dbo.SP_Fee_ReleasePosting"),
-                                      .Rights = fPostingRights(734, 735),
-                                      .DesSystemCode = 5,
-                                      .Columns = fStandardPostingColumns(),
-                                      .RouteNames = {},
-                                      .OneAttempt = true};
+    static const PostingModule module{
+        .StagingTable = QStringLiteral("Tbl_Fee_TempAccounting"),
+        .SendFunction = QStringLiteral("dbo.SP_Fee_SendPosting"),
+        .TakeBackFunction = QStringLiteral("dbo.SP_Fee_TakeBackPosting"),
+        .ReleaseFunction = QStringLiteral("dbo.SP_Fee_ReleasePosting"),
+        .Rights = fPostingRights(RightPayrollPostingIssue, RightPayrollPostingTakeBack),
+        .DesSystemCode = 5,
+        .Columns = fStandardPostingColumns(),
+        .RouteNames = {},
+        .OneAttempt = true};
     return module;
 }
 
@@ -87,28 +70,9 @@ TForm_Fee_Accounting::TForm_Fee_Accounting(const QJsonArray &documents, const QS
     List_LeftOut->hide();
 }
 
-QStringList fFeePostingLeftOut(const QJsonArray &documents)
-{
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT PersonelCode, PersonName, Reason FROM dbo.Fun_Fee_PostingLeftOut(?, ?, ?::jsonb)"),
-        {Session.CompanyCode, Session.FiscalYearStart,
-         QString::fromUtf8(QJsonDocument(documents).toJson(QJsonDocument::Compact))});
-    QStringList persons;
-    while (q.next())
-        persons << QStringLiteral("%1 %2 : %3")
-                       .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString())
-                       .simplified();
-    return persons;
-}
-
 PostingTotals TForm_Fee_Accounting::fBuildLines()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT SumDebtor, SumCreditor FROM dbo.SP_Fee_BuildPosting(?, ?,"
-                                            " ?::jsonb, ?)"),
-                             {Session.CompanyCode, Session.FiscalYearStart,
-                              QString::fromUtf8(QJsonDocument(vDocuments).toJson(QJsonDocument::Compact)),
-                              CheckBox_Merge->isChecked()});
-    const PostingTotals totals = fPostingTotals(q);
+    const PostingTotals totals = fFeeBuildPosting(vDocuments, CheckBox_Merge->isChecked());
     vLeftOut = fFeePostingLeftOut(vDocuments);
     List_LeftOut->clear();
     List_LeftOut->addItems(vLeftOut);
@@ -184,11 +148,7 @@ bool TForm_Fee_Document::fNewDocuments() const
 
 void TForm_Fee_Document::pReadList()
 {
-    ADO_Document->setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_GetDocumentsForSendToAccountancy(?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, Session.FiscalYearStart, Session.FiscalYearEnd,
-         fNewDocuments() ? QStringLiteral("=") : QStringLiteral(">"), fFeeMember()});
-    pReOpenDataSet(*ADO_Document, QStringLiteral("RecNo"));
+    pOpenFeePostingDocuments(*ADO_Document, fNewDocuments());
     pEnableActions();
 }
 
@@ -223,9 +183,8 @@ void TForm_Fee_Document::AclOkExecute()
     }
     // Payslips whose items lack a Moein: issue only when the user says so.
     if (ADO_Document->value(QStringLiteral("KindIndex")).toInt() == 1) {
-        const QString missing = fSqlValue(QStringLiteral("SELECT dbo.SP_Fee_CheckMonthFeeMoein(?, ?, ?, ?)"),
-                                          {Session.CompanyCode, ADO_Document->value(QStringLiteral("Year")),
-                                           ADO_Document->value(QStringLiteral("Month")), Session.UserCode});
+        const QString missing = fFeeUnlinkedItems(ADO_Document->value(QStringLiteral("Year")),
+                                                  ADO_Document->value(QStringLiteral("Month")));
         if (!missing.isEmpty() &&
             fMsgYesNo(
                 QStringLiteral("\nبا وجود مشکلات زیر سند صادر شود؟\n\nمعین های تخصیص نیافته عبارتند از :\n") +
@@ -330,7 +289,7 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
         auto *row = new QHBoxLayout;
         ComboBox_AddMoein[k] = new QComboBox(box);
         ComboBox_AddMoein[k]->setObjectName(QStringLiteral("ComboBox_AddMoein%1").arg(k));
-        TLoanRecordForm::pFillKeys(ComboBox_AddMoein[k], MoeinList, {Session.CompanyCode});
+        TLoanRecordForm::pFillKeys(ComboBox_AddMoein[k], fFeeMoeinKeys());
         QPushButton *add =
             fNamedButton(qPrintable(QStringLiteral("BitBtn_AddRow%1").arg(k)), QStringLiteral("افزودن"), box);
         QPushButton *remove = fNamedButton(qPrintable(QStringLiteral("BitBtn_DelRow%1").arg(k)),
@@ -357,7 +316,7 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
     ComboBox_Moein5 = new QComboBox(outside);
     ComboBox_Moein5->setObjectName(QStringLiteral("ComboBox_Moein5"));
     for (QComboBox *box : {ComboBox_Moein4, ComboBox_Moein5}) {
-        TLoanRecordForm::pFillKeys(box, MoeinList, {Session.CompanyCode});
+        TLoanRecordForm::pFillKeys(box, fFeeMoeinKeys());
         box->insertItem(0, QString(), QVariant());
     }
     o->addWidget(new QLabel(QStringLiteral("معين بدهکار :"), outside));
@@ -368,17 +327,9 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
     body->addLayout(links, 2);
     layout->addLayout(body);
 
-    TLoanRecordForm::pFillKeys(
-        ComboBox_Employee,
-        QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
-                       " WHERE Company = ? ORDER BY EmployeeCode"),
-        {Session.CompanyCode});
+    TLoanRecordForm::pFillKeys(ComboBox_Employee, fFeeEmployeeTypeKeys());
     if (ComboBox_Employee->count() == 0) ComboBox_Employee->addItem(QStringLiteral("0"), 0);
-    TLoanRecordForm::pFillKeys(
-        ComboBox_Insurance,
-        QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
-                       " WHERE Company = ? ORDER BY CodeInsurance"),
-        {Session.CompanyCode});
+    TLoanRecordForm::pFillKeys(ComboBox_Insurance, fFeeInsuranceKeys());
     ComboBox_Employee->setCurrentIndex(0);
     ComboBox_Insurance->setCurrentIndex(ComboBox_Insurance->count() > 0 ? 0 : -1);
     for (QComboBox *box : {ComboBox_Employee, ComboBox_Insurance, ComboBox_Filter})
@@ -415,67 +366,14 @@ TForm_Fee_OperatorMoein::TForm_Fee_OperatorMoein(QWidget *parent) : QDialog(pare
 // place, as codes of different kinds may meet.
 void TForm_Fee_OperatorMoein::pReadItems()
 {
-    const int filter = ComboBox_Filter->currentIndex();
-    ADO_Items->setSql(
-        QStringLiteral(
-            "SELECT * FROM (SELECT DISTINCT ON (m.BehoofCode) m.BehoofCode AS CodeOperator, 'P' || "
-            "m.BehoofCode"
-            " AS LatinOperator, m.FarsiBehoof AS FarsiOperator, CASE m.AgentTypeIndex WHEN 0 THEN 'مزايا'"
-            " WHEN 1 THEN 'كسورات' ELSE 'اطلاعاتي' END AS AgentType, CASE WHEN d.SelectAccount = 1 THEN "
-            "'موثر'"
-            " ELSE 'غیر موثر' END AS SelectAccount, coalesce(d.SelectAccount, 0) AS Affects, m.AgentTypeIndex"
-            " FROM Tbl_Fee_BehoofMaster m LEFT JOIN Tbl_Fee_BehoofDetail d ON d.Company = m.Company"
-            " AND d.BehoofCode = m.BehoofCode AND d.EmployeeCode = ? AND d.CodeInsurance = ? WHERE m.Company "
-            "= ?"
-            " ORDER BY m.BehoofCode, d.FromDate DESC NULLS LAST) i WHERE ? = 0 OR (? = 1 AND Affects = 1)"
-            " OR (? = 2 AND Affects = 0) UNION ALL SELECT CodeLoan, LatinLoan, FarsiLoan, 'كسورات', 'موثر', "
-            "1, 8"
-            " FROM Tbl_Fee_DefineLoan WHERE Company = ? AND ? < 2"
-            " UNION ALL SELECT 900 + f.RecNo, s.Side || f.RecNo, f.NameDepository || s.Caption, s.Kind, "
-            "'موثر', 1,"
-            " 8 FROM Tbl_Fee_DefineDepository f CROSS JOIN (VALUES ('D', ' سهم کارفرما/مزایا', 'مزايا'),"
-            " ('DM', ' سهم کارفرما/کسورات', 'كسورات')) s(Side, Caption, Kind) WHERE f.Company = ? AND "
-            "f.Active = 1"
-            " AND ? < 2"
-            " UNION ALL SELECT 1, 'Pay', 'خالص پرداختی', 'كسورات', 'موثر', 1, 9 ORDER BY 7, 1"),
-        {ComboBox_Employee->currentData(), ComboBox_Insurance->currentData(), Session.CompanyCode, filter,
-         filter, filter, Session.CompanyCode, filter, Session.CompanyCode, filter});
-    pReOpenDataSet(*ADO_Items, QStringLiteral("LatinOperator"));
+    pOpenFeeOperatorItems(*ADO_Items, ComboBox_Employee->currentData(), ComboBox_Insurance->currentData(),
+                          ComboBox_Filter->currentIndex());
     pFetch();
 }
 
 void TForm_Fee_OperatorMoein::pReadReport()
 {
-    ADO_Report->setSql(
-        QStringLiteral(
-            "SELECT o.Company, o.LatinOperator, coalesce(b.FarsiBehoof, k.FarsiLoan, f.NameDepository ||"
-            " CASE WHEN o.LatinOperator LIKE 'DM%' THEN ' سهم کارفرما/کسورات' ELSE ' سهم کارفرما/مزایا' END,"
-            " CASE WHEN o.LatinOperator = 'Pay' THEN 'خالص پرداختی' END) AS FarsiBehoof, e.EmployeeName,"
-            " i.NameInsurance,"
-            " o.M0 AS Production, m0.NameMoein AS NameProduction, o.M1 AS Service, m1.NameMoein AS "
-            "NameService,"
-            " o.M2 AS Administrative, m2.NameMoein AS NameAdministrative"
-            " FROM (SELECT Company, LatinOperator, EmployeeCode, CodeInsurance,"
-            " min(CodeMoein) FILTER (WHERE IndexTypeCostCenter = 0) AS M0,"
-            " min(CodeMoein) FILTER (WHERE IndexTypeCostCenter = 1) AS M1,"
-            " min(CodeMoein) FILTER (WHERE IndexTypeCostCenter = 2) AS M2 FROM Tbl_Fee_OperatorMoein"
-            " WHERE Company = ? AND EmployeeCode = ? AND CodeInsurance = ?"
-            " GROUP BY Company, LatinOperator, EmployeeCode, CodeInsurance) o"
-            " LEFT JOIN Tbl_Fee_BehoofMaster b ON b.Company = o.Company AND 'P' || b.BehoofCode = "
-            "o.LatinOperator"
-            " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = o.Company AND k.LatinLoan = o.LatinOperator"
-            " LEFT JOIN Tbl_Fee_DefineDepository f ON f.Company = o.Company AND o.LatinOperator IN"
-            " ('D' || f.RecNo, 'DM' || f.RecNo)"
-            " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = o.Company AND e.EmployeeCode = "
-            "o.EmployeeCode"
-            " LEFT JOIN Tbl_Fee_DefineInsurance i ON i.Company = o.Company AND i.CodeInsurance = "
-            "o.CodeInsurance"
-            " LEFT JOIN Tbl_Acc_DefineMoein m0 ON m0.Company = o.Company AND m0.CodeMoein = o.M0"
-            " LEFT JOIN Tbl_Acc_DefineMoein m1 ON m1.Company = o.Company AND m1.CodeMoein = o.M1"
-            " LEFT JOIN Tbl_Acc_DefineMoein m2 ON m2.Company = o.Company AND m2.CodeMoein = o.M2"
-            " WHERE o.M0 IS NOT NULL AND o.M1 IS NOT NULL AND o.M2 IS NOT NULL ORDER BY o.LatinOperator"),
-        {Session.CompanyCode, ComboBox_Employee->currentData(), ComboBox_Insurance->currentData()});
-    pReOpenDataSet(*ADO_Report, QString());
+    pOpenFeeOperatorReport(*ADO_Report, ComboBox_Employee->currentData(), ComboBox_Insurance->currentData());
 }
 
 void TForm_Fee_OperatorMoein::pFetch()
@@ -485,22 +383,15 @@ void TForm_Fee_OperatorMoein::pFetch()
     ComboBox_Moein4->setCurrentIndex(0);
     ComboBox_Moein5->setCurrentIndex(0);
     if (ADO_Items->isEmpty()) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.IndexTypeCostCenter, o.RNMoein, o.CodeMoein || ' - ' || coalesce(m.NameMoein, '')"
-            " FROM Tbl_Fee_OperatorMoein o LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = o.Company"
-            " AND m.RecNo = o.RNMoein WHERE o.Company = ? AND o.EmployeeCode = ? AND o.CodeInsurance = ?"
-            " AND o.LatinOperator = ? ORDER BY o.IndexTypeCostCenter, o.CodeOrder"),
-        {Session.CompanyCode, ComboBox_Employee->currentData(), ComboBox_Insurance->currentData(),
-         ADO_Items->value(QStringLiteral("LatinOperator"))});
-    while (q.next()) {
-        const int kind = q.value(0).toInt();
-        if (kind < 3) {
-            auto *item = new QListWidgetItem(q.value(2).toString(), List_Moein[kind]);
-            item->setData(Qt::UserRole, q.value(1));
-        } else {
-            QComboBox *box = kind == 4 ? ComboBox_Moein4 : ComboBox_Moein5;
-            box->setCurrentIndex(std::max(0, box->findData(q.value(1))));
+    for (const FeeMoeinLink &link :
+         fFeeOperatorLinks(ComboBox_Employee->currentData(), ComboBox_Insurance->currentData(),
+                           ADO_Items->value(QStringLiteral("LatinOperator")))) {
+        if (link.kind == OperatorMoeinKind::OutsideDebit || link.kind == OperatorMoeinKind::OutsideCredit) {
+            QComboBox *box = link.kind == OperatorMoeinKind::OutsideDebit ? ComboBox_Moein4 : ComboBox_Moein5;
+            box->setCurrentIndex(std::max(0, box->findData(link.moein)));
+        } else if (int(link.kind) < 3) {
+            auto *item = new QListWidgetItem(link.text, List_Moein[int(link.kind)]);
+            item->setData(Qt::UserRole, link.moein);
         }
     }
 }
@@ -522,38 +413,25 @@ void TForm_Fee_OperatorMoein::pLock(bool locked)
 
 void TForm_Fee_OperatorMoein::AclEditExecute()
 {
-    if (!vLocked || ADO_Items->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 731, 0, true)) return;
+    if (!vLocked || ADO_Items->isEmpty() ||
+        fAccessDenied(QStringLiteral("ويرايش"), RightOperatorMoeinEdit, 0, true))
+        return;
     pLock(false);
 }
 
 // The item's five link sets replace its stored ones in one transaction; the server holds right 731.
 bool TForm_Fee_OperatorMoein::AclOkExecute()
 {
-    const QVariant employee = ComboBox_Employee->currentData();
-    const QVariant insurance = ComboBox_Insurance->currentData();
-    const QVariant code = ADO_Items->value(QStringLiteral("CodeOperator"));
-    const QVariant latin = ADO_Items->value(QStringLiteral("LatinOperator"));
-    const QString insert = QStringLiteral(
-        "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance, CodeOperator,"
-        " LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) SELECT ?, ?, ?, ?, ?,"
-        " ?, ?, m.CodeMoein, m.RecNo FROM Tbl_Acc_DefineMoein m WHERE m.Company = ? AND m.RecNo = ?");
+    std::array<QVariantList, 3> byKind;
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < List_Moein[k]->count(); ++i)
+            byKind[k] << List_Moein[k]->item(i)->data(Qt::UserRole);
     try {
-        pBeginTrans(true, QString(), QString());
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE Company = ? AND EmployeeCode = ?"
-                                " AND CodeInsurance = ? AND LatinOperator = ?"),
-                 {Session.CompanyCode, employee, insurance, latin});
-        const auto add = [&](int kind, int order, const QVariant &moein) {
-            pExecSQL(insert, {Session.CompanyCode, employee, insurance, code, latin, kind, order,
-                              Session.CompanyCode, moein});
-        };
-        for (int k = 0; k < 3; ++k)
-            for (int i = 0; i < List_Moein[k]->count(); ++i)
-                add(k, i + 1, List_Moein[k]->item(i)->data(Qt::UserRole));
-        if (ComboBox_Moein4->currentData().isValid()) add(4, 1, ComboBox_Moein4->currentData());
-        if (ComboBox_Moein5->currentData().isValid()) add(5, 1, ComboBox_Moein5->currentData());
-        pCommitTrans(true);
+        pSaveFeeOperatorLinks(ComboBox_Employee->currentData(), ComboBox_Insurance->currentData(),
+                              ADO_Items->value(QStringLiteral("CodeOperator")),
+                              ADO_Items->value(QStringLiteral("LatinOperator")), byKind,
+                              ComboBox_Moein4->currentData(), ComboBox_Moein5->currentData());
     } catch (const SqlError &error) {
-        pRollbackTrans(true);
         pMsgSqlError(error);
         return false;
     }
@@ -587,25 +465,15 @@ void TForm_Fee_OperatorMoein::AclCopyExecute()
 // changes nothing.
 void TForm_Fee_OperatorMoein::AclPasteExecute()
 {
-    if (!vCopyEmployee.isValid() || !vLocked || fAccessDenied(QStringLiteral("ويرايش"), 731, 0, true)) return;
+    if (!vCopyEmployee.isValid() || !vLocked ||
+        fAccessDenied(QStringLiteral("ويرايش"), RightOperatorMoeinEdit, 0, true))
+        return;
     const QVariant employee = ComboBox_Employee->currentData();
     const QVariant insurance = ComboBox_Insurance->currentData();
     if (employee == vCopyEmployee && insurance == vCopyInsurance) return;
     try {
-        pBeginTrans(true, QString(), QString());
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_OperatorMoein WHERE Company = ? AND EmployeeCode = ?"
-                                " AND CodeInsurance = ?"),
-                 {Session.CompanyCode, employee, insurance});
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, CodeInsurance,"
-                     " CodeOperator, LatinOperator, IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein)"
-                     " SELECT Company, ?, ?, CodeOperator, LatinOperator, IndexTypeCostCenter, CodeOrder,"
-                     " CodeMoein, RNMoein FROM Tbl_Fee_OperatorMoein WHERE Company = ? AND"
-                     " EmployeeCode = ? AND CodeInsurance = ?"),
-                 {employee, insurance, Session.CompanyCode, vCopyEmployee, vCopyInsurance});
-        pCommitTrans(true);
+        pCopyFeeOperatorLinks(vCopyEmployee, vCopyInsurance, employee, insurance);
     } catch (const SqlError &error) {
-        pRollbackTrans(true);
         pMsgSqlError(error);
         return;
     }

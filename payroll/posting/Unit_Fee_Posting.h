@@ -3,9 +3,20 @@
 // The payroll's vouchers on the shared posting machinery (accounting/posting/), posting code 106: the links
 // of salary items to Moein accounts, the list of payroll documents to post or posted, and the issue window
 // over the chosen documents.
+// The links window (menu right 730, edit 731): per employment type and insurance kind, each salary item's
+// (and the net pay's, "Pay") ordered Moeins for production, service and administrative cost centres and
+// the single debit and credit Moein of payments outside the work record; copy one pair's links onto
+// another (a pair onto itself changes nothing); the loan kinds are listed with the items (their instalments
+// always reach the voucher), and so are the active savings funds' employer shares, D<n> and DM<n>; the
+// print "Rep_Fee_OperatorMoein" lists the items with a link of each of the three kinds, the lowest Moein of
+// each. The documents window (menu right 732): issue (a month's payslips whose items lack links ask first),
+// show and take back a voucher; closing releases the session's hold. The persons the build leaves out (a
+// decree without a cost centre of the company, ...) are listed with the reason and where it is mended
+// (dbo.Fun_Fee_PostingLeftOut): below the issue window's lines, and in the refusal when no one is left.
 
 #include "posting/Unit_Acc_PostingRun.h"
 #include "posting/Unit_Acc_PostingWindow.h"
+#include "posting/Unit_Fee_PostingData.h"
 
 #include <QDialog>
 #include <QJsonArray>
@@ -20,8 +31,6 @@ class QPushButton;
 class TMyDBGrid;
 
 const PostingModule &fFeePostingModule();
-// The persons whose rows of the chosen documents a voucher leaves out, each "code name : reason".
-QStringList fFeePostingLeftOut(const QJsonArray &documents);
 
 // The issue window ("صدور سند حسابداري") over the chosen payroll documents.
 class TForm_Fee_Accounting : public TForm_Acc_Posting

@@ -1,5 +1,7 @@
 #include "posting/Unit_Fee_SalaryFeePerusal.h"
 
+#include "posting/Unit_Fee_SalaryFeePerusalData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -27,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -186,25 +187,13 @@ TForm_Fee_SalaryFeePerusal::TForm_Fee_SalaryFeePerusal(QWidget *parent) : QDialo
 
 void TForm_Fee_SalaryFeePerusal::pSetDate()
 {
-    // The company's vouchers of the fiscal year, saved at least.
-    const QString vouchers = QStringLiteral(
-        " FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND FiscalYear = ? AND DocumentStateNo >= 1");
-    const QVariantList year{Session.CompanyCode, Session.FiscalYearStart};
     if (RadioButton_Number->isChecked()) {
-        vStartDate = fSqlValue(QStringLiteral("SELECT min(DocumentDate)") + vouchers +
-                                   QStringLiteral(" AND DocumentNo >= ?"),
-                               year + QVariantList{Edit_StartNo->text().toInt()});
-        vEndDate = fSqlValue(QStringLiteral("SELECT max(DocumentDate)") + vouchers +
-                                 QStringLiteral(" AND DocumentNo <= ?"),
-                             year + QVariantList{Edit_EndNo->text().toInt()});
+        vStartDate = fFeeVoucherFirstDate(Edit_StartNo->text().toInt());
+        vEndDate = fFeeVoucherLastDate(Edit_EndNo->text().toInt());
         return;
     }
-    const QString first = fSqlValue(QStringLiteral("SELECT min(DocumentNo)") + vouchers +
-                                        QStringLiteral(" AND DocumentDate >= ?"),
-                                    year + QVariantList{fStartDate()});
-    const QString last = fSqlValue(QStringLiteral("SELECT max(DocumentNo)") + vouchers +
-                                       QStringLiteral(" AND DocumentDate <= ?"),
-                                   year + QVariantList{fEndDate()});
+    const QString first = fFeeVoucherFirstNo(fStartDate());
+    const QString last = fFeeVoucherLastNo(fEndDate());
     Edit_StartNo->setText(first.isEmpty() ? QStringLiteral("0") : first);
     Edit_EndNo->setText(last.isEmpty() ? QStringLiteral("0") : last);
 }
@@ -248,33 +237,25 @@ QVariantList TForm_Fee_SalaryFeePerusal::fRestrictions(const QString &extraLevel
     return arrays;
 }
 
-QString TForm_Fee_SalaryFeePerusal::fSql(QVariantList &values) const
+FeePerusalRequest TForm_Fee_SalaryFeePerusal::fRequest() const
 {
     QString path;
     for (const Step &step : vPath)
         path += step.path;
-    values << fStartDate() << fEndDate()
-           << (path.isEmpty() ? QStringLiteral("تراز ") + LevelNames.value(Levels.indexOf(vLevel)) : path)
-           << Session.CompanyCode << vLevel << fStartDate() << fEndDate();
-    values << fRestrictions() << CheckBox_Balance->isChecked() << fNumberRange();
-    // The rows' person-hours: the hours with thousands separators (none when 0), ":" and the minutes.
-    return QStringLiteral(
-        "SELECT p.*, ?::text AS SDate, ?::text AS EDate, ?::text AS Des, "
-        "coalesce(nullif(to_char(sum(coalesce(p.H,"
-        " 0)) OVER () + sum(coalesce(p.M, 0)) OVER () / 60, 'FM999,999,999,999'), '0'), '') || ':' ||"
-        " lpad((sum(coalesce(p.M, 0)) OVER () % 60)::text, 2, '0') AS SumHour"
-        " FROM dbo.SP_Fee_SalaryFeePerusal(?, ?, ?, ?, ?::integer[], ?::integer[], ?::integer[], "
-        "?::integer[],"
-        " ?::integer[], ?::integer[], ?, ?, ?, ?) p");
+    return {.level = vLevel,
+            .startDate = fStartDate(),
+            .endDate = fEndDate(),
+            .description =
+                path.isEmpty() ? QStringLiteral("تراز ") + LevelNames.value(Levels.indexOf(vLevel)) : path,
+            .restrictions = fRestrictions(),
+            .numberRange = fNumberRange(),
+            .balanceOnly = CheckBox_Balance->isChecked()};
 }
 
 void TForm_Fee_SalaryFeePerusal::pRefresh()
 {
     pSetDate();
-    QVariantList values;
-    const QString sql = fSql(values);
-    ADO_Perusal->setSql(sql, values);
-    pReOpenDataSet(*ADO_Perusal, QStringLiteral("RecNo"));
+    pOpenFeePerusal(*ADO_Perusal, fRequest());
     double sums[4] = {0, 0, 0, 0};
     const QStringList fields{QStringLiteral("PerusalDebtor"), QStringLiteral("PerusalCreditor"),
                              QStringLiteral("DebrisDebtor"), QStringLiteral("DebrisCreditor")};
@@ -328,12 +309,15 @@ void TForm_Fee_SalaryFeePerusal::AclBackDetailExecute()
 void TForm_Fee_SalaryFeePerusal::AclCircuitExecute()
 {
     if (ADO_Perusal->isEmpty()) return;
-    QVariantList values{Session.CompanyCode, vLevel, fStartDate(), fEndDate()};
-    values << fRestrictions(vLevel, ADO_Perusal->value(QStringLiteral("RecNo")).toInt()) << fNumberRange();
-    if (!fExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SalaryFeeCircuit(?, ?, ?, ?, ?::integer[], ?::integer[],"
-                                 " ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?, ?, ?)"),
-                  values))
+    FeePerusalRequest request = fRequest();
+    request.restrictions = fRestrictions(vLevel, ADO_Perusal->value(QStringLiteral("RecNo")).toInt());
+    // A refused turnover is told with the server's words, not left as an empty window.
+    try {
+        pWriteFeeCircuit(request);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
         return;
+    }
     QString path;
     for (const Step &step : vPath)
         path += step.path;
@@ -353,12 +337,7 @@ TForm_Fee_SalaryFeeCircuit::TForm_Fee_SalaryFeeCircuit(const QString &descriptio
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     ADO_Circuit = new DataSet(this);
-    ADO_Circuit->setSql(
-        QStringLiteral(
-            "SELECT DocumentNo, Row, AdvertNo, DocumentDate, Des, Debtor, Creditor, DebrisDebtor,"
-            " DebrisCreditor, FiscalYear, Attach, NameDocumentSpecies, ?::text AS Account"
-            " FROM Tbl_Acc_TempAccountCircuit WHERE Company = ? AND UserID = ? ORDER BY AutoNumber"),
-        {description, Session.CompanyCode, Session.UserCode});
+    pSetFeeCircuitRows(*ADO_Circuit, description);
     auto *tools = new QToolBar(this);
     tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QAction *voucher = tools->addAction(QStringLiteral("  سند  "));
@@ -431,11 +410,10 @@ void TForm_Fee_SalaryFeePerusal::AclExportToExecute()
 
 void TForm_Fee_SalaryFeePerusal::AclExportToChartExecute()
 {
-    QVariantList values;
-    const QString sql = QStringLiteral("SELECT * FROM (%1) r WHERE true").arg(fSql(values));
+    const FeePerusalStatement statement = fFeePerusalChartStatement(fRequest());
     TForm_Main_ExportToChart chart(this);
     try {
-        chart.AddFieldToLisBox(sql, values, ADO_Perusal, MyDBGrid_Perusal,
+        chart.AddFieldToLisBox(statement.sql, statement.values, ADO_Perusal, MyDBGrid_Perusal,
                                QStringLiteral("مرور حقوق و دستمزد"));
     } catch (const SqlError &e) {
         pMsgSqlError(e);

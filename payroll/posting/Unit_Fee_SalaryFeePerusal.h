@@ -4,6 +4,17 @@
 // touch, at one of six levels, drilled from a row to the next level and back, and the turnover of a row
 // ("گردش حساب"). The balances are the ledger's own review over payroll's vouchers, under the ledger's rules
 // of what the user sees (dbo.SP_Fee_SalaryFeePerusal, right 717).
+// The period is a range of the fiscal year's months (the last month to its last day, Esfand 30 in a leap
+// year) or, in the mode "شماره:", of its voucher numbers; each mode completes the other (the months' first
+// and last voucher numbers, the numbers' first and last voucher dates, which bound the person-hours). At the
+// cost centre and activity levels each row shows its person-hours ("نفر ساعت") with their total. The rows
+// print as "Rep_Fee_SalaryFeePerusal" (print code 623, with the path or "تراز " and the level, the period
+// and the hours' total), go to a workbook ("تراز " or "ریز " and the level) and to a chart. The turnover
+// lists the row's voucher lines under the review's path and the account, opens a line's voucher ("  سند  ",
+// double click), shows the running balance beside itself ("گردش و مانده در خط", TForm_Acc_DebrisLine),
+// prints as "Rep_Fee_SalaryFeeCircuit" (624) and exports.
+
+#include "posting/Unit_Fee_SalaryFeePerusalData.h"
 
 #include <QDialog>
 #include <QList>
@@ -70,8 +81,8 @@ private:
     QString vStartDate, vEndDate; // the number range's dates
     // The voucher range's arguments (fiscal year, first and last number; nulls by date).
     QVariantList fNumberRange() const;
-    // The review's query (its values appended), with the period and the description for the print.
-    QString fSql(QVariantList &values) const;
+    // What the review reads, with the period and the description for the print.
+    FeePerusalRequest fRequest() const;
     // The restriction of each level from the drill path (record numbers), as the review takes them.
     QVariantList fRestrictions(const QString &extraLevel = {}, int extraRecNo = 0) const;
 };

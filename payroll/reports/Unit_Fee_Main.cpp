@@ -1,5 +1,7 @@
 #include "reports/Unit_Fee_Main.h"
 
+#include "reports/Unit_Fee_MainData.h"
+
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -346,10 +348,7 @@ void ConfingPrint(ReportEngine &report, const QString &code, const DataSet *data
 void pDefaultValue()
 {
     if (!Session.ModuleFlags.ShowSalaryFee) return;
-    const QString length =
-        fSqlValue(QStringLiteral("SELECT FeeLenPersonel FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                  {Session.CompanyCode});
-    FeeSession.LenPersonel = length.isEmpty() ? 6 : length.toInt();
+    FeeSession.LenPersonel = fFeePersonelCodeLength();
 }
 
 void pRegisterPayrollMain()

@@ -1,5 +1,7 @@
 #include "reports/Unit_Fee_PriorityReportFee.h"
 
+#include "reports/Unit_Fee_ReportListData.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -23,7 +25,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -117,17 +118,10 @@ TForm_Fee_PriorityReportFee::TForm_Fee_PriorityReportFee(QWidget *parent) : QDia
     DBLookupComboBox_StartMonth->setCurrentIndex(
         qBound(0, Session.FiscalYearStart.mid(5, 2).toInt() - 1, 11));
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
-                                      " WHERE Company = ? ORDER BY EmployeeCode"),
-                       {Session.CompanyCode});
-        while (q.next())
-            DBLookup_Employee->addItem(q.value(1).toString(), q.value(0));
-        q = fOpenQuery(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
-                                      " WHERE Company = ? ORDER BY CodeInsurance"),
-                       {Session.CompanyCode});
-        while (q.next())
-            DBLookupCombo_Insurance->addItem(q.value(1).toString(), q.value(0));
+        for (const FeeListEntry &type : fFeeEmployeeTypes())
+            DBLookup_Employee->addItem(type.name, type.key);
+        for (const FeeListEntry &insurance : fFeeInsurances())
+            DBLookupCombo_Insurance->addItem(insurance.name, insurance.key);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -306,17 +300,8 @@ void TForm_Fee_PriorityReportFee::AclSearchEmployeeExecute()
     if (DBLookup_Employee->count() > 0) {
         const bool all = CheckBox_AllPersonel->isChecked();
         try {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT DISTINCT ON (ItemName) ItemName, FarsiOperator, EnglishOperator, AgentTypeIndex,"
-                    " AgentType, OperatorType, INTypeIndex FROM dbo.Fun_Fee_ShortReportItems(?, ?, ?)"
-                    " ORDER BY ItemName, AgentTypeIndex"),
-                {Session.CompanyCode, all ? QVariant() : QVariant(fEmployee()),
-                 all ? QVariant() : QVariant(fInsurance())});
-            while (q.next())
-                vItems << Item{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                               q.value(4).toString(), q.value(5).toString(), q.value(3).toInt(),
-                               q.value(6).toInt()};
+            vItems = fFeeShortReportItems(all ? QVariant() : QVariant(fEmployee()),
+                                          all ? QVariant() : QVariant(fInsurance()));
         } catch (const SqlError &e) {
             pMsgServerRefusal(e);
         }
@@ -363,16 +348,11 @@ void TForm_Fee_PriorityReportFee::AclFetchExecute()
     for (QListWidget *box : ListBox)
         box->clear();
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT ListKind, ItemName FROM Tbl_Fee_PriorityReportFee"
-                                      " WHERE Company = ? AND EmployeeCode = ? ORDER BY ListKind, Sort"),
-                       {Session.CompanyCode, fEmployee()});
-        while (q.next()) {
-            const QString code = q.value(1).toString();
-            const Item *item = fItem(code);
-            auto *entry = new QListWidgetItem(item ? item->title : code);
-            entry->setData(Qt::UserRole, code);
-            ListBox[qBound(0, q.value(0).toInt(), 2)]->addItem(entry);
+        for (const FeeChosenItem &chosen : fFeeShortReportChoice(fEmployee())) {
+            const Item *item = fItem(chosen.item);
+            auto *entry = new QListWidgetItem(item ? item->title : chosen.item);
+            entry->setData(Qt::UserRole, chosen.item);
+            ListBox[int(chosen.list)]->addItem(entry);
         }
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
@@ -386,12 +366,7 @@ bool TForm_Fee_PriorityReportFee::AclOKExecute()
 {
     if (DBLookup_Employee->count() == 0) return false;
     try {
-        pExecSQL(
-            QStringLiteral(
-                "SELECT dbo.SP_Fee_SavePriorityReportFee(?, ?, ?::varchar[], ?::varchar[], ?::varchar[])"),
-            {Session.CompanyCode, fEmployee(), QStringLiteral("{%1}").arg(fCodes(Info).join(u',')),
-             QStringLiteral("{%1}").arg(fCodes(Under).join(u',')),
-             QStringLiteral("{%1}").arg(fCodes(Add).join(u','))});
+        pSaveFeeShortReportChoice(fEmployee(), fCodes(Info), fCodes(Under), fCodes(Add));
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -488,17 +463,13 @@ void TForm_Fee_PriorityReportFee::pLoadPersons()
         QStringList fields;
         for (const PersonColumn &c : PersonColumns)
             fields << QLatin1String(c.field);
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT %1 FROM dbo.Fun_Fee_ShortReportFee(?, ?, ?, ?, ?, ?, false, false, NULL,"
-                           " '{}', '{}', '{}')")
-                .arg(fields.join(QStringLiteral(", "))),
-            {Session.CompanyCode, all ? QVariant() : QVariant(fEmployee()),
-             all ? QVariant() : QVariant(fInsurance()), fYear(), from, fMonth()});
-        while (q.next()) {
+        for (const QStringList &person :
+             fFeeShortReportPersons(fields, all ? QVariant() : QVariant(fEmployee()),
+                                    all ? QVariant() : QVariant(fInsurance()), fYear(), from, fMonth())) {
             const int row = MyDBGrid_PersonelList->rowCount();
             MyDBGrid_PersonelList->insertRow(row);
             for (int c = 0; c < fields.size(); ++c)
-                MyDBGrid_PersonelList->setItem(row, c, new QTableWidgetItem(q.value(c).toString()));
+                MyDBGrid_PersonelList->setItem(row, c, new QTableWidgetItem(person.value(c)));
         }
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
@@ -533,41 +504,22 @@ bool TForm_Fee_PriorityReportFee::fErrorValue()
     return true;
 }
 
-// The item columns: for the n-th item of the lists (information, benefits, deductions) "I<n>" its sum and
-// "T<n>" the text of a time item; the names are numbers of the window's own, never the items' names.
-QString TForm_Fee_PriorityReportFee::fReportSql() const
-{
-    const int count = int(ListBox[Info]->count() + ListBox[Add]->count() + ListBox[Under]->count());
-    QString columns;
-    for (int n = 1; n <= count; ++n)
-        columns += QStringLiteral(", Amounts[%1] AS I%1, Texts[%1] AS T%1").arg(n);
-    return QStringLiteral(
-               "SELECT PersonelCode, CodeFormal, NamePersonel, FamilyPersonel, NamePersonelEN,"
-               " FamilyPersonelEN, NationalCode, NameCostCenter, AccountNumber, UnitName, PostName, Year,"
-               " Month, NameMonth, Pay, Add1, Under1, MyAdd, MyUnder%1"
-               " FROM dbo.Fun_Fee_ShortReportFee(?, ?, ?, ?, ?, ?, ?, ?, ?::varchar[], ?::varchar[],"
-               " ?::varchar[], ?::varchar[])")
-        .arg(columns);
-}
-
-QVariantList TForm_Fee_PriorityReportFee::fReportValues() const
+FeeShortReportRequest TForm_Fee_PriorityReportFee::fReportRequest() const
 {
     const bool all = CheckBox_AllPersonel->isChecked();
     const bool cumulative = CheckBox_Sum->isChecked();
-    const QStringList persons = fSelectedPersons();
-    const auto array = [](const QStringList &codes) { return QStringLiteral("{%1}").arg(codes.join(u',')); };
-    return {Session.CompanyCode,
-            all ? QVariant() : QVariant(fEmployee()),
-            all ? QVariant() : QVariant(fInsurance()),
-            fYear(),
-            cumulative ? qMin(DBLookupComboBox_StartMonth->currentData().toInt(), fMonth()) : fMonth(),
-            fMonth(),
-            cumulative && CheckBox_Month->isChecked(),
-            CheckBox_NoPersonel->isChecked(),
-            QVariant(fSqlTextArray(persons)),
-            array(fCodes(Info)),
-            array(fCodes(Add)),
-            array(fCodes(Under))};
+    return {.employee = all ? QVariant() : QVariant(fEmployee()),
+            .insurance = all ? QVariant() : QVariant(fInsurance()),
+            .year = fYear(),
+            .from =
+                cumulative ? qMin(DBLookupComboBox_StartMonth->currentData().toInt(), fMonth()) : fMonth(),
+            .month = fMonth(),
+            .byMonth = cumulative && CheckBox_Month->isChecked(),
+            .withoutPersons = CheckBox_NoPersonel->isChecked(),
+            .persons = fSelectedPersons(),
+            .information = fCodes(Info),
+            .benefits = fCodes(Add),
+            .deductions = fCodes(Under)};
 }
 
 QVariantMap TForm_Fee_PriorityReportFee::fPrintContext() const
@@ -607,9 +559,8 @@ QVariantMap TForm_Fee_PriorityReportFee::fPrintContext() const
 
 bool TForm_Fee_PriorityReportFee::fOpenRows(DataSet &rows) const
 {
-    rows.setSql(fReportSql(), fReportValues());
     try {
-        rows.open();
+        pOpenFeeShortReport(rows, fReportRequest());
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;

@@ -6,6 +6,8 @@
 // The rows come from dbo.Fun_Fee_ShortReportFee, which takes the chosen item names as arrays and sums
 // them on the server; the report's fill gets the layout from the print request, not from this window.
 
+#include "reports/Unit_Fee_PriorityReportFeeData.h"
+
 #include <QDialog>
 #include <QVariantMap>
 
@@ -70,9 +72,8 @@ public:
 
     QStringList fCodes(int list) const;
     QStringList fSelectedPersons() const;
-    // The report's rows over the chosen items: the query and its values.
-    QString fReportSql() const;
-    QVariantList fReportValues() const;
+    // What the report's rows are read over: the period, persons and chosen items.
+    FeeShortReportRequest fReportRequest() const;
     // Opens the rows; false (the refusal shown) when the server refuses.
     bool fOpenRows(DataSet &rows) const;
     // What the report's fill needs: the title, the layout and each item's slot data.
@@ -84,12 +85,7 @@ public:
     static int fReportRow(int info, int under, int add);
 
 private:
-    struct Item
-    {
-        QString code, title, english, group, kind;
-        int side = 2;
-        int inType = 0;
-    };
+    using Item = FeeReportItem;
     QList<Item> vItems;
     QList<int> vShown; // vItems' rows the item grid shows
     bool vShowing = false;

@@ -1,8 +1,11 @@
 #include "reports/Unit_Fee_ReportList.h"
 
+#include "reports/Unit_Fee_ReportListData.h"
+
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "controls/Unit_PeriodWarning.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
@@ -33,7 +36,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -56,23 +58,20 @@ const QStringList ListAreaCaptions{QStringLiteral("اطلاعات پرونده �
                                    QStringLiteral("عیدی"),
                                    QStringLiteral("مرخصی")};
 
-QString fListGroups(int kind)
+FeeListRead fListGroups(FormalGroupType type)
 {
-    return QStringLiteral("SELECT RecNo, RecNo::text, Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ?"
-                          " AND FormalType = %1 ORDER BY 1")
-        .arg(kind);
+    return [type] { return fFeeFormalGroups(type); };
 }
 
 // A lookup list of the company's rows, the first entry empty for all (code 0).
-QComboBox *fListCodes(QWidget *parent, const char *name, const QString &sql)
+QComboBox *fListCodes(QWidget *parent, const char *name, const FeeListRead &read)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->addItem(QString(), 0);
     try {
-        QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-        while (q.next())
-            box->addItem(q.value(1).toString(), q.value(0));
+        for (const FeeListEntry &entry : read())
+            box->addItem(entry.name, entry.key);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -116,31 +115,20 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
     grid->addLayout(Period->fLayout(filters), 0, 0, 3, 1);
     MyEdit_PersonelCode = new QLineEdit(filters);
     MyEdit_PersonelCode->setObjectName(QStringLiteral("MyEdit_PersonelCode"));
-    ComboBox_Employee =
-        fListCodes(filters, "ComboBox_Employee",
-                   QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
-                                  " WHERE Company = ? ORDER BY EmployeeCode"));
+    ComboBox_Employee = fListCodes(filters, "ComboBox_Employee", fFeeEmployeeTypes);
     // Its list drops down 300 pixels wide; the box itself keeps to the panel.
     ComboBox_Employee->view()->setMinimumWidth(300);
-    ComboBox_Insurance =
-        fListCodes(filters, "ComboBox_Insurance",
-                   QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
-                                  " WHERE Company = ? ORDER BY CodeInsurance"));
+    ComboBox_Insurance = fListCodes(filters, "ComboBox_Insurance", fFeeInsurances);
     const QList<std::pair<QString, QWidget *>> cells{
         {QStringLiteral("کد پرسنلي:"), MyEdit_PersonelCode},
-        {QStringLiteral("گروه تفصیلی"), fPickEdit(MyEdit_GroupFormal, "MyEdit_GroupFormal", fListGroups(2))},
-        {QStringLiteral("مرکز مسئوليت:"),
-         fPickEdit(MyEdit_CostCenter, "MyEdit_CostCenter",
-                   QStringLiteral("SELECT RecNo, CodeCostCenter, NameCostCenter FROM Tbl_Acc_DefineCostCenter"
-                                  " WHERE Company = ? ORDER BY CodeCostCenter"))},
+        {QStringLiteral("گروه تفصیلی"),
+         fPickEdit(MyEdit_GroupFormal, "MyEdit_GroupFormal", fListGroups(FormalGroupType::DetailAccount))},
+        {QStringLiteral("مرکز مسئوليت:"), fPickEdit(MyEdit_CostCenter, "MyEdit_CostCenter", fFeeCostCenters)},
         {QStringLiteral("گروه مرکز مسئوليت:"),
-         fPickEdit(MyEdit_GroupCost, "MyEdit_GroupCost", fListGroups(4))},
-        {QStringLiteral("فعالیت:"),
-         fPickEdit(MyEdit_Project, "MyEdit_Project",
-                   QStringLiteral("SELECT RecNo, CodeProject, NameProject FROM Tbl_Acc_DefineProject"
-                                  " WHERE Company = ? ORDER BY CodeProject"))},
+         fPickEdit(MyEdit_GroupCost, "MyEdit_GroupCost", fListGroups(FormalGroupType::CostCenter))},
+        {QStringLiteral("فعالیت:"), fPickEdit(MyEdit_Project, "MyEdit_Project", fFeeProjects)},
         {QStringLiteral("گروه فعالیت:"),
-         fPickEdit(MyEdit_GroupProject, "MyEdit_GroupProject", fListGroups(5))},
+         fPickEdit(MyEdit_GroupProject, "MyEdit_GroupProject", fListGroups(FormalGroupType::Project))},
         {QStringLiteral("نوع استخدام:"), ComboBox_Employee},
         {QStringLiteral("نوع بيمه:"), ComboBox_Insurance}};
     for (int i = 0; i < cells.size(); ++i) {
@@ -222,17 +210,12 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
         PageControl_Areas->addTab(list, ListAreaCaptions[area]);
     }
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT NoReport - ?, FieldName, Caption FROM Main.Tbl_Main_PivotField"
-                           " WHERE NoReport BETWEEN ? AND ? ORDER BY NoReport, Priority, FieldName"),
-            {ListFirstReport, ListFirstReport, ListFirstReport + 10});
-        while (q.next()) {
-            const int area = q.value(0).toInt();
-            auto *item = new QListWidgetItem(q.value(2).toString(), fAreaList(area));
-            item->setData(Qt::UserRole, q.value(1));
+        for (const FeeListField &field : fFeeListFields(ListFirstReport)) {
+            auto *item = new QListWidgetItem(field.caption, fAreaList(field.area));
+            item->setData(Qt::UserRole, field.field);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
-            names[area].insert(q.value(1).toString().toLower());
+            names[field.area].insert(field.field.toLower());
         }
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
@@ -335,7 +318,7 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
         resize(screen->availableGeometry().size() - QSize(0, 32));
 }
 
-QWidget *TForm_Fee_ReportList::fPickEdit(QLineEdit *&edit, const char *name, const QString &sql)
+QWidget *TForm_Fee_ReportList::fPickEdit(QLineEdit *&edit, const char *name, const FeeListRead &read)
 {
     auto *box = new QWidget(this);
     auto *row = new QHBoxLayout(box);
@@ -348,9 +331,8 @@ QWidget *TForm_Fee_ReportList::fPickEdit(QLineEdit *&edit, const char *name, con
     edit->setMinimumWidth(100);
     QList<QStringList> rows;
     try {
-        QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-        while (q.next())
-            rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+        for (const FeeListEntry &entry : read())
+            rows.append({entry.key.toString(), entry.code, entry.name});
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -454,50 +436,30 @@ bool TForm_Fee_ReportList::AclApplyFilterExecute()
     vNumbers.clear();
     vRan = false;
     const int area = PageControl_Areas->currentIndex();
-    const QVariant fields = fSqlTextArray(fCheckedFields());
     const QString start = Period->fStart(), end = Period->fEnd();
     const auto key = [](QLineEdit *edit) { return edit->property("RecNo").toInt(); };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        QStringList headings;
-        QSqlQuery columns = fOpenQuery(
-            QStringLiteral("SELECT Heading, IsNumber FROM dbo.Fun_Fee_InformationColumns(?, ?::text[])"
-                           " ORDER BY Seq"),
-            {area, fields});
-        while (columns.next()) {
-            headings << columns.value(0).toString();
-            vNumbers << columns.value(1).toBool();
-        }
-        QSqlQuery rows = fOpenQuery(QStringLiteral("SELECT Cells FROM dbo.SP_Fee_InformationPersonel(?, "
-                                                   "?::text[], ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                                                   " ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                    {QString(),
-                                     fields,
-                                     0,
-                                     Session.CompanyCode,
-                                     Session.UserCode,
-                                     area,
-                                     RadioGroup_Persons->checkedId(),
-                                     start.left(4),
-                                     end.left(4),
-                                     MyEdit_PersonelCode->text().trimmed(),
-                                     key(MyEdit_CostCenter),
-                                     key(MyEdit_Project),
-                                     key(MyEdit_GroupFormal),
-                                     key(MyEdit_GroupCost),
-                                     key(MyEdit_GroupProject),
-                                     ComboBox_Employee->currentData().toInt(),
-                                     ComboBox_Insurance->currentData().toInt(),
-                                     start.mid(5, 2).toInt(),
-                                     end.mid(5, 2).toInt(),
-                                     start,
-                                     end});
+        const FeeListResult result = fFeeListReport({.area = area,
+                                                     .fields = fCheckedFields(),
+                                                     .persons = RadioGroup_Persons->checkedId(),
+                                                     .start = start,
+                                                     .end = end,
+                                                     .personel = MyEdit_PersonelCode->text().trimmed(),
+                                                     .costCenter = key(MyEdit_CostCenter),
+                                                     .project = key(MyEdit_Project),
+                                                     .groupFormal = key(MyEdit_GroupFormal),
+                                                     .groupCost = key(MyEdit_GroupCost),
+                                                     .groupProject = key(MyEdit_GroupProject),
+                                                     .employee = ComboBox_Employee->currentData().toInt(),
+                                                     .insurance = ComboBox_Insurance->currentData().toInt()});
+        const QStringList &headings = result.headings;
+        vNumbers = result.numbers;
         Model->setColumnCount(int(headings.size()));
         Model->setHorizontalHeaderLabels(headings);
         for (int c = 0; c < headings.size(); ++c)
             Model->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
-        while (rows.next()) {
-            const QStringList cells = fParseTextArray(rows.value(0).toString());
+        for (const QStringList &cells : result.rows) {
             QList<QStandardItem *> line;
             for (int c = 0; c < headings.size(); ++c) {
                 const QString cell = cells.value(c);

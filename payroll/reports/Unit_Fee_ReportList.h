@@ -6,6 +6,26 @@
 // grid shows the columns the server heads, sums its numbers in the footer and counts its rows, and the
 // result goes to a workbook.
 
+// Unit_Fee_ReportList (TForm_Fee_ReportList, "گزارش تحليلي" as a list, the pivot's tool bar «گزارش لیستی»):
+// the fields ticked on the active area's tab (a tab an area, «سنوات» first; «انتخاب همه» ticks the active
+// tab's) become the columns of dbo.SP_Fee_InformationPersonel's 21-argument form: the filter text and count
+// must be empty and 0 (no SQL travels), the company and user must be the session's, the fields are catalogue
+// names (dbo.Fun_Fee_InformationColumns gives the headings: every field's caption, where the areas' list of
+// names would head some tabs with the columns' names, and which are numbers), the filters keys: personnel
+// code, «نمایش افراد» (0 no end of work, 1 ended, 2 all), cost centre, activity, detail-account group,
+// cost-centre group, activity group (pick lists over the window), employment type and insurance (0 for all).
+// A row's own cost centre, type and insurance restrict it where the area has them, else the person's latest
+// decree; the activity and its groups only on the time sheets (refused elsewhere, and offered only there);
+// the detail-account group is the person's. The rows come from the area's pivot source, so its rights and row
+// rules hold (a hidden buy-back is no row); the time sheets' figures are summed by the chosen texts. The grid
+// sums its numbers in the footer («سال» and the first column excepted; the first counts the rows), searches
+// as typed (yeh and kaf as stored), warns when the period, type or insurance changed since the run, says
+// "گزارش مورد نظر ایجاد شد" or "خطایی در عملیات گزارش گیری رخ داده است!" with no rows, and writes «گزارش
+// اکسل» without its first column (sheet "لیست اسناد انتخابی", the tab's caption merged in green over the
+// titles on grey); a workbook that cannot be written is said.
+
+#include "reports/Unit_Fee_ReportListData.h"
+
 #include "forms/FormBase.h"
 
 class QButtonGroup;
@@ -74,7 +94,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *fPickEdit(QLineEdit *&edit, const char *name, const QString &sql);
+    QWidget *fPickEdit(QLineEdit *&edit, const char *name, const FeeListRead &read);
     void pFooters();
     void pSearch(const QString &text);
     QLineEdit *vPicking = nullptr;

@@ -1,6 +1,7 @@
 #include "reports/Unit_Fee_ReportPivot.h"
 #include "controls/MyEdit.h"
 #include "reports/Unit_Fee_ReportList.h"
+#include "reports/Unit_Fee_ReportListData.h"
 
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -17,20 +18,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
 // A list of names to filter by, the first entry empty (no restriction).
-QComboBox *fNames(QWidget *parent, const char *name, const QString &sql)
+QComboBox *fNames(QWidget *parent, const char *name, const FeeListRead &read)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->addItem(QString());
     try {
-        QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-        while (q.next())
-            box->addItem(q.value(0).toString());
+        for (const FeeListEntry &entry : read())
+            box->addItem(entry.name);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -38,11 +37,9 @@ QComboBox *fNames(QWidget *parent, const char *name, const QString &sql)
     return box;
 }
 
-QString fGroups(int kind)
+FeeListRead fGroups(FormalGroupType type)
 {
-    return QStringLiteral("SELECT DISTINCT Name FROM Tbl_Acc_DefineGroupFormal WHERE Company = ? AND"
-                          " FormalType = %1 ORDER BY 1")
-        .arg(kind);
+    return [type] { return fFeeFormalGroupNames(type); };
 }
 } // namespace
 
@@ -54,11 +51,8 @@ TForm_Fee_ReportPivot::TForm_Fee_ReportPivot(QWidget *parent)
     ComboBox_Area->setObjectName(QStringLiteral("ComboBox_Area"));
     ComboBox_Area->setMinimumWidth(150);
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NoReport, Title FROM Main.Tbl_Main_PivotSource "
-                                                "WHERE NoReport BETWEEN ? AND ? ORDER BY NoReport"),
-                                 {FirstReport, FirstReport + 10});
-        while (q.next())
-            ComboBox_Area->addItem(q.value(1).toString(), q.value(0));
+        for (const FeeListEntry &area : fFeePivotAreas(FirstReport, FirstReport + 10))
+            ComboBox_Area->addItem(area.name, area.key);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -86,21 +80,13 @@ TForm_Fee_ReportPivot::TForm_Fee_ReportPivot(QWidget *parent)
     MyEdit_PersonelCode = new QLineEdit(panel);
     MyEdit_PersonelCode->setObjectName(QStringLiteral("MyEdit_PersonelCode"));
     MyEdit_PersonelCode->setMaximumWidth(110);
-    ComboBox_CostCenter = fNames(panel, "ComboBox_CostCenter",
-                                 QStringLiteral("SELECT NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE"
-                                                " Company = ? ORDER BY CodeCostCenter"));
-    ComboBox_GroupFormal = fNames(panel, "ComboBox_GroupFormal", fGroups(2));
-    ComboBox_GroupCost = fNames(panel, "ComboBox_GroupCost", fGroups(4));
-    ComboBox_Project = fNames(panel, "ComboBox_Project",
-                              QStringLiteral("SELECT NameProject FROM Tbl_Acc_DefineProject WHERE Company = ?"
-                                             " ORDER BY CodeProject"));
-    ComboBox_GroupProject = fNames(panel, "ComboBox_GroupProject", fGroups(5));
-    ComboBox_Employee = fNames(panel, "ComboBox_Employee",
-                               QStringLiteral("SELECT EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE"
-                                              " Company = ? ORDER BY EmployeeCode"));
-    ComboBox_Insurance = fNames(panel, "ComboBox_Insurance",
-                                QStringLiteral("SELECT NameInsurance FROM Tbl_Fee_DefineInsurance WHERE"
-                                               " Company = ? ORDER BY CodeInsurance"));
+    ComboBox_CostCenter = fNames(panel, "ComboBox_CostCenter", fFeeCostCenters);
+    ComboBox_GroupFormal = fNames(panel, "ComboBox_GroupFormal", fGroups(FormalGroupType::DetailAccount));
+    ComboBox_GroupCost = fNames(panel, "ComboBox_GroupCost", fGroups(FormalGroupType::CostCenter));
+    ComboBox_Project = fNames(panel, "ComboBox_Project", fFeeProjects);
+    ComboBox_GroupProject = fNames(panel, "ComboBox_GroupProject", fGroups(FormalGroupType::Project));
+    ComboBox_Employee = fNames(panel, "ComboBox_Employee", fFeeEmployeeTypes);
+    ComboBox_Insurance = fNames(panel, "ComboBox_Insurance", fFeeInsurances);
     const QList<std::pair<QString, QWidget *>> cells{
         {QStringLiteral("کد پرسنلي:"), MyEdit_PersonelCode},
         {QStringLiteral("مرکز مسئوليت:"), ComboBox_CostCenter},

@@ -1,5 +1,7 @@
 #include "reserves/Unit_Fee_BuyReserves.h"
 
+#include "reserves/Unit_Fee_BuyReservesData.h"
+#include "reserves/Unit_Fee_FeePayTypeData.h"
 #include "reserves/Unit_Fee_ReserveControls.h"
 
 #include "data/DataSet.h"
@@ -20,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -330,47 +331,17 @@ void TForm_Fee_BuyReserves::DataDataChange()
         QString error;
         const auto settings = FeeReserve::fSettings(run, QSqlDatabase::database(Connection::Main), &error);
         const int minutes = settings ? int(settings->minutesDay) : 0;
-        QSqlQuery candidates =
-            m_kind == Kind::Vacation
-                ? fOpenQuery(QStringLiteral(
-                                 "SELECT PersonelCode, PersonelName, Days, PriorDays, Saved, FiatCode FROM "
-                                 "dbo.SP_Fee_BuyVacation(?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {run.company, run.year, run.month, CheckBox_DisablePersonel->isChecked(),
-                              m_reserve, run.insurance, run.employee, minutes})
-                : fOpenQuery(QStringLiteral(
-                                 "SELECT PersonelCode, PersonelName, Days, PriorDays, Saved, FiatCode FROM "
-                                 "dbo.SP_Fee_BuyYearsTide(?, ?, ?, ?, ?, ?, ?)"),
-                             {run.company, run.year, run.month, CheckBox_DisablePersonel->isChecked(),
-                              m_kind == Kind::Tide ? 2 : 1, run.insurance, run.employee});
-        while (candidates.next()) {
-            FeeReserve::Person person;
-            person.code = candidates.value(0).toString();
-            person.name = candidates.value(1).toString();
-            person.days = fReserveExact(candidates.value(2).toString());
-            person.priorDays = fReserveExact(candidates.value(3).toString());
-            person.saved = Money::fromText(candidates.value(4).toString()).value_or(Money());
-            person.fiat = candidates.value(5).toInt();
-            person.index = fIndexKind();
+        for (const FeeReserve::Person &person : fFeeReserveCandidates(
+                 run, CheckBox_DisablePersonel->isChecked(), m_reserve, minutes, fIndexKind()))
             m_candidates.insert(person.code, person);
-        }
-        QSqlQuery stored = fOpenQuery(
-            QStringLiteral(
-                "SELECT r.PersonelCode, n.PersonelName, r.Days, r.Saved, r.Price, r.PriceTax, r.Pay, "
-                "r.FiatCode FROM dbo.View_Fee_Reserves r LEFT JOIN dbo.View_Fee_PersonelName n "
-                "ON n.Company = r.Company AND n.PersonelCode = r.PersonelCode WHERE r.Kind = ? "
-                "AND r.Company = ? AND r.Year = ? AND r.Month = ? AND r.EmployeeCode = ? AND "
-                "r.CodeInsurance = ? AND r.IndexKind = ? ORDER BY r.PersonelCode"),
-            {FeeReserve::fKindName(m_kind), run.company, run.year, run.month, run.employee, run.insurance,
-             fIndexKind()});
-        while (stored.next()) {
-            FeeReserve::Person person = m_candidates.value(stored.value(0).toString());
-            person.code = stored.value(0).toString();
-            person.name = stored.value(1).toString();
-            person.days = fReserveExact(stored.value(2).toString());
-            person.fiat = stored.value(7).toInt();
+        for (const FeeStoredReserve &stored : fFeeStoredReserves(run, fIndexKind())) {
+            FeeReserve::Person person = m_candidates.value(stored.code);
+            person.code = stored.code;
+            person.name = stored.name;
+            person.days = fReserveExact(stored.days);
+            person.fiat = stored.fiat;
             person.index = fIndexKind();
-            pAddRow(person, stored.value(4).toString(), stored.value(5).toString(),
-                    stored.value(6).toString());
+            pAddRow(person, stored.price, stored.tax, stored.pay);
         }
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
@@ -431,12 +402,10 @@ bool TForm_Fee_BuyReserves::fRemove(int row, QString *why)
 {
     const FeeReserve::Run run = fRun();
     const QString code = MyDBGrid_LPersonel->item(row, Code)->text();
-    const PgResult removed =
-        fExecParams(QSqlDatabase::database(Connection::Main),
-                    QStringLiteral("SELECT dbo.SP_Fee_DeleteReserve(?, ?, ?, ?, ?, ?)"),
-                    {FeeReserve::fKindName(m_kind), run.company, code, run.year, run.month, fIndexKind()});
-    if (!removed.ok()) {
-        *why = fReserveRefusal(removed.error());
+    try {
+        pDeleteFeeReserve(run, code, fIndexKind());
+    } catch (const SqlError &e) {
+        *why = fReserveRefusal(e.text);
         return false;
     }
     MyDBGrid_LPersonel->removeRow(row);
@@ -530,12 +499,11 @@ void TForm_Fee_BuyReserves::AclPayTypeExecute()
     for (const QModelIndex &index : MyDBGrid_LPersonel->selectionModel()->selectedRows())
         codes << MyDBGrid_LPersonel->item(index.row(), Code)->text();
     if (codes.isEmpty()) return pMsgError(QStringLiteral("پرسنل مورد نظر را انتخاب کنید."));
-    const PgResult set =
-        fExecParams(QSqlDatabase::database(Connection::Main),
-                    QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
-                    {FeeReserve::fKindName(m_kind), run.company, run.year, run.month, fIndexKind(),
-                     fSqlTextArray(codes), ComboBox_PayType->currentIndex(), run.payDate});
-    if (!set.ok()) return pMsgError(fReserveRefusal(set.error()));
+    try {
+        pSetFeeReservePayType(run, fIndexKind(), codes, ComboBox_PayType->currentIndex());
+    } catch (const SqlError &e) {
+        return pMsgError(fReserveRefusal(e.text));
+    }
     pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
 }
 
@@ -548,7 +516,9 @@ void TForm_Fee_BuyReserves::AclPayTypeReportExecute()
     std::unique_ptr<QWidget> form(made.form);
     auto *dialog = qobject_cast<QDialog *>(form.get());
     if (!dialog) return;
-    dialog->setProperty("Tag", m_kind == Kind::Tide ? 2 : m_kind == Kind::Years ? 3 : 4);
+    dialog->setProperty("Tag", int(m_kind == Kind::Tide    ? PayTypeSource::Tide
+                                   : m_kind == Kind::Years ? PayTypeSource::Years
+                                                           : PayTypeSource::Vacation));
     dialog->move(x() + 1, y() + 28);
     fShowFormModal(*dialog);
 }
@@ -561,25 +531,8 @@ QString TForm_Fee_BuyReserves::fOpenPrint()
         codes << MyDBGrid_LPersonel->item(row, Code)->text();
     const bool sum = CheckBox_Sum->isChecked();
     const bool byMonth = !sum || CheckBox_Month->isChecked();
-    ADO_Print->close();
-    ADO_Print->setSql(
-        QStringLiteral(
-            "SELECT %1 AS NameMonth, r.Year, r.PersonelCode, n.NamePersonel, n.FamilyPersonel, "
-            "n.PersonelName, sum(r.Days) AS Days, sum(r.Saved) AS Saved, sum(r.Price) AS Price, "
-            "sum(r.PriceTax) AS PriceTax, sum(r.ContainTax) AS ContainTax, sum(r.Pay) AS Pay FROM "
-            "dbo.View_Fee_Reserves r JOIN dbo.View_Fee_PersonelName n ON n.Company = r.Company AND "
-            "n.PersonelCode = r.PersonelCode LEFT JOIN Tbl_Main_StaticValue s ON s.Number = r.Month "
-            "WHERE r.Kind = ? AND r.Company = ? AND r.Year = ? AND r.IndexKind = ? AND r.EmployeeCode = "
-            "? AND r.CodeInsurance = ? AND CASE WHEN ? THEN r.Month <= ? ELSE r.Month = ? END AND "
-            "r.PersonelCode = ANY (?::varchar[]) GROUP BY 1, r.Year, r.PersonelCode, n.NamePersonel, "
-            "n.FamilyPersonel, n.PersonelName%2 ORDER BY r.PersonelCode%3")
-            .arg(byMonth ? QStringLiteral("s.Month") : QStringLiteral("'تجمعی'::varchar"),
-                 byMonth ? QStringLiteral(", r.Month") : QString(),
-                 byMonth ? QStringLiteral(", r.Month") : QString()),
-        {FeeReserve::fKindName(m_kind), run.company, run.year, fIndexKind(), run.employee, run.insurance, sum,
-         run.month, run.month, fSqlTextArray(codes)});
     try {
-        ADO_Print->open();
+        pOpenFeeReservePrint(*ADO_Print, run, fIndexKind(), codes, sum, byMonth);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return {};

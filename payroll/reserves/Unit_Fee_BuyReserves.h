@@ -7,6 +7,13 @@
 // (FeeReserve::fSave); the list then shows the stored figures, and a refused person is named and keeps
 // the stored row. The server holds every rule (dbo.SP_Fee_SaveReserves, dbo.SP_Fee_DeleteReserve,
 // dbo.SP_Fee_UpdatePayType).
+// Registered three times and opened by the payroll menu through the period chooser, whose mode (the
+// window's "Tag": 0 and 2 reserve, 1 and 3 buy-back, 4 bonus) tells reserve from buy-back. Success is said
+// only when no one was refused; under "طبق جدول" without an exempt bracket the bonus window says so first.
+// "گزارش نحوه پرداخت" opens the payment-method report of the run (not for the kind paid with the monthly
+// work record). Prints: the listed persons' stored rows of the month, or summed up to it ("گزارش به شکل
+// تجمعي", "به تفکيک ماه" keeps the months apart): a payment's slip or list ("Rep_Fee_Buy<kind>",
+// "Rep_Fee_Buy<kind>List"), a reserve's list ("Rep_Fee_BuySaveYears", "Rep_Fee_BuySaveVacation").
 
 #include "reserves/Unit_Fee_Reserves.h"
 

@@ -2,7 +2,6 @@
 
 #include "data/DataSet.h"
 #include "data/Session.h"
-#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
@@ -22,35 +21,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-// The list's columns as dbo.Fun_Fee_PayTypeList gives them.
-const char *PayTypeColumns =
-    "PersonelCode, FirstName, LastName, Pay, PayType, NamePayType, IndexKind, NameBank, "
-    "NameArm, Account, CodeBank, CodeArm";
 constexpr int PayTypeCode = 0; // the code cell carries the row's calculation kind
-
-// How the run is named to dbo.SP_Fee_UpdatePayType.
-QString fPayTypeKind(int tag)
-{
-    switch (tag) {
-    case 1:
-        return QStringLiteral("Extended");
-    case 2:
-        return QStringLiteral("Tide");
-    case 3:
-        return QStringLiteral("Years");
-    case 4:
-        return QStringLiteral("Vacation");
-    default:
-        return QStringLiteral("Fee");
-    }
-}
 } // namespace
 
 TForm_Fee_FeePayType::TForm_Fee_FeePayType(QWidget *parent) : QDialog(parent)
@@ -187,55 +164,57 @@ int TForm_Fee_FeePayType::fTag() const
     return qBound(0, property("Tag").toInt(), 4);
 }
 
+FeePayTypeScope TForm_Fee_FeePayType::fScope() const
+{
+    const TPayrollPeriod &period = PayrollPeriod();
+    const bool all = CheckBox_AllEmployee->isChecked();
+    return {.source = PayTypeSource(fTag()),
+            .year = period.Year,
+            .month = period.Month,
+            .insurance = all ? 0 : DBLookup_Insurance->currentData().toInt(),
+            .employee = all ? 0 : DBLookup_Employee->currentData().toInt(),
+            .orderCode = property("OrderCode").toInt()};
+}
+
 void TForm_Fee_FeePayType::AclFormShow()
 {
     const TPayrollPeriod &period = PayrollPeriod();
     const QString tail = QStringLiteral(") (استخدامی نوع ") + period.EmployeeTypeName + u')';
     const QString month = u'(' + period.MonthName + QStringLiteral(" ماه / ") + QString::number(period.Year);
-    switch (fTag()) {
-    case 1:
+    switch (PayTypeSource(fTag())) {
+    case PayTypeSource::ExtendedPay:
         setWindowTitle(QStringLiteral("گزارش نحوه پرداخت های خارج از کارکرد (") +
                        property("PayDate").toString() + tail);
         break;
-    case 2:
+    case PayTypeSource::Tide:
         setWindowTitle(QStringLiteral("گزارش نحوه پرداخت عیدی ") + month + tail);
         break;
-    case 3:
+    case PayTypeSource::Years:
         setWindowTitle(QStringLiteral("گزارش نحوه پرداخت سنوات ") + month + tail);
         break;
-    case 4:
+    case PayTypeSource::Vacation:
         setWindowTitle(QStringLiteral("گزارش نحوه پرداخت مرخصی ") + month + tail);
         break;
-    default:
+    case PayTypeSource::Payslip:
         setWindowTitle(QStringLiteral("گزارش نحوه پرداخت حقوق ") + month + tail);
     }
     for (QTableWidget *grid : {MyDBGrid_PersonelList, MyDBGrid_FeePayType}) {
         grid->setSortingEnabled(false);
         grid->setRowCount(0);
     }
-    const bool all = CheckBox_AllEmployee->isChecked();
     try {
-        QSqlQuery rows =
-            fOpenQuery(QStringLiteral("SELECT %1 FROM dbo.Fun_Fee_PayTypeList(?, ?, ?, ?, ?, ?, ?, true)")
-                           .arg(QLatin1String(PayTypeColumns)),
-                       {Session.CompanyCode, fTag(), period.Year, period.Month,
-                        all ? 0 : DBLookup_Insurance->currentData().toInt(),
-                        all ? 0 : DBLookup_Employee->currentData().toInt(), property("OrderCode").toInt()});
-        while (rows.next()) {
-            const bool assigned = rows.value(4).toInt() != 0;
+        for (const FeePayTypeRow &r : fFeePayTypeRows(fScope())) {
+            const bool assigned = r.payType != int(PayTypeIndex::None);
             QTableWidget *grid = assigned ? MyDBGrid_FeePayType : MyDBGrid_PersonelList;
             const int row = grid->rowCount();
             grid->insertRow(row);
             const QStringList cells =
-                assigned ? QStringList{rows.value(0).toString(), rows.value(1).toString(),
-                                       rows.value(2).toString(), rows.value(5).toString(),
-                                       rows.value(7).toString(), rows.value(8).toString(),
-                                       rows.value(9).toString(), fReserveAmount(rows.value(3).toString())}
-                         : QStringList{rows.value(0).toString(), rows.value(1).toString(),
-                                       rows.value(2).toString(), fReserveAmount(rows.value(3).toString())};
+                assigned ? QStringList{r.code, r.firstName, r.lastName, r.payTypeName,
+                                       r.bank, r.arm,       r.account,  fReserveAmount(r.pay)}
+                         : QStringList{r.code, r.firstName, r.lastName, fReserveAmount(r.pay)};
             for (int c = 0; c < cells.size(); ++c)
                 grid->setItem(row, c, fReserveCell(cells[c]));
-            grid->item(row, PayTypeCode)->setData(Qt::UserRole, rows.value(6).toInt());
+            grid->item(row, PayTypeCode)->setData(Qt::UserRole, r.indexKind);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -276,15 +255,11 @@ bool TForm_Fee_FeePayType::pUpdateRecord(const QStringList &persons, int payType
             if (persons.isEmpty() || persons.contains(code))
                 byKind[grid->item(row, PayTypeCode)->data(Qt::UserRole).toInt()] << code;
         }
-    const TPayrollPeriod &period = PayrollPeriod();
     for (auto it = byKind.cbegin(); it != byKind.cend(); ++it) {
-        const PgResult set =
-            fExecParams(QSqlDatabase::database(Connection::Main),
-                        QStringLiteral("SELECT dbo.SP_Fee_UpdatePayType(?, ?, ?, ?, ?, ?::varchar[], ?, ?)"),
-                        {fPayTypeKind(fTag()), Session.CompanyCode, period.Year, period.Month, it.key(),
-                         fSqlTextArray(it.value()), payType, date});
-        if (!set.ok()) {
-            pMsgError(fReserveRefusal(set.error()));
+        try {
+            pSetFeePayType(fScope(), it.key(), it.value(), payType, date);
+        } catch (const SqlError &e) {
+            pMsgError(fReserveRefusal(e.text));
             AclFormShow();
             return false;
         }
@@ -323,22 +298,8 @@ void TForm_Fee_FeePayType::AclDeSelectAllExecute()
 
 void TForm_Fee_FeePayType::pOpenReport(int payType, int bank, const QString &arm, bool preferred)
 {
-    const TPayrollPeriod &period = PayrollPeriod();
-    const bool all = CheckBox_AllEmployee->isChecked();
-    ADO_PayTypeReport->close();
-    ADO_PayTypeReport->setSql(
-        QStringLiteral(
-            "SELECT PersonelCode, FirstName, LastName, NameBank AS Bank, NameArm AS Arm, Account, Pay%1 "
-            "FROM dbo.Fun_Fee_PayTypeList(?, ?, ?, ?, ?, ?, ?, ?::boolean) WHERE CASE WHEN ?::integer = 4 "
-            "THEN PayType <> 0 ELSE PayType = ?::integer END AND (?::integer = 0 OR CodeBank = "
-            "?::integer) AND (coalesce(?::varchar, '') = '' OR CodeArm = ?::varchar) ORDER BY PersonelCode")
-            .arg(payType == 4 ? QStringLiteral(", NamePayType") : QString()),
-        {Session.CompanyCode, fTag(), period.Year, period.Month,
-         all ? 0 : DBLookup_Insurance->currentData().toInt(),
-         all ? 0 : DBLookup_Employee->currentData().toInt(), property("OrderCode").toInt(), preferred,
-         payType, payType, bank, bank, arm, arm});
     try {
-        ADO_PayTypeReport->open();
+        pOpenFeePayTypeReport(*ADO_PayTypeReport, fScope(), payType, bank, arm, preferred);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -348,24 +309,26 @@ QString TForm_Fee_FeePayType::fPaymentTitle(int tag, int payType, const QString 
                                             const QString &employeeType)
 {
     const QString type = QStringLiteral(" (استخدامی ") + employeeType + u')';
-    if (tag == 1) {
-        const QString how = payType == 2 ? QStringLiteral(" از طریق صندوق در تاریخ ")
-                            : payType == 3 ? QStringLiteral(" بصورت حقوق پرداختنی در تاریخ ")
-                                           : QStringLiteral("  در تاریخ ");
+    if (PayTypeSource(tag) == PayTypeSource::ExtendedPay) {
+        const QString how = payType == int(PayTypeIndex::CashBox) ? QStringLiteral(" از طریق صندوق در تاریخ ")
+                            : payType == int(PayTypeIndex::SalaryPayable)
+                                ? QStringLiteral(" بصورت حقوق پرداختنی در تاریخ ")
+                                : QStringLiteral("  در تاریخ ");
         return QStringLiteral("گزارش پرداخت ") + item + how + payDate + type;
     }
-    if (tag != 2) return {};
-    return payType == 2   ? QStringLiteral("گزارش پرداخت عیدی از طریق صندوق") + type
-           : payType == 3 ? QStringLiteral("پرداخت عیدی") + type
-                          : QStringLiteral(" پرداخت عیدی") + type;
+    if (PayTypeSource(tag) != PayTypeSource::Tide) return {};
+    return payType == int(PayTypeIndex::CashBox) ? QStringLiteral("گزارش پرداخت عیدی از طریق صندوق") + type
+           : payType == int(PayTypeIndex::SalaryPayable) ? QStringLiteral("پرداخت عیدی") + type
+                                                         : QStringLiteral(" پرداخت عیدی") + type;
 }
 
 void TForm_Fee_FeePayType::pReport(int payType)
 {
     pOpenReport(payType);
-    const QString sheet = payType == 2   ? QStringLiteral("گزارش صندوق")
-                          : payType == 3 ? QStringLiteral("گزارش حقوق پرداختنی")
-                                         : QStringLiteral("گزارش تمامی پرداختها");
+    const QString sheet = payType == int(PayTypeIndex::CashBox) ? QStringLiteral("گزارش صندوق")
+                          : payType == int(PayTypeIndex::SalaryPayable)
+                              ? QStringLiteral("گزارش حقوق پرداختنی")
+                              : QStringLiteral("گزارش تمامی پرداختها");
     if (fMsgYesNo(QStringLiteral("آیا خروجی به صورت اکسل می خواهید؟")) == mrYes) {
         TForm_Main_ExportTo exporter(this);
         exporter.AddFieldToLisBox(ADO_PayTypeReport, windowTitle(), sheet);
@@ -375,22 +338,18 @@ void TForm_Fee_FeePayType::pReport(int payType)
     // The list's title is the window's caption (none on the cash box's list); a payment outside the work
     // record or the bonus also names what is paid.
     QVariantMap memos;
-    if (payType != 2) memos.insert(QStringLiteral("Memo_Title"), windowTitle());
-    const QString item =
-        fTag() == 1 ? fSqlValue(QStringLiteral("SELECT m.FarsiBehoof FROM Tbl_Fee_HeaderExtendedPay h JOIN"
-                                               " Tbl_Fee_BehoofMaster m ON m.Company = h.Company AND"
-                                               " m.BehoofCode = h.BehoofCode WHERE h.Company = ? AND"
-                                               " h.OrderCode = ?"),
-                                {Session.CompanyCode, property("OrderCode").toInt()})
-                    : QString();
+    if (payType != int(PayTypeIndex::CashBox)) memos.insert(QStringLiteral("Memo_Title"), windowTitle());
+    const QString item = PayTypeSource(fTag()) == PayTypeSource::ExtendedPay
+                             ? fFeeExtendedPayItemName(property("OrderCode").toInt())
+                             : QString();
     const QString titr = fPaymentTitle(fTag(), payType, item, property("PayDate").toString(),
                                        PayrollPeriod().EmployeeTypeName);
     if (!titr.isEmpty()) memos.insert(QStringLiteral("Memo_Titr"), titr);
     const FeePrintRequest request(fFeePrintMemos(memos));
     pPrintList(this, ListPrint::Preview,
-               payType == 2   ? QStringLiteral("Rep_Fee_PayTypeCash")
-               : payType == 3 ? QStringLiteral("Rep_Fee_PayTypeFee")
-                              : QStringLiteral("Rep_Fee_PayType"),
+               payType == int(PayTypeIndex::CashBox)         ? QStringLiteral("Rep_Fee_PayTypeCash")
+               : payType == int(PayTypeIndex::SalaryPayable) ? QStringLiteral("Rep_Fee_PayTypeFee")
+                                                             : QStringLiteral("Rep_Fee_PayType"),
                *ADO_PayTypeReport);
 }
 
@@ -409,11 +368,8 @@ TForm_Fee_FilterPayType::TForm_Fee_FilterPayType(TForm_Fee_FeePayType *report)
     CheckBox_Default->setChecked(true);
     ComboBox_Bank->addItem(QStringLiteral("تمام بانک ها"), 0);
     try {
-        QSqlQuery banks = fOpenQuery(
-            QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY RecNo"),
-            {Session.CompanyCode});
-        while (banks.next())
-            ComboBox_Bank->addItem(banks.value(1).toString(), banks.value(0));
+        for (const FeeKeyName &bank : fFeeBanks())
+            ComboBox_Bank->addItem(bank.name, bank.key);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -423,11 +379,8 @@ TForm_Fee_FilterPayType::TForm_Fee_FilterPayType(TForm_Fee_FeePayType *report)
         const int bank = ComboBox_Bank->currentData().toInt();
         if (bank <= 0) return;
         try {
-            QSqlQuery arms = fOpenQuery(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Acc_DefineArm WHERE "
-                                                       "Company = ? AND RefBank = ? ORDER BY RecNo"),
-                                        {Session.CompanyCode, bank});
-            while (arms.next())
-                ComboBox_Arm->addItem(arms.value(1).toString(), arms.value(0));
+            for (const FeeKeyName &arm : fFeeBankArms(bank))
+                ComboBox_Arm->addItem(arm.name, arm.key);
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }

@@ -7,6 +7,12 @@
 // The lists are dbo.Fun_Fee_PayTypeList; the method and the date paid are set by dbo.SP_Fee_UpdatePayType
 // under the right of the payment's own work. TForm_Fee_FilterPayType narrows the bank list to one bank or
 // branch.
+// Adding asks bank, cash box or salary payable, removing gives none; a blank payment date stops it
+// ("تاریخ پرداخت مشخص نشده !"). The lists print as "Rep_Fee_PayTypeCash", "Rep_Fee_PayTypeFee" and
+// "Rep_Fee_PayType" (a payment outside the work record's also titled with its item and pay date, the
+// bonus's with the bonus, by the way paid); the bank list as "Rep_Fee_PayTypeBank".
+
+#include "reserves/Unit_Fee_FeePayTypeData.h"
 
 #include <QDialog>
 
@@ -35,6 +41,8 @@ public:
     // The report of a method (1 bank, 2 cash box, 3 salary payable, 4 all): its rows, ordered by person.
     void pOpenReport(int payType, int bank = 0, const QString &arm = {}, bool preferred = true);
     int fTag() const;
+    // The lists' month, type and insurance (none when all employment types are asked for), payment.
+    FeePayTypeScope fScope() const;
     // The title of a method's list for a payment outside the work record (tag 1: its item and pay date) or
     // the bonus (tag 2), by the method (2 cash box, 3 salary payable, 4 all); empty for the others.
     static QString fPaymentTitle(int tag, int payType, const QString &item, const QString &payDate,

@@ -1,6 +1,7 @@
 #include "reserves/Unit_Fee_PayExitAutomatic.h"
 
-#include "data/Session.h"
+#include "reserves/Unit_Fee_PayExitAutomaticData.h"
+
 #include "data/Unit_Sql.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
 #include "forms/Unit_Messages.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -127,15 +127,9 @@ void TForm_Fee_PayExitAutomatic::CADO_FiatItem(int employee, int insurance)
     m_filling = true;
     CheckListBox_ListFiat->clear();
     try {
-        QSqlQuery items = fOpenQuery(
-            QStringLiteral(
-                "SELECT BehoofCode, FarsiBehoof FROM dbo.View_Fee_ListBehoof WHERE Company = ? AND "
-                "BehoofTypeIndex = 0 AND ON_OFF = 1 AND EmployeeCode = ? AND CodeInsurance = ? "
-                "GROUP BY BehoofCode, FarsiBehoof ORDER BY min(FormViewNO), BehoofCode"),
-            {Session.CompanyCode, employee, insurance});
-        while (items.next()) {
-            auto *item = new QListWidgetItem(items.value(1).toString(), CheckListBox_ListFiat);
-            item->setData(Qt::UserRole, items.value(0).toInt());
+        for (const FeeDecreeItem &decreeItem : fFeeAutomaticDecreeItems(employee, insurance)) {
+            auto *item = new QListWidgetItem(decreeItem.name, CheckListBox_ListFiat);
+            item->setData(Qt::UserRole, decreeItem.code);
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
@@ -186,24 +180,9 @@ std::optional<QHash<QString, Money>> TForm_Fee_PayExitAutomatic::fAmounts(const 
         items << QStringLiteral("P%1").arg(code);
     QHash<QString, Money> amounts;
     try {
-        // Each person's latest decree of the type and insurance in the fiscal year, and the bonus days.
-        QSqlQuery rows = fOpenQuery(
-            QStringLiteral(
-                "SELECT p.PersonelCode, coalesce((SELECT sum(i.Amount) FROM Tbl_Fee_FiatItems i WHERE "
-                "i.Company = p.Company AND i.PersonelCode = p.PersonelCode AND i.FiatCode = f.FiatCode "
-                "AND i.ItemName = ANY (?::varchar[])), 0), coalesce(p.TideTotal, 0) FROM "
-                "Tbl_Fee_DefinePersonel p JOIN LATERAL (SELECT max(x.FiatCode) AS FiatCode FROM "
-                "Tbl_Fee_FiatMaster x WHERE x.Company = p.Company AND x.PersonelCode = p.PersonelCode "
-                "AND x.EmployeeCode = ? AND x.CodeInsurance = ? AND x.ExecuteDate BETWEEN ? AND ? AND "
-                "x.EXPDate BETWEEN ? AND ?) f ON f.FiatCode IS NOT NULL WHERE p.Company = ? AND "
-                "p.PersonelCode = ANY (?::varchar[])"),
-            {fSqlTextArray(items), m_employee, m_insurance, Session.FiscalYearStart, Session.FiscalYearEnd,
-             Session.FiscalYearStart, Session.FiscalYearEnd, Session.CompanyCode, fSqlTextArray(persons)});
-        while (rows.next()) {
-            const auto amount =
-                FeePayExitAutomatic::fAmount(p, Money::fromText(rows.value(1).toString()).value_or(Money()),
-                                             Money::fromText(rows.value(2).toString()).value_or(Money()));
-            if (amount) amounts.insert(rows.value(0).toString(), *amount);
+        for (const FeeAutomaticBase &base : fFeeAutomaticBases(m_employee, m_insurance, items, persons)) {
+            const auto amount = FeePayExitAutomatic::fAmount(p, base.share, base.days);
+            if (amount) amounts.insert(base.person, *amount);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -1,10 +1,12 @@
 #include "reserves/Unit_Fee_PayExitMonth.h"
 
+#include "reserves/Unit_Fee_FeePayTypeData.h"
+#include "reserves/Unit_Fee_PayExitMonthData.h"
+
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Application.h"
@@ -25,13 +27,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -39,7 +39,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int RightNew = 702, RightEdit = 703, RightDelete = 704;
 
 // The selected list's columns; the person's decree rides on the code cell.
 enum Listed
@@ -366,14 +365,8 @@ void TForm_Fee_PayExitMonth::DataDataChange()
     MyEdit_Behoof->clear();
     try {
         // The monthly rial items of the type and insurance that are switched on.
-        QSqlQuery items = fOpenQuery(
-            QStringLiteral(
-                "SELECT DISTINCT BehoofCode, FarsiBehoof FROM dbo.View_Fee_ListBehoof WHERE Company = "
-                "? AND EmployeeCode = ? AND CodeInsurance = ? AND BehoofTypeIndex = 2 AND INTypeIndex "
-                "IN (0, 6) AND ON_OFF = 1 ORDER BY BehoofCode"),
-            {Session.CompanyCode, fEmployee(), fInsurance()});
-        while (items.next())
-            MyEdit_Behoof->addItem(items.value(1).toString(), items.value(0));
+        for (const FeeKeyText &item : fFeeExtendedPayItems(fEmployee(), fInsurance()))
+            MyEdit_Behoof->addItem(item.text, item.key);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -394,20 +387,13 @@ void TForm_Fee_PayExitMonth::CADO_HeaderExtendedPay()
     DBGrid_ListHeader->setRowCount(0);
     m_orders.clear();
     try {
-        QSqlQuery heads = fOpenQuery(
-            QStringLiteral(
-                "SELECT h.OrderCode, h.PayDate, m.FarsiBehoof, CASE h.SeeTax WHEN 0 THEN 'معاف از "
-                "مالیات' ELSE 'مشمول مالیات' END, h.CentTax FROM Tbl_Fee_HeaderExtendedPay h LEFT JOIN "
-                "Tbl_Fee_BehoofMaster m ON m.Company = h.Company AND m.BehoofCode = h.BehoofCode WHERE "
-                "h.Company = ? AND h.EmployeeCode = ? AND h.CodeInsurance = ? AND h.PayDate BETWEEN ? "
-                "AND ? ORDER BY h.PayDate, h.OrderCode"),
-            {Session.CompanyCode, fEmployee(), fInsurance(), Session.FiscalYearStart, Session.FiscalYearEnd});
-        while (heads.next()) {
+        for (const FeeExtendedPayHead &head : fFeeExtendedPays(fEmployee(), fInsurance())) {
             const int row = DBGrid_ListHeader->rowCount();
             DBGrid_ListHeader->insertRow(row);
-            m_orders << heads.value(0).toInt();
+            m_orders << head.order;
+            const QStringList cells{head.payDate, head.item, head.taxed, head.cent};
             for (int c = 0; c < 4; ++c)
-                DBGrid_ListHeader->setItem(row, c, fReserveCell(heads.value(c + 1).toString()));
+                DBGrid_ListHeader->setItem(row, c, fReserveCell(cells[c]));
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -429,19 +415,14 @@ void TForm_Fee_PayExitMonth::CADO_PersonelList()
     const QString date = MyEdit_PayDate->text();
     if (date.size() != 10 || date.contains(u'_') || fEmployee() <= 0 || fInsurance() <= 0) return;
     try {
-        QSqlQuery persons = fOpenQuery(
-            QStringLiteral(
-                "SELECT l.PersonelCode, btrim(coalesce(l.FirstName, '') || ' ' || coalesce(l.LastName, "
-                "'')), l.NameCostCenter, n.Single, l.FiatCode FROM dbo.SP_Fee_MonthInfo(?, 0, 0, NULL, "
-                "3, ?, ?, ?, ?) l LEFT JOIN dbo.View_Fee_PersonelName n ON n.Company = ? AND "
-                "n.PersonelCode = l.PersonelCode ORDER BY l.PersonelCode"),
-            {Session.CompanyCode, fInsurance(), fEmployee(), date.left(7), date, Session.CompanyCode});
-        while (persons.next()) {
+        for (const FeeExtendedPayCandidate &person :
+             fFeeExtendedPayCandidates(fEmployee(), fInsurance(), date)) {
             const int row = DBGrid_BfPersonel->rowCount();
             DBGrid_BfPersonel->insertRow(row);
+            const QStringList cells{person.code, person.name, person.costCenter, person.single};
             for (int c = 0; c < 4; ++c)
-                DBGrid_BfPersonel->setItem(row, c, fReserveCell(persons.value(c).toString()));
-            DBGrid_BfPersonel->item(row, CCode)->setData(Qt::UserRole, persons.value(4).toInt());
+                DBGrid_BfPersonel->setItem(row, c, fReserveCell(cells[c]));
+            DBGrid_BfPersonel->item(row, CCode)->setData(Qt::UserRole, person.fiat);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -466,31 +447,17 @@ void TForm_Fee_PayExitMonth::AclFetchExecute()
     DBGrid_AFPersonel->setRowCount(0);
     if (m_order <= 0) return;
     try {
-        QSqlQuery head =
-            fOpenQuery(QStringLiteral("SELECT PayDate, BehoofCode, SeeTax, CentTax FROM "
-                                      "Tbl_Fee_HeaderExtendedPay WHERE Company = ? AND OrderCode = ?"),
-                       {Session.CompanyCode, m_order});
-        if (!head.next()) return;
-        MyEdit_PayDate->setText(head.value(0).toString());
-        MyEdit_Behoof->setCurrentIndex(MyEdit_Behoof->findData(head.value(1).toInt()));
-        const bool taxed = head.value(2).toInt() == 1;
-        (taxed ? RadioButton_SeeTaxTrue : RadioButton_SeeTaxFalse)->setChecked(true);
-        MyEdit_CentTax->setText(taxed ? head.value(3).toString() : QString());
-        QSqlQuery rows = fOpenQuery(
-            QStringLiteral(
-                "SELECT d.PersonelCode, n.PersonelName, d.Price, d.PriceTax, d.Pay, (SELECT "
-                "max(f.FiatCode) FROM Tbl_Fee_FiatMaster f WHERE f.Company = d.Company AND "
-                "f.PersonelCode = d.PersonelCode AND f.EmployeeCode = ? AND f.CodeInsurance = ?) FROM "
-                "Tbl_Fee_DetailExtendedPay d LEFT JOIN dbo.View_Fee_PersonelName n ON n.Company = "
-                "d.Company AND n.PersonelCode = d.PersonelCode WHERE d.Company = ? AND d.OrderCode = ? "
-                "ORDER BY d.PersonelCode"),
-            {fEmployee(), fInsurance(), Session.CompanyCode, m_order});
-        while (rows.next()) {
-            pAddListed(rows.value(0).toString(), rows.value(1).toString(), rows.value(5).toInt(),
-                       fReserveAmount(rows.value(2).toString()));
+        const std::optional<FeeExtendedPay> pay = fFeeExtendedPay(m_order, fEmployee(), fInsurance());
+        if (!pay) return;
+        MyEdit_PayDate->setText(pay->payDate);
+        MyEdit_Behoof->setCurrentIndex(MyEdit_Behoof->findData(pay->item));
+        (pay->taxed ? RadioButton_SeeTaxTrue : RadioButton_SeeTaxFalse)->setChecked(true);
+        MyEdit_CentTax->setText(pay->taxed ? pay->cent : QString());
+        for (const FeeExtendedPayRow &r : pay->rows) {
+            pAddListed(r.person, r.name, r.fiat, fReserveAmount(r.price));
             const int row = DBGrid_AFPersonel->rowCount() - 1;
-            DBGrid_AFPersonel->item(row, LTax)->setText(fReserveAmount(rows.value(3).toString()));
-            DBGrid_AFPersonel->item(row, LPay)->setText(fReserveAmount(rows.value(4).toString()));
+            DBGrid_AFPersonel->item(row, LTax)->setText(fReserveAmount(r.tax));
+            DBGrid_AFPersonel->item(row, LPay)->setText(fReserveAmount(r.pay));
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -522,10 +489,7 @@ void TForm_Fee_PayExitMonth::pAddListed(const QString &person, const QString &na
 
 bool TForm_Fee_PayExitMonth::fErrorValue(const QString &person) const
 {
-    const QString date = MyEdit_PayDate->text();
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 WHERE dbo.Fun_Fee_PayslipsExist(?, NULL, ?, ?, NULL, NULL, ?, true)"),
-        {Session.CompanyCode, date.left(4).toInt(), date.mid(5, 2).toInt(), person});
+    return fFeeHasPayslipOfMonth(person, MyEdit_PayDate->text());
 }
 
 void TForm_Fee_PayExitMonth::AclSelectOneExecute()
@@ -560,11 +524,7 @@ void TForm_Fee_PayExitMonth::AclDeSelectOneExecute()
     const int row = DBGrid_AFPersonel->currentRow();
     if (!m_editing || row < 0) return;
     // A posted row is named; the save refuses the payment whole.
-    if (m_order > 0 &&
-        !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_DetailExtendedPay WHERE Company = ? AND OrderCode = ? "
-                           "AND PersonelCode = ? AND AdvertNo > 0"),
-            {Session.CompanyCode, m_order, DBGrid_AFPersonel->item(row, LCode)->text()}))
+    if (m_order > 0 && fFeeExtendedPayRowPosted(m_order, DBGrid_AFPersonel->item(row, LCode)->text()))
         pMsgError(Posted);
     DBGrid_AFPersonel->removeRow(row);
 }
@@ -587,20 +547,15 @@ void TForm_Fee_PayExitMonth::Calculate()
     if (rows.isEmpty()) return;
     const QString cent = MyEdit_CentTax->text().trimmed();
     try {
-        QSqlQuery taxes = fOpenQuery(
-            QStringLiteral(
-                "SELECT r.person, r.price, t.tax, r.price - t.tax FROM jsonb_to_recordset(?::jsonb) AS "
-                "r(person varchar, fiat integer, price numeric) CROSS JOIN LATERAL (SELECT "
-                "dbo.Fun_Fee_ExtendedPayTax(?, r.person, r.fiat, ?, ?, ?::integer, r.price) AS tax) t"),
-            {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)), Session.CompanyCode,
-             fEmployee(), MyEdit_PayDate->text(),
-             RadioButton_SeeTaxTrue->isChecked() && !cent.isEmpty() ? QVariant(cent.toInt())
-                                                                    : QVariant(QMetaType(QMetaType::Int))});
-        while (taxes.next()) {
-            const int row = fListedRow(taxes.value(0).toString());
+        const QVariant percent = RadioButton_SeeTaxTrue->isChecked() && !cent.isEmpty()
+                                     ? QVariant(cent.toInt())
+                                     : QVariant(QMetaType(QMetaType::Int));
+        for (const FeeExtendedPayTax &tax :
+             fFeeExtendedPayTaxes(rows, fEmployee(), MyEdit_PayDate->text(), percent)) {
+            const int row = fListedRow(tax.person);
             if (row < 0) continue;
-            DBGrid_AFPersonel->item(row, LTax)->setText(fReserveAmount(taxes.value(2).toString()));
-            DBGrid_AFPersonel->item(row, LPay)->setText(fReserveAmount(taxes.value(3).toString()));
+            DBGrid_AFPersonel->item(row, LTax)->setText(fReserveAmount(tax.tax));
+            DBGrid_AFPersonel->item(row, LPay)->setText(fReserveAmount(tax.pay));
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -609,7 +564,7 @@ void TForm_Fee_PayExitMonth::Calculate()
 
 void TForm_Fee_PayExitMonth::AclNewExecute()
 {
-    if (fAccessDenied(QStringLiteral("ايجاد"), RightNew)) return;
+    if (fAccessDenied(QStringLiteral("ايجاد"), RightExtendedPayNew)) return;
     m_new = true;
     m_order = 0;
     pLock(false);
@@ -620,17 +575,19 @@ void TForm_Fee_PayExitMonth::AclNewExecute()
 
 bool TForm_Fee_PayExitMonth::fErrorChange(bool remove)
 {
-    const PgResult refused = fExecParams(QSqlDatabase::database(Connection::Main),
-                                         QStringLiteral("SELECT dbo.Fun_Fee_ExtendedPayRefusal(?, ?, ?)"),
-                                         {Session.CompanyCode, m_order, remove});
-    if (refused.ok()) return false;
-    pMsgError(fReserveRefusal(refused.error()));
-    return true;
+    try {
+        pCheckFeeExtendedPayChange(m_order, remove);
+    } catch (const SqlError &e) {
+        pMsgError(fReserveRefusal(e.text));
+        return true;
+    }
+    return false;
 }
 
 void TForm_Fee_PayExitMonth::AclEditExecute()
 {
-    if (m_order <= 0 || fAccessDenied(QStringLiteral("ويرايش"), RightEdit) || fErrorChange(false)) return;
+    if (m_order <= 0 || fAccessDenied(QStringLiteral("ويرايش"), RightExtendedPayEdit) || fErrorChange(false))
+        return;
     m_new = false;
     pLock(false);
     PageControl1->setCurrentIndex(0);
@@ -655,8 +612,7 @@ bool TForm_Fee_PayExitMonth::CheckValue()
         return false;
     };
     const QString date = MyEdit_PayDate->text();
-    if (fSqlValue(QStringLiteral("SELECT coalesce(dbo.Fun_Main_ValidSolarDate(?), false)"), {date}) !=
-        u"true")
+    if (!fFeeValidSolarDate(date))
         return refuse(QStringLiteral("تاریخ پرداخت نامعتبر می باشد !"), MyEdit_PayDate);
     if (date < Session.FiscalYearStart || date > Session.FiscalYearEnd)
         return refuse(QStringLiteral("تاریخ پرداخت باید در بازه سال مالی باشد !"), MyEdit_PayDate);
@@ -695,20 +651,17 @@ bool TForm_Fee_PayExitMonth::AclOKExecute()
             {QStringLiteral("person"), DBGrid_AFPersonel->item(row, LCode)->text()},
             {QStringLiteral("price"), fAmount(DBGrid_AFPersonel->item(row, LPrice)->text())->toString()}});
     const QString cent = MyEdit_CentTax->text().trimmed();
-    const PgResult saved = fExecParams(
-        QSqlDatabase::database(Connection::Main),
-        QStringLiteral("SELECT dbo.SP_Fee_SaveExtendedPay(?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
-        {Session.CompanyCode, m_new ? QVariant(QMetaType(QMetaType::Int)) : QVariant(m_order), fEmployee(),
-         fInsurance(), MyEdit_PayDate->text(), fBehoof(),
-         RadioButton_SeeTaxTrue->isChecked() ? QVariant(cent.toInt()) : QVariant(QMetaType(QMetaType::Int)),
-         QString::fromUtf8(QJsonDocument(m_automatic ? m_automatic->AclSaveExecute() : QJsonObject())
-                               .toJson(QJsonDocument::Compact)),
-         QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
-    if (!saved.ok()) {
-        pMsgError(fReserveRefusal(saved.error()));
+    try {
+        m_order =
+            fSaveFeeExtendedPay(m_new ? QVariant(QMetaType(QMetaType::Int)) : QVariant(m_order), fEmployee(),
+                                fInsurance(), MyEdit_PayDate->text(), fBehoof(),
+                                RadioButton_SeeTaxTrue->isChecked() ? QVariant(cent.toInt())
+                                                                    : QVariant(QMetaType(QMetaType::Int)),
+                                m_automatic ? m_automatic->AclSaveExecute() : QJsonObject(), rows);
+    } catch (const SqlError &e) {
+        pMsgError(fReserveRefusal(e.text));
         return false;
     }
-    m_order = saved.text(0, 0).toInt();
     pLock(true);
     CADO_HeaderExtendedPay();
     const int at = int(m_orders.indexOf(m_order));
@@ -721,12 +674,14 @@ bool TForm_Fee_PayExitMonth::AclOKExecute()
 
 void TForm_Fee_PayExitMonth::AclDeleteExecute()
 {
-    if (m_order <= 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete) || fErrorChange(true)) return;
+    if (m_order <= 0 || fAccessDenied(QStringLiteral("حذف"), RightExtendedPayDelete) || fErrorChange(true))
+        return;
     if (fMsgDelete() != mrYes) return;
-    const PgResult removed = fExecParams(QSqlDatabase::database(Connection::Main),
-                                         QStringLiteral("SELECT dbo.SP_Fee_DeleteExtendedPay(?, ?)"),
-                                         {Session.CompanyCode, m_order});
-    if (!removed.ok()) return pMsgError(fReserveRefusal(removed.error()));
+    try {
+        pDeleteFeeExtendedPay(m_order);
+    } catch (const SqlError &e) {
+        return pMsgError(fReserveRefusal(e.text));
+    }
     m_order = 0;
     CADO_HeaderExtendedPay();
     AclClearExecute();
@@ -745,14 +700,7 @@ QStringList TForm_Fee_PayExitMonth::fImportWorkbook(const QString &path)
     // The codes already paid on this date for this item, asked once with the cells as bound values.
     QSet<QString> paid;
     try {
-        QSqlQuery earlier = fOpenQuery(
-            QStringLiteral(
-                "SELECT d.PersonelCode FROM Tbl_Fee_DetailExtendedPay d JOIN Tbl_Fee_HeaderExtendedPay "
-                "h ON h.Company = d.Company AND h.OrderCode = d.OrderCode WHERE h.Company = ? AND "
-                "h.PayDate = ? AND h.BehoofCode = ? AND h.OrderCode <> ?"),
-            {Session.CompanyCode, MyEdit_PayDate->text(), fBehoof(), m_order});
-        while (earlier.next())
-            paid.insert(earlier.value(0).toString());
+        paid = fFeePaidElsewhere(MyEdit_PayDate->text(), fBehoof(), m_order);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return {e.text};
@@ -813,7 +761,7 @@ void TForm_Fee_PayExitMonth::AclPayTypeExecute()
     std::unique_ptr<QWidget> form(made.form);
     auto *dialog = qobject_cast<QDialog *>(form.get());
     if (!dialog) return;
-    dialog->setProperty("Tag", 1);
+    dialog->setProperty("Tag", int(PayTypeSource::ExtendedPay));
     dialog->setProperty("OrderCode", m_order);
     dialog->setProperty("PayDate", MyEdit_PayDate->text());
     dialog->move(x() + 1, y() + 28);
@@ -822,19 +770,8 @@ void TForm_Fee_PayExitMonth::AclPayTypeExecute()
 
 bool TForm_Fee_PayExitMonth::fOpenPrint()
 {
-    ADO_Print->close();
-    ADO_Print->setSql(
-        QStringLiteral("SELECT n.PersonelCode, n.PersonelName, n.Certificate, n.NationalCode, "
-                       "m.FarsiBehoof, h.PayDate, d.Price, d.PriceTax, d.Pay, d.PayType, d.AdvertNo "
-                       "FROM Tbl_Fee_DetailExtendedPay d JOIN Tbl_Fee_HeaderExtendedPay h ON "
-                       "h.Company = d.Company AND h.OrderCode = d.OrderCode JOIN "
-                       "dbo.View_Fee_PersonelName n ON n.Company = d.Company AND n.PersonelCode = "
-                       "d.PersonelCode LEFT JOIN Tbl_Fee_BehoofMaster m ON m.Company = h.Company AND "
-                       "m.BehoofCode = h.BehoofCode WHERE d.Company = ? AND d.OrderCode = ? ORDER BY "
-                       "d.PersonelCode"),
-        {Session.CompanyCode, m_order});
     try {
-        ADO_Print->open();
+        pOpenFeeExtendedPayPrint(*ADO_Print, m_order);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;

@@ -6,6 +6,11 @@
 // net the server takes (dbo.Fun_Fee_ExtendedPayTax). The list is edited in the window and stored on OK in
 // one statement (dbo.SP_Fee_SaveExtendedPay), which holds every rule; removal is
 // dbo.SP_Fee_DeleteExtendedPay.
+// Opened through the period chooser's mode 13 (right 701). New, edit and delete (702 to 704) ask the
+// server first (dbo.Fun_Fee_ExtendedPayRefusal). "خواندن از اکسل" reads the first sheet (row 2 on: A the
+// personnel code, B the gross, up to the first row with either empty) and lists each row it does not add
+// with its reason: paid already on the date for the item, not among the persons who may be paid, an
+// amount that is not whole rials. F4 copies the row above. Prints "Rep_Fee_ExtendedPayFish".
 
 #include <QDialog>
 #include <QStringList>

@@ -77,4 +77,11 @@ std::optional<Money> fTideExemptBound(const Run &run, QSqlDatabase db)
     return Money::fromText(q.value(0).toString());
 }
 
+PgResult fServerCall(const QString &sql, const QVariantList &values)
+{
+    PgResult result = fExecParams(QSqlDatabase::database(Connection::Main), sql, values);
+    if (!result.ok()) throw SqlError(result.error());
+    return result;
+}
+
 } // namespace FeeReserve

@@ -4,7 +4,28 @@
 // persons, kinds and days, and the server reckons and stores every figure in one unit of work
 // (dbo.SP_Fee_SaveReserves over dbo.Fun_Fee_ReserveReckoned, whose header states the rules); the window
 // shows the stored rows.
+// What the server holds for every writer (users have no write grant on Tbl_Fee_BuyTide, Tbl_Fee_BuyYears,
+// Tbl_Fee_BuyVacation):
+// - dbo.SP_Fee_SaveReserves reads no figure sent with a row; one row a person and kind, replaced in place,
+//   so a recalculated row keeps its payment method and voucher number; none while another session builds
+//   the month's payroll voucher of the run; the right of the row's work (dbo.Fun_Fee_ReserveRight: bonus
+//   736, years reserve 737 and buy-back 738, leave reserve 739 and buy-back 740), the session's company, a
+//   tax percentage of 0..100, and net = gross - tax (also a table constraint).
+// - The person's running totals move with the days a row changed, from the days stored to the new ones,
+//   in the same transaction (dbo.SP_Fee_MoveReserveTotals, which no user calls): the bonus days still to
+//   pay (TideTotal, and item P123 of the month's work record) fall by the days paid; the years in reserve
+//   (YearsTotal) rise by a reserve and fall by a buy-back (item P122 after a buy-back is YearsTotal +
+//   YearsSave); a leave reserve moves its days, in the type's working minutes of a day, from the leave not
+//   yet reserved to the reserved leave and a buy-back takes them out of the reserve, then the leave ledger is
+//   rebuilt (dbo.SP_Fee_CalculateVacationForPersonel).
+// - dbo.Fun_Fee_ReserveRefusal says why a row may not change (its header lists them in order);
+//   dbo.Fun_Fee_PostingHeld is the shared lock dbo.SP_Fee_BuildPosting waits for.
+// - dbo.Fun_Fee_ReserveSettings gives the item's token list, the work calendar's days and working minutes
+//   and the minimum wage; dbo.Fun_Fee_ReserveOperands a person's operands (the decree's amounts, then the
+//   latest payslip's); dbo.Fun_Fee_TaxExemption the exemption of the person's tax type on the pay date, by
+//   which a percentage tax is reduced.
 
+#include "data/Unit_Connections.h"
 #include "text/Money.h"
 
 #include <QSqlDatabase>
@@ -73,5 +94,9 @@ struct Person
 // The tax-free bound of the year's bonus under the tax table (dbo.Fun_Fee_TideExemptBound); nullopt when
 // the table has none. Throws SqlError.
 std::optional<Money> fTideExemptBound(const Run &run, QSqlDatabase db);
+
+// One server call of the payments windows on the main connection, outside any transaction of the window:
+// its result, or SqlError with the server's words.
+PgResult fServerCall(const QString &sql, const QVariantList &values);
 
 } // namespace FeeReserve

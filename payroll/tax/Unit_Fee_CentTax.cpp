@@ -1,11 +1,11 @@
 #include "tax/Unit_Fee_CentTax.h"
 
+#include "tax/Unit_Fee_TaxTablesData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
-#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -28,9 +27,9 @@ TForm_Fee_CentTax::TForm_Fee_CentTax(QWidget *parent) : TFormBase(parent)
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("Year"), QStringLiteral("OrderCode")};
     vBalloonChanged = 1;
-    pSetRight(Verb::New, 622);
-    pSetRight(Verb::Edit, 623);
-    pSetRight(Verb::Delete, 624);
+    pSetRight(Verb::New, RightCentTaxNew);
+    pSetRight(Verb::Edit, RightCentTaxEdit);
+    pSetRight(Verb::Delete, RightCentTaxDelete);
     const TaxEmployeeType type = fTaxEmployeeType(parent);
     vEmployeeCode = type.code;
     vEmployeeName = type.name;
@@ -50,13 +49,8 @@ TForm_Fee_CentTax::TForm_Fee_CentTax(QWidget *parent) : TFormBase(parent)
     connect(CheckBox_AllYears, &QCheckBox::toggled, this, [this] { pReadRows(); });
     try {
         ComboBox_TaxType->addItem(QString(), QVariant());
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT c.cCode, c.cTitle FROM Main.Tbl_Codings c"
-                                      " JOIN Main.Tbl_SystemManager s ON s.Company = c.Company"
-                                      " AND c.cType = s.FeeTaxCode WHERE c.Company = ? ORDER BY c.cCode"),
-                       {Session.CompanyCode});
-        while (q.next())
-            ComboBox_TaxType->addItem(q.value(1).toString(), q.value(0));
+        for (const FeeTaxGroup &g : fFeeTaxGroups(false))
+            ComboBox_TaxType->addItem(g.title, g.code);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -101,18 +95,8 @@ TForm_Fee_CentTax::~TForm_Fee_CentTax()
 
 void TForm_Fee_CentTax::pReadRows()
 {
-    ADO_CentTax->setSql(
-        QStringLiteral("SELECT t.Year, t.OrderCode, t.EmployeeCode, trunc(t.Cent)::text AS Cent,"
-                       " t.TaxTypeCoding, c.cTitle, ?::text AS Title FROM Tbl_Fee_CentTax t"
-                       " JOIN Main.Tbl_SystemManager s ON s.Company = t.Company"
-                       " JOIN Main.Tbl_Codings c ON c.Company = t.Company AND c.cType = s.FeeTaxCode"
-                       "  AND c.cCode = t.TaxTypeCoding"
-                       " WHERE t.Company = ? AND t.EmployeeCode = ? AND (? OR t.Year::text IN (?, ?))"
-                       " ORDER BY t.Year, t.OrderCode"),
-        {QString(QStringLiteral("مالیات درصدی نوع استخدامی ") + vEmployeeName), Session.CompanyCode,
-         vEmployeeCode, CheckBox_AllYears->isChecked(), Session.FiscalYearStart.left(4),
-         Session.FiscalYearEnd.left(4)});
-    pReOpenDataSet(*ADO_CentTax, QString());
+    pOpenFeeCentTaxes(*ADO_CentTax, vEmployeeCode, CheckBox_AllYears->isChecked(),
+                      QStringLiteral("مالیات درصدی نوع استخدامی ") + vEmployeeName);
     AclSearchExecute();
 }
 
@@ -147,10 +131,7 @@ bool TForm_Fee_CentTax::fErrorInsert()
         fSetFocus(ComboBox_TaxType);
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_CentTax WHERE Company = ? AND EmployeeCode = ? AND Year = ?"
-                           " AND Cent = ? AND NOT (? AND Year = ? AND OrderCode = ?)"),
-            {Session.CompanyCode, vEmployeeCode, year.toInt(), cent, !vNew, vYear, vOrderCode})) {
+    if (fFeeCentTaxTaken(vEmployeeCode, year.toInt(), cent, !vNew, vYear, vOrderCode)) {
         pMsgError(QStringLiteral("برای سال ") + year + QStringLiteral(" با نوع استخدامی ") + vEmployeeName +
                   QStringLiteral(" قبلاً با ") + QString::number(cent) +
                   QStringLiteral(" درصد مالیاتی تعریف شده است."));
@@ -165,24 +146,16 @@ void TForm_Fee_CentTax::pSave()
     const int cent = MyEdit_Cent->text().trimmed().toInt();
     const int year = MyEdit_Year->text().trimmed().toInt();
     if (vNew) {
-        vOrderCode =
-            fSqlValue(QStringLiteral("INSERT INTO Tbl_Fee_CentTax (Company, EmployeeCode, Cent, Year,"
-                                     " TaxTypeCoding) VALUES (?, ?, ?, ?, ?) RETURNING OrderCode"),
-                      {Session.CompanyCode, vEmployeeCode, cent, year, ComboBox_TaxType->currentData()})
-                .toInt();
+        vOrderCode = fSaveFeeCentTax(true, vEmployeeCode, year, 0, cent, ComboBox_TaxType->currentData());
         vYear = year;
         return;
     }
-    pExecSQL(
-        QStringLiteral("UPDATE Tbl_Fee_CentTax SET Cent = ?, TaxTypeCoding = ? WHERE Company = ? AND Year = ?"
-                       " AND OrderCode = ?"),
-        {cent, ComboBox_TaxType->currentData(), Session.CompanyCode, vYear, vOrderCode});
+    fSaveFeeCentTax(false, vEmployeeCode, vYear, vOrderCode, cent, ComboBox_TaxType->currentData());
 }
 
 void TForm_Fee_CentTax::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_CentTax WHERE Company = ? AND Year = ? AND OrderCode = ?"),
-             {Session.CompanyCode, vYear, vOrderCode});
+    pDeleteFeeCentTax(vYear, vOrderCode);
 }
 
 QVariantList TForm_Fee_CentTax::fSavedKey() const

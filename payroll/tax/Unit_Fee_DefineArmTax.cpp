@@ -1,12 +1,11 @@
 #include "tax/Unit_Fee_DefineArmTax.h"
 
+#include "tax/Unit_Fee_DefineArmTaxData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
-#include "data/Unit_DataSetHelpers.h"
-#include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -19,14 +18,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent)
     : TFee_DefineArmForm(parent, QStringLiteral("Form_Fee_DefineArmTax"),
                          QStringLiteral("تعريف حوزه هاي مالياتي"), QStringLiteral("Tbl_Fee_DefineArmTax"),
-                         638, 639, 640)
+                         RightArmTaxNew, RightArmTaxEdit, RightArmTaxDelete)
 {
     ADO_DefineArmTax = new DataSet(this);
     MyEdit_NoArm = fArmEdit("MyEdit_NoArm", 10, true);
@@ -54,17 +52,6 @@ TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent)
     fields->addRow(QStringLiteral("نشــاني:"), Memo_AddressArm);
     fields->addRow(QStringLiteral("تفصیلی :"), ComboBox_Company);
 
-    ADO_DefineArmTax->setSql(
-        QStringLiteral(
-            "SELECT a.CodeArm, a.NoArm, a.NameArm, a.CityCode, a.TeleArm, a.FileNO,"
-            " CASE WHEN btrim(a.BranchNo) = '' THEN '01' ELSE a.BranchNo END AS BranchNo,"
-            " a.AddressArm, a.Acc_RNCompany, g.Name AS NameCity, g.Code AS PreNumber,"
-            " c.CodeCompany, c.NameCompany"
-            " FROM Tbl_Fee_DefineArmTax a"
-            " LEFT JOIN Tbl_Main_Geography g ON g.Company = a.Company AND g.Parent = a.CityCode"
-            " LEFT JOIN Tbl_Acc_DefineCompany c ON c.Company = a.Company AND c.RecNo = a.Acc_RNCompany"
-            " WHERE a.Company = ? ORDER BY a.CodeArm"),
-        {Session.CompanyCode});
     MyDBGrid_ListArm = fListGrid(ADO_DefineArmTax,
                                  {{QStringLiteral("NameArm"), QStringLiteral("عنوان واحد مالياتي")},
                                   {QStringLiteral("NoArm"), QStringLiteral("کد واحد مالياتي")},
@@ -75,7 +62,7 @@ TForm_Fee_DefineArmTax::TForm_Fee_DefineArmTax(QWidget *parent)
                                  this);
     MyDBGrid_ListArm->setObjectName(QStringLiteral("MyDBGrid_ListArm"));
     pLayOut(fields);
-    pReOpenDataSet(*ADO_DefineArmTax, QString());
+    pOpenFeeArmTaxes(*ADO_DefineArmTax);
     setDataSet(ADO_DefineArmTax);
     resize(820, 560);
 }
@@ -92,21 +79,16 @@ bool TForm_Fee_DefineArmTax::fErrorInsert()
     const QString name = MyEdit_NameArm->text().trimmed();
     const QString file = MyEdit_FileNO->text().trimmed();
     const QString branch = MyEdit_BranchNo->text().trimmed();
-    const auto other = [this](const QString &where, const QVariantList &values) {
-        return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineArmTax WHERE Company = ? AND %1"
-                                           " AND NOT (? AND CodeArm = ?)")
-                                .arg(where),
-                            QVariantList{Session.CompanyCode} + values + QVariantList{!vNew, vCodeArm});
-    };
+    const QVariant except = vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vCodeArm);
     if (code.isEmpty()) return fail(MyEdit_NoArm, [] { pMsgEnter(QStringLiteral("کد شعبه ")); });
-    if (other(QStringLiteral("NoArm = ?"), {code}))
+    if (fFeeArmTaxCodeTaken(code, except))
         return fail(MyEdit_NoArm, [] { pMsgDuplicate(QStringLiteral("کد شعبه ")); });
     if (name.isEmpty()) return fail(MyEdit_NameArm, [] { pMsgEnter(QStringLiteral("نام شعبه ")); });
     if (ComboBox_City->currentText().trimmed().isEmpty())
         return fail(ComboBox_City, [] { pMsgEnter(QStringLiteral("نام شهر ")); });
     if (ComboBox_City->currentData().isNull())
         return fail(ComboBox_City, [] { pMsgError(QStringLiteral("نام شهر نامعتبر میباشد .")); });
-    if (other(QStringLiteral("NameArm = ? AND CityCode = ?"), {name, ComboBox_City->currentData()}))
+    if (fFeeArmTaxTitleTaken(name, ComboBox_City->currentData(), except))
         return fail(MyEdit_NameArm, [] { pMsgDuplicate(QStringLiteral("شعبه")); });
     if (file.isEmpty()) return fail(MyEdit_FileNO, [] { pMsgEnter(QStringLiteral("شماره پرونده")); });
     if (branch.isEmpty()) return fail(MyEdit_BranchNo, [] { pMsgEnter(QStringLiteral("کد شعبه مالیاتی")); });
@@ -120,27 +102,16 @@ bool TForm_Fee_DefineArmTax::fErrorInsert()
 void TForm_Fee_DefineArmTax::pSave()
 {
     if (vNew) vCodeArm = fGeneratePK(vKeySchema, vKeyTable);
-    const QVariantList values{MyEdit_NoArm->text().trimmed(),
-                              MyEdit_NameArm->text().trimmed(),
-                              ComboBox_City->currentData(),
-                              MyEdit_TeleArm->text().trimmed(),
-                              MyEdit_FileNO->text().trimmed(),
-                              MyEdit_BranchNo->text().trimmed(),
-                              Memo_AddressArm->toPlainText().trimmed(),
-                              ComboBox_Company->currentData(),
-                              Session.CompanyCode,
-                              vCodeArm};
-    if (vNew)
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Fee_DefineArmTax (NoArm, NameArm, CityCode, TeleArm, FileNO, BranchNo,"
-                     " AddressArm, Acc_RNCompany, Company, CodeArm) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
-    else
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Fee_DefineArmTax SET NoArm = ?, NameArm = ?, CityCode = ?, TeleArm = ?,"
-                     " FileNO = ?, BranchNo = ?, AddressArm = ?, Acc_RNCompany = ?"
-                     " WHERE Company = ? AND CodeArm = ?"),
-                 values);
+    pSaveFeeArmTax({.codeArm = vCodeArm,
+                    .noArm = MyEdit_NoArm->text().trimmed(),
+                    .nameArm = MyEdit_NameArm->text().trimmed(),
+                    .city = ComboBox_City->currentData(),
+                    .telephone = MyEdit_TeleArm->text().trimmed(),
+                    .fileNo = MyEdit_FileNO->text().trimmed(),
+                    .branchNo = MyEdit_BranchNo->text().trimmed(),
+                    .address = Memo_AddressArm->toPlainText().trimmed(),
+                    .companyAccount = ComboBox_Company->currentData()},
+                   vNew);
 }
 
 void TForm_Fee_DefineArmTax::pDone(Verb verb)

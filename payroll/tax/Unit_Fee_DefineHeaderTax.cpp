@@ -1,12 +1,11 @@
 #include "tax/Unit_Fee_DefineHeaderTax.h"
 
+#include "tax/Unit_Fee_TaxTablesData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
-#include "data/Unit_DataSetHelpers.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -19,7 +18,6 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHeaderView>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -67,13 +65,10 @@ TForm_Fee_EnterTax::TForm_Fee_EnterTax(TForm_Fee_DefineHeaderTax *header) : QDia
     ADO_Print = new DataSet(this);
     const QList<QAction *> prints =
         fTaxPrintActions(this, QStringLiteral("Rep_Fee_TaxTable"), ADO_Print, [this, header](bool design) {
-            if (!fOpenTaxPrint(
-                    *ADO_Print,
-                    QStringLiteral(
-                        "SELECT b.RowNo, b.PriceTax, trunc(b.StateCentTax)::text AS StateCentTax,"
-                        " b.MonthStateTax, trunc(b.PrivateCentTax)::text AS PrivateCentTax,"
-                        " b.MonthPrivateTax, ?::text AS Titr FROM dbo.Fun_Fee_TaxBrackets(?, ?) b"),
-                    {header->MyEdit_Topic->text().trimmed(), Session.CompanyCode, header->vCodeTax}))
+            if (!fOpenTaxPrint([&] {
+                    pOpenFeeTaxBracketsPrint(*ADO_Print, header->vCodeTax,
+                                             header->MyEdit_Topic->text().trimmed());
+                }))
                 return false;
             return design || fTaxPrintHasRows(*ADO_Print);
         });
@@ -103,13 +98,9 @@ void TForm_Fee_EnterTax::pAddRow(const QStringList &values)
 void TForm_Fee_EnterTax::AclFetch(int codeTax)
 {
     AclClear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT PriceTax, StateCentTax, PrivateCentTax FROM Tbl_Fee_DetailTax"
-                                  " WHERE Company = ? AND CodeTax = ? ORDER BY RowNo"),
-                   {Session.CompanyCode, codeTax});
-    while (q.next())
-        pAddRow({fExactText(q.value(0).toString()).toText(0), fExactText(q.value(1).toString()).toText(0),
-                 QString(), fExactText(q.value(2).toString()).toText(0)});
+    for (const QStringList &bracket : fFeeTaxBrackets(codeTax))
+        pAddRow({fExactText(bracket.value(0)).toText(0), fExactText(bracket.value(1)).toText(0), QString(),
+                 fExactText(bracket.value(2)).toText(0)});
     pCompute();
 }
 
@@ -163,7 +154,8 @@ void TForm_Fee_EnterTax::pSetEditing(bool editing)
     const QString first = QStringLiteral(" (ابتدا «ويرايش» يا «جديد» جدول را بزنيد)");
     AclAddRow->setToolTip(QStringLiteral("ايجاد يک خط جديد") + (editing ? QString() : first));
     AclDeleteRow->setToolTip(QStringLiteral("حذف خط جاري") + (editing ? QString() : first));
-    Grid_Tax->setStatusTip(editing ? QString() : QStringLiteral("برای تغيير خطوط جدول، ابتدا «ويرايش» را بزنيد."));
+    Grid_Tax->setStatusTip(editing ? QString()
+                                   : QStringLiteral("برای تغيير خطوط جدول، ابتدا «ويرايش» را بزنيد."));
 }
 
 TForm_Fee_DefineHeaderTax::TForm_Fee_DefineHeaderTax(QWidget *parent) : TFormBase(parent)
@@ -173,9 +165,9 @@ TForm_Fee_DefineHeaderTax::TForm_Fee_DefineHeaderTax(QWidget *parent) : TFormBas
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("CodeTax")};
     vBalloonChanged = 1;
-    pSetRight(Verb::New, 618);
-    pSetRight(Verb::Edit, 619);
-    pSetRight(Verb::Delete, 620);
+    pSetRight(Verb::New, RightTaxTableNew);
+    pSetRight(Verb::Edit, RightTaxTableEdit);
+    pSetRight(Verb::Delete, RightTaxTableDelete);
     const TaxEmployeeType type = fTaxEmployeeType(parent);
     vEmployeeCode = type.code;
     vEmployeeName = type.name;
@@ -243,15 +235,8 @@ TForm_Fee_DefineHeaderTax::~TForm_Fee_DefineHeaderTax()
 
 void TForm_Fee_DefineHeaderTax::pReadTables()
 {
-    const QString start = Session.FiscalYearStart.left(4);
-    const QString end = Session.FiscalYearEnd.left(4);
-    ADO_DefineTax->setSql(
-        QStringLiteral("SELECT Company, CodeTax, EmployeeCode, Topic, Year, ?::text AS Title"
-                       " FROM Tbl_Fee_HeaderTax WHERE Company = ? AND EmployeeCode = ?"
-                       " AND (? OR Year::text IN (?, ?)) ORDER BY CodeTax"),
-        {QString(QStringLiteral("جدول مالیاتی نوع استخدامی ") + vEmployeeName), Session.CompanyCode,
-         vEmployeeCode, CheckBox_AllYears->isChecked(), start, end});
-    pReOpenDataSet(*ADO_DefineTax, QStringLiteral("CodeTax"));
+    pOpenFeeTaxTables(*ADO_DefineTax, vEmployeeCode, CheckBox_AllYears->isChecked(),
+                      QStringLiteral("جدول مالیاتی نوع استخدامی ") + vEmployeeName);
     AclSearchExecute();
 }
 
@@ -316,13 +301,7 @@ bool TForm_Fee_DefineHeaderTax::fErrorInsert()
     // Another table of the type and year with the same exempt amount (the first bracket's bound).
     const QList<QStringList> rows = Form_EnterTax->fRows();
     const QString exempt = rows.isEmpty() ? QStringLiteral("0") : fExactText(rows.first().value(0)).toText(0);
-    const QString other = fSqlValue(
-        QStringLiteral("SELECT coalesce(trunc(max(d.PriceTax))::text, '0') FROM Tbl_Fee_HeaderTax h"
-                       " LEFT JOIN Tbl_Fee_DetailTax d ON d.Company = h.Company AND d.CodeTax = h.CodeTax"
-                       "  AND d.StateCentTax = 0 AND d.PrivateCentTax = 0"
-                       " WHERE h.Company = ? AND h.EmployeeCode = ? AND h.Year = ? AND h.CodeTax <> ?"
-                       " GROUP BY h.CodeTax HAVING coalesce(trunc(max(d.PriceTax))::text, '0') = ? LIMIT 1"),
-        {Session.CompanyCode, vEmployeeCode, year.toInt(), vNew ? 0 : vCodeTax, exempt});
+    const QString other = fFeeTaxTableWithExemption(vEmployeeCode, year.toInt(), vNew ? 0 : vCodeTax, exempt);
     if (!other.isEmpty()) {
         pMsgError(QStringLiteral("برای سال ") + year + QStringLiteral(" با نوع استخدامی ") + vEmployeeName +
                   QStringLiteral(" قبلاً با معافیت ") + fFormatNumber(*Money::fromText(other)) +
@@ -336,33 +315,17 @@ bool TForm_Fee_DefineHeaderTax::fErrorInsert()
 // The table, then its brackets replaced whole in the order of the bracket window, in one transaction.
 void TForm_Fee_DefineHeaderTax::pSave()
 {
-    const QString topic = MyEdit_Topic->text().trimmed();
-    const int year = MyEdit_Year->text().trimmed().toInt();
-    if (vNew)
-        vCodeTax =
-            fSqlValue(QStringLiteral("INSERT INTO Tbl_Fee_HeaderTax (Company, EmployeeCode, Topic, Year)"
-                                     " VALUES (?, ?, ?, ?) RETURNING CodeTax"),
-                      {Session.CompanyCode, vEmployeeCode, topic, year})
-                .toInt();
-    else
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Fee_HeaderTax SET Topic = ?, Year = ? WHERE Company = ? AND CodeTax = ?"),
-                 {topic, year, Session.CompanyCode, vCodeTax});
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DetailTax WHERE Company = ? AND CodeTax = ?"),
-             {Session.CompanyCode, vCodeTax});
-    int rowNo = 0;
+    QList<QStringList> brackets;
     for (const QStringList &row : Form_EnterTax->fRows())
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Fee_DetailTax (Company, CodeTax, RowNo, PriceTax, StateCentTax,"
-                           " PrivateCentTax) VALUES (?, ?, ?, ?::numeric, ?::numeric, ?::numeric)"),
-            {Session.CompanyCode, vCodeTax, ++rowNo, fExactText(row.value(0)).toText(4),
-             fExactText(row.value(1)).toText(4), fExactText(row.value(2)).toText(4)});
+        brackets.append({fExactText(row.value(0)).toText(4), fExactText(row.value(1)).toText(4),
+                         fExactText(row.value(2)).toText(4)});
+    vCodeTax = fSaveFeeTaxTable(vNew, vCodeTax, vEmployeeCode, MyEdit_Topic->text().trimmed(),
+                                MyEdit_Year->text().trimmed().toInt(), brackets);
 }
 
 void TForm_Fee_DefineHeaderTax::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_HeaderTax WHERE Company = ? AND CodeTax = ?"),
-             {Session.CompanyCode, vCodeTax});
+    pDeleteFeeTaxTable(vCodeTax);
 }
 
 QVariantList TForm_Fee_DefineHeaderTax::fSavedKey() const

@@ -1,13 +1,12 @@
 #include "tax/Unit_Fee_FormulaTax.h"
 
+#include "tax/Unit_Fee_FormulaTaxData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
-#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -21,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -93,22 +91,24 @@ TForm_Fee_TaxLineFormula::TForm_Fee_TaxLineFormula(int indexTax, const QString &
 void TForm_Fee_TaxLineFormula::pReadVersions()
 {
     Grid_Versions->setRowCount(0);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT FromDate, coalesce(FormulList, '') FROM Tbl_Fee_FormulaTax"
-                                  " WHERE Company = ? AND IndexTax = ? ORDER BY FromDate DESC"),
-                   {Session.CompanyCode, vIndexTax});
-    while (q.next()) {
+    QList<FeeTaxLineVersion> versions;
+    try {
+        versions = fFeeTaxLineVersions(vIndexTax);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
+    for (const FeeTaxLineVersion &version : std::as_const(versions)) {
         const int row = Grid_Versions->rowCount();
         Grid_Versions->insertRow(row);
-        const QString date = q.value(0).toString();
+        const QString &date = version.fromDate;
         auto *dateItem = new QTableWidgetItem(date.isEmpty() ? QStringLiteral("ابتدای سیستم") : date);
         dateItem->setData(Qt::UserRole, date);
         Grid_Versions->setItem(row, 0, dateItem);
         Grid_Versions->setItem(row, 1,
                                new QTableWidgetItem(QChar(0x2066) +
-                                                    formula::tokenLines(q.value(1).toString()).join(u' ') +
+                                                    formula::tokenLines(version.formula).join(u' ') +
                                                     QChar(0x2069)));
-        Grid_Versions->item(row, 1)->setData(Qt::UserRole, q.value(1).toString());
+        Grid_Versions->item(row, 1)->setData(Qt::UserRole, version.formula);
     }
     if (Grid_Versions->rowCount() > 0) Grid_Versions->setCurrentCell(0, 0);
 }
@@ -138,12 +138,7 @@ bool TForm_Fee_TaxLineFormula::AclOkExecute()
     QStringList descriptions;
     for (const QString &token : tokens) {
         const QString name = token.trimmed();
-        const QString title =
-            name.startsWith(QLatin1String("@P"))
-                ? fSqlValue(QStringLiteral("SELECT FarsiBehoof FROM Tbl_Fee_BehoofMaster WHERE Company = ?"
-                                           " AND 'P' || BehoofCode = ?"),
-                            {Session.CompanyCode, name.mid(1)})
-                : QString();
+        const QString title = name.startsWith(QLatin1String("@P")) ? fFeeItemTitle(name.mid(1)) : QString();
         descriptions << (title.isEmpty() ? token : title);
     }
     const QVariant list = tokens.isEmpty() ? QVariant() : QVariant(tokens.join(u'\n'));
@@ -151,13 +146,7 @@ bool TForm_Fee_TaxLineFormula::AclOkExecute()
     const QVariant merge =
         tokens.isEmpty() ? QVariant() : QVariant(TForm_Fee_DefineBehoofFormul::fMerge(tokens).join(u'\n'));
     try {
-        pExecSQL(
-            QStringLiteral(
-                "INSERT INTO Tbl_Fee_FormulaTax (Company, IndexTax, TaxName, FromDate, FormulList,"
-                " FormulDesList, FormulMerge) SELECT ?, ?, '', ?, ?, ?, ?"
-                " ON CONFLICT (Company, IndexTax, FromDate) DO UPDATE SET FormulList = EXCLUDED.FormulList,"
-                " FormulDesList = EXCLUDED.FormulDesList, FormulMerge = EXCLUDED.FormulMerge"),
-            {Session.CompanyCode, vIndexTax, date, list, des, merge});
+        pSaveFeeTaxLineVersion(vIndexTax, date, list, des, merge);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -217,17 +206,8 @@ TForm_Fee_FormulaTax::~TForm_Fee_FormulaTax()
 
 void TForm_Fee_FormulaTax::CADO_FormulaTax()
 {
-    ADO_FormulaTax->setSql(
-        QStringLiteral(
-            "SELECT DISTINCT ON (f.IndexTax) f.RecNo, f.IndexTax, f.TaxName, f.FromDate, f.FormulList,"
-            " coalesce(nullif(dbo.Fun_Fee_DeleteEnter(f.FormulDesList), ''),"
-            "  chr(8294) || replace(f.FormulList, E'\\n', ' ') || chr(8297))"
-            " AS EFormulDesList, t.SystemLine"
-            " FROM Tbl_Fee_FormulaTax f JOIN Tbl_Fee_FormulaTaxTitles t ON t.IndexTax = f.IndexTax"
-            " WHERE f.Company = ? ORDER BY f.IndexTax, f.FromDate DESC"),
-        {Session.CompanyCode});
     try {
-        pReOpenDataSet(*ADO_FormulaTax, QStringLiteral("IndexTax"));
+        pOpenFeeTaxLines(*ADO_FormulaTax);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }

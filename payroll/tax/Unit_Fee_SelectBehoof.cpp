@@ -1,10 +1,11 @@
 #include "tax/Unit_Fee_SelectBehoof.h"
 
+#include "tax/Unit_Fee_SelectBehoofData.h"
+
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Fee_Main.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -81,19 +81,8 @@ TForm_Fee_SelectBehoof::TForm_Fee_SelectBehoof(QWidget *parent) : QDialog(parent
     toolBar->addAction(action("AclExit", QStringLiteral("خروج"), [this] { reject(); }));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT 'P' || m.BehoofCode, m.FarsiBehoof || ' (' ||"
-                " CASE m.AgentTypeIndex WHEN 0 THEN 'مزايا' WHEN 1 THEN 'كسورات' ELSE 'اطلاعاتي' END || '، ' "
-                "||"
-                " CASE m.BehoofTypeIndex WHEN 0 THEN 'آيتمهاي حكم' WHEN 1 THEN 'محاسباتي' ELSE 'فرم ورودي' "
-                "END"
-                " || ')' FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? AND m.INTypeIndex IN (0, -1, 6)"
-                " AND m.AgentTypeIndex IN (0, 2) AND m.BehoofCode NOT IN (103, 113, 114, 117, 118)"
-                " ORDER BY m.BehoofCode"),
-            {Session.CompanyCode});
-        while (q.next())
-            List_Available->addItem(fItem(q.value(0).toString(), q.value(1).toString()));
+        for (const FeeListItem &item : fFeeTwelveMonthItems())
+            List_Available->addItem(fItem(item.item, item.caption));
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -115,23 +104,17 @@ TForm_Fee_SelectBehoof::TForm_Fee_SelectBehoof(QWidget *parent) : QDialog(parent
     resize(960, 560);
 }
 
-int TForm_Fee_SelectBehoof::fTaxKind() const
+TwelveMonthTax TForm_Fee_SelectBehoof::fTaxKind() const
 {
-    return RadioButton_Table->isChecked() ? 1 : 0;
+    return RadioButton_Table->isChecked() ? TwelveMonthTax::Table : TwelveMonthTax::Percent;
 }
 
 void TForm_Fee_SelectBehoof::pReadChoice()
 {
     List_Chosen->clear();
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT 'P' || s.BehoofCode, m.FarsiBehoof FROM Tbl_Fee_SelectBehoof s"
-                                      " JOIN Tbl_Fee_BehoofMaster m ON m.Company = s.Company"
-                                      "  AND m.BehoofCode = s.BehoofCode"
-                                      " WHERE s.Company = ? AND s.Tax = ? ORDER BY s.Sort"),
-                       {Session.CompanyCode, fTaxKind()});
-        while (q.next())
-            List_Chosen->addItem(fItem(q.value(0).toString(), q.value(1).toString()));
+        for (const FeeListItem &item : fFeeTwelveMonthChosen(fTaxKind()))
+            List_Chosen->addItem(fItem(item.item, item.caption));
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -189,21 +172,13 @@ void TForm_Fee_SelectBehoof::AclSortExecute(int step)
 
 bool TForm_Fee_SelectBehoof::AclOkExecute()
 {
-    if (fAccessDenied(QStringLiteral("ذخیره"), 716)) return false;
+    if (fAccessDenied(QStringLiteral("ذخیره"), RightTwelveMonthChoice)) return false;
     const QStringList items = fChosenItems();
     bool done = false;
     try {
-        pBeginTrans(false, QString(), QString());
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_SelectBehoof WHERE Company = ? AND Tax = ?"),
-                 {Session.CompanyCode, fTaxKind()});
-        for (int i = 0; i < items.size(); ++i)
-            pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_SelectBehoof (Company, Tax, BehoofCode, Sort) VALUES"
-                                    " (?, ?, ?, ?)"),
-                     {Session.CompanyCode, fTaxKind(), items.at(i).mid(1).toInt(), i + 1});
-        pCommitTrans(false);
+        pSaveFeeTwelveMonthChosen(fTaxKind(), items);
         done = true;
     } catch (const SqlError &e) {
-        pRollbackTrans(false);
         pMsgServerRefusal(e);
     }
     if (done) pBalloonStatus(1);
@@ -218,25 +193,11 @@ bool TForm_Fee_SelectBehoof::fPrepareList()
         return false;
     }
     const QString year = ComboBox_Year->currentText();
-    // A row a month, a column an item named as the item; the tax columns after them unless chosen.
-    QString select = QStringLiteral("SELECT l.Month, l.MonthName, ?::text AS Title");
-    QVariantList values{QString(QStringLiteral("سال ") + year + QStringLiteral(" - ") +
-                                (fTaxKind() == 1 ? QStringLiteral("جدول مالياتي") : QStringLiteral("درصد")))};
-    for (const QString &item : items) {
-        select += QStringLiteral(", (l.Items ->> ?)::numeric AS ") + fQuotedIdent(item);
-        values << item;
-    }
-    if (!items.contains(QStringLiteral("P119"))) select += QStringLiteral(", l.P119");
-    if (!items.contains(QStringLiteral("P120")))
-        select += QStringLiteral(", (l.Items ->> 'P120')::numeric AS P120");
-    values << Session.CompanyCode << year.toInt() << fTaxKind()
-           << QStringLiteral("{%1}").arg(items.join(u','));
+    const QString title =
+        QStringLiteral("سال ") + year + QStringLiteral(" - ") +
+        (fTaxKind() == TwelveMonthTax::Table ? QStringLiteral("جدول مالياتي") : QStringLiteral("درصد"));
     return fOpenTaxPrint(
-        *ADO_Print,
-        select + QStringLiteral(
-                     ", l.BAdd, l.PayPrice, l.NoRegister, l.DateRegister, l.TotalPersonel"
-                     " FROM dbo.Fun_Fee_TwelveMonthList(?, ?, ?::smallint, ?::text[]) l ORDER BY l.Month"),
-        values);
+        [&] { pOpenFeeTwelveMonthList(*ADO_Print, year.toInt(), fTaxKind(), items, title); });
 }
 
 QVariantMap TForm_Fee_SelectBehoof::fPrintContext() const

@@ -3,8 +3,11 @@
 #include <QVariantMap>
 
 // The twelve-month salary summary ("انتخاب عوامل حقوقي جهت نمايش در خلاصه ليست 12 ماهه"): the salary items
-// chosen for each tax kind (table or percentage), at most 99 in order, saved per company (right 716), and
-// the year's list of the chosen items printed, a month with its items (dbo.Fun_Fee_TwelveMonthList).
+// chosen for each tax kind (table or percentage), at most 99 in order, saved per company
+// (RightTwelveMonthChoice), and the year's list of the chosen items printed, a month with its items
+// (dbo.Fun_Fee_TwelveMonthList).
+
+#include "tax/Unit_Fee_SelectBehoofData.h"
 
 #include <QDialog>
 
@@ -41,7 +44,7 @@ public:
     // The saved choice of the kind into the chosen list.
     void pReadChoice();
     QStringList fChosenItems() const;
-    int fTaxKind() const;
+    TwelveMonthTax fTaxKind() const;
 
 private:
     bool fAdd(int row, bool quiet);

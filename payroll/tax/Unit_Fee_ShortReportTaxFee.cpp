@@ -1,5 +1,7 @@
 #include "tax/Unit_Fee_ShortReportTaxFee.h"
 
+#include "tax/Unit_Fee_ShortReportTaxFeeData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -17,11 +19,9 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSet>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -111,16 +111,11 @@ TForm_Fee_ShortReportTaxFee::TForm_Fee_ShortReportTaxFee(int year, int month, QW
     setWindowTitle(QStringLiteral("خلاصه ليست و تغييرات ماليات بر حقوق"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("CodeArm")};
-    pSetRight(Verb::New, 713);
-    pSetRight(Verb::Edit, 714);
-    pSetRight(Verb::Delete, 715);
+    pSetRight(Verb::New, RightTaxSummaryNew);
+    pSetRight(Verb::Edit, RightTaxSummaryEdit);
+    pSetRight(Verb::Delete, RightTaxSummaryDelete);
     ADO_DefineArmTax = new DataSet(this);
-    ADO_DefineArmTax->setSql(
-        QStringLiteral("SELECT a.CodeArm, a.NameArm, a.NoArm, a.FileNO, a.TeleArm, g.Name AS NameCity"
-                       " FROM Tbl_Fee_DefineArmTax a LEFT JOIN Tbl_Main_Geography g"
-                       " ON g.Company = a.Company AND g.Parent = a.CityCode"
-                       " WHERE a.Company = ? ORDER BY a.CodeArm"),
-        {Session.CompanyCode});
+    pOpenFeeTaxSummaryOffices(*ADO_DefineArmTax);
     auto *grid = new QGridLayout;
     int place = 0;
     QList<QWidget *> editable;
@@ -159,11 +154,12 @@ TForm_Fee_ShortReportTaxFee::TForm_Fee_ShortReportTaxFee(int year, int month, QW
     AclFloppy = fAddAction("AclFloppy", QStringLiteral("ايجاد فايل"), [this] {
         if (!vHasRow) return;
         QStringList missing;
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT LatinBehoof || ' ' || FarsiBehoof FROM"
-                                                " dbo.SP_Fee_FiatMasterAndFormulTaxConflict(?)"),
-                                 {Session.CompanyCode});
-        while (q.next())
-            missing << q.value(0).toString();
+        try {
+            missing = fFeeTaxItemsOutsideLines();
+        } catch (const SqlError &e) {
+            pMsgServerRefusal(e);
+            return;
+        }
         if (!missing.isEmpty() &&
             fMsgConfirm(QStringLiteral("لیست عواملی که در فرمول عوامل محاسبه فایل مالیات وجود ندارد") +
                         QStringLiteral(":\n") + missing.join(u'\n')) != mrYes)
@@ -186,17 +182,10 @@ TForm_Fee_ShortReportTaxFee::TForm_Fee_ShortReportTaxFee(int year, int month, QW
         [this](bool design) {
             if (!vHasRow && !design) return false;
             const int bank = ComboBox_Bank->currentIndex();
-            return fOpenTaxPrint(
-                *ADO_Print,
-                QStringLiteral(
-                    "SELECT s.*, a.NameArm AS UnitTax, a.NoArm AS CodeUnitTax, a.FileNO, g.Name AS NameCity,"
-                    " ?::text AS BankName, ?::text AS PayTypeName, ?::text AS Title"
-                    " FROM Tbl_Fee_ShortReportTaxFee s JOIN Tbl_Fee_DefineArmTax a ON a.Company = s.Company"
-                    "  AND a.CodeArm = s.CodeArm"
-                    " LEFT JOIN Tbl_Main_Geography g ON g.Company = a.Company AND g.Parent = a.CityCode"
-                    " WHERE s.Company = ? AND s.Year = ? AND s.Month = ? AND s.CodeArm = ?"),
-                {bank > 0 ? Banks.value(bank - 1) : QString(), ComboBox_PayType->currentText(),
-                 fTaxMonthTitle(vYear, vMonth), Session.CompanyCode, vYear, vMonth, fCodeArm()});
+            return fOpenTaxPrint([&] {
+                pOpenFeeTaxSummaryPrint(*ADO_Print, vYear, vMonth, fCodeArm(), fTaxBankName(bank),
+                                        ComboBox_PayType->currentText(), fTaxMonthTitle(vYear, vMonth));
+            });
         },
         AclPrinting,
         // The fill reads the same saved summary for its digit cells and the office's facts.
@@ -251,16 +240,13 @@ void TForm_Fee_ShortReportTaxFee::AclSearchExecute()
 void TForm_Fee_ShortReportTaxFee::AclFetchExecute()
 {
     AclClearExecute();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT * FROM Tbl_Fee_ShortReportTaxFee WHERE Company = ? AND Year = ?"
-                                  " AND Month = ? AND CodeArm = ?"),
-                   {Session.CompanyCode, vYear, vMonth, fCodeArm()});
-    vHasRow = q.next();
+    const std::optional<QSqlRecord> saved = fFeeTaxSummary(vYear, vMonth, fCodeArm());
+    vHasRow = saved.has_value();
     if (!vHasRow) {
         pShowFigures();
         return;
     }
-    const QSqlRecord record = q.record();
+    const QSqlRecord &record = *saved;
     const auto value = [&](const QString &column) { return record.value(column.toLower()); };
     for (auto it = vBoxes.begin(); it != vBoxes.end(); ++it) {
         const QVariant v = value(it.key());
@@ -293,11 +279,9 @@ void TForm_Fee_ShortReportTaxFee::AclClearExecute()
 // The office's figures of the month as the server computes them now.
 void TForm_Fee_ShortReportTaxFee::pShowFigures()
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT * FROM dbo.Fun_Fee_TaxSummaryFigures(?, ?, ?) WHERE CodeArm = ?"),
-                   {Session.CompanyCode, vYear, vMonth, fCodeArm()});
-    if (!q.next()) return;
-    const QSqlRecord record = q.record();
+    const std::optional<QSqlRecord> figures = fFeeTaxSummaryFigures(vYear, vMonth, fCodeArm());
+    if (!figures) return;
+    const QSqlRecord &record = *figures;
     for (auto it = vFigures.begin(); it != vFigures.end(); ++it)
         it.value()->setText(fAmountText(record.value(it.key().toLower())));
     Label_Tax->setText(fAmountText(record.value(QStringLiteral("cthismonth"))));
@@ -314,10 +298,7 @@ void TForm_Fee_ShortReportTaxFee::AclNewExecute()
     pMsgInfo(
         QStringLiteral("کاربر گرامی، الزاما بررسی کنید مبلغ ریز و خلاصه دیسکت مالیات حقوق با هم برابر باشند و"
                        " همچنین تعداد پرسنل با لیست حقوق مطابقت داشته باشد!"));
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_ShortReportTaxFee WHERE Company = ? AND CodeArm = ?"
-                           " AND (Year, Month) > (?, ?)"),
-            {Session.CompanyCode, fCodeArm(), vYear, vMonth})) {
+    if (fFeeTaxSummaryLater(vYear, vMonth, fCodeArm())) {
         pMsgError(QStringLiteral("بدلیل وجود گزارش ماههای بعد، گزارش این ماه قابل ایجاد نمی باشد"));
         return;
     }
@@ -352,15 +333,12 @@ void TForm_Fee_ShortReportTaxFee::pSave()
         values.insert(it.key(), it.value()->text().trimmed().remove(u','));
     values.insert(QStringLiteral("PayType"), QString::number(ComboBox_PayType->currentIndex() + 1));
     values.insert(QStringLiteral("IndexBank"), QString::number(ComboBox_Bank->currentIndex()));
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveShortReportTaxFee(?, ?, ?, ?, ?, ?::jsonb)"),
-             {Session.CompanyCode, vYear, vMonth, fCodeArm(), vNew,
-              QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
+    pSaveFeeTaxSummary(vYear, vMonth, fCodeArm(), vNew, values);
 }
 
 void TForm_Fee_ShortReportTaxFee::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteShortReportTaxFee(?, ?, ?, ?)"),
-             {Session.CompanyCode, vYear, vMonth, fCodeArm()});
+    pDeleteFeeTaxSummary(vYear, vMonth, fCodeArm());
 }
 
 QVariantList TForm_Fee_ShortReportTaxFee::fSavedKey() const
@@ -371,23 +349,7 @@ QVariantList TForm_Fee_ShortReportTaxFee::fSavedKey() const
 void TForm_Fee_ShortReportTaxFee::pPrintPercentList(QWidget *window, int year, int month, ListPrint kind)
 {
     DataSet rows;
-    if (!fOpenTaxPrint(
-            rows,
-            QStringLiteral(
-                "SELECT v.NationalCode, v.NamePersonel AS FirstName, v.FamilyPersonel AS LastName,"
-                " sum(coalesce(f.SumIncome, 0)) AS SumAdd, sum(coalesce(i.Amount, 0)) AS P119,"
-                " sum(coalesce(f.SumIncome, 0)) - sum(coalesce(i.Amount, 0)) AS Remain, ?::text AS Title"
-                " FROM Tbl_Fee_MonthFee f"
-                " JOIN dbo.View_Fee_PersonelName v ON v.Company = f.Company AND v.PersonelCode = "
-                "f.PersonelCode"
-                " LEFT JOIN Tbl_Fee_MonthFeeItems i ON i.Company = f.Company AND i.PersonelCode = "
-                "f.PersonelCode"
-                "  AND i.Year = f.Year AND i.Month = f.Month AND i.OrderCode = 0 AND i.ItemName = 'P119'"
-                " WHERE f.Company = ? AND f.Year = ? AND f.Month = ? AND f.OrderCode = 0"
-                "  AND EXISTS (SELECT 1 FROM Tbl_Fee_CentTax c WHERE c.Company = f.Company"
-                "   AND c.Year = f.Year AND c.EmployeeCode = f.EmployeeCode)"
-                " GROUP BY v.NationalCode, v.NamePersonel, v.FamilyPersonel ORDER BY v.FamilyPersonel"),
-            {fTaxMonthTitle(year, month), Session.CompanyCode, year, month}))
+    if (!fOpenTaxPrint([&] { pOpenFeePercentTaxList(rows, year, month, fTaxMonthTitle(year, month)); }))
         return;
     if (kind != ListPrint::Design && !fTaxPrintHasRows(rows)) return;
     pPrintList(window, kind, QStringLiteral("Rep_Fee_ShortCentTax"), rows);

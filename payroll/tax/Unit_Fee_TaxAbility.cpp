@@ -1,11 +1,11 @@
 #include "tax/Unit_Fee_TaxAbility.h"
 
+#include "tax/Unit_Fee_TaxTablesData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
-#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -30,9 +29,9 @@ TForm_Fee_TaxAbility::TForm_Fee_TaxAbility(int codeTax, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("TaxTypeCoding"), QStringLiteral("FromDate")};
     vBalloonChanged = 1;
-    pSetRight(Verb::New, 673);
-    pSetRight(Verb::Edit, 674);
-    pSetRight(Verb::Delete, 675);
+    pSetRight(Verb::New, RightTaxExemptionNew);
+    pSetRight(Verb::Edit, RightTaxExemptionEdit);
+    pSetRight(Verb::Delete, RightTaxExemptionDelete);
 
     ADO_TaxAbility = new DataSet(this);
     ComboBox_TaxType = fCombo(this, "ComboBox_TaxType");
@@ -47,13 +46,8 @@ TForm_Fee_TaxAbility::TForm_Fee_TaxAbility(int codeTax, QWidget *parent)
     CheckBox_isTableTax->setObjectName(QStringLiteral("CheckBox_isTableTax"));
     try {
         ComboBox_TaxType->addItem(QString(), QVariant());
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT c.cCode::text, c.cTitle FROM Main.Tbl_Codings c"
-                                      " JOIN Main.Tbl_SystemManager s ON s.Company = c.Company"
-                                      " AND c.cType = s.FeeTaxCode WHERE c.Company = ? ORDER BY c.cCode"),
-                       {Session.CompanyCode});
-        while (q.next())
-            ComboBox_TaxType->addItem(q.value(1).toString(), q.value(0));
+        for (const FeeTaxGroup &g : fFeeTaxGroups(true))
+            ComboBox_TaxType->addItem(g.title, g.code);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -65,15 +59,6 @@ TForm_Fee_TaxAbility::TForm_Fee_TaxAbility(int codeTax, QWidget *parent)
     fields->addRow(QStringLiteral("درصد معافيت :"), MyEdit_Exemption);
     fields->addRow(QStringLiteral("تاريخ اجرا :"), MyEdit_FromDate);
     fields->addRow(QString(), CheckBox_isTableTax);
-    ADO_TaxAbility->setSql(
-        QStringLiteral(
-            "SELECT a.TaxTypeCoding, a.FromDate, trunc(a.Exemption)::text AS Exemption, a.isTableTax,"
-            " c.cTitle FROM tbl_fee_taxAbility a"
-            " JOIN Main.Tbl_SystemManager s ON s.Company = a.Company"
-            " JOIN Main.Tbl_Codings c ON c.Company = a.Company AND c.cType = s.FeeTaxCode"
-            "  AND c.cCode::text = a.TaxTypeCoding"
-            " WHERE a.Company = ? AND a.CodeTax = ? ORDER BY c.cCode, a.FromDate"),
-        {Session.CompanyCode, vCodeTax});
     MyDBGrid_List = fListGrid(ADO_TaxAbility,
                               {{QStringLiteral("cTitle"), QStringLiteral("گروه مالياتي")},
                                {QStringLiteral("FromDate"), QStringLiteral("اجرا از تاريخ")},
@@ -82,7 +67,7 @@ TForm_Fee_TaxAbility::TForm_Fee_TaxAbility(int codeTax, QWidget *parent)
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_List"));
     pLayOutDefinition(this, fields, MyDBGrid_List, vFields.fControls() + QList<QWidget *>{MyEdit_FromDate},
                       {MyDBGrid_List});
-    pReOpenDataSet(*ADO_TaxAbility, QString());
+    pOpenFeeTaxExemptions(*ADO_TaxAbility, vCodeTax);
     setDataSet(ADO_TaxAbility);
     resize(640, 480);
 }
@@ -133,9 +118,7 @@ bool TForm_Fee_TaxAbility::fErrorInsert()
         return true;
     }
     if ((vNew || date != vOldDate || ComboBox_TaxType->currentData().toString() != vOldType) &&
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM tbl_fee_taxAbility WHERE Company = ? AND CodeTax = ?"
-                                    " AND TaxTypeCoding = ? AND FromDate = ?"),
-                     {Session.CompanyCode, vCodeTax, ComboBox_TaxType->currentData(), date})) {
+        fFeeTaxExemptionExists(vCodeTax, ComboBox_TaxType->currentData(), date)) {
         pMsgDuplicate(QStringLiteral("این گروه مالیاتی در این تاریخ"));
         fSetFocus(ComboBox_TaxType);
         return true;
@@ -145,31 +128,17 @@ bool TForm_Fee_TaxAbility::fErrorInsert()
 
 void TForm_Fee_TaxAbility::pSave()
 {
-    const QVariantList values{ComboBox_TaxType->currentData(),
-                              MyEdit_Exemption->text().trimmed(),
-                              MyEdit_FromDate->text(),
-                              CheckBox_isTableTax->isChecked() ? 1 : 0,
-                              Session.CompanyCode,
-                              vCodeTax};
-    if (vNew)
-        pExecSQL(
-            QStringLiteral("INSERT INTO tbl_fee_taxAbility (TaxTypeCoding, Exemption, FromDate, isTableTax,"
-                           " Company, CodeTax) VALUES (?, ?::numeric, ?, ?, ?, ?)"),
-            values);
-    else
-        pExecSQL(QStringLiteral(
-                     "UPDATE tbl_fee_taxAbility SET TaxTypeCoding = ?, Exemption = ?::numeric, FromDate = ?,"
-                     " isTableTax = ? WHERE Company = ? AND CodeTax = ? AND TaxTypeCoding = ?"
-                     " AND FromDate = ?"),
-                 values + QVariantList{vOldType, vOldDate});
+    pSaveFeeTaxExemption(vCodeTax,
+                         {.group = ComboBox_TaxType->currentData(),
+                          .percent = MyEdit_Exemption->text().trimmed(),
+                          .fromDate = MyEdit_FromDate->text(),
+                          .ofIncome = CheckBox_isTableTax->isChecked()},
+                         vNew, vOldType, vOldDate);
 }
 
 void TForm_Fee_TaxAbility::pDelete()
 {
-    pExecSQL(QStringLiteral(
-                 "DELETE FROM tbl_fee_taxAbility WHERE Company = ? AND CodeTax = ? AND TaxTypeCoding = ?"
-                 " AND FromDate = ?"),
-             {Session.CompanyCode, vCodeTax, vOldType, vOldDate});
+    pDeleteFeeTaxExemption(vCodeTax, vOldType, vOldDate);
 }
 
 QVariantList TForm_Fee_TaxAbility::fSavedKey() const

@@ -69,12 +69,10 @@ QList<QAction *> fTaxPrintActions(QWidget *window, const QString &templateName, 
     return actions;
 }
 
-bool fOpenTaxPrint(DataSet &rows, const QString &sql, const QVariantList &values)
+bool fOpenTaxPrint(const std::function<void()> &open)
 {
-    rows.close();
-    rows.setSql(sql, values);
     try {
-        rows.open();
+        open();
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;

@@ -36,8 +36,9 @@ TaxEmployeeType fTaxEmployeeType(QWidget *owner);
 QList<QAction *> fTaxPrintActions(QWidget *window, const QString &templateName, DataSet *rows,
                                   std::function<bool(bool design)> prepare, QAction *printing = nullptr,
                                   std::function<QVariantMap()> context = {});
-// Opens the rows of a print; false (the server's reason shown) when they cannot be read.
-bool fOpenTaxPrint(DataSet &rows, const QString &sql, const QVariantList &values);
+// Opens the rows of a print through open (a data twin's reader, which throws SqlError); false (the
+// server's reason shown) when they cannot be read.
+bool fOpenTaxPrint(const std::function<void()> &open);
 // True when the rows hold one; else says there is nothing to print.
 bool fTaxPrintHasRows(const DataSet &rows);
 // The month as the tax prints title it: "<month name> ماه / <year>".

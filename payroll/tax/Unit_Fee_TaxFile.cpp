@@ -1,5 +1,7 @@
 #include "tax/Unit_Fee_TaxFile.h"
 
+#include "tax/Unit_Fee_TaxFileData.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -18,12 +20,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -181,11 +180,8 @@ TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *
                                            {QStringLiteral("DateSatrt"), QStringLiteral("تاريخ شروع به کار")},
                                            {QStringLiteral("DateEnd"), QStringLiteral("تاريخ پايان کار")}};
     try {
-        QSqlQuery titles = fOpenQuery(
-            QStringLiteral("SELECT IndexTax, TaxName FROM Tbl_Fee_FormulaTaxTitles ORDER BY IndexTax"));
-        while (titles.next())
-            columns << qMakePair(QStringLiteral("Tax%1").arg(titles.value(0).toInt()),
-                                 titles.value(1).toString().trimmed());
+        for (const FeeTaxLineTitle &t : fFeeTaxLineTitles())
+            columns << qMakePair(QStringLiteral("Tax%1").arg(t.line), t.title);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -238,23 +234,11 @@ TForm_Fee_TaxFile::TForm_Fee_TaxFile(int year, int month, int codeArm, QWidget *
 // The salary list's rows, from the run's in memory; the titles (the month and the count) with them.
 void TForm_Fee_TaxFile::pShowList(const QList<QJsonObject> &list)
 {
-    QJsonArray rows;
-    for (const QJsonObject &row : list)
-        rows.append(row);
-    QString amounts;
-    for (int line = 1; line <= 34; ++line)
-        amounts += QStringLiteral(", (x.r ->> 'Tax%1')::numeric AS Tax%1").arg(line);
-    fOpenTaxPrint(
-        *ADO_WH,
-        QStringLiteral("SELECT x.n AS RowNo, x.r ->> 'NationalCode' AS NationalCode,"
-                       " x.r ->> 'NamePersonel' AS NamePersonel, x.r ->> 'FamilyPersonel' AS FamilyPersonel,"
-                       " x.r ->> 'CountMonth' AS CountMonth, x.r ->> 'StatusA' AS StatusA,"
-                       " x.r ->> 'DateSatrt' AS DateSatrt, x.r ->> 'DateEnd' AS DateEnd%1, ?::text AS Title"
-                       " FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY AS x(r, n) ORDER BY x.n")
-            .arg(amounts),
-        {QString(fTaxMonthTitle(vYear, vMonth) + QStringLiteral(" - تعداد کارکنان: ") +
-                 QString::number(list.size())),
-         QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    fOpenTaxPrint([&] {
+        pOpenFeeTaxSalaryList(*ADO_WH, list,
+                              fTaxMonthTitle(vYear, vMonth) + QStringLiteral(" - تعداد کارکنان: ") +
+                                  QString::number(list.size()));
+    });
 }
 
 void TForm_Fee_TaxFile::AclPersonelDirectExecute()

@@ -7,7 +7,11 @@
 // 0) and rounded to a whole rial with halves to even. An item measured in hours and minutes, or of a kind
 // with no rial value, refuses the run with a message naming the line and the item. The files are
 // UTF-16 little-endian with a byte-order mark, CR LF after every line, fields separated by "," (a value
-// holding one refuses the run), written whole or not at all.
+// holding one refuses the run), written whole or not at all. A WH line carries the national code, "1", the
+// service-place state, "1", "84", "1", then lines 1 to 29 and 31 to 34. The rows include the leavers who
+// are only on the month's insurance list (dbo.Fun_Fee_TaxLeavers: their last decree of the year, no
+// amounts). Lines 17, 21 and 22 fall back to the bonus, years and leave paid at the end of activity when
+// their formula gives nothing; line 29 is the net less lines 27 and 28.
 
 #include "formula/Formula.h"
 #include "text/Money.h"

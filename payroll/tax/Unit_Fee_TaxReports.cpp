@@ -69,8 +69,8 @@ void TForm_Fee_TaxReports::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Panel_Month->hide();
-    Button_MonthTaxFee->setVisible(!fAccessDenied(QString(), 741));
-    Button_ShortReportTaxFee->setVisible(!fAccessDenied(QString(), 742));
+    Button_MonthTaxFee->setVisible(!fAccessDenied(QString(), RightTwelveMonthReport));
+    Button_ShortReportTaxFee->setVisible(!fAccessDenied(QString(), RightMonthTaxReport));
 }
 
 void TForm_Fee_TaxReports::AclMonthTaxFeeExecute()

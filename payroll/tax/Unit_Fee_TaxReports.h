@@ -1,11 +1,14 @@
 #pragma once
 
-// The tax reports menu (" گزارشات ماليات"): «خلاصه ليست 12 ماهه» (right 741) opens the twelve-month list;
-// «گزارش ماهانه» (right 742) shows the report kind, year and effective month, and «ادامه عمليات» sets the
-// payroll period and opens the month's tax summary ("جدول ماده 131") or the month's percentage-tax list
+// The tax reports menu (" گزارشات ماليات"): «خلاصه ليست 12 ماهه» (RightTwelveMonthReport) opens the
+// twelve-month list; «گزارش ماهانه» (RightMonthTaxReport) shows the report kind, year and effective month,
+// and «ادامه عمليات» sets the payroll period and opens the month's tax summary ("جدول ماده 131") or the
+// month's percentage-tax list
 // ("درصدي").
 
 #include <QDialog>
+
+static constexpr int RightTwelveMonthReport = 741, RightMonthTaxReport = 742;
 
 class QComboBox;
 class QLabel;

@@ -3,7 +3,9 @@
 // The review tables of an income-tax files run, kept as dBase files in the user's working folder and shown
 // by the files window: the summary (WK, 27 fields), the employer's header of the salary list (TopWH, 23),
 // the salary list (WH, 48, a record an employee) and the salary earners (WP, 31). Text is stored in
-// Windows-1256 and cut to its field's width; numbers as plain decimals. Each run makes them anew.
+// Windows-1256 and cut to its field's width; numbers as plain decimals; a field name kept to dBase's ten
+// letters; the states, insurance and contract kinds by name. Each run makes them anew, in the user's own
+// temporary folder.
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,8 @@
 #include "timesheets/Unit_Fee_TimeSheets.h"
 
+#include "posting/Unit_Fee_PostingData.h"
+#include "timesheets/Unit_Fee_TimeSheetsData.h"
+
 #include "controls/MyControlExit.h"
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
@@ -31,7 +34,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
@@ -42,7 +44,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <cmath>
@@ -82,11 +83,11 @@ QRadioButton *fSheetRadio(QButtonGroup *group, int id, const QString &caption, Q
     return button;
 }
 
-// Runs one statement of a window's action; false (the user told) when the server refuses it.
-bool fSheetRun(const QString &sql, const QVariantList &values)
+// Runs one data call of a window's action; false (the user told) when the server refuses it.
+bool fSheetRun(const std::function<void()> &call)
 {
     try {
-        pExecSQL(sql, values);
+        call();
         return true;
     } catch (const SqlError &error) {
         pMsgError(error.text);
@@ -112,11 +113,7 @@ TForm_Fee_TimeSheetType::TForm_Fee_TimeSheetType(QWidget *parent) : QDialog(pare
     project->addWidget(new QLabel(QStringLiteral("فعالیت جذب نشده"), this));
     ComboBox_Project = new QComboBox(this);
     ComboBox_Project->setObjectName(QStringLiteral("ComboBox_Project"));
-    TLoanRecordForm::pFillKeys(
-        ComboBox_Project,
-        QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM Tbl_Acc_DefineProject"
-                       " WHERE Company = ? ORDER BY CodeProject"),
-        {Session.CompanyCode});
+    TLoanRecordForm::pFillKeys(ComboBox_Project, fFeeProjectKeys());
     project->addWidget(ComboBox_Project, 1);
     layout->addLayout(project);
     auto *bar = new QHBoxLayout;
@@ -138,27 +135,21 @@ TForm_Fee_TimeSheetType::TForm_Fee_TimeSheetType(QWidget *parent) : QDialog(pare
 
 void TForm_Fee_TimeSheetType::AclSearchExecute()
 {
-    const QString input = fSqlValue(QStringLiteral("SELECT InputCostProject || ':' || RNProject FROM "
-                                                   "Tbl_Fee_SettingFee WHERE Company = ? AND Year = ?"),
-                                    {Session.CompanyCode, vYear});
-    RadioGroup_Input->button(input.isEmpty() || input.startsWith(u'1') ? 1 : 0)->setChecked(true);
-    if (!input.isEmpty())
-        ComboBox_Project->setCurrentIndex(ComboBox_Project->findData(input.section(u':', 1).toInt()));
+    const std::optional<FeeTimeSheetSetting> setting = fFeeTimeSheetSetting(vYear);
+    RadioGroup_Input->button(!setting || setting->input == TimeSheetInput::Percent ? 1 : 0)->setChecked(true);
+    if (setting) ComboBox_Project->setCurrentIndex(ComboBox_Project->findData(setting->project));
 }
 
 bool TForm_Fee_TimeSheetType::AclOkExecute()
 {
-    if (fAccessDenied(QStringLiteral("ذخیره"), 720, 0, true)) return false;
+    if (fAccessDenied(QStringLiteral("ذخیره"), RightTimeSheetSettings, 0, true)) return false;
     if (ComboBox_Project->currentIndex() < 0) {
         pMsgEnter(QStringLiteral("فعالیت"));
         return false;
     }
-    if (!fSheetRun(
-            QStringLiteral(
-                "INSERT INTO Tbl_Fee_SettingFee (Company, Year, InputCostProject, RNProject) VALUES (?, ?,"
-                " ?, ?) ON CONFLICT (Company, Year) DO UPDATE SET InputCostProject ="
-                " EXCLUDED.InputCostProject, RNProject = EXCLUDED.RNProject"),
-            {Session.CompanyCode, vYear, RadioGroup_Input->checkedId(), ComboBox_Project->currentData()}))
+    if (!fSheetRun([&] {
+            pSaveFeeTimeSheetSetting(vYear, RadioGroup_Input->checkedId(), ComboBox_Project->currentData());
+        }))
         return false;
     AclSearchExecute();
     pBalloonStatus(1);
@@ -277,23 +268,13 @@ TForm_Fee_CostCenterProject::TForm_Fee_CostCenterProject(QWidget *parent) : QDia
 void TForm_Fee_CostCenterProject::pReadCostCenters()
 {
     if (!vFollowing) return;
-    ADO_CostCenter->setSql(
-        QStringLiteral("SELECT RecNo, CodeCostCenter, NameCostCenter, (ARRAY['توليدي', 'خدماتي',"
-                       " 'اداري'])[IndexTypeCostCenter + 1] AS TypeCostCenter, Active FROM"
-                       " Tbl_Acc_DefineCostCenter WHERE Company = ? AND (Active = 1 OR ?) ORDER BY"
-                       " CodeCostCenter"),
-        {Session.CompanyCode, CheckBox_InactiveCenters->isChecked()});
-    pReOpenDataSet(*ADO_CostCenter, QStringLiteral("RecNo"));
+    pOpenFeeCostCenters(*ADO_CostCenter, CheckBox_InactiveCenters->isChecked());
     pReadLinks();
 }
 
 void TForm_Fee_CostCenterProject::pReadProjects()
 {
-    ADO_Project->setSql(
-        QStringLiteral("SELECT RecNo, CodeProject, NameProject, Active FROM Tbl_Acc_DefineProject"
-                       " WHERE Company = ? AND (Active = 1 OR ?) ORDER BY CodeProject"),
-        {Session.CompanyCode, CheckBox_InactiveProjects->isChecked()});
-    pReOpenDataSet(*ADO_Project, QStringLiteral("RecNo"));
+    pOpenFeeProjects(*ADO_Project, CheckBox_InactiveProjects->isChecked());
 }
 
 // One window of each definition, brought forward when already open.
@@ -326,7 +307,8 @@ void TForm_Fee_CostCenterProject::pSetFollowing(bool following)
 
 void TForm_Fee_CostCenterProject::AclEditExecute()
 {
-    if (!vFollowing || ADO_CostCenter->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 722, 0, true))
+    if (!vFollowing || ADO_CostCenter->isEmpty() ||
+        fAccessDenied(QStringLiteral("ويرايش"), RightCostCenterProjects, 0, true))
         return;
     if (ADO_CostCenter->value(QStringLiteral("Active")).toInt() != 1) {
         pMsgInfo(QStringLiteral("مرکز هزینه انتخاب شده غیر فعال است"));
@@ -342,21 +324,15 @@ void TForm_Fee_CostCenterProject::AclUndoExecute()
 
 void TForm_Fee_CostCenterProject::pReadLinks()
 {
-    ADO_Links->setSql(
-        QStringLiteral("SELECT l.AutoNumber, l.RNProject, p.CodeProject, p.NameProject FROM"
-                       " Tbl_Fee_CostCenterProject l JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company"
-                       " AND p.RecNo = l.RNProject WHERE l.Company = ? AND l.RNCostCenter = ? ORDER BY"
-                       " p.CodeProject"),
-        {Session.CompanyCode,
-         ADO_CostCenter->isEmpty() ? QVariant(0) : ADO_CostCenter->value(QStringLiteral("RecNo"))});
-    pReOpenDataSet(*ADO_Links, QString());
+    pOpenFeeCostCenterLinks(
+        *ADO_Links, ADO_CostCenter->isEmpty() ? QVariant(0) : ADO_CostCenter->value(QStringLiteral("RecNo")));
 }
 
 // One link: a refusal is shown at once. All: each refused activity is named in the closing summary.
 void TForm_Fee_CostCenterProject::AclAddItemExecute(bool all)
 {
     if (ADO_CostCenter->isEmpty() || ADO_Project->isEmpty() ||
-        fAccessDenied(QStringLiteral("ويرايش"), 722, 0, true))
+        fAccessDenied(QStringLiteral("ويرايش"), RightCostCenterProjects, 0, true))
         return;
     QStringList refused;
     const QVariant center = ADO_CostCenter->value(QStringLiteral("RecNo"));
@@ -369,10 +345,7 @@ void TForm_Fee_CostCenterProject::AclAddItemExecute(bool all)
     for (int row : rows) {
         const QVariant project = ADO_Project->valueAt(row, QStringLiteral("RecNo"));
         const QString code = ADO_Project->valueAt(row, QStringLiteral("CodeProject")).toString();
-        if (!fSqlIsEmpty(QStringLiteral(
-                             "SELECT 1 FROM Tbl_Fee_CostCenterProject WHERE Company = ? AND RNCostCenter = ?"
-                             " AND RNProject = ?"),
-                         {Session.CompanyCode, center, project})) {
+        if (fFeeCostCenterLinked(center, project)) {
             refused << QStringLiteral("فعالیت انتخاب شده تکراری می باشد ! ( کد فعالیت : ") + code +
                            QStringLiteral(" )");
             continue;
@@ -382,9 +355,7 @@ void TForm_Fee_CostCenterProject::AclAddItemExecute(bool all)
             continue;
         }
         try {
-            pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_CostCenterProject (Company, RNCostCenter, RNProject)"
-                                    " VALUES (?, ?, ?)"),
-                     {Session.CompanyCode, center, project});
+            pAddFeeCostCenterLink(center, project);
         } catch (const SqlError &error) {
             refused << error.text;
         }
@@ -402,7 +373,7 @@ void TForm_Fee_CostCenterProject::AclAddItemExecute(bool all)
 // One link, or every link of the cost centre: a link that staffs someone stays, named by the server.
 void TForm_Fee_CostCenterProject::AclDelItemExecute(bool all)
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), 722, 0, true)) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightCostCenterProjects, 0, true)) return;
     if (ADO_Links->isEmpty()) {
         pMsgError(QStringLiteral("فعالیت ای در لیست وجود ندارد !"));
         return;
@@ -411,9 +382,7 @@ void TForm_Fee_CostCenterProject::AclDelItemExecute(bool all)
     for (int row = 0; row < ADO_Links->recordCount(); ++row) {
         if (!all && row != ADO_Links->recNo() - 1) continue;
         try {
-            pExecSQL(
-                QStringLiteral("DELETE FROM Tbl_Fee_CostCenterProject WHERE Company = ? AND AutoNumber = ?"),
-                {Session.CompanyCode, ADO_Links->valueAt(row, QStringLiteral("AutoNumber"))});
+            pDeleteFeeCostCenterLink(ADO_Links->valueAt(row, QStringLiteral("AutoNumber")));
         } catch (const SqlError &error) {
             refused << error.text;
         }
@@ -451,11 +420,7 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     top->addWidget(ComboBox_Month);
     ComboBox_Person = new QComboBox(this);
     ComboBox_Person->setObjectName(QStringLiteral("ComboBox_Person"));
-    TLoanRecordForm::pFillKeys(
-        ComboBox_Person,
-        QStringLiteral("SELECT PersonelCode, PersonelCode || ' - ' || PersonelName FROM"
-                       " dbo.View_Fee_PersonelName WHERE Company = ? ORDER BY PersonelCode"),
-        {Session.CompanyCode});
+    TLoanRecordForm::pFillKeys(ComboBox_Person, fFeePersonKeys());
     if (ComboBox_Person->count() > 0) ComboBox_Person->setCurrentIndex(0);
     top->addWidget(new QLabel(QStringLiteral("پرسنل :"), this));
     top->addWidget(ComboBox_Person, 1);
@@ -531,15 +496,7 @@ TForm_Fee_ProjectPersons::TForm_Fee_ProjectPersons(QWidget *parent) : QDialog(pa
     treeBox->addWidget(Tree_Projects);
     body->addLayout(treeBox, 1);
     ADO_Links = new DataSet(this);
-    ADO_Links->setSql(
-        QStringLiteral(
-            "SELECT l.AutoNumber, l.RNCostCenter, l.RNGroupCostFormal, l.RNProject, l.RNGroupProjectFormal,"
-            " c.CodeCostCenter || ' - ' || c.NameCostCenter AS CostCenter, p.CodeProject || ' - ' ||"
-            " p.NameProject AS Project FROM Tbl_Fee_CostCenterProject l JOIN Tbl_Acc_DefineCostCenter c"
-            " ON c.Company = l.Company AND c.RecNo = l.RNCostCenter JOIN Tbl_Acc_DefineProject p ON"
-            " p.Company = l.Company AND p.RecNo = l.RNProject WHERE l.Company = ? ORDER BY"
-            " c.CodeCostCenter, p.CodeProject"),
-        {Session.CompanyCode});
+    pSetFeeStaffingLinks(*ADO_Links);
     MyDBGrid_Links = fListGrid(ADO_Links,
                                {{QStringLiteral("CostCenter"), QStringLiteral("مرکز هزينه")},
                                 {QStringLiteral("Project"), QStringLiteral("فعالیت")}},
@@ -598,15 +555,15 @@ void TForm_Fee_ProjectPersons::pSetEditing(bool editing)
 
 bool TForm_Fee_ProjectPersons::AclEditExecute()
 {
-    if (vEditing || fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true)) return false;
+    if (vEditing || fAccessDenied(QStringLiteral("ويرايش"), RightStaffingEdit, 0, true)) return false;
     if (QTreeWidgetItem *node = Tree_Projects->currentItem()) {
-        const int kind = node->data(0, Qt::UserRole + 1).toInt();
-        if (kind == 18) {
+        const StaffingNode kind = StaffingNode(node->data(0, Qt::UserRole + 1).toInt());
+        if (kind == StaffingNode::Person) {
             pMsgError(QStringLiteral("شما در سطح افراد نمی توانید فردی را تخصیص دهید. لطفاً فعالیت مورد نظر را"
                                      " انتخاب کنید"));
             return false;
         }
-        if (kind == 20 &&
+        if (kind == StaffingNode::CostCenter &&
             fMsgYesNo(
                 QStringLiteral("در صورتی که در سطح مرکز هزینه فردی را تخصیص دهید به تمام فعالیت های \"") +
                 node->text(0) +
@@ -648,26 +605,23 @@ int TForm_Fee_ProjectPersons::fMonth() const
     return ComboBox_Month->currentData().toInt() % 100;
 }
 
-void TForm_Fee_ProjectPersons::pReadPersons()
+FeeStaffingLink TForm_Fee_ProjectPersons::fCurrentLink() const
 {
     const auto link = [this](const char *field) {
         return ADO_Links->isEmpty() ? QVariant(0) : ADO_Links->value(QLatin1String(field));
     };
-    ADO_Persons->setSql(
-        QStringLiteral("SELECT pp.PersonelCode, n.PersonelName FROM Tbl_Fee_ProjectPersons pp LEFT JOIN"
-                       " dbo.View_Fee_PersonelName n ON n.Company = pp.Company AND n.PersonelCode ="
-                       " pp.PersonelCode WHERE pp.Company = ? AND pp.Year = ? AND pp.Month = ? AND"
-                       " pp.RNCostCenter = ? AND pp.RNGroupCostFormal = ? AND pp.RNProject = ? AND"
-                       " pp.RNGroupProjectFormal = ? ORDER BY pp.PersonelCode"),
-        {Session.CompanyCode, fYear(), fMonth(), link("RNCostCenter"), link("RNGroupCostFormal"),
-         link("RNProject"), link("RNGroupProjectFormal")});
-    pReOpenDataSet(*ADO_Persons, QString());
+    return {link("RNCostCenter"), link("RNGroupCostFormal"), link("RNProject"), link("RNGroupProjectFormal")};
+}
+
+void TForm_Fee_ProjectPersons::pReadPersons()
+{
+    pOpenFeeStaffedPersons(*ADO_Persons, fYear(), fMonth(), fCurrentLink());
 }
 
 void TForm_Fee_ProjectPersons::AclAddItemExecute()
 {
     if (!vEditing || ADO_Links->isEmpty() || ComboBox_Person->currentIndex() < 0 ||
-        fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true))
+        fAccessDenied(QStringLiteral("ويرايش"), RightStaffingEdit, 0, true))
         return;
     if (ADO_Persons->locate({QStringLiteral("PersonelCode")}, {ComboBox_Person->currentData()})) {
         pMsgError(QStringLiteral("فرد انتخاب شده تکراری می باشد ! ( کد پرسنل : ") +
@@ -675,13 +629,7 @@ void TForm_Fee_ProjectPersons::AclAddItemExecute()
         return;
     }
     if (!fSheetRun(
-            QStringLiteral(
-                "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNGroupCostFormal,"
-                " RNProject, RNGroupProjectFormal, PersonelCode) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, fYear(), fMonth(), ADO_Links->value(QStringLiteral("RNCostCenter")),
-             ADO_Links->value(QStringLiteral("RNGroupCostFormal")),
-             ADO_Links->value(QStringLiteral("RNProject")),
-             ADO_Links->value(QStringLiteral("RNGroupProjectFormal")), ComboBox_Person->currentData()}))
+            [&] { pAddFeeStaffedPerson(fYear(), fMonth(), fCurrentLink(), ComboBox_Person->currentData()); }))
         return;
     pReadPersons();
     if (ComboBox_Person->currentIndex() + 1 < ComboBox_Person->count())
@@ -690,26 +638,20 @@ void TForm_Fee_ProjectPersons::AclAddItemExecute()
 
 void TForm_Fee_ProjectPersons::AclDelItemExecute()
 {
-    if (vEditing || ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 756, 0, true) ||
-        fMsgDelete() != mrYes)
+    if (vEditing || ADO_Persons->isEmpty() ||
+        fAccessDenied(QStringLiteral("حذف"), RightStaffingDelete, 0, true) || fMsgDelete() != mrYes)
         return;
-    if (fSheetRun(
-            QStringLiteral(
-                "DELETE FROM Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND Month = ? AND"
-                " RNCostCenter = ? AND RNGroupCostFormal = ? AND RNProject = ? AND RNGroupProjectFormal = ?"
-                " AND PersonelCode = ?"),
-            {Session.CompanyCode, fYear(), fMonth(), ADO_Links->value(QStringLiteral("RNCostCenter")),
-             ADO_Links->value(QStringLiteral("RNGroupCostFormal")),
-             ADO_Links->value(QStringLiteral("RNProject")),
-             ADO_Links->value(QStringLiteral("RNGroupProjectFormal")),
-             ADO_Persons->value(QStringLiteral("PersonelCode"))}))
+    if (fSheetRun([&] {
+            pDeleteFeeStaffedPerson(fYear(), fMonth(), fCurrentLink(),
+                                    ADO_Persons->value(QStringLiteral("PersonelCode")));
+        }))
         pReadPersons();
 }
 
 // Two presses: the first remembers the chosen month, each later one copies it into the month then chosen.
 void TForm_Fee_ProjectPersons::AclCopyDataExecute()
 {
-    if (fAccessDenied(QStringLiteral("کپی"), 761, 0, true)) return;
+    if (fAccessDenied(QStringLiteral("کپی"), RightStaffingCopy, 0, true)) return;
     if (vCopyFrom == 0) {
         vCopyFrom = ComboBox_Month->currentData().toInt();
         Label_Copy->setText(QStringLiteral("اطلاعات ماه ") + QString::number(fMonth()) +
@@ -722,8 +664,7 @@ void TForm_Fee_ProjectPersons::AclCopyDataExecute()
         pMsgError(QStringLiteral("ماه انتخابی با ماه اولیه یکی است"));
         return;
     }
-    if (!fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_CopyProjectPersons(?, ?, ?, ?, ?, true)"),
-                   {Session.CompanyCode, vCopyFrom / 100, vCopyFrom % 100, fYear(), fMonth()}))
+    if (!fSheetRun([&] { pCopyFeeStaffing(vCopyFrom / 100, vCopyFrom % 100, fYear(), fMonth(), true); }))
         return;
     pReadPersons();
     pReadTree();
@@ -746,63 +687,49 @@ void TForm_Fee_ProjectPersons::pReadTree()
                                 : QString();
     const QSignalBlocker block(Tree_Projects);
     Tree_Projects->clear();
-    QSqlQuery q;
+    QList<FeeStaffingTreeRow> rows;
     try {
-        q = fOpenQuery(
-            QStringLiteral("SELECT pUniqueRecNo, pUniqueParent, pRecNo, pParent, pName, ttype,"
-                           " RNGroupCostFormal, RNGroupProjectFormal FROM dbo.SP_Fee_ListProjects(?, ?,"
-                           " ?, ?, ?, ?)"),
-            {Session.CompanyCode, ComboBox_Person->currentData().toString(),
-             CheckBox_AllCostCenters->isChecked(), fMonth(), fYear(), CheckBox_PersonOnly->isChecked()});
+        rows =
+            fFeeStaffingTree(ComboBox_Person->currentData().toString(), CheckBox_AllCostCenters->isChecked(),
+                             fMonth(), fYear(), CheckBox_PersonOnly->isChecked());
     } catch (const SqlError &error) {
         pMsgError(error.text);
         return;
     }
     // Parents come first: cost centres, then activities, then people.
     QHash<QString, QTreeWidgetItem *> nodes;
-    while (q.next()) {
-        QTreeWidgetItem *parent = nodes.value(q.value(1).toString());
+    for (const FeeStaffingTreeRow &r : std::as_const(rows)) {
+        QTreeWidgetItem *parent = nodes.value(r.parentKey.toString());
         auto *node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Tree_Projects);
-        node->setText(0, q.value(4).toString());
-        node->setData(0, Qt::UserRole, q.value(0));
-        node->setData(0, Qt::UserRole + 1, q.value(5));
+        node->setText(0, r.name);
+        node->setData(0, Qt::UserRole, r.key);
+        node->setData(0, Qt::UserRole + 1, int(r.kind));
         // Activity and cost centre of the node (a person's those of his activity).
-        const int kind = q.value(5).toInt();
         node->setData(0, Qt::UserRole + 2,
-                      kind == 18 && parent ? parent->data(0, Qt::UserRole + 2) : q.value(2));
+                      r.kind == StaffingNode::Person && parent ? parent->data(0, Qt::UserRole + 2) : r.recNo);
         node->setData(0, Qt::UserRole + 3,
-                      kind == 20             ? q.value(2)
-                      : kind == 18 && parent ? parent->data(0, Qt::UserRole + 3)
-                                             : q.value(3));
-        node->setData(0, Qt::UserRole + 4, q.value(6));
-        node->setData(0, Qt::UserRole + 5, q.value(7));
-        nodes.insert(q.value(0).toString(), node);
+                      r.kind == StaffingNode::CostCenter         ? r.recNo
+                      : r.kind == StaffingNode::Person && parent ? parent->data(0, Qt::UserRole + 3)
+                                                                 : r.parentRecNo);
+        node->setData(0, Qt::UserRole + 4, r.costGroup);
+        node->setData(0, Qt::UserRole + 5, r.projectGroup);
+        nodes.insert(r.key.toString(), node);
     }
     Tree_Projects->expandAll();
     if (QTreeWidgetItem *node = nodes.value(current)) Tree_Projects->setCurrentItem(node);
 }
 
 // Adds the chosen person on a link {cost centre, its group, activity, its group}, each once a month.
-bool TForm_Fee_ProjectPersons::fAddPerson(const QVariantList &link, QStringList &refused)
+bool TForm_Fee_ProjectPersons::fAddPerson(const FeeStaffingLink &link, QStringList &refused)
 {
     const QVariant person = ComboBox_Person->currentData();
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND"
-                           " Month = ? AND RNCostCenter = ? AND RNGroupCostFormal = ? AND RNProject = ? AND"
-                           " RNGroupProjectFormal = ? AND PersonelCode = ?"),
-            {Session.CompanyCode, fYear(), fMonth(), link.value(0), link.value(1), link.value(2),
-             link.value(3), person})) {
+    if (fFeeStaffed(fYear(), fMonth(), link, person)) {
         refused << QStringLiteral("فرد انتخاب شده تکراری می باشد ! ( کد پرسنل : ") + person.toString() +
                        QStringLiteral(" )");
         return false;
     }
     try {
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter,"
-                     " RNGroupCostFormal, RNProject, RNGroupProjectFormal, PersonelCode) VALUES (?, ?, ?, ?,"
-                     " ?, ?, ?, ?)"),
-                 {Session.CompanyCode, fYear(), fMonth(), link.value(0), link.value(1), link.value(2),
-                  link.value(3), person});
+        pAddFeeStaffedPerson(fYear(), fMonth(), link, person);
     } catch (const SqlError &error) {
         refused << error.text;
         return false;
@@ -814,31 +741,24 @@ void TForm_Fee_ProjectPersons::AclAddNodeExecute()
 {
     QTreeWidgetItem *node = Tree_Projects->currentItem();
     if (!vEditing || !node || ComboBox_Person->currentIndex() < 0 ||
-        fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true))
+        fAccessDenied(QStringLiteral("ويرايش"), RightStaffingEdit, 0, true))
         return;
-    const int kind = node->data(0, Qt::UserRole + 1).toInt();
-    if (kind == 18) {
+    const StaffingNode kind = StaffingNode(node->data(0, Qt::UserRole + 1).toInt());
+    if (kind == StaffingNode::Person) {
         pMsgInfo(QStringLiteral(
             "شما در سطح افراد نمی توانید فردی را تخصیص دهید. لطفاً فعالیت یا مرکز هزینه مورد نظر"
             " را انتخاب کنید"));
         return;
     }
-    QList<QVariantList> links;
+    QList<FeeStaffingLink> links;
     const QVariant center = node->data(0, Qt::UserRole + 3), centerGroup = node->data(0, Qt::UserRole + 4);
-    if (kind == 16) {
-        links << QVariantList{center, centerGroup, node->data(0, Qt::UserRole + 2),
-                              node->data(0, Qt::UserRole + 5)};
-    } else {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RNProject, RNGroupProjectFormal FROM Tbl_Fee_CostCenterProject"
-                                      " WHERE Company = ? AND RNCostCenter = ? AND RNGroupCostFormal = ?"
-                                      " ORDER BY AutoNumber"),
-                       {Session.CompanyCode, center, centerGroup});
-        while (q.next())
-            links << QVariantList{center, centerGroup, q.value(0), q.value(1)};
-    }
+    if (kind == StaffingNode::Activity)
+        links << FeeStaffingLink{center, centerGroup, node->data(0, Qt::UserRole + 2),
+                                 node->data(0, Qt::UserRole + 5)};
+    else
+        links = fFeeCostCenterActivities(center, centerGroup);
     QStringList refused;
-    for (const QVariantList &link : std::as_const(links))
+    for (const FeeStaffingLink &link : std::as_const(links))
         fAddPerson(link, refused);
     pReadTree();
     pReadPersons();
@@ -852,21 +772,22 @@ void TForm_Fee_ProjectPersons::AclDelNodeExecute()
 {
     QTreeWidgetItem *node = Tree_Projects->currentItem();
     if (vEditing || !node) return;
-    const int kind = node->data(0, Qt::UserRole + 1).toInt();
-    if (kind != 18 &&
-        fMsgYesNo(QStringLiteral("آیا شما مطمئن هستید تمام افراد ") +
-                  (kind == 20 ? QStringLiteral("مرکز هزینه") : QStringLiteral("فعالیت")) +
-                  QStringLiteral(" \"") + node->text(0) + QStringLiteral("\" را حذف می نمایید؟ ")) != mrYes)
+    const StaffingNode kind = StaffingNode(node->data(0, Qt::UserRole + 1).toInt());
+    if (kind != StaffingNode::Person &&
+        fMsgYesNo(
+            QStringLiteral("آیا شما مطمئن هستید تمام افراد ") +
+            (kind == StaffingNode::CostCenter ? QStringLiteral("مرکز هزینه") : QStringLiteral("فعالیت")) +
+            QStringLiteral(" \"") + node->text(0) + QStringLiteral("\" را حذف می نمایید؟ ")) != mrYes)
         return;
-    if (fAccessDenied(QStringLiteral("حذف"), 756, 0, true)) return;
-    const QString person = kind == 18 ? node->data(0, Qt::UserRole).toString().section(u'_', 4) : QString();
-    if (!fSheetRun(QStringLiteral(
-                       "DELETE FROM Tbl_Fee_ProjectPersons WHERE Company = ? AND Year = ? AND Month = ?"
-                       " AND RNCostCenter = ? AND (? = 20 OR (RNProject = ? AND (? = 16 OR (RNGroupCostFormal"
-                       " = ? AND RNGroupProjectFormal = ? AND PersonelCode = ?))))"),
-                   {Session.CompanyCode, fYear(), fMonth(), node->data(0, Qt::UserRole + 3), kind,
-                    node->data(0, Qt::UserRole + 2), kind, node->data(0, Qt::UserRole + 4),
-                    node->data(0, Qt::UserRole + 5), person}))
+    if (fAccessDenied(QStringLiteral("حذف"), RightStaffingDelete, 0, true)) return;
+    const QString person =
+        kind == StaffingNode::Person ? node->data(0, Qt::UserRole).toString().section(u'_', 4) : QString();
+    if (!fSheetRun([&] {
+            pDeleteFeeStaffingNode(fYear(), fMonth(), kind,
+                                   {node->data(0, Qt::UserRole + 3), node->data(0, Qt::UserRole + 4),
+                                    node->data(0, Qt::UserRole + 2), node->data(0, Qt::UserRole + 5)},
+                                   person);
+        }))
         return;
     pReadTree();
     pReadPersons();
@@ -874,15 +795,13 @@ void TForm_Fee_ProjectPersons::AclDelNodeExecute()
 
 void TForm_Fee_ProjectPersons::AclCopyYearExecute()
 {
-    if (fAccessDenied(QStringLiteral("کپی"), 761, 0, true)) return;
+    if (fAccessDenied(QStringLiteral("کپی"), RightStaffingCopy, 0, true)) return;
     if (fMsgYesNo(QStringLiteral(
             "اطلاعات از اسفند ماه سال قبل به فروردین سال جاری کپی می شوند. ادامه می دهید؟")) != mrYes)
         return;
     const int year = Session.FiscalYearStart.left(4).toInt();
     // The groups stay behind: a combination of cost centre, activity and person already there is not added.
-    if (!fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_CopyProjectPersons(?, ?, 12, ?, 1, false)"),
-                   {Session.CompanyCode, year - 1, year}))
-        return;
+    if (!fSheetRun([&] { pCopyFeeStaffing(year - 1, 12, year, 1, false); })) return;
     pReadTree();
     pReadPersons();
     pMsgInfo(QStringLiteral("اطلاعات ماه ") + QStringLiteral("12") + QStringLiteral(" سال ") +
@@ -892,24 +811,11 @@ void TForm_Fee_ProjectPersons::AclCopyYearExecute()
 
 void TForm_Fee_ProjectPersons::AclAddDefaultsExecute()
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), 755, 0, true)) {
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightStaffingEdit, 0, true)) {
         pMsgInfo(QStringLiteral("این کاربر دسترسی اضافه نمودن افراد در فعالیت را ندارد"));
         return;
     }
-    if (!fSheetRun(QStringLiteral(
-                       "INSERT INTO Tbl_Fee_ProjectPersons (Company, Year, Month, RNCostCenter, RNProject,"
-                       " PersonelCode) SELECT DISTINCT n.Company, ?::smallint, ?::smallint, f.RNCostCenter, "
-                       "l.RNProject,"
-                       " n.PersonelCode FROM dbo.View_Fee_PersonelName n JOIN Tbl_Fee_FiatMaster f ON"
-                       " f.Company = n.Company AND f.PersonelCode = n.PersonelCode JOIN"
-                       " Tbl_Fee_CostCenterProject l ON l.Company = n.Company AND l.RNCostCenter ="
-                       " f.RNCostCenter JOIN Tbl_Acc_DefineProject j ON j.Company = l.Company AND j.RecNo ="
-                       " l.RNProject AND j.Active = 1 WHERE n.Company = ? AND NOT EXISTS (SELECT 1 FROM"
-                       " Tbl_Fee_ProjectPersons t WHERE t.Company = n.Company AND t.Year = ? AND t.Month = ?"
-                       " AND t.RNCostCenter = f.RNCostCenter AND t.RNProject = l.RNProject AND"
-                       " t.PersonelCode = n.PersonelCode)"),
-                   {fYear(), fMonth(), Session.CompanyCode, fYear(), fMonth()}))
-        return;
+    if (!fSheetRun([&] { pAddFeeDefaultStaffing(fYear(), fMonth()); })) return;
     pReadTree();
     pReadPersons();
     pMsgInfo(QStringLiteral("عملیات انجام شد"));
@@ -964,20 +870,12 @@ TForm_Fee_CostProject::TForm_Fee_CostProject(QWidget *parent) : QDialog(parent)
     top->addWidget(ComboBox_Month);
     ComboBox_Employee = new QComboBox(this);
     ComboBox_Employee->setObjectName(QStringLiteral("ComboBox_Employee"));
-    TLoanRecordForm::pFillKeys(
-        ComboBox_Employee,
-        QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
-                       " WHERE Company = ? ORDER BY EmployeeCode"),
-        {Session.CompanyCode});
+    TLoanRecordForm::pFillKeys(ComboBox_Employee, fFeeEmployeeTypeKeys());
     top->addWidget(new QLabel(QStringLiteral("نوع استخدامي :"), this));
     top->addWidget(ComboBox_Employee);
     ComboBox_Insurance = new QComboBox(this);
     ComboBox_Insurance->setObjectName(QStringLiteral("ComboBox_Insurance"));
-    TLoanRecordForm::pFillKeys(
-        ComboBox_Insurance,
-        QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
-                       " WHERE Company = ? ORDER BY CodeInsurance"),
-        {Session.CompanyCode});
+    TLoanRecordForm::pFillKeys(ComboBox_Insurance, fFeeInsuranceKeys());
     // The first type and insurance are the window's to start with.
     for (QComboBox *box : {ComboBox_Employee, ComboBox_Insurance})
         if (box->count() > 0) box->setCurrentIndex(0);
@@ -1156,7 +1054,8 @@ void TForm_Fee_CostProject::pSetEditing(bool editing)
 
 bool TForm_Fee_CostProject::AclEditExecute()
 {
-    if (vEditing || ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 727, 0, true))
+    if (vEditing || ADO_Persons->isEmpty() ||
+        fAccessDenied(QStringLiteral("ويرايش"), RightTimeSheetEdit, 0, true))
         return false;
     static const QStringList months{
         QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"),
@@ -1168,8 +1067,7 @@ bool TForm_Fee_CostProject::AclEditExecute()
                   QStringLiteral(" محاسبه ای وجود ندارد."));
         return false;
     }
-    const QString refusal = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_TimeSheetRefusal(?, ?, ?, ?)"),
-                                      {Session.CompanyCode, fYear(), fMonth(), RadioGroup_Kind->checkedId()});
+    const QString refusal = fFeeTimeSheetRefusal(fYear(), fMonth(), fKind());
     if (!refusal.isEmpty()) {
         pMsgError(refusal);
         return false;
@@ -1215,71 +1113,26 @@ int TForm_Fee_CostProject::fMonth() const
 void TForm_Fee_CostProject::pReadPersons()
 {
     const int kind = RadioGroup_Kind->checkedId();
-    vInputCost =
-        fSqlValue(QStringLiteral("SELECT InputCostProject FROM Tbl_Fee_SettingFee WHERE Company = ? AND"
-                                 " Year = ?"),
-                  {Session.CompanyCode, fYear()}) != u"0";
+    vInputCost = fFeeTimeSheetInPercent(fYear());
     // The daily reports' batch takes people on any number of activities.
     const bool defaultOnly = CheckBox_DefaultOnly->isChecked() && !CheckBox_Report->isChecked();
     const QVariant entered = ComboBox_Entered->currentIndex() == 1   ? QVariant(1)
                              : ComboBox_Entered->currentIndex() == 2 ? QVariant(0)
                                                                      : QVariant(QMetaType(QMetaType::Int));
-    ADO_Persons->setSql(QStringLiteral("SELECT PersonelCode, PersonelName, CodeFormal, Entered FROM"
-                                       " dbo.SP_Fee_TimeSheetListPersonels(?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {Session.CompanyCode, ComboBox_Insurance->currentData().toInt(),
-                         ComboBox_Employee->currentData().toInt(), fMonth(), fYear(), defaultOnly, kind,
-                         entered});
-    pReOpenDataSet(*ADO_Persons, QStringLiteral("PersonelCode"));
+    pOpenFeeTimeSheetPersons(*ADO_Persons, ComboBox_Insurance->currentData().toInt(),
+                             ComboBox_Employee->currentData().toInt(), fMonth(), fYear(), defaultOnly,
+                             fKind(), entered);
     pReadSheet();
 }
 
 QList<TimeSheetShare> TForm_Fee_CostProject::fShares(const QString &person) const
 {
-    QList<TimeSheetShare> shares;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "WITH a AS (SELECT ?::integer AS c, ?::varchar AS p, ?::integer AS y, ?::integer AS m,"
-            " ?::integer AS k),"
-            " staff AS (SELECT DISTINCT pp.RNCostCenter, pp.RNGroupCostFormal, pp.RNProject,"
-            " pp.RNGroupProjectFormal FROM a JOIN Tbl_Fee_ProjectPersons pp ON pp.Company = a.c AND"
-            " pp.PersonelCode = a.p AND pp.Year = a.y AND (pp.Month = a.m OR (a.k > 1 AND pp.Month < a.m)))"
-            " SELECT it.BehoofCode, it.BehoofName, it.Amount::text, it.TimeBase, s.RNCostCenter,"
-            " s.RNGroupCostFormal, s.RNProject, s.RNGroupProjectFormal, c.CodeCostCenter, c.NameCostCenter,"
-            " j.CodeProject, j.NameProject, trim_scale(coalesce(d.Cent, 0))::text,"
-            " trim_scale(round(coalesce(d.Amount, 0)))::text, coalesce(d.Hour, 0), coalesce(d.Minute, 0)"
-            " FROM a CROSS JOIN dbo.Fun_Fee_TimeSheetItems(a.c, a.p, a.y, a.m, a.k) it CROSS JOIN staff s"
-            " JOIN Tbl_Acc_DefineCostCenter c ON c.Company = a.c AND c.RecNo = s.RNCostCenter"
-            " JOIN Tbl_Acc_DefineProject j ON j.Company = a.c AND j.RecNo = s.RNProject"
-            " LEFT JOIN Tbl_Fee_HeadCostProject h ON h.Company = a.c AND h.PersonelCode = a.p AND h.Year = "
-            "a.y"
-            " AND h.Month = a.m AND h.IndexKind = a.k AND h.BehoofCode = it.BehoofCode"
-            " LEFT JOIN Tbl_Fee_DetailCostProject d ON d.RefRecNo = h.RecNo AND d.RNCostCenter = "
-            "s.RNCostCenter"
-            " AND d.RNProject = s.RNProject AND d.RNGroupCostFormal = s.RNGroupCostFormal AND"
-            " d.RNGroupProjectFormal = s.RNGroupProjectFormal"
-            " ORDER BY it.BehoofCode, c.CodeCostCenter, j.CodeProject"),
-        {Session.CompanyCode, person, fYear(), fMonth(), RadioGroup_Kind->checkedId()});
-    while (q.next()) {
-        TimeSheetShare share;
-        share.item = q.value(0).toInt();
-        share.itemName = q.value(1).toString();
-        share.total = q.value(2).toString();
-        share.timeBase = q.value(3).toInt();
-        share.costCenter = q.value(4).toInt();
-        share.costGroup = q.value(5).toInt();
-        share.project = q.value(6).toInt();
-        share.projectGroup = q.value(7).toInt();
-        share.costCode = q.value(8).toString();
-        share.costName = q.value(9).toString();
-        share.projectCode = q.value(10).toString();
-        share.projectName = q.value(11).toString();
-        share.cent = q.value(12).toString();
-        share.amount = q.value(13).toString();
-        share.hour = q.value(14).toInt();
-        share.minute = q.value(15).toInt();
-        shares << share;
-    }
-    return shares;
+    return fFeeTimeSheetShares(person, fYear(), fMonth(), fKind());
+}
+
+TimeSheetKind TForm_Fee_CostProject::fKind() const
+{
+    return TimeSheetKind(RadioGroup_Kind->checkedId());
 }
 
 void TForm_Fee_CostProject::pReadSheet()
@@ -1336,23 +1189,20 @@ QString TForm_Fee_CostProject::fConvert(int row, int column)
     const QString value =
         input == u"T" ? QString::number(text(ColHour).toLongLong() * 60 + text(ColMinute).toLongLong())
                       : text(column);
-    QSqlQuery q;
+    std::optional<FeeShareConversion> converted;
     try {
-        q = fOpenQuery(
-            QStringLiteral("SELECT trim_scale(round(Cent, 4))::text, trim_scale(Amount)::text, Hour,"
-                           " Minute FROM dbo.Fun_Fee_TimeSheetConvert(?, ?::numeric, ?::numeric, ?)"),
-            {input, value, m_rows[row].total, m_rows[row].timeBase});
+        converted = fFeeConvertShare(input, value, m_rows[row].total, m_rows[row].timeBase);
     } catch (const SqlError &error) {
         return error.text;
     }
-    if (!q.next()) return {};
+    if (!converted) return {};
     const QSignalBlocker block(Grid_Detail);
     m_input[row] = input;
-    if (input != u"C") Grid_Detail->item(row, ColCent)->setText(q.value(0).toString());
-    Grid_Detail->item(row, ColAmount)->setText(fRials(q.value(1).toString()));
-    if (input != u"T" || q.value(2).toInt() * 60 + q.value(3).toInt() != value.toInt()) {
-        Grid_Detail->item(row, ColHour)->setText(q.value(2).toString());
-        Grid_Detail->item(row, ColMinute)->setText(q.value(3).toString());
+    if (input != u"C") Grid_Detail->item(row, ColCent)->setText(converted->cent);
+    Grid_Detail->item(row, ColAmount)->setText(fRials(converted->amount));
+    if (input != u"T" || converted->hour * 60 + converted->minute != value.toInt()) {
+        Grid_Detail->item(row, ColHour)->setText(QString::number(converted->hour));
+        Grid_Detail->item(row, ColMinute)->setText(QString::number(converted->minute));
     }
     pSums();
     return {};
@@ -1432,20 +1282,16 @@ void TForm_Fee_CostProject::pShowFixedItems()
 {
     List_FixedItems->clear();
     if (ADO_Persons->isEmpty()) return;
-    QSqlQuery q;
+    QList<FeeFixedItem> items;
     try {
-        q = fOpenQuery(
-            QStringLiteral("SELECT BehoofName, trunc(Amount)::text FROM"
-                           " dbo.Fun_Fee_TimeSheetBenefits(?, ?, ?, ?) WHERE Fixed ORDER BY"
-                           " BehoofCode"),
-            {Session.CompanyCode, ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth()});
+        items =
+            fFeeTimeSheetFixedItems(ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth());
     } catch (const SqlError &error) {
         pMsgError(error.text);
         return;
     }
-    while (q.next())
-        List_FixedItems->addItem(q.value(0).toString() + QStringLiteral(" = ") +
-                                 fRials(q.value(1).toString()));
+    for (const FeeFixedItem &item : std::as_const(items))
+        List_FixedItems->addItem(item.name + QStringLiteral(" = ") + fRials(item.amount));
     Panel_FixedItems->show();
 }
 
@@ -1454,36 +1300,33 @@ void TForm_Fee_CostProject::pWorkTime()
 {
     Label_WorkTime->clear();
     if (ADO_Persons->isEmpty() || ComboBox_Employee->currentIndex() < 0) return;
-    QSqlQuery q;
+    std::optional<FeeMonthWorkTime> time;
     try {
-        q = fOpenQuery(
-            QStringLiteral("SELECT StandardMinutes, ActualMinutes, LeaveDays, LeaveHours, LeaveMinutes,"
-                           " OvertimeMinutes, HolidayWorkMinutes, WorkMinutes, trim_scale(DaysWorked),"
-                           " WorkDays, Holidays FROM dbo.SP_Fee_MonthWorkTime(?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, fYear(), fMonth(), ComboBox_Employee->currentData(),
-             ADO_Persons->value(QStringLiteral("PersonelCode"))});
+        time = fFeeMonthWorkTime(fYear(), fMonth(), ComboBox_Employee->currentData(),
+                                 ADO_Persons->value(QStringLiteral("PersonelCode")));
     } catch (const SqlError &error) {
         Label_WorkTime->setText(error.text);
         return;
     }
-    if (!q.next()) return;
+    if (!time) return;
     Label_WorkTime->setText(
         QStringLiteral("کارکرد استاندارد : %1   کارکرد واقعي : %2   مرخصي : %3 روز %4 ساعت %5 دقيقه   اضافه"
                        " کاري : %6   تعطيل کاري : %7   کارکرد : %8 (%9 روز)\nتعداد روز کاري   : %10   تعداد"
                        " روز تعطيل : %11")
-            .arg(fClock(q.value(0).toLongLong()), fClock(q.value(1).toLongLong()), q.value(2).toString(),
-                 q.value(3).toString(), q.value(4).toString(), fClock(q.value(5).toLongLong()),
-                 fClock(q.value(6).toLongLong()), fClock(q.value(7).toLongLong()), q.value(8).toString())
-            .arg(q.value(9).toString(), q.value(10).toString()));
+            .arg(fClock(time->standard), fClock(time->actual), time->leaveDays, time->leaveHours,
+                 time->leaveMinutes, fClock(time->overtime), fClock(time->holidayWork), fClock(time->work),
+                 time->daysWorked)
+            .arg(time->workDays, time->holidays));
 }
 
 bool TForm_Fee_CostProject::AclOkExecute()
 {
-    if (ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 727, 0, true)) return false;
-    if (!fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_SaveCostProject(?, ?, ?, ?, ?, ?::jsonb)"),
-                   {Session.CompanyCode, ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(),
-                    fMonth(), RadioGroup_Kind->checkedId(),
-                    QString::fromUtf8(QJsonDocument(fRows()).toJson(QJsonDocument::Compact))}))
+    if (ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), RightTimeSheetEdit, 0, true))
+        return false;
+    if (!fSheetRun([&] {
+            pSaveFeeTimeSheet(ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth(), fKind(),
+                              fRows());
+        }))
         return false;
     const QVariant person = ADO_Persons->value(QStringLiteral("PersonelCode"));
     pReOpenDataSet(*ADO_Persons, QStringLiteral("PersonelCode"));
@@ -1495,11 +1338,13 @@ bool TForm_Fee_CostProject::AclOkExecute()
 
 void TForm_Fee_CostProject::AclDeleteExecute()
 {
-    if (ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 728, 0, true) || fMsgDelete() != mrYes)
+    if (ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("حذف"), RightTimeSheetDelete, 0, true) ||
+        fMsgDelete() != mrYes)
         return;
-    if (fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_DeleteCostProject(?, ?, ?, ?, ?)"),
-                  {Session.CompanyCode, ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth(),
-                   RadioGroup_Kind->checkedId()})) {
+    if (fSheetRun([&] {
+            pDeleteFeeTimeSheet(ADO_Persons->value(QStringLiteral("PersonelCode")), fYear(), fMonth(),
+                                fKind());
+        })) {
         pReadSheet();
         pBalloonStatus(8);
     }
@@ -1507,12 +1352,10 @@ void TForm_Fee_CostProject::AclDeleteExecute()
 
 void TForm_Fee_CostProject::AclDeleteAllExecute()
 {
-    if (ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 728, 0, true) ||
+    if (ADO_Persons->isEmpty() || fAccessDenied(QStringLiteral("حذف"), RightTimeSheetDelete, 0, true) ||
         fMsgConfirm(QStringLiteral("آیا کلیه اطلاعات پرسنل در ماه انتخابی حذف شود؟")) != mrYes)
         return;
-    if (!fSheetRun(QStringLiteral("SELECT dbo.SP_Fee_DeleteCostProject(?, NULL, ?, ?, ?)"),
-                   {Session.CompanyCode, fYear(), fMonth(), RadioGroup_Kind->checkedId()}))
-        return;
+    if (!fSheetRun([&] { pDeleteFeeTimeSheet(QVariant(), fYear(), fMonth(), fKind()); })) return;
     if (ComboBox_Entered->currentIndex() == 2)
         pReadPersons();
     else
@@ -1530,20 +1373,12 @@ void TForm_Fee_CostProject::AclDefaultsExecute()
         pMsgEnter(QStringLiteral("نوع بيمه"));
         return;
     }
-    if (fAccessDenied(QStringLiteral("ويرايش"), 727, 0, true)) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightTimeSheetEdit, 0, true)) return;
     QStringList refused;
     BitBtn_Defaults->setEnabled(false);
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT PersonelCode, Message FROM dbo.SP_Fee_DefaultTimeSheets(?, ?, ?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, fYear(), fMonth(), RadioGroup_Kind->checkedId(),
-             ComboBox_Employee->currentData(), ComboBox_Insurance->currentData(),
-             CheckBox_Report->isChecked() ? 1 : 0});
-        while (q.next())
-            if (!q.value(1).isNull())
-                refused << QStringLiteral("پرسنل ") + q.value(0).toString() + QStringLiteral(" : ") +
-                               q.value(1).toString();
+        refused = fFeeDefaultTimeSheets(fYear(), fMonth(), fKind(), ComboBox_Employee->currentData(),
+                                        ComboBox_Insurance->currentData(), CheckBox_Report->isChecked());
     } catch (const SqlError &error) {
         BitBtn_Defaults->setEnabled(true);
         pMsgError(error.text);
@@ -1655,7 +1490,7 @@ bool TForm_Fee_CostProject::AclExportExecute(const QString &folder)
 }
 void TForm_Fee_CostProject::AclImportExecute(const QStringList &paths)
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), 727, 0, true)) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightTimeSheetEdit, 0, true)) return;
     // Every sheet goes into the kind's item: the fixed items' row for salary.
     const int item = QList<int>{0, 0, 255, 131, 135}.value(RadioGroup_Kind->checkedId());
     QStringList buffer;

@@ -4,6 +4,8 @@
 // works on, who is staffed on them each month, and each person's monthly shares of an item's cost over
 // them, which the payroll vouchers spread by.
 
+#include "timesheets/Unit_Fee_TimeSheetsData.h"
+
 #include <QDialog>
 #include <QJsonArray>
 #include <QPointer>
@@ -23,6 +25,8 @@ class QTreeWidget;
 class TMyDBGrid;
 
 // "مبناي تايم شيت (درصد)": the payroll year's settings (right 720), opened from the year chooser.
+// ("مبناي تايم شيت (درصد)", from the year chooser, mode 8): the payroll year's input unit and unabsorbed
+// activity (Tbl_Fee_SettingFee), the activity the vouchers give lines that no time sheet spreads.
 class TForm_Fee_TimeSheetType : public QDialog
 {
     Q_OBJECT
@@ -39,6 +43,14 @@ public:
 };
 
 // " ارتباط مراکز هزينه با فعالیت": the activities linked to each cost centre (right 722).
+// (" ارتباط مراکز هزينه با فعالیت"): the activities each cost centre works on, linked one by one or all at
+// once, each once and only to an active activity; a link that staffs someone stays (the server's
+// dbo.Trg_Fee_CostCenterProject_Used names the person and month); linking or removing all ends with one
+// summary naming each refusal ("عملیات ورود اطلاعات با خطاهایی همراه بوده است", "عملیات حذف اطلاعات با
+// خطاهایی همراه بوده است"). The links follow the cost-centre row until "ويرايش" (F3, right 722; "مرکز هزینه
+// انتخاب شده غیر فعال است" for an inactive one) holds it, until "لغو" (Ctrl+Z); "نمايش غير فعال ها" lists the
+// inactive rows, "به روز رساني ليست" reads a list again, and "تعريف مرکز هزينه جديد" / "تعريف پروژه جديد"
+// open the chart's definition windows (one of each).
 class TForm_Fee_CostCenterProject : public QDialog
 {
     Q_OBJECT
@@ -79,6 +91,16 @@ private:
 };
 
 // "افراد فعال در فعالیت ها": who works on each linked activity in a payroll month (rights 755, 756).
+// ("افراد فعال در فعالیت ها"): who is staffed on each link in a payroll month: a person at a time on a link
+// or on a node of the month's tree (an activity, or every activity of a cost centre), each person on the
+// active activities of his decrees' cost centres at once, a month's staffing copied into any other month (two
+// presses: Ctrl+C arms the source, Ctrl+V pastes, Ctrl+B cancels), or Esfand of the year before into
+// Farvardin (without groups), both through dbo.SP_Fee_CopyProjectPersons (right 761 on the server); a tree
+// node's staffing removed (a cost centre's, an activity's or one person's). The window browses (the tree
+// follows the chosen person; removal, the month and the filters open; adding closed) until "ويرايش" (F3,
+// right 755; refused on a person's node, asked on a cost centre's), which holds the tree, the links and the
+// month on the node people are added to and opens adding, until "تاييد" (F2). Rows are written as they are
+// added or removed; closing while editing asks "آيا اطلاعات ذخيره شود؟".
 class TForm_Fee_ProjectPersons : public QDialog
 {
     Q_OBJECT
@@ -133,28 +155,39 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool fAddPerson(const QVariantList &link, QStringList &refused);
+    bool fAddPerson(const FeeStaffingLink &link, QStringList &refused);
+    // The link of the list's current row (zeros when the list is empty).
+    FeeStaffingLink fCurrentLink() const;
     void pSetEditing(bool editing);
     QList<QWidget *> m_browseOnly; // open only while browsing
     QList<QWidget *> m_editOnly;   // open only while editing (adding also needs people listed)
 };
 
-// One share of a person's time sheet as the window shows it and the workbooks carry it.
-struct TimeSheetShare
-{
-    int item = 0;
-    QString itemName;
-    QString total;    // the item's whole rials
-    int timeBase = 0; // minutes
-    int costCenter = 0, costGroup = 0, project = 0, projectGroup = 0;
-    QString costCode, costName, projectCode, projectName;
-    QString cent, amount;
-    int hour = 0, minute = 0;
-};
-
 // "تايم شيت": a person's shares of each item's cost over the activities that staff him in the month, given
 // in percent, hours and minutes or rials (the server completes the other two), the month's working time they
 // are measured against, the month's default sheets, and the per-person workbooks.
+// ("تايم شيت"): a person's shares of each item of the month's cost kind (salary, bonus, years of service,
+// leave; the fixed items together as item 0) over the activities that staff the person (the month's people of
+// the type and insurance, everyone, with or without a stored sheet, or only those on one activity), each
+// typed in percent, rials or hours and minutes and completed by the server (dbo.Fun_Fee_TimeSheetConvert);
+// the person's working time of the month beside it; the month's default sheets ("درج تايم شيت فعالیت هاي پيش
+// فرض", from the staffing or, with "استفاده از اطلاعات گزارش کار", the daily reports); one workbook per
+// listed person ("خروجي به اکسل", <personnel code>.xlsx, one sheet per item: title in row 1, captions in row
+// 3, shares from row 4 in columns A to J: cost centre code, name, group, activity code, name, group, percent,
+// hours, minutes, rials) and workbooks read back ("ورودي از اکسل": the file name is the person; every sheet
+// goes into the kind's item, item 0 for salary; a sheet's rows end at the first row whose cost centre (A) or
+// activity (D) is empty, and when rows with data follow it the summary names that row as where reading
+// stopped; a row with a bad value, an hour above 9999 or a minute above 59 is named and left out; each
+// workbook is then saved as the person's sheet with the save's checks, or not at all); the export's stop
+// button ("توقف", shown only while it runs) ends it between people with "عملیات توسط کاربر متوقف شد", the
+// files written so far kept. The window browses (grid read-only) until "ويرايش" (F3, right 727; refused when
+// the month has nothing of the kind or its voucher is issued, dbo.Fun_Fee_TimeSheetRefusal), which closes the
+// period, kind, filters and person list until the save (F2) or the undo (Ctrl+Z); "پرسنل بعدي" / "پرسنل قبلي"
+// (Page Down / Up) save, move round the list (even after a refusal) and edit there; "حذف همه" removes every
+// person's sheet of the month and kind. A double click on the fixed items' row opens the list of what it
+// includes (each fixed item " = " its amount, "بستن لیست" closes it); beside the grid a pie of the current
+// item's percentages by activity ("وضعيت تسهيم فعالیت ها از " and the item). A refused save keeps the user's
+// edits on the grid.
 class TForm_Fee_CostProject : public QDialog
 {
     Q_OBJECT
@@ -196,6 +229,7 @@ public:
     void pReadSheet();
     // A person's shares of the month and kind as stored (each item on every activity that staffs him).
     QList<TimeSheetShare> fShares(const QString &person) const;
+    TimeSheetKind fKind() const;
     // The shares as the server takes them: each with the value it was given in.
     QJsonArray fRows() const;
     // Completes a grid row from the value typed in one of its value columns.

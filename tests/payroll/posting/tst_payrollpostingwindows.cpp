@@ -221,6 +221,18 @@ private Q_SLOTS:
         for (const QString &shown : {QStringLiteral("معين:8101 - هزینه حقوق"), QStringLiteral("2,000,002"),
                                      QStringLiteral("400,001")})
             QVERIFY2(lines.contains(shown), qPrintable(lines));
+        // A turnover the server refuses (here: a company not the session's) is told with the server's words,
+        // and opens no turnover window over what an earlier turnover left.
+        ScriptedResponder::clear();
+        const int company = Session.CompanyCode;
+        Session.CompanyCode = company + 1000;
+        review.AclCircuitExecute();
+        Session.CompanyCode = company;
+        const QList<ShownDialog> said = ScriptedResponder::shown();
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().kind != QStringLiteral("Form"), qPrintable(said.first().caption));
+        QVERIFY2(said.first().detail.contains(QStringLiteral("is not the session")),
+                 qPrintable(said.first().detail));
     }
 
     void links()
@@ -234,6 +246,21 @@ private Q_SLOTS:
         form.findChild<QPushButton *>(QStringLiteral("BitBtn_AddRow1"))->click();
         form.ComboBox_Moein4->setCurrentIndex(form.ComboBox_Moein4->findData(10));
         QVERIFY(form.AclOkExecute());
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(IndexTypeCostCenter || ':' || CodeOrder || ':' || CodeMoein,"
+                     " ' ' ORDER BY IndexTypeCostCenter) FROM Tbl_Fee_OperatorMoein WHERE"
+                     " LatinOperator = 'P101'")),
+                 QStringLiteral("0:1:8101 1:1:8101 4:1:8101"));
+        // The item's links are replaced as one unit of work: a refused link (the code of another item)
+        // leaves the stored ones whole, with the server's words.
+        QString refusal;
+        try {
+            pSaveFeeOperatorLinks(1, 1, 102, QStringLiteral("P101"), {QVariantList{10}, {}, {}}, QVariant(),
+                                  QVariant());
+        } catch (const SqlError &e) {
+            refusal = e.text;
+        }
+        QVERIFY2(refusal.contains(QStringLiteral("P101")), qPrintable(refusal));
         QCOMPARE(fValue(QStringLiteral(
                      "SELECT string_agg(IndexTypeCostCenter || ':' || CodeOrder || ':' || CodeMoein,"
                      " ' ' ORDER BY IndexTypeCostCenter) FROM Tbl_Fee_OperatorMoein WHERE"

@@ -99,6 +99,19 @@ private Q_SLOTS:
             office = form.vCodeArm;
             QCOMPARE(form.ADO_DefineArmTax->value(QStringLiteral("NameCompany")).toString(),
                      QStringLiteral("اداره امور مالیاتی غرب"));
+            // Another office may not take the code; the office itself keeps it when changed.
+            ScriptedResponder::clear();
+            form.AclNew->trigger();
+            form.MyEdit_NoArm->setText(QStringLiteral("70"));
+            form.AclOk->trigger();
+            QVERIFY(form.AclOk->isEnabled());
+            QCOMPARE(ScriptedResponder::shownTexts(), QStringList{QStringLiteral("کد شعبه  تکراري مي باشد")});
+            form.AclUndo->trigger();
+            ScriptedResponder::clear();
+            form.AclEdit->trigger();
+            form.MyEdit_TeleArm->setText(QStringLiteral("7"));
+            form.AclOk->trigger();
+            QVERIFY2(!form.AclOk->isEnabled(), qPrintable(ScriptedResponder::shownTexts().join(u'\n')));
         }
         QVERIFY(office > 0);
         // A person's account is no office's, whoever writes it.

@@ -3,8 +3,13 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "tax/Unit_Fee_SelectBehoofData.h"
 
 #include <QTest>
+
+#include <optional>
 
 using namespace UserRoles;
 
@@ -384,6 +389,73 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(LatinBehoof, ',') FROM"
                                        " dbo.SP_Fee_FiatMasterAndFormulTaxConflict(1)")),
                  QStringLiteral("P20"));
+    }
+
+    // The twelve-month choice is one unit of work: a refused save leaves the choice it would replace, and
+    // inside a caller's open transaction it undoes only its own part, so the caller's earlier write stays
+    // and commits with the caller.
+    void twelveMonthChoiceUnitOfWork_data()
+    {
+        QTest::addColumn<bool>("callerOpen");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("chosen");
+        struct Case
+        {
+            const char *name;
+            bool callerOpen;
+            QStringList items;
+            bool refused;
+            const char *chosen;
+        };
+        const Case cases[] = {
+            {"saved alone", false, {QStringLiteral("P5"), QStringLiteral("P20")}, false, "5,20"},
+            {"refused alone keeps the old choice",
+             false,
+             {QStringLiteral("P5"), QStringLiteral("P5")},
+             true,
+             "119,5"},
+            {"saved in the caller's transaction", true, {QStringLiteral("P20")}, false, "20"},
+            {"refused in the caller's transaction",
+             true,
+             {QStringLiteral("P20"), QStringLiteral("P20")},
+             true,
+             "119,5"},
+        };
+        for (const Case &c : cases)
+            QTest::newRow(c.name) << c.callerOpen << c.items << c.refused << QString::fromUtf8(c.chosen);
+    }
+    void twelveMonthChoiceUnitOfWork()
+    {
+        QFETCH(bool, callerOpen);
+        QFETCH(QStringList, items);
+        QFETCH(bool, refused);
+        QFETCH(QString, chosen);
+        const auto list = [](TwelveMonthTax tax) {
+            return fValue(QStringLiteral("SELECT string_agg(BehoofCode::text, ',' ORDER BY Sort) FROM"
+                                         " Tbl_Fee_SelectBehoof WHERE Company = 1 AND Tax = ?"),
+                          {int(tax)});
+        };
+        pSaveFeeTwelveMonthChosen(TwelveMonthTax::Table, {QStringLiteral("P119"), QStringLiteral("P5")});
+        pSaveFeeTwelveMonthChosen(TwelveMonthTax::Percent, {});
+        bool threw = false;
+        {
+            std::optional<TransactionScope> caller;
+            if (callerOpen) {
+                caller.emplace();
+                pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_SelectBehoof (Company, Tax, BehoofCode, Sort)"
+                                        " VALUES (1, 0, 7, 1)"));
+            }
+            try {
+                pSaveFeeTwelveMonthChosen(TwelveMonthTax::Table, items);
+            } catch (const SqlError &) {
+                threw = true;
+            }
+            if (caller) caller->commit();
+        }
+        QCOMPARE(threw, refused);
+        QCOMPARE(list(TwelveMonthTax::Table), chosen);
+        QCOMPARE(list(TwelveMonthTax::Percent), callerOpen ? QStringLiteral("7") : QString());
     }
 };
 
