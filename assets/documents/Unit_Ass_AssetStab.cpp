@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+#include "documents/Unit_Ass_DocumentsData.h"
 #include "documents/Unit_Ass_FurtherInfo.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
@@ -222,17 +223,9 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     };
     connect(MyEdit_Total, &QLineEdit::editingFinished, this, book);
     connect(MyEdit_DepStock, &QLineEdit::editingFinished, this, book);
-    ADO_Asset->setSql(
-        QStringLiteral("SELECT v.*, h.Tel, h.Address, h.RNInventory AS Status, h.NoDeliver AS "
-                       "Creation FROM View_Ass_TableAsset v JOIN Tbl_Ass_HeadAsset h ON h.Company = "
-                       "v.Company AND h.RecNo = v.RecNo WHERE v.Company = ? AND v.IndexDocument = 3500 "
-                       "AND coalesce(v.Ranking, 0) <= 1 ORDER BY v.DocumentNo"),
-        {Session.CompanyCode});
-    ADO_Asset->open();
+    pOpenAssEstablishments(*ADO_Asset);
     setDataSet(ADO_Asset);
-    Edit_StabilizationDate->setText(fSqlValue(QStringLiteral("SELECT coalesce(AssStabilizationDate, '') FROM "
-                                                             "Main.Tbl_SystemManager WHERE Company = ?"),
-                                              {Session.CompanyCode}));
+    Edit_StabilizationDate->setText(fAssEstablishmentDate());
     resize(1300, 720);
     AclSearchExecute();
 }
