@@ -535,10 +535,9 @@ void TForm_Ass_AssetAccount::pSave()
         QVariantMap accounts = fAccount(true);
         for (const QString &field : accounts.keys())
             if (!field.startsWith(QLatin1String("Acc"))) accounts.remove(field);
-        TransactionScope scope;
+        // The purchase and the account go together: the save runs in the window's one transaction.
         if (fChangeAmounts() && GroupBox_Amounts->isEnabled()) pSaveChangeAmounts();
         pAssSaveDocumentAccount(vIndexDocument, vDocument, accounts);
-        scope.commit();
         vSaved = true;
         return;
     }
