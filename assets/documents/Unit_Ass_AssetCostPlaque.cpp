@@ -2,6 +2,7 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetCostPlaqueData.h"

@@ -5,6 +5,7 @@
 // dbo.Fun_Ass_AssetPerusal; a row drills into the next level, "بازگشت" goes back. Prints over
 // "Rep_Ass_AssetPerusal" (print code 3500) with the period and the path in its memos.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 #include <QList>

@@ -6,6 +6,7 @@
 // threads with the depreciation lines over "Rep_Ass_CardAsset", or with the transfers over
 // "Rep_Ass_CardAsset_Place" when the transfers page is shown.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 class DataSet;
