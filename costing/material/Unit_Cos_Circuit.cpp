@@ -1,6 +1,7 @@
 #include "material/Unit_Cos_Circuit.h"
 
 #include "common/Unit_Cos_Function.h"
+#include "data/DataSet.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
