@@ -14,6 +14,7 @@
 #include "forms/Unit_MultiList.h"
 #include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_Function.h"
+#include "register/Unit_Ass_RegisterData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -375,7 +376,7 @@ void TForm_Ass_AssetAccount::pResolveMoein()
     vMoein = QVariant();
     vMoeinFormal.clear();
     Edit_NameMoein->clear();
-    const AssMoeinAccount account = fAssMoeinOfCode(MyEdit_CodeMoein->text().trimmed());
+    const AssMoein account = fAssActiveMoein(MyEdit_CodeMoein->text().trimmed());
     if (account.recNo.isValid()) {
         vMoein = account.recNo;
         Edit_NameMoein->setText(account.name);

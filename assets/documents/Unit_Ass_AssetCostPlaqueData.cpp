@@ -22,17 +22,6 @@ void pOpenAssCostPlaques(DataSet &list)
     list.open();
 }
 
-QPair<QString, QString> fAssPlaqueAndName(int asset)
-{
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
-                                  "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo "
-                                  "WHERE d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
-                   {Session.CompanyCode, asset});
-    if (!q.next()) return {};
-    return {q.value(0).toString(), q.value(1).toString()};
-}
-
 QStringList fAssCostPlaqueKeys(int document)
 {
     QStringList keys;

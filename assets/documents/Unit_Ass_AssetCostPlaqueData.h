@@ -8,6 +8,7 @@
 // checked again; a unique index keeps a line in one document for every writer) and the delete
 // (dbo.SP_Ass_DeleteCostPlaque). Every call throws SqlError.
 
+#include "documents/Unit_Ass_DocumentsData.h"
 #include "register/Unit_Ass_Data.h"
 
 #include <QList>
@@ -34,8 +35,6 @@ struct AssCostLine
 
 // The fiscal year's documents with their asset's present plaque and name, by number.
 void pOpenAssCostPlaques(DataSet &list);
-// An asset's present plaque and name; empty when none.
-QPair<QString, QString> fAssPlaqueAndName(int asset);
 // The keys ("source:row") of a document's stored lines.
 QStringList fAssCostPlaqueKeys(int document);
 // The lines of those keys as the document sees them, by date, number and row.

@@ -218,7 +218,8 @@ void TForm_Ass_AssetExport::pAddAsset(int asset, const QString &total, const QSt
 {
     for (int i = 0; i < TableWidget_Assets->rowCount(); ++i)
         if (TableWidget_Assets->item(i, ColAsset)->data(Qt::UserRole).toInt() == asset) return;
-    const QString text = fAssAssetCaption(asset);
+    const auto [plaque, name] = fAssPlaqueAndName(asset);
+    const QString text = plaque.isEmpty() ? QString() : plaque + QStringLiteral(" - ") + name;
     const int row = TableWidget_Assets->rowCount();
     TableWidget_Assets->insertRow(row);
     auto *item = new QTableWidgetItem(text);

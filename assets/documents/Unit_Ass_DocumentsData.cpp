@@ -128,15 +128,6 @@ AssStatement fAssExportAssetsPick(int document, int kind)
             {document, Session.CompanyCode, kind}};
 }
 
-QString fAssAssetCaption(int asset)
-{
-    return fSqlValue(
-        QStringLiteral("SELECT m.NoPlaque || ' - ' || d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
-                       "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo WHERE "
-                       "d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
-        {Session.CompanyCode, asset});
-}
-
 QList<AssExportRow> fAssExportRows(const QVariant &document)
 {
     QList<AssExportRow> rows;
@@ -167,6 +158,17 @@ void pOpenAssExportPrint(DataSet &list, int document, const QString &title)
         {title, Session.CompanyCode, document});
 }
 
+QPair<QString, QString> fAssPlaqueAndName(int asset)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
+                                  "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo "
+                                  "WHERE d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
+                   {Session.CompanyCode, asset});
+    if (!q.next()) return {};
+    return {q.value(0).toString(), q.value(1).toString()};
+}
+
 void pOpenAssPriceChanges(DataSet &list)
 {
     pOpen(list,
@@ -189,20 +191,6 @@ AssStatement fAssInServicePick()
                            "LATERAL dbo.Fun_Ass_Pos(d.Company, d.DRecNo, 0) p WHERE d.Company = ? AND "
                            "p.Kind BETWEEN 3500 AND 3506 ORDER BY m.NoPlaque"),
             {Session.CompanyCode}};
-}
-
-QString fAssPresentPlaque(int asset)
-{
-    return fSqlValue(QStringLiteral("SELECT NoPlaque FROM Tbl_Ass_AssetModify WHERE Company = ? AND "
-                                    "RefRecNo = ? ORDER BY Ranking DESC LIMIT 1"),
-                     {Session.CompanyCode, asset});
-}
-
-QString fAssAssetName(int asset)
-{
-    return fSqlValue(
-        QStringLiteral("SELECT NameAsset FROM Tbl_Ass_DetailAsset WHERE Company = ? AND DRecNo = ?"),
-        {Session.CompanyCode, asset});
 }
 
 void pOpenAssAssetAccount(DataSet &list, int asset)
@@ -234,16 +222,6 @@ QString fAssLineQty(const QVariant &line)
     return fSqlValue(
         QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailAsset WHERE Company = ? AND RefRecNo = ?"),
         {Session.CompanyCode, line});
-}
-
-AssMoeinAccount fAssMoeinOfCode(const QString &code)
-{
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameMoein, coalesce(Formal, '') FROM Tbl_Acc_DefineMoein "
-                                  "WHERE Company = ? AND CodeMoein = ? AND Active = 1"),
-                   {Session.CompanyCode, code});
-    if (!q.next()) return {};
-    return {q.value(0), q.value(1).toString(), q.value(2).toString()};
 }
 
 void pOpenAssExportInfo(DataSet &list, int document)

@@ -52,8 +52,6 @@ QList<QPair<QVariant, QString>> fAssActiveCellars();
 // The assets that stand where the kind takes them: 3505 out on a temporary exit, 3506 in the store, the
 // others in service; the document's own rows count as where they were (the server checks again at the save).
 AssStatement fAssExportAssetsPick(int document, int kind);
-// An asset as the exit's rows show it: "plaque - name" of its present state.
-QString fAssAssetCaption(int asset);
 // An exit's rows: asset, cost, sale amount and description, in their order.
 struct AssExportRow
 {
@@ -69,9 +67,8 @@ void pOpenAssExportPrint(DataSet &list, int document, const QString &title);
 void pOpenAssPriceChanges(DataSet &list);
 // The assets in service, for the picker (the server checks again at the save).
 AssStatement fAssInServicePick();
-// An asset's present plaque and its name.
-QString fAssPresentPlaque(int asset);
-QString fAssAssetName(int asset);
+// An asset's present plaque and its name; empty when none.
+QPair<QString, QString> fAssPlaqueAndName(int asset);
 
 // The account window's row: the asset's first state, or an exit's or a price change's header (a change
 // with its asset, seller and what holds it), with the codes and names of its counter accounts.
@@ -79,13 +76,6 @@ void pOpenAssAssetAccount(DataSet &list, int asset);
 void pOpenAssDocumentAccount(DataSet &list, int kind, int document);
 // How many assets the acquisition line holds.
 QString fAssLineQty(const QVariant &line);
-// An active subsidiary account by code: its key, name and the detail kinds it takes; a null key when none.
-struct AssMoeinAccount
-{
-    QVariant recNo;
-    QString name, formal;
-};
-AssMoeinAccount fAssMoeinOfCode(const QString &code);
 
 // The exit information of a document (its own row, so that one without information yet can be edited).
 void pOpenAssExportInfo(DataSet &list, int document);

@@ -129,8 +129,9 @@ TForm_Ass_ModifyPrice::~TForm_Ass_ModifyPrice()
 void TForm_Ass_ModifyPrice::pSetAsset(int asset)
 {
     vAsset = asset;
-    Edit_NoPlaque->setText(fAssPresentPlaque(asset));
-    Edit_NameAsset->setText(fAssAssetName(asset));
+    const auto [plaque, name] = fAssPlaqueAndName(asset);
+    Edit_NoPlaque->setText(plaque);
+    Edit_NameAsset->setText(name);
 }
 
 void TForm_Ass_ModifyPrice::AclClearExecute()

@@ -140,11 +140,11 @@ bool fAssGroupUsedByAsset(int group)
 AssMoein fAssActiveMoein(const QString &code)
 {
     QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? "
-                                  "AND CodeMoein = ? AND Active = 1"),
+        fOpenQuery(QStringLiteral("SELECT RecNo, NameMoein, coalesce(Formal, '') FROM Tbl_Acc_DefineMoein "
+                                  "WHERE Company = ? AND CodeMoein = ? AND Active = 1"),
                    {Session.CompanyCode, code});
     if (!q.next()) return {};
-    return {q.value(0).toInt(), q.value(1).toString()};
+    return {q.value(0), q.value(1).toString(), q.value(2).toString()};
 }
 
 QList<QPair<int, QString>> fAssSpeciesMoeins(int species)

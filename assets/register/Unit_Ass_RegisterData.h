@@ -90,11 +90,12 @@ QPair<QString, QString> fAssCustodianOverlap(int link, int person, int self, con
 bool fAssEnsureDefaultSpecies();
 // True when an asset state names the group.
 bool fAssGroupUsedByAsset(int group);
-// An active subsidiary account by its code; recNo 0 when none.
+// An active subsidiary account by its code: its key, name and the detail kinds it takes (Formal); a null
+// key when none.
 struct AssMoein
 {
-    int recNo = 0;
-    QString name;
+    QVariant recNo;
+    QString name, formal;
 };
 AssMoein fAssActiveMoein(const QString &code);
 // The group's accounts: slot (1-33) and account code.

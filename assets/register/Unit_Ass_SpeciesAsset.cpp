@@ -190,7 +190,7 @@ void TForm_Ass_SpeciesAsset::pMoeinChanged(int slot)
     const QString code = MyEdit_CodeMoein[slot]->text().trimmed();
     if (code.isEmpty()) return;
     const AssMoein account = fAssActiveMoein(code);
-    vMoein[slot] = account.recNo;
+    vMoein[slot] = account.recNo.toInt();
     Edit_NameMoein[slot]->setText(account.name);
 }
 
