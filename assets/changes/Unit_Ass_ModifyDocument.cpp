@@ -14,6 +14,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QBoxLayout>
@@ -183,12 +184,9 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
         });
         connect(custodian, &QPushButton::clicked, this, [this] {
             QVariant recNo, stateFormal, group;
-            fAssPickFormal(
-                this, QStringLiteral("لیست اشخاص"),
-                QStringLiteral(" AND RecNo IN (SELECT r.RNFormal FROM Tbl_Ass_ResponsibleAsset r JOIN "
-                               "Tbl_Ass_PlaceCostCenter pc ON pc.Company = r.Company AND pc.RecNo = "
-                               "r.RNPlaceCost WHERE r.Company = ? AND pc.RNPlcAss = ?)"),
-                {Session.CompanyCode, vNRNPlace.toInt()}, recNo, stateFormal, group, MyEdit_NNameResponsible);
+            const AssStatement custodians = fAssPlaceCustodiansCondition(vNRNPlace.toInt());
+            fAssPickFormal(this, QStringLiteral("لیست اشخاص"), custodians.sql, custodians.values, recNo,
+                           stateFormal, group, MyEdit_NNameResponsible);
             if (recNo.isValid()) vNRNResponsible = recNo;
         });
         connect(project, &QPushButton::clicked, this, [this] {

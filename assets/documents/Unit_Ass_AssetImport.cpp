@@ -20,6 +20,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_Function.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
 
@@ -598,13 +599,9 @@ void TForm_Ass_AssetImport::AclSelectGranteeExecute()
 void TForm_Ass_AssetImport::AclSelectResponsibleExecute()
 {
     QVariant kind, group;
-    fAssPickFormal(
-        this, QStringLiteral("لیست اشخاص"),
-        QStringLiteral(" And RecNo In (Select r.RNFormal From Tbl_Ass_ResponsibleAsset r Join "
-                       "Tbl_Ass_PlaceCostCenter l On l.Company = r.Company And l.RecNo = r.RNPlaceCost "
-                       "Where r.Company = ? And l.RNPlcAss = ? And l.RNCostCenter = ?)"),
-        {Session.CompanyCode, vPlace.toInt(), vCostCenter.toInt()}, vResponsible, kind, group,
-        Edit_NameResponsible, {QString(), 0, fAssResponsibleWhere()});
+    const AssStatement custodians = fAssCostCenterCustodiansCondition(vPlace.toInt(), vCostCenter.toInt());
+    fAssPickFormal(this, QStringLiteral("لیست اشخاص"), custodians.sql, custodians.values, vResponsible, kind,
+                   group, Edit_NameResponsible, {QString(), 0, fAssResponsibleWhere()});
 }
 
 void TForm_Ass_AssetImport::AclSelectGroupExecute()

@@ -17,6 +17,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
 
@@ -98,12 +99,9 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     });
     AclSelectResponsible = fPickerAction("AclSelectResponsible", [this] {
         QVariant kind, group;
-        fAssPickFormal(this, QStringLiteral("لیست اشخاص"),
-                       QStringLiteral(" And RecNo In (Select r.RNFormal From Tbl_Ass_ResponsibleAsset r Join "
-                                      "Tbl_Ass_PlaceCostCenter l On l.Company = r.Company And l.RecNo = "
-                                      "r.RNPlaceCost Where r.Company = ? And l.RNPlcAss = ?)"),
-                       {Session.CompanyCode, vPlace.toInt()}, vResponsible, kind, group,
-                       Edit_NameResponsible);
+        const AssStatement custodians = fAssPlaceCustodiansCondition(vPlace.toInt());
+        fAssPickFormal(this, QStringLiteral("لیست اشخاص"), custodians.sql, custodians.values, vResponsible,
+                       kind, group, Edit_NameResponsible);
     });
     AclSelectGrantee = fPickerAction("AclSelectGrantee", [this] {
         QVariant recNo, kind, group;

@@ -190,13 +190,10 @@ void TForm_Ass_PlaceAsset::AclAddExecute()
     list.pSetEmptyReason(
         QStringLiteral("مرکز مسئولیتی نیست که به این محل داده نشده باشد: ") +
         TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «مراکز مسئوليت»"), CostCenterAddRight));
-    list.FormInit(
-        QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
-        QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral("CodeCostCenter"),
-        QStringLiteral("کد"),
-        QStringLiteral(" And Active = 1 And RecNo Not In (Select RNCostCenter From Tbl_Ass_PlaceCostCenter "
-                       "Where Company = ? And RNPlcAss = ?)"),
-        {Session.CompanyCode, fSelected()}, true);
+    const AssStatement unlinked = fAssUnlinkedCostCentersCondition(fSelected());
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                  QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral("CodeCostCenter"),
+                  QStringLiteral("کد"), unlinked.sql, unlinked.values, true);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;

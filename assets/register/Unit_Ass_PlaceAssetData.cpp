@@ -89,3 +89,41 @@ void pAssDeletePlaceCostCenter(int link)
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Ass_PlaceCostCenter WHERE Company = ? AND RecNo = ?"),
              {Session.CompanyCode, link});
 }
+
+namespace {
+// The custodians of the place's cost-centre links; `more` narrows the links (written here, values bound).
+QString fCustodiansCondition(const QString &more)
+{
+    return QStringLiteral(" And RecNo In (Select r.RNFormal From Tbl_Ass_ResponsibleAsset r Join "
+                          "Tbl_Ass_PlaceCostCenter l On l.Company = r.Company And l.RecNo = r.RNPlaceCost "
+                          "Where r.Company = ? And l.RNPlcAss = ?%1)")
+        .arg(more);
+}
+} // namespace
+
+AssStatement fAssPlaceCustodiansCondition(int place)
+{
+    return {fCustodiansCondition(QString()), {Session.CompanyCode, place}};
+}
+
+AssStatement fAssCostCenterCustodiansCondition(int place, int costCenter)
+{
+    return {fCustodiansCondition(QStringLiteral(" And l.RNCostCenter = ?")),
+            {Session.CompanyCode, place, costCenter}};
+}
+
+AssStatement fAssUnlinkedCostCentersCondition(int place)
+{
+    return {
+        QStringLiteral(" And Active = 1 And RecNo Not In (Select RNCostCenter From Tbl_Ass_PlaceCostCenter "
+                       "Where Company = ? And RNPlcAss = ?)"),
+        {Session.CompanyCode, place}};
+}
+
+AssStatement fAssFreeCustodiansCondition(int link, int self)
+{
+    return {QStringLiteral(" And StateFormal = 2 And Active = 1 And RecNo Not In (Select RNFormal From "
+                           "Tbl_Ass_ResponsibleAsset Where Company = ? And RNPlaceCost = ? And EndDate "
+                           "Is Null And RecNo <> ?)"),
+            {Session.CompanyCode, link, self}};
+}

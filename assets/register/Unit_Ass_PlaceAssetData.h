@@ -7,6 +7,8 @@
 // centres), and the cost centres linked to the leaf places, whose table's rights trigger holds 3517 and
 // 3518. Every call throws SqlError but fAssEnsurePlaceRoot.
 
+#include "register/Unit_Ass_Data.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -50,3 +52,12 @@ void pAssAddPlaceCostCenter(int place, const QVariant &costCenter, const QVarian
 // True when the link has custodians.
 bool fAssPlaceCostCenterHasCustodians(int link);
 void pAssDeletePlaceCostCenter(int link);
+
+// The pickers' conditions on their lists' rows (added to the list's own, values bound):
+// the persons who are custodians at the place, or only at its cost centre;
+AssStatement fAssPlaceCustodiansCondition(int place);
+AssStatement fAssCostCenterCustodiansCondition(int place, int costCenter);
+// the active cost centres not yet linked to the place;
+AssStatement fAssUnlinkedCostCentersCondition(int place);
+// the active persons without an open appointment at the link but `self`.
+AssStatement fAssFreeCustodiansCondition(int link, int self);

@@ -6,6 +6,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "register/Unit_Ass_Controls.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
 #include "register/Unit_Ass_RegisterData.h"
 #include "text/Unit_SolarDate.h"
 
@@ -114,16 +115,12 @@ bool TForm_Ass_ResponsibleAsset::fInUse()
 void TForm_Ass_ResponsibleAsset::AclSelectFormalExecute()
 {
     TForm_MultiList list(this);
+    const AssStatement free = fAssFreeCustodiansCondition(vLink, vNew ? 0 : fRecNo());
     if (!fPickRow(list, [&] {
             list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
-            list.FormInit(
-                QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
-                QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
-                QStringLiteral("کد"),
-                QStringLiteral(" And StateFormal = 2 And Active = 1 And RecNo Not In (Select RNFormal From "
-                               "Tbl_Ass_ResponsibleAsset Where Company = ? And RNPlaceCost = ? And EndDate "
-                               "Is Null And RecNo <> ?)"),
-                {Session.CompanyCode, vLink, vNew ? 0 : fRecNo()}, false);
+            list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
+                          QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
+                          QStringLiteral("کد"), free.sql, free.values, false);
         }))
         return;
     vFormal = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
