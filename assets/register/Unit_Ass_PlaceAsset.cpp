@@ -5,9 +5,11 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_PlaceAssetData.h"
 #include "register/Unit_Ass_ResponsibleAsset.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -24,10 +26,15 @@ namespace {
 constexpr int CostCenterAddRight = 421;
 const TreeSource PlaceTree{"Tbl_Ass_PlaceAsset", "RecNo", "Name", "Child", nullptr, "", "Code"};
 
-// The root comes (and follows the company's name) whenever the window opens.
+// The root comes (and follows the company's name) whenever the window opens; a refusal is told, and the
+// tree shows the places there are.
 const TreeSource &fRootFirst()
 {
-    fAssEnsurePlaceRoot();
+    try {
+        pAssEnsurePlaceRoot();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
     return PlaceTree;
 }
 } // namespace

@@ -7,9 +7,9 @@
 
 #include <QSqlQuery>
 
-bool fAssEnsurePlaceRoot()
+void pAssEnsurePlaceRoot()
 {
-    return fExecSQL(QStringLiteral("SELECT dbo.SP_Ass_PlaceRoot()"));
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_PlaceRoot()"));
 }
 
 QList<AssPlace> fAssPlaces()

@@ -5,7 +5,7 @@
 // index keeps it one), a place's save and delete (dbo.SP_Ass_SavePlace, dbo.SP_Ass_DeletePlace, the code
 // numbered under the tree's lock; neither for the root, a place with places under it or with cost
 // centres), and the cost centres linked to the leaf places, whose table's rights trigger holds 3517 and
-// 3518. Every call throws SqlError but fAssEnsurePlaceRoot.
+// 3518. Every call throws SqlError.
 
 #include "register/Unit_Ass_Data.h"
 
@@ -23,9 +23,8 @@ static constexpr int RightAddPlaceCostCenter = 3517;
 static constexpr int RightDeletePlaceCostCenter = 3518;
 static constexpr int RightCustodians = 3519;
 
-// Makes the company's root when missing and names it after the company. False when the server refused
-// (the right 3513): the tree then shows the places there are.
-bool fAssEnsurePlaceRoot();
+// Makes the company's root when missing and names it after the company (the places' right 3513).
+void pAssEnsurePlaceRoot();
 
 // A place of the tree: its parent (Child, 0 for the root) and name.
 struct AssPlace

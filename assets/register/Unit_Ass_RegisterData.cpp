@@ -122,12 +122,11 @@ QPair<QString, QString> fAssCustodianOverlap(int link, int person, int self, con
     return {q.value(0).toString(), q.value(1).toString()};
 }
 
-bool fAssEnsureDefaultSpecies()
+void pAssEnsureDefaultSpecies()
 {
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Ass_SpeciesAsset WHERE Company = ? LIMIT 1"),
-                     {Session.CompanyCode}))
-        return true;
-    return fExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultSpecies()"));
+    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Ass_SpeciesAsset WHERE Company = ? LIMIT 1"),
+                    {Session.CompanyCode}))
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultSpecies()"));
 }
 
 bool fAssGroupUsedByAsset(int group)

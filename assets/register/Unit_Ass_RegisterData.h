@@ -7,7 +7,7 @@
 // hold the rights below for every writer; dbo.Trg_Ass_BaseDataInUse keeps used rule groups and rules as
 // they are, and dbo.Trg_Ass_Custodians refuses overlapping appointments. Kinds and groups are saved whole
 // by dbo.SP_Ass_SaveSpecies (the code numbered under the tree's lock) and deleted by
-// dbo.SP_Ass_DeleteSpecies. Every call throws SqlError but fAssEnsureDefaultSpecies.
+// dbo.SP_Ass_DeleteSpecies. Every call throws SqlError.
 
 #include "register/Unit_Ass_Data.h"
 
@@ -85,9 +85,9 @@ bool fAssCustodianUsed(int link, int person);
 QPair<QString, QString> fAssCustodianOverlap(int link, int person, int self, const QString &start,
                                              const QString &end, const QString &emptyDate);
 
-// The company's first opening of the kinds window gives it the default kinds (dbo.SP_Ass_DefaultSpecies);
-// false when the server refused, the tree then shows what there is.
-bool fAssEnsureDefaultSpecies();
+// The company's first opening of the kinds window gives it the default kinds (dbo.SP_Ass_DefaultSpecies,
+// the window's right 3509).
+void pAssEnsureDefaultSpecies();
 // True when an asset state names the group.
 bool fAssGroupUsedByAsset(int group);
 // An active subsidiary account by its code: its key, name and the detail kinds it takes (Formal); a null

@@ -4,9 +4,11 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_DefineDepreciation.h"
 #include "register/Unit_Ass_Function.h"
@@ -39,10 +41,15 @@ const char *const Roles[11] = {"معين دارايي :",
                                "عوارض بر ارزش افزوده :"};
 const char *const Centres[3] = {"مراکز توليد", "مراکز خدماتي", "مراکز اداري"};
 
-// The first opening of a company's window gives it the default kinds.
+// The first opening of a company's window gives it the default kinds; a refusal is told, and the tree
+// shows what there is.
 const TreeSource &fDefaultsFirst()
 {
-    fAssEnsureDefaultSpecies();
+    try {
+        pAssEnsureDefaultSpecies();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
     return SpeciesTree;
 }
 } // namespace
