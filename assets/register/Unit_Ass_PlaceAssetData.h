@@ -15,7 +15,6 @@
 
 class DataSet;
 
-static constexpr int RightPlaces = 3513;
 static constexpr int RightNewPlace = 3514;
 static constexpr int RightEditPlace = 3515;
 static constexpr int RightDeletePlace = 3516;
