@@ -1,11 +1,9 @@
 #include "activities/Unit_Ass_CapacityEstimation.h"
 
+#include "activities/Unit_Ass_ActivitiesData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -18,25 +16,10 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-QString fAssCurrentAssetsSql(const QString &where)
-{
-    return QStringLiteral(
-               "SELECT t.DRecNo, t.NoPlaque, t.NameAsset, t.NameGroup, t.RNCostCenter, t.RNGroup FROM "
-               "View_Ass_TableAsset t JOIN Tbl_Ass_SpeciesAsset s ON s.Company = t.Company AND s.RecNo = "
-               "t.RNGroup LEFT JOIN Tbl_Ass_DefineDepreciation r ON r.Company = s.Company AND r.RecNo = "
-               "s.RNDep "
-               "WHERE t.Company = ? AND coalesce(r.StyleDep, 0) <> 3 AND t.Ranking = (SELECT max(m.Ranking) "
-               "FROM Tbl_Ass_AssetModify m WHERE m.Company = t.Company AND m.RefRecNo = t.RNAsset)") +
-           where + QStringLiteral(" ORDER BY t.NameGroup, t.NoPlaque");
-}
-
 namespace {
-const QString CapacityTable = QStringLiteral("Tbl_Ass_CapacityEstimation");
-
 QRegularExpressionValidator *fWholeNumber(QObject *parent)
 {
     return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), parent);
@@ -50,8 +33,8 @@ TForm_Ass_CapacityEstimation::TForm_Ass_CapacityEstimation(QWidget *parent) : TF
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("DRecNo")};
     vBalloonNew = vBalloonChanged = 1;
-    pSetRight(Verb::Edit, 3642, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 3643, QStringLiteral("حذف"));
+    pSetRight(Verb::Edit, RightEditCapacity, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteCapacity, QStringLiteral("حذف"));
     AclNew->setVisible(false);
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
         pExportList(this, &ADO_Asset, MyDBGrid_Asset, windowTitle(), windowTitle());
@@ -84,12 +67,8 @@ TForm_Ass_CapacityEstimation::TForm_Ass_CapacityEstimation(QWidget *parent) : TF
     MyEdit_Qty->setValidator(fWholeNumber(MyEdit_Qty));
     ComboBox_Scruple = new QComboBox(this);
     ComboBox_Scruple->setObjectName(QStringLiteral("ComboBox_Scruple"));
-    QSqlQuery units = fOpenQuery(
-        QStringLiteral(
-            "SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? ORDER BY NameScruple"),
-        {Session.CompanyCode});
-    while (units.next())
-        ComboBox_Scruple->addItem(units.value(1).toString(), units.value(0).toInt());
+    for (const auto &[key, name] : fAssScrupleChoices())
+        ComboBox_Scruple->addItem(name, key);
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("ظرفیت برآورد :"), ComboBox_Capacity);
     fields->addRow(basis);
@@ -97,8 +76,7 @@ TForm_Ass_CapacityEstimation::TForm_Ass_CapacityEstimation(QWidget *parent) : TF
     fields->addRow(QStringLiteral("ظرفيت توليد سالانه :"), MyEdit_Qty);
     fields->addRow(QStringLiteral("واحد سنجش :"), ComboBox_Scruple);
 
-    ADO_Asset.setSql(fAssCurrentAssetsSql(), {Session.CompanyCode});
-    ADO_Asset.open();
+    pOpenAssCapacityAssets(ADO_Asset);
     MyDBGrid_Asset = fListGrid(&ADO_Asset,
                                {{QStringLiteral("NameGroup"), QStringLiteral("گروه دارايي")},
                                 {QStringLiteral("NoPlaque"), QStringLiteral("شماره پلاک")},
@@ -148,19 +126,15 @@ void TForm_Ass_CapacityEstimation::AclFetchExecute()
     MyEdit_Qty->clear();
     RadioButton_Time->setChecked(true);
     ComboBox_Scruple->setCurrentIndex(-1);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, IndexCapacity, IsBase, Hour, trunc(Qty)::bigint, "
-                                  "RefScruple FROM Tbl_Ass_CapacityEstimation WHERE Company = ? AND "
-                                  "RefAsset = ?"),
-                   {Session.CompanyCode, fAsset()});
-    if (!q.next()) return;
-    vEstimate = q.value(0).toInt();
-    ComboBox_Capacity->setCurrentIndex(q.value(1).toInt() - 1);
-    (q.value(2).toInt() == 1 ? RadioButton_Time : RadioButton_Qty)->setChecked(true);
-    MyEdit_Hour->setText(q.value(3).isNull() ? QString() : q.value(3).toString());
-    MyEdit_Qty->setText(q.value(4).isNull() ? QString() : q.value(4).toString());
-    ComboBox_Scruple->setCurrentIndex(q.value(5).isNull() ? -1
-                                                          : ComboBox_Scruple->findData(q.value(5).toInt()));
+    const AssCapacity capacity = fAssCapacity(fAsset());
+    if (!capacity.recNo) return;
+    vEstimate = capacity.recNo;
+    ComboBox_Capacity->setCurrentIndex(static_cast<int>(capacity.kind) - 1);
+    (capacity.base == CapacityBase::Time ? RadioButton_Time : RadioButton_Qty)->setChecked(true);
+    MyEdit_Hour->setText(capacity.hour.isNull() ? QString() : capacity.hour.toString());
+    MyEdit_Qty->setText(capacity.qty.isNull() ? QString() : capacity.qty.toString());
+    ComboBox_Scruple->setCurrentIndex(
+        capacity.unit.isNull() ? -1 : ComboBox_Scruple->findData(capacity.unit.toInt()));
 }
 
 void TForm_Ass_CapacityEstimation::AclSearchExecute()
@@ -212,35 +186,24 @@ bool TForm_Ass_CapacityEstimation::fErrorInsert()
 void TForm_Ass_CapacityEstimation::pSave()
 {
     const bool time = RadioButton_Time->isChecked();
-    const QVariant hour = time ? QVariant(MyEdit_Hour->text().toLongLong()) : QVariant();
-    const QVariant qty = time ? QVariant() : QVariant(MyEdit_Qty->text());
-    const QVariant unit = time ? QVariant() : ComboBox_Scruple->currentData();
-    const int kind = ComboBox_Capacity->currentIndex() + 1;
-    if (vEstimate == 0)
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Ass_CapacityEstimation (Company, RecNo, RefAsset, IndexCapacity, "
-                           "IsBase, Hour, Qty, RefScruple) VALUES (?, ?, ?, ?, ?, ?, ?::numeric, ?)"),
-            {Session.CompanyCode, fGeneratePK(QStringLiteral("dbo"), CapacityTable), fAsset(), kind,
-             time ? 1 : 0, hour, qty, unit});
-    else
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Ass_CapacityEstimation SET IndexCapacity = ?, IsBase = ?, Hour = ?, "
-                           "Qty = ?::numeric, RefScruple = ? WHERE Company = ? AND RecNo = ?"),
-            {kind, time ? 1 : 0, hour, qty, unit, Session.CompanyCode, vEstimate});
+    AssCapacity capacity;
+    capacity.recNo = vEstimate;
+    capacity.kind = static_cast<IndexCapacity>(ComboBox_Capacity->currentIndex() + 1);
+    capacity.base = time ? CapacityBase::Time : CapacityBase::Quantity;
+    capacity.hour = time ? QVariant(MyEdit_Hour->text().toLongLong()) : QVariant();
+    capacity.qty = time ? QVariant() : QVariant(MyEdit_Qty->text());
+    capacity.unit = time ? QVariant() : ComboBox_Scruple->currentData();
+    pAssSaveCapacity(fAsset(), capacity);
 }
 
 bool TForm_Ass_CapacityEstimation::fInUse()
 {
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Ass_TimeSheet WHERE Company = ? AND RefAsset = ? LIMIT 1"),
-            {Session.CompanyCode, fAsset()}))
-        return false;
+    if (!fAssHasTimeSheet(fAsset())) return false;
     pMsgError(QStringLiteral("برای دارایی انتخابی تایم شیت وارد شده است."));
     return true;
 }
 
 void TForm_Ass_CapacityEstimation::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Ass_CapacityEstimation WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vEstimate});
+    pAssDeleteCapacity(vEstimate);
 }

@@ -13,11 +13,6 @@ class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
 
-// The assets in their current state (the state row of the highest Ranking) whose group's rule
-// depreciates, one row per asset with its group's name: DRecNo, NoPlaque, NameAsset, NameGroup,
-// RNCostCenter. `where` adds conditions on the view's row t (written by the program, values bound).
-QString fAssCurrentAssetsSql(const QString &where = {});
-
 class TForm_Ass_CapacityEstimation : public TFormBase
 {
     Q_OBJECT

@@ -1,16 +1,13 @@
 #include "activities/Unit_Ass_CostCenterProject.h"
 
+#include "activities/Unit_Ass_ActivitiesData.h"
 #include "controls/MyDBGrid.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -48,7 +45,7 @@ TForm_Ass_CostCenterProject::TForm_Ass_CostCenterProject(QWidget *parent) : TFor
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
     vBalloonChanged = 1;
-    pSetRight(Verb::Edit, 3640, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Edit, RightCostCenterProjects, QStringLiteral("ويرايش"));
     AclNew->setVisible(false);
     AclDelete->setVisible(false);
     AclAddItem =
@@ -58,12 +55,7 @@ TForm_Ass_CostCenterProject::TForm_Ass_CostCenterProject(QWidget *parent) : TFor
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({AclEdit, AclOk, AclUndo, AclFirst, AclBack, AclNext, AclLast, AclExit});
 
-    ADO_CostCenter.setSql(
-        QStringLiteral("SELECT RecNo, CodeCostCenter, NameCostCenter, CASE IndexTypeCostCenter WHEN 0 THEN "
-                       "'توليدي' WHEN 1 THEN 'خدماتي' WHEN 2 THEN 'اداري' END AS TypeCostCenter FROM "
-                       "Tbl_Acc_DefineCostCenter WHERE Company = ? AND Active = 1 ORDER BY CodeCostCenter"),
-        {Session.CompanyCode});
-    ADO_CostCenter.open();
+    pOpenAssActiveCostCenters(ADO_CostCenter);
     MyDBGrid_CostCenter = fListGrid(&ADO_CostCenter,
                                     {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد مرکز هزينه")},
                                      {QStringLiteral("NameCostCenter"), QStringLiteral("نام مرکز هزينه")},
@@ -140,18 +132,7 @@ void TForm_Ass_CostCenterProject::pEditState(bool editing)
 void TForm_Ass_CostCenterProject::pLoadLinks()
 {
     vChosen.clear();
-    if (const int center = fCostCenter()) {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT l.RecNo, l.RefProject, p.CodeProject, p.NameProject FROM "
-                "Tbl_Ass_CostCenterProject l JOIN Tbl_Acc_DefineProject p ON p.Company = l.Company "
-                "AND p.RecNo = l.RefProject WHERE l.Company = ? AND l.RefCostCenter = ? ORDER BY "
-                "p.CodeProject"),
-            {Session.CompanyCode, center});
-        while (q.next())
-            vChosen.append(
-                {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString()});
-    }
+    if (const int center = fCostCenter()) vChosen = fAssCostCenterActivities(center);
     pShowLists();
 }
 
@@ -161,14 +142,7 @@ void TForm_Ass_CostCenterProject::pShowLists(int availableRow)
     QList<int> chosen;
     for (const Activity &a : std::as_const(vChosen))
         chosen << a.project;
-    vAvailable.clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, CodeProject, NameProject FROM Tbl_Acc_DefineProject "
-                                  "WHERE Company = ? AND NOT RecNo = ANY (?::integer[]) ORDER BY "
-                                  "CodeProject"),
-                   {Session.CompanyCode, fSqlIntArray(chosen)});
-    while (q.next())
-        vAvailable.append({0, q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    vAvailable = fAssActivitiesBut(chosen);
     pFill(Grid_Chosen, vChosen, Grid_Chosen->currentRow());
     pFill(Grid_Available, vAvailable, availableRow);
 }
@@ -192,19 +166,5 @@ void TForm_Ass_CostCenterProject::AclDelItemExecute()
 // Links no longer chosen go, new ones come with their keys; the server asks right 3640 of each write.
 void TForm_Ass_CostCenterProject::pSave()
 {
-    const int center = fCostCenter();
-    QList<int> kept;
-    for (const Activity &a : std::as_const(vChosen))
-        kept << a.project;
-    pExecSQL(
-        QStringLiteral("DELETE FROM Tbl_Ass_CostCenterProject WHERE Company = ? AND RefCostCenter = ? AND "
-                       "NOT RefProject = ANY (?::integer[])"),
-        {Session.CompanyCode, center, fSqlIntArray(kept)});
-    for (const Activity &a : std::as_const(vChosen))
-        if (a.recNo == 0)
-            pExecSQL(QStringLiteral("INSERT INTO Tbl_Ass_CostCenterProject (Company, RecNo, RefCostCenter, "
-                                    "RefProject) VALUES (?, ?, ?, ?)"),
-                     {Session.CompanyCode,
-                      fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Ass_CostCenterProject")), center,
-                      a.project});
+    pAssSaveCostCenterActivities(fCostCenter(), vChosen);
 }

@@ -5,6 +5,7 @@
 // memory (chosen and available lists) and saved in one transaction; the server holds the right (3640) and
 // one link per pair.
 
+#include "activities/Unit_Ass_ActivitiesData.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
@@ -21,12 +22,7 @@ public:
     explicit TForm_Ass_CostCenterProject(QWidget *parent = nullptr);
     ~TForm_Ass_CostCenterProject() override;
 
-    struct Activity
-    {
-        int recNo = 0; // the link's key, 0 for one added in this edit
-        int project = 0;
-        QString code, name;
-    };
+    using Activity = AssActivity;
 
     DataSet ADO_CostCenter;
     TMyDBGrid *MyDBGrid_CostCenter;

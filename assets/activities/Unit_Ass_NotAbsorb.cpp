@@ -1,17 +1,14 @@
 #include "activities/Unit_Ass_NotAbsorb.h"
 
+#include "activities/Unit_Ass_ActivitiesData.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MultiList.h"
 
 #include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,7 +19,7 @@ TForm_Ass_NotAbsorb::TForm_Ass_NotAbsorb(QWidget *parent) : TFormBase(parent)
     setWindowTitle(QStringLiteral("هزينه جذب نشده"));
     setLayoutDirection(Qt::RightToLeft);
     vBalloonNew = vBalloonChanged = 1;
-    pSetRight(Verb::Edit, 3645, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Edit, RightNotAbsorb, QStringLiteral("ويرايش"));
     AclNew->setVisible(false);
     AclDelete->setVisible(false);
     for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
@@ -59,22 +56,15 @@ void TForm_Ass_NotAbsorb::pSetProject(int project)
     MyEdit_CodeProject->clear();
     MyEdit_NameProject->clear();
     if (!project) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT CodeProject, NameProject FROM Tbl_Acc_DefineProject WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, project});
-    if (!q.next()) return;
-    MyEdit_CodeProject->setText(q.value(0).toString());
-    MyEdit_NameProject->setText(q.value(1).toString());
+    const auto [code, name] = fAssActivity(project);
+    MyEdit_CodeProject->setText(code);
+    MyEdit_NameProject->setText(name);
 }
 
 // The company's stored activity; browsing, where only editing is offered.
 void TForm_Ass_NotAbsorb::AclSearchExecute()
 {
-    pSetProject(
-        fSqlValue(QStringLiteral("SELECT coalesce(RefProject, 0) FROM Tbl_Ass_NotAbsorb WHERE Company = ?"),
-                  {Session.CompanyCode})
-            .toInt());
+    pSetProject(fAssNotAbsorbActivity());
     TFormBase::AclSearchExecute();
     AclEdit->setEnabled(true);
     AclSelectProject->setEnabled(false);
@@ -106,14 +96,5 @@ void TForm_Ass_NotAbsorb::AclSelectProjectExecute()
 // No activity picked keeps the stored one (none for a new row).
 void TForm_Ass_NotAbsorb::pSave()
 {
-    const QVariant project = vProject ? QVariant(vProject) : QVariant();
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Ass_NotAbsorb WHERE Company = ?"),
-                    {Session.CompanyCode}))
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Ass_NotAbsorb (Company, RecNo, RefProject) VALUES (?, ?, ?)"),
-            {Session.CompanyCode, fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Ass_NotAbsorb")),
-             project});
-    else
-        pExecSQL(QStringLiteral("UPDATE Tbl_Ass_NotAbsorb SET RefProject = ? WHERE Company = ?"),
-                 {project, Session.CompanyCode});
+    pAssSaveNotAbsorb(vProject ? QVariant(vProject) : QVariant());
 }

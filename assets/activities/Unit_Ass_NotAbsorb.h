@@ -3,6 +3,7 @@
 // The company's activity that takes the part of its assets' monthly depreciation that their time sheets
 // leave ("هزينه جذب نشده"). One row a company, written under right 3645 (held by the server).
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 class TMyEdit;

@@ -1,9 +1,8 @@
 #include "activities/Unit_Ass_TimeSheet.h"
 
-#include "activities/Unit_Ass_CapacityEstimation.h"
+#include "activities/Unit_Ass_ActivitiesData.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "depreciation/Unit_Ass_CalculationDepData.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -16,12 +15,8 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -70,8 +65,8 @@ TForm_Ass_TimeSheet::TForm_Ass_TimeSheet(QWidget *parent) : TFormBase(parent)
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("DRecNo")};
     vBalloonNew = vBalloonChanged = 1;
-    pSetRight(Verb::Edit, 3647, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 3648, QStringLiteral("حذف"));
+    pSetRight(Verb::Edit, RightEditTimeSheet, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteTimeSheet, QStringLiteral("حذف"));
     AclNew->setVisible(false);
     AclSaveNext = fAddAction(
         "AclSaveNext", QStringLiteral("پرسنل بعدي"), [this] { pSaveAndMove(true); },
@@ -121,17 +116,7 @@ TForm_Ass_TimeSheet::TForm_Ass_TimeSheet(QWidget *parent) : TFormBase(parent)
     layout->addLayout(body);
     addBrowseControls({MyDBGrid_Plaque});
     // Every link of the company's cost centres and activities is a line of each plaque.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT l.RefCostCenter, l.RefProject, c.CodeCostCenter, c.NameCostCenter, p.CodeProject, "
-            "p.NameProject FROM Tbl_Ass_CostCenterProject l JOIN Tbl_Acc_DefineCostCenter c ON "
-            "c.Company = l.Company AND c.RecNo = l.RefCostCenter JOIN Tbl_Acc_DefineProject p ON "
-            "p.Company = l.Company AND p.RecNo = l.RefProject WHERE l.Company = ? ORDER BY "
-            "c.CodeCostCenter, p.CodeProject"),
-        {Session.CompanyCode});
-    while (q.next())
-        vLines.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
-                       q.value(4).toString(), q.value(5).toString(), QString()});
+    vLines = fAssTimeSheetLinks();
     resize(1200, 620);
 }
 
@@ -147,16 +132,7 @@ void TForm_Ass_TimeSheet::pManagerForm(int year, int month, const QString &month
     vMonth = month;
     vMonthName = monthName;
     setWindowTitle(QStringLiteral("تايم شيت ( %1 ماه / %2 )").arg(monthName).arg(year));
-    ADO_Plaque.setSql(
-        fAssCurrentAssetsSql(QStringLiteral(
-            " AND EXISTS (SELECT 1 FROM Tbl_Ass_CapacityEstimation e WHERE e.Company = t.Company AND "
-            "e.RefAsset = t.DRecNo) AND EXISTS (SELECT 1 FROM Tbl_Ass_CalcThread h JOIN Tbl_Ass_CalcAsset c "
-            "ON "
-            "c.Company = h.Company AND c.RNThread = h.RecNo WHERE h.Company = t.Company AND h.RefAsset = "
-            "t.DRecNo AND c.IndexKind = 11 AND c.Year = ? AND c.Month = ?)")),
-        {Session.CompanyCode, year, month});
-    ADO_Plaque.close();
-    ADO_Plaque.open();
+    pOpenAssTimeSheetPlaques(ADO_Plaque, year, month);
     setDataSet(&ADO_Plaque);
 }
 
@@ -168,29 +144,20 @@ int TForm_Ass_TimeSheet::fAsset() const
 void TForm_Ass_TimeSheet::AclFetchExecute()
 {
     vAssetCostCenter = ADO_Plaque.value(QStringLiteral("RNCostCenter")).toInt();
-    QSqlQuery cap = fOpenQuery(
-        QStringLiteral(
-            "SELECT e.IsBase, e.Hour, trunc(e.Qty)::bigint, u.NameScruple FROM Tbl_Ass_CapacityEstimation "
-            "e LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = e.Company AND u.RecNo = e.RefScruple "
-            "WHERE e.Company = ? AND e.RefAsset = ?"),
-        {Session.CompanyCode, fAsset()});
-    const bool found = cap.next();
-    vTimeBasis = !found || cap.value(0).toInt() == 1;
+    const AssCapacity cap = fAssCapacity(fAsset());
+    const bool found = cap.recNo != 0;
+    vTimeBasis = !found || cap.base == CapacityBase::Time;
     Label_Basis->setText(vTimeBasis ? QStringLiteral("زمان") : QStringLiteral("مقدار"));
-    Label_Hour->setText(found && vTimeBasis ? cap.value(1).toString() + QStringLiteral(" ساعت") : QString());
-    Label_Qty->setText(found && !vTimeBasis ? cap.value(2).toString() + u' ' + cap.value(3).toString()
+    Label_Hour->setText(found && vTimeBasis ? cap.hour.toString() + QStringLiteral(" ساعت") : QString());
+    Label_Qty->setText(found && !vTimeBasis ? cap.qty.toString() + u' ' + cap.unitName
                                             : QStringLiteral("واحد سنجش"));
     for (Line &line : vLines)
         line.value.clear();
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RefCostCenter, RefProject, Value FROM Tbl_Ass_TimeSheet WHERE "
-                                  "Company = ? AND RefAsset = ? AND Year = ? AND Month = ?"),
-                   {Session.CompanyCode, fAsset(), vYear, vMonth});
-    while (q.next())
+    for (const AssTimeSheetValue &stored : fAssTimeSheetValues(fAsset(), vYear, vMonth))
         for (Line &line : vLines)
-            if (line.costCenter == q.value(0).toInt() && line.project == q.value(1).toInt())
-                line.value = vTimeBasis ? fFormatThousands(fStrToMoney(q.value(2).toString()))
-                                        : fFormatNumber(fRoundTo(-3, fStrToMoney(q.value(2).toString())));
+            if (line.costCenter == stored.costCenter && line.project == stored.project)
+                line.value =
+                    vTimeBasis ? fFormatThousands(stored.value) : fFormatNumber(fRoundTo(-3, stored.value));
 }
 
 void TForm_Ass_TimeSheet::AclSearchExecute()
@@ -200,11 +167,7 @@ void TForm_Ass_TimeSheet::AclSearchExecute()
             line.value.clear();
     TFormBase::AclSearchExecute();
     pShowLines();
-    const bool any =
-        !ADO_Plaque.isEmpty() &&
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Ass_TimeSheet WHERE Company = ? AND Year = ? "
-                                    "AND Month = ? LIMIT 1"),
-                     {Session.CompanyCode, vYear, vMonth});
+    const bool any = !ADO_Plaque.isEmpty() && fAssTimeSheetAny(vYear, vMonth);
     bool own = false;
     for (const Line &line : std::as_const(vLines))
         own = own || !line.value.isEmpty();
@@ -256,8 +219,7 @@ void TForm_Ass_TimeSheet::pTakeGrid()
 
 bool TForm_Ass_TimeSheet::fPosted()
 {
-    const QString posted = fSqlValue(QStringLiteral("SELECT dbo.Fun_Ass_MonthPosted(?, ?, ?)"),
-                                     {Session.CompanyCode, vYear, vMonth});
+    const QString posted = fAssMonthPosted(vYear, vMonth);
     if (posted.isEmpty()) return false;
     pMsgError(posted);
     return true;
@@ -290,14 +252,7 @@ bool TForm_Ass_TimeSheet::fErrorInsert()
 
 void TForm_Ass_TimeSheet::pSave()
 {
-    QJsonArray lines;
-    for (const Line &line : std::as_const(vLines))
-        lines.append(QJsonObject{{QStringLiteral("RefCostCenter"), line.costCenter},
-                                 {QStringLiteral("RefProject"), line.project},
-                                 {QStringLiteral("Value"), fStrToMoney(line.value).toString()}});
-    pExecSQL(
-        QStringLiteral("SELECT dbo.SP_Ass_SaveTimeSheet(?, ?, ?, ?::jsonb)"),
-        {fAsset(), vYear, vMonth, QString::fromUtf8(QJsonDocument(lines).toJson(QJsonDocument::Compact))});
+    pAssSaveTimeSheet(fAsset(), vYear, vMonth, vLines);
 }
 
 // A refused save moves on all the same, and the next plaque shows its own stored values.
@@ -325,10 +280,7 @@ void TForm_Ass_TimeSheet::AclDeleteExecute()
 {
     if (ADO_Plaque.isEmpty() || fVerbDenied(Verb::Delete) || fPosted()) return;
     if (fMsgDelete() != mrYes) return;
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DeleteTimeSheet(?, ?, ?)"), {fAsset(), vYear, vMonth});
-        }))
-        return;
+    if (!fInTransaction([this] { pAssDeleteTimeSheet(fAsset(), vYear, vMonth); })) return;
     AclSearchExecute();
     pBalloonStatus(8);
 }
@@ -337,10 +289,7 @@ void TForm_Ass_TimeSheet::pDeleteAll()
 {
     if (fVerbDenied(Verb::Delete) || fPosted()) return;
     if (fMsgYesNo(QStringLiteral("آآیا تایم شیتهای تمام داراییها حذف شود؟")) != mrYes) return;
-    if (!fInTransaction([this] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DeleteTimeSheet(NULL, ?, ?)"), {vYear, vMonth});
-        }))
-        return;
+    if (!fInTransaction([this] { pAssDeleteTimeSheet(0, vYear, vMonth); })) return;
     AclSearchExecute();
     pBalloonStatus(8);
 }

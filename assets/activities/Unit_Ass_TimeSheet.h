@@ -6,6 +6,7 @@
 // deletes by dbo.SP_Ass_DeleteTimeSheet (3648); both refused by the server once the month's depreciation
 // has its voucher.
 
+#include "activities/Unit_Ass_ActivitiesData.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 
@@ -41,12 +42,7 @@ public:
     // The month shown: its year, number and name.
     void pManagerForm(int year, int month, const QString &monthName);
 
-    struct Line
-    {
-        int costCenter = 0, project = 0;
-        QString codeCostCenter, nameCostCenter, codeProject, nameProject;
-        QString value; // as shown, with thousands separators; empty when none
-    };
+    using Line = AssTimeSheetLine;
 
     DataSet ADO_Plaque;
     TMyDBGrid *MyDBGrid_Plaque;

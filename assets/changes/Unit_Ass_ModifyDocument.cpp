@@ -1,5 +1,6 @@
 #include "changes/Unit_Ass_ModifyDocument.h"
 
+#include "changes/Unit_Ass_ModifyDocumentData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -7,13 +8,13 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QBoxLayout>
@@ -21,35 +22,33 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
-QString fCaption(int kind)
+QString fCaption(AssChangeKind kind)
 {
     switch (kind) {
-    case 3540:
+    case AssChangeKind::Plaque:
         return QStringLiteral("تغيير پلاک دارايي ها");
-    case 3541:
+    case AssChangeKind::Group:
         return QStringLiteral("تعديل نرخ و روش دارايي ها");
     default:
         return QStringLiteral("نقل و انتقال داخلي");
     }
 }
 
-QString fKindColumn(int kind)
+QString fKindColumn(AssChangeKind kind)
 {
     switch (kind) {
-    case 3540:
+    case AssChangeKind::Plaque:
         return QStringLiteral("پلاک جديد");
-    case 3541:
+    case AssChangeKind::Group:
         return QStringLiteral("نرخ و روش قبلي");
     default:
         return QStringLiteral("تحويل گيرنده");
@@ -76,12 +75,12 @@ QWidget *fPicked(QLineEdit *box, QPushButton *button, QWidget *parent)
 } // namespace
 
 TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
-    : QDialog(parent), vIndexDocument(kind)
+    : QDialog(parent), vIndexDocument(static_cast<AssChangeKind>(kind))
 {
-    setWindowTitle(fCaption(kind));
-    setObjectName(kind == 3540   ? QStringLiteral("Form_Ass_ModifyPlaque")
-                  : kind == 3541 ? QStringLiteral("Form_Ass_ModifyGroup")
-                                 : QStringLiteral("Form_Ass_ModifyPlace"));
+    setWindowTitle(fCaption(vIndexDocument));
+    setObjectName(vIndexDocument == AssChangeKind::Plaque  ? QStringLiteral("Form_Ass_ModifyPlaque")
+                  : vIndexDocument == AssChangeKind::Group ? QStringLiteral("Form_Ass_ModifyGroup")
+                                                           : QStringLiteral("Form_Ass_ModifyPlace"));
     setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(this);
     auto *bar = new QHBoxLayout;
@@ -118,7 +117,7 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
     MyEdit_FullDes->setMaxLength(300);
     form->addRow(QStringLiteral("شـمـاره رسـيــد"), MyEdit_DocumentNo);
     form->addRow(QStringLiteral("تـــاريـــخ رسـيـد"), MyEdit_DocumentDate);
-    if (kind != 3541)
+    if (vIndexDocument != AssChangeKind::Group)
         form->addRow(QStringLiteral("تــاريــخ مــوثــــر"), MyEdit_OperativeDate);
     else
         MyEdit_OperativeDate->hide();
@@ -127,7 +126,7 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
         b->setFixedWidth(44);
         return b;
     };
-    if (kind == 3541) {
+    if (vIndexDocument == AssChangeKind::Group) {
         auto *note = new QLabel(QStringLiteral("تغییرات ثبت شده در آغاز سال مالی اعمال خواهد شد!"), header);
         note->setStyleSheet(QStringLiteral("color: red"));
         form->addRow(note);
@@ -144,16 +143,10 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
             if (!fAssPickGroup(this, group, name)) return;
             vNRNGroup = group;
             MyEdit_NameGroup->setText(name);
-            Label_Style->setText(
-                fSqlValue(QStringLiteral("SELECT CASE r.StyleDep WHEN 1 THEN 'مستقیم ' || r.Value || ' سال' "
-                                         "WHEN 2 THEN 'نزولی ' || r.Value || ' %' ELSE 'بدون روش' END FROM "
-                                         "Tbl_Ass_SpeciesAsset s JOIN Tbl_Ass_DefineDepreciation r ON "
-                                         "r.Company = s.Company AND r.RecNo = s.RNDep WHERE s.Company = ? "
-                                         "AND s.RecNo = ?"),
-                          {Session.CompanyCode, group.toInt()}));
+            Label_Style->setText(fAssGroupRuleText(group.toInt()));
         });
     }
-    if (kind == 3542) {
+    if (vIndexDocument == AssChangeKind::Place) {
         MyEdit_NamePlace = fAssShown(header);
         MyEdit_NNamePlace = fAssShown(header);
         MyEdit_NNameCostCenter = fAssShown(header);
@@ -191,12 +184,9 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
         });
         connect(custodian, &QPushButton::clicked, this, [this] {
             QVariant recNo, stateFormal, group;
-            fAssPickFormal(
-                this, QStringLiteral("لیست اشخاص"),
-                QStringLiteral(" AND RecNo IN (SELECT r.RNFormal FROM Tbl_Ass_ResponsibleAsset r JOIN "
-                               "Tbl_Ass_PlaceCostCenter pc ON pc.Company = r.Company AND pc.RecNo = "
-                               "r.RNPlaceCost WHERE r.Company = ? AND pc.RNPlcAss = ?)"),
-                {Session.CompanyCode, vNRNPlace.toInt()}, recNo, stateFormal, group, MyEdit_NNameResponsible);
+            const AssStatement custodians = fAssPlaceCustodiansCondition(vNRNPlace.toInt());
+            fAssPickFormal(this, QStringLiteral("لیست اشخاص"), custodians.sql, custodians.values, recNo,
+                           stateFormal, group, MyEdit_NNameResponsible);
             if (recNo.isValid()) vNRNResponsible = recNo;
         });
         connect(project, &QPushButton::clicked, this, [this] {
@@ -213,7 +203,7 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
     Grid_Rows->setObjectName(QStringLiteral("Grid_Rows"));
     Grid_Rows->setHorizontalHeaderLabels({QStringLiteral("شماره پلاک"), QStringLiteral("پلاک فرعي"),
                                           QStringLiteral("عنوان دارايي"), QStringLiteral("مرکز مسئوليت"),
-                                          QStringLiteral("فعالیت"), fKindColumn(kind),
+                                          QStringLiteral("فعالیت"), fKindColumn(vIndexDocument),
                                           QStringLiteral("توضيحات")});
     Grid_Rows->horizontalHeader()->setStretchLastSection(true);
     Grid_Rows->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -239,7 +229,7 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
 
     // A recipient is chosen from the persons, a new plaque typed only where plaques are typed.
     connect(Grid_Rows, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (!vEditing || column != KindColumn || vIndexDocument != 3542) return;
+        if (!vEditing || column != KindColumn || vIndexDocument != AssChangeKind::Place) return;
         QVariant recNo, stateFormal, group;
         QLineEdit name;
         if (fAssPickFormal(this, QStringLiteral("لیست اشخاص"), QStringLiteral(" And StateFormal=2"), {},
@@ -275,19 +265,15 @@ TForm_Ass_ModifyDocument::TForm_Ass_ModifyDocument(int kind, QWidget *parent)
 
 int TForm_Ass_ModifyDocument::fNewRight(int offset) const
 {
-    return (vIndexDocument == 3540 ? 3566 : vIndexDocument == 3541 ? 3574 : 3570) + offset;
+    return (vIndexDocument == AssChangeKind::Plaque  ? RightNewPlaqueChange
+            : vIndexDocument == AssChangeKind::Group ? RightNewGroupChange
+                                                     : RightNewPlaceChange) +
+           offset;
 }
 
 void TForm_Ass_ModifyDocument::pReadList()
 {
-    ADO_List->setSql(
-        QStringLiteral("SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.OperativeDate, u.UserName AS "
-                       "Issuant, CASE WHEN h.AdvertNo > 0 THEN 'حسابداری' ELSE 'تایید' END AS Status, "
-                       "h.FullDes FROM Tbl_Ass_HeadModify h LEFT JOIN Tbl_Main_DefineUser u ON "
-                       "u.Company = h.Company AND u.UserID = h.IssuantID WHERE h.Company = ? AND "
-                       "h.FiscalYear = ? AND h.IndexDocument = ? ORDER BY h.DocumentDate, h.DayNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, vIndexDocument});
-    pReOpenDataSet(*ADO_List, QString());
+    pOpenAssChanges(*ADO_List, vIndexDocument);
 }
 
 void TForm_Ass_ModifyDocument::pLock(bool browse)
@@ -305,7 +291,7 @@ void TForm_Ass_ModifyDocument::pLock(bool browse)
     for (QPushButton *b : findChildren<QPushButton *>())
         if (b->text() == QLatin1String("...")) b->setEnabled(!browse);
     // Only the description, and a typed new plaque, are written in the rows.
-    const bool typed = vIndexDocument == 3540 && Session.AssStylePlaque == 1;
+    const bool typed = vIndexDocument == AssChangeKind::Plaque && Session.AssStylePlaque == 1;
     for (int r = 0; r < Grid_Rows->rowCount(); ++r)
         for (int c : {KindColumn, 6})
             if (QTableWidgetItem *item = Grid_Rows->item(r, c)) {
@@ -332,7 +318,8 @@ void TForm_Ass_ModifyDocument::pClear()
 
 void TForm_Ass_ModifyDocument::AclNewExecute()
 {
-    if (fAccessDenied(QStringLiteral("ايجاد"), fNewRight(0), 0, vIndexDocument != 3541)) return;
+    if (fAccessDenied(QStringLiteral("ايجاد"), fNewRight(0), 0, vIndexDocument != AssChangeKind::Group))
+        return;
     pClear();
     PageControl->setCurrentIndex(0);
     pLock(false);
@@ -341,10 +328,10 @@ void TForm_Ass_ModifyDocument::AclNewExecute()
 
 void TForm_Ass_ModifyDocument::AclEditExecute()
 {
-    if (vRecNo <= 0 || fAccessDenied(QStringLiteral("ويرايش"), fNewRight(1), 0, vIndexDocument != 3541))
+    if (vRecNo <= 0 ||
+        fAccessDenied(QStringLiteral("ويرايش"), fNewRight(1), 0, vIndexDocument != AssChangeKind::Group))
         return;
-    const QString held =
-        fSqlValue(QStringLiteral("SELECT dbo.Fun_Ass_ChangeHeld(?, ?)"), {Session.CompanyCode, vRecNo});
+    const QString held = fAssChangeHeld(vRecNo);
     if (!held.isEmpty()) {
         pMsgError(held);
         return;
@@ -370,16 +357,16 @@ bool TForm_Ass_ModifyDocument::AclOkExecute()
     for (int r = 0; r < Grid_Rows->rowCount(); ++r) {
         QJsonObject row{{QStringLiteral("RNAsset"), Grid_Rows->item(r, 0)->data(Qt::UserRole).toInt()},
                         {QStringLiteral("Des"), Grid_Rows->item(r, 6)->text()}};
-        if (vIndexDocument == 3540)
+        if (vIndexDocument == AssChangeKind::Plaque)
             row.insert(QStringLiteral("NNoPlaque"), Grid_Rows->item(r, KindColumn)->text());
-        if (vIndexDocument == 3542)
+        if (vIndexDocument == AssChangeKind::Place)
             row.insert(QStringLiteral("RNFormal"),
                        Grid_Rows->item(r, KindColumn)->data(Qt::UserRole).toInt());
         rows.append(row);
     }
     const auto key = [](const QVariant &v) { return v.isValid() ? QJsonValue(v.toInt()) : QJsonValue(); };
     const QJsonObject doc{{QStringLiteral("RecNo"), vRecNo},
-                          {QStringLiteral("IndexDocument"), vIndexDocument},
+                          {QStringLiteral("IndexDocument"), static_cast<int>(vIndexDocument)},
                           {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
                           {QStringLiteral("DocumentNo"), MyEdit_DocumentNo->text().trimmed().toInt()},
                           {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text().trimmed()},
@@ -393,9 +380,7 @@ bool TForm_Ass_ModifyDocument::AclOkExecute()
                           {QStringLiteral("Rows"), rows}};
     int saved = 0;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveChange(?::jsonb)"),
-                                 {QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact))});
-        if (q.next()) saved = q.value(0).toInt();
+        saved = fAssSaveChange(doc);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -408,10 +393,12 @@ bool TForm_Ass_ModifyDocument::AclOkExecute()
 
 void TForm_Ass_ModifyDocument::AclDeleteExecute()
 {
-    if (vRecNo <= 0 || fAccessDenied(QStringLiteral("حذف"), fNewRight(2), 0, vIndexDocument != 3541)) return;
+    if (vRecNo <= 0 ||
+        fAccessDenied(QStringLiteral("حذف"), fNewRight(2), 0, vIndexDocument != AssChangeKind::Group))
+        return;
     if (fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
     try {
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_DeleteChange(?)"), {vRecNo});
+        pAssDeleteChange(vRecNo);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -432,21 +419,9 @@ void TForm_Ass_ModifyDocument::AclInsertExecute()
           std::pair{"NameAsset", "عنوان دارایی"}, std::pair{"NameGroup", "گروه دارایی"}})
         list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("150"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
-    // The assets in service at their current state; a rate change leaves out those of its group, a
-    // transfer those not at its source. The server checks again at the save.
-    list.FormInit(
-        QStringLiteral("SELECT d.DRecNo AS RecNo, m.NoPlaque, m.NoSecPlaque, d.NameAsset, g.Name AS "
-                       "NameGroup FROM Tbl_Ass_DetailAsset d JOIN LATERAL (SELECT * FROM "
-                       "Tbl_Ass_AssetModify x WHERE x.Company = d.Company AND x.RefRecNo = d.DRecNo AND "
-                       "x.RefModify IS DISTINCT FROM ? ORDER BY x.Ranking DESC LIMIT 1) m ON true LEFT "
-                       "JOIN Tbl_Ass_SpeciesAsset g ON g.Company = m.Company AND g.RecNo = m.RNGroup "
-                       "CROSS JOIN LATERAL dbo.Fun_Ass_Pos(d.Company, d.DRecNo, 0) p WHERE d.Company = ? "
-                       "AND p.Kind BETWEEN 3500 AND 3506 AND (? = 0 OR m.RNGroup IS DISTINCT FROM ?) AND "
-                       "(? = 0 OR m.RNPlace = ?) ORDER BY m.NoPlaque"),
-        QStringLiteral("لیست دارایی ها"), QString(),
-        {vRecNo, Session.CompanyCode, vNRNGroup.toInt(), vNRNGroup.toInt(), vRNPlace.toInt(),
-         vRNPlace.toInt()},
-        true, 0, 0, false, true);
+    const AssStatement pick = fAssChangeAssetsPick(vRecNo, vNRNGroup, vRNPlace);
+    list.FormInit(pick.sql, QStringLiteral("لیست دارایی ها"), QString(), pick.values, true, 0, 0, false,
+                  true);
     list.ConfigForm(700);
     fShowFormModal(list);
     QList<int> assets;
@@ -464,24 +439,18 @@ void TForm_Ass_ModifyDocument::pAddAssets(const QList<int> &assets)
         for (int r = 0; r < Grid_Rows->rowCount(); ++r)
             present = present || Grid_Rows->item(r, 0)->data(Qt::UserRole).toInt() == asset;
         if (present) continue;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT m.NoPlaque, m.NoSecPlaque, d.NameAsset, cc.NameCostCenter, pr.NameProject, "
-                "dbo.Fun_Ass_NameGroup(d.Company, m.RecNo, 2) FROM Tbl_Ass_DetailAsset d JOIN LATERAL "
-                "(SELECT * FROM Tbl_Ass_AssetModify x WHERE x.Company = d.Company AND x.RefRecNo = "
-                "d.DRecNo AND x.RefModify IS DISTINCT FROM ? ORDER BY x.Ranking DESC LIMIT 1) m ON true "
-                "LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = m.Company AND cc.RecNo = "
-                "m.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = m.Company AND "
-                "pr.RecNo = m.RNProject WHERE d.Company = ? AND d.DRecNo = ?"),
-            {vRecNo, Session.CompanyCode, asset});
-        if (!q.next()) continue;
+        AssChangeAsset row;
+        if (!fAssChangeAsset(vRecNo, asset, row)) continue;
         const int r = Grid_Rows->rowCount();
         Grid_Rows->insertRow(r);
-        Grid_Rows->setItem(r, 0, fCell(q.value(0).toString()));
+        Grid_Rows->setItem(r, 0, fCell(row.plaque));
         Grid_Rows->item(r, 0)->setData(Qt::UserRole, asset);
-        for (int c = 1; c < 5; ++c)
-            Grid_Rows->setItem(r, c, fCell(q.value(c).toString()));
-        Grid_Rows->setItem(r, KindColumn, fCell(vIndexDocument == 3541 ? q.value(5).toString() : QString()));
+        Grid_Rows->setItem(r, 1, fCell(row.secPlaque));
+        Grid_Rows->setItem(r, 2, fCell(row.name));
+        Grid_Rows->setItem(r, 3, fCell(row.costCenter));
+        Grid_Rows->setItem(r, 4, fCell(row.project));
+        Grid_Rows->setItem(r, KindColumn,
+                           fCell(vIndexDocument == AssChangeKind::Group ? row.groupRule : QString()));
         Grid_Rows->setItem(r, 6, fCell(QString()));
     }
     pLock(!vEditing);
@@ -503,89 +472,65 @@ void TForm_Ass_ModifyDocument::pSetNewPlaque(int row, const QString &plaque)
 void TForm_Ass_ModifyDocument::pShowDocument(int recNo)
 {
     pClear();
-    QSqlQuery h = fOpenQuery(
-        QStringLiteral(
-            "SELECT h.DocumentNo, h.DocumentDate, h.OperativeDate, h.FullDes, h.NRNGroup, g.Name, "
-            "h.RNPlace, p.Name, h.NRNPlace, np.Name, cc.NameCostCenter, h.NRNResponsible, r.NameFormal, "
-            "h.NRNProject, pr.NameProject, dbo.Fun_Ass_NameGroup(h.Company, (SELECT x.NRNAsset FROM "
-            "Tbl_Ass_DetailModify x WHERE x.Company = h.Company AND x.RefRecNo = h.RecNo ORDER BY x.RecNo "
-            "LIMIT 1), 2) FROM Tbl_Ass_HeadModify h LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = "
-            "h.Company AND g.RecNo = h.NRNGroup LEFT JOIN Tbl_Ass_PlaceAsset p ON p.Company = h.Company "
-            "AND p.RecNo = h.RNPlace LEFT JOIN Tbl_Ass_PlaceAsset np ON np.Company = h.Company AND "
-            "np.RecNo = h.NRNPlace LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company AND "
-            "cc.RecNo = h.NRNCostCenter LEFT JOIN View_Acc_ListFormal r ON r.Company = h.Company AND "
-            "r.RecNo = h.NRNResponsible AND r.StateFormal NOT IN (4, 5) LEFT JOIN Tbl_Acc_DefineProject "
-            "pr ON pr.Company = h.Company AND pr.RecNo = h.NRNProject WHERE h.Company = ? AND h.RecNo = ?"),
-        {Session.CompanyCode, recNo});
-    if (!h.next()) {
+    AssChangeHead h;
+    if (!fAssChangeHead(recNo, h)) {
         pLock(true);
         return;
     }
     vRecNo = recNo;
-    MyEdit_DocumentNo->setText(h.value(0).toString());
-    MyEdit_DocumentDate->setText(h.value(1).toString());
-    MyEdit_OperativeDate->setText(h.value(2).toString());
-    MyEdit_FullDes->setText(h.value(3).toString());
-    const auto valid = [](const QVariant &v) { return v.isNull() ? QVariant() : v; };
-    vNRNGroup = valid(h.value(4));
+    MyEdit_DocumentNo->setText(h.documentNo);
+    MyEdit_DocumentDate->setText(h.documentDate);
+    MyEdit_OperativeDate->setText(h.operativeDate);
+    MyEdit_FullDes->setText(h.fullDes);
+    vNRNGroup = h.newGroup;
     if (MyEdit_NameGroup) {
-        MyEdit_NameGroup->setText(h.value(5).toString());
-        Label_Style->setText(h.value(15).toString());
+        MyEdit_NameGroup->setText(h.newGroupName);
+        Label_Style->setText(h.newGroupRule);
     }
-    vRNPlace = valid(h.value(6));
-    vNRNPlace = valid(h.value(8));
-    vNRNResponsible = valid(h.value(11));
-    vNRNProject = valid(h.value(13));
+    vRNPlace = h.place;
+    vNRNPlace = h.newPlace;
+    vNRNResponsible = h.newResponsible;
+    vNRNProject = h.newProject;
     if (MyEdit_NamePlace) {
-        MyEdit_NamePlace->setText(h.value(7).toString());
-        MyEdit_NNamePlace->setText(h.value(9).toString());
-        MyEdit_NNameCostCenter->setText(h.value(10).toString());
-        MyEdit_NNameResponsible->setText(h.value(12).toString());
-        MyEdit_NNameProject->setText(h.value(14).toString());
+        MyEdit_NamePlace->setText(h.placeName);
+        MyEdit_NNamePlace->setText(h.newPlaceName);
+        MyEdit_NNameCostCenter->setText(h.newCostCenterName);
+        MyEdit_NNameResponsible->setText(h.newResponsibleName);
+        MyEdit_NNameProject->setText(h.newProjectName);
     }
-    // Each row with the state it started from and the state the document made.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT x.RNAsset, b.NoPlaque, n.NoSecPlaque, d.NameAsset, cc.NameCostCenter, pr.NameProject, "
-            "dbo.Fun_Ass_NameGroup(x.Company, b.RecNo, 2), n.NoPlaque, n.RNGranteePersona, gr.NameFormal, "
-            "x.Des FROM Tbl_Ass_DetailModify x JOIN Tbl_Ass_AssetModify n ON n.Company = x.Company AND "
-            "n.RecNo = x.NRNAsset JOIN Tbl_Ass_DetailAsset d ON d.Company = x.Company AND d.DRecNo = "
-            "x.RNAsset LEFT JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE m.Company = "
-            "n.Company AND m.RefRecNo = n.RefRecNo AND m.Ranking < n.Ranking ORDER BY m.Ranking DESC "
-            "LIMIT 1) b ON true LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = n.Company AND "
-            "cc.RecNo = n.RNCostCenter LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = n.Company AND "
-            "pr.RecNo = n.RNProject LEFT JOIN View_Acc_ListFormal gr ON gr.Company = n.Company AND "
-            "gr.RecNo = n.RNGranteePersona AND gr.StateFormal NOT IN (4, 5) WHERE x.Company = ? AND "
-            "x.RefRecNo = ? ORDER BY x.RecNo"),
-        {Session.CompanyCode, recNo});
-    while (q.next()) {
+    for (const AssChangeRow &row : fAssChangeRows(recNo)) {
         const int r = Grid_Rows->rowCount();
         Grid_Rows->insertRow(r);
-        Grid_Rows->setItem(r, 0, fCell(q.value(1).toString()));
-        Grid_Rows->item(r, 0)->setData(Qt::UserRole, q.value(0).toInt());
-        for (int c = 1; c < 5; ++c)
-            Grid_Rows->setItem(r, c, fCell(q.value(c + 1).toString()));
-        QTableWidgetItem *own = fCell(vIndexDocument == 3541   ? q.value(6).toString()
-                                      : vIndexDocument == 3540 ? q.value(7).toString()
-                                                               : q.value(9).toString());
-        if (vIndexDocument == 3542) own->setData(Qt::UserRole, q.value(8).toInt());
+        Grid_Rows->setItem(r, 0, fCell(row.plaque));
+        Grid_Rows->item(r, 0)->setData(Qt::UserRole, row.asset);
+        Grid_Rows->setItem(r, 1, fCell(row.secPlaque));
+        Grid_Rows->setItem(r, 2, fCell(row.name));
+        Grid_Rows->setItem(r, 3, fCell(row.costCenter));
+        Grid_Rows->setItem(r, 4, fCell(row.project));
+        QTableWidgetItem *own = fCell(vIndexDocument == AssChangeKind::Group    ? row.formerRule
+                                      : vIndexDocument == AssChangeKind::Plaque ? row.newPlaque
+                                                                                : row.recipientName);
+        if (vIndexDocument == AssChangeKind::Place) own->setData(Qt::UserRole, row.recipient);
         Grid_Rows->setItem(r, KindColumn, own);
-        Grid_Rows->setItem(r, 6, fCell(q.value(10).toString()));
+        Grid_Rows->setItem(r, 6, fCell(row.des));
     }
     pLock(true);
 }
 
 namespace {
-template <int Kind> class TForm_Ass_ModifyKind : public TForm_Ass_ModifyDocument
+template <AssChangeKind Kind> class TForm_Ass_ModifyKind : public TForm_Ass_ModifyDocument
 {
 public:
-    explicit TForm_Ass_ModifyKind(QWidget *parent = nullptr) : TForm_Ass_ModifyDocument(Kind, parent) {}
+    explicit TForm_Ass_ModifyKind(QWidget *parent = nullptr)
+        : TForm_Ass_ModifyDocument(static_cast<int>(Kind), parent)
+    {
+    }
 };
 } // namespace
 
 void pRegisterAssModifyForms()
 {
-    Registry::pRegisterFormClass<TForm_Ass_ModifyKind<3540>>("TForm_Ass_ModifyPlaque");
-    Registry::pRegisterFormClass<TForm_Ass_ModifyKind<3541>>("TForm_Ass_ModifyGroup");
-    Registry::pRegisterFormClass<TForm_Ass_ModifyKind<3542>>("TForm_Ass_ModifyPlace");
+    Registry::pRegisterFormClass<TForm_Ass_ModifyKind<AssChangeKind::Plaque>>("TForm_Ass_ModifyPlaque");
+    Registry::pRegisterFormClass<TForm_Ass_ModifyKind<AssChangeKind::Group>>("TForm_Ass_ModifyGroup");
+    Registry::pRegisterFormClass<TForm_Ass_ModifyKind<AssChangeKind::Place>>("TForm_Ass_ModifyPlace");
 }

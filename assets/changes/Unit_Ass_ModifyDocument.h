@@ -6,6 +6,8 @@
 // and the list of the kind's documents of the fiscal year; the server saves and deletes a document whole
 // (dbo.SP_Ass_SaveChange, dbo.SP_Ass_DeleteChange) under the kind's rights.
 
+#include "changes/Unit_Ass_ModifyDocumentData.h"
+
 #include <QDialog>
 #include <QVariant>
 
@@ -25,7 +27,7 @@ class TForm_Ass_ModifyDocument : public QDialog
 public:
     TForm_Ass_ModifyDocument(int kind, QWidget *parent = nullptr);
 
-    int vIndexDocument;
+    AssChangeKind vIndexDocument;
     int vRecNo = 0;
     bool vEditing = false;
 

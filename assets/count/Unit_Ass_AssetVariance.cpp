@@ -3,12 +3,14 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "count/Unit_Ass_AssetVarianceData.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -44,10 +45,6 @@ const QList<QPair<QString, QString>> PlaqueColumns{
     {QStringLiteral("NoSecPlaque"), QStringLiteral("پلاک فرعي")},
     {QStringLiteral("NameAsset"), QStringLiteral("نام دارايي")}};
 
-QString fVarianceSql()
-{
-    return QStringLiteral("SELECT * FROM dbo.Fun_Ass_AssetVariance(?, ?::text[], ?::text[], ?)");
-}
 } // namespace
 
 // A row without a plaque ends the list; a row without a secondary plaque is still a counted plaque.
@@ -74,8 +71,8 @@ TForm_Ass_AssetVariance::TForm_Ass_AssetVariance(QWidget *parent) : TFormBase(pa
     setWindowTitle(QStringLiteral("مغايرت دارايي"));
     setLayoutDirection(Qt::RightToLeft);
     vBalloonChanged = 2;
-    pSetRight(Verb::Edit, 3515, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 3516, QStringLiteral("حذف"));
+    pSetRight(Verb::Edit, RightEditPlace, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeletePlace, QStringLiteral("حذف"));
     AclNew->setVisible(false);
     for (QAction *move : {AclFirst, AclBack, AclNext, AclLast})
         move->setVisible(false);
@@ -84,8 +81,10 @@ TForm_Ass_AssetVariance::TForm_Ass_AssetVariance(QWidget *parent) : TFormBase(pa
                                              Edit_Path->text());
         if (!path.isEmpty()) fImport(path);
     });
-    AclShortage = fAddAction("AclShortage", QStringLiteral("کسري موجودي"), [this] { pShowVariance(1); });
-    AclSurplus = fAddAction("AclSurplus", QStringLiteral("اضافات موجودي"), [this] { pShowVariance(2); });
+    AclShortage = fAddAction("AclShortage", QStringLiteral("کسري موجودي"),
+                             [this] { pShowVariance(AssVariance::Shortage); });
+    AclSurplus = fAddAction("AclSurplus", QStringLiteral("اضافات موجودي"),
+                            [this] { pShowVariance(AssVariance::Surplus); });
     AclSearchPlace = fAddAction("AclSearchPlace", QStringLiteral("جستجو"), [this] { pFindPlace(0); });
     AclNextPlace = fAddAction("AclNextPlace", QStringLiteral("بعدي"), [this] { pFindPlace(1); });
     AclPriorPlace = fAddAction("AclPriorPlace", QStringLiteral("قبلي"), [this] { pFindPlace(-1); });
@@ -184,15 +183,10 @@ TForm_Ass_AssetVariance::TForm_Ass_AssetVariance(QWidget *parent) : TFormBase(pa
     layout->addLayout(body, 1);
     addEditControls({MyEdit_Name});
     addBrowseControls({Tree_Place, MyDBGrid_Asset, MyDBGrid_Imported, MyDBGrid_Variance, MyEdit_Search});
-    ADO_Asset.setSql(
-        QStringLiteral("SELECT NoPlaque, NoSecPlaque, NameAsset FROM dbo.Fun_Ass_AssetVariance(?, "
-                       "'{}'::text[], '{}'::text[], 1)"),
-        {0});
     pLoadTree();
     // Both lists show their columns from the start, empty until a count is brought in and compared.
     pOpenImported();
-    ADO_Variance.setSql(fVarianceSql(), {0, QVariant(), QVariant(), 0});
-    ADO_Variance.open();
+    pOpenAssVariance(ADO_Variance, 0, {}, AssVariance::Counted);
     resize(1300, 640);
 }
 
@@ -204,15 +198,12 @@ void TForm_Ass_AssetVariance::pLoadTree()
     Tree_Place->clear();
     QHash<int, QTreeWidgetItem *> items;
     QList<QPair<int, QTreeWidgetItem *>> children;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, Child, Name FROM Tbl_Ass_PlaceAsset WHERE Company = ? ORDER BY Code"),
-        {Session.CompanyCode});
-    while (q.next()) {
-        auto *item = new QTreeWidgetItem({q.value(2).toString()});
-        item->setData(0, Qt::UserRole, q.value(0).toInt());
-        item->setData(0, Qt::UserRole + 1, q.value(1).toInt());
-        items.insert(q.value(0).toInt(), item);
-        children.append({q.value(1).toInt(), item});
+    for (const AssPlace &place : fAssPlaces()) {
+        auto *item = new QTreeWidgetItem({place.name});
+        item->setData(0, Qt::UserRole, place.recNo);
+        item->setData(0, Qt::UserRole + 1, place.parent);
+        items.insert(place.recNo, item);
+        children.append({place.parent, item});
     }
     for (const auto &[parent, item] : std::as_const(children))
         if (QTreeWidgetItem *up = items.value(parent))
@@ -243,17 +234,11 @@ void TForm_Ass_AssetVariance::pPlaceChosen(QTreeWidgetItem *item)
 // The shown place's code, name and assets; browsing.
 void TForm_Ass_AssetVariance::AclSearchExecute()
 {
-    MyEdit_Code->setText(vRecNo
-                             ? fSqlValue(QStringLiteral("SELECT Code FROM Tbl_Ass_PlaceAsset WHERE Company = "
-                                                        "? AND RecNo = ?"),
-                                         {Session.CompanyCode, vRecNo})
-                             : QString());
+    MyEdit_Code->setText(vRecNo ? fAssPlaceCode(vRecNo) : QString());
     MyEdit_Name->setText(Tree_Place->currentItem() && vRecNo ? Tree_Place->currentItem()->text(0)
                                                              : QString());
     MyDBGrid_Asset->ClearFilter();
-    ADO_Asset.setSql(ADO_Asset.sql(), {vRecNo});
-    ADO_Asset.close();
-    ADO_Asset.open();
+    pOpenAssPlaceAssets(ADO_Asset, vRecNo);
     TFormBase::AclSearchExecute();
     // The root is the company's own: neither renamed nor deleted here.
     const bool leaf = vRecNo && vParent != 0;
@@ -264,14 +249,11 @@ void TForm_Ass_AssetVariance::AclSearchExecute()
 
 bool TForm_Ass_AssetVariance::fPlaceHeld()
 {
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Ass_PlaceAsset WHERE Company = ? AND Child = ?"),
-                     {Session.CompanyCode, vRecNo})) {
+    if (fAssPlaceHasChildren(vRecNo)) {
         pMsgError(QStringLiteral("برای رکورد انتخابی زیر شاخه معرفی شده است."));
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Ass_PlaceCostCenter WHERE Company = ? AND RNPlcAss = ?"),
-            {Session.CompanyCode, vRecNo})) {
+    if (fAssPlaceHasCostCenters(vRecNo)) {
         pMsgError(QStringLiteral("برای رکورد انتخابی مرکز مسئولیت معرفی شده است."));
         return true;
     }
@@ -296,7 +278,7 @@ bool TForm_Ass_AssetVariance::fErrorInsert()
 
 void TForm_Ass_AssetVariance::pSave()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(?, ?, ?)"), {vRecNo, vParent, MyEdit_Name->text()});
+    fAssSavePlace(vRecNo, vParent, MyEdit_Name->text());
     pLoadTree();
 }
 
@@ -304,8 +286,7 @@ void TForm_Ass_AssetVariance::AclDeleteExecute()
 {
     if (!vRecNo || vParent == 0 || fVerbDenied(Verb::Delete) || fPlaceHeld()) return;
     if (fMsgDelete() != mrYes) return;
-    if (!fInTransaction([this] { pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DeletePlace(?)"), {vRecNo}); }))
-        return;
+    if (!fInTransaction([this] { pAssDeletePlace(vRecNo); })) return;
     vRecNo = vParent;
     pLoadTree();
     pBalloonStatus(8);
@@ -343,22 +324,17 @@ bool TForm_Ass_AssetVariance::fImport(const QString &path)
 
 void TForm_Ass_AssetVariance::pOpenImported()
 {
-    const AssCountedPlaques &c = fLastCount();
-    ADO_Imported.setSql(fVarianceSql(), {vRecNo, fSqlTextArray(c.plaques), fSqlTextArray(c.secondary), 0});
-    ADO_Imported.close();
-    ADO_Imported.open();
+    pOpenAssVariance(ADO_Imported, vRecNo, fLastCount(), AssVariance::Counted);
 }
 
-void TForm_Ass_AssetVariance::pShowVariance(int kind)
+void TForm_Ass_AssetVariance::pShowVariance(AssVariance kind)
 {
     if (!fCounted()) {
         pMsgError(QStringLiteral("ابتدا پلاکهای شمارش شده را از اکسل وارد کنید."));
         return;
     }
-    const AssCountedPlaques &c = fLastCount();
-    ADO_Variance.setSql(fVarianceSql(), {vRecNo, fSqlTextArray(c.plaques), fSqlTextArray(c.secondary), kind});
-    ADO_Variance.close();
-    ADO_Variance.open();
-    vTypeVariance = kind == 1 ? QStringLiteral("کسری اموال") : QStringLiteral("اضافات اموال");
-    Label_Variance->setText(kind == 1 ? QStringLiteral("لیست کسری ها") : QStringLiteral("لیست اضافات"));
+    pOpenAssVariance(ADO_Variance, vRecNo, fLastCount(), kind);
+    const bool shortage = kind == AssVariance::Shortage;
+    vTypeVariance = shortage ? QStringLiteral("کسری اموال") : QStringLiteral("اضافات اموال");
+    Label_Variance->setText(shortage ? QStringLiteral("لیست کسری ها") : QStringLiteral("لیست اضافات"));
 }

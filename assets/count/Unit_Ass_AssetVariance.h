@@ -19,6 +19,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TMyDBGrid;
 class TMyEdit;
+enum class AssVariance;
 
 // The counted plaques of a workbook: sheet 1 from row 4 down to the first row without a plaque. False
 // with the reason when the file cannot be read.
@@ -59,7 +60,7 @@ public:
 
     // Brings in the counted plaques of a workbook (the import button asks for the file).
     bool fImport(const QString &path);
-    void pShowVariance(int kind);
+    void pShowVariance(AssVariance kind);
     // The shown place; 0 when none.
     int fPlace() const { return vRecNo; }
     void pSelectPlace(int recNo);

@@ -8,11 +8,13 @@
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+#include "documents/Unit_Ass_DocumentsData.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_Function.h"
+#include "register/Unit_Ass_RegisterData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -259,36 +261,13 @@ void TForm_Ass_AssetAccount::pManagerForm(int kind)
                                                             : QStringLiteral("حساب مقابل"));
 }
 
-namespace {
-// The rows of source (v) with the codes and names of their counter accounts, for the company and the
-// condition. Detail accounts of different kinds may share a key: each column is read with its own kind.
-QString fAccountSql(const QString &source, const QString &condition)
-{
-    return QStringLiteral(
-               "SELECT v.*, m.CodeMoein, f.CodeFormal, f.NameFormal AS NameFormal, "
-               "cc.CodeFormal AS CodeCostCenter, pr.CodeFormal AS CodeProject, f.StateFormal FROM %1 v "
-               "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = v.Company AND m.RecNo = v.AccRNMoein "
-               "LEFT JOIN View_Acc_ListFormal f ON f.Company = v.Company AND (f.StateFormal, f.RecNo) "
-               "IN ((1, v.AccRNOther), (2, v.AccRNPersona), (3, v.AccRNCompany), (7, "
-               "v.AccRNAccountBank), (9, v.AccRNCellar)) "
-               "LEFT JOIN View_Acc_ListFormal cc ON cc.Company = v.Company AND cc.StateFormal = 4 AND "
-               "cc.RecNo = v.AccRNCostCenter LEFT JOIN View_Acc_ListFormal pr ON pr.Company = "
-               "v.Company AND pr.StateFormal = 5 AND pr.RecNo = v.AccRNProject WHERE v.Company = ? AND %2")
-        .arg(source, condition);
-}
-} // namespace
-
 void TForm_Ass_AssetAccount::pSetAsset(int asset)
 {
     vKeyFields = {QStringLiteral("DRecNo")};
     vAsset = asset;
     vSaved = false;
     GroupBox_Amounts->setEnabled(true);
-    ADO_Asset->close();
-    ADO_Asset->setSql(fAccountSql(QStringLiteral("View_Ass_TableAsset"),
-                                  QStringLiteral("v.DRecNo = ? AND coalesce(v.Ranking, 0) <= 1")),
-                      {Session.CompanyCode, asset});
-    ADO_Asset->open();
+    pOpenAssAssetAccount(*ADO_Asset, asset);
     AclSearchExecute();
 }
 
@@ -297,23 +276,9 @@ void TForm_Ass_AssetAccount::pSetDocument(int recNo)
     vKeyFields = {QStringLiteral("RecNo")};
     vDocument = recNo;
     vSaved = false;
-    ADO_Asset->close();
     // The same account columns on the exit's or the change's header; a change with its asset, seller and
     // what holds it.
-    ADO_Asset->setSql(
-        fAccountSql(
-            vIndexDocument == 3543
-                ? QStringLiteral(
-                      "(SELECT h.*, x.RNAsset, s.NameFormal AS NameSeller, s.StateFormal AS "
-                      "SellerKind, dbo.Fun_Ass_PriceChangeHeld(h.Company, h.RecNo) AS Held FROM "
-                      "Tbl_Ass_HeadModify h LEFT JOIN Tbl_Ass_DetailModify x ON x.Company = h.Company "
-                      "AND x.RefRecNo = h.RecNo LEFT JOIN View_Acc_ListFormal s ON s.Company = "
-                      "h.Company AND (s.StateFormal, s.RecNo) IN ((2, h.RNPersona), (3, "
-                      "h.RNCompany)))")
-                : QStringLiteral("Tbl_Ass_HeadExport"),
-            QStringLiteral("v.RecNo = ? AND v.IndexDocument = ?")),
-        {Session.CompanyCode, recNo, vIndexDocument});
-    ADO_Asset->open();
+    pOpenAssDocumentAccount(*ADO_Asset, vIndexDocument, recNo);
     // The purchase belongs to a renewal; once depreciation or a later operation holds the change it is
     // shown only (the server refuses a change to it).
     GroupBox_Amounts->setVisible(fChangeAmounts());
@@ -334,8 +299,8 @@ void TForm_Ass_AssetAccount::AclClearExecute()
 bool TForm_Ass_AssetAccount::fChangeAmounts() const
 {
     if (vIndexDocument != 3543 || vDocument == 0 || ADO_Asset->isEmpty()) return false;
-    const int kind = ADO_Asset->value(QStringLiteral("IndexStatus")).toInt();
-    return kind == 1 || kind == 2;
+    const auto kind = static_cast<AssPriceChange>(ADO_Asset->value(QStringLiteral("IndexStatus")).toInt());
+    return kind == AssPriceChange::RenewalNewLife || kind == AssPriceChange::RenewalFormerLife;
 }
 
 void TForm_Ass_AssetAccount::AclFetchExecute()
@@ -357,9 +322,7 @@ void TForm_Ass_AssetAccount::AclFetchExecute()
     Edit_NameAsset->setText(r.asString(QStringLiteral("NameAsset")));
     const AssGroupRule rule = fAssGroupRule(r.value(QStringLiteral("RNGroup")).toInt());
     Edit_Method->setText(pAssDepCaption(rule.style, r.value(QStringLiteral("Value")).toInt()));
-    Edit_Qty->setText(fSqlValue(
-        QStringLiteral("SELECT count(*) FROM Tbl_Ass_DetailAsset WHERE Company = ? AND RefRecNo = ?"),
-        {Session.CompanyCode, r.value(QStringLiteral("RecNo"))}));
+    Edit_Qty->setText(fAssLineQty(r.value(QStringLiteral("RecNo"))));
     pFetchAmounts(r);
     pFetchAccounts(r);
 }
@@ -413,14 +376,11 @@ void TForm_Ass_AssetAccount::pResolveMoein()
     vMoein = QVariant();
     vMoeinFormal.clear();
     Edit_NameMoein->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, NameMoein, coalesce(Formal, '') FROM Tbl_Acc_DefineMoein WHERE "
-                       "Company = ? AND CodeMoein = ? AND Active = 1"),
-        {Session.CompanyCode, MyEdit_CodeMoein->text().trimmed()});
-    if (q.next()) {
-        vMoein = q.value(0);
-        Edit_NameMoein->setText(q.value(1).toString());
-        vMoeinFormal = q.value(2).toString();
+    const AssMoein account = fAssActiveMoein(MyEdit_CodeMoein->text().trimmed());
+    if (account.recNo.isValid()) {
+        vMoein = account.recNo;
+        Edit_NameMoein->setText(account.name);
+        vMoeinFormal = account.formal;
     }
     pApplyMoein();
 }
@@ -576,10 +536,9 @@ void TForm_Ass_AssetAccount::pSave()
         QVariantMap accounts = fAccount(true);
         for (const QString &field : accounts.keys())
             if (!field.startsWith(QLatin1String("Acc"))) accounts.remove(field);
-        TransactionScope scope;
+        // The purchase and the account go together: the save runs in the window's one transaction.
         if (fChangeAmounts() && GroupBox_Amounts->isEnabled()) pSaveChangeAmounts();
         pAssSaveDocumentAccount(vIndexDocument, vDocument, accounts);
-        scope.commit();
         vSaved = true;
         return;
     }

@@ -9,6 +9,11 @@
 // For an exit (3521-3524) or a price change (3543) it holds the document's counter accounts
 // (pSetDocument), saved by dbo.SP_Ass_SaveDocumentAccount; a renewal price change (kinds 1 and 2) also
 // its purchase and seller: a price typed here replaces the change's amount through the change's save.
+// The counter account's detail levels follow its subsidiary account's kinds as a voucher line's do (the
+// detail account, cost centre and activity open only when it takes them; the detail picker lists its
+// kinds); the server refuses the same through dbo.SP_Ass_CheckCounterAccount (dbo.Fun_Acc_CheckVoucherLine)
+// and a key of another kind. An exit's account box is "حساب هزینه" for sales and deletions, "حساب مقابل"
+// otherwise; a renewal's purchase is saved under right 3624, the price changes' accounts under 3623.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

@@ -2,8 +2,10 @@
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Ass_AssetCostPlaqueData.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -17,30 +19,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-const QString LinesSql = QStringLiteral("SELECT Source, DRecNo, KindOfService, KindOfName, DocumentDate, "
-                                        "DocumentNo, NameFormal, ServiceName, Des, "
-                                        "SumTot, SumTotValuta FROM dbo.Fun_Ass_CostPlaqueLines(?, ?) WHERE "
-                                        "(Source || ':' || DRecNo) = ANY (?::text[]) "
-                                        "ORDER BY DocumentDate, DocumentNo, DRecNo");
-
-TForm_Ass_AssetCostPlaque::Line fLine(const QSqlQuery &q)
-{
-    return {q.value(0).toString(),
-            q.value(1).toInt(),
-            q.value(2).toInt(),
-            {q.value(3).toString(), q.value(4).toString(), q.value(5).toString(), q.value(6).toString(),
-             q.value(7).toString(), q.value(8).toString(), fFormatThousands(fAssMoney(q.value(9))),
-             fFormatThousands(fAssMoney(q.value(10)))}};
-}
-} // namespace
 
 TForm_Ass_AssetCostPlaque::TForm_Ass_AssetCostPlaque(QWidget *parent) : TFormBase(parent)
 {
@@ -48,9 +31,9 @@ TForm_Ass_AssetCostPlaque::TForm_Ass_AssetCostPlaque(QWidget *parent) : TFormBas
     setWindowTitle(QStringLiteral("ثبت هزینه های جاری دارایی"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RecNo")};
-    pSetRight(Verb::New, 3652, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 3653, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 3654, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewCostPlaque, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightEditCostPlaque, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteCostPlaque, QStringLiteral("حذف"));
     AclSelectAsset =
         fAddAction("AclSelectAsset", QStringLiteral("انتخاب پلاک"), [this] { AclSelectAssetExecute(); });
     AclInsertLine = fAddAction(
@@ -104,16 +87,7 @@ TForm_Ass_AssetCostPlaque::TForm_Ass_AssetCostPlaque(QWidget *parent) : TFormBas
     documentLayout->addWidget(rowBar);
     documentLayout->addWidget(Grid_Lines, 1);
 
-    ADO_List.setSql(
-        QStringLiteral("SELECT h.RecNo, h.DocumentNo, h.DocumentDate, h.FullDes, h.RNAsset, m.NoPlaque, "
-                       "d.NameAsset FROM Tbl_Ass_HeadCostPlaque h JOIN Tbl_Ass_DetailAsset d ON "
-                       "d.Company = h.Company AND d.DRecNo = h.RNAsset LEFT JOIN Tbl_Ass_AssetModify m ON "
-                       "m.Company = h.Company AND m.RefRecNo = h.RNAsset AND m.Ranking = (SELECT "
-                       "max(x.Ranking) FROM Tbl_Ass_AssetModify x WHERE x.Company = h.Company AND "
-                       "x.RefRecNo = h.RNAsset) WHERE h.Company = ? AND h.FiscalYear = ? ORDER BY "
-                       "h.DocumentNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_List.open();
+    pOpenAssCostPlaques(ADO_List);
     MyDBGrid_List = fListGrid(&ADO_List,
                               {{QStringLiteral("DocumentNo"), QStringLiteral("شماره")},
                                {QStringLiteral("DocumentDate"), QStringLiteral("تاريخ")},
@@ -161,14 +135,9 @@ void TForm_Ass_AssetCostPlaque::pSetAsset(int asset)
     MyEdit_NoPlaque->clear();
     MyEdit_NameAsset->clear();
     if (!asset) return;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
-                                  "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo "
-                                  "WHERE d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
-                   {Session.CompanyCode, asset});
-    if (!q.next()) return;
-    MyEdit_NoPlaque->setText(q.value(0).toString());
-    MyEdit_NameAsset->setText(q.value(1).toString());
+    const auto [plaque, name] = fAssPlaqueAndName(asset);
+    MyEdit_NoPlaque->setText(plaque);
+    MyEdit_NameAsset->setText(name);
 }
 
 void TForm_Ass_AssetCostPlaque::AclFetchExecute()
@@ -179,16 +148,7 @@ void TForm_Ass_AssetCostPlaque::AclFetchExecute()
     MyEdit_FullDes->setText(ADO_List.asString(QStringLiteral("FullDes")));
     pSetAsset(ADO_List.value(QStringLiteral("RNAsset")).toInt());
     vLines.clear();
-    QStringList keys;
-    QSqlQuery stored =
-        fOpenQuery(QStringLiteral("SELECT Source || ':' || coalesce(RefRecNoClr, RefRecNoSer) FROM "
-                                  "Tbl_Ass_DetailCostPlaque WHERE Company = ? AND RefRecNo = ?"),
-                   {Session.CompanyCode, fDocument()});
-    while (stored.next())
-        keys << stored.value(0).toString();
-    QSqlQuery q = fOpenQuery(LinesSql, {Session.CompanyCode, fDocument(), fSqlTextArray(keys)});
-    while (q.next())
-        vLines << fLine(q);
+    vLines = fAssCostLines(fDocument(), fAssCostPlaqueKeys(fDocument()));
     pShowLines();
 }
 
@@ -247,12 +207,9 @@ void TForm_Ass_AssetCostPlaque::AclSelectAssetExecute()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
     list.ColumnAdd(QStringLiteral("NoPlaque"), QStringLiteral("شماره پلاک"), QStringLiteral("120"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("40"));
-    list.FormInit(
-        QStringLiteral("SELECT d.DRecNo AS RecNo, m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
-                       "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo WHERE "
-                       "d.Company = ? AND m.Ranking = (SELECT max(x.Ranking) FROM Tbl_Ass_AssetModify x "
-                       "WHERE x.Company = d.Company AND x.RefRecNo = d.DRecNo) ORDER BY m.NoPlaque"),
-        QStringLiteral("لیست درایی ها"), QString(), {Session.CompanyCode}, false, 0, 0, false, true);
+    const AssStatement assets = fAssCostPlaqueAssetsPick();
+    list.FormInit(assets.sql, QStringLiteral("لیست درایی ها"), QString(), assets.values, false, 0, 0, false,
+                  true);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -273,13 +230,8 @@ void TForm_Ass_AssetCostPlaque::AclInsertLineExecute()
         list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QString::fromUtf8(width),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"), {},
                        QByteArray(field).startsWith("SumTot"));
-    list.FormInit(
-        QStringLiteral(
-            "SELECT Source || ':' || DRecNo AS LineKey, * FROM dbo.Fun_Ass_CostPlaqueLines(?, ?) "
-            "WHERE NOT (Source || ':' || DRecNo) = ANY (coalesce(?::text[], '{}')) ORDER BY DocumentDate, "
-            "DocumentNo"),
-        QStringLiteral("لیست هزینه ها"), QString(),
-        {Session.CompanyCode, fDocument(), fSqlTextArray(fKeys())}, true, 0, 0, false, true);
+    const AssStatement free = fAssFreeCostLinesPick(fDocument(), fKeys());
+    list.FormInit(free.sql, QStringLiteral("لیست هزینه ها"), QString(), free.values, true, 0, 0, false, true);
     list.ConfigForm(750);
     fShowFormModal(list);
     QStringList keys;
@@ -294,11 +246,8 @@ void TForm_Ass_AssetCostPlaque::pAddLines(const QStringList &keys)
 {
     if (keys.isEmpty()) return;
     const QStringList have = fKeys();
-    QSqlQuery q = fOpenQuery(LinesSql, {Session.CompanyCode, fDocument(), fSqlTextArray(keys)});
-    while (q.next()) {
-        const Line line = fLine(q);
+    for (const Line &line : fAssCostLines(fDocument(), keys))
         if (!have.contains(line.source + u':' + QString::number(line.row))) vLines << line;
-    }
     pShowLines();
 }
 
@@ -340,9 +289,7 @@ void TForm_Ass_AssetCostPlaque::pSave()
                         {QStringLiteral("FullDes"), MyEdit_FullDes->text()},
                         {QStringLiteral("RNAsset"), vAsset},
                         {QStringLiteral("Lines"), lines}};
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo FROM dbo.SP_Ass_SaveCostPlaque(?::jsonb)"), {fAssJson(p)});
-    vSaved = q.next() ? q.value(0).toInt() : 0;
+    vSaved = fAssSaveCostPlaque(p);
 }
 
 QVariantList TForm_Ass_AssetCostPlaque::fSavedKey() const
@@ -352,5 +299,5 @@ QVariantList TForm_Ass_AssetCostPlaque::fSavedKey() const
 
 void TForm_Ass_AssetCostPlaque::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DeleteCostPlaque(?)"), {fDocument()});
+    pAssDeleteCostPlaque(fDocument());
 }

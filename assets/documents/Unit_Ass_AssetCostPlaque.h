@@ -8,6 +8,7 @@
 // dbo.SP_Ass_DeleteCostPlaque (3654).
 
 #include "data/DataSet.h"
+#include "documents/Unit_Ass_AssetCostPlaqueData.h"
 #include "forms/FormBase.h"
 
 #include <QList>
@@ -25,14 +26,7 @@ public:
     explicit TForm_Ass_AssetCostPlaque(QWidget *parent = nullptr);
     ~TForm_Ass_AssetCostPlaque() override;
 
-    struct Line
-    {
-        QString source; // "Clr" a warehouse row, "Buy" a contractor-cost row
-        int row = 0;
-        int kind = 1;
-        QStringList
-            shown; // kind name, date, number, counterparty, title, description, amount, foreign amount
-    };
+    using Line = AssCostLine;
 
     QTabWidget *PageControl;
     DataSet ADO_List;

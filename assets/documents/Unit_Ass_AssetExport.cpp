@@ -7,6 +7,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+#include "documents/Unit_Ass_DocumentsData.h"
 #include "documents/Unit_Ass_InfoExport.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
@@ -121,20 +122,10 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
               std::pair{"NameAsset", "عنوان دارایی"}})
             list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("150"),
                            QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
-        // The assets that stand where this kind takes them: 3505 out on a temporary exit, 3506 in the
-        // store, the others in service; the server checks again at the save.
-        list.FormInit(
-            QStringLiteral(
-                "SELECT d.DRecNo AS RecNo, m.NoPlaque, m.NoSecPlaque, d.NameAsset FROM "
-                "Tbl_Ass_DetailAsset d JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE "
-                "m.Company = d.Company AND m.RefRecNo = d.DRecNo ORDER BY m.Ranking DESC LIMIT 1) "
-                "m ON true CROSS JOIN LATERAL dbo.Fun_Ass_Pos(d.Company, d.DRecNo, ?::integer) p WHERE "
-                "d.Company = ? AND CASE ?::integer WHEN 3505 THEN p.Kind = 3520 WHEN 3506 THEN p.Kind = "
-                "3525 ELSE p.Kind BETWEEN 3500 AND 3506 END ORDER BY m.NoPlaque"),
-            QStringLiteral("لیست دارایی ها"), QString(),
-            {vNew ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt(), Session.CompanyCode,
-             vIndexDocument},
-            false, 0, 0, false, true);
+        const AssStatement pick = fAssExportAssetsPick(
+            vNew ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt(), vIndexDocument);
+        list.FormInit(pick.sql, QStringLiteral("لیست دارایی ها"), QString(), pick.values, false, 0, 0, false,
+                      true);
         list.ConfigForm(520);
         fShowFormModal(list);
         const QList<int> chosen = list.fChosenRecNos();
@@ -180,13 +171,8 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
         TableWidget_Assets->setEditTriggers(editing ? QAbstractItemView::AllEditTriggers
                                                     : QAbstractItemView::NoEditTriggers);
     });
-    QSqlQuery cellars = fOpenQuery(
-        QStringLiteral(
-            "SELECT RecNo, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND Active = 1 ORDER BY "
-            "CodeCellar"),
-        {Session.CompanyCode});
-    while (cellars.next())
-        ComboBox_Cellar->addItem(cellars.value(1).toString(), cellars.value(0));
+    for (const auto &[key, name] : fAssActiveCellars())
+        ComboBox_Cellar->addItem(name, key);
     setDataSet(ADO_Export);
     resize(900, 680);
     pManagerForm(3521);
@@ -215,33 +201,15 @@ void TForm_Ass_AssetExport::pManagerForm(int kind)
     AclAccount->setText(kind >= 3521 && kind <= 3524 ? QStringLiteral("اطلاعات حسابها")
                                                      : QStringLiteral("اطلاعات پایه"));
     AclAccount->setVisible(vAccountRight == 0 || !fAccessDenied(QString(), vAccountRight));
-    ADO_Export->close();
-    ADO_Export->setSql(
-        QStringLiteral("SELECT h.*, CASE WHEN coalesce(h.AdvertNo, 0) = 0 THEN 'تایید' ELSE 'حسابداری' "
-                       "END AS Status FROM Tbl_Ass_HeadExport h WHERE h.Company = ? AND h.FiscalYear = ? "
-                       "AND h.IndexDocument = ? ORDER BY h.OperativeDate, h.DayNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, kind});
-    ADO_Export->open();
+    pOpenAssExports(*ADO_Export, kind);
     AclSearchExecute();
 }
 
 QString TForm_Ass_AssetExport::fReportTemplate()
 {
-    ADO_Report->close();
-    ADO_Report->setSql(
-        QStringLiteral(
-            "SELECT h.DocumentNo, h.DocumentDate, h.OperativeDate, h.FullDes, ?::text AS ttl, m.NoPlaque, "
-            "m.NoSecPlaque, d.NameAsset, cc.NameFormal, pr.NameFormal AS NameProject, x.Total, x.CostSell, "
-            "x.Total - x.CostSell AS Difference, x.Des FROM Tbl_Ass_HeadExport h JOIN Tbl_Ass_DetailExport x "
-            "ON x.Company = h.Company AND x.RefRecNo = h.RecNo JOIN Tbl_Ass_DetailAsset d ON d.Company = "
-            "x.Company AND d.DRecNo = x.RNAsset JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE "
-            "m.Company = d.Company AND m.RefRecNo = d.DRecNo ORDER BY m.Ranking DESC LIMIT 1) m ON true "
-            "LEFT JOIN View_Acc_ListFormal cc ON cc.Company = m.Company AND cc.StateFormal = 4 AND cc.RecNo "
-            "= m.RNCostCenter LEFT JOIN View_Acc_ListFormal pr ON pr.Company = m.Company AND pr.StateFormal "
-            "= 5 AND pr.RecNo = m.RNProject WHERE h.Company = ? AND h.RecNo = ? ORDER BY x.RecNo"),
-        {windowTitle(), Session.CompanyCode,
-         ADO_Export->isEmpty() ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt()});
-    ADO_Report->open();
+    pOpenAssExportPrint(*ADO_Report,
+                        ADO_Export->isEmpty() ? 0 : ADO_Export->value(QStringLiteral("RecNo")).toInt(),
+                        windowTitle());
     return QStringLiteral("Rep_Ass_ReportAssetExport");
 }
 
@@ -250,11 +218,8 @@ void TForm_Ass_AssetExport::pAddAsset(int asset, const QString &total, const QSt
 {
     for (int i = 0; i < TableWidget_Assets->rowCount(); ++i)
         if (TableWidget_Assets->item(i, ColAsset)->data(Qt::UserRole).toInt() == asset) return;
-    const QString text = fSqlValue(
-        QStringLiteral("SELECT m.NoPlaque || ' - ' || d.NameAsset FROM Tbl_Ass_DetailAsset d JOIN "
-                       "Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo WHERE "
-                       "d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1"),
-        {Session.CompanyCode, asset});
+    const auto [plaque, name] = fAssPlaqueAndName(asset);
+    const QString text = plaque.isEmpty() ? QString() : plaque + QStringLiteral(" - ") + name;
     const int row = TableWidget_Assets->rowCount();
     TableWidget_Assets->insertRow(row);
     auto *item = new QTableWidgetItem(text);
@@ -311,13 +276,8 @@ void TForm_Ass_AssetExport::AclFetchExecute()
     MyEdit_FullDes->setText(d.asString(QStringLiteral("FullDes")));
     ComboBox_Cellar->setCurrentIndex(
         std::max(0, ComboBox_Cellar->findData(d.value(QStringLiteral("RefCellar")))));
-    QSqlQuery rows = fOpenQuery(QStringLiteral("SELECT RNAsset, Total, CostSell, Des FROM "
-                                               "Tbl_Ass_DetailExport WHERE Company = ? AND RefRecNo = ? "
-                                               "ORDER BY RecNo"),
-                                {Session.CompanyCode, d.value(QStringLiteral("RecNo"))});
-    while (rows.next())
-        pAddAsset(rows.value(0).toInt(), fFormatThousands(rows.value(1).toDouble()),
-                  fFormatThousands(rows.value(2).toDouble()), rows.value(3).toString());
+    for (const AssExportRow &r : fAssExportRows(d.value(QStringLiteral("RecNo"))))
+        pAddAsset(r.asset, fFormatThousands(r.total), fFormatThousands(r.costSell), r.des);
 }
 
 void TForm_Ass_AssetExport::AclNewExecute()

@@ -7,6 +7,12 @@
 // A deletion (3522) takes a cost and a sale amount per asset, summed below the rows; the kinds that are
 // not accounting exits open their further information from the account button. The document shown prints
 // over "Rep_Ass_ReportAssetExport".
+// A sale (3521) takes its price on the sale document that sells the asset (the window says so under its
+// rows): the invoice credits the price to the asset group's sale account, and the exit's voucher takes the
+// asset out at its cost and kept accumulated depreciation with its book value against the result slot, so
+// the two together book the sale's gain or loss. The accounting exits (3521-3524, "اطلاعات حسابها") open
+// the account window on the header; the others ("اطلاعات پایه", under dbo.Fun_Ass_ExportAccountRight, none
+// for the returns) their further information (TForm_Ass_InfoExport).
 
 #include "data/DataSet.h"
 #include "documents/Unit_Ass_DocumentForm.h"

@@ -9,6 +9,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetAccount.h"
 #include "documents/Unit_Ass_AssetSave.h"
+#include "documents/Unit_Ass_DocumentsData.h"
 #include "documents/Unit_Ass_FurtherInfo.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
@@ -19,6 +20,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_Function.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
 
@@ -287,22 +289,11 @@ void TForm_Ass_AssetImport::pManagerForm(int kind)
     AclSelectInventory->setVisible(!supplier);
     CheckBox_IsExploit->setEnabled(kind != 3504);
     // Numbers are the server's unless the kind's numbering base asks them typed.
-    vAutoNumber =
-        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_FiscalYearNumber t JOIN Tbl_Main_DocumentNumber n "
-                                   "ON n.Company = t.Company AND n.RecNo = t.RecNo WHERE t.Company = ? AND "
-                                   "t.StartFiscalYear = ? AND n.IndexDocument = ? AND t.Automatic = 0"),
-                    {Session.CompanyCode, Session.FiscalYearStart, kind});
+    vAutoNumber = !fAssTypedNumbers(kind);
     MyEdit_NoPlaque->setMaxLength(Session.AssLenPlaque);
     MyEdit_NoSecPlaque->setMaxLength(Session.AssLenSecPlaque);
-    vCalDepImport =
-        fSqlValue(QStringLiteral("SELECT CalDepImport FROM dbo.Fun_Ass_Settings(?)"), {Session.CompanyCode})
-            .toInt();
-    ADO_Asset->close();
-    ADO_Asset->setSql(
-        QStringLiteral("SELECT * FROM View_Ass_TableAsset WHERE Company = ? AND FiscalYear = ? AND "
-                       "IndexDocument = ? AND coalesce(Ranking, 0) <= 1 ORDER BY DocumentNo, DRecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, kind});
-    ADO_Asset->open();
+    vCalDepImport = fAssAcquisitionCalculationRule();
+    pOpenAssAcquisitions(*ADO_Asset, kind);
     Form_Account->pManagerForm(kind);
     AclSearchExecute();
 }
@@ -374,11 +365,7 @@ void TForm_Ass_AssetImport::AclFetchExecute()
     vNoDeliver = value("NoDeliver");
     Edit_Deliver->clear();
     if (fAssOrNull(vInventory).isValid())
-        Edit_Deliver->setText(
-            vNoDeliver.toString() + QStringLiteral(" - ") +
-            fSqlValue(QStringLiteral("SELECT DDocumentDate FROM Tbl_Clr_DetailDocument WHERE Company = ? AND "
-                                     "DRecNo = ? ORDER BY DRecNo LIMIT 1"),
-                      {Session.CompanyCode, vInventory}));
+        Edit_Deliver->setText(vNoDeliver.toString() + QStringLiteral(" - ") + fAssDeliveryDate(vInventory));
     pShowMethod();
 }
 
@@ -612,13 +599,9 @@ void TForm_Ass_AssetImport::AclSelectGranteeExecute()
 void TForm_Ass_AssetImport::AclSelectResponsibleExecute()
 {
     QVariant kind, group;
-    fAssPickFormal(
-        this, QStringLiteral("لیست اشخاص"),
-        QStringLiteral(" And RecNo In (Select r.RNFormal From Tbl_Ass_ResponsibleAsset r Join "
-                       "Tbl_Ass_PlaceCostCenter l On l.Company = r.Company And l.RecNo = r.RNPlaceCost "
-                       "Where r.Company = ? And l.RNPlcAss = ? And l.RNCostCenter = ?)"),
-        {Session.CompanyCode, vPlace.toInt(), vCostCenter.toInt()}, vResponsible, kind, group,
-        Edit_NameResponsible, {QString(), 0, fAssResponsibleWhere()});
+    const AssStatement custodians = fAssCostCenterCustodiansCondition(vPlace.toInt(), vCostCenter.toInt());
+    fAssPickFormal(this, QStringLiteral("لیست اشخاص"), custodians.sql, custodians.values, vResponsible, kind,
+                   group, Edit_NameResponsible, {QString(), 0, fAssResponsibleWhere()});
 }
 
 void TForm_Ass_AssetImport::AclSelectGroupExecute()
@@ -693,14 +676,7 @@ void TForm_Ass_AssetImport::AclExportToExecute()
 
 QString TForm_Ass_AssetImport::fReportTemplate()
 {
-    ADO_Report->close();
-    ADO_Report->setSql(
-        QStringLiteral("SELECT v.*, ?::text AS ttl FROM View_Ass_TableAsset v WHERE v.Company = ? "
-                       "AND v.FiscalYear = ? AND v.IndexDocument = ? AND v.DocumentNo = ? "
-                       "AND coalesce(v.Ranking, 0) <= 1 ORDER BY v.DRecNo"),
-        {windowTitle(), Session.CompanyCode, Session.FiscalYearStart, vIndexDocument,
-         MyEdit_DocumentNo->text().toInt()});
-    ADO_Report->open();
+    pOpenAssAcquisitionPrint(*ADO_Report, vIndexDocument, MyEdit_DocumentNo->text().toInt(), windowTitle());
     return QStringLiteral("Rep_Ass_ReportAssetImport");
 }
 
@@ -736,8 +712,9 @@ void TForm_Ass_AssetImport::AclSelectInventoryExecute()
           std::tuple{"Debris", "مانده", "70"}})
         list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QString::fromUtf8(width),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("SELECT * FROM dbo.Fun_Ass_InventoryRows(?)"),
-                  QStringLiteral("لیست دارایی ثابت"), QString(), {vCellar.toInt()}, false, 0, 0, false, true);
+    const AssStatement pick = fAssInventoryRowsPick(vCellar);
+    list.FormInit(pick.sql, QStringLiteral("لیست دارایی ثابت"), QString(), pick.values, false, 0, 0, false,
+                  true);
     list.ConfigForm(760);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();

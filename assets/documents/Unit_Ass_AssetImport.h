@@ -6,6 +6,11 @@
 // line makes its Qty assets, each with its plaque, first state row and first thread; the save, the delete
 // and the account window's save are the server's (documents/Unit_Ass_AssetSave), which refuse an asset
 // that depreciation, a voucher or a later operation holds whether the window is shown or not.
+// A store receipt bought before its delivery row's date is refused on leaving the date and by the save
+// ("تاریخ خرید نمی تواند از تاریخ تحویل کوچکترباشد"). The labels "شماره پلاک :" and "پلاک فرعي :" open the
+// plaque lists of the assets' first state rows (fAssPlaqueLabel). The list goes to the shared Excel export
+// (right 30); the document in the number field prints over "Rep_Ass_ReportAssetImport" (print code 3503,
+// right 31), its rows with the window's caption as ttl.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

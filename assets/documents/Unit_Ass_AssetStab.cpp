@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+#include "documents/Unit_Ass_DocumentsData.h"
 #include "documents/Unit_Ass_FurtherInfo.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
@@ -16,6 +17,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
 
@@ -97,12 +99,9 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     });
     AclSelectResponsible = fPickerAction("AclSelectResponsible", [this] {
         QVariant kind, group;
-        fAssPickFormal(this, QStringLiteral("لیست اشخاص"),
-                       QStringLiteral(" And RecNo In (Select r.RNFormal From Tbl_Ass_ResponsibleAsset r Join "
-                                      "Tbl_Ass_PlaceCostCenter l On l.Company = r.Company And l.RecNo = "
-                                      "r.RNPlaceCost Where r.Company = ? And l.RNPlcAss = ?)"),
-                       {Session.CompanyCode, vPlace.toInt()}, vResponsible, kind, group,
-                       Edit_NameResponsible);
+        const AssStatement custodians = fAssPlaceCustodiansCondition(vPlace.toInt());
+        fAssPickFormal(this, QStringLiteral("لیست اشخاص"), custodians.sql, custodians.values, vResponsible,
+                       kind, group, Edit_NameResponsible);
     });
     AclSelectGrantee = fPickerAction("AclSelectGrantee", [this] {
         QVariant recNo, kind, group;
@@ -222,17 +221,9 @@ TForm_Ass_AssetStab::TForm_Ass_AssetStab(QWidget *parent) : TForm_Ass_DocumentFo
     };
     connect(MyEdit_Total, &QLineEdit::editingFinished, this, book);
     connect(MyEdit_DepStock, &QLineEdit::editingFinished, this, book);
-    ADO_Asset->setSql(
-        QStringLiteral("SELECT v.*, h.Tel, h.Address, h.RNInventory AS Status, h.NoDeliver AS "
-                       "Creation FROM View_Ass_TableAsset v JOIN Tbl_Ass_HeadAsset h ON h.Company = "
-                       "v.Company AND h.RecNo = v.RecNo WHERE v.Company = ? AND v.IndexDocument = 3500 "
-                       "AND coalesce(v.Ranking, 0) <= 1 ORDER BY v.DocumentNo"),
-        {Session.CompanyCode});
-    ADO_Asset->open();
+    pOpenAssEstablishments(*ADO_Asset);
     setDataSet(ADO_Asset);
-    Edit_StabilizationDate->setText(fSqlValue(QStringLiteral("SELECT coalesce(AssStabilizationDate, '') FROM "
-                                                             "Main.Tbl_SystemManager WHERE Company = ?"),
-                                              {Session.CompanyCode}));
+    Edit_StabilizationDate->setText(fAssEstablishmentDate());
     resize(1300, 720);
     AclSearchExecute();
 }

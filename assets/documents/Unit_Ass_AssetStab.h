@@ -3,6 +3,9 @@
 // The establishment of assets owned before the system ("استقرار دارايي ها", kind 3500): the list of the
 // company's establishments, one asset a row, and the fields of the current one; saves, deletes and the
 // workbook import go through documents/Unit_Ass_DocumentSave, whose server functions hold every check.
+// The import's refused rows are reported in the shared message dialog; the plaque lists of the
+// establishments open beside the plaque fields. An operation date after the establishment date is
+// refused ("تاریخ بهره برداری باید قبل از تاریخ استقرار باشد.") but for the window of assets before use.
 
 #include "data/DataSet.h"
 #include "documents/Unit_Ass_DocumentForm.h"

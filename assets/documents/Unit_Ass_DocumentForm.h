@@ -5,6 +5,7 @@
 // and the user's yes; a refusal of the server is shown and the list stays as it was; the account window of
 // the exits and price changes.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 #include <functional>

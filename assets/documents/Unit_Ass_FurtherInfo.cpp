@@ -3,6 +3,7 @@
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Ass_DocumentsData.h"
 #include "forms/Unit_Messages.h"
 #include "register/Unit_Ass_Controls.h"
 
@@ -87,8 +88,7 @@ bool TForm_Ass_FurtherInfo::fErrorInsert()
 void TForm_Ass_FurtherInfo::pSave()
 {
     vSavedAsset = vList->value(QStringLiteral("DRecNo")).toInt();
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_SaveFurtherInfo(?, ?, ?)"),
-             {vSavedAsset, MyEdit_BarCode->text(), Memo_Technical->toPlainText()});
+    pAssSaveFurtherInfo(vSavedAsset, MyEdit_BarCode->text(), Memo_Technical->toPlainText());
     vSaved = true;
 }
 

@@ -5,6 +5,7 @@
 // on the asset (dbo.SP_Ass_SaveFurtherInfo, under the edit right of the asset's document kind) and tells
 // the caller to read its list again.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 class DataSet;

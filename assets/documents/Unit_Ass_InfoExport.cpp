@@ -4,6 +4,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+#include "documents/Unit_Ass_DocumentsData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -67,14 +68,7 @@ TForm_Ass_InfoExport::~TForm_Ass_InfoExport()
 void TForm_Ass_InfoExport::pManagerForm(int recNo)
 {
     vRecNo = recNo;
-    CADO_Info->close();
-    // The document's own row, so that a document without information yet can be edited.
-    CADO_Info->setSql(
-        QStringLiteral("SELECT h.RecNo, i.Name, i.Email, i.Tel, i.Mobile, i.Des, i.Address FROM "
-                       "Tbl_Ass_HeadExport h LEFT JOIN Tbl_Ass_InfoExport i ON i.Company = "
-                       "h.Company AND i.RecNo = h.RecNo WHERE h.Company = ? AND h.RecNo = ?"),
-        {Session.CompanyCode, recNo});
-    CADO_Info->open();
+    pOpenAssExportInfo(*CADO_Info, recNo);
     AclSearchExecute();
 }
 

@@ -4,6 +4,7 @@
 // the person who took or brought the assets and how to reach them, one row per document, stored by
 // dbo.SP_Ass_SaveExportInfo under the right of the exit window's button that opens it.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 class DataSet;

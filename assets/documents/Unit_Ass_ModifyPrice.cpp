@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Ass_AssetSave.h"
 #include "documents/Unit_Ass_DocumentSave.h"
+#include "documents/Unit_Ass_DocumentsData.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
@@ -67,14 +68,9 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_Docume
              {std::pair{"NameAsset", "عنوان دارایی"}, std::pair{"NoPlaque", "شماره پلاک"}})
             list.ColumnAdd(QString::fromUtf8(field), QString::fromUtf8(caption), QStringLiteral("200"),
                            QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
-        // The assets in service; the server checks again at the save.
-        list.FormInit(
-            QStringLiteral("SELECT d.DRecNo AS RecNo, m.NoPlaque, d.NameAsset FROM Tbl_Ass_DetailAsset d "
-                           "JOIN LATERAL (SELECT * FROM Tbl_Ass_AssetModify m WHERE m.Company = d.Company "
-                           "AND m.RefRecNo = d.DRecNo ORDER BY m.Ranking DESC LIMIT 1) m ON true CROSS JOIN "
-                           "LATERAL dbo.Fun_Ass_Pos(d.Company, d.DRecNo, 0) p WHERE d.Company = ? AND "
-                           "p.Kind BETWEEN 3500 AND 3506 ORDER BY m.NoPlaque"),
-            QStringLiteral("لیست درایی ها"), QString(), {Session.CompanyCode}, false, 0, 0, false, true);
+        const AssStatement pick = fAssInServicePick();
+        list.FormInit(pick.sql, QStringLiteral("لیست درایی ها"), QString(), pick.values, false, 0, 0, false,
+                      true);
         list.ConfigForm(460);
         fShowFormModal(list);
         const QList<int> chosen = list.fChosenRecNos();
@@ -119,17 +115,7 @@ TForm_Ass_ModifyPrice::TForm_Ass_ModifyPrice(QWidget *parent) : TForm_Ass_Docume
                      MyEdit_FullDes});
     addBrowseControls({MyDBGrid_Modify});
     connect(AclOk, &QAction::enabledChanged, AclSelectPlaque, &QAction::setEnabled);
-    ADO_Modify->setSql(
-        QStringLiteral(
-            "SELECT h.*, x.RNAsset, (SELECT m.NoPlaque FROM Tbl_Ass_AssetModify m WHERE m.Company = "
-            "x.Company AND m.RecNo = x.NRNAsset) AS NoPlaque, d.NameAsset, (ARRAY['تعويض و نو سازي(با "
-            "عمر جديد)', 'تعويض و نو سازي(با عمر قبلي)', 'تجديد ارزيابي(دولتي)', 'تجديد ارزيابي(خصوصي "
-            ")', 'کاهش ارزش دارايي'])[h.IndexStatus] AS NameStatus FROM Tbl_Ass_HeadModify h JOIN "
-            "Tbl_Ass_DetailModify x ON x.Company = h.Company AND x.RefRecNo = h.RecNo JOIN "
-            "Tbl_Ass_DetailAsset d ON d.Company = x.Company AND d.DRecNo = x.RNAsset WHERE h.Company = ? "
-            "AND h.FiscalYear = ? AND h.IndexDocument = 3543 ORDER BY h.DocumentNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_Modify->open();
+    pOpenAssPriceChanges(*ADO_Modify);
     setDataSet(ADO_Modify);
     resize(900, 640);
     AclSearchExecute();
@@ -143,13 +129,9 @@ TForm_Ass_ModifyPrice::~TForm_Ass_ModifyPrice()
 void TForm_Ass_ModifyPrice::pSetAsset(int asset)
 {
     vAsset = asset;
-    Edit_NoPlaque->setText(
-        fSqlValue(QStringLiteral("SELECT NoPlaque FROM Tbl_Ass_AssetModify WHERE Company = ? AND "
-                                 "RefRecNo = ? ORDER BY Ranking DESC LIMIT 1"),
-                  {Session.CompanyCode, asset}));
-    Edit_NameAsset->setText(fSqlValue(
-        QStringLiteral("SELECT NameAsset FROM Tbl_Ass_DetailAsset WHERE Company = ? AND DRecNo = ?"),
-        {Session.CompanyCode, asset}));
+    const auto [plaque, name] = fAssPlaqueAndName(asset);
+    Edit_NoPlaque->setText(plaque);
+    Edit_NameAsset->setText(name);
 }
 
 void TForm_Ass_ModifyPrice::AclClearExecute()

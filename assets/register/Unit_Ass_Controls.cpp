@@ -8,10 +8,11 @@
 #include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
+#include "register/Unit_Ass_RegisterData.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 
 QLineEdit *fAssShown(QWidget *parent)
 {
@@ -140,16 +141,13 @@ bool fAssPickGroup(QWidget *owner, QVariant &group, QString &name)
     TForm_Main_TreeView tree(owner);
     tree.setWindowTitle(QStringLiteral("گروه دارايي"));
     // Only a group that carries a rule and has no groups under it takes assets.
-    tree.pConfTreeView(
-        {"Tbl_Ass_SpeciesAsset", "RecNo", "Name", "Child", nullptr, "", "Code"}, [](const QString &key) {
-            const bool leafWithRule = !fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Ass_SpeciesAsset s WHERE s.Company = ? AND s.RecNo = ? "
-                               "AND s.RNDep IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-                               "Tbl_Ass_SpeciesAsset c WHERE c.Company = s.Company AND c.Child = s.RecNo)"),
-                {Session.CompanyCode, key.toInt()});
-            if (!leafWithRule) pMsgError(QStringLiteral("گروه دارایی انتخابی قانون استهلاک ندارد."));
-            return !leafWithRule;
-        });
+    tree.pConfTreeView({"Tbl_Ass_SpeciesAsset", "RecNo", "Name", "Child", nullptr, "", "Code"},
+                       [](const QString &key) {
+                           const bool leafWithRule = fAssGroupTakesAssets(key.toInt());
+                           if (!leafWithRule)
+                               pMsgError(QStringLiteral("گروه دارایی انتخابی قانون استهلاک ندارد."));
+                           return !leafWithRule;
+                       });
     fShowFormModal(tree);
     if (!tree.vSelected) return false;
     group = tree.fValue(QStringLiteral("RecNo"));
@@ -162,30 +160,23 @@ bool fAssPickPlace(QWidget *owner, QVariant &place, QString &name, QVariant &cos
 {
     TForm_Main_TreeView tree(owner);
     tree.setWindowTitle(QStringLiteral("محل استقرار"));
-    tree.pConfTreeView(
-        {"Tbl_Ass_PlaceAsset", "RecNo", "Name", "Child", nullptr, "", "Code"}, [](const QString &key) {
-            const bool parent = !fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Ass_PlaceAsset WHERE Company = ? AND Child = ? LIMIT 1"),
-                {Session.CompanyCode, key.toInt()});
-            if (parent) pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
-            return parent;
-        });
+    tree.pConfTreeView({"Tbl_Ass_PlaceAsset", "RecNo", "Name", "Child", nullptr, "", "Code"},
+                       [](const QString &key) {
+                           const bool parent = fAssPlaceHasChildren(key.toInt());
+                           if (parent) pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
+                           return parent;
+                       });
     fShowFormModal(tree);
     if (!tree.vSelected) return false;
     place = tree.fValue(QStringLiteral("RecNo"));
     name = tree.fValue(QStringLiteral("Name")).toString();
     costCenter = costCenterGroup = QVariant();
     costCenterName.clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT l.RNCostCenter, c.NameCostCenter, l.RNGroupCostFormal FROM "
-                       "Tbl_Ass_PlaceCostCenter l JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
-                       "l.Company AND c.RecNo = l.RNCostCenter WHERE l.Company = ? AND l.RNPlcAss = ? "
-                       "ORDER BY l.RecNo LIMIT 1"),
-        {Session.CompanyCode, place.toInt()});
-    if (q.next()) {
-        costCenter = q.value(0);
-        costCenterName = q.value(1).toString();
-        costCenterGroup = q.value(2);
+    const AssPlaceCostCenter first = fAssPlaceFirstCostCenter(place.toInt());
+    if (first.costCenter.isValid()) {
+        costCenter = first.costCenter;
+        costCenterName = first.name;
+        costCenterGroup = first.groupFormal;
     }
     return true;
 }

@@ -5,9 +5,9 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "register/Unit_Ass_RegisterData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -18,13 +18,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
 TForm_Ass_DefineDepreciation::TForm_Ass_DefineDepreciation(QWidget *parent)
     : TForm_Clr_List({"Form_Ass_DefineDepreciation", QStringLiteral("معرفي قوانين محاسبه استهلاک"),
-                      QStringLiteral("Tbl_Ass_DefineDepreciation"), 3506, 3507, 3508, QString(), false},
+                      QStringLiteral("Tbl_Ass_DefineDepreciation"), RightNewDepreciationRule,
+                      RightEditDepreciationRule, RightDeleteDepreciationRule, QString(), false},
                      parent)
 {
     MyEdit_CodeDep = new TMyEdit(this);
@@ -55,7 +55,7 @@ TForm_Ass_DefineDepreciation::TForm_Ass_DefineDepreciation(QWidget *parent)
     MyEdit_Value->SetHideZero(true);
     Label_Unit = new QLabel(this);
     CheckBox_Active = new QCheckBox(QStringLiteral("فعال"), this);
-    CheckBox_Active->setVisible(!fAccessDenied(QString(), 409, 0, false));
+    CheckBox_Active->setVisible(!fAccessDenied(QString(), RightRuleActive, 0, false));
     auto *method = new QHBoxLayout;
     for (QWidget *w :
          {static_cast<QWidget *>(RadioButton_Straight), static_cast<QWidget *>(RadioButton_Declining),
@@ -72,15 +72,8 @@ TForm_Ass_DefineDepreciation::TForm_Ass_DefineDepreciation(QWidget *parent)
     connect(MyEdit_CodeDep, &QLineEdit::textChanged, this, [this] { pCodeChanged(); });
     for (QRadioButton *b : {RadioButton_Straight, RadioButton_Declining, RadioButton_None})
         connect(b, &QRadioButton::toggled, this, [this] { pStyleChanged(); });
-    pOpenList(
-        QStringLiteral(
-            "SELECT T1.*, T2.CodeEdict, T2.NameEdict, "
-            "CASE T1.StyleDep WHEN 1 THEN 'مستقیم' WHEN 2 THEN 'نزولی' ELSE 'بدون روش' END AS Style, "
-            "CASE T1.StyleDep WHEN 1 THEN T1.Value || ' سال' WHEN 2 THEN T1.Value || ' %' ELSE '' END AS "
-            "ViewValue "
-            "FROM Tbl_Ass_DefineDepreciation T1 LEFT JOIN Tbl_Ass_DefineEdict T2 ON T2.Company = T1.Company "
-            "AND T2.RecNo = T1.RNEdict WHERE T1.Company = ? ORDER BY T1.CodeDep"),
-        {Session.CompanyCode});
+    const AssStatement list = fAssDepreciationRuleList();
+    pOpenList(list.sql, list.values);
     pAddGrid({{QStringLiteral("CodeEdict"), QStringLiteral("کد صنعت")},
               {QStringLiteral("NameEdict"), QStringLiteral("عنوان صنعت")},
               {QStringLiteral("CodeDep"), QStringLiteral("کد قانون")},
@@ -96,15 +89,19 @@ TForm_Ass_DefineDepreciation::TForm_Ass_DefineDepreciation(QWidget *parent)
     });
 }
 
-int TForm_Ass_DefineDepreciation::fStyleDep() const
+StyleDep TForm_Ass_DefineDepreciation::fStyleDep() const
 {
-    return RadioButton_Declining->isChecked() ? 2 : RadioButton_None->isChecked() ? 3 : 1;
+    return RadioButton_Declining->isChecked() ? StyleDep::Declining
+           : RadioButton_None->isChecked()    ? StyleDep::None
+                                              : StyleDep::StraightLine;
 }
 
 void TForm_Ass_DefineDepreciation::pStyleChanged()
 {
-    const int style = fStyleDep();
-    Label_Unit->setText(style == 1 ? QStringLiteral("سال") : style == 2 ? QStringLiteral("%") : QString());
+    const StyleDep style = fStyleDep();
+    Label_Unit->setText(style == StyleDep::StraightLine ? QStringLiteral("سال")
+                        : style == StyleDep::Declining  ? QStringLiteral("%")
+                                                        : QString());
 }
 
 void TForm_Ass_DefineDepreciation::pCodeChanged()
@@ -114,25 +111,23 @@ void TForm_Ass_DefineDepreciation::pCodeChanged()
     Edit_NameEdict->clear();
     const QString prefix = MyEdit_CodeDep->text().left(Session.AssLenGEdict);
     if (prefix.size() < Session.AssLenGEdict) return;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, CodeEdict, NameEdict FROM Tbl_Ass_DefineEdict "
-                                            "WHERE Company = ? AND CodeEdict = ?"),
-                             {Session.CompanyCode, prefix});
-    if (!q.next()) return;
-    vEdict = q.value(0).toInt();
-    Edit_CodeEdict->setText(q.value(1).toString());
-    Edit_NameEdict->setText(q.value(2).toString());
+    const AssEdict edict = fAssEdictOfCode(prefix);
+    if (!edict.recNo) return;
+    vEdict = edict.recNo;
+    Edit_CodeEdict->setText(edict.code);
+    Edit_NameEdict->setText(edict.name);
 }
 
 void TForm_Ass_DefineDepreciation::AclFetchExecute()
 {
     TForm_Clr_List::AclFetchExecute();
     Memo_NameDep->setPlainText(ADO_List->asString(QStringLiteral("NameDep")));
-    const int style = ADO_List->value(QStringLiteral("StyleDep")).toInt();
-    (style == 2   ? RadioButton_Declining
-     : style == 3 ? RadioButton_None
-                  : RadioButton_Straight)
+    const auto style = static_cast<StyleDep>(ADO_List->value(QStringLiteral("StyleDep")).toInt());
+    (style == StyleDep::Declining ? RadioButton_Declining
+     : style == StyleDep::None    ? RadioButton_None
+                                  : RadioButton_Straight)
         ->setChecked(true);
-    MyEdit_Value->setText(style == 3 ? QString() : ADO_List->asString(QStringLiteral("Value")));
+    MyEdit_Value->setText(style == StyleDep::None ? QString() : ADO_List->asString(QStringLiteral("Value")));
     CheckBox_Active->setChecked(ADO_List->value(QStringLiteral("Active")).toInt() == 1);
 }
 
@@ -158,10 +153,7 @@ void TForm_Ass_DefineDepreciation::AclNewExecute()
 
 bool TForm_Ass_DefineDepreciation::fInUse()
 {
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Ass_SpeciesAsset WHERE Company = ? AND RNDep = ? LIMIT 1"),
-            {Session.CompanyCode, fRecNo()}))
-        return false;
+    if (!fAssRuleInUse(fRecNo())) return false;
     pMsgUsedIn(QStringLiteral("معرفی نوع دارایی"));
     return true;
 }
@@ -192,7 +184,7 @@ void TForm_Ass_DefineDepreciation::AclSelectGroupExecute()
 bool TForm_Ass_DefineDepreciation::fErrorInsert()
 {
     const QString code = MyEdit_CodeDep->text().trimmed();
-    const int style = fStyleDep();
+    const StyleDep style = fStyleDep();
     const int rate = MyEdit_Value->text().toInt();
     QWidget *focus = MyEdit_CodeDep;
     if (code.isEmpty()) {
@@ -203,12 +195,9 @@ bool TForm_Ass_DefineDepreciation::fErrorInsert()
         pMsgNotExist(QStringLiteral("کد صنعت"));
     } else if (focus = Memo_NameDep; Memo_NameDep->toPlainText().trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("قانون استهلاک"));
-    } else if (focus = MyEdit_CodeDep;
-               !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Ass_DefineDepreciation WHERE Company = ? AND "
-                                           "RecNo <> ? AND CodeDep::numeric = ?::numeric"),
-                            {Session.CompanyCode, vNew ? 0 : fRecNo(), code})) {
+    } else if (focus = MyEdit_CodeDep; fAssRuleCodeTaken(vNew ? 0 : fRecNo(), code)) {
         pMsgDuplicate(QStringLiteral("کد قانون"));
-    } else if (focus = MyEdit_Value; style != 3 && (rate < 1 || rate > 100)) {
+    } else if (focus = MyEdit_Value; style != StyleDep::None && (rate < 1 || rate > 100)) {
         pMsgError(QStringLiteral("نرخ وارد باید در بازه 1 تا 100 باشد."));
     } else {
         return false;
@@ -225,12 +214,12 @@ void TForm_Ass_DefineDepreciation::pSave()
     } else {
         ADO_List->edit();
     }
-    const int style = fStyleDep();
+    const StyleDep style = fStyleDep();
     ADO_List->setValue(QStringLiteral("CodeDep"), MyEdit_CodeDep->text().trimmed());
     ADO_List->setValue(QStringLiteral("NameDep"), Memo_NameDep->toPlainText());
     ADO_List->setValue(QStringLiteral("Active"), CheckBox_Active->isChecked() ? 1 : 0);
-    ADO_List->setValue(QStringLiteral("StyleDep"), style);
-    ADO_List->setValue(QStringLiteral("Value"), style == 3 ? 0 : MyEdit_Value->text().toInt());
+    ADO_List->setValue(QStringLiteral("StyleDep"), static_cast<int>(style));
+    ADO_List->setValue(QStringLiteral("Value"), style == StyleDep::None ? 0 : MyEdit_Value->text().toInt());
     ADO_List->setValue(QStringLiteral("RNEdict"), vEdict);
     ADO_List->post();
 }

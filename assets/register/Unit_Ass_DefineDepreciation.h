@@ -6,6 +6,7 @@
 // In picker mode (vPicker) a double click on the list closes the window with the rule chosen (vChosen).
 
 #include "Unit_Clr_ListForm.h"
+#include "register/Unit_Ass_RegisterData.h"
 
 class QCheckBox;
 class QLabel;
@@ -51,7 +52,7 @@ protected:
 private:
     void pCodeChanged();
     void pStyleChanged();
-    int fStyleDep() const;
+    StyleDep fStyleDep() const;
 
     int vEdict = 0;
 };

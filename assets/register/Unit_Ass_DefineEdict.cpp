@@ -3,8 +3,8 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "register/Unit_Ass_RegisterData.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -12,7 +12,8 @@
 
 TForm_Ass_DefineEdict::TForm_Ass_DefineEdict(QWidget *parent)
     : TForm_Clr_List({"Form_Ass_DefineEdict", QStringLiteral("معرفي گروه قوانين"),
-                      QStringLiteral("Tbl_Ass_DefineEdict"), 3502, 3503, 3504, QString(), false},
+                      QStringLiteral("Tbl_Ass_DefineEdict"), RightNewEdict, RightEditEdict, RightDeleteEdict,
+                      QString(), false},
                      parent)
 {
     MyEdit_CodeEdict = new TMyEdit(this);
@@ -28,8 +29,8 @@ TForm_Ass_DefineEdict::TForm_Ass_DefineEdict(QWidget *parent)
         fAddAction("AclDefaultValue", QStringLiteral("مقادیر پیش فرض"), [this] { AclDefaultValueExecute(); });
     vToolBar->addAction(AclDefaultValue);
     vToolBar->addAction(AclExit);
-    pOpenList(QStringLiteral("SELECT * FROM Tbl_Ass_DefineEdict WHERE Company = ? ORDER BY CodeEdict"),
-              {Session.CompanyCode});
+    const AssStatement list = fAssEdictList();
+    pOpenList(list.sql, list.values);
     pAddGrid({{QStringLiteral("CodeEdict"), QStringLiteral("کد صنعت")},
               {QStringLiteral("NameEdict"), QStringLiteral("عنوان صنعت")}});
 }
@@ -49,10 +50,7 @@ void TForm_Ass_DefineEdict::AclEditExecute()
 
 bool TForm_Ass_DefineEdict::fInUse()
 {
-    if (fSqlIsEmpty(QStringLiteral(
-                        "SELECT 1 FROM Tbl_Ass_DefineDepreciation WHERE Company = ? AND RNEdict = ? LIMIT 1"),
-                    {Session.CompanyCode, fRecNo()}))
-        return false;
+    if (!fAssEdictInUse(fRecNo())) return false;
     pMsgUsedIn(QStringLiteral("معرفی قوانین استهلاک"));
     return true;
 }
@@ -65,17 +63,11 @@ bool TForm_Ass_DefineEdict::fErrorInsert()
     QWidget *focus = MyEdit_CodeEdict;
     if (code.isEmpty()) {
         pMsgEnter(QStringLiteral("کد صنعت"));
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Ass_DefineEdict WHERE Company = ? AND RecNo <> ? "
-                                  "AND CodeEdict::numeric = ?::numeric"),
-                   {Session.CompanyCode, self, code})) {
+    } else if (fAssEdictCodeTaken(self, code)) {
         pMsgDuplicate(QStringLiteral("کد صنعت"));
     } else if (focus = MyEdit_NameEdict; name.isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان صنعت"));
-    } else if (!fSqlIsEmpty(
-                   QStringLiteral("SELECT 1 FROM Tbl_Ass_DefineEdict WHERE Company = ? AND RecNo <> ? "
-                                  "AND replace(NameEdict, ' ', '') = replace(?, ' ', '')"),
-                   {Session.CompanyCode, self, name})) {
+    } else if (fAssEdictNameTaken(self, name)) {
         pMsgDuplicate(QStringLiteral("عنوان صنعت"));
     } else {
         MyEdit_CodeEdict->setText(code.rightJustified(Session.AssLenGEdict, u'0'));
@@ -89,7 +81,7 @@ bool TForm_Ass_DefineEdict::fErrorInsert()
 void TForm_Ass_DefineEdict::AclDefaultValueExecute()
 {
     if (!ADO_List->isEmpty()) return;
-    if (!fInTransaction([] { pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultEdict()")); })) return;
+    if (!fInTransaction([] { pAssDefaultEdicts(); })) return;
     pReadList();
     AclSearchExecute();
 }

@@ -32,11 +32,14 @@ QString pAssDepCaption(int style, double rate);
 QString fAssCalculationDate(const QString &operationDate, int rule);
 
 // The last day of depreciation of an asset in operation (empty when it is not in operation, has no
-// method, or its cost is below the residual value). Straight-line: the start plus rate years less a day.
-// Declining at percent: a percent of 100 ends at the fiscal year's end; otherwise a yearly walk from the
-// start over the book value, each year's amount the value × percent × the year's days / 36500 in whole
-// rials, until the residual value is reached: on a year's end, or that many days into the year that the
-// rest of the amount needs. A yearly amount of 0 never reaches the residual value: no date.
+// method, or its cost is below the residual value), for previews: a stored thread's life is always the
+// server's (dbo.Fun_Ass_CompleteDate, with dbo.Fun_Ass_DayCount for CompleteDay and CounterDay), whatever a
+// caller sends; this is the same walk, held to the calendar by the register's tests.
+// Straight-line: the start plus rate years less a day. Declining at percent: a percent of 100 ends at the
+// fiscal year's end; otherwise a yearly walk from the start over the book value, each year's amount the value
+// × percent × the year's days / 36500 in whole rials, until the residual value is reached: on a year's end,
+// or that many days into the year that the rest of the amount needs. A yearly amount of 0 never reaches the
+// residual value: no date.
 struct AssCompletionInput
 {
     bool inOperation = false;

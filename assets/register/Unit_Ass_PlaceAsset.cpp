@@ -6,10 +6,11 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
 #include "register/Unit_Ass_ResponsibleAsset.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -17,7 +18,6 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -26,10 +26,15 @@ namespace {
 constexpr int CostCenterAddRight = 421;
 const TreeSource PlaceTree{"Tbl_Ass_PlaceAsset", "RecNo", "Name", "Child", nullptr, "", "Code"};
 
-// The root comes (and follows the company's name) whenever the window opens.
+// The root comes (and follows the company's name) whenever the window opens; a refusal is told, and the
+// tree shows the places there are.
 const TreeSource &fRootFirst()
 {
-    fExecSQL(QStringLiteral("SELECT dbo.SP_Ass_PlaceRoot()"));
+    try {
+        pAssEnsurePlaceRoot();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
     return PlaceTree;
 }
 } // namespace
@@ -37,9 +42,9 @@ const TreeSource &fRootFirst()
 TForm_Ass_PlaceAsset::TForm_Ass_PlaceAsset(QWidget *parent)
     : TAss_TreeForm("Form_Ass_PlaceAsset", QStringLiteral("تعريف محلهاي استقرار"), fRootFirst(), parent)
 {
-    pSetRight(Verb::New, 3514);
-    pSetRight(Verb::Edit, 3515);
-    pSetRight(Verb::Delete, 3516);
+    pSetRight(Verb::New, RightNewPlace);
+    pSetRight(Verb::Edit, RightEditPlace);
+    pSetRight(Verb::Delete, RightDeletePlace);
     Edit_Code = new QLineEdit(this);
     Edit_Code->setReadOnly(true);
     MyEdit_Name = new TMyEdit(this);
@@ -61,7 +66,7 @@ TForm_Ass_PlaceAsset::TForm_Ass_PlaceAsset(QWidget *parent)
     AclDel = fAddAction("AclDel", QStringLiteral("حذف مرکز هزينه"), [this] { AclDelExecute(); });
     AclResponsible =
         fAddAction("AclResponsible", QStringLiteral("جمعدار اموال"), [this] { AclResponsibleExecute(); });
-    AclResponsible->setVisible(!fAccessDenied(QString(), 3519));
+    AclResponsible->setVisible(!fAccessDenied(QString(), RightCustodians));
     auto *links = new QToolBar(this);
     links->addActions({AclAdd, AclDel, AclResponsible});
     vSideLayout->addWidget(links);
@@ -89,31 +94,19 @@ int TForm_Ass_PlaceAsset::fLink() const
 
 bool TForm_Ass_PlaceAsset::fHasChildren() const
 {
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Ass_PlaceAsset WHERE Company = ? AND Child = ? LIMIT 1"),
-        {Session.CompanyCode, fSelected()});
+    return fAssPlaceHasChildren(fSelected());
 }
 
 bool TForm_Ass_PlaceAsset::fHasCostCenters() const
 {
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Ass_PlaceCostCenter WHERE Company = ? AND RNPlcAss = ? LIMIT 1"),
-        {Session.CompanyCode, fSelected()});
+    return fAssPlaceHasCostCenters(fSelected());
 }
 
 void TForm_Ass_PlaceAsset::pReadCostCenters()
 {
     // The links of the place and of every place below it (all of them under the root).
     const QString router = ADO_Tree->isEmpty() ? QString() : ADO_Tree->asString(QStringLiteral("Router"));
-    ADO_CostCenter->close();
-    ADO_CostCenter->setSql(
-        QStringLiteral("SELECT l.*, c.CodeCostCenter, c.NameCostCenter, p.Name AS NamePlace "
-                       "FROM Tbl_Ass_PlaceCostCenter l JOIN Tbl_Ass_PlaceAsset p ON p.Company = "
-                       "l.Company AND p.RecNo = l.RNPlcAss JOIN Tbl_Acc_DefineCostCenter c ON "
-                       "c.Company = l.Company AND c.RecNo = l.RNCostCenter WHERE l.Company = ? "
-                       "AND left(p.Router, length(?)) = ? ORDER BY c.CodeCostCenter"),
-        {Session.CompanyCode, router, router});
-    ADO_CostCenter->open();
+    pOpenAssPlaceCostCenters(*ADO_CostCenter, router);
 }
 
 void TForm_Ass_PlaceAsset::AclClearExecute()
@@ -183,20 +176,18 @@ bool TForm_Ass_PlaceAsset::fErrorInsert()
 
 void TForm_Ass_PlaceAsset::pSave()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_SavePlace(?, ?, ?)"),
-                             {vNew ? 0 : fSelected(), vNew ? vParent : 0, MyEdit_Name->text()});
-    if (!q.next()) throw SqlError(fLastSqlError());
-    vSavedKey = q.value(0).toInt();
+    vSavedKey = fAssSavePlace(vNew ? 0 : fSelected(), vNew ? vParent : 0, MyEdit_Name->text());
 }
 
 void TForm_Ass_PlaceAsset::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DeletePlace(?)"), {fSelected()});
+    pAssDeletePlace(fSelected());
 }
 
 void TForm_Ass_PlaceAsset::AclAddExecute()
 {
-    if (fSelected() == 0 || fAccessDenied(QStringLiteral("اضافه کردن مرکز مسئولیت"), 3517)) return;
+    if (fSelected() == 0 || fAccessDenied(QStringLiteral("اضافه کردن مرکز مسئولیت"), RightAddPlaceCostCenter))
+        return;
     if (fHasChildren()) {
         pMsgError(QStringLiteral("برای شاخه انتخابی زیر شاخه معرفی شده است."));
         return;
@@ -206,13 +197,10 @@ void TForm_Ass_PlaceAsset::AclAddExecute()
     list.pSetEmptyReason(
         QStringLiteral("مرکز مسئولیتی نیست که به این محل داده نشده باشد: ") +
         TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «مراکز مسئوليت»"), CostCenterAddRight));
-    list.FormInit(
-        QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
-        QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral("CodeCostCenter"),
-        QStringLiteral("کد"),
-        QStringLiteral(" And Active = 1 And RecNo Not In (Select RNCostCenter From Tbl_Ass_PlaceCostCenter "
-                       "Where Company = ? And RNPlcAss = ?)"),
-        {Session.CompanyCode, fSelected()}, true);
+    const AssStatement unlinked = fAssUnlinkedCostCentersCondition(fSelected());
+    list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
+                  QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral("CodeCostCenter"),
+                  QStringLiteral("کد"), unlinked.sql, unlinked.values, true);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;
@@ -220,13 +208,8 @@ void TForm_Ass_PlaceAsset::AclAddExecute()
     if (!fInTransaction([&] {
             for (int recNo : chosen) {
                 list.ADO_MultiList->setRecNo(recNo);
-                pExecSQL(QStringLiteral(
-                             "INSERT INTO Tbl_Ass_PlaceCostCenter (Company, RecNo, RNPlcAss, RNCostCenter, "
-                             "RNGroupCostFormal) VALUES (?, ?, ?, ?, ?)"),
-                         {Session.CompanyCode,
-                          fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Ass_PlaceCostCenter")),
-                          place, list.ADO_MultiList->value(QStringLiteral("RecNo")),
-                          list.ADO_MultiList->value(QStringLiteral("RNGroupFormal"))});
+                pAssAddPlaceCostCenter(place, list.ADO_MultiList->value(QStringLiteral("RecNo")),
+                                       list.ADO_MultiList->value(QStringLiteral("RNGroupFormal")));
             }
         }))
         return;
@@ -236,19 +219,13 @@ void TForm_Ass_PlaceAsset::AclAddExecute()
 void TForm_Ass_PlaceAsset::AclDelExecute()
 {
     const int link = fLink();
-    if (link == 0 || fAccessDenied(QStringLiteral("حذف کردن مرکز مسئولیت"), 3518)) return;
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Ass_ResponsibleAsset WHERE Company = ? AND RNPlaceCost = ? LIMIT 1"),
-            {Session.CompanyCode, link})) {
+    if (link == 0 || fAccessDenied(QStringLiteral("حذف کردن مرکز مسئولیت"), RightDeletePlaceCostCenter))
+        return;
+    if (fAssPlaceCostCenterHasCustodians(link)) {
         pMsgError(QStringLiteral("برای مرکز مسئولیت انتخابی جمعدار اموال تعریف شده است."));
         return;
     }
-    if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("DELETE FROM Tbl_Ass_PlaceCostCenter WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, link});
-        }))
-        return;
+    if (!fInTransaction([&] { pAssDeletePlaceCostCenter(link); })) return;
     AclSearchExecute();
 }
 

@@ -3,16 +3,16 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "register/Unit_Ass_Controls.h"
+#include "register/Unit_Ass_PlaceAssetData.h"
+#include "register/Unit_Ass_RegisterData.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -27,7 +27,8 @@ bool fEmptyDate(const QString &text)
 
 TForm_Ass_ResponsibleAsset::TForm_Ass_ResponsibleAsset(QWidget *parent)
     : TForm_Clr_List({"Form_Ass_ResponsibleAsset", QStringLiteral("جمعدار اموال"),
-                      QStringLiteral("Tbl_Ass_ResponsibleAsset"), 3520, 3521, 3522, QString(), false},
+                      QStringLiteral("Tbl_Ass_ResponsibleAsset"), RightNewCustodian, RightEditCustodian,
+                      RightDeleteCustodian, QString(), false},
                      parent)
 {
     MyEdit_NameFormal = new TMyEdit(this);
@@ -43,11 +44,8 @@ TForm_Ass_ResponsibleAsset::TForm_Ass_ResponsibleAsset(QWidget *parent)
     vFieldsLayout->addRow(QStringLiteral("تاريخ انتصاب :"), MyEdit_StartDate);
     vFieldsLayout->addRow(QStringLiteral("تاريخ عزل :"), MyEdit_EndDate);
     vToolBar->addAction(AclExit);
-    pOpenList(QStringLiteral(
-                  "SELECT r.*, f.CodeFormal, f.NameFormal, coalesce(r.EndDate, '') AS ShownEndDate "
-                  "FROM Tbl_Ass_ResponsibleAsset r JOIN View_Acc_ListFormal f ON f.Company = r.Company "
-                  "AND f.RecNo = r.RNFormal WHERE r.Company = ? AND r.RNPlaceCost = ? ORDER BY r.StartDate"),
-              {Session.CompanyCode, 0});
+    const AssStatement list = fAssCustodianList(0);
+    pOpenList(list.sql, list.values);
     pAddGrid({{QStringLiteral("CodeFormal"), QStringLiteral("کد پرسنل")},
               {QStringLiteral("NameFormal"), QStringLiteral("نام پرسنل")},
               {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع")},
@@ -60,7 +58,8 @@ void TForm_Ass_ResponsibleAsset::pManagerForm(int link, const QString &costCente
 {
     vLink = link;
     setWindowTitle(QStringLiteral("جمعدار اموال (") + costCenterName + u')');
-    pOpenList(ADO_List->sql(), {Session.CompanyCode, link});
+    const AssStatement list = fAssCustodianList(link);
+    pOpenList(list.sql, list.values);
     AclSearchExecute();
 }
 
@@ -87,16 +86,9 @@ QString TForm_Ass_ResponsibleAsset::fErrorChange() const
     if (ADO_List->isEmpty()) return {};
     const int recNo = fRecNo();
     const QString name = ADO_List->asString(QStringLiteral("NameFormal"));
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Ass_ResponsibleAsset WHERE Company = ? AND RNPlaceCost = ? "
-                           "AND RNFormal = ? AND RecNo <> ? AND EndDate IS NULL"),
-            {Session.CompanyCode, vLink, vFormal, recNo}))
+    if (fAssCustodianOpenElsewhere(vLink, vFormal, recNo))
         return QStringLiteral("برای \"") + name + QStringLiteral("\" رکورد دیگری فعال شده است.");
-    if (!fSqlIsEmpty(QStringLiteral(
-                         "SELECT 1 FROM Tbl_Ass_PlaceCostCenter l JOIN Tbl_Ass_AssetModify m ON m.Company = "
-                         "l.Company AND m.RNPlace = l.RNPlcAss AND m.RNCostCenter = l.RNCostCenter "
-                         "WHERE l.Company = ? AND l.RecNo = ? AND m.RNResponsible = ?"),
-                     {Session.CompanyCode, vLink, vFormal}))
+    if (fAssCustodianUsed(vLink, vFormal))
         return QStringLiteral("از \"") + name + QStringLiteral("\" به عنوان جمعدار استفاده شده است.");
     return {};
 }
@@ -123,16 +115,12 @@ bool TForm_Ass_ResponsibleAsset::fInUse()
 void TForm_Ass_ResponsibleAsset::AclSelectFormalExecute()
 {
     TForm_MultiList list(this);
+    const AssStatement free = fAssFreeCustodiansCondition(vLink, vNew ? 0 : fRecNo());
     if (!fPickRow(list, [&] {
             list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
-            list.FormInit(
-                QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
-                QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
-                QStringLiteral("کد"),
-                QStringLiteral(" And StateFormal = 2 And Active = 1 And RecNo Not In (Select RNFormal From "
-                               "Tbl_Ass_ResponsibleAsset Where Company = ? And RNPlaceCost = ? And EndDate "
-                               "Is Null And RecNo <> ?)"),
-                {Session.CompanyCode, vLink, vNew ? 0 : fRecNo()}, false);
+            list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
+                          QStringLiteral("NameFormal"), QStringLiteral("عنوان"), QStringLiteral("CodeFormal"),
+                          QStringLiteral("کد"), free.sql, free.values, false);
         }))
         return;
     vFormal = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
@@ -153,16 +141,12 @@ bool TForm_Ass_ResponsibleAsset::fErrorInsert()
     } else if (!fEmptyDate(end) && end < start) {
         pMsgError(QStringLiteral("تاریخ عزل نمی تواند کوچکتر از تاریخ انتصاب باشد."));
     } else {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT StartDate, coalesce(EndDate, ?) FROM Tbl_Ass_ResponsibleAsset WHERE Company = ? AND "
-                "RNPlaceCost = ? AND RNFormal = ? AND RecNo <> ? AND StartDate <= ? AND ? <= "
-                "coalesce(EndDate, '9999/99/99') LIMIT 1"),
-            {EmptyDate, Session.CompanyCode, vLink, vFormal, vNew ? 0 : fRecNo(),
-             fEmptyDate(end) ? QStringLiteral("9999/99/99") : end, start});
-        if (!q.next()) return false;
-        pMsgError(QStringLiteral("تاریخ انتصاب یا عزل در بازه \"") + q.value(0).toString() +
-                  QStringLiteral("\" تا \"") + q.value(1).toString() + QStringLiteral("\" قرار دارد."));
+        const auto [from, to] =
+            fAssCustodianOverlap(vLink, vFormal, vNew ? 0 : fRecNo(), start,
+                                 fEmptyDate(end) ? QStringLiteral("9999/99/99") : end, EmptyDate);
+        if (from.isEmpty()) return false;
+        pMsgError(QStringLiteral("تاریخ انتصاب یا عزل در بازه \"") + from + QStringLiteral("\" تا \"") + to +
+                  QStringLiteral("\" قرار دارد."));
         focus = MyEdit_StartDate;
     }
     fSetFocus(focus);

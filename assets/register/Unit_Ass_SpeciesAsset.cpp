@@ -5,13 +5,14 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_DefineDepreciation.h"
 #include "register/Unit_Ass_Function.h"
+#include "register/Unit_Ass_RegisterData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -19,7 +20,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -41,12 +41,15 @@ const char *const Roles[11] = {"معين دارايي :",
                                "عوارض بر ارزش افزوده :"};
 const char *const Centres[3] = {"مراکز توليد", "مراکز خدماتي", "مراکز اداري"};
 
-// The first opening of a company's window gives it the default kinds.
+// The first opening of a company's window gives it the default kinds; a refusal is told, and the tree
+// shows what there is.
 const TreeSource &fDefaultsFirst()
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Ass_SpeciesAsset WHERE Company = ? LIMIT 1"),
-                    {Session.CompanyCode}))
-        fExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DefaultSpecies()"));
+    try {
+        pAssEnsureDefaultSpecies();
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
     return SpeciesTree;
 }
 } // namespace
@@ -55,8 +58,8 @@ TForm_Ass_SpeciesAsset::TForm_Ass_SpeciesAsset(QWidget *parent)
     : TAss_TreeForm("Form_Ass_SpeciesAsset", QStringLiteral("معرفي نوع و گروه دارايي"), fDefaultsFirst(),
                     parent)
 {
-    pSetRight(Verb::Edit, 3511);
-    pSetRight(Verb::Delete, 3512);
+    pSetRight(Verb::Edit, RightEditSpecies);
+    pSetRight(Verb::Delete, RightDeleteSpecies);
     Label_Code = new QLabel(QStringLiteral("کد :"), this);
     Label_Name = new QLabel(QStringLiteral("عنوان :"), this);
     Edit_Code = new QLineEdit(this);
@@ -152,9 +155,7 @@ bool TForm_Ass_SpeciesAsset::fUsedByAsset() const
 {
     const int node = fSelected();
     if (node == 0 || (fEditing() && vNew)) return false;
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Ass_AssetModify WHERE Company = ? AND RNGroup = ? LIMIT 1"),
-        {Session.CompanyCode, node});
+    return fAssGroupUsedByAsset(node);
 }
 
 void TForm_Ass_SpeciesAsset::pCaptions(int kind, bool newGroup)
@@ -183,14 +184,10 @@ void TForm_Ass_SpeciesAsset::pShowRule(int rule)
     Edit_NameDep->clear();
     Edit_StyleDep->clear();
     if (rule == 0) return;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CodeDep, NameDep, StyleDep, Value FROM Tbl_Ass_DefineDepreciation "
-                                  "WHERE Company = ? AND RecNo = ?"),
-                   {Session.CompanyCode, rule});
-    if (!q.next()) return;
-    Edit_CodeDep->setText(q.value(0).toString());
-    Edit_NameDep->setText(q.value(1).toString());
-    Edit_StyleDep->setText(pAssDepCaption(q.value(2).toInt(), q.value(3).toInt()));
+    const AssRule shown = fAssRule(rule);
+    Edit_CodeDep->setText(shown.code);
+    Edit_NameDep->setText(shown.name);
+    Edit_StyleDep->setText(pAssDepCaption(shown.style, shown.value));
 }
 
 void TForm_Ass_SpeciesAsset::pMoeinChanged(int slot)
@@ -199,13 +196,9 @@ void TForm_Ass_SpeciesAsset::pMoeinChanged(int slot)
     Edit_NameMoein[slot]->clear();
     const QString code = MyEdit_CodeMoein[slot]->text().trimmed();
     if (code.isEmpty()) return;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? "
-                                  "AND CodeMoein = ? AND Active = 1"),
-                   {Session.CompanyCode, code});
-    if (!q.next()) return;
-    vMoein[slot] = q.value(0).toInt();
-    Edit_NameMoein[slot]->setText(q.value(1).toString());
+    const AssMoein account = fAssActiveMoein(code);
+    vMoein[slot] = account.recNo.toInt();
+    Edit_NameMoein[slot]->setText(account.name);
 }
 
 void TForm_Ass_SpeciesAsset::AclClearExecute()
@@ -223,14 +216,9 @@ void TForm_Ass_SpeciesAsset::AclFetchExecute()
     Edit_Code->setText(ADO_Tree->asString(QStringLiteral("Code")));
     MyEdit_Name->setText(ADO_Tree->asString(QStringLiteral("Name")));
     pShowRule(ADO_Tree->value(QStringLiteral("RNDep")).toInt());
-    QSqlQuery slots = fOpenQuery(
-        QStringLiteral("SELECT m.Slot, a.CodeMoein FROM Tbl_Ass_SpeciesMoein m "
-                       "JOIN Tbl_Acc_DefineMoein a ON a.Company = m.Company AND a.RecNo = m.RNMoein "
-                       "WHERE m.Company = ? AND m.RecNo = ?"),
-        {Session.CompanyCode, fSelected()});
-    while (slots.next()) {
-        const int slot = slots.value(0).toInt() - 1;
-        if (slot >= 0 && slot < 33) MyEdit_CodeMoein[slot]->setText(slots.value(1).toString());
+    for (const auto &[stored, code] : fAssSpeciesMoeins(fSelected())) {
+        const int slot = stored - 1;
+        if (slot >= 0 && slot < 33) MyEdit_CodeMoein[slot]->setText(code);
     }
 }
 
@@ -242,7 +230,7 @@ void TForm_Ass_SpeciesAsset::AclSearchExecute()
 
 void TForm_Ass_SpeciesAsset::AclNewSpeciesExecute()
 {
-    if (fAccessDenied(QStringLiteral("ايجاد"), 3510)) return;
+    if (fAccessDenied(QStringLiteral("ايجاد"), RightNewSpecies)) return;
     vParent = 0;
     TFormBase::AclNewExecute();
     pCaptions(1, false);
@@ -252,7 +240,7 @@ void TForm_Ass_SpeciesAsset::AclNewSpeciesExecute()
 
 void TForm_Ass_SpeciesAsset::AclNewGroupExecute()
 {
-    if (fAccessDenied(QStringLiteral("ايجاد"), 3510)) return;
+    if (fAccessDenied(QStringLiteral("ايجاد"), RightNewSpecies)) return;
     if (fSelected() == 0) return;
     if (!ADO_Tree->value(QStringLiteral("RNDep")).isNull()) {
         pMsgError(QStringLiteral("امکان اضافه کردن زیر شاخه به گروه وجود ندارد."));
@@ -300,18 +288,14 @@ bool TForm_Ass_SpeciesAsset::fErrorInsert()
 
 void TForm_Ass_SpeciesAsset::pSave()
 {
-    QStringList slots;
+    QList<int> accounts;
     for (int slot = 0; slot < 33; ++slot)
-        slots << (vMoein[slot] ? QString::number(vMoein[slot]) : QStringLiteral("NULL"));
-    const QString accounts = u'{' + slots.join(u',') + u'}';
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Ass_SaveSpecies(?, ?, ?, ?, ?::integer[])"),
-                             {vNew ? 0 : fSelected(), vNew ? vParent : 0, MyEdit_Name->text(),
-                              vRule ? QVariant(vRule) : QVariant(QMetaType::fromType<int>()), accounts});
-    if (!q.next()) throw SqlError(fLastSqlError());
-    vSavedKey = q.value(0).toInt();
+        accounts << vMoein[slot];
+    vSavedKey =
+        fAssSaveSpecies(vNew ? 0 : fSelected(), vNew ? vParent : 0, MyEdit_Name->text(), vRule, accounts);
 }
 
 void TForm_Ass_SpeciesAsset::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Ass_DeleteSpecies(?)"), {fSelected()});
+    pAssDeleteSpecies(fSelected());
 }

@@ -3,10 +3,12 @@
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Ass_AssetPerusal.h"
+#include "reports/Unit_Ass_ReportsData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -15,16 +17,6 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
-
-namespace {
-QString fIntArray(const QList<int> &keys)
-{
-    QStringList texts;
-    for (int k : keys)
-        texts << (k ? QString::number(k) : QStringLiteral("NULL"));
-    return QStringLiteral("ARRAY[%1]::integer[]").arg(texts.join(u','));
-}
-} // namespace
 
 TForm_Ass_AssetCircuit::TForm_Ass_AssetCircuit(QWidget *parent) : TFormBase(parent)
 {
@@ -96,18 +88,8 @@ void TForm_Ass_AssetCircuit::pManagerForm(const QString &level, const QList<int>
                                           const QList<bool> &status, const QString &title)
 {
     Label_Title->setText(title);
-    QStringList flags;
-    for (bool f : status)
-        flags << (f ? QStringLiteral("true") : QStringLiteral("false"));
-    ADO_Circuit->close();
-    ADO_Circuit->setSql(QStringLiteral("SELECT * FROM dbo.Fun_Ass_AssetCircuit(?, %1, %2, ?, ?, %3, ?)")
-                            .arg(fIntArray(filters), fIntArray(rows),
-                                 status.isEmpty()
-                                     ? QStringLiteral("NULL::boolean[]")
-                                     : QStringLiteral("ARRAY[%1]::boolean[]").arg(flags.join(u','))),
-                        {level, start, end, Session.CompanyCode});
     try {
-        ADO_Circuit->open();
+        pOpenAssCircuit(*ADO_Circuit, level, filters, rows, start, end, status);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

@@ -5,6 +5,7 @@
 // and what it is, where it stands and where it last went (dbo.Fun_Ass_AssetCircuit). Prints over
 // "Rep_Ass_PlaqueList" or "Rep_Ass_PlaqueListGrantee"; exports to Excel.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 class DataSet;

@@ -1,5 +1,7 @@
 #include "reports/Unit_Ass_AssetPerusal.h"
 
+#include "reports/Unit_Ass_ReportsData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_FiscalPeriod.h"
@@ -156,21 +158,8 @@ TForm_Ass_AssetPerusal::TForm_Ass_AssetPerusal(QWidget *parent) : TFormBase(pare
 
 void TForm_Ass_AssetPerusal::pFetch()
 {
-    QStringList filters;
-    for (int f : std::as_const(vFilters))
-        filters << (f ? QString::number(f) : QStringLiteral("NULL"));
-    QStringList flags;
-    for (bool f : fStatus())
-        flags << (f ? QStringLiteral("true") : QStringLiteral("false"));
-    ADO_Perusal->close();
-    ADO_Perusal->setSql(
-        QStringLiteral("SELECT * FROM dbo.Fun_Ass_AssetPerusal(?, ARRAY[%1]::integer[], ?, ?, ?, %2)")
-            .arg(filters.join(u','), flags.isEmpty()
-                                         ? QStringLiteral("NULL::boolean[]")
-                                         : QStringLiteral("ARRAY[%1]::boolean[]").arg(flags.join(u','))),
-        {QString::fromLatin1(LevelKeys[vLevels.last()]), MyEdit_StartDate->text(), MyEdit_EndDate->text(),
-         Session.CompanyCode});
-    ADO_Perusal->open();
+    pOpenAssPerusal(*ADO_Perusal, QString::fromLatin1(LevelKeys[vLevels.last()]), vFilters,
+                    MyEdit_StartDate->text(), MyEdit_EndDate->text(), fStatus());
     Label_Changed->hide();
     Label_Path->setText(vPath.join(QString()));
     AclBackLevel->setEnabled(vLevels.size() > 1);

@@ -4,7 +4,14 @@
 // levels (kind, group, place, cost centre, custodian, receiver, activity, plaque), summed on the server by
 // dbo.Fun_Ass_AssetPerusal; a row drills into the next level, "بازگشت" goes back. Prints over
 // "Rep_Ass_AssetPerusal" (print code 3500) with the period and the path in its memos.
+// The period is the folding group "محدوده اسناد" (from and to fiscal year, month and date kept in step by the
+// shared TFiscalPeriod; the current fiscal year from its start to today); the status box ("وضعيت") keeps the
+// assets added, sold, donated, deleted or transferred to a group company in the period; a changed period
+// or status warns until the review is fetched again. A row drills into the next level not yet drilled
+// (double click or "ريز"); at the plaque level "کارت دارايي" opens the card of the row's asset, and
+// Ctrl+Alt+A (or a double click at the last level) the plaque list of the chosen rows.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 #include <QList>

@@ -9,6 +9,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_Function.h"
+#include "reports/Unit_Ass_ReportsData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -23,35 +24,15 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <functional>
+
 namespace {
-// The name of a detail account (any kind: their keys come from one series) of the row's column.
-QString fFormalName(const QString &column)
+// Opens a list through the data twin; a failing query shows the server's message and leaves that list
+// empty.
+void pOpen(const std::function<void()> &open)
 {
-    return QStringLiteral("(SELECT f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = m.Company AND "
-                          "f.RecNo = %1)")
-        .arg(column);
-}
-
-// The asset's state rows that a change of the kind made, and its first state row.
-QString fChangeRows(const QString &columns, int kind)
-{
-    return QStringLiteral(
-               "SELECT %1 FROM Tbl_Ass_AssetModify m "
-               "LEFT JOIN Tbl_Ass_DetailModify dm ON dm.Company = m.Company AND dm.NRNAsset = m.RecNo "
-               "LEFT JOIN Tbl_Ass_HeadModify h ON h.Company = dm.Company AND h.RecNo = dm.RefRecNo "
-               "WHERE m.Company = ? AND m.RefRecNo = ? AND (m.Ranking = 1 OR h.DocumentNo IS NOT NULL "
-               "AND h.IndexDocument = %2) ORDER BY m.Ranking")
-        .arg(columns)
-        .arg(kind);
-}
-
-// Opens a list; a failing query shows the server's message and leaves that list empty.
-void pOpen(DataSet *list, const QString &sql, const QVariantList &values)
-{
-    list->close();
-    list->setSql(sql, values);
     try {
-        list->open();
+        open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -217,82 +198,28 @@ TForm_Ass_CardAsset::TForm_Ass_CardAsset(QWidget *parent) : TFormBase(parent)
 void TForm_Ass_CardAsset::pManagerForm(int vRefRecNo)
 {
     vAsset = vRefRecNo;
-    const QVariantList key{Session.CompanyCode, vAsset};
     pHeader();
-    pOpen(ADO_Thread,
-          QStringLiteral(
-              "SELECT t.RecNo, t.RNParent, CASE t.IndexImport WHEN 1 THEN 'استقرار دارايي' WHEN 2 THEN "
-              "'خريد دارايي' WHEN 3 THEN 'دريافت از انبار دارايي ثابت' WHEN 4 THEN 'دريافت از انبار محصول' "
-              "WHEN 5 THEN 'دريافت از شركت هاي گروه' WHEN 6 THEN 'تعویض و نوسازی(با عمر جدید)' WHEN 7 THEN "
-              "'تجدید ارزیابی دولتی' WHEN 8 THEN 'تجدید ارزیابی خصوصی' WHEN 9 THEN "
-              "'تعویض و نوسازی(با عمر قبلی)' END AS NameImport, d.CalculationDate, t.StartDate, t.EndDate, "
-              "t.CompleteDay, t.CounterDay, t.DaysRemain, t.Total, t.NewTotal, t.DepStock, t.PricePaper, "
-              "t.MaxPricePaper FROM Tbl_Ass_CalcThread t JOIN Tbl_Ass_DetailAsset d ON d.Company = t.Company "
-              "AND d.DRecNo = t.RefAsset WHERE t.Company = ? AND t.RefAsset = ? ORDER BY t.Ranking, t.RecNo"),
-          key);
+    pOpen([this] { pOpenAssCardThreads(*ADO_Thread, vAsset); });
     pShowDepreciation();
-    pOpen(
-        ADO_Place,
-        fChangeRows(QStringLiteral("h.DocumentNo, h.OperativeDate, (SELECT p.Name FROM Tbl_Ass_PlaceAsset p "
-                                   "WHERE p.Company = m.Company AND p.RecNo = m.RNPlace) AS NamePlace, "
-                                   "%1 AS NameCostCenter, %2 AS NameProject, %3 AS NameResponsible, "
-                                   "%4 AS NameGrantee, dm.Des")
-                        .arg(fFormalName(QStringLiteral("m.RNCostCenter")),
-                             fFormalName(QStringLiteral("m.RNProject")),
-                             fFormalName(QStringLiteral("m.RNResponsible")),
-                             fFormalName(QStringLiteral("coalesce(m.RNGranteePersona, m.RNGranteeCompany)"))),
-                    3542),
-        key);
-    pOpen(ADO_Price,
-          QStringLiteral(
-              "SELECT * FROM (SELECT v.DocumentNo, v.DocumentDate, v.Total, CASE v.IndexDocument WHEN 3500 "
-              "THEN "
-              "'استقرار دارايي' WHEN 3501 THEN 'خريد دارايي' WHEN 3502 THEN 'دريافت از انبار دارايي ثابت' "
-              "WHEN 3503 THEN 'دريافت از انبار محصول' WHEN 3504 THEN 'دريافت از شركت هاي گروه' END AS "
-              "NameDocument, v.AdvertNo, 0 AS Ranking FROM View_Ass_TableAsset v WHERE v.Company = ? AND "
-              "v.DRecNo = ? AND v.Ranking = 1 "
-              "UNION ALL SELECT h.DocumentNo, h.OperativeDate, h.Price, CASE h.IndexStatus WHEN 1 THEN "
-              "'تعويض و نو سازي(با عمر جديد)' WHEN 2 THEN 'تعويض و نو سازي(با عمر قبلي)' WHEN 3 THEN "
-              "'تجديد ارزيابي دولتي' WHEN 4 THEN 'تجديد ارزيابي خصوصي' WHEN 5 THEN 'کاهش ارزش دارايي' END, "
-              "h.AdvertNo, m.Ranking FROM Tbl_Ass_HeadModify h JOIN Tbl_Ass_DetailModify dm ON dm.Company = "
-              "h.Company AND dm.RefRecNo = h.RecNo JOIN Tbl_Ass_AssetModify m ON m.Company = dm.Company AND "
-              "m.RecNo = dm.NRNAsset WHERE h.Company = ? AND m.RefRecNo = ? AND h.IndexDocument = 3543) x "
-              "ORDER BY Ranking"),
-          key + key);
-    pOpen(ADO_Method,
-          fChangeRows(
-              QStringLiteral("h.DocumentNo, h.OperativeDate, dbo.Fun_Ass_NameGroup(m.Company, m.RecNo, 2) "
-                             "AS NameGroup, dm.Des"),
-              3541),
-          key);
-    pOpen(
-        ADO_Plaque,
-        fChangeRows(QStringLiteral("h.DocumentNo, h.OperativeDate, m.NoPlaque, m.NoSecPlaque, dm.Des"), 3540),
-        key);
+    pOpen([this] { pOpenAssCardPlaces(*ADO_Place, vAsset); });
+    pOpen([this] { pOpenAssCardPrices(*ADO_Price, vAsset); });
+    pOpen([this] { pOpenAssCardMethods(*ADO_Method, vAsset); });
+    pOpen([this] { pOpenAssCardPlaques(*ADO_Plaque, vAsset); });
 }
 
 void TForm_Ass_CardAsset::pHeader()
 {
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT m.NoPlaque, d.NameAsset, m.NoSecPlaque, %1, (SELECT p.Name FROM "
-                "Tbl_Ass_PlaceAsset p WHERE p.Company = m.Company AND p.RecNo = m.RNPlace), %2, %3, "
-                "g.Name, m.RNGroup, m.Value, d.IsExploit FROM Tbl_Ass_DetailAsset d "
-                "LEFT JOIN Tbl_Ass_AssetModify m ON m.Company = d.Company AND m.RefRecNo = d.DRecNo "
-                "LEFT JOIN Tbl_Ass_SpeciesAsset g ON g.Company = m.Company AND g.RecNo = m.RNGroup "
-                "WHERE d.Company = ? AND d.DRecNo = ? ORDER BY m.Ranking DESC LIMIT 1")
-                .arg(fFormalName(QStringLiteral("m.RNCostCenter")),
-                     fFormalName(QStringLiteral("coalesce(m.RNGranteePersona, m.RNGranteeCompany)")),
-                     fFormalName(QStringLiteral("m.RNResponsible"))),
-            {Session.CompanyCode, vAsset});
-        if (!q.next()) return;
-        int i = 0;
-        for (QLineEdit *edit : {Edit_NoPlaque, Edit_NameAsset, Edit_NoSecPlaque, Edit_CostCenter, Edit_Place,
-                                Edit_Grantee, Edit_Responsible, Edit_Group})
-            edit->setText(q.value(i++).toString());
-        Edit_Method->setText(pAssDepCaption(fAssGroupRule(q.value(8).toInt()).style, q.value(9).toInt()));
-        CheckBox_NotExploit->setChecked(q.value(10).toInt() == 0);
+        AssCardHeader h;
+        if (!fAssCardHeader(vAsset, h)) return;
+        const QList<QLineEdit *> edits{Edit_NoPlaque, Edit_NameAsset, Edit_NoSecPlaque, Edit_CostCenter,
+                                       Edit_Place,    Edit_Grantee,   Edit_Responsible, Edit_Group};
+        const QStringList texts{h.plaque, h.name,    h.secPlaque,   h.costCenter,
+                                h.place,  h.grantee, h.responsible, h.group};
+        for (int i = 0; i < edits.size(); ++i)
+            edits.at(i)->setText(texts.at(i));
+        Edit_Method->setText(pAssDepCaption(fAssGroupRule(h.groupKey).style, h.rate));
+        CheckBox_NotExploit->setChecked(!h.inOperation);
         // The print's fixed memos, which the module's print set-up fills from this property.
         setProperty("AssPrintMemos",
                     QVariantMap{{QStringLiteral("Memo_NoPlaque"), Edit_NoPlaque->text()},
@@ -317,26 +244,10 @@ void TForm_Ass_CardAsset::pShowDepreciation()
     const bool merged = RadioButton_Merged->isChecked();
     RadioButton_ByDate->setEnabled(!merged);
     RadioButton_ByThread->setEnabled(!merged);
-    const QString from = QStringLiteral(
-        "FROM Tbl_Ass_CalcAsset c LEFT JOIN Tbl_Main_StaticValue s ON s.Number = c.Month JOIN "
-        "Tbl_Ass_CalcThread t "
-        "ON t.Company = c.Company AND t.RecNo = c.RNThread WHERE c.Company = ? AND t.RefAsset = ?");
-    pOpen(ADO_Calc,
-          merged
-              ? QStringLiteral("SELECT NULL::integer AS RNThread, NULL::varchar AS Date, c.Month, c.Year, "
-                               "s.Month || ' ' || c.Year AS NameMonth, 'محاسبه استهلاك' AS Des, "
-                               "sum(c.DepStock) AS DepStock, max(c.Total) AS Total, sum(c.SumDepStock) AS "
-                               "SumDepStock, sum(c.PricePaper) AS PricePaper, NULL::integer AS AdvertNo %1 "
-                               "GROUP BY s.Month, c.Month, c.Year ORDER BY c.Year, c.Month")
-                    .arg(from)
-              : QStringLiteral(
-                    "SELECT c.RNThread, c.Ranking, c.Year, c.Month, c.Date, s.Month || ' ' || c.Year "
-                    "AS NameMonth, c.Des, c.DepStock, c.Total, c.SumDepStock, c.PricePaper, "
-                    "c.AdvertNo %1 ORDER BY %2")
-                    .arg(from, RadioButton_ByThread->isChecked()
-                                   ? QStringLiteral("c.RNThread, c.Date, c.RecNo")
-                                   : QStringLiteral("c.Date, c.RNThread, c.RecNo")),
-          {Session.CompanyCode, vAsset});
+    const AssCardDepreciation shown = merged                              ? AssCardDepreciation::Merged
+                                      : RadioButton_ByThread->isChecked() ? AssCardDepreciation::ByThread
+                                                                          : AssCardDepreciation::ByDate;
+    pOpen([this, shown] { pOpenAssCardDepreciation(*ADO_Calc, vAsset, shown); });
 }
 
 QString TForm_Ass_CardAsset::fTemplate() const

@@ -5,7 +5,11 @@
 // the documents of internal transfers, cost price, rate and method changes and plaque changes. Prints the
 // threads with the depreciation lines over "Rep_Ass_CardAsset", or with the transfers over
 // "Rep_Ass_CardAsset_Place" when the transfers page is shown.
+// Each list of changes starts with the asset's first state row; the depreciation rows are sorted by date or
+// by thread, or merged by month. The prints stand under the asset's present state (the window's
+// AssPrintMemos, which the module's print set-up writes into the template's memos).
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
 class DataSet;

@@ -11,6 +11,7 @@
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "reports/Unit_Ass_ReportsData.h"
 #include "reports/Unit_Clr_Reports.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -29,18 +30,6 @@ const QList<AssCostLevel> &fAssCostLevels()
                                             {"Formal", "طرف مقابل"},        {"Plaque", "پلاک"}};
     return levels;
 }
-
-namespace {
-QVariantList fPairs(const QList<QPair<int, int>> &chosen)
-{
-    QList<int> kinds, keys;
-    for (const auto &[kind, key] : chosen) {
-        kinds << kind;
-        keys << key;
-    }
-    return {fSqlIntArray(kinds), fSqlIntArray(keys)};
-}
-} // namespace
 
 TForm_Ass_CircuitAssetCostPlaque::TForm_Ass_CircuitAssetCostPlaque(QWidget *parent) : TFormBase(parent)
 {
@@ -79,12 +68,7 @@ void TForm_Ass_CircuitAssetCostPlaque::pManagerForm(const QString &start, const 
                                                     const QString &level,
                                                     const QList<QPair<int, int>> &chosen)
 {
-    ADO_Circuit.setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Ass_ReportAssetCostCircuit(?, ?, ?, ?::integer[], "
-                       "?::integer[])"),
-        QVariantList{start, end, level} + fPairs(chosen));
-    ADO_Circuit.close();
-    ADO_Circuit.open();
+    pOpenAssCostCircuit(ADO_Circuit, start, end, level, chosen);
     setProperty("AssPrintMemos", QVariantMap{{QStringLiteral("Memo_StartDate"), start},
                                              {QStringLiteral("Memo_EndDate"), end},
                                              {QStringLiteral("Memo_Des"), windowTitle()}});
@@ -159,11 +143,7 @@ TForm_Ass_ReportAssetCostPlaque::TForm_Ass_ReportAssetCostPlaque(QWidget *parent
     layout->addWidget(toolBar);
     layout->addWidget(periodBox);
     layout->addLayout(body, 1);
-    ADO_Report.setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Ass_ReportAssetCostPlaque(?, ?, ?, ?, ?::integer[], "
-                       "?::integer[]) WHERE false"),
-        {QString(), QString(), QStringLiteral("Group"), QString(), QString(), QString()});
-    ADO_Report.open();
+    pOpenAssCostPlaque(ADO_Report, QString(), QString(), QString(), QString(), {});
     Label_Count->setText(QStringLiteral(" از  0"));
     resize(1200, 640);
 }
@@ -230,16 +210,8 @@ void TForm_Ass_ReportAssetCostPlaque::pSetTitles()
 // Before any level is chosen the result is empty.
 void TForm_Ass_ReportAssetCostPlaque::pRefresh()
 {
-    const bool shown = !vTypeReport.isEmpty();
-    ADO_Report.setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Ass_ReportAssetCostPlaque(?, ?, ?, ?, ?::integer[], "
-                       "?::integer[])") +
-            (shown ? QString() : QStringLiteral(" WHERE false")),
-        QVariantList{MyEdit_StartDate->text(), MyEdit_EndDate->text(),
-                     shown ? vTypeReport : QStringLiteral("Group"), vAccountType} +
-            fPairs(vChosen));
-    ADO_Report.close();
-    ADO_Report.open();
+    pOpenAssCostPlaque(ADO_Report, MyEdit_StartDate->text(), MyEdit_EndDate->text(), vTypeReport,
+                       vAccountType, vChosen);
     Label_Count->setText(QStringLiteral(" از  ") + QString::number(ADO_Report.recordCount()));
     setProperty("AssPrintMemos", QVariantMap{{QStringLiteral("Memo_StartDate"), MyEdit_StartDate->text()},
                                              {QStringLiteral("Memo_EndDate"), MyEdit_EndDate->text()},

@@ -7,11 +7,13 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
+#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Pivot.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Ass_ReportsData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarCalendar.h"
 #include "text/Unit_SolarDate.h"
@@ -45,10 +47,6 @@ QString fMonthField(int position)
     return QStringLiteral("Month%1").arg(position);
 }
 
-// The fields summed by group, and those the group print takes from any of its rows.
-const char *const Summed[] = {"StartMonth", "Month1",   "Month2",   "Month3", "Month4",    "Month5",
-                              "Month6",     "Month7",   "Month8",   "Month9", "Month10",   "Month11",
-                              "Month12",    "SumMonth", "EndMonth", "Total",  "ModifyType"};
 } // namespace
 
 QStringList TForm_Ass_ReportMonth::fFiscalMonths()
@@ -216,17 +214,12 @@ void TForm_Ass_ReportMonth::AclReportExecute()
             shown[i]->SetVisible(revaluation);
         if (field == QLatin1String("StartMonth")) shown[i]->SetVisible(false);
     }
-    vSql = QStringLiteral("SELECT * FROM dbo.Fun_Ass_ReportMonth(?, ?, ?, ?, ?, ?, ?, ?)");
-    vValues = {Session.CompanyCode,
-               Session.FiscalYearStart,
-               Session.FiscalYearEnd,
-               ComboBox_StartMonth->currentIndex() + 1,
-               ComboBox_EndMonth->currentIndex() + 1,
-               RadioGroup_Show->checkedId(),
-               filter == 1 ? 1 : 2,
-               revaluation ? 1 : 0};
-    ADO_Report->setSql(vSql, vValues);
-    pReOpenDataSet(*ADO_Report, QString());
+    vChoice = {.startMonth = ComboBox_StartMonth->currentIndex() + 1,
+               .endMonth = ComboBox_EndMonth->currentIndex() + 1,
+               .show = RadioGroup_Show->checkedId(),
+               .filter = filter == 1 ? 1 : 2,
+               .revaluation = revaluation};
+    pOpenAssReportMonth(*ADO_Report, vChoice);
     setProperty("AssPrintMemos", fPrintMemos());
     const auto [start, end] = fPeriod();
     // Without a fiscal year there is no period to pivot, as there are no rows.
@@ -272,18 +265,7 @@ QVariantMap TForm_Ass_ReportMonth::fPrintMemos() const
 
 void TForm_Ass_ReportMonth::pOpenGroups()
 {
-    QStringList sums;
-    for (const char *field : Summed)
-        sums << QStringLiteral("sum(%1) AS %1").arg(QLatin1String(field));
-    ADO_Group->setSql(
-        QStringLiteral("SELECT coalesce(RNGroup, 0) AS RNGroup, max(RefAsset) AS RefAsset, max(RNAsset) AS "
-                       "RNAsset, max(NameGroup) AS NameGroup, max(NameValueDep) AS NameValueDep, "
-                       "max(NoPlaque) AS NoPlaque, max(NameAsset) AS NameAsset, max(ModifyDes) AS "
-                       "ModifyDes, max(StartDate) AS StartDate, max(PricePaper) AS PricePaper, %1 FROM "
-                       "(%2) r GROUP BY coalesce(RNGroup, 0) ORDER BY max(NameGroup)")
-            .arg(sums.join(QStringLiteral(", ")), vSql),
-        vValues);
-    pReOpenDataSet(*ADO_Group, QString());
+    pOpenAssReportMonthGroups(*ADO_Group, vChoice);
 }
 
 void TForm_Ass_ReportMonth::pPrint(int mode, bool byGroup)

@@ -6,6 +6,8 @@
 // plaque or summed by group (right 31; the template designer also needs right 3662). A second page pivots
 // the same period through the shared pivot (report 3637): by method, group, title and plaque.
 
+#include "reports/Unit_Ass_ReportsData.h"
+
 #include <QDialog>
 #include <QVariantMap>
 
@@ -52,8 +54,7 @@ public:
     QPair<QString, QString> fPeriod() const;
 
 private:
-    QString vSql;
-    QVariantList vValues;
+    AssReportMonthChoice vChoice;
 };
 
 void pRegisterAssReportMonthForms();

@@ -5,7 +5,6 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
-#include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QSqlQuery>
 
 const PostingModule &fAssPostingModule()
 {
@@ -26,7 +24,7 @@ const PostingModule &fAssPostingModule()
                                       .SendFunction = QStringLiteral("dbo.SP_Ass_SendPosting"),
                                       .TakeBackFunction = QStringLiteral("dbo.SP_Ass_TakeBackPosting"),
                                       .ReleaseFunction = QStringLiteral("dbo.SP_Ass_ReleasePosting"),
-                                      .Rights = fPostingRights(3633, 3634),
+                                      .Rights = fPostingRights(RightAssSendPosting, RightAssTakeBackPosting),
                                       .DesSystemCode = 7,
                                       .Columns = fStandardPostingColumns()};
     return module;
@@ -47,16 +45,7 @@ TForm_Ass_Accounting::TForm_Ass_Accounting(const QList<AssPostingSource> &source
 
 PostingTotals TForm_Ass_Accounting::fBuildLines()
 {
-    QList<int> kinds, docs;
-    for (const AssPostingSource &s : vSources) {
-        kinds << s.kind;
-        docs << s.doc;
-    }
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT SumDebtor, SumCreditor FROM dbo.SP_Ass_BuildPosting(?, "
-                       "?::integer[], ?::integer[], ?)"),
-        {Session.CompanyCode, fSqlIntArray(kinds), fSqlIntArray(docs), CheckBox_Merge->isChecked()});
-    return fPostingTotals(q);
+    return fAssBuildPosting(vSources, CheckBox_Merge->isChecked());
 }
 
 TForm_Ass_Document::TForm_Ass_Document(QWidget *parent) : QDialog(parent)
@@ -119,10 +108,7 @@ bool TForm_Ass_Document::fNewDocuments() const
 
 void TForm_Ass_Document::pReadList()
 {
-    ADO_Document->setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Ass_SQLDocument(?, ?, ?, ?)"),
-        {Session.CompanyCode, Session.FiscalYearStart, Session.FiscalYearEnd, fNewDocuments() ? 1 : 0});
-    pReOpenDataSet(*ADO_Document, QString());
+    pOpenAssPostingSources(*ADO_Document, fNewDocuments());
     pEnableActions();
 }
 

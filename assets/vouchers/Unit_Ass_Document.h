@@ -6,6 +6,7 @@
 
 #include "posting/Unit_Acc_PostingRun.h"
 #include "posting/Unit_Acc_PostingWindow.h"
+#include "vouchers/Unit_Ass_DocumentData.h"
 
 #include <QDialog>
 
@@ -15,13 +16,6 @@ class QPushButton;
 class TMyDBGrid;
 
 const PostingModule &fAssPostingModule();
-
-// One chosen source: its kind (1 a month of depreciation) and key (year * 100 + month for a month).
-struct AssPostingSource
-{
-    int kind = 0;
-    int doc = 0;
-};
 
 // The issue window over the chosen documents.
 class TForm_Ass_Accounting : public TForm_Acc_Posting

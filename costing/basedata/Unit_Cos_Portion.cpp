@@ -1,5 +1,6 @@
 #include "basedata/Unit_Cos_Portion.h"
 
+#include "basedata/Unit_Cos_PortionData.h"
 #include "forms/Unit_Messages.h"
 
 TForm_Cos_Portion::TForm_Cos_Portion(QWidget *parent)
@@ -7,9 +8,8 @@ TForm_Cos_Portion::TForm_Cos_Portion(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Cos_Portion"));
     setWindowTitle(QStringLiteral("تعریف محرک بها"));
-    pBuildDriverForm(QStringLiteral("Tbl_Cos_DefinePortion"),
-                     QStringLiteral("SELECT Id, Company, Name_Portion, IsDefault FROM Tbl_Cos_DefinePortion "
-                                    "WHERE Company = ? ORDER BY Id"));
+    pOpenCosPortions(ADO_DefinePortion);
+    pBuildDriverForm();
 }
 
 // Only the delete asks: a driver supplied with the system stays.

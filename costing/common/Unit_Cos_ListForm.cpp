@@ -3,7 +3,6 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_ControlUsers.h"
 #include "forms/Unit_Messages.h"
 #include "session/Unit_Main_CheckGrid.h"
@@ -52,11 +51,8 @@ TForm_Cos_DriverForm::~TForm_Cos_DriverForm()
     setDataSet(nullptr);
 }
 
-void TForm_Cos_DriverForm::pBuildDriverForm(const QString &table, const QString &sql)
+void TForm_Cos_DriverForm::pBuildDriverForm()
 {
-    ADO_DefinePortion.setSql(sql, {Session.CompanyCode});
-    ADO_DefinePortion.setUniqueTable(table);
-    ADO_DefinePortion.open();
     MyDBGrid_ListPortion = fBuildListForm(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit},
         vDriverFields, &ADO_DefinePortion,

@@ -42,9 +42,10 @@ public:
 
 protected:
     // key: the drivers' key column, shown as their code; the fields hold the name, and a window adds
-    // its own rows to vDriverFields before pBuildDriverForm opens the list of `sql` (company bound).
+    // its own rows to vDriverFields and opens ADO_DefinePortion through its data twin before
+    // pBuildDriverForm lays out the list.
     TForm_Cos_DriverForm(QWidget *parent, const QString &key, int nameLength);
-    void pBuildDriverForm(const QString &table, const QString &sql);
+    void pBuildDriverForm();
     bool fErrorInsert() override;
     void pDone(Verb verb) override;
 

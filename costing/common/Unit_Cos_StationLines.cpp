@@ -1,6 +1,7 @@
 #include "common/Unit_Cos_StationLines.h"
 
 #include "common/Unit_Cos_Function.h"
+#include "common/Unit_Cos_StationLinesData.h"
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
@@ -78,12 +79,8 @@ QAction *TForm_Cos_StationLines::fDeleteAllAction(const QString &stationColumn)
     AclDeleteAll = fAddAction("AclDeleteAll", QStringLiteral("حذف همه"), [this] {
         if (fEditing() || ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete) || fInUse()) return;
         if (fMsgDelete() != mrYes) return;
-        // The table and its columns are the window's own names, never typed text.
-        if (!fInTransaction([this] {
-                pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RNPeriod = ? AND %2 = ?")
-                             .arg(vDeleteTable, vDeleteAllStation),
-                         {Session.CompanyCode, vRNPeriod, vRNStation});
-            }))
+        if (!fInTransaction(
+                [this] { pCosDeleteStationLines(vDeleteTable, vDeleteAllStation, vRNPeriod, vRNStation); }))
             return;
         if (fReload()) pBalloonStatus(8);
     });
@@ -242,12 +239,6 @@ void TForm_Cos_StationLines::AclDeleteExecute()
     if (ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
     const int key = ADO_TempOperation.value(QStringLiteral("RecNo")).toInt();
     if (fInUse() || fMsgDelete() != mrYes) return;
-    // The table and key column are the window's own names, never typed text.
-    if (key && !fInTransaction([this, key] {
-            pExecSQL(
-                QStringLiteral("DELETE FROM %1 WHERE Company = ? AND %2 = ?").arg(vDeleteTable, vDeleteKey),
-                {Session.CompanyCode, key});
-        }))
-        return;
+    if (key && !fInTransaction([this, key] { pCosDeleteStationLine(vDeleteTable, vDeleteKey, key); })) return;
     if (fReload()) pBalloonStatus(8);
 }

@@ -1,8 +1,7 @@
 #include "ledger/Unit_Acc_Portion.h"
 
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "ledger/Unit_Acc_PortionData.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -24,9 +23,8 @@ TForm_Acc_Portion::TForm_Acc_Portion(QWidget *parent)
          QStringLiteral("تعداد نيمه ساخته توليد شده(واحد فرعی)")});
     vFields.bindList(ComboBox_TypePortion, QStringLiteral("TypePortion"), 0, 0);
     vDriverFields->addRow(QStringLiteral("نوع محرک بها :"), ComboBox_TypePortion);
-    pBuildDriverForm(QStringLiteral("Tbl_Acc_DefinePortion"),
-                     QStringLiteral("SELECT RecNo, Company, Name_Portion, TypePortion FROM "
-                                    "Tbl_Acc_DefinePortion WHERE Company = ? ORDER BY RecNo"));
+    pOpenAccPortions(ADO_DefinePortion);
+    pBuildDriverForm();
 }
 
 void TForm_Acc_Portion::AclEditExecute()
@@ -44,11 +42,7 @@ void TForm_Acc_Portion::AclDeleteExecute()
 // Told before the server refuses it: a driver of a stored allocation line.
 bool TForm_Acc_Portion::fInUse()
 {
-    const QString used =
-        fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DetailCostPortion WHERE Company = ? AND "
-                                 "RecPortion = ?"),
-                  {Session.CompanyCode, ADO_DefinePortion.value(QStringLiteral("RecNo"))});
-    if (used.toInt() == 0) return false;
+    if (!fAccPortionInUse(ADO_DefinePortion.value(QStringLiteral("RecNo")))) return false;
     pMsgError(QStringLiteral("اين رکورد قابل ") + vRefusedVerb + QStringLiteral(" نمي باشد."));
     return true;
 }

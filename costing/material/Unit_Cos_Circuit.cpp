@@ -1,12 +1,13 @@
 #include "material/Unit_Cos_Circuit.h"
 
 #include "common/Unit_Cos_Function.h"
-#include "data/Session.h"
+#include "data/DataSet.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "material/Unit_Cos_CircuitData.h"
 #include "material/Unit_Cos_Material.h"
 #include "report/Unit_TablePrint.h"
 #include "reports/Unit_Clr_CardexPrice.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -156,21 +156,9 @@ void TForm_Cos_Circuit::pSetFilter(const QList<QPair<int, int>> &products)
 bool TForm_Cos_Circuit::fApply()
 {
     if (fAllocationHeaderError(vPeriod, vStation)) return false;
-    QStringList products, methods;
-    for (const auto &[product, method] : vFilter) {
-        products << QString::number(product);
-        methods << QString::number(method);
-    }
-    QSqlQuery q;
+    QList<CosCircuitRow> rows;
     try {
-        q = fOpenQuery(
-            QStringLiteral(
-                "SELECT RNObject, CodeObject, NameObject, RNProduct, NameProduct, MethodsCode, "
-                "ForecastQuantity, ActualProduction, StandardQuantity, StandardAmount, ActualQuantity, "
-                "ActualAmount, Consumption FROM dbo.Fun_Cos_Circuit(?, ?, ?, ?::integer[], ?::integer[])"),
-            {Session.CompanyCode, vPeriod, vStation,
-             vFilter.isEmpty() ? QVariant() : QVariant(QStringLiteral("{%1}").arg(products.join(u','))),
-             vFilter.isEmpty() ? QVariant() : QVariant(QStringLiteral("{%1}").arg(methods.join(u',')))});
+        rows = fCosCircuitRows(vPeriod, vStation, vFilter);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;
@@ -186,21 +174,21 @@ bool TForm_Cos_Circuit::fApply()
     QMap<int, QStringList> names;
     QMap<int, Money> consumption;
     QMap<QPair<int, QPair<int, int>>, Pair> cells;
-    while (q.next()) {
-        const int material = q.value(0).toInt();
-        const QPair<int, int> product{q.value(3).toInt(), q.value(5).toInt()};
+    for (const CosCircuitRow &r : std::as_const(rows)) {
+        const int material = r.material;
+        const QPair<int, int> product{r.product, r.method};
         if (!titles.contains(product)) {
             columns << product;
-            titles.insert(product, q.value(4).toString() + QStringLiteral("_ روش") + q.value(5).toString());
+            titles.insert(product, r.productName + QStringLiteral("_ روش") + QString::number(r.method));
         }
         if (!names.contains(material)) {
             materials << material;
-            names.insert(material, {q.value(1).toString(), q.value(2).toString()});
+            names.insert(material, {r.materialCode, r.materialName});
         }
-        consumption.insert(material, fCosMoney(q.value(12)));
+        consumption.insert(material, r.consumption);
         Pair &pair = cells[{material, product}];
         for (int i = 0; i < 6; ++i)
-            pair.Values[i] = fCosMoney(q.value(6 + i));
+            pair.Values[i] = r.values[i];
     }
     std::sort(materials.begin(), materials.end(),
               [&names](int a, int b) { return names.value(a).first() < names.value(b).first(); });
@@ -300,15 +288,10 @@ void TForm_Cos_CircuitCostBeginning::pRefresh()
          QStringLiteral("مصرف طی دوره"), QStringLiteral("مصرف از ابتدای دوره"),
          QStringLiteral("نرخ ابتدای دوره"), QStringLiteral("مبلغ ابتدای دوره")});
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT CodeObject, NameObject, FSumObject, PSumObject, FSum, FSumTot, "
-                                      "FTot FROM dbo.Fun_Cos_CircuitCostBeginning(?, ?)"),
-                       {Session.CompanyCode, vRNPeriod});
-        while (q.next()) {
-            QList<QStandardItem *> items{new QStandardItem(q.value(0).toString()),
-                                         new QStandardItem(q.value(1).toString())};
-            for (int i = 2; i < 7; ++i)
-                items << fCircuitCell(fCosMoney(q.value(i)), false);
+        for (const CosCircuitOpening &r : fCosCircuitOpening(vRNPeriod)) {
+            QList<QStandardItem *> items{new QStandardItem(r.code), new QStandardItem(r.name)};
+            for (const Money &value : r.values)
+                items << fCircuitCell(value, false);
             Model_Cost->appendRow(items);
         }
     } catch (const SqlError &error) {

@@ -11,6 +11,13 @@
 -- brought in by a document of the period; sold 3521; donated 3524; deleted 3522; transferred to a group
 -- company 3523). The session's company only (p_company names it for the installation's role alone);
 -- right 3630.
+-- Speed (bench/bench_assetperusal): over 100,000 assets at the group level it takes 1.4-1.9 times the bare
+-- GROUP BY of the same threads and depreciation rows (the aim is 1.5; the ratio moves with the machine's
+-- load). Of some 250 ms, the state in force at the period's end is about 24, the threads about 50 (their
+-- sort for the join with the months spills some 3 MB to disk, though more work memory plans it slower),
+-- the 200,000 monthly rows summed per thread with the period's three splits about 120, the groups' sums
+-- and names a few. Within 1.5 on a loaded machine it would take the months' sums kept per thread and month,
+-- as the ledger keeps its balances, so that a review reads a row a thread.
 DROP FUNCTION IF EXISTS dbo.Fun_Ass_AssetPerusal(text, integer[], text, text);
 DROP FUNCTION IF EXISTS dbo.Fun_Ass_AssetPerusal(text, integer[], text, text, integer);
 CREATE OR REPLACE FUNCTION dbo.Fun_Ass_AssetPerusal(p_level text, p_filters integer[], p_start text, p_end text,

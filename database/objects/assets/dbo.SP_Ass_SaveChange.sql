@@ -10,7 +10,13 @@
 -- kept), or the destination's place, cost centre, activity, custodian and recipient. A rate change to a
 -- straight-line rule gives each thread still running the new rule's life, counted in solar years from
 -- where its life began (dbo.Fun_Ass_CompleteDate), with its end and completion dates; the former life is
--- kept so that deleting the change gives it back. Refused: an
+-- kept so that deleting the change gives it back (Tbl_Ass_ModifyThread). Where the life began is the
+-- thread's completion date less its CompleteDay (its StartDate, but for an establishment calculated before
+-- the establishment date); the new CompleteDay counts from there to the new CompleteDate, both included,
+-- and is never fewer than the days depreciated already plus one. So a thread started 1405/01/01 moved from
+-- a 3-year to a 5-year rule ends 1409/12/29 after 1826 days (1408 is a leap year). A change to a declining
+-- rule leaves the life as it was: the run then depreciates by the rate and the last day takes the rest.
+-- Tbl_Ass_DetailModify.RNAsset holds the asset's key for every kind. Refused: an
 -- asset not in service at the date, used by a later operation, or depreciated from the date on. An edited
 -- document first takes back what it did. Result: the header's key and number.
 CREATE OR REPLACE FUNCTION dbo.SP_Ass_SaveChange(p jsonb, OUT RecNo integer, OUT DocumentNo integer)

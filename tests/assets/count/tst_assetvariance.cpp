@@ -5,6 +5,7 @@
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
 #include "count/Unit_Ass_AssetVariance.h"
+#include "count/Unit_Ass_AssetVarianceData.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
@@ -103,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(form.fPlace(), reg.place);
         QCOMPARE(fPlaques(form.ADO_Asset), (QStringList{a, b}));
         // Before any import neither list is made.
-        form.pShowVariance(1);
+        form.pShowVariance(AssVariance::Shortage);
         QCOMPARE(fShownMessages().size(), 1);
         ScriptedResponder::clear();
         // a counted as a number, c (held elsewhere) and a plaque of no asset; a row without a secondary
@@ -115,10 +116,10 @@ private Q_SLOTS:
                                              {b, QVariant()}});
         QVERIFY2(form.fImport(path), qPrintable(path));
         QCOMPARE(fPlaques(form.ADO_Imported), (QStringList{a, c}));
-        form.pShowVariance(1);
+        form.pShowVariance(AssVariance::Shortage);
         QCOMPARE(form.fVarianceKind(), QStringLiteral("کسری اموال"));
         QCOMPARE(fPlaques(form.ADO_Variance), QStringList{b});
-        form.pShowVariance(2);
+        form.pShowVariance(AssVariance::Surplus);
         QCOMPARE(form.fVarianceKind(), QStringLiteral("اضافات اموال"));
         QCOMPARE(fPlaques(form.ADO_Variance), QStringList{c});
         QCOMPARE(form.ADO_Variance.asString(QStringLiteral("NamePlace")), QStringLiteral("انبار"));
@@ -126,7 +127,7 @@ private Q_SLOTS:
         // The other place: the moved asset stands there now.
         form.pSelectPlace(other);
         QCOMPARE(fPlaques(form.ADO_Asset), (QStringList{c, moved}));
-        form.pShowVariance(1);
+        form.pShowVariance(AssVariance::Shortage);
         QCOMPARE(fPlaques(form.ADO_Variance), QStringList{moved});
         // A workbook that is not one is reported.
         QFile bad(dir.filePath(QStringLiteral("bad.xlsx")));

@@ -295,6 +295,24 @@ private Q_SLOTS:
         custodians.hide();
     }
 
+    // Opening the places window without its right tells the server's refusal (the opening makes the
+    // company's root); the tree shows the places there are. A window opens so from a macro or another
+    // window, not only from its menu.
+    void placesWithoutTheirRight()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = 1 AND UserID = 1 "
+                                    "AND StateIndex = 3513")));
+        {
+            TForm_Ass_PlaceAsset places;
+            const QStringList shown = fShownMessages();
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown.first().contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")),
+                     qPrintable(shown.first()));
+            QVERIFY(places.Model_Tree->rowCount() > 0);
+        }
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser VALUES (1, 1, 3513)")));
+    }
+
     // One purchase of three assets through the window and its pickers, then their amounts shared.
     void purchaseOfThree()
     {
