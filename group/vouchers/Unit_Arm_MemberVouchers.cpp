@@ -205,8 +205,10 @@ void TForm_Arm_TransferDocuments::showEvent(QShowEvent *event)
     TForm_Arm_VoucherRange::showEvent(event);
     if (m_listed) return;
     m_listed = true;
-    // After the window is drawn, so that a slow read shows the window first.
-    QTimer::singleShot(0, AclApplicatorFilter, &QAction::trigger);
+    // Only a period the user could apply as it stands; after the window is drawn, so that a slow read
+    // shows the window first.
+    if (fValidSolarDate(Period->MyEdit_StartDate->text()) && fValidSolarDate(Period->MyEdit_EndDate->text()))
+        QTimer::singleShot(0, AclApplicatorFilter, &QAction::trigger);
 }
 
 void TForm_Arm_TransferDocuments::pApply()
