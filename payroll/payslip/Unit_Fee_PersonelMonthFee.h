@@ -4,10 +4,12 @@
 // persons the month's run can take, on the right the month's payslip list with its totals. Persons go on
 // and off the list (dbo.SP_Fee_AddPayslipPersons, dbo.SP_Fee_RemovePayslipPersons), the list is calculated
 // by the run window (TForm_Fee_CalculateFee), issued (dbo.SP_Fee_IssuePayslips), given its message and
-// printed on A5 or A4 ("Rep_Fee_ExportFishA5", "Rep_Fee_ExportFishA4"). The server holds every rule.
+// printed on A5 or A4 ("Rep_Fee_ExportFishA5", "Rep_Fee_ExportFishA4"). Its database work is in
+// Unit_Fee_PersonelMonthFeeData; the server holds every rule.
 
 #include "forms/Unit_ListPrint.h"
 #include "payslip/Unit_Fee_PayslipRun.h"
+#include "payslip/Unit_Fee_PersonelMonthFeeData.h"
 
 #include <QDialog>
 
@@ -67,10 +69,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void pAdd(const QVariant &persons);
+    void pAdd(const QStringList &persons);
     void pLoadMessage();
     void pWebState();
-    QVariant fInsuranceValue() const;
+    FeePayslipMonth fPeriod() const;
     bool m_filling = false; // the lists are being reread: the message box keeps its text
     QString m_yearMonth;    // the month the pay date was set for
 };

@@ -1,0 +1,142 @@
+#include "payslip/Unit_Fee_PersonelMonthFeeData.h"
+
+#include "data/DataSet.h"
+#include "data/Session.h"
+#include "data/Unit_Sql.h"
+
+#include <QSqlQuery>
+
+namespace {
+// The codes as the server's varchar[]; none as an empty array, not NULL.
+QVariant fCodes(const QStringList &codes)
+{
+    return codes.isEmpty() ? QVariant(QStringLiteral("{}")) : fSqlTextArray(codes);
+}
+
+QList<FeeCodeName> fCodeNames(const QString &sql)
+{
+    QList<FeeCodeName> rows;
+    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
+    while (q.next())
+        rows.append({q.value(0), q.value(1).toString()});
+    return rows;
+}
+} // namespace
+
+QVariant FeePayslipMonth::insuranceValue() const
+{
+    return insurance > 0 ? QVariant(insurance) : QVariant(QMetaType(QMetaType::Int));
+}
+
+QList<FeeCodeName> fFeeEmployeeTypes()
+{
+    return fCodeNames(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
+                                     " WHERE Company = ? ORDER BY EmployeeCode"));
+}
+
+QList<FeeCodeName> fFeeInsurances()
+{
+    return fCodeNames(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
+                                     " WHERE Company = ? ORDER BY CodeInsurance"));
+}
+
+void pOpenPayslipList(DataSet &list, const FeePayslipMonth &month, bool onList)
+{
+    list.close();
+    list.setSql(
+        QStringLiteral(
+            "SELECT PersonelCode, FirstName, LastName, NameCostCenter, FiatCode, CodeInsurance, ISFee, "
+            "Issued,"
+            " SumAdd, SumUnder, Pay, CASE WHEN Issued = 1 THEN 'صادر شده' WHEN ISFee = 1 THEN 'محاسبه شده'"
+            " ELSE 'محاسبه نشده' END AS State FROM dbo.Fun_Fee_PayslipList(?, ?, ?, ?, ?) WHERE %1 ORDER BY "
+            "PersonelCode")
+            .arg(onList ? QStringLiteral("OnList") : QStringLiteral("NOT OnList")),
+        {Session.CompanyCode, month.year, month.month, month.employeeType, month.insuranceValue()});
+    list.open();
+}
+
+QString fPayslipMessage(const FeePayslipMonth &month, const QString &person)
+{
+    return fSqlValue(
+        QStringLiteral(
+            "SELECT Massage FROM Tbl_Fee_MonthFee WHERE Company = ? AND PersonelCode = ? AND Year = ?"
+            " AND Month = ? AND OrderCode = 0"),
+        {Session.CompanyCode, person, month.year, month.month});
+}
+
+QString fPersonsUnpaidMonthBefore(const FeePayslipMonth &month, const QString &person)
+{
+    return fSqlValue(
+        QStringLiteral(
+            "SELECT string_agg(m.PersonelCode, ',' ORDER BY m.PersonelCode) FROM Tbl_Fee_MonthInfo m"
+            " WHERE m.Company = ? AND m.Year = ? AND m.Month = ? AND (?::varchar IS NULL OR m.PersonelCode = "
+            "?)"
+            " AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f WHERE f.Company = m.Company"
+            " AND f.PersonelCode = m.PersonelCode AND f.Year = m.Year AND f.Month = m.Month)"),
+        {Session.CompanyCode, month.year, month.month - 1,
+         person.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(person), person});
+}
+
+QString fAddPayslipPersons(const FeePayslipMonth &month, const QStringList &persons)
+{
+    QSqlQuery added = fOpenQuery(
+        QStringLiteral(
+            "SELECT array_to_string(dbo.SP_Fee_AddPayslipPersons(?, ?, ?, ?, ?, ?::varchar[]), E'\\n')"),
+        {Session.CompanyCode, month.year, month.month, month.employeeType, month.insuranceValue(),
+         persons.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : fCodes(persons)});
+    return added.next() ? added.value(0).toString() : QString();
+}
+
+void pRemovePayslipPersons(const FeePayslipMonth &month, const QStringList &persons)
+{
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(?, ?, ?, ?, ?::varchar[])"),
+               {Session.CompanyCode, month.year, month.month, month.employeeType, fCodes(persons)});
+}
+
+QString fIssuePayslips(const FeePayslipMonth &month, const QString &payDate)
+{
+    return fSqlValue(
+        QStringLiteral("SELECT dbo.SP_Fee_IssuePayslips(?, ?, ?, ?, ?, ?)"),
+        {Session.CompanyCode, month.year, month.month, month.employeeType, month.insuranceValue(), payDate});
+}
+
+bool fPayslipsPublished(const FeePayslipMonth &month)
+{
+    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_WebMonthFeeActive WHERE Company = ?"
+                                       " AND YearFee = ? AND MonthFee = ? AND CodeInsurance = ?"
+                                       " AND EmployeeCode = ?"),
+                        {Session.CompanyCode, month.year, month.month, month.insurance, month.employeeType});
+}
+
+void pPublishPayslips(const FeePayslipMonth &month, bool publish)
+{
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_PublishPayslips(?, ?, ?, ?, ?, ?)"),
+               {Session.CompanyCode, month.year, month.month, month.insurance, month.employeeType, publish});
+}
+
+void pSavePayslipMessage(const FeePayslipMonth &month, const QStringList &persons, const QString &message)
+{
+    fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_SavePayslipMessage(?, ?, ?, ?::varchar[], ?)"),
+               {Session.CompanyCode, month.year, month.month, fCodes(persons), message});
+}
+
+void pOpenPayslipPrint(DataSet &rows, const FeePayslipMonth &month, const QStringList &persons,
+                       const QString &message, const QString &monthName)
+{
+    const auto grouped = [](const QString &column) {
+        return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
+    };
+    rows.close();
+    rows.setSql(QStringLiteral(
+                    "SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.EmployeeName, r.NameInsurance,"
+                    " r.NameCostCenter, r.Year, r.Month, r.PayDate, %1 AS SumAdd, %2 AS SumUnder, %3 AS Pay,"
+                    " coalesce(nullif(?, ''), r.Massage) AS Massage, r.Title, r.Side,"
+                    " CASE r.Side WHEN 0 THEN 'مزایا' WHEN 1 THEN 'کسور' ELSE 'سایر' END AS SideName,"
+                    " %4 AS Amount, ? AS MonthName"
+                    " FROM dbo.Fun_Fee_PrintPayslipRows(?, ?, ?, ?, ?, ?::varchar[]) r")
+                    .arg(grouped(QStringLiteral("r.SumAdd")), grouped(QStringLiteral("r.SumUnder")),
+                         grouped(QStringLiteral("r.Pay")), grouped(QStringLiteral("r.Amount"))),
+                {message.trimmed(), monthName, Session.CompanyCode, month.year, month.month,
+                 month.employeeType, month.insuranceValue(), fCodes(persons)});
+    rows.open();
+}
