@@ -13,31 +13,11 @@ QVariant fCodes(const QStringList &codes)
     return codes.isEmpty() ? QVariant(QStringLiteral("{}")) : fSqlTextArray(codes);
 }
 
-QList<FeeCodeName> fCodeNames(const QString &sql)
-{
-    QList<FeeCodeName> rows;
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-    while (q.next())
-        rows.append({q.value(0), q.value(1).toString()});
-    return rows;
-}
 } // namespace
 
 QVariant FeePayslipMonth::insuranceValue() const
 {
     return insurance > 0 ? QVariant(insurance) : QVariant(QMetaType(QMetaType::Int));
-}
-
-QList<FeeCodeName> fFeeEmployeeTypes()
-{
-    return fCodeNames(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
-                                     " WHERE Company = ? ORDER BY EmployeeCode"));
-}
-
-QList<FeeCodeName> fFeeInsurances()
-{
-    return fCodeNames(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
-                                     " WHERE Company = ? ORDER BY CodeInsurance"));
 }
 
 void pOpenPayslipList(DataSet &list, const FeePayslipMonth &month, bool onList)
@@ -57,24 +37,27 @@ void pOpenPayslipList(DataSet &list, const FeePayslipMonth &month, bool onList)
 
 QString fPayslipMessage(const FeePayslipMonth &month, const QString &person)
 {
-    return fSqlValue(
-        QStringLiteral(
-            "SELECT Massage FROM Tbl_Fee_MonthFee WHERE Company = ? AND PersonelCode = ? AND Year = ?"
-            " AND Month = ? AND OrderCode = 0"),
-        {Session.CompanyCode, person, month.year, month.month});
+    return fFeeValue(
+               QStringLiteral(
+                   "SELECT Massage FROM Tbl_Fee_MonthFee WHERE Company = ? AND PersonelCode = ? AND Year = ?"
+                   " AND Month = ? AND OrderCode = 0"),
+               {Session.CompanyCode, person, month.year, month.month})
+        .toString();
 }
 
 QString fPersonsUnpaidMonthBefore(const FeePayslipMonth &month, const QString &person)
 {
-    return fSqlValue(
-        QStringLiteral(
-            "SELECT string_agg(m.PersonelCode, ',' ORDER BY m.PersonelCode) FROM Tbl_Fee_MonthInfo m"
-            " WHERE m.Company = ? AND m.Year = ? AND m.Month = ? AND (?::varchar IS NULL OR m.PersonelCode = "
-            "?)"
-            " AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f WHERE f.Company = m.Company"
-            " AND f.PersonelCode = m.PersonelCode AND f.Year = m.Year AND f.Month = m.Month)"),
-        {Session.CompanyCode, month.year, month.month - 1,
-         person.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(person), person});
+    return fFeeValue(
+               QStringLiteral(
+                   "SELECT string_agg(m.PersonelCode, ',' ORDER BY m.PersonelCode) FROM Tbl_Fee_MonthInfo m"
+                   " WHERE m.Company = ? AND m.Year = ? AND m.Month = ? AND (?::varchar IS NULL OR "
+                   "m.PersonelCode = "
+                   "?)"
+                   " AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f WHERE f.Company = m.Company"
+                   " AND f.PersonelCode = m.PersonelCode AND f.Year = m.Year AND f.Month = m.Month)"),
+               {Session.CompanyCode, month.year, month.month - 1,
+                person.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(person), person})
+        .toString();
 }
 
 QString fAddPayslipPersons(const FeePayslipMonth &month, const QStringList &persons)
@@ -95,17 +78,18 @@ void pRemovePayslipPersons(const FeePayslipMonth &month, const QStringList &pers
 
 QString fIssuePayslips(const FeePayslipMonth &month, const QString &payDate)
 {
-    return fSqlValue(
-        QStringLiteral("SELECT dbo.SP_Fee_IssuePayslips(?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, month.year, month.month, month.employeeType, month.insuranceValue(), payDate});
+    return fFeeValue(QStringLiteral("SELECT dbo.SP_Fee_IssuePayslips(?, ?, ?, ?, ?, ?)"),
+                     {Session.CompanyCode, month.year, month.month, month.employeeType,
+                      month.insuranceValue(), payDate})
+        .toString();
 }
 
 bool fPayslipsPublished(const FeePayslipMonth &month)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_WebMonthFeeActive WHERE Company = ?"
-                                       " AND YearFee = ? AND MonthFee = ? AND CodeInsurance = ?"
-                                       " AND EmployeeCode = ?"),
-                        {Session.CompanyCode, month.year, month.month, month.insurance, month.employeeType});
+    return fFeeAnyRow(QStringLiteral("SELECT 1 FROM Tbl_Fee_WebMonthFeeActive WHERE Company = ?"
+                                     " AND YearFee = ? AND MonthFee = ? AND CodeInsurance = ?"
+                                     " AND EmployeeCode = ?"),
+                      {Session.CompanyCode, month.year, month.month, month.insurance, month.employeeType});
 }
 
 void pPublishPayslips(const FeePayslipMonth &month, bool publish)

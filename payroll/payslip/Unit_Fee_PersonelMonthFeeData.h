@@ -8,6 +8,8 @@
 // (dbo.SP_Fee_PublishPayslips, right 13973, refused while a payslip of the list is uncalculated) and the
 // message (dbo.SP_Fee_SavePayslipMessage, right 699).
 
+#include "month/Unit_Fee_MonthChoicesData.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,16 +21,6 @@ class DataSet;
 static constexpr int RightPayslipCalculate = 699;
 static constexpr int RightPayslipRemove = 700;
 static constexpr int RightPayslipWeb = 13973;
-
-// A code and its name, as the list boxes show them.
-struct FeeCodeName
-{
-    QVariant code;
-    QString name;
-};
-// The company's employment types and insurances, by code.
-QList<FeeCodeName> fFeeEmployeeTypes();
-QList<FeeCodeName> fFeeInsurances();
 
 // The month's list the window works on; insurance 0 is every insurance.
 struct FeePayslipMonth

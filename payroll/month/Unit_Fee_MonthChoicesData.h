@@ -1,0 +1,26 @@
+#pragma once
+
+// Reads the payroll windows of the month, payslip, insurance, loan and bank folders share: the company's
+// employment types and insurances as list boxes show them, a list of codes and names, one value. Each throws
+// SqlError.
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+// A code and its name, as a list box shows them.
+struct FeeCodeName
+{
+    QVariant code;
+    QString name;
+};
+// The rows of a read of two columns, the code and its name.
+QList<FeeCodeName> fFeeCodeNames(const QString &sql, const QVariantList &values);
+// The company's employment types and insurances, by code.
+QList<FeeCodeName> fFeeEmployeeTypes();
+QList<FeeCodeName> fFeeInsurances();
+// The first column of the read's first row; null when it gives none.
+QVariant fFeeValue(const QString &sql, const QVariantList &values);
+// Whether the read gives a row.
+bool fFeeAnyRow(const QString &sql, const QVariantList &values);
