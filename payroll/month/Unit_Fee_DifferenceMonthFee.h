@@ -8,6 +8,8 @@
 // every step. Uncalculated supplements of this session are
 // dropped when the window opens and closes; those of other users' sessions stay.
 
+#include "month/Unit_Fee_DifferenceMonthFeeData.h"
+
 #include <QDialog>
 
 class DataSet;
@@ -45,6 +47,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    FeeSupplementMonth fPeriod() const;
     int fInsurance() const;
     int fEmployee() const;
     void CADO_PersonelList();

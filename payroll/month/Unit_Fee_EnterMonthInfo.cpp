@@ -568,9 +568,10 @@ QString TForm_Fee_EnterMonthInfo::fClosedReason(bool reserves) const
     if (ADO_PersonelList->isEmpty() || PayrollPeriod().Month <= 0) return noMonth;
     // A test that cannot run closes the month.
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT coalesce(dbo.Fun_Fee_MonthInfoClosed(?, ?, ?, ?, ?), '')"),
-                                 {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear,
-                                  PayrollPeriod().Month, reserves});
+        QSqlQuery q =
+            fOpenQuery(QStringLiteral("SELECT coalesce(dbo.Fun_Fee_MonthInfoClosed(?, ?, ?, ?, ?), '')"),
+                       {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month,
+                        reserves});
         const QString closed = q.next() ? q.value(0).toString() : QStringLiteral("payslip");
         if (closed == u"payslip")
             return QStringLiteral("برای این ماه فیش حقوقی محاسبه شده است؛ ویرایش و حذف اطلاعات ماهانه پس از"

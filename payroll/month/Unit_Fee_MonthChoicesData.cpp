@@ -1,9 +1,11 @@
 #include "month/Unit_Fee_MonthChoicesData.h"
 
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 QList<FeeCodeName> fFeeCodeNames(const QString &sql, const QVariantList &values)
 {
@@ -26,6 +28,28 @@ QList<FeeCodeName> fFeeInsurances()
     return fFeeCodeNames(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance"
                                         " WHERE Company = ? ORDER BY CodeInsurance"),
                          {Session.CompanyCode});
+}
+
+QList<QVariantList> fFeeRows(const QString &sql, const QVariantList &values)
+{
+    QList<QVariantList> rows;
+    QSqlQuery q = fOpenQuery(sql, values);
+    const int columns = q.record().count();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row << q.value(c);
+        rows << row;
+    }
+    return rows;
+}
+
+void pSetFeeEmployeeTypeList(DataSet &list)
+{
+    list.setSql(
+        QStringLiteral("SELECT * FROM Tbl_Fee_DefineEmployeeType WHERE Company = ? ORDER BY EmployeeCode"),
+        {Session.CompanyCode});
 }
 
 QVariant fFeeValue(const QString &sql, const QVariantList &values)

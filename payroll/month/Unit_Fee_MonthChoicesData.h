@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+class DataSet;
+
 // A code and its name, as a list box shows them.
 struct FeeCodeName
 {
@@ -20,6 +22,10 @@ QList<FeeCodeName> fFeeCodeNames(const QString &sql, const QVariantList &values)
 // The company's employment types and insurances, by code.
 QList<FeeCodeName> fFeeEmployeeTypes();
 QList<FeeCodeName> fFeeInsurances();
+// The rows of a read, each its columns in order.
+QList<QVariantList> fFeeRows(const QString &sql, const QVariantList &values);
+// Every column of the company's employment types, by code, for a list (opened by the caller).
+void pSetFeeEmployeeTypeList(DataSet &list);
 // The first column of the read's first row; null when it gives none.
 QVariant fFeeValue(const QString &sql, const QVariantList &values);
 // Whether the read gives a row.

@@ -2,9 +2,9 @@
 
 // A supplementary payslip's report ("گزارش ریز متمم"): per month and item of the supplement the regular
 // payslip's amount, what earlier supplements paid, the new amount and the difference calculated
-// (dbo.SP_Fee_CalcMotamam_Initial), with the supplement's net pay, and below it the formula steps of the current row's
-// item on that month's new payslip, by the decree and employment type given (dbo.SP_Fee_GetAmount_Initial);
-// exported to a workbook.
+// (dbo.SP_Fee_CalcMotamam_Initial), with the supplement's net pay, and below it the formula steps of the
+// current row's item on that month's new payslip, by the decree and employment type given
+// (dbo.SP_Fee_GetAmount_Initial); exported to a workbook.
 
 #include <QDialog>
 

@@ -3,9 +3,10 @@
 // Time-card templates: for each template number 0-255 of the company, which fields of a time-attendance
 // file are read, where they stand in a fixed-width line, in which order in a separated line and in which
 // column of a workbook. The window edits one template in memory and saves it whole on OK
-// (dbo.SP_Fee_SaveTimeCardTemplate, which keeps template 0's worked days active).
+// (dbo.SP_Fee_SaveTimeCardTemplate, which keeps template 0's worked days active); its reads and the save are
+// in Unit_Fee_TimeCardData.
 
-#include "month/Unit_Fee_TimeCardFile.h"
+#include "month/Unit_Fee_TimeCardData.h"
 
 #include <QDialog>
 
@@ -14,28 +15,6 @@ class QCheckBox;
 class QLineEdit;
 class QSpinBox;
 class QTableWidget;
-
-// The stored template of a number with the catalogue's fields it lacks (dbo.Fun_Fee_TimeCardTemplate):
-// every field with its order, active flag and places. Throws SqlError.
-struct TTimeCardTemplateRow
-{
-    TTimeCardField field;
-    int priority = 0;
-    bool active = false;
-};
-struct TTimeCardTemplateData
-{
-    QString name;
-    bool separated = false;
-    QString separator;
-    QList<TTimeCardTemplateRow> rows;
-
-    // The active fields a text file (fixed width: those with a start and length) or a workbook (those with
-    // a column, in column order) is read by.
-    TTimeCardTemplate fForText() const;
-    TTimeCardTemplate fForWorkbook() const;
-};
-TTimeCardTemplateData fReadTimeCardTemplate(int templateNo);
 
 class TForm_Fee_SetupTimeCard : public QDialog
 {
