@@ -8,6 +8,7 @@
 // rights, the month's closing and the running totals; the panel checks what it can as it is typed.
 
 #include "forms/FormBase.h"
+#include "month/Unit_Fee_EnterMonthInfoData.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -21,25 +22,6 @@ class QRadioButton;
 class QScrollArea;
 class TMyDBGrid;
 class TMyEdit;
-
-// A monthly item of the panel: its code, parameter ("P" + code), title, input kind, group and whether
-// its dates are listed.
-struct TMonthPanelItem
-{
-    int code = 0;
-    QString param;
-    QString title;
-    int kind = 0;
-    int agent = 0;
-    int listType = 0;
-};
-
-// A leave, loan or insurance kind of the panel: its item name (V1, L3, C2) and title.
-struct TMonthKind
-{
-    QString name;
-    QString title;
-};
 
 // The worked days' allowed range for a person: 1 to the month's working days, the days after the end
 // (an end in the month allows days before it) and before the start in the month left out.
@@ -115,6 +97,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    FeeMonthRecordPeriod fPeriod() const;
     void pReadMonth();
     int fInsurance() const;
     QString fPerson() const;

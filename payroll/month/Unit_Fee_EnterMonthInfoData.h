@@ -1,0 +1,91 @@
+#pragma once
+
+// The data layer of the monthly work record window (TForm_Fee_EnterMonthInfo): the month's persons, the
+// panel's items, leaves, loans and premiums in force, a person's stored record, the dates of the items
+// counted by them, and the save and delete. Every call throws SqlError. The server holds the rules: the save
+// (dbo.SP_Fee_SaveMonthInfo, rights 13931-13935) and the delete (dbo.SP_Fee_DeleteMonthInfo) refuse a month
+// that a calculated payslip or (for a delete) a reserve or buy-back closes (dbo.Fun_Fee_MonthInfoClosed),
+// and a record with later months recorded (dbo.Fun_Fee_NextMonthInfo).
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <optional>
+
+class DataSet;
+
+// New, edit and delete a work record; the rial items and the other items of the panel.
+static constexpr int RightMonthRecordNew = 13931, RightMonthRecordEdit = 13932,
+                     RightMonthRecordDelete = 13933, RightMonthRials = 13934, RightMonthOthers = 13935;
+
+// A monthly item of the panel: its code, parameter ("P" + code), title, input kind, group and whether
+// its dates are listed.
+struct TMonthPanelItem
+{
+    int code = 0;
+    QString param;
+    QString title;
+    int kind = 0;
+    int agent = 0;
+    int listType = 0;
+};
+
+// A leave, loan or insurance kind of the panel: its item name (V1, L3, C2) and title.
+struct TMonthKind
+{
+    QString name;
+    QString title;
+};
+
+// The work record's month of an employment type and insurance: the record's year, month and "yyyy/mm".
+struct FeeMonthRecordPeriod
+{
+    int year = 0, month = 0, employeeType = 0, insurance = 0;
+    QString yearMonth;
+};
+
+// The working days of the month in the employment type's work calendar of the year; none without one.
+std::optional<int> fWorkCalendarDays(int employeeType, int year, int month);
+// Where the work calendar is defined, as the message names it.
+QString fWorkCalendarPlace();
+// The month's persons (those with a record when editing, else those without), for the list (opened by the
+// caller).
+void pSetMonthRecordList(DataSet &list, const FeeMonthRecordPeriod &period, bool editing);
+
+// The items in force at the month's end (but 122-124), the employment type's active leaves, and the loans
+// and premiums (section "L" and the others).
+QList<TMonthPanelItem> fMonthPanelItems(const FeeMonthRecordPeriod &period);
+QList<TMonthKind> fMonthLeaves(int employeeType);
+void pReadMonthKinds(QList<TMonthKind> &loans, QList<TMonthKind> &premiums);
+
+// What closes the person's month: "payslip", "reserve" (only asked with reserves) or empty.
+QString fMonthRecordClosed(const QString &person, int year, int month, bool reserves);
+bool fMonthRecordExists(const QString &person, int year, int month);
+// The later months of the year the person has a record of, as the server lists them; empty for none.
+QString fLaterMonthRecords(const QString &person, int year, int month);
+// The person's stored items (name -> value as text); for a new record, the instalments and premiums due.
+QMap<QString, QString> fMonthRecordItems(const QString &person, int year, int month);
+QJsonObject fMonthRecordDue(const QString &person, int year, int month);
+// The dates of the items counted by them (item code -> dates) of the person's month.
+QMap<int, QStringList> fMonthRecordDates(const QString &person, const QString &yearMonth);
+
+// Saves the person's record: the panel's values and the items' dates, each as a JSON object.
+void pSaveMonthRecord(const QString &person, const FeeMonthRecordPeriod &period, const QJsonObject &values,
+                      const QJsonObject &dates);
+void pDeleteMonthRecord(const QString &person, int year, int month);
+
+// One column of the month's records report: its name, its title, the expression over the record's items
+// (j.x) with a "?" for each of keys, and the keys.
+struct FeeMonthReportColumn
+{
+    QString name, title, expression;
+    QStringList keys;
+};
+// The month's records of the list's persons, one column per item given.
+void pOpenMonthRecordReport(DataSet &report, const FeeMonthRecordPeriod &period,
+                            const QList<FeeMonthReportColumn> &columns);
