@@ -13,7 +13,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -125,26 +124,13 @@ QList<FeeScheduleRow> TFee_ScheduleDialog::fRows() const
 
 QList<FeeScheduleRow> TFee_ScheduleDialog::fLoanRows(qint64 total, int months, int year, int month)
 {
-    QList<FeeScheduleRow> rows;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DebitYear, DebitMonth, DebitPrice FROM"
-                                            " dbo.Fun_Fee_LoanSchedule(?, ?, ?, ?)"),
-                             {total, months, year, month});
-    while (q.next())
-        rows << FeeScheduleRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong(), 0, 0};
-    return rows;
+    return fLoanScheduleRows(total, months, year, month);
 }
 
 QList<FeeScheduleRow> TFee_ScheduleDialog::fPremiumRows(qint64 master, qint64 employee, const QString &from,
                                                         const QString &to)
 {
-    QList<FeeScheduleRow> rows;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Year, Month, MasterPrice, EmployeePrice FROM"
-                                            " dbo.Fun_Fee_PremiumSchedule(?, ?, ?, ?)"),
-                             {employee, master, from, to});
-    while (q.next())
-        rows << FeeScheduleRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong(),
-                               q.value(3).toLongLong(), 0};
-    return rows;
+    return fPremiumScheduleRows(master, employee, from, to);
 }
 
 QString TFee_ScheduleDialog::fJson(Kind kind, const QList<FeeScheduleRow> &rows)

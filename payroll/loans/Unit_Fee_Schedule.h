@@ -7,21 +7,14 @@
 // dbo.Fun_Fee_PremiumSchedule), edited here and saved by the request's own save, which holds the same rules
 // again. OK closes only when the schedule adds up to the totals.
 
+#include "loans/Unit_Fee_RequestHubData.h"
+
 #include <QDialog>
 #include <QList>
 
 class QAction;
 class QLabel;
 class QTableWidget;
-
-struct FeeScheduleRow
-{
-    int year = 0;
-    int month = 0;
-    qint64 amount = 0; // a loan's instalment; a premium's employer share
-    qint64 second = 0; // a premium's employee share
-    int status = 0;
-};
 
 class TFee_ScheduleDialog : public QDialog
 {

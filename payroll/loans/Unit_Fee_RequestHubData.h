@@ -1,0 +1,103 @@
+#pragma once
+
+// The data layer of the loan request and complementary insurance windows (Unit_Fee_RequestHub,
+// Unit_Fee_RequestLoan, Unit_Fee_RequestComIns): the persons, a person's requests with what is repaid and
+// what remains, a request's schedule, the kinds and funds a request may name, the export's rows, the
+// workbook import, the save and the delete. Every call throws SqlError. The server holds the rules: a
+// request and its whole schedule are saved in one call (dbo.SP_Fee_SaveRequestLoan,
+// dbo.SP_Fee_SaveRequestComIns: both are written, or neither) and deleted with it
+// (dbo.SP_Fee_DeleteRequestLoan, dbo.SP_Fee_DeleteRequestComIns); an instalment the work record took (status
+// 1) is never changed.
+
+#include "month/Unit_Fee_MonthChoicesData.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DataSet;
+
+// Loan requests (list right 676): new, edit, delete, and the workbook import under new; complementary
+// insurance enrolments (list right 685): new, edit, delete, import.
+static constexpr int RightLoanRequestNew = 677, RightLoanRequestEdit = 678, RightLoanRequestDelete = 679;
+static constexpr int RightComInsNew = 686, RightComInsEdit = 687, RightComInsDelete = 688,
+                     RightComInsImport = 14121;
+
+// The two kinds of request the lists manage.
+enum class FeeRequestKind
+{
+    Loan,
+    ComplementaryInsurance
+};
+
+// Status of a schedule row (Tbl_Fee_Debit, Tbl_Fee_PaymentComIns).
+enum class FeeScheduleStatus
+{
+    Due = 0,
+    Taken = 1,  /**< taken by the work record: never changed here */
+    Settled = 2 /**< settled by hand */
+};
+
+// One month of a schedule: its amount (a premium's employer and employee shares) and status.
+struct FeeScheduleRow
+{
+    int year = 0;
+    int month = 0;
+    qint64 amount = 0; // a loan's instalment; a premium's employer share
+    qint64 second = 0; // a premium's employee share
+    int status = 0;    // FeeScheduleStatus
+};
+
+// The company's persons with their work dates, national code and whether they left (ActivePersonel), for
+// the list (opened by the caller).
+void pSetRequestPersons(DataSet &persons);
+// The person's requests of the kind, with what is repaid (Pay) and what remains (Debris).
+void pOpenRequests(DataSet &requests, FeeRequestKind kind, const QString &person);
+// Whether the work record took an instalment of the request.
+bool fRequestInstalmentTaken(FeeRequestKind kind, const QString &person, int request);
+void pDeleteRequest(FeeRequestKind kind, const QString &person, int request);
+// Every request of the persons, with the person's names and posts, as the export writes them.
+void pOpenRequestExport(DataSet &rows, FeeRequestKind kind, const QStringList &persons);
+// A row of the workbook the import refused: its row number and why.
+struct FeeRequestRefusal
+{
+    QString row, text;
+};
+// Reads the rows (each its letters A, B, …) in one unit of work; the rows refused.
+QList<FeeRequestRefusal> fImportRequests(FeeRequestKind kind, const QJsonArray &rows);
+// Saves a request (request 0 for a new one) with its fields and schedule (as TFee_ScheduleDialog::fJson
+// writes it); its number.
+int fSaveRequest(FeeRequestKind kind, const QString &person, int request, const QJsonObject &fields,
+                 const QString &schedule);
+
+// A request's stored schedule.
+QList<FeeScheduleRow> fRequestSchedule(FeeRequestKind kind, const QString &person, int request);
+// The rows the server spreads the totals into: a loan over months from (year, month), a premium over its
+// period (from and to "yyyy/mm/dd").
+QList<FeeScheduleRow> fLoanScheduleRows(qint64 total, int months, int year, int month);
+QList<FeeScheduleRow> fPremiumScheduleRows(qint64 master, qint64 employee, const QString &from,
+                                           const QString &to);
+
+// The active complementary insurance kinds, loan kinds and funds, and the active persons who may stand
+// sponsor, each with the request's own (current) when it is no longer active.
+QList<FeeCodeName> fComInsKinds(int current);
+QList<FeeCodeName> fLoanKinds(int current);
+QList<FeeCodeName> fLoanFunds(int current);
+QList<FeeCodeName> fLoanSponsors(const QString &current);
+
+// The repayment amount of a loan: the amount with interest at the rate (percent, decimals kept) over the
+// months when lot.
+qint64 fLoanPayPrice(qint64 price, bool lot, const QString &rate, int months);
+// A loan kind's ceilings and what of its credit ceiling is left to the person (without the request);
+// remaining -1 when the kind has no credit ceiling. False when the kind is not found.
+struct LoanCeilings
+{
+    qint64 credit = 0, perLoan = 0, remaining = -1;
+};
+bool fLoanCeilings(int kind, const QString &person, int request, LoanCeilings &ceilings);
+// The fund's balance left to the person (without the request).
+qint64 fFundBalance(int fund, const QString &person, int request);
+// A loan's instalments as its print shows them, with their status in words.
+void pOpenLoanPrintRows(DataSet &rows, const QVariant &person, const QVariant &request);
