@@ -7,22 +7,13 @@
 // (dbo.Trg_Fee_DefineInsurance_Rules).
 
 #include "forms/FormBase.h"
+#include "insurance/Unit_Fee_DefineInsuranceData.h"
 
 class DataSet;
 class QComboBox;
 class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
-
-// An insurance kind of the session's company: the one of the code, or the company's first when the code is
-// 0 (the kinds' own windows opened by themselves work on it).
-struct InsuranceKind
-{
-    int code = 0;
-    QString title;
-    int listItems = 0; // the coding type of the file's items
-};
-InsuranceKind fInsuranceKind(int code);
 
 // The company detail accounts (kind 3) of the session's company, after an empty choice, each with its
 // RecNo: the accounts branches and yearly tables name; only the active ones when asked.

@@ -39,7 +39,7 @@ public:
     TMyEdit *MyEdit_ChildQtyLimit;
     TMyEdit *MyEdit_YearCoef;
     QComboBox *DBLookupComboBox_Code;
-    QList<TMyEdit *> vRates; // in the order of fRateColumns()
+    QList<TMyEdit *> vRates;     // in the order of fRateColumns()
     QList<QComboBox *> vParties; // treatment, unemployment, compensation
     QCheckBox *CheckBox_NoDisket;
     QPushButton *Button_PostRates;

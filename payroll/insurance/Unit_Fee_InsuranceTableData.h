@@ -1,0 +1,56 @@
+#pragma once
+
+// The data layer of the yearly insurance tables window (TForm_Fee_InsuranceTable): a kind's years with the
+// daily cap, minimum wage, children's limit, year coefficient and the three parties' accounts, and each
+// insured state's rates. Every call throws SqlError. The server refuses the change of a year's rates once
+// payslips of the kind exist in it (dbo.Fun_Fee_PayslipsExist) and a year in use
+// (dbo.Fun_Fee_InsuranceTableUse); a year's rates go with it (the server's cascade).
+
+#include "insurance/Unit_Fee_DefineInsuranceData.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <optional>
+
+class DataSet;
+
+// The rate columns of Tbl_Fee_InsuranceTableDetail in the window's order: the employee's share,
+// treatment, unemployment and fine, then the employer's.
+QStringList fInsuranceRateColumns();
+
+// The insured states: the codes of the coding the system settings name (FeeInsuranceCode; 0 when none).
+struct InsuranceStates
+{
+    int coding = 0;
+    QList<FeeCodeName> codes;
+};
+InsuranceStates fInsuranceStates();
+
+// The kind's years (opened by the caller).
+void pSetInsuranceYears(DataSet &years, int insurance);
+// A state's rates of the year in fInsuranceRateColumns order, then NoDisket; none when not stored.
+std::optional<QVariantList> fInsuranceRates(int insurance, int year, const QVariant &state);
+// Whether payslips of the kind exist in the year.
+bool fPayslipsOfInsuranceYear(int insurance, int year);
+// Saves a state's rates (each a number as text, or null) and whether it is left out of the file.
+void pSaveInsuranceRates(int insurance, int year, const QVariant &state, const QVariantList &rates,
+                         bool noDisket);
+// Whether another year of the kind (not year; 0 for none) is the one given.
+bool fInsuranceYearTaken(int insurance, int year, int except);
+// Why the year is in use (empty when it is not).
+QString fInsuranceYearUse(int insurance, int year);
+struct InsuranceYearFields
+{
+    int year = 0;
+    QString cap, minimumWage;
+    int childLimit = 0;
+    QString coefficient;
+    QVariant treatment, idle, fine; // the parties' company accounts
+};
+// Saves a year (a new one when old is 0, else the year old with its year changed).
+void pSaveInsuranceYear(int insurance, int old, const InsuranceYearFields &fields);
+void pDeleteInsuranceYear(int insurance, int year);
