@@ -2,6 +2,13 @@
 
 // The payroll bank accounts with their banks' transfer-file formats, and the window that makes a bank file
 // of chosen payments for the people paid through one of them.
+//
+// "ارتباط حساب بانکي با ديسکت" (menu right 644; new 723, edit 724, delete 725): one that a person's account
+// or a bank file names is not deleted. " ايجاد فايل بانک" (menu right 710): the fiscal year's payments, the
+// inputs the chosen account's format reads, and the file, the lines shown as text with their total (its
+// database work and rules in Unit_Fee_BankFilesData). Without an account kind the file is refused naming «نوع
+// حساب» as the window labels it, or, when the company has none yet, saying they are defined in «ارتباط حساب
+// بانکي با ديسکت».
 
 #include "bank/Unit_Fee_BankFormats.h"
 

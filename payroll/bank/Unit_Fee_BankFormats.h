@@ -5,6 +5,9 @@
 // description. Every format but Parsian's (7, a workbook) is text: single-byte, each line ended by CR LF
 // (format 2's last line has none). The header's sum and count are those of the lines written, so a header
 // always agrees with its records.
+//
+// Each line is of the format's length, its fields padded with "0" on the left (a longer value is written
+// whole). The 22 formats have 19 writers; Parsian's workbook has one row a line.
 
 #include <QByteArray>
 #include <QList>
