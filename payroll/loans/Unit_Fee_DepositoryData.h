@@ -6,6 +6,14 @@
 // dbo.SP_Fee_SaveEnrolDepository, dbo.SP_Fee_DeleteEnrolDepository, dbo.SP_Fee_SavePaymentDepository and
 // dbo.SP_Fee_DeletePaymentDepository (a row the payslip made, System 1, or counted, IsPrice 1, is not
 // changed); the report's shares come through dbo.Fun_Fee_DepositoryReport (right 752).
+//
+// A fund's title is unique without its spaces, and a fund a membership or a loan names stays. Its share
+// formulas per employment type and side are kept by the formula window (dbo.SP_Fee_SaveDepositoryFormula: one
+// row a fund, type and side; a share does not read a fund). A membership has its opening row (month 0 of year
+// 0), starts after the member's latest payslip and, settled, ends at the later of its start and that payslip.
+// Hand rows (System 0, IsPrice 0) lie within the membership, not before the latest payslip, one a month. The
+// report gives a fund's DM<n> and DE<n> of a month of the fiscal year (its own year) per person with the
+// decree's cost centre. Edit right 14120 since 746 names the fiscal years.
 
 #include "month/Unit_Fee_MonthChoicesData.h"
 

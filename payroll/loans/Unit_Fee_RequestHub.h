@@ -5,6 +5,11 @@
 // actions that open the request's dialog to enter (right 677 / 686), change (678 / 687), show or delete
 // (679 / 688) a request, send every request of the persons the filter shows to a workbook and read
 // requests from one. The dialog and its schedule are the kind's own; the server's save holds the rules.
+//
+// An instalment the work record took opens a restricted edit. The export of every request of the persons the
+// filter shows goes through the shared export window; fWriteExport writes the plain list, rows from the
+// fourth. The request's dialog of either kind derives from TFee_RequestDialog (the person, the tool bar, the
+// save through the kind's function). Not here: a pick list in place of the kind, fund and guarantor lists.
 
 #include "forms/FormBase.h"
 #include "loans/Unit_Fee_RequestHubData.h"

@@ -8,6 +8,40 @@
 // dbo.SP_Fee_SaveRequestComIns: both are written, or neither) and deleted with it
 // (dbo.SP_Fee_DeleteRequestLoan, dbo.SP_Fee_DeleteRequestComIns); an instalment the work record took (status
 // 1) is never changed.
+//
+// The payroll's own loans deducted from salary and the complementary insurance enrolments (the loan fund's
+// loans, loanfund/, are another thing). Users read the tables and write none of them: every change goes
+// through the server functions named here, which check the right, the session's company, the person (locked,
+// so a work record saved meanwhile waits) and the rules, and write a request with its whole schedule or
+// nothing. Both save functions read and write their schedule through dbo.SP_Fee_ReadRequestSchedule and
+// dbo.SP_Fee_WriteRequestSchedule and number a new request with dbo.Fun_Fee_NewRequestNumber.
+//
+// A loan: its kind (its loan and credit ceilings; a credit ceiling used up takes no more), fund (its balance,
+// dbo.Fun_Fee_DepositoryBalance, must cover the amount), date, amount, months (1 to 255), first month and
+// year, interest at a rate in percent whose decimals are kept ("4.5" is four and a half; a rate that is no
+// number is refused), guarantee. The repayment is amount + amount x rate / 100 x (months + 1) / 24 to the
+// rial, halves to the even one (dbo.Fun_Fee_LoanPayPrice). Workbook rows (dbo.SP_Fee_ImportRequestLoans): A
+// person, F number, G kind, H date, I amount, J months, K and L first month and year, M rate.
+//
+// An enrolment: an active kind, the period (the end after the start; the start within the fiscal year), the
+// employee's and the employer's premium. The export's first twelve columns are the import's A to L (A person,
+// D kind, F start, G end, H employer, I employee); a row that is an enrolment already there is left as it is,
+// so an exported workbook reads back unchanged (dbo.SP_Fee_ImportRequestComIns). The import reads from row 4
+// until the first row whose A, F or G is empty and stores all or none, refused rows listed with their
+// reasons.
+//
+// The schedules: loans spread by dbo.Fun_Fee_LoanSchedule and premiums over the months of the period by
+// dbo.Fun_Fee_PremiumSchedule, both through dbo.Fun_Fee_InstalmentSpread (whole thousands, the last part
+// takes the rest, so the parts sum to the total exactly; 10,216,667 over 12 is 11 x 851,000 + 855,667, a
+// premium of 1,000,000 over 12 is 11 x 83,000 + 87,000; a part that would leave the last below 0 is lowered).
+// Rows the work record took (status 1) are never changed: the save keeps them as stored whatever it is sent,
+// so the premium window's hidden paid rows stay in the database.
+//
+// How the payroll takes them: the work record's save reads a month's due instalments and premiums
+// (dbo.Fun_Fee_MonthInfoDue) into its L<code> and C<code> rows and marks them taken (status 1,
+// dbo.SP_Fee_MarkMonthInstalments, which switches the two tables' right rule for its caller, so a clerk of
+// the work record needs no loan right); saved again it takes nothing more; its delete marks them due again.
+// The payslip takes L and C from the work record and the fund shares as dbo.Fun_Fee_PayslipInputs reads them.
 
 #include "month/Unit_Fee_MonthChoicesData.h"
 
