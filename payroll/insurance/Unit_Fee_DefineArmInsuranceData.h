@@ -4,6 +4,13 @@
 // shared frame (TFee_DefineArmForm): the cities, a kind's branches with their contract rows, and the save
 // that replaces a branch and its contract rows whole in the save's one transaction. Every call throws
 // SqlError.
+//
+// What the server holds (dbo.Trg_Fee_ArmInsurance_Rules, dbo.Trg_Fee_PromiseNO_Rules): rights 630-632, unique
+// by kind, name and city, city and company detail account (kind 3) of the company (a link to a person's
+// account made before stays until the account is chosen again), digits in code and telephone, a branch named
+// by decrees or lists not deleted, its contract rows going with it; contract rows are text compared as values
+// (1');DROP TABLE x;-- is a contract row like any other), written under the branch's rights. The tax offices
+// window (tax/Unit_Fee_DefineArmTax) shares the frame's cities and delete.
 
 #include <QList>
 #include <QString>

@@ -5,6 +5,13 @@
 // branches and items of the insurance file, and the copy of a year's table to other kinds. The server
 // keeps the code, a unique trimmed title, and a kind in use from a new title, insurer kind or deletion
 // (dbo.Trg_Fee_DefineInsurance_Rules).
+//
+// Menu «تعريف انواع بيمه», right 625; also "Fee_DefineInsurance" for a picker's new item. The insurer kind is
+// one of the five of NameKind, 0 the social-security organisation. A kind in use (dbo.Fun_Fee_InsuranceUse)
+// keeps its title and insurer kind and is not deleted. «جدول بيمه» (633), «شعب بيمه» (629) and «اطلاعات پايه»
+// (14050, insurers other than social security; the shared coding list "آیتمهای دیسکت بیمه" is made on first
+// use) open the kind's windows; the copy button copies a kind's latest year and pastes that year's table with
+// its rates into other kinds, each paste one transaction, until Ctrl+B.
 
 #include "forms/FormBase.h"
 #include "insurance/Unit_Fee_DefineInsuranceData.h"

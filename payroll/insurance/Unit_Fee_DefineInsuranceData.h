@@ -4,6 +4,10 @@
 // windows share: a kind, the company accounts branches and tables name. Every call throws SqlError. The
 // server keeps the code, a unique trimmed title, and a kind in use (dbo.Fun_Fee_InsuranceUse) from a new
 // title, insurer kind or deletion (dbo.Trg_Fee_DefineInsurance_Rules).
+//
+// What the server holds for every user's writer (database/objects/payroll/; the installation's role, upgrades
+// and maintenance, passes the use and payslip rules): kinds (dbo.Trg_Fee_DefineInsurance_Rules): rights
+// 626-628, the code kept, the title trimmed and unique, a kind in use keeps title and insurer kind and stays.
 
 #include "month/Unit_Fee_MonthChoicesData.h"
 

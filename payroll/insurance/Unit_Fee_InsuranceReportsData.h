@@ -5,6 +5,31 @@
 // by the server in the window's transaction (dbo.SP_Fee_InsuranceReports: a list already there is given
 // instead) and deleted (dbo.SP_Fee_DeleteInsuranceReport: a filed list stays), and the prints' rows. Every
 // call throws SqlError.
+//
+// Lists: users read them and write none. dbo.SP_Fee_InsuranceReports (14054) takes the kinds, branches and
+// contract row as typed values; a list of the month for any of those kinds and the contract row is returned
+// as it is; otherwise, under a lock of the company's builds, it is numbered (the company's next number) and
+// stored in its one transaction from the main payslips (or supplementary ones) whose decree names the pair
+// and the contract row: days by the work period, pro-rating, the years-base pay and spouse allowance, the
+// capped total at days x the daily ceiling (a table without a ceiling caps nothing, so the employee's share
+// stays), states kept out of the file and kinds without a table of the year left out; a build with nobody to
+// list stores nothing. The build holds the month's persons against a removal from the payslip list
+// (dbo.SP_Fee_RemovePayslipPersons) at the same moment: a payslip being taken off is not listed, and a listed
+// person's payslip is not taken off. dbo.SP_Fee_DeleteInsuranceReport (14055) deletes a list whole unless
+// filed; dbo.SP_Fee_FileInsuranceReport (14056) files it.
+//
+// The list's rows are the records of the persons' insurance form (FeeInsuranceForm, «فرآيند بيمه پرسنل» of
+// the system settings; a build without it is refused saying so): each record whose kind (item 171) and branch
+// (the form's item with a parent other than the contract row FeePromise) are a pair of the list, whose
+// contract row is the list's, whose state (item 69) is not 1247 and not kept out of the file by its rates,
+// and whose work period (the form's start and end items, dbo.Fun_Fee_WorkPeriodItems) touches the month, with
+// the month's payslip (days or mission days above 0, or an end of work in the month; an end on day 01 is
+// listed without a payslip). A person with two such records (two states in the month) has a row for each
+// (RowNo), the payslip's amounts pro-rated by each row's days; both then carry the earliest start and no end,
+// and a repeated person's rows without days and without an end in the month go. The insurance number, job
+// code and title (item 300) come from the payslip's decree (else the latest), the father from the personnel
+// file. Where this differs from the old program's build: the work-end item is the work period's end item the
+// forms' saves keep (the form's last date item that leads to no decree), not the first such item.
 
 #include <QList>
 #include <QString>

@@ -5,6 +5,14 @@
 // insured state's rates. Every call throws SqlError. The server refuses the change of a year's rates once
 // payslips of the kind exist in it (dbo.Fun_Fee_PayslipsExist) and a year in use
 // (dbo.Fun_Fee_InsuranceTableUse); a year's rates go with it (the server's cascade).
+//
+// What the server holds (dbo.Trg_Fee_InsuranceTable_Rules): rights 634-636, years 1370 on, a minimum wage and
+// child limit above 0 when given, rates 0 to 100, the three counterparties company detail accounts of the
+// company; a table in use (dbo.Fun_Fee_InsuranceTableUse: payslips of the year and kind, score-table values
+// under the year, or, once it has rates, an insured state a decree of the year holds, the decree storing the
+// coding's key; asked of the session's company only) neither changes nor goes; once the year has payslips of
+// the kind its rates do not change either (but the file flag; a state without rates may get its own); rates
+// follow their table's year and go with it.
 
 #include "insurance/Unit_Fee_DefineInsuranceData.h"
 

@@ -4,6 +4,12 @@
 // coding list, a kind's items of one list type with their priority and formula, and their save. Every call
 // throws SqlError. The server checks a formula's tokens against the company's salary items and refuses the
 // save with the place of the first that does not read.
+//
+// What the server holds (dbo.Trg_Fee_ItemsInsurance_Rules): rights 14051-14053, the item a coding of the
+// kind's list, the expression's tokens checked (dbo.Fun_Fee_InsuranceTokens: @P + a salary item of the
+// company, numbers, + - * / between them). dbo.Fun_Fee_InsuranceItemValues checks them again and compiles
+// them, left to right with "/" by 0 giving 0, over the month's payslip items: operands become columns only by
+// format('%I'), item names values by %L.
 
 #include "month/Unit_Fee_MonthChoicesData.h"
 
