@@ -6,6 +6,36 @@
 // (dbo.SP_Fee_SaveMonthInfo, rights 13931-13935) and the delete (dbo.SP_Fee_DeleteMonthInfo) refuse a month
 // that a calculated payslip or (for a delete) a reserve or buy-back closes (dbo.Fun_Fee_MonthInfoClosed),
 // and a record with later months recorded (dbo.Fun_Fee_NextMonthInfo).
+//
+// Patch 3930_payroll_month.sql adds the rights, the per-day dates (Tbl_Fee_PersonelActList, one row a date),
+// the totals a record keeps from before it (Prior… on Tbl_Fee_MonthInfo), the payslip's CodeArmInsurance and
+// Massage, and the tables the work record reads, which the loan, insurance and bonus patches after it extend:
+// Tbl_Fee_RequestLoan, Tbl_Fee_Debit, Tbl_Fee_RequestComIns, Tbl_Fee_PaymentComIns, Tbl_Fee_BuyTide. Users
+// read them and write none: the work record's functions write them under their own rights checks
+// (dbo.SP_Fee_SwitchMonthInfoRules lets their writes pass the tables' catalogue rights).
+//
+// A record changes only while no payslip of the person's month exists (issued, calculated or posted), and a
+// delete only while no bonus, service-year or leave reserve of the month does (dbo.Fun_Fee_MonthInfoClosed);
+// a record of any later month (of the year or a later one) stops both (dbo.Fun_Fee_NextMonthInfo), so only a
+// person's latest record changes and the totals it keeps can be put back exactly.
+//
+// The save checks each value by its item's kind (as the panel does while typing), the worked days P100 + P104
+// against 1 .. the month's working days less the days before the start and from the end in the month, and the
+// dates (valid, of the month, with the dates' rights for what they add or remove).
+//
+// The running totals (TideTotal and P123, YearsTotal and P122, the leave totals D/H/MVacationTotal) are set
+// from the person's totals as they stood before the record; a rewrite and a delete start from those again.
+// The leave balance P124 is then the leave ledger's (dbo.SP_Fee_CalculateVacationForPersonel in mode
+// 'MonthInfo', in the save's transaction), written as the work record writes it
+// (dbo.Fun_Fee_LeaveBalanceText: "-05 : -05 : -40", "006 : 006 : 000").
+//
+// The month's loan instalments and premiums become settled through the record (status 1) and due again on
+// delete (status 0); those settled by hand (2) are not touched (dbo.SP_Fee_MarkMonthInstalments). Items
+// counted by dates take their number (dbo.SP_Fee_CalculatePostForm), and a delete takes the month's dates.
+//
+// Dbo.SP_Fee_MonthInfo gives the person lists of a month: mode 1 the work record's (by a record of the
+// month), mode 2 those with a calculated payslip (supplementary payslips), mode 3 those with a decree in
+// force on a payment date (payments outside the work record).
 
 #include <QJsonObject>
 #include <QList>

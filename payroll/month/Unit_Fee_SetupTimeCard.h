@@ -5,6 +5,14 @@
 // column of a workbook. The window edits one template in memory and saves it whole on OK
 // (dbo.SP_Fee_SaveTimeCardTemplate, which keeps template 0's worked days active); its reads and the save are
 // in Unit_Fee_TimeCardData.
+//
+// TForm_Fee_SetupTimeCard ("تنظيمات کارت ساعت زني", menu item of that name, right 642) edits a time-card
+// template 0-255 (attendance system 1): its title, whether its lines are separated (split at the comma), and
+// per field of the catalogue (dbo.Fun_Fee_TimeCardCatalog: the card-reader code "MachineNo", the monthly
+// items the save takes, each leave kind as daily "D" + name and hourly leave) its order, active flag, start
+// and length in a fixed-width line and workbook column. A template is read with the catalogue's fields it
+// lacks, inactive, after its own (dbo.Fun_Fee_TimeCardTemplate) and saved whole on OK
+// (dbo.SP_Fee_SaveTimeCardTemplate; template 0 keeps "P100" active, or nothing is saved).
 
 #include "month/Unit_Fee_TimeCardData.h"
 

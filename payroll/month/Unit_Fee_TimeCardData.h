@@ -3,6 +3,9 @@
 // The data layer of the time-card windows (TForm_Fee_SetupTimeCard, TForm_Fee_TimeCard,
 // TForm_Fee_TimeCardFiles): the time-card templates of the company's one attendance system, their save, and
 // the import of the cards read into the month's work records. Every call throws SqlError.
+//
+// Patch 3990_time_cards.sql adds the templates' table Tbl_Fee_SetupTimeCard (read by users, written only by
+// the template save under right 642).
 
 #include "month/Unit_Fee_TimeCardFile.h"
 
