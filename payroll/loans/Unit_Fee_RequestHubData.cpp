@@ -27,6 +27,14 @@ const char *const EnrolmentJoins =
     "p.RequestNO ="
     " r.RequestNO LEFT JOIN Tbl_Fee_DefineComIns k ON k.Company = r.Company AND k.CodeComIns = r.CodeComIns";
 
+// A loan's fund and what its instalments repaid (taken by the work record or settled by hand).
+const char *const LoanFundAndPaid =
+    " LEFT JOIN Tbl_Fee_DefineDepository f ON f.Company = r.Company AND f.RecNo = r.RefDepository"
+    " LEFT JOIN LATERAL (SELECT sum(d.DebitPrice) FILTER (WHERE d.Status IN (1, 2)) AS Pay FROM "
+    "Tbl_Fee_Debit d"
+    "  WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = r.RequestNO) p ON "
+    "true";
+
 QString fRequestSql(FeeRequestKind kind)
 {
     if (kind == FeeRequestKind::ComplementaryInsurance)
@@ -35,20 +43,17 @@ QString fRequestSql(FeeRequestKind kind)
                               " r.RequestNO, k.FarsiComIns ORDER BY r.RequestNO")
             .arg(QLatin1String(EnrolmentColumns), QLatin1String(EnrolmentJoins));
     return QStringLiteral(
-        "SELECT r.*, k.FarsiLoan, k.CeilCredit, k.CeilPersonel,"
-        " dbo.Fun_Fee_MonthName(r.FirstMonth + 1) || ' ' || r.FirstYear AS FirstDate, s.PersonelName AS "
-        "SponsorName,"
-        " p.Pay, r.PayPrice - coalesce(p.Pay, 0) AS Debris, f.NameDepository"
-        " FROM Tbl_Fee_RequestLoan r"
-        " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = r.Company AND k.CodeLoan = r.CodeLoan"
-        " LEFT JOIN View_Fee_PersonelName s ON s.Company = r.Company AND s.PersonelCode = r.CodeSponsor"
-        " LEFT JOIN Tbl_Fee_DefineDepository f ON f.Company = r.Company AND f.RecNo = r.RefDepository"
-        " LEFT JOIN LATERAL (SELECT sum(d.DebitPrice) FILTER (WHERE d.Status IN (1, 2)) AS Pay FROM "
-        "Tbl_Fee_Debit d"
-        "  WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = "
-        "r.RequestNO) p "
-        "ON true"
-        " WHERE r.Company = ? AND r.PersonelCode = ? ORDER BY r.RequestNO");
+               "SELECT r.*, k.FarsiLoan, k.CeilCredit, k.CeilPersonel,"
+               " dbo.Fun_Fee_MonthName(r.FirstMonth + 1) || ' ' || r.FirstYear AS FirstDate, s.PersonelName "
+               "AS "
+               "SponsorName,"
+               " p.Pay, r.PayPrice - coalesce(p.Pay, 0) AS Debris, f.NameDepository"
+               " FROM Tbl_Fee_RequestLoan r"
+               " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = r.Company AND k.CodeLoan = r.CodeLoan"
+               " LEFT JOIN View_Fee_PersonelName s ON s.Company = r.Company AND s.PersonelCode = "
+               "r.CodeSponsor"
+               "%1 WHERE r.Company = ? AND r.PersonelCode = ? ORDER BY r.RequestNO")
+        .arg(QLatin1String(LoanFundAndPaid));
 }
 
 QString fExportSql(FeeRequestKind kind)
@@ -65,25 +70,23 @@ QString fExportSql(FeeRequestKind kind)
                    " ORDER BY r.PersonelCode, r.RequestNO")
             .arg(QLatin1String(EnrolmentColumns), QLatin1String(EnrolmentJoins));
     return QStringLiteral(
-        "SELECT n.PersonelCode, n.NamePersonel, n.FamilyPersonel, n.WorkStart, n.WorkEnd, r.RequestNO, "
-        "k.FarsiLoan,"
-        " f.NameDepository, r.RequestDate, dbo.Fun_Fee_MonthName(r.FirstMonth + 1) || ' ' || r.FirstYear "
-        "AS "
-        "FirstDate,"
-        " r.MonthNumber, r.PayPrice::bigint AS PayPrice, p.Pay::bigint AS Pay,"
-        " (r.PayPrice - coalesce(p.Pay, 0))::bigint AS Debris, n.NationalCode, n.P_NameCostCenter, "
-        "n.P_EmployeeName,"
-        " n.P_NameInsurance"
-        " FROM Tbl_Fee_RequestLoan r"
-        " JOIN View_Fee_PersonelName n ON n.Company = r.Company AND n.PersonelCode = r.PersonelCode"
-        " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = r.Company AND k.CodeLoan = r.CodeLoan"
-        " LEFT JOIN Tbl_Fee_DefineDepository f ON f.Company = r.Company AND f.RecNo = r.RefDepository"
-        " LEFT JOIN LATERAL (SELECT sum(d.DebitPrice) FILTER (WHERE d.Status IN (1, 2)) AS Pay FROM "
-        "Tbl_Fee_Debit d"
-        "  WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = "
-        "r.RequestNO) p "
-        "ON true"
-        " WHERE r.Company = ? AND r.PersonelCode = ANY (?::text[]) ORDER BY r.PersonelCode, r.RequestNO");
+               "SELECT n.PersonelCode, n.NamePersonel, n.FamilyPersonel, n.WorkStart, n.WorkEnd, "
+               "r.RequestNO, "
+               "k.FarsiLoan,"
+               " f.NameDepository, r.RequestDate, dbo.Fun_Fee_MonthName(r.FirstMonth + 1) || ' ' || "
+               "r.FirstYear "
+               "AS "
+               "FirstDate,"
+               " r.MonthNumber, r.PayPrice::bigint AS PayPrice, p.Pay::bigint AS Pay,"
+               " (r.PayPrice - coalesce(p.Pay, 0))::bigint AS Debris, n.NationalCode, n.P_NameCostCenter, "
+               "n.P_EmployeeName,"
+               " n.P_NameInsurance"
+               " FROM Tbl_Fee_RequestLoan r"
+               " JOIN View_Fee_PersonelName n ON n.Company = r.Company AND n.PersonelCode = r.PersonelCode"
+               " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = r.Company AND k.CodeLoan = r.CodeLoan"
+               "%1 WHERE r.Company = ? AND r.PersonelCode = ANY (?::text[]) ORDER BY r.PersonelCode, "
+               "r.RequestNO")
+        .arg(QLatin1String(LoanFundAndPaid));
 }
 
 bool fLoan(FeeRequestKind kind)

@@ -46,9 +46,6 @@ void pDeleteSupplements(const FeeSupplementMonth &month, const QString &person)
 void pOpenSupplementPrint(DataSet &rows, const FeeSupplementMonth &month, int kind,
                           const QStringList &persons)
 {
-    const auto grouped = [](const QString &column) {
-        return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
-    };
     rows.close();
     rows.setSql(
         QStringLiteral(
@@ -60,8 +57,8 @@ void pOpenSupplementPrint(DataSet &rows, const FeeSupplementMonth &month, int ki
             " %4 AS Amount"
             " FROM dbo.Fun_Fee_PrintSupplementRows(?, ?, ?, ?, ?, ?, ?,"
             " string_to_array(?, E'\\n')::varchar[]) r")
-            .arg(grouped(QStringLiteral("r.SumAdd")), grouped(QStringLiteral("r.SumUnder")),
-                 grouped(QStringLiteral("r.Pay")), grouped(QStringLiteral("r.Amount"))),
+            .arg(fFeeGroupedRials(QStringLiteral("r.SumAdd")), fFeeGroupedRials(QStringLiteral("r.SumUnder")),
+                 fFeeGroupedRials(QStringLiteral("r.Pay")), fFeeGroupedRials(QStringLiteral("r.Amount"))),
         {Session.CompanyCode, month.fiscalStart, month.year, month.month, month.employee, month.insurance,
          kind, persons.join(u'\n')});
     rows.open();

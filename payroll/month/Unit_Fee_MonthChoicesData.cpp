@@ -52,6 +52,11 @@ void pSetFeeEmployeeTypeList(DataSet &list)
         {Session.CompanyCode});
 }
 
+QString fFeeGroupedRials(const QString &column)
+{
+    return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
+}
+
 QVariant fFeeValue(const QString &sql, const QVariantList &values)
 {
     QSqlQuery q = fOpenQuery(sql, values);

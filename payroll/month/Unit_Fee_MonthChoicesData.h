@@ -26,6 +26,8 @@ QList<FeeCodeName> fFeeInsurances();
 QList<QVariantList> fFeeRows(const QString &sql, const QVariantList &values);
 // Every column of the company's employment types, by code, for a list (opened by the caller).
 void pSetFeeEmployeeTypeList(DataSet &list);
+// An amount column as whole rials with "," groups, as the lists show them: SQL text over the column named.
+QString fFeeGroupedRials(const QString &column);
 // The first column of the read's first row; null when it gives none.
 QVariant fFeeValue(const QString &sql, const QVariantList &values);
 // Whether the read gives a row.

@@ -1,5 +1,7 @@
 #include "payslip/Unit_Fee_PersonelMonthFeeData.h"
 
+#include "month/Unit_Fee_MonthChoicesData.h"
+
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -107,20 +109,18 @@ void pSavePayslipMessage(const FeePayslipMonth &month, const QStringList &person
 void pOpenPayslipPrint(DataSet &rows, const FeePayslipMonth &month, const QStringList &persons,
                        const QString &message, const QString &monthName)
 {
-    const auto grouped = [](const QString &column) {
-        return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
-    };
     rows.close();
-    rows.setSql(QStringLiteral(
-                    "SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.EmployeeName, r.NameInsurance,"
-                    " r.NameCostCenter, r.Year, r.Month, r.PayDate, %1 AS SumAdd, %2 AS SumUnder, %3 AS Pay,"
-                    " coalesce(nullif(?, ''), r.Massage) AS Massage, r.Title, r.Side,"
-                    " CASE r.Side WHEN 0 THEN 'مزایا' WHEN 1 THEN 'کسور' ELSE 'سایر' END AS SideName,"
-                    " %4 AS Amount, ? AS MonthName"
-                    " FROM dbo.Fun_Fee_PrintPayslipRows(?, ?, ?, ?, ?, ?::varchar[]) r")
-                    .arg(grouped(QStringLiteral("r.SumAdd")), grouped(QStringLiteral("r.SumUnder")),
-                         grouped(QStringLiteral("r.Pay")), grouped(QStringLiteral("r.Amount"))),
-                {message.trimmed(), monthName, Session.CompanyCode, month.year, month.month,
-                 month.employeeType, month.insuranceValue(), fCodes(persons)});
+    rows.setSql(
+        QStringLiteral(
+            "SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.EmployeeName, r.NameInsurance,"
+            " r.NameCostCenter, r.Year, r.Month, r.PayDate, %1 AS SumAdd, %2 AS SumUnder, %3 AS Pay,"
+            " coalesce(nullif(?, ''), r.Massage) AS Massage, r.Title, r.Side,"
+            " CASE r.Side WHEN 0 THEN 'مزایا' WHEN 1 THEN 'کسور' ELSE 'سایر' END AS SideName,"
+            " %4 AS Amount, ? AS MonthName"
+            " FROM dbo.Fun_Fee_PrintPayslipRows(?, ?, ?, ?, ?, ?::varchar[]) r")
+            .arg(fFeeGroupedRials(QStringLiteral("r.SumAdd")), fFeeGroupedRials(QStringLiteral("r.SumUnder")),
+                 fFeeGroupedRials(QStringLiteral("r.Pay")), fFeeGroupedRials(QStringLiteral("r.Amount"))),
+        {message.trimmed(), monthName, Session.CompanyCode, month.year, month.month, month.employeeType,
+         month.insuranceValue(), fCodes(persons)});
     rows.open();
 }
