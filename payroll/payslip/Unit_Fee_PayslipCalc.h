@@ -131,14 +131,38 @@
 
 namespace FeePayslip {
 
+// BehoofTypeIndex of Tbl_Fee_BehoofMaster: where an item's value comes from.
+enum class BehoofTypeIndex
+{
+    Decree = 0,
+    Computed = 1,
+    WorkRecordInput = 2,
+    PersonnelFile = 3
+};
+// INTypeIndex of Tbl_Fee_BehoofMaster: how an item's value is typed and stored.
+enum class INTypeIndex
+{
+    Percentage = 1,       /**< kept as typed */
+    Count = 2,            /**< a whole number */
+    Hours = 3,            /**< a whole number */
+    HoursMinutes = 4,     /**< H<item> and S<item> */
+    DaysHoursMinutes = 5, /**< "d:h:m", carried as text */
+    Rial = 6,
+    Coded = 7,
+    Text = 8,
+    Date = 9,
+    Choice = 10,
+    Score = 11, /**< a whole number */
+    Tree = 12
+};
+
 // An item of the person's employment type and insurance, with its settings in force on the pay date.
 struct Item
 {
     int code = 0;
-    int kind = 0; // BehoofTypeIndex: 0 decree, 1 computed, 2 work record input
-    int inType =
-        0; // INTypeIndex: 1 percentage, 2, 3 and 11 whole numbers, 4 hours and minutes, 5 text, 6 rials
-    int order = 0; // CalculateNO
+    BehoofTypeIndex kind = BehoofTypeIndex::Decree;
+    INTypeIndex inType{}; // 0 as stored for an item without one
+    int order = 0;        // CalculateNO
     bool sumable = false;
     bool subable = false;
     bool incomeNo = false;
@@ -149,6 +173,17 @@ struct Item
     QStringList ceiling;
     QString fund; // a savings fund's share ("D12", "DM12", "DE12"), else empty
     QString name() const { return fund.isEmpty() ? QStringLiteral("P%1").arg(code) : fund; }
+    // Valued as a whole amount by its decree or formula: rials, counts and scores.
+    bool wholeAmount() const
+    {
+        return inType == INTypeIndex::Rial || inType == INTypeIndex::Count || inType == INTypeIndex::Score;
+    }
+    // A work record's input the payslip takes as a number: a percentage as typed, the others whole.
+    bool recordNumber() const
+    {
+        return inType == INTypeIndex::Percentage || inType == INTypeIndex::Count ||
+               inType == INTypeIndex::Hours || inType == INTypeIndex::Rial;
+    }
 };
 
 // The income tax's tables and the year so far.
