@@ -40,6 +40,8 @@
 #include <QVBoxLayout>
 
 namespace {
+using Input = FeePayslip::INTypeIndex;
+
 const QStringList UnitTexts{
     QStringLiteral("ريال"),   QStringLiteral("درصد"),         QStringLiteral("تعداد"),
     QStringLiteral("ساعت"),   QStringLiteral("دقيقه : ساعت"), QStringLiteral("روز : ساعت : دقیقه"),
@@ -381,7 +383,9 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
     const bool rials = !fAccessDenied({}, RightMonthRials);
     const bool others = !fAccessDenied({}, RightMonthOthers);
     for (const TMonthPanelItem &item : fMonthPanelItems(fPeriod())) {
-        if ((item.kind == 6 && !rials) || (item.kind != 0 && item.kind != 6 && !others)) continue;
+        if ((item.type() == Input::Rial && !rials) ||
+            (item.kind != 0 && item.type() != Input::Rial && !others))
+            continue;
         vItems << item;
     }
     vLeaves = fMonthLeaves(m_builtType);
@@ -437,9 +441,9 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
         const QString unit =
             item.kind >= 0 && item.kind < UnitTexts.size() ? UnitTexts.at(item.kind) : QString();
         const QString name = item.title + u':';
-        switch (item.kind) {
-        case 0:
-        case 6: {
+        switch (item.type()) {
+        case Input{}:
+        case Input::Rial: {
             TMyEdit *edit = box(QStringLiteral("MyEdit_") + item.param, 110, 15);
             edit->SetUseSaparator(true);
             edit->SetSaparator(u',');
@@ -451,13 +455,13 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
             m_grid->addWidget(view, row, 4);
             break;
         }
-        case 4: {
+        case Input::HoursMinutes: {
             TMyEdit *minutes = box(QStringLiteral("MyEdit_S") + item.param, 40, 2);
             minutes->SetMaxValue(59);
             line(name, unit, {box(QStringLiteral("MyEdit_H") + item.param, 40, 3), colon(), minutes});
             break;
         }
-        case 5: {
+        case Input::DaysHoursMinutes: {
             TMyEdit *minutes = box(QStringLiteral("MyEdit_S") + item.param, 30, 2);
             minutes->SetMaxValue(59);
             line(name, QStringLiteral("روز : دقیقه : ساعت"),
@@ -465,18 +469,18 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
                   box(QStringLiteral("MyEdit_H") + item.param, 30, 3), colon(), minutes});
             break;
         }
-        case 1: {
+        case Input::Percentage: {
             TMyEdit *edit = box(QStringLiteral("MyEdit_") + item.param, 90, 5);
             edit->SetEditMode(edReal);
             line(name, unit, {edit});
             break;
         }
-        case 2:
-        case 3:
+        case Input::Count:
+        case Input::Hours:
             line(name, unit, {box(QStringLiteral("MyEdit_") + item.param, 90, 2)});
             break;
-        case 7:
-        case 11:
+        case Input::Coded:
+        case Input::Score:
             line(name, unit, {box(QStringLiteral("MyEdit_") + item.param, 90, 9)});
             break;
         default:
@@ -636,10 +640,10 @@ void TForm_Fee_EnterMonthInfo::AclFetchExecute()
         if (TMyEdit *edit = fBox(name)) edit->setText(text);
     };
     for (const TMonthPanelItem &item : std::as_const(vItems)) {
-        if (item.kind == 4) {
+        if (item.type() == Input::HoursMinutes) {
             set(QStringLiteral("MyEdit_H") + item.param, fPlain(stored.value(u'H' + item.param)));
             set(QStringLiteral("MyEdit_S") + item.param, fPlain(stored.value(u'S' + item.param)));
-        } else if (item.kind == 5) {
+        } else if (item.type() == Input::DaysHoursMinutes) {
             const QStringList parts = stored.value(item.param).split(u':');
             set(QStringLiteral("MyEdit_D") + item.param, fPart(parts.value(0)));
             set(QStringLiteral("MyEdit_H") + item.param, fPart(parts.value(1)));
@@ -722,10 +726,10 @@ QJsonObject TForm_Fee_EnterMonthInfo::fPanelValues(bool withLeave) const
     };
     for (const TMonthPanelItem &item : vItems) {
         if (fIsDerived(item.param)) continue;
-        if (item.kind == 4) {
+        if (item.type() == Input::HoursMinutes) {
             values.insert(u'H' + item.param, number(QStringLiteral("MyEdit_H") + item.param));
             values.insert(u'S' + item.param, number(QStringLiteral("MyEdit_S") + item.param));
-        } else if (item.kind == 5) {
+        } else if (item.type() == Input::DaysHoursMinutes) {
             values.insert(item.param, QString(text(QStringLiteral("MyEdit_D") + item.param) + u':' +
                                               text(QStringLiteral("MyEdit_H") + item.param) + u':' +
                                               text(QStringLiteral("MyEdit_S") + item.param)));
@@ -888,7 +892,8 @@ QVariantList TForm_Fee_EnterMonthInfo::fPrintItems() const
 {
     QVariantList items;
     for (const TMonthPanelItem &item : vItems)
-        if (item.kind < 8 || item.kind == 11) items << fFeePrintItem(item.title, item.param, item.kind);
+        if (item.kind < int(Input::Text) || item.type() == Input::Score)
+            items << fFeePrintItem(item.title, item.param, item.kind);
     for (const TMonthKind &kind : vLeaves)
         items << fFeePrintItem(kind.title, kind.name, 5);
     for (const QList<TMonthKind> *kinds : {&vLoans, &vComIns})
@@ -911,9 +916,9 @@ void TForm_Fee_EnterMonthInfo::pReadReport()
         columns << qMakePair(name, title);
     };
     for (const TMonthPanelItem &item : std::as_const(vItems)) {
-        if (item.kind == 4)
+        if (item.type() == Input::HoursMinutes)
             add(item.param, item.title, QStringLiteral("(j.x ->> ?) || ' : ' || (j.x ->> ?)"), 2);
-        else if (item.kind < 8 || item.kind == 11)
+        else if (item.kind < int(Input::Text) || item.type() == Input::Score)
             add(item.param, item.title, QStringLiteral("j.x ->> ?"), 1);
     }
     for (const QList<TMonthKind> *kinds : {&vLeaves, &vLoans, &vComIns})

@@ -37,6 +37,8 @@
 // month), mode 2 those with a calculated payslip (supplementary payslips), mode 3 those with a decree in
 // force on a payment date (payments outside the work record).
 
+#include "payslip/Unit_Fee_PayslipCalc.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -60,9 +62,10 @@ struct TMonthPanelItem
     int code = 0;
     QString param;
     QString title;
-    int kind = 0;
+    int kind = 0; // INTypeIndex as stored (0 for an item without one, shown as rials)
     int agent = 0;
     int listType = 0;
+    FeePayslip::INTypeIndex type() const { return FeePayslip::INTypeIndex(kind); }
 };
 
 // A leave, loan or insurance kind of the panel: its item name (V1, L3, C2) and title.
