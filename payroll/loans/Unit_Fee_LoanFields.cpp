@@ -3,6 +3,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
+#include "data/DataSet.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QComboBox>

@@ -441,9 +441,9 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
         const QString unit =
             item.kind >= 0 && item.kind < UnitTexts.size() ? UnitTexts.at(item.kind) : QString();
         const QString name = item.title + u':';
-        switch (item.type()) {
-        case Input{}:
-        case Input::Rial: {
+        switch (item.kind) {
+        case 0:
+        case int(Input::Rial): {
             TMyEdit *edit = box(QStringLiteral("MyEdit_") + item.param, 110, 15);
             edit->SetUseSaparator(true);
             edit->SetSaparator(u',');
@@ -455,13 +455,13 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
             m_grid->addWidget(view, row, 4);
             break;
         }
-        case Input::HoursMinutes: {
+        case int(Input::HoursMinutes): {
             TMyEdit *minutes = box(QStringLiteral("MyEdit_S") + item.param, 40, 2);
             minutes->SetMaxValue(59);
             line(name, unit, {box(QStringLiteral("MyEdit_H") + item.param, 40, 3), colon(), minutes});
             break;
         }
-        case Input::DaysHoursMinutes: {
+        case int(Input::DaysHoursMinutes): {
             TMyEdit *minutes = box(QStringLiteral("MyEdit_S") + item.param, 30, 2);
             minutes->SetMaxValue(59);
             line(name, QStringLiteral("روز : دقیقه : ساعت"),
@@ -469,18 +469,18 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
                   box(QStringLiteral("MyEdit_H") + item.param, 30, 3), colon(), minutes});
             break;
         }
-        case Input::Percentage: {
+        case int(Input::Percentage): {
             TMyEdit *edit = box(QStringLiteral("MyEdit_") + item.param, 90, 5);
             edit->SetEditMode(edReal);
             line(name, unit, {edit});
             break;
         }
-        case Input::Count:
-        case Input::Hours:
+        case int(Input::Count):
+        case int(Input::Hours):
             line(name, unit, {box(QStringLiteral("MyEdit_") + item.param, 90, 2)});
             break;
-        case Input::Coded:
-        case Input::Score:
+        case int(Input::Coded):
+        case int(Input::Score):
             line(name, unit, {box(QStringLiteral("MyEdit_") + item.param, 90, 9)});
             break;
         default:
