@@ -50,6 +50,8 @@ TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(pare
     ComboBox_Account->setObjectName(QStringLiteral("ComboBox_Account"));
     ComboBox_Account->addItems(fBankFormatNames());
     ComboBox_Account->setMaxVisibleItems(9);
+    vFields.bindText(MyEdit_NameAccount, QStringLiteral("NameAccount"));
+    vFields.bindList(ComboBox_Account, QStringLiteral("IndexAccount"));
     inputs->addWidget(new QLabel(QStringLiteral("عنوان :"), this));
     inputs->addWidget(MyEdit_NameAccount, 1);
     inputs->addWidget(new QLabel(QStringLiteral("نوع حساب :"), this));
@@ -105,11 +107,10 @@ void TForm_Fee_DefineAccount::pMode(bool editing)
 
 void TForm_Fee_DefineAccount::AclSearchExecute()
 {
-    const bool any = !ADO_DefineAccount->isEmpty();
-    MyEdit_NameAccount->setText(any ? ADO_DefineAccount->value(QStringLiteral("NameAccount")).toString()
-                                    : QString());
-    ComboBox_Account->setCurrentIndex(any ? ADO_DefineAccount->value(QStringLiteral("IndexAccount")).toInt()
-                                          : -1);
+    if (ADO_DefineAccount->isEmpty())
+        vFields.pClear();
+    else
+        vFields.pFill(*ADO_DefineAccount);
     pMode(false);
 }
 

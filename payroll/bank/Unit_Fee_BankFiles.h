@@ -11,6 +11,7 @@
 // بانکي با ديسکت».
 
 #include "bank/Unit_Fee_BankFormats.h"
+#include "forms/FieldBinder.h"
 
 #include <QDialog>
 
@@ -54,6 +55,7 @@ private:
     void pMode(bool editing);
     bool vEditing = false;
     bool vInsert = false;
+    FieldBinder vFields; // the title and format shown of the current account
 };
 
 // " ايجاد فايل بانک": the chosen payments' net pay of the people paid through a payroll bank account,
