@@ -363,25 +363,32 @@ void TForm_Fee_BankFiles::pReadHistory()
 void TForm_Fee_BankFiles::pAccountChanged()
 {
     const int format = fFormat();
-    const bool melli = format == 0 || format == 18;
-    const bool sepehr = format == 6;
+    using F = BankFormat;
+    const auto is = [format](std::initializer_list<BankFormat> formats) {
+        return fBankFormatIn(format, formats);
+    };
+    const bool melli = is({F::Melli, F::MelliNew});
+    const bool sepehr = is({F::SaderatSepehr});
     const auto show = [this](QLineEdit *edit, bool visible) {
         edit->setVisible(visible);
         if (QWidget *label = vInputs->labelForField(edit)) label->setVisible(visible);
     };
     show(MyEdit_Branch, melli || sepehr);
     show(MyEdit_Organisation, melli);
-    show(MyEdit_Stage, melli || sepehr || format == 15);
-    show(MyEdit_DatePay, melli || sepehr || (format >= 1 && format <= 4) || (format >= 9 && format <= 11) ||
-                             format == 14 || format == 21);
-    show(MyEdit_Account, (format >= 13 && format <= 17) || format == 20 || format == 21);
-    show(MyEdit_Cheque, format == 13 || format == 20);
+    show(MyEdit_Stage, melli || sepehr || is({F::Saderat}));
+    show(MyEdit_DatePay,
+         melli || sepehr ||
+             is({F::MellatCurrent, F::MellatJam, F::MellatShortTerm, F::MellatCard, F::RefahCard,
+                 F::RefahSavings, F::RefahCurrent, F::TejaratNew, F::TejaratSheba}));
+    show(MyEdit_Account, is({F::EghtesadNovin, F::TejaratNew, F::Saderat, F::Saman, F::Shahr,
+                             F::EghtesadNovinNew, F::TejaratSheba}));
+    show(MyEdit_Cheque, is({F::EghtesadNovin, F::EghtesadNovinNew}));
     for (QLineEdit *edit :
          {MyEdit_Branch, MyEdit_Organisation, MyEdit_DatePay, MyEdit_Account, MyEdit_Cheque, MyEdit_Path})
         edit->clear();
-    MyEdit_Stage->setText(format == 18 ? QStringLiteral("000100")
-                          : melli      ? QStringLiteral("0100")
-                                       : QString());
+    MyEdit_Stage->setText(is({F::MelliNew}) ? QStringLiteral("000100")
+                          : melli           ? QStringLiteral("0100")
+                                            : QString());
     Memo_Lines->clear();
     Label_Sum->clear();
 }
@@ -413,13 +420,19 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         return false;
     }
     const BankInputs inputs = fInputs();
-    const bool melli = format == 0 || format == 18;
-    if ((format == 14 || format == 21) &&
-        (inputs.Account.trimmed().isEmpty() || inputs.Date.trimmed().isEmpty())) {
+    using F = BankFormat;
+    const auto is = [format](std::initializer_list<BankFormat> formats) {
+        return fBankFormatIn(format, formats);
+    };
+    const bool melli = is({F::Melli, F::MelliNew});
+    const bool sepehr = is({F::SaderatSepehr});
+    const bool tejarat = is({F::TejaratNew, F::TejaratSheba});
+    const bool cheque = is({F::EghtesadNovin, F::EghtesadNovinNew});
+    if (tejarat && (inputs.Account.trimmed().isEmpty() || inputs.Date.trimmed().isEmpty())) {
         pMsgError(QStringLiteral("!خطا در مقادير ورودي شماره حساب و تاريخ واريز !"));
         return false;
     }
-    if ((melli || format == 6) && inputs.Branch.trimmed().isEmpty()) {
+    if ((melli || sepehr) && inputs.Branch.trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("کد شعبه "));
         return false;
     }
@@ -432,11 +445,13 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         pMsgError(QStringLiteral("کد مرحله نامعتبر می باشد ."));
         return false;
     }
-    if (format == 6 && (stage < 100 || stage > 9999)) {
+    if (sepehr && (stage < 100 || stage > 9999)) {
         pMsgError(QStringLiteral("کد دسته نامعتبر می باشد ."));
         return false;
     }
-    if ((melli || format == 6 || (format >= 1 && format <= 4) || (format >= 9 && format <= 11)) &&
+    if ((melli || sepehr ||
+         is({F::MellatCurrent, F::MellatJam, F::MellatShortTerm, F::MellatCard, F::RefahCard, F::RefahSavings,
+             F::RefahCurrent})) &&
         !QRegularExpression(QStringLiteral("^[0-9]{4}/[0-9]{2}/[0-9]{2}$"))
              .match(inputs.Date.trimmed())
              .hasMatch()) {
@@ -447,15 +462,15 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         pMsgEnter(QStringLiteral("مسیر ایجاد فایل "));
         return false;
     }
-    if ((format == 13 || format == 20) && inputs.Account.trimmed().isEmpty()) {
+    if (cheque && inputs.Account.trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("شماره حساب"));
         return false;
     }
-    if ((format == 13 || format == 20) && inputs.Cheque.trimmed().isEmpty()) {
+    if (cheque && inputs.Cheque.trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("شماره چک"));
         return false;
     }
-    if ((format == 16 || format == 17) && inputs.Account.trimmed().isEmpty()) {
+    if (is({F::Saman, F::Shahr}) && inputs.Account.trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("شماره حساب برداشت"));
         return false;
     }
@@ -465,7 +480,7 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         return false;
     }
     BankInputs written = inputs;
-    if (format == 14 || format == 21) {
+    if (tejarat) {
         written.Account = inputs.Account.trimmed().rightJustified(10, u'0');
         MyEdit_Account->setText(written.Account);
     }
