@@ -74,6 +74,14 @@ enum class FeeScheduleStatus
     Settled = 2 /**< settled by hand */
 };
 
+// GuarantyIndex of Tbl_Fee_RequestLoan: what guarantees a loan.
+enum class LoanGuaranty
+{
+    PromissoryNote = 0, /**< سفته: its serial */
+    Cheque = 1,         /**< چک: its bank, branch and serial */
+    Sponsor = 2         /**< شخص: a person of the company */
+};
+
 // One month of a schedule: its amount (a premium's employer and employee shares) and status.
 struct FeeScheduleRow
 {

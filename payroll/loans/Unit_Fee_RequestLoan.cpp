@@ -202,19 +202,19 @@ void TForm_Fee_RequestLoan::pShowDepository()
 
 void TForm_Fee_RequestLoan::pGuarantyChanged()
 {
-    const int kind = ComboBox_Guaranty->currentIndex();
+    const auto kind = LoanGuaranty(ComboBox_Guaranty->currentIndex());
     const bool open = vMode == TFee_RequestHub::Mode::New || vMode == TFee_RequestHub::Mode::Edit;
     const bool openSome = open || vMode == TFee_RequestHub::Mode::Restricted;
-    MyEdit_NameBank->setReadOnly(!(openSome && kind == 1));
-    MyEdit_NameArm->setReadOnly(!(openSome && kind == 1));
-    MyEdit_Serial->setReadOnly(!(openSome && kind != 2));
-    ComboBox_Sponsor->setEnabled(open && kind == 2);
+    MyEdit_NameBank->setReadOnly(!(openSome && kind == LoanGuaranty::Cheque));
+    MyEdit_NameArm->setReadOnly(!(openSome && kind == LoanGuaranty::Cheque));
+    MyEdit_Serial->setReadOnly(!(openSome && kind != LoanGuaranty::Sponsor));
+    ComboBox_Sponsor->setEnabled(open && kind == LoanGuaranty::Sponsor);
     if (vLoading) return;
-    if (kind != 1) {
+    if (kind != LoanGuaranty::Cheque) {
         MyEdit_NameBank->clear();
         MyEdit_NameArm->clear();
     }
-    if (kind == 2) MyEdit_Serial->clear();
+    if (kind == LoanGuaranty::Sponsor) MyEdit_Serial->clear();
 }
 
 void TForm_Fee_RequestLoan::pLoad(TFee_RequestHub::Mode mode)
@@ -342,7 +342,8 @@ bool TForm_Fee_RequestLoan::AclOkExecute()
     // A rate such as "4.5" is four and a half percent; anything else that is no number is refused.
     if (RadioButton_Lot->isChecked() && !RatePattern.match(MyEdit_LotRate->text().trimmed()).hasMatch())
         return refuse(MyEdit_LotRate, QStringLiteral("نرخ بهره نامعتبر می باشد ."), false);
-    if (ComboBox_Guaranty->currentIndex() == 2 && ComboBox_Sponsor->currentData().toString().isEmpty())
+    if (ComboBox_Guaranty->currentIndex() == int(LoanGuaranty::Sponsor) &&
+        ComboBox_Sponsor->currentData().toString().isEmpty())
         return refuse(ComboBox_Sponsor, QStringLiteral("شخص ضامن "));
     // The schedule after each change of what shapes it; it closes only when it adds up.
     if (!AclDebitExecute() || !Form_Debit->fAddsUp()) return false;
