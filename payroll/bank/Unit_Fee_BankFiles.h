@@ -27,6 +27,13 @@ class QTabWidget;
 class TMyDBGrid;
 
 // "ارتباط حساب بانکي با ديسکت": title and format of each payroll bank account (rights 723 to 725).
+// Payroll bank accounts: new, edit, delete; a payment's history deleted.
+static constexpr int RightBankAccountNew = 723;
+static constexpr int RightBankAccountEdit = 724;
+static constexpr int RightBankAccountDelete = 725;
+
+static constexpr int RightBankHistoryDelete = 774;
+
 class TForm_Fee_DefineAccount : public QDialog
 {
     Q_OBJECT

@@ -21,10 +21,6 @@
 
 class DataSet;
 
-// Payroll bank accounts: new, edit, delete; a payment's history deleted.
-static constexpr int RightBankAccountNew = 723, RightBankAccountEdit = 724, RightBankAccountDelete = 725;
-static constexpr int RightBankHistoryDelete = 774;
-
 // KindIndex of dbo.SP_FeeBankFilesListPay: the payroll document a payment is (the history keeps it less 1).
 enum class BankPaymentKind
 {

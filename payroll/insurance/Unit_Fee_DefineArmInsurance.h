@@ -14,6 +14,11 @@
 class DataSet;
 class QTableWidget;
 
+// Branches of an insurance kind: new, edit, delete.
+static constexpr int RightInsuranceArmNew = 630;
+static constexpr int RightInsuranceArmEdit = 631;
+static constexpr int RightInsuranceArmDelete = 632;
+
 class TForm_Fee_DefineArmInsurance : public TFee_DefineArmForm
 {
     Q_OBJECT

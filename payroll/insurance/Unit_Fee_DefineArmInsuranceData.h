@@ -19,9 +19,6 @@
 
 class DataSet;
 
-// Branches of an insurance kind: new, edit, delete.
-static constexpr int RightInsuranceArmNew = 630, RightInsuranceArmEdit = 631, RightInsuranceArmDelete = 632;
-
 // A city of the company's geography: its key (Parent), name and telephone prefix (Code).
 struct FeeCity
 {

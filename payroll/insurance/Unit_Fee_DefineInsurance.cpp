@@ -44,9 +44,9 @@ TForm_Fee_DefineInsurance::TForm_Fee_DefineInsurance(QWidget *parent) : TFormBas
     vKeyFields = {QStringLiteral("CodeInsurance")};
     vKeyTable = QStringLiteral("Tbl_Fee_DefineInsurance");
     vBalloonChanged = 1;
-    pSetRight(Verb::New, RightInsuranceKindNew);
-    pSetRight(Verb::Edit, RightInsuranceKindEdit);
-    pSetRight(Verb::Delete, RightInsuranceKindDelete);
+    pSetRight(Verb::New, RightFeeInsuranceNew);
+    pSetRight(Verb::Edit, RightFeeInsuranceEdit);
+    pSetRight(Verb::Delete, RightFeeInsuranceDelete);
 
     ADO_List = new DataSet(this);
     pOpenInsuranceKinds(*ADO_List);
@@ -259,7 +259,7 @@ void TForm_Fee_DefineInsurance::pCopyPaste()
         if (fInsuranceYearExists(vCodeInsurance, Copy_Year.toInt()))
             return pMsgError(QStringLiteral("برای سال ") + Copy_Year +
                              QStringLiteral(" جدول بیمه تعریف شده  است"));
-        if (fAccessDenied(QStringLiteral("ايجاد"), RightInsuranceTableNew)) return;
+        if (fAccessDenied(QStringLiteral("ايجاد"), RightInsuranceTableCopy)) return;
         pCopyInsuranceYear(Copy_InsuranceCode, vCodeInsurance, Copy_Year.toInt());
     } catch (const SqlError &e) {
         return pMsgServerRefusal(e);

@@ -26,6 +26,16 @@ class TMyEdit;
 // RecNo: the accounts branches and yearly tables name; only the active ones when asked.
 void pFillCompanyAccounts(QComboBox *box, bool activeOnly);
 
+// Kinds: new, edit, delete; the kind's yearly tables, branches and file items; a year's table pasted into
+// another kind (a new table there).
+static constexpr int RightFeeInsuranceNew = 626;
+static constexpr int RightFeeInsuranceEdit = 627;
+static constexpr int RightFeeInsuranceDelete = 628;
+static constexpr int RightInsuranceTable = 633;
+static constexpr int RightInsuranceArms = 629;
+static constexpr int RightInsuranceItems = 14050;
+static constexpr int RightInsuranceTableCopy = 634;
+
 class TForm_Fee_DefineInsurance : public TFormBase
 {
     Q_OBJECT

@@ -16,13 +16,6 @@
 
 class DataSet;
 
-// Kinds: new, edit, delete; the yearly tables (new, edit, delete), the branches, the file's items.
-static constexpr int RightInsuranceKindNew = 626, RightInsuranceKindEdit = 627,
-                     RightInsuranceKindDelete = 628;
-static constexpr int RightInsuranceTable = 633, RightInsuranceTableNew = 634, RightInsuranceTableEdit = 635,
-                     RightInsuranceTableDelete = 636;
-static constexpr int RightInsuranceArms = 629, RightInsuranceItems = 14050;
-
 // IndexKind of Tbl_Fee_DefineInsurance: the insurer.
 enum class InsuranceIndexKind
 {

@@ -25,6 +25,11 @@ class QStackedWidget;
 class TMyDBGrid;
 class TMyEdit;
 
+// Lists: new and delete; the social-security files.
+static constexpr int RightInsuranceListNew = 14054;
+static constexpr int RightInsuranceListDelete = 14055;
+static constexpr int RightInsuranceListFile = 14056;
+
 class TForm_Fee_InsuranceReports : public TFormBase
 {
     Q_OBJECT

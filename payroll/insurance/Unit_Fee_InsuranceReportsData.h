@@ -39,10 +39,6 @@
 
 class DataSet;
 
-// Lists: new and delete; the social-security files.
-static constexpr int RightInsuranceListNew = 14054, RightInsuranceListDelete = 14055,
-                     RightInsuranceListFile = 14056;
-
 // A kind with one of its branches (arm 0: the kind without a branch), as the lists' box offers them.
 struct InsuranceKindArm
 {

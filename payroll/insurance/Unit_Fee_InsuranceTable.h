@@ -23,6 +23,11 @@ class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
 
+// A kind's yearly tables: new, edit (also a state's rates), delete.
+static constexpr int RightInsuranceTableNew = 634;
+static constexpr int RightInsuranceTableEdit = 635;
+static constexpr int RightInsuranceTableDelete = 636;
+
 class TForm_Fee_InsuranceTable : public TFormBase
 {
     Q_OBJECT

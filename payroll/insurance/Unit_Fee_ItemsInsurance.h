@@ -21,6 +21,11 @@ class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
 
+// The file's items: new, edit, delete.
+static constexpr int RightInsuranceItemNew = 14051;
+static constexpr int RightInsuranceItemEdit = 14052;
+static constexpr int RightInsuranceItemDelete = 14053;
+
 class TForm_Fee_ItemsInsurance : public TFormBase
 {
     Q_OBJECT

@@ -19,10 +19,6 @@
 
 class DataSet;
 
-// The file's items: new, edit, delete.
-static constexpr int RightInsuranceItemNew = 14051, RightInsuranceItemEdit = 14052,
-                     RightInsuranceItemDelete = 14053;
-
 // The codes of the coding list (ID and title).
 QList<FeeCodeName> fInsuranceListCodes(int list);
 // The kind's items of the list type, by priority (opened by the caller).

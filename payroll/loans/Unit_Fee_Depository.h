@@ -50,6 +50,15 @@ protected:
                       TMyDBGrid *grid, QWidget *below = nullptr, const QList<QWidget *> &browse = {});
 };
 
+// Funds: new, edit, delete; members and their contribution rows: new, edit, delete.
+static constexpr int RightFundNew = 745;
+static constexpr int RightFundEdit = 14120;
+static constexpr int RightFundDelete = 747;
+
+static constexpr int RightFundMemberNew = 749;
+static constexpr int RightFundMemberEdit = 750;
+static constexpr int RightFundMemberDelete = 751;
+
 class TForm_Fee_DefineDepository : public TFee_DepositoryForm
 {
     Q_OBJECT

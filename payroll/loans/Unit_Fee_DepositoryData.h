@@ -26,10 +26,6 @@
 
 class DataSet;
 
-// Funds: new, edit, delete; members and their contribution rows: new, edit, delete.
-static constexpr int RightFundNew = 745, RightFundEdit = 14120, RightFundDelete = 747;
-static constexpr int RightFundMemberNew = 749, RightFundMemberEdit = 750, RightFundMemberDelete = 751;
-
 // Defray of Tbl_Fee_EnrolDepository; the members' list filters by it, or takes both.
 enum class FundMemberDefray
 {

@@ -21,6 +21,17 @@ class DataSet;
 class QJsonObject;
 class QLabel;
 class QToolBar;
+// Loan requests (list right 676): new, edit, delete, and the workbook import under new; complementary
+// insurance enrolments (list right 685): new, edit, delete, import.
+static constexpr int RightLoanRequestNew = 677;
+static constexpr int RightLoanRequestEdit = 678;
+static constexpr int RightLoanRequestDelete = 679;
+
+static constexpr int RightComInsNew = 686;
+static constexpr int RightComInsEdit = 687;
+static constexpr int RightComInsDelete = 688;
+static constexpr int RightComInsImport = 14121;
+
 class TMyDBGrid;
 class TFee_RequestDialog;
 

@@ -53,12 +53,6 @@
 
 class DataSet;
 
-// Loan requests (list right 676): new, edit, delete, and the workbook import under new; complementary
-// insurance enrolments (list right 685): new, edit, delete, import.
-static constexpr int RightLoanRequestNew = 677, RightLoanRequestEdit = 678, RightLoanRequestDelete = 679;
-static constexpr int RightComInsNew = 686, RightComInsEdit = 687, RightComInsDelete = 688,
-                     RightComInsImport = 14121;
-
 // The two kinds of request the lists manage.
 enum class FeeRequestKind
 {

@@ -31,6 +31,10 @@ class QLabel;
 class QTableWidget;
 enum class ListPrint;
 
+// Making and calculating supplements; removing them.
+static constexpr int RightSupplementCalculate = 706;
+static constexpr int RightSupplementRemove = 707;
+
 class TForm_Fee_DifferenceMonthFee : public QDialog
 {
     Q_OBJECT

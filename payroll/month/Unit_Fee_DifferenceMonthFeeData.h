@@ -33,9 +33,6 @@
 
 class DataSet;
 
-// Making and calculating supplements; removing them.
-static constexpr int RightSupplementCalculate = 706, RightSupplementRemove = 707;
-
 // The window's issue month, insurance and employment type, and the fiscal year the supplements are of.
 struct FeeSupplementMonth
 {

@@ -56,6 +56,13 @@ struct TWorkedRange
 TWorkedRange fWorkedRange(int calendarDays, const QString &yearMonth, const QString &executeDate,
                           const QString &workEnd);
 
+// New, edit and delete a work record; the rial items and the other items of the panel.
+static constexpr int RightMonthRecordNew = 13931;
+static constexpr int RightMonthRecordEdit = 13932;
+static constexpr int RightMonthRecordDelete = 13933;
+static constexpr int RightMonthRials = 13934;
+static constexpr int RightMonthOthers = 13935;
+
 class TForm_Fee_EnterMonthInfo : public TFormBase
 {
     Q_OBJECT

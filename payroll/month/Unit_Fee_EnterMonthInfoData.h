@@ -51,10 +51,6 @@
 
 class DataSet;
 
-// New, edit and delete a work record; the rial items and the other items of the panel.
-static constexpr int RightMonthRecordNew = 13931, RightMonthRecordEdit = 13932,
-                     RightMonthRecordDelete = 13933, RightMonthRials = 13934, RightMonthOthers = 13935;
-
 // A monthly item of the panel: its code, parameter ("P" + code), title, input kind, group and whether
 // its dates are listed.
 struct TMonthPanelItem

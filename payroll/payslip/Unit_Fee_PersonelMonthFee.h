@@ -41,6 +41,13 @@ class QLineEdit;
 class QPushButton;
 class TMyDBGrid;
 
+// Calculating and issuing, taking persons off the list, publishing to the web.
+static constexpr int RightPayslipCalculate = 699;
+
+static constexpr int RightPayslipRemove = 700;
+
+static constexpr int RightPayslipWeb = 13973;
+
 class TForm_Fee_PersonelMonthFee : public QDialog
 {
     Q_OBJECT

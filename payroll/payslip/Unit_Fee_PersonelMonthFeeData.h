@@ -17,11 +17,6 @@
 
 class DataSet;
 
-// Calculating and issuing, taking persons off the list, publishing to the web.
-static constexpr int RightPayslipCalculate = 699;
-static constexpr int RightPayslipRemove = 700;
-static constexpr int RightPayslipWeb = 13973;
-
 // The month's list the window works on; insurance 0 is every insurance.
 struct FeePayslipMonth
 {
