@@ -451,10 +451,10 @@ QString TForm_Fee_InsuranceReports::fPrint()
     } else {
         if (fErrorInsert()) return {};
         // The treatment contribution has a list of its own (print code 643).
-        name = cb_InsuranceType->currentIndex() == 1 ? QStringLiteral("Rep_Fee_InsuranceTreatment")
-                                                     : QStringLiteral("Rep_Fee_Retired");
-        pSetInsuranceItemValues(*ADO_Print, vCodeInsurance, std::max(0, cb_InsuranceType->currentIndex()),
-                                Year, MonthNo, vReportNumber);
+        const auto contribution = InsuranceContribution(std::max(0, cb_InsuranceType->currentIndex()));
+        name = contribution == InsuranceContribution::Treatment ? QStringLiteral("Rep_Fee_InsuranceTreatment")
+                                                                : QStringLiteral("Rep_Fee_Retired");
+        pSetInsuranceItemValues(*ADO_Print, vCodeInsurance, contribution, Year, MonthNo, vReportNumber);
     }
     try {
         pReOpenDataSet(*ADO_Print, QString());

@@ -129,13 +129,15 @@ void pSetInsuranceListPrintRows(DataSet &rows, int reportNumber)
                 {Session.CompanyCode, reportNumber});
 }
 
-void pSetInsuranceItemValues(DataSet &rows, int code, int contribution, int year, int month, int reportNumber)
+void pSetInsuranceItemValues(DataSet &rows, int code, InsuranceContribution contribution, int year, int month,
+                             int reportNumber)
 {
-    rows.setSql(QStringLiteral("SELECT v.PersonelCode, r.FirstName || ' ' || r.LastName AS FullPersonelName,"
-                               " r.InsuranceNumber, v.cTitle, v.Value FROM"
-                               " dbo.Fun_Fee_InsuranceItemValues(?, ?, ?, ?, ?) v JOIN"
-                               " Tbl_Fee_InsuranceReports r ON r.Company = ? AND r.ReportNumber = ? AND"
-                               " r.PersonelCode = v.PersonelCode AND r.RowNo = 1"
-                               " ORDER BY r.LastName, v.PersonelCode, v.Priority"),
-                {Session.CompanyCode, code, contribution, year, month, Session.CompanyCode, reportNumber});
+    rows.setSql(
+        QStringLiteral("SELECT v.PersonelCode, r.FirstName || ' ' || r.LastName AS FullPersonelName,"
+                       " r.InsuranceNumber, v.cTitle, v.Value FROM"
+                       " dbo.Fun_Fee_InsuranceItemValues(?, ?, ?, ?, ?) v JOIN"
+                       " Tbl_Fee_InsuranceReports r ON r.Company = ? AND r.ReportNumber = ? AND"
+                       " r.PersonelCode = v.PersonelCode AND r.RowNo = 1"
+                       " ORDER BY r.LastName, v.PersonelCode, v.Priority"),
+        {Session.CompanyCode, code, int(contribution), year, month, Session.CompanyCode, reportNumber});
 }

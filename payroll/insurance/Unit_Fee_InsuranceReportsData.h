@@ -72,10 +72,17 @@ int fMakeInsuranceList(const InsuranceListChoice &choice);
 void pDeleteInsuranceList(int reportNumber);
 // The list's rows as the export writes them (opened by the caller).
 void pSetInsuranceListExport(DataSet &rows, int reportNumber);
+// ItemType of Tbl_Fee_ItemsInsurance: the contribution an insurer's file items are of.
+enum class InsuranceContribution
+{
+    Retirement = 0,
+    Treatment = 1, /**< has a list of its own (print code 643) */
+    Unemployment = 2,
+    Compensation = 3
+};
 // The prints' rows (opened by the caller): the social-security list's summary, its rows with the branch's
-// address, and another insurer's item values of a contribution (0 retirement, 1 treatment, 2 unemployment,
-// 3 compensation).
+// address, and another insurer's item values of a contribution.
 void pSetInsuranceListSummary(DataSet &rows, int reportNumber);
 void pSetInsuranceListPrintRows(DataSet &rows, int reportNumber);
-void pSetInsuranceItemValues(DataSet &rows, int code, int contribution, int year, int month,
+void pSetInsuranceItemValues(DataSet &rows, int code, InsuranceContribution contribution, int year, int month,
                              int reportNumber);
