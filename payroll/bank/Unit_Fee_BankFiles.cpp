@@ -1,5 +1,7 @@
 #include "bank/Unit_Fee_BankFiles.h"
 
+#include "bank/Unit_Fee_BankFilesData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -8,13 +10,11 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "loanfund/Unit_Loan_Record.h"
 #include "posting/Unit_Acc_PostingRun.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -51,6 +50,8 @@ TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(pare
     ComboBox_Account->setObjectName(QStringLiteral("ComboBox_Account"));
     ComboBox_Account->addItems(fBankFormatNames());
     ComboBox_Account->setMaxVisibleItems(9);
+    vFields.bindText(MyEdit_NameAccount, QStringLiteral("NameAccount"));
+    vFields.bindList(ComboBox_Account, QStringLiteral("IndexAccount"));
     inputs->addWidget(new QLabel(QStringLiteral("عنوان :"), this));
     inputs->addWidget(MyEdit_NameAccount, 1);
     inputs->addWidget(new QLabel(QStringLiteral("نوع حساب :"), this));
@@ -68,14 +69,7 @@ TForm_Fee_DefineAccount::TForm_Fee_DefineAccount(QWidget *parent) : QDialog(pare
     bar->addStretch();
     layout->addLayout(bar);
     ADO_DefineAccount = new DataSet(this);
-    QString names;
-    for (const QString &name : fBankFormatNames())
-        names += (names.isEmpty() ? QString() : QStringLiteral(", ")) + fQuoted(name.trimmed());
-    ADO_DefineAccount->setSql(
-        QStringLiteral("SELECT RecNo, NameAccount, IndexAccount, (ARRAY[%1])[IndexAccount + 1]"
-                       " AS Account FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo")
-            .arg(names),
-        {Session.CompanyCode});
+    pSetBankAccountList(*ADO_DefineAccount);
     MyDBGrid_ListAccount = fListGrid(ADO_DefineAccount,
                                      {{QStringLiteral("NameAccount"), QStringLiteral("عنوان")},
                                       {QStringLiteral("Account"), QStringLiteral("نوع حساب")}},
@@ -113,17 +107,16 @@ void TForm_Fee_DefineAccount::pMode(bool editing)
 
 void TForm_Fee_DefineAccount::AclSearchExecute()
 {
-    const bool any = !ADO_DefineAccount->isEmpty();
-    MyEdit_NameAccount->setText(any ? ADO_DefineAccount->value(QStringLiteral("NameAccount")).toString()
-                                    : QString());
-    ComboBox_Account->setCurrentIndex(any ? ADO_DefineAccount->value(QStringLiteral("IndexAccount")).toInt()
-                                          : -1);
+    if (ADO_DefineAccount->isEmpty())
+        vFields.pClear();
+    else
+        vFields.pFill(*ADO_DefineAccount);
     pMode(false);
 }
 
 void TForm_Fee_DefineAccount::AclNewExecute()
 {
-    if (fAccessDenied(QStringLiteral("ايجاد"), 723, 0, true)) return;
+    if (fAccessDenied(QStringLiteral("ايجاد"), RightBankAccountNew, 0, true)) return;
     vInsert = true;
     MyEdit_NameAccount->clear();
     ComboBox_Account->setCurrentIndex(-1);
@@ -133,7 +126,9 @@ void TForm_Fee_DefineAccount::AclNewExecute()
 
 void TForm_Fee_DefineAccount::AclEditExecute()
 {
-    if (ADO_DefineAccount->isEmpty() || fAccessDenied(QStringLiteral("ويرايش"), 724, 0, true)) return;
+    if (ADO_DefineAccount->isEmpty() ||
+        fAccessDenied(QStringLiteral("ويرايش"), RightBankAccountEdit, 0, true))
+        return;
     vInsert = false;
     pMode(true);
     MyEdit_NameAccount->setFocus();
@@ -153,19 +148,13 @@ bool TForm_Fee_DefineAccount::AclOkExecute()
     }
     int recNo = 0;
     try {
-        recNo = vInsert ? fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Fee_DefineAccount"))
-                        : ADO_DefineAccount->value(QStringLiteral("RecNo")).toInt();
-        if (vInsert)
-            pExecSQL(
-                QStringLiteral("INSERT INTO Tbl_Fee_DefineAccount (Company, RecNo, NameAccount, IndexAccount)"
-                               " VALUES (?, ?, ?, ?)"),
-                {Session.CompanyCode, recNo, MyEdit_NameAccount->text().trimmed(),
-                 ComboBox_Account->currentIndex()});
-        else
-            pExecSQL(QStringLiteral("UPDATE Tbl_Fee_DefineAccount SET NameAccount = ?, IndexAccount = ?"
-                                    " WHERE Company = ? AND RecNo = ?"),
-                     {MyEdit_NameAccount->text().trimmed(), ComboBox_Account->currentIndex(),
-                      Session.CompanyCode, recNo});
+        const QString name = MyEdit_NameAccount->text().trimmed();
+        if (vInsert) {
+            recNo = fNewBankAccount(name, ComboBox_Account->currentIndex());
+        } else {
+            recNo = ADO_DefineAccount->value(QStringLiteral("RecNo")).toInt();
+            pSaveBankAccount(recNo, name, ComboBox_Account->currentIndex());
+        }
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;
@@ -184,12 +173,16 @@ void TForm_Fee_DefineAccount::AclUndoExecute()
 
 void TForm_Fee_DefineAccount::AclDeleteExecute()
 {
-    if (ADO_DefineAccount->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 725, 0, true) ||
-        fMsgDelete() != mrYes)
+    if (ADO_DefineAccount->isEmpty() ||
+        fAccessDenied(QStringLiteral("حذف"), RightBankAccountDelete, 0, true) || fMsgDelete() != mrYes)
         return;
-    if (!fExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DefineAccount WHERE Company = ? AND RecNo = ?"),
-                  {Session.CompanyCode, ADO_DefineAccount->value(QStringLiteral("RecNo"))}))
+    try {
+        pDeleteBankAccount(ADO_DefineAccount->value(QStringLiteral("RecNo")).toInt());
+    } catch (const SqlError &e) {
+        // An account still named by a person or a bank file: the server's words.
+        pMsgServerRefusal(e);
         return;
+    }
     pReOpenDataSet(*ADO_DefineAccount, QString());
     AclSearchExecute();
     pBalloonStatus(8);
@@ -211,11 +204,12 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     vInputs = form;
     DBLookupComboBox_Account = new QComboBox(this);
     DBLookupComboBox_Account->setObjectName(QStringLiteral("DBLookupComboBox_Account"));
-    TLoanRecordForm::pFillKeys(
-        DBLookupComboBox_Account,
-        QStringLiteral("SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ?"
-                       " ORDER BY RecNo"),
-        {Session.CompanyCode});
+    try {
+        for (const FeeCodeName &account : fBankAccounts())
+            DBLookupComboBox_Account->addItem(account.name, account.code);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
     if (DBLookupComboBox_Account->count() > 0) DBLookupComboBox_Account->setCurrentIndex(0);
     DBLookupComboBox_Account->setToolTip(
         QStringLiteral("انواع حساب در «ارتباط حساب بانکي با ديسکت» تعریف می شوند"));
@@ -290,13 +284,7 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     auto *tableLayout = new QVBoxLayout(table);
     tableLayout->addWidget(new QLabel(QStringLiteral("نمايش محتويات فايل بانک"), table));
     ADO_Lines = new DataSet(this);
-    ADO_Lines->setSql(QStringLiteral("SELECT l.RowNo, l.PersonelName, l.AccountNumber, round(l.Pay) AS Pay, "
-                                     "l.NationalCode, l.NamePersonel,"
-                                     " l.FamilyPersonel, d.NameAccount, round(sum(l.Pay) OVER ()) AS SumPay"
-                                     " FROM Tbl_Fee_BankFileLines l LEFT JOIN Tbl_Fee_DefineAccount d"
-                                     " ON d.Company = l.Company AND d.RecNo = l.RNAccount"
-                                     " WHERE l.Company = ? AND l.UserID = ? ORDER BY l.RowNo"),
-                      {Session.CompanyCode, Session.UserCode});
+    pSetBankFileLines(*ADO_Lines);
     MyDBGrid_Lines = fListGrid(ADO_Lines,
                                {{QStringLiteral("RowNo"), QStringLiteral("رديف")},
                                 {QStringLiteral("PersonelName"), QStringLiteral("نام و نام خانوادگي")},
@@ -345,17 +333,17 @@ void TForm_Fee_BankFiles::pAccountRefusal() const
 int TForm_Fee_BankFiles::fFormat() const
 {
     if (DBLookupComboBox_Account->currentIndex() < 0) return -1;
-    return fSqlValue(QStringLiteral(
-                         "SELECT IndexAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, DBLookupComboBox_Account->currentData()})
-        .toInt();
+    try {
+        return fBankAccountFormat(DBLookupComboBox_Account->currentData());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return -1;
+    }
 }
 
 void TForm_Fee_BankFiles::pReadPayments()
 {
-    ADO_ListPay->setSql(QStringLiteral("SELECT * FROM dbo.SP_FeeBankFilesListPay(?, ?, ?, ?)"),
-                        {Session.CompanyCode, Session.FiscalYearStart, Session.FiscalYearEnd,
-                         CheckBox_Split->isChecked() ? 1 : 0});
+    pSetBankPayments(*ADO_ListPay, CheckBox_Split->isChecked());
     pReOpenDataSet(*ADO_ListPay, QString());
     BitBtn_Floppy->setEnabled(!ADO_ListPay->isEmpty());
     pReadHistory();
@@ -365,19 +353,9 @@ void TForm_Fee_BankFiles::pReadPayments()
 // list splits them), in the order the files were made.
 void TForm_Fee_BankFiles::pReadHistory()
 {
-    const auto value = [this](const char *field) { return ADO_ListPay->value(QLatin1String(field)); };
     const bool any = !ADO_ListPay->isEmpty();
-    ADO_History->setSql(
-        QStringLiteral(
-            "SELECT h.InsertDate, h.PersonelCode, n.PersonelName, n.NationalCode, h.Pay"
-            " FROM Tbl_Fee_BankFiles h LEFT JOIN View_Fee_PersonelName n"
-            " ON n.Company = h.Company AND n.PersonelCode = h.PersonelCode"
-            " WHERE h.Company = ? AND ? AND h.Year = ? AND h.Month = ? AND h.KindIndex = ?"
-            " AND (h.PayDate = ? OR ? = 1) AND (? = 0 OR (h.EmployeeCode = ? AND h.CodeInsurance = ?))"
-            " ORDER BY h.InsertDate, h.RecNo"),
-        {Session.CompanyCode, any, value("Year").toInt(), value("Month").toInt(),
-         value("KindIndex").toInt() - 1, value("PayDate").toString(), value("KindIndex").toInt(),
-         CheckBox_Split->isChecked() ? 1 : 0, value("EmployeeCode").toInt(), value("CodeInsurance").toInt()});
+    const BankPayment payment = any ? fBankPayment(*ADO_ListPay, ADO_ListPay->recNo() - 1) : BankPayment();
+    pSetBankHistory(*ADO_History, any ? &payment : nullptr, CheckBox_Split->isChecked());
     pReOpenDataSet(*ADO_History, QString());
 }
 
@@ -385,25 +363,32 @@ void TForm_Fee_BankFiles::pReadHistory()
 void TForm_Fee_BankFiles::pAccountChanged()
 {
     const int format = fFormat();
-    const bool melli = format == 0 || format == 18;
-    const bool sepehr = format == 6;
+    using F = BankFormat;
+    const auto is = [format](std::initializer_list<BankFormat> formats) {
+        return fBankFormatIn(format, formats);
+    };
+    const bool melli = is({F::Melli, F::MelliNew});
+    const bool sepehr = is({F::SaderatSepehr});
     const auto show = [this](QLineEdit *edit, bool visible) {
         edit->setVisible(visible);
         if (QWidget *label = vInputs->labelForField(edit)) label->setVisible(visible);
     };
     show(MyEdit_Branch, melli || sepehr);
     show(MyEdit_Organisation, melli);
-    show(MyEdit_Stage, melli || sepehr || format == 15);
-    show(MyEdit_DatePay, melli || sepehr || (format >= 1 && format <= 4) || (format >= 9 && format <= 11) ||
-                             format == 14 || format == 21);
-    show(MyEdit_Account, (format >= 13 && format <= 17) || format == 20 || format == 21);
-    show(MyEdit_Cheque, format == 13 || format == 20);
+    show(MyEdit_Stage, melli || sepehr || is({F::Saderat}));
+    show(MyEdit_DatePay,
+         melli || sepehr ||
+             is({F::MellatCurrent, F::MellatJam, F::MellatShortTerm, F::MellatCard, F::RefahCard,
+                 F::RefahSavings, F::RefahCurrent, F::TejaratNew, F::TejaratSheba}));
+    show(MyEdit_Account, is({F::EghtesadNovin, F::TejaratNew, F::Saderat, F::Saman, F::Shahr,
+                             F::EghtesadNovinNew, F::TejaratSheba}));
+    show(MyEdit_Cheque, is({F::EghtesadNovin, F::EghtesadNovinNew}));
     for (QLineEdit *edit :
          {MyEdit_Branch, MyEdit_Organisation, MyEdit_DatePay, MyEdit_Account, MyEdit_Cheque, MyEdit_Path})
         edit->clear();
-    MyEdit_Stage->setText(format == 18 ? QStringLiteral("000100")
-                          : melli      ? QStringLiteral("0100")
-                                       : QString());
+    MyEdit_Stage->setText(is({F::MelliNew}) ? QStringLiteral("000100")
+                          : melli           ? QStringLiteral("0100")
+                                            : QString());
     Memo_Lines->clear();
     Label_Sum->clear();
 }
@@ -435,13 +420,19 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         return false;
     }
     const BankInputs inputs = fInputs();
-    const bool melli = format == 0 || format == 18;
-    if ((format == 14 || format == 21) &&
-        (inputs.Account.trimmed().isEmpty() || inputs.Date.trimmed().isEmpty())) {
+    using F = BankFormat;
+    const auto is = [format](std::initializer_list<BankFormat> formats) {
+        return fBankFormatIn(format, formats);
+    };
+    const bool melli = is({F::Melli, F::MelliNew});
+    const bool sepehr = is({F::SaderatSepehr});
+    const bool tejarat = is({F::TejaratNew, F::TejaratSheba});
+    const bool cheque = is({F::EghtesadNovin, F::EghtesadNovinNew});
+    if (tejarat && (inputs.Account.trimmed().isEmpty() || inputs.Date.trimmed().isEmpty())) {
         pMsgError(QStringLiteral("!خطا در مقادير ورودي شماره حساب و تاريخ واريز !"));
         return false;
     }
-    if ((melli || format == 6) && inputs.Branch.trimmed().isEmpty()) {
+    if ((melli || sepehr) && inputs.Branch.trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("کد شعبه "));
         return false;
     }
@@ -454,11 +445,13 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         pMsgError(QStringLiteral("کد مرحله نامعتبر می باشد ."));
         return false;
     }
-    if (format == 6 && (stage < 100 || stage > 9999)) {
+    if (sepehr && (stage < 100 || stage > 9999)) {
         pMsgError(QStringLiteral("کد دسته نامعتبر می باشد ."));
         return false;
     }
-    if ((melli || format == 6 || (format >= 1 && format <= 4) || (format >= 9 && format <= 11)) &&
+    if ((melli || sepehr ||
+         is({F::MellatCurrent, F::MellatJam, F::MellatShortTerm, F::MellatCard, F::RefahCard, F::RefahSavings,
+             F::RefahCurrent})) &&
         !QRegularExpression(QStringLiteral("^[0-9]{4}/[0-9]{2}/[0-9]{2}$"))
              .match(inputs.Date.trimmed())
              .hasMatch()) {
@@ -469,15 +462,15 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         pMsgEnter(QStringLiteral("مسیر ایجاد فایل "));
         return false;
     }
-    if ((format == 13 || format == 20) && inputs.Account.trimmed().isEmpty()) {
+    if (cheque && inputs.Account.trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("شماره حساب"));
         return false;
     }
-    if ((format == 13 || format == 20) && inputs.Cheque.trimmed().isEmpty()) {
+    if (cheque && inputs.Cheque.trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("شماره چک"));
         return false;
     }
-    if ((format == 16 || format == 17) && inputs.Account.trimmed().isEmpty()) {
+    if (is({F::Saman, F::Shahr}) && inputs.Account.trimmed().isEmpty()) {
         pMsgEnter(QStringLiteral("شماره حساب برداشت"));
         return false;
     }
@@ -487,63 +480,41 @@ bool TForm_Fee_BankFiles::AclFloppyExecute()
         return false;
     }
     BankInputs written = inputs;
-    if (format == 14 || format == 21) {
+    if (tejarat) {
         written.Account = inputs.Account.trimmed().rightJustified(10, u'0');
         MyEdit_Account->setText(written.Account);
     }
+    BankFileChoice choice{.account = DBLookupComboBox_Account->currentData(),
+                          .defaultOnly = CheckBox_Default->isChecked(),
+                          .split = CheckBox_Split->isChecked(),
+                          .payments = {}};
+    for (int row : rows)
+        choice.payments << fBankPayment(*ADO_ListPay, row);
     QList<BankLine> lines;
     BankFile file;
     QString error;
+    const QString path = MyEdit_Path->text().trimmed();
+    bool made = false;
     try {
-        pBeginTrans(true, QString(), QString());
-        const QString select =
-            QStringLiteral("SELECT dbo.SP_Fee_BankFilesSelectToSave(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                           " ?, ?)");
-        pExecSQL(select, {Session.CompanyCode, Session.UserCode, 0, 0, 0, 0, QString(), 0, 0, 0, 0, 0, 1});
-        for (int row : rows) {
-            const auto value = [this, row](const char *f) {
-                return ADO_ListPay->valueAt(row, QLatin1String(f));
-            };
-            pExecSQL(select,
-                     {Session.CompanyCode, Session.UserCode, value("KindIndex"),
-                      DBLookupComboBox_Account->currentData(), value("Year"), value("Month"),
-                      value("KindIndex").toInt() == 1 ? QString() : value("PayDate").toString(),
-                      value("OrderCode"), CheckBox_Default->isChecked() ? 1 : 0,
-                      CheckBox_Split->isChecked() ? 1 : 0, value("EmployeeCode"), value("CodeInsurance"), 0});
-        }
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveBankFile(?)"), {Session.CompanyCode});
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT AccountNumber, PersonelName, NamePersonel, FamilyPersonel, NationalCode,"
-                           " Pay::bigint FROM Tbl_Fee_BankFileLines WHERE Company = ? AND UserID = ?"
-                           " ORDER BY RowNo"),
-            {Session.CompanyCode, Session.UserCode});
-        while (q.next())
-            lines << BankLine{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                              q.value(3).toString(), q.value(4).toString(), q.value(5).toLongLong()};
-        bool saved = false;
-        const QString path = MyEdit_Path->text().trimmed();
-        if (format == BankFormatWorkbook) {
-            saved = fWriteBankWorkbook(path, lines, error);
-        } else {
+        made = fMakeBankFile(choice, [&](const QList<BankLine> &read) {
+            lines = read;
+            if (format == BankFormatWorkbook) return fWriteBankWorkbook(path, lines, error);
             file = fBankFile(format, lines, written);
             QSaveFile out(path);
-            saved = out.open(QIODevice::WriteOnly) && out.write(fBankFileBytes(file)) >= 0 && out.commit();
-            if (!saved)
-                error = QFileInfo(path).isDir()
-                            ? QStringLiteral("این مسیر یک پوشه است؛ نام فایل را هم بنویسید")
-                            : out.errorString();
-        }
-        if (!saved) {
-            pRollbackTrans(true);
-            // The file named and why it was not written, under the window's own words.
-            pMsgError(QStringLiteral("خطا در ایجاد فایل بانک .دوباره سعی کنید .") + u'\n' +
-                      QStringLiteral("«%1»: %2").arg(path, error));
+            if (out.open(QIODevice::WriteOnly) && out.write(fBankFileBytes(file)) >= 0 && out.commit())
+                return true;
+            error = QFileInfo(path).isDir() ? QStringLiteral("این مسیر یک پوشه است؛ نام فایل را هم بنویسید")
+                                            : out.errorString();
             return false;
-        }
-        pCommitTrans(true);
+        });
     } catch (const SqlError &sqlError) {
-        pRollbackTrans(true);
         pMsgSqlError(sqlError);
+        return false;
+    }
+    if (!made) {
+        // The file named and why it was not written, under the window's own words.
+        pMsgError(QStringLiteral("خطا در ایجاد فایل بانک .دوباره سعی کنید .") + u'\n' +
+                  QStringLiteral("«%1»: %2").arg(path, error));
         return false;
     }
     qint64 sum = 0;
@@ -564,7 +535,11 @@ void TForm_Fee_BankFiles::AclClearExecute()
 {
     Memo_Lines->clear();
     Label_Sum->clear();
-    fExecSQL(QStringLiteral("SELECT dbo.SP_Fee_ClearBankFileLines(?)"), {Session.CompanyCode});
+    try {
+        pClearBankFileLines();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
     pReOpenDataSet(*ADO_Lines, QString());
 }
 
@@ -578,19 +553,18 @@ void TForm_Fee_BankFiles::AclExportToExecute()
 
 void TForm_Fee_BankFiles::AclDelExecute()
 {
-    if (ADO_ListPay->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 774, 0, true) || fMsgDelete() != mrYes)
+    if (ADO_ListPay->isEmpty() || fAccessDenied(QStringLiteral("حذف"), RightBankHistoryDelete, 0, true) ||
+        fMsgDelete() != mrYes)
         return;
-    if (fExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_BankFiles WHERE Company = ? AND Year = ? AND Month = ?"
-                                " AND KindIndex = ? AND (PayDate = ? OR ? = 1)"),
-                 {Session.CompanyCode, ADO_ListPay->value(QStringLiteral("Year")),
-                  ADO_ListPay->value(QStringLiteral("Month")),
-                  ADO_ListPay->value(QStringLiteral("KindIndex")).toInt() - 1,
-                  ADO_ListPay->value(QStringLiteral("PayDate")),
-                  ADO_ListPay->value(QStringLiteral("KindIndex"))})) {
-        AclClearExecute();
-        pReadHistory();
-        pBalloonStatus(8);
+    try {
+        pDeleteBankHistory(fBankPayment(*ADO_ListPay, ADO_ListPay->recNo() - 1));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        return;
     }
+    AclClearExecute();
+    pReadHistory();
+    pBalloonStatus(8);
 }
 
 void pRegisterPayrollBankForms()

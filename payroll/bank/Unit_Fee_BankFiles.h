@@ -2,8 +2,16 @@
 
 // The payroll bank accounts with their banks' transfer-file formats, and the window that makes a bank file
 // of chosen payments for the people paid through one of them.
+//
+// "ارتباط حساب بانکي با ديسکت" (menu right 644; new 723, edit 724, delete 725): one that a person's account
+// or a bank file names is not deleted. " ايجاد فايل بانک" (menu right 710): the fiscal year's payments, the
+// inputs the chosen account's format reads, and the file, the lines shown as text with their total (its
+// database work and rules in Unit_Fee_BankFilesData). Without an account kind the file is refused naming «نوع
+// حساب» as the window labels it, or, when the company has none yet, saying they are defined in «ارتباط حساب
+// بانکي با ديسکت».
 
 #include "bank/Unit_Fee_BankFormats.h"
+#include "forms/FieldBinder.h"
 
 #include <QDialog>
 
@@ -19,6 +27,13 @@ class QTabWidget;
 class TMyDBGrid;
 
 // "ارتباط حساب بانکي با ديسکت": title and format of each payroll bank account (rights 723 to 725).
+// Payroll bank accounts: new, edit, delete; a payment's history deleted.
+static constexpr int RightBankAccountNew = 723;
+static constexpr int RightBankAccountEdit = 724;
+static constexpr int RightBankAccountDelete = 725;
+
+static constexpr int RightBankHistoryDelete = 774;
+
 class TForm_Fee_DefineAccount : public QDialog
 {
     Q_OBJECT
@@ -47,6 +62,7 @@ private:
     void pMode(bool editing);
     bool vEditing = false;
     bool vInsert = false;
+    FieldBinder vFields; // the title and format shown of the current account
 };
 
 // " ايجاد فايل بانک": the chosen payments' net pay of the people paid through a payroll bank account,

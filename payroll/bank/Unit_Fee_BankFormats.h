@@ -5,11 +5,15 @@
 // description. Every format but Parsian's (7, a workbook) is text: single-byte, each line ended by CR LF
 // (format 2's last line has none). The header's sum and count are those of the lines written, so a header
 // always agrees with its records.
+//
+// Each line is of the format's length, its fields padded with "0" on the left (a longer value is written
+// whole). The 22 formats have 19 writers; Parsian's workbook has one row a line.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 struct BankLine
 {
@@ -44,8 +48,41 @@ struct BankFile
 
 // The number of formats (IndexAccount 0 .. count - 1) and the picker's text of each.
 QStringList fBankFormatNames();
+// IndexAccount of Tbl_Fee_DefineAccount: a payroll bank account's file format, in fBankFormatNames' order.
+enum class BankFormat
+{
+    Melli = 0,
+    MellatCurrent = 1,
+    MellatJam = 2,
+    MellatShortTerm = 3,
+    MellatCard = 4,
+    Tejarat = 5,
+    SaderatSepehr = 6,
+    Parsian = 7, /**< a workbook instead of a text file */
+    Sepah = 8,
+    RefahCard = 9,
+    RefahSavings = 10,
+    RefahCurrent = 11,
+    Pasargad = 12,
+    EghtesadNovin = 13,
+    TejaratNew = 14,
+    Saderat = 15,
+    Saman = 16,
+    Shahr = 17,
+    MelliNew = 18,
+    PostBank = 19,
+    EghtesadNovinNew = 20,
+    TejaratSheba = 21
+};
+// Whether the format is one of those given.
+inline bool fBankFormatIn(int format, std::initializer_list<BankFormat> formats)
+{
+    for (BankFormat f : formats)
+        if (format == int(f)) return true;
+    return false;
+}
 // The Parsian format writes a workbook instead of a text file.
-constexpr int BankFormatWorkbook = 7;
+constexpr int BankFormatWorkbook = int(BankFormat::Parsian);
 
 // The records of the format.
 BankFile fBankFile(int format, const QList<BankLine> &lines, const BankInputs &inputs);

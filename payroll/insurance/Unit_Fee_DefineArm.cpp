@@ -1,5 +1,7 @@
 #include "insurance/Unit_Fee_DefineArm.h"
 
+#include "insurance/Unit_Fee_DefineArmInsuranceData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -14,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSqlQuery>
 
 TFee_DefineArmForm::TFee_DefineArmForm(QWidget *parent, const QString &name, const QString &title,
                                        const QString &keyTable, int rightNew, int rightEdit, int rightDelete)
@@ -63,13 +64,9 @@ void TFee_DefineArmForm::pMakeAddress()
     ComboBox_Company = fCombo(this, "ComboBox_Company");
     try {
         ComboBox_City->addItem(QString(), QVariant());
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT Parent, Name, Code FROM Tbl_Main_Geography WHERE Company = ?"
-                                      " AND Parent IS NOT NULL ORDER BY Name"),
-                       {Session.CompanyCode});
-        while (q.next()) {
-            ComboBox_City->addItem(q.value(1).toString(), q.value(0));
-            ComboBox_City->setItemData(ComboBox_City->count() - 1, q.value(2), Qt::UserRole + 1);
+        for (const FeeCity &city : fFeeCities()) {
+            ComboBox_City->addItem(city.name, city.key);
+            ComboBox_City->setItemData(ComboBox_City->count() - 1, city.prefix, Qt::UserRole + 1);
         }
         pFillCompanyAccounts(ComboBox_Company, false);
     } catch (const SqlError &e) {
@@ -107,8 +104,7 @@ void TFee_DefineArmForm::AclClearExecute()
 
 void TFee_DefineArmForm::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND CodeArm = ?").arg(vKeyTable),
-             {Session.CompanyCode, vCodeArm});
+    pDeleteArm(vKeyTable, vCodeArm);
 }
 
 QVariantList TFee_DefineArmForm::fSavedKey() const

@@ -1,4 +1,5 @@
 #include "insurance/Unit_Fee_DefineArmInsurance.h"
+#include "insurance/Unit_Fee_DefineArmInsuranceData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -7,7 +8,6 @@
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "insurance/Unit_Fee_DefineInsurance.h"
@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -30,7 +29,8 @@
 TForm_Fee_DefineArmInsurance::TForm_Fee_DefineArmInsurance(QWidget *parent)
     : TFee_DefineArmForm(parent, QStringLiteral("Form_Fee_DefineArmInsurance"),
                          QStringLiteral("تعريف شعب بيمه و شماره هاي رديف پيمان"),
-                         QStringLiteral("Tbl_Fee_DefineArmInsurance"), 630, 631, 632)
+                         QStringLiteral("Tbl_Fee_DefineArmInsurance"), RightInsuranceArmNew,
+                         RightInsuranceArmEdit, RightInsuranceArmDelete)
 {
     ADO_DefineArmInsurance = new DataSet(this);
     Label_NameInsurance = new QLabel(this);
@@ -96,15 +96,7 @@ void TForm_Fee_DefineArmInsurance::pSetInsurance(int code)
     vCodeInsurance = kind.code;
     const QString name = kind.title;
     Label_NameInsurance->setText(name);
-    ADO_DefineArmInsurance->setSql(
-        QStringLiteral(
-            "SELECT a.CodeArm, a.NameArm, a.NoArm, a.CityCode, a.TeleArm, a.AddressArm, a.Acc_RNCompany,"
-            " g.Name AS NameCity, g.Code AS PreNumber, p.NameCompany"
-            " FROM Tbl_Fee_DefineArmInsurance a"
-            " LEFT JOIN Tbl_Main_Geography g ON g.Company = a.Company AND g.Parent = a.CityCode"
-            " LEFT JOIN Tbl_Acc_DefineCompany p ON p.Company = a.Company AND p.RecNo = a.Acc_RNCompany"
-            " WHERE a.Company = ? AND a.CodeInsurance = ? ORDER BY a.CodeArm"),
-        {Session.CompanyCode, vCodeInsurance});
+    pSetInsuranceArms(*ADO_DefineArmInsurance, vCodeInsurance);
     pReOpenDataSet(*ADO_DefineArmInsurance, QString());
     AclSearchExecute();
 }
@@ -114,12 +106,7 @@ void TForm_Fee_DefineArmInsurance::AclFetchExecute()
     TFee_DefineArmForm::AclFetchExecute();
     QStringList rows;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT PromiseNO FROM Tbl_Fee_DefinePromiseNO WHERE Company = ? AND"
-                                      " CodeArm = ? ORDER BY PromiseNO"),
-                       {Session.CompanyCode, vCodeArm});
-        while (q.next())
-            rows << q.value(0).toString();
+        rows = fArmPromises(vCodeArm);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -184,10 +171,7 @@ bool TForm_Fee_DefineArmInsurance::fErrorInsert()
         fSetFocus(ComboBox_City);
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineArmInsurance WHERE Company = ? AND CodeInsurance = ?"
-                           " AND NameArm = ? AND CityCode = ? AND NOT (? AND CodeArm = ?)"),
-            {Session.CompanyCode, vCodeInsurance, name, ComboBox_City->currentData(), !vNew, vCodeArm})) {
+    if (fInsuranceArmTaken(vCodeInsurance, name, ComboBox_City->currentData(), vNew ? 0 : vCodeArm)) {
         pMsgDuplicate(QStringLiteral("این شعبه "));
         return true;
     }
@@ -202,31 +186,14 @@ bool TForm_Fee_DefineArmInsurance::fErrorInsert()
 // The branch and its contract rows, replaced whole, in the save's one transaction.
 void TForm_Fee_DefineArmInsurance::pSave()
 {
-    if (vNew) vCodeArm = fGeneratePK(vKeySchema, vKeyTable);
-    const QVariantList values{MyEdit_NameArm->text().trimmed(),
-                              MyEdit_NoArm->text().trimmed(),
-                              ComboBox_City->currentData(),
-                              MyEdit_TeleArm->text().trimmed(),
-                              Memo_AddressArm->toPlainText().trimmed(),
-                              ComboBox_Company->currentData(),
-                              Session.CompanyCode,
-                              vCodeArm};
-    if (vNew)
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_DefineArmInsurance (NameArm, NoArm, CityCode, TeleArm,"
-                                " AddressArm, Acc_RNCompany, Company, CodeArm, CodeInsurance) VALUES"
-                                " (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values + QVariantList{vCodeInsurance});
-    else
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Fee_DefineArmInsurance SET NameArm = ?, NoArm = ?, CityCode = ?,"
-                     " TeleArm = ?, AddressArm = ?, Acc_RNCompany = ? WHERE Company = ? AND CodeArm = ?"),
-                 values);
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DefinePromiseNO WHERE Company = ? AND CodeArm = ?"),
-             {Session.CompanyCode, vCodeArm});
-    for (const QString &row : fPromiseRows())
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Fee_DefinePromiseNO (Company, CodeArm, PromiseNO) VALUES (?, ?, ?)"),
-                 {Session.CompanyCode, vCodeArm, row});
+    vCodeArm = fSaveInsuranceArm(vCodeInsurance, vNew ? 0 : vCodeArm,
+                                 {.name = MyEdit_NameArm->text().trimmed(),
+                                  .number = MyEdit_NoArm->text().trimmed(),
+                                  .city = ComboBox_City->currentData(),
+                                  .phone = MyEdit_TeleArm->text().trimmed(),
+                                  .address = Memo_AddressArm->toPlainText().trimmed(),
+                                  .account = ComboBox_Company->currentData()},
+                                 fPromiseRows());
 }
 
 void TForm_Fee_DefineArmInsurance::pDone(Verb verb)

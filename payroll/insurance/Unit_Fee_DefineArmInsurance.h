@@ -5,11 +5,19 @@
 // rows, stored with the branch in one transaction. The server keeps a branch unique by kind, name and
 // city, its city and account the company's, the contract rows text, and a branch named by decrees or
 // lists from deletion; a deleted branch takes its contract rows with it (dbo.Trg_Fee_ArmInsurance_Rules).
+//
+// The contract rows stand in a list beside the branch ("+" adds, "-" deletes while editing): empty rows left
+// out, a number twice refused.
 
 #include "insurance/Unit_Fee_DefineArm.h"
 
 class DataSet;
 class QTableWidget;
+
+// Branches of an insurance kind: new, edit, delete.
+static constexpr int RightInsuranceArmNew = 630;
+static constexpr int RightInsuranceArmEdit = 631;
+static constexpr int RightInsuranceArmDelete = 632;
 
 class TForm_Fee_DefineArmInsurance : public TFee_DefineArmForm
 {

@@ -8,7 +8,6 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "insurance/Unit_Fee_DefineArmInsurance.h"
@@ -20,33 +19,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-InsuranceKind fInsuranceKind(int code)
-{
-    InsuranceKind kind;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT CodeInsurance, NameInsurance, DisketListItems FROM"
-                       " Tbl_Fee_DefineInsurance WHERE Company = ? AND (CodeInsurance = ? OR ? = 0)"
-                       " ORDER BY CodeInsurance LIMIT 1"),
-        {Session.CompanyCode, code, code});
-    if (q.next()) kind = {q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()};
-    return kind;
-}
-
 void pFillCompanyAccounts(QComboBox *box, bool activeOnly)
 {
     box->addItem(QString(), QVariant());
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, btrim(coalesce(CodeCompany, '') || ' ' ||"
-                                  " coalesce(NameCompany, '')) FROM Tbl_Acc_DefineCompany"
-                                  " WHERE Company = ? AND (Active = 1 OR NOT ?) ORDER BY CodeCompany"),
-                   {Session.CompanyCode, activeOnly});
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const FeeCodeName &account : fCompanyAccounts(activeOnly))
+        box->addItem(account.name, account.code);
 }
 
 QStringList TForm_Fee_DefineInsurance::fKindNames()
@@ -63,19 +44,12 @@ TForm_Fee_DefineInsurance::TForm_Fee_DefineInsurance(QWidget *parent) : TFormBas
     vKeyFields = {QStringLiteral("CodeInsurance")};
     vKeyTable = QStringLiteral("Tbl_Fee_DefineInsurance");
     vBalloonChanged = 1;
-    pSetRight(Verb::New, 626);
-    pSetRight(Verb::Edit, 627);
-    pSetRight(Verb::Delete, 628);
+    pSetRight(Verb::New, RightFeeInsuranceNew);
+    pSetRight(Verb::Edit, RightFeeInsuranceEdit);
+    pSetRight(Verb::Delete, RightFeeInsuranceDelete);
 
     ADO_List = new DataSet(this);
-    ADO_List->setSql(
-        QStringLiteral("SELECT CodeInsurance, NameInsurance, WorkPlaceNO, IndexKind, TypeInsurance,"
-                       " DisketListItems, CASE IndexKind WHEN 0 THEN 'بيمه تامين اجتماعي'"
-                       " WHEN 1 THEN 'بيمه سازمان بازنشستگي' WHEN 2 THEN 'بيمه جهاد كشاورزي'"
-                       " WHEN 3 THEN 'بيمه مس' WHEN 4 THEN 'بيمه فولاد' ELSE '' END AS NameKind"
-                       " FROM Tbl_Fee_DefineInsurance WHERE Company = ? ORDER BY CodeInsurance"),
-        {Session.CompanyCode});
-    ADO_List->open();
+    pOpenInsuranceKinds(*ADO_List);
 
     MyEdit_NameInsurance = new TMyEdit(this);
     MyEdit_NameInsurance->setObjectName(QStringLiteral("MyEdit_NameInsurance"));
@@ -118,8 +92,8 @@ TForm_Fee_DefineInsurance::TForm_Fee_DefineInsurance(QWidget *parent) : TFormBas
             btn_Copy_Paste->setText(QStringLiteral("کپي جدول"));
         },
         QKeySequence(Qt::CTRL | Qt::Key_B));
-    AclTable->setVisible(!fAccessDenied({}, 633));
-    AclDefineArm->setVisible(!fAccessDenied({}, 629));
+    AclTable->setVisible(!fAccessDenied({}, RightInsuranceTable));
+    AclDefineArm->setVisible(!fAccessDenied({}, RightInsuranceArms));
     btn_Copy_Paste = new QToolButton(this);
     btn_Copy_Paste->setObjectName(QStringLiteral("btn_Copy_Paste"));
     btn_Copy_Paste->setText(QStringLiteral("کپي جدول"));
@@ -173,8 +147,7 @@ void TForm_Fee_DefineInsurance::AclEditExecute()
     if (ADO_List->isEmpty() || fVerbDenied(Verb::Edit)) return;
     QString use;
     try {
-        use = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_InsuranceUse(?, ?)"),
-                        {Session.CompanyCode, vCodeInsurance});
+        use = fInsuranceUse(vCodeInsurance);
     } catch (const SqlError &e) {
         return pMsgServerRefusal(e);
     }
@@ -192,10 +165,7 @@ bool TForm_Fee_DefineInsurance::fErrorInsert()
         fSetFocus(MyEdit_NameInsurance);
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = ? AND NameInsurance = ?"
-                           " AND NOT (? AND CodeInsurance = ?)"),
-            {Session.CompanyCode, title, !vNew, vCodeInsurance})) {
+    if (fInsuranceTitleTaken(title, vNew ? 0 : vCodeInsurance)) {
         pMsgDuplicate(QStringLiteral("عنوان بیمه "));
         fSetFocus(MyEdit_NameInsurance);
         return true;
@@ -205,8 +175,7 @@ bool TForm_Fee_DefineInsurance::fErrorInsert()
 
 bool TForm_Fee_DefineInsurance::fInUse()
 {
-    const QString use = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_InsuranceUse(?, ?)"),
-                                  {Session.CompanyCode, vCodeInsurance});
+    const QString use = fInsuranceUse(vCodeInsurance);
     if (use.isEmpty()) return false;
     pMsgError(use);
     return true;
@@ -214,25 +183,19 @@ bool TForm_Fee_DefineInsurance::fInUse()
 
 void TForm_Fee_DefineInsurance::pSave()
 {
-    if (vNew) vCodeInsurance = fGeneratePK(vKeySchema, vKeyTable);
-    const QVariantList values{MyEdit_NameInsurance->text().trimmed(),
-                              MyEdit_WorkPlaceNO->text().trimmed(),
-                              std::max(0, DBLookupComboBox_IndexKind->currentIndex()),
-                              std::max(0, ComboBox_TypeInsurance->currentIndex()),
-                              Session.CompanyCode,
-                              vCodeInsurance};
-    pExecSQL(
-        vNew ? QStringLiteral("INSERT INTO Tbl_Fee_DefineInsurance (NameInsurance, WorkPlaceNO, IndexKind,"
-                              " TypeInsurance, Company, CodeInsurance) VALUES (?, ?, ?, ?, ?, ?)")
-             : QStringLiteral("UPDATE Tbl_Fee_DefineInsurance SET NameInsurance = ?, WorkPlaceNO = ?,"
-                              " IndexKind = ?, TypeInsurance = ? WHERE Company = ? AND CodeInsurance = ?"),
-        values);
+    const InsuranceKindFields fields{.title = MyEdit_NameInsurance->text().trimmed(),
+                                     .workPlace = MyEdit_WorkPlaceNO->text().trimmed(),
+                                     .indexKind = std::max(0, DBLookupComboBox_IndexKind->currentIndex()),
+                                     .healthInsurance = std::max(0, ComboBox_TypeInsurance->currentIndex())};
+    if (vNew)
+        vCodeInsurance = fNewInsuranceKind(fields);
+    else
+        pSaveInsuranceKind(vCodeInsurance, fields);
 }
 
 void TForm_Fee_DefineInsurance::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DefineInsurance WHERE Company = ? AND CodeInsurance = ?"),
-             {Session.CompanyCode, vCodeInsurance});
+    pDeleteInsuranceKind(vCodeInsurance);
 }
 
 QVariantList TForm_Fee_DefineInsurance::fSavedKey() const
@@ -258,8 +221,10 @@ template <class Window> void TForm_Fee_DefineInsurance::pOpen()
 // all kinds share one coding list of items, made on first use.
 void TForm_Fee_DefineInsurance::pShowItems()
 {
-    if (ADO_List->isEmpty() || DBLookupComboBox_IndexKind->currentIndex() < 1) return;
-    if (fAccessDenied(QStringLiteral("اطلاعات پايه"), 14050)) return;
+    if (ADO_List->isEmpty() ||
+        DBLookupComboBox_IndexKind->currentIndex() <= int(InsuranceIndexKind::SocialSecurity))
+        return;
+    if (fAccessDenied(QStringLiteral("اطلاعات پايه"), RightInsuranceItems)) return;
     const QString title = QStringLiteral("آیتمهای دیسکت بیمه");
     try {
         if (ADO_List->value(QStringLiteral("DisketListItems")).toInt() == 0) {
@@ -267,26 +232,7 @@ void TForm_Fee_DefineInsurance::pShowItems()
                     "آیتمهای دیسکت بیمه انتخابی تعریف نشده است، مایل به تعریف آن هستید؟")) != mrYes)
                 return;
         }
-        pBeginTrans(true, QStringLiteral("Main"), QStringLiteral("Tbl_CodingTypes"));
-        try {
-            int type = fSqlValue(QStringLiteral("SELECT min(ID) FROM Main.Tbl_CodingTypes WHERE ctTitle = ?"),
-                                 {title})
-                           .toInt();
-            if (type == 0) {
-                type = fGeneratePK(QStringLiteral("Main"), QStringLiteral("Tbl_CodingTypes"));
-                pExecSQL(QStringLiteral(
-                             "INSERT INTO Main.Tbl_CodingTypes (ID, ctTitle, ctSystem) VALUES (?, ?, 3)"),
-                         {type, title});
-            }
-            pExecSQL(
-                QStringLiteral("UPDATE Tbl_Fee_DefineInsurance SET DisketListItems = ? WHERE Company = ? AND"
-                               " CodeInsurance = ?"),
-                {type, Session.CompanyCode, vCodeInsurance});
-            pCommitTrans(true);
-        } catch (...) {
-            pRollbackTrans(true);
-            throw;
-        }
+        pLinkInsuranceItems(vCodeInsurance, title);
     } catch (const SqlError &e) {
         return pMsgServerRefusal(e);
     }
@@ -303,46 +249,18 @@ void TForm_Fee_DefineInsurance::pCopyPaste()
     if (MyEdit_NameInsurance->text().trimmed().isEmpty()) return pMsgEnter(QStringLiteral("عنوان بیمه "));
     try {
         if (Copy_Year.isEmpty()) {
-            const QString year = fSqlValue(
-                QStringLiteral(
-                    "SELECT max(Year) FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ?"),
-                {Session.CompanyCode, vCodeInsurance});
+            const QString year = fLatestInsuranceYear(vCodeInsurance);
             if (year.isEmpty()) return pMsgError(QStringLiteral("جدول بیمه تعریف نشده است"));
             Copy_Year = year;
             Copy_InsuranceCode = vCodeInsurance;
             btn_Copy_Paste->setText(QStringLiteral("درج جدول"));
             return;
         }
-        if (!fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ?"
-                               " AND Year = ?"),
-                {Session.CompanyCode, vCodeInsurance, Copy_Year.toInt()}))
+        if (fInsuranceYearExists(vCodeInsurance, Copy_Year.toInt()))
             return pMsgError(QStringLiteral("برای سال ") + Copy_Year +
                              QStringLiteral(" جدول بیمه تعریف شده  است"));
-        if (fAccessDenied(QStringLiteral("ايجاد"), 634)) return;
-        const QVariantList values{vCodeInsurance, Session.CompanyCode, Copy_InsuranceCode, Copy_Year.toInt()};
-        pBeginTrans(true, QString(), QString());
-        try {
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Tbl_Fee_InsuranceTable (CodeInsurance, Company, Year, YearCoef,"
-                         " PriceInsurance, MinFee, ChildQtyLimit, FormalCompanyTreatment, FormalCompanyIdle,"
-                         " FormalCompanyFine) SELECT ?, Company, Year, YearCoef, PriceInsurance, MinFee,"
-                         " ChildQtyLimit, FormalCompanyTreatment, FormalCompanyIdle, FormalCompanyFine"
-                         " FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ? AND Year = ?"),
-                     values);
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Tbl_Fee_InsuranceTableDetail (CodeInsurance, Company, Year, Code,"
-                         " BossCent, OfficerCent, BossIdle, OfficerIdle, OfficerTreatment, BossTreatment,"
-                         " OfficerFine, BossFine, NoDisket) SELECT ?, Company, Year, Code, BossCent,"
-                         " OfficerCent, BossIdle, OfficerIdle, OfficerTreatment, BossTreatment, OfficerFine,"
-                         " BossFine, NoDisket FROM Tbl_Fee_InsuranceTableDetail WHERE Company = ? AND"
-                         " CodeInsurance = ? AND Year = ?"),
-                     values);
-            pCommitTrans(true);
-        } catch (...) {
-            pRollbackTrans(true);
-            throw;
-        }
+        if (fAccessDenied(QStringLiteral("ايجاد"), RightInsuranceTableCopy)) return;
+        pCopyInsuranceYear(Copy_InsuranceCode, vCodeInsurance, Copy_Year.toInt());
     } catch (const SqlError &e) {
         return pMsgServerRefusal(e);
     }

@@ -5,8 +5,16 @@
 // branches and items of the insurance file, and the copy of a year's table to other kinds. The server
 // keeps the code, a unique trimmed title, and a kind in use from a new title, insurer kind or deletion
 // (dbo.Trg_Fee_DefineInsurance_Rules).
+//
+// Menu «تعريف انواع بيمه», right 625; also "Fee_DefineInsurance" for a picker's new item. The insurer kind is
+// one of the five of NameKind, 0 the social-security organisation. A kind in use (dbo.Fun_Fee_InsuranceUse)
+// keeps its title and insurer kind and is not deleted. «جدول بيمه» (633), «شعب بيمه» (629) and «اطلاعات پايه»
+// (14050, insurers other than social security; the shared coding list "آیتمهای دیسکت بیمه" is made on first
+// use) open the kind's windows; the copy button copies a kind's latest year and pastes that year's table with
+// its rates into other kinds, each paste one transaction, until Ctrl+B.
 
 #include "forms/FormBase.h"
+#include "insurance/Unit_Fee_DefineInsuranceData.h"
 
 class DataSet;
 class QComboBox;
@@ -14,19 +22,19 @@ class QToolButton;
 class TMyDBGrid;
 class TMyEdit;
 
-// An insurance kind of the session's company: the one of the code, or the company's first when the code is
-// 0 (the kinds' own windows opened by themselves work on it).
-struct InsuranceKind
-{
-    int code = 0;
-    QString title;
-    int listItems = 0; // the coding type of the file's items
-};
-InsuranceKind fInsuranceKind(int code);
-
 // The company detail accounts (kind 3) of the session's company, after an empty choice, each with its
 // RecNo: the accounts branches and yearly tables name; only the active ones when asked.
 void pFillCompanyAccounts(QComboBox *box, bool activeOnly);
+
+// Kinds: new, edit, delete; the kind's yearly tables, branches and file items; a year's table pasted into
+// another kind (a new table there).
+static constexpr int RightFeeInsuranceNew = 626;
+static constexpr int RightFeeInsuranceEdit = 627;
+static constexpr int RightFeeInsuranceDelete = 628;
+static constexpr int RightInsuranceTable = 633;
+static constexpr int RightInsuranceArms = 629;
+static constexpr int RightInsuranceItems = 14050;
+static constexpr int RightInsuranceTableCopy = 634;
 
 class TForm_Fee_DefineInsurance : public TFormBase
 {

@@ -1,4 +1,7 @@
 #include "insurance/Unit_Fee_InsuranceReports.h"
+#include "insurance/Unit_Fee_DefineArmInsuranceData.h"
+#include "insurance/Unit_Fee_DefineInsuranceData.h"
+#include "insurance/Unit_Fee_InsuranceReportsData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -28,7 +31,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -58,8 +60,8 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("ReportNumber")};
     vBalloonNew = 1;
-    pSetRight(Verb::New, 14054);
-    pSetRight(Verb::Delete, 14055);
+    pSetRight(Verb::New, RightInsuranceListNew);
+    pSetRight(Verb::Delete, RightInsuranceListDelete);
     pNoQuestionOnLeaving();
 
     ADO_Lists = new DataSet(this);
@@ -74,11 +76,7 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
     RadioButton_WorkPlace = fRadio(data, "RadioButton_WorkPlace", QStringLiteral("شماره کارگاه:"), true);
     QString promiseTitle = QStringLiteral("رديف پيمان");
     try {
-        const QString title =
-            fSqlValue(QStringLiteral("SELECT b.FarsiBehoof FROM Main.Tbl_SystemManager s JOIN"
-                                     " Tbl_Fee_BehoofMaster b ON b.Company = s.Company AND"
-                                     " b.BehoofCode = s.FeePromise WHERE s.Company = ?"),
-                      {Session.CompanyCode});
+        const QString title = fInsurancePromiseTitle();
         if (!title.isEmpty()) promiseTitle = title;
     } catch (const SqlError &) {
         // The contract-row radio keeps its own caption.
@@ -170,8 +168,8 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
         [this] {
             if (ADO_Lists->isEmpty() || vReportNumber == 0)
                 return pMsgError(QStringLiteral("هیچ اطلاعاتی برای گزارش گیری وجود ندارد"));
-            if (vIndexKind != 0) return;
-            if (fAccessDenied(QStringLiteral("ايجاد فايل بيمه"), 14056)) return;
+            if (vIndexKind != int(InsuranceIndexKind::SocialSecurity)) return;
+            if (fAccessDenied(QStringLiteral("ايجاد فايل بيمه"), RightInsuranceListFile)) return;
             TForm_Fee_TaminInsFile files(this);
             files.pSetList(vReportNumber, MyEdit_ListNO->text().trimmed(), Memo_DISC->toPlainText().trimmed(),
                            MyEdit_PromiseNO->text().trimmed());
@@ -181,9 +179,7 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
         QKeySequence(Qt::CTRL | Qt::Key_F));
     AclExportTo = fAddAction("AclExportTo", QStringLiteral("خروجی اکسل"), [this] {
         if (vReportNumber == 0) return;
-        ADO_Print->setSql(QStringLiteral("SELECT * FROM Tbl_Fee_InsuranceReports WHERE Company = ? AND"
-                                         " ReportNumber = ? ORDER BY LastName"),
-                          {Session.CompanyCode, vReportNumber});
+        pSetInsuranceListExport(*ADO_Print, vReportNumber);
         try {
             pReOpenDataSet(*ADO_Print, QString());
         } catch (const SqlError &e) {
@@ -248,16 +244,10 @@ TForm_Fee_InsuranceReports::TForm_Fee_InsuranceReports(QWidget *parent) : TFormB
     });
 
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT i.CodeInsurance, coalesce(a.CodeArm, 0), i.NameInsurance || coalesce(' - ' ||"
-                " a.NameArm, '') FROM Tbl_Fee_DefineInsurance i LEFT JOIN Tbl_Fee_DefineArmInsurance a ON"
-                " a.Company = i.Company AND a.CodeInsurance = i.CodeInsurance WHERE i.Company = ?"
-                " ORDER BY i.CodeInsurance, a.CodeArm"),
-            {Session.CompanyCode});
+        const QList<InsuranceKindArm> kinds = fInsuranceKindArms();
         ComboBox_Insurance->addItem(QString(), QVariant());
-        while (q.next())
-            ComboBox_Insurance->addItem(q.value(2).toString(), QVariantList{q.value(0), q.value(1)});
+        for (const InsuranceKindArm &kind : kinds)
+            ComboBox_Insurance->addItem(kind.name, QVariantList{kind.code, kind.arm});
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -287,22 +277,12 @@ bool TForm_Fee_InsuranceReports::fMonthChosen()
 void TForm_Fee_InsuranceReports::pReadLists()
 {
     if (!fMonthChosen()) return;
-    ADO_Lists->setSql(
-        QStringLiteral(
-            "SELECT h.ReportNumber, h.Year, h.Month, h.CodeInsurance, h.CodeArmInsurance, h.PromiseNo,"
-            " h.WorkPlaceNo, h.Filed, h.IsDifferent, i.NameInsurance, i.IndexKind, a.NameArm, a.NoArm,"
-            " a.AddressArm, s.Month AS MonthName, CASE WHEN h.Filed = 1 THEN 'ايجاد شده' END AS FiledText"
-            " FROM Tbl_Fee_InsuranceReportHeads h"
-            " JOIN Tbl_Fee_DefineInsurance i ON i.Company = h.Company AND i.CodeInsurance = h.CodeInsurance"
-            " LEFT JOIN Tbl_Fee_DefineArmInsurance a ON a.Company = h.Company AND a.CodeArm ="
-            " h.CodeArmInsurance"
-            " LEFT JOIN Tbl_Main_StaticValue s ON s.Number = h.Month"
-            " WHERE h.Company = ? AND h.Year = ? AND h.Month = ? ORDER BY h.ReportNumber"),
-        {Session.CompanyCode, Year, MonthNo});
+    pSetInsuranceLists(*ADO_Lists, Year, MonthNo);
     try {
         pReOpenDataSet(*ADO_Lists, QStringLiteral("@RecNo"));
-    } catch (const SqlError &) {
-        // The list of lists stays as it was.
+    } catch (const SqlError &e) {
+        // The list of lists stays as it was; the user is told why.
+        pMsgServerRefusal(e);
     }
     AclSearchExecute();
 }
@@ -319,7 +299,7 @@ void TForm_Fee_InsuranceReports::AclSearchExecute()
     const bool shown = vReportNumber != 0;
     AclPrinting->setEnabled(shown);
     AclDelete->setEnabled(shown && ADO_Lists->value(QStringLiteral("Filed")).toInt() == 0);
-    AclFloppy->setEnabled(shown && vIndexKind == 0);
+    AclFloppy->setEnabled(shown && vIndexKind == int(InsuranceIndexKind::SocialSecurity));
     AclExportTo->setEnabled(shown);
 }
 
@@ -340,7 +320,7 @@ void TForm_Fee_InsuranceReports::AclFetchExecute()
     RadioButton_WorkPlace->setChecked(promise.isEmpty());
     RadioButton_Different->setChecked(ADO_Lists->value(QStringLiteral("IsDifferent")).toInt() == 1);
     RadioButton_Fish->setChecked(!RadioButton_Different->isChecked());
-    PageControl->setCurrentIndex(vIndexKind == 0 ? 0 : 1);
+    PageControl->setCurrentIndex(vIndexKind == int(InsuranceIndexKind::SocialSecurity) ? 0 : 1);
     ListBox_SameRow->clear();
 }
 
@@ -373,24 +353,15 @@ void TForm_Fee_InsuranceReports::pChooseInsurance()
     vCodeArm = pair.value(1).toInt();
     ComboBox_PromiseNO->clear();
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT WorkPlaceNO, IndexKind FROM Tbl_Fee_DefineInsurance WHERE"
-                                      " Company = ? AND CodeInsurance = ?"),
-                       {Session.CompanyCode, vCodeInsurance});
-        if (q.next()) {
-            MyEdit_WorkPlaceNO->setText(q.value(0).toString());
-            vIndexKind = q.value(1).toInt();
+        if (const std::optional<InsuranceWorkPlace> place = fInsuranceWorkPlace(vCodeInsurance)) {
+            MyEdit_WorkPlaceNO->setText(place->number);
+            vIndexKind = place->indexKind;
         }
-        QSqlQuery p =
-            fOpenQuery(QStringLiteral("SELECT PromiseNO FROM Tbl_Fee_DefinePromiseNO WHERE Company = ? AND"
-                                      " CodeArm = ? ORDER BY PromiseNO"),
-                       {Session.CompanyCode, vCodeArm});
-        while (p.next())
-            ComboBox_PromiseNO->addItem(p.value(0).toString());
+        ComboBox_PromiseNO->addItems(fArmPromises(vCodeArm));
     } catch (const SqlError &e) {
         return pMsgServerRefusal(e);
     }
-    PageControl->setCurrentIndex(vIndexKind == 0 ? 0 : 1);
+    PageControl->setCurrentIndex(vIndexKind == int(InsuranceIndexKind::SocialSecurity) ? 0 : 1);
     pFillSameRow();
 }
 
@@ -402,22 +373,10 @@ void TForm_Fee_InsuranceReports::pFillSameRow()
     if (vCodeInsurance == 0) return;
     const bool promise = RadioButton_Promise->isChecked();
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT i.CodeInsurance, coalesce(b.CodeArm, 0), i.NameInsurance || ' / ' ||"
-                " coalesce(i.WorkPlaceNO, '') FROM Tbl_Fee_DefineInsurance i"
-                " JOIN Tbl_Fee_DefineInsurance o ON o.Company = i.Company AND o.CodeInsurance = ?"
-                " LEFT JOIN Tbl_Fee_DefineArmInsurance a ON a.Company = i.Company AND a.CodeArm = ?"
-                " LEFT JOIN Tbl_Fee_DefineArmInsurance b ON b.Company = i.Company AND b.CodeInsurance ="
-                " i.CodeInsurance AND b.NoArm IS NOT DISTINCT FROM a.NoArm"
-                " WHERE i.Company = ? AND i.CodeInsurance <> o.CodeInsurance AND CASE WHEN ? THEN"
-                " EXISTS (SELECT 1 FROM Tbl_Fee_DefinePromiseNO n WHERE n.Company = i.Company AND"
-                " n.CodeArm = b.CodeArm AND n.PromiseNO = ?) ELSE i.WorkPlaceNO = o.WorkPlaceNO END"
-                " ORDER BY i.CodeInsurance"),
-            {vCodeInsurance, vCodeArm, Session.CompanyCode, promise, ComboBox_PromiseNO->currentText()});
-        while (q.next()) {
-            auto *item = new QListWidgetItem(q.value(2).toString(), ListBox_SameRow);
-            item->setData(Qt::UserRole, QVariantList{q.value(0), q.value(1)});
+        for (const InsuranceKindArm &kind :
+             fInsuranceSameRow(vCodeInsurance, vCodeArm, promise, ComboBox_PromiseNO->currentText())) {
+            auto *item = new QListWidgetItem(kind.name, ListBox_SameRow);
+            item->setData(Qt::UserRole, QVariantList{kind.code, kind.arm});
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
@@ -453,27 +412,25 @@ bool TForm_Fee_InsuranceReports::fErrorInsert()
 // shown instead.
 void TForm_Fee_InsuranceReports::pSave()
 {
-    QStringList kinds, arms;
+    InsuranceListChoice choice{.year = Year,
+                               .month = MonthNo,
+                               .code = vCodeInsurance,
+                               .arm = vCodeArm,
+                               .different = RadioButton_Different->isChecked(),
+                               .promise = RadioButton_Promise->isChecked() ? ComboBox_PromiseNO->currentText()
+                                                                           : QString(),
+                               .joined = {}};
     for (int i = 0; i < ListBox_SameRow->count(); ++i)
         if (ListBox_SameRow->item(i)->checkState() == Qt::Checked) {
             const QVariantList pair = ListBox_SameRow->item(i)->data(Qt::UserRole).toList();
-            kinds << QString::number(pair.value(0).toInt());
-            arms << QString::number(pair.value(1).toInt());
+            choice.joined.append({pair.value(0).toInt(), pair.value(1).toInt(), QString()});
         }
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT ReportNumber FROM dbo.SP_Fee_InsuranceReports(?, ?, ?, ?, ?, ?, ?, ?::integer[],"
-            " ?::integer[])"),
-        {Session.CompanyCode, Year, MonthNo, RadioButton_Different->isChecked(), vCodeInsurance, vCodeArm,
-         RadioButton_Promise->isChecked() ? ComboBox_PromiseNO->currentText() : QString(),
-         QStringLiteral("{%1}").arg(kinds.join(u',')), QStringLiteral("{%1}").arg(arms.join(u','))});
-    vReportNumber = q.next() ? q.value(0).toInt() : 0;
+    vReportNumber = fMakeInsuranceList(choice);
 }
 
 void TForm_Fee_InsuranceReports::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteInsuranceReport(?, ?)"),
-             {Session.CompanyCode, vReportNumber});
+    pDeleteInsuranceList(vReportNumber);
 }
 
 QVariantList TForm_Fee_InsuranceReports::fSavedKey() const
@@ -484,39 +441,20 @@ QVariantList TForm_Fee_InsuranceReports::fSavedKey() const
 QString TForm_Fee_InsuranceReports::fPrint()
 {
     if (vReportNumber == 0) return {};
-    const QVariantList list{Session.CompanyCode, vReportNumber};
     QString name;
-    if (vIndexKind == 0 && RadioButton_Summary->isChecked()) {
+    if (vIndexKind == int(InsuranceIndexKind::SocialSecurity) && RadioButton_Summary->isChecked()) {
         name = QStringLiteral("Rep_Fee_ShortTamin");
-        ADO_Print->setSql(
-            QStringLiteral("SELECT count(*) FILTER (WHERE indexSex = 0) AS MyCount0, count(*) FILTER"
-                           " (WHERE indexSex = 1) AS MyCount1, round(sum(A2)) AS A00,"
-                           " round(sum(DSW_MASH_with)) AS DSW_MASH_with, round(sum(P116)) AS A1,"
-                           " round(sum(P114)) AS A2, round(sum(P113)) AS A3, round(sum(P117)) AS A4"
-                           " FROM Tbl_Fee_InsuranceReports WHERE Company = ? AND ReportNumber = ?"),
-            list);
-    } else if (vIndexKind == 0) {
+        pSetInsuranceListSummary(*ADO_Print, vReportNumber);
+    } else if (vIndexKind == int(InsuranceIndexKind::SocialSecurity)) {
         name = QStringLiteral("Rep_Fee_MonthTamin");
-        ADO_Print->setSql(
-            QStringLiteral("SELECT r.*, a.AddressArm FROM Tbl_Fee_InsuranceReports r LEFT JOIN"
-                           " Tbl_Fee_DefineArmInsurance a ON a.Company = r.Company AND a.CodeInsurance ="
-                           " r.CodeInsurance AND a.CodeArm = r.CodeArmInsurance WHERE r.Company = ? AND"
-                           " r.ReportNumber = ? ORDER BY r.LastName, r.PersonelCode, r.RowNo"),
-            list);
+        pSetInsuranceListPrintRows(*ADO_Print, vReportNumber);
     } else {
         if (fErrorInsert()) return {};
         // The treatment contribution has a list of its own (print code 643).
-        name = cb_InsuranceType->currentIndex() == 1 ? QStringLiteral("Rep_Fee_InsuranceTreatment")
-                                                     : QStringLiteral("Rep_Fee_Retired");
-        ADO_Print->setSql(
-            QStringLiteral("SELECT v.PersonelCode, r.FirstName || ' ' || r.LastName AS FullPersonelName,"
-                           " r.InsuranceNumber, v.cTitle, v.Value FROM"
-                           " dbo.Fun_Fee_InsuranceItemValues(?, ?, ?, ?, ?) v JOIN"
-                           " Tbl_Fee_InsuranceReports r ON r.Company = ? AND r.ReportNumber = ? AND"
-                           " r.PersonelCode = v.PersonelCode AND r.RowNo = 1"
-                           " ORDER BY r.LastName, v.PersonelCode, v.Priority"),
-            {Session.CompanyCode, vCodeInsurance, std::max(0, cb_InsuranceType->currentIndex()), Year,
-             MonthNo, Session.CompanyCode, vReportNumber});
+        const auto contribution = InsuranceContribution(std::max(0, cb_InsuranceType->currentIndex()));
+        name = contribution == InsuranceContribution::Treatment ? QStringLiteral("Rep_Fee_InsuranceTreatment")
+                                                                : QStringLiteral("Rep_Fee_Retired");
+        pSetInsuranceItemValues(*ADO_Print, vCodeInsurance, contribution, Year, MonthNo, vReportNumber);
     }
     try {
         pReOpenDataSet(*ADO_Print, QString());

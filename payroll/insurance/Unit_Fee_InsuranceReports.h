@@ -5,6 +5,13 @@
 // typed values, numbered and stored in one transaction, a second build of the same list adding nothing),
 // printed as the social-security summary or detail, or for other insurers with the kind's file items,
 // deleted whole while not filed, and written as the social-security files.
+//
+// Menu «گزارشات بيمه», right 711: the lists of a month; New, then the kind and branch (one entry a pair),
+// workshop or contract row, the kinds sharing them, payslip or supplementary payslip, and OK builds. Prints:
+// social security's summary (Rep_Fee_ShortTamin) and detail (Rep_Fee_MonthTamin), other insurers the chosen
+// contribution kind's item values (Rep_Fee_Retired, print code 634; the treatment contribution
+// Rep_Fee_InsuranceTreatment, 643); «خروجی اکسل»; «ايجاد فايل بيمه» (Ctrl+F) for a social-security list. Not
+// built: the retirement organisation's templates per contribution kind beyond Rep_Fee_Retired.
 
 #include "forms/FormBase.h"
 
@@ -17,6 +24,11 @@ class QRadioButton;
 class QStackedWidget;
 class TMyDBGrid;
 class TMyEdit;
+
+// Lists: new and delete; the social-security files.
+static constexpr int RightInsuranceListNew = 14054;
+static constexpr int RightInsuranceListDelete = 14055;
+static constexpr int RightInsuranceListFile = 14056;
 
 class TForm_Fee_InsuranceReports : public TFormBase
 {

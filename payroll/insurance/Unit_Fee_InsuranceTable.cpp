@@ -1,4 +1,5 @@
 #include "insurance/Unit_Fee_InsuranceTable.h"
+#include "insurance/Unit_Fee_InsuranceTableData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -52,10 +52,7 @@ QString fNumberText(const TMyEdit *edit)
 
 QStringList TForm_Fee_InsuranceTable::fRateColumns()
 {
-    return {QStringLiteral("OfficerCent"), QStringLiteral("OfficerTreatment"),
-            QStringLiteral("OfficerIdle"), QStringLiteral("OfficerFine"),
-            QStringLiteral("BossCent"),    QStringLiteral("BossTreatment"),
-            QStringLiteral("BossIdle"),    QStringLiteral("BossFine")};
+    return fInsuranceRateColumns();
 }
 
 TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(parent)
@@ -66,9 +63,9 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
     vKeyFields = {QStringLiteral("Year")};
     vBalloonChanged = 1;
     vInUseBlocksEdit = true;
-    pSetRight(Verb::New, 634);
-    pSetRight(Verb::Edit, 635);
-    pSetRight(Verb::Delete, 636);
+    pSetRight(Verb::New, RightInsuranceTableNew);
+    pSetRight(Verb::Edit, RightInsuranceTableEdit);
+    pSetRight(Verb::Delete, RightInsuranceTableDelete);
 
     ADO_InsuranceTable = new DataSet(this);
     Label_NameInsurance = new QLabel(this);
@@ -161,17 +158,10 @@ TForm_Fee_InsuranceTable::TForm_Fee_InsuranceTable(QWidget *parent) : TFormBase(
     connect(Button_PostRates, &QPushButton::clicked, this, [this] { AclPostRatesExecute(); });
     connect(DBLookupComboBox_Code, &QComboBox::activated, this, [this] { pReadRates(); });
     try {
-        const int states =
-            fSqlValue(QStringLiteral("SELECT FeeInsuranceCode FROM Main.Tbl_SystemManager WHERE"
-                                     " Company = ?"),
-                      {Session.CompanyCode})
-                .toInt();
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT cCode, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND"
-                                      " cType = ? ORDER BY cCode"),
-                       {Session.CompanyCode, states});
-        while (q.next())
-            DBLookupComboBox_Code->addItem(q.value(1).toString(), q.value(0));
+        const InsuranceStates read = fInsuranceStates();
+        const int states = read.coding;
+        for (const FeeCodeName &state : read.codes)
+            DBLookupComboBox_Code->addItem(state.name, state.code);
         // The rate kinds are the codes of the coding the system settings name: say where, when there are
         // none.
         if (DBLookupComboBox_Code->count() == 0) {
@@ -218,12 +208,7 @@ void TForm_Fee_InsuranceTable::pSetInsurance(int code)
     vCodeInsurance = kind.code;
     vNameInsurance = kind.title;
     Label_NameInsurance->setText(vNameInsurance);
-    ADO_InsuranceTable->setSql(
-        QStringLiteral("SELECT Year, PriceInsurance, MinFee, ChildQtyLimit, YearCoef, FormalCompanyTreatment,"
-                       " FormalCompanyIdle, FormalCompanyFine FROM"
-                       " Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ?"
-                       " ORDER BY Year"),
-        {Session.CompanyCode, vCodeInsurance});
+    pSetInsuranceYears(*ADO_InsuranceTable, vCodeInsurance);
     pReOpenDataSet(*ADO_InsuranceTable, QString());
     AclSearchExecute();
 }
@@ -252,24 +237,20 @@ void TForm_Fee_InsuranceTable::AclClearExecute()
 // shows them read-only (the server refuses their change), but its file flag stays free.
 void TForm_Fee_InsuranceTable::pReadRates()
 {
-    QSqlQuery q;
+    std::optional<QVariantList> rates;
     bool frozen = false;
     try {
-        q = fOpenQuery(
-            QStringLiteral("SELECT %1, NoDisket FROM Tbl_Fee_InsuranceTableDetail WHERE Company = ? AND"
-                           " CodeInsurance = ? AND Year = ? AND Code = ?")
-                .arg(fRateColumns().join(QStringLiteral(", "))),
-            {Session.CompanyCode, vCodeInsurance, vYear, DBLookupComboBox_Code->currentData()});
+        rates = fInsuranceRates(vCodeInsurance, vYear, DBLookupComboBox_Code->currentData());
         frozen = fPayslipsOfYear();
     } catch (const SqlError &e) {
         return pMsgServerRefusal(e);
     }
-    const bool found = q.next();
+    const bool found = rates.has_value();
     for (int i = 0; i < vRates.size(); ++i) {
-        vRates[i]->setText(found ? q.value(i).toString() : QString());
+        vRates[i]->setText(found ? rates->at(i).toString() : QString());
         vRates[i]->setReadOnly(frozen);
     }
-    CheckBox_NoDisket->setChecked(found && q.value(8).toInt() == 1);
+    CheckBox_NoDisket->setChecked(found && rates->value(vRates.size()).toInt() == 1);
     Button_PostRates->setEnabled(vYear > 0 && DBLookupComboBox_Code->currentIndex() >= 0);
     pShowTotals();
 }
@@ -292,21 +273,13 @@ void TForm_Fee_InsuranceTable::pShowTotals()
 void TForm_Fee_InsuranceTable::AclPostRatesExecute()
 {
     if (vYear == 0 || DBLookupComboBox_Code->currentIndex() < 0) return;
-    if (fAccessDenied(QStringLiteral("ويرايش"), 635)) return;
-    QVariantList values{Session.CompanyCode, vCodeInsurance, vYear, DBLookupComboBox_Code->currentData()};
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightInsuranceTableEdit)) return;
+    QVariantList rates;
     for (TMyEdit *edit : vRates)
-        values << (edit->text().trimmed().isEmpty() ? QVariant() : QVariant(fNumberText(edit)));
-    values << (CheckBox_NoDisket->isChecked() ? 1 : 0);
-    QStringList sets;
-    for (const QString &column : fRateColumns() + QStringList{QStringLiteral("NoDisket")})
-        sets << column + QStringLiteral(" = EXCLUDED.") + column;
+        rates << (edit->text().trimmed().isEmpty() ? QVariant() : QVariant(fNumberText(edit)));
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Tbl_Fee_InsuranceTableDetail (Company, CodeInsurance, Year, Code, %1,"
-                         " NoDisket) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (Company,"
-                         " CodeInsurance, Year, Code) DO UPDATE SET %2")
-                         .arg(fRateColumns().join(QStringLiteral(", ")), sets.join(QStringLiteral(", "))),
-                     values);
+            pSaveInsuranceRates(vCodeInsurance, vYear, DBLookupComboBox_Code->currentData(), rates,
+                                CheckBox_NoDisket->isChecked());
         }))
         return;
     pMsgInfo(QStringLiteral("اطلاعات با موفقیت برای  نوع ") + DBLookupComboBox_Code->currentText() +
@@ -344,10 +317,7 @@ bool TForm_Fee_InsuranceTable::fErrorInsert()
         pMsgEnter(QStringLiteral("سقف تعداد فرزندان در محاسبه حق اولاد :"));
         return refuse(MyEdit_ChildQtyLimit);
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ?"
-                           " AND Year = ? AND NOT (? AND Year = ?)"),
-            {Session.CompanyCode, vCodeInsurance, year, !vNew, vYear})) {
+    if (fInsuranceYearTaken(vCodeInsurance, year, vNew ? 0 : vYear)) {
         pMsgError(QStringLiteral("برای بیمه ") + vNameInsurance + QStringLiteral(" در سال ") + yearText +
                   QStringLiteral(" جدول بیمه تعریف شده است."));
         return refuse(MyEdit_Year);
@@ -357,14 +327,12 @@ bool TForm_Fee_InsuranceTable::fErrorInsert()
 
 bool TForm_Fee_InsuranceTable::fPayslipsOfYear() const
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 WHERE dbo.Fun_Fee_PayslipsExist(?, NULL, ?, NULL, ?)"),
-                        {Session.CompanyCode, vYear, vCodeInsurance});
+    return fPayslipsOfInsuranceYear(vCodeInsurance, vYear);
 }
 
 bool TForm_Fee_InsuranceTable::fInUse()
 {
-    const QString use = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_InsuranceTableUse(?, ?, ?)"),
-                                  {Session.CompanyCode, vCodeInsurance, vYear});
+    const QString use = fInsuranceYearUse(vCodeInsurance, vYear);
     if (use.isEmpty()) return false;
     pMsgError(use);
     return true;
@@ -372,38 +340,24 @@ bool TForm_Fee_InsuranceTable::fInUse()
 
 void TForm_Fee_InsuranceTable::pSave()
 {
-    const QVariantList values{
-        MyEdit_Year->text().trimmed().toInt(),
-        RadioButton_NoPrice->isChecked() ? QStringLiteral("0") : fNumberText(MyEdit_PriceInsurance),
-        fNumberText(MyEdit_MinFee),
-        MyEdit_ChildQtyLimit->text().trimmed().toInt(),
-        MyEdit_YearCoef->text().trimmed().isEmpty() ? QStringLiteral("0") : fNumberText(MyEdit_YearCoef),
-        vParties[0]->currentData(),
-        vParties[1]->currentData(),
-        vParties[2]->currentData(),
-        Session.CompanyCode,
-        vCodeInsurance};
-    if (vNew)
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Fee_InsuranceTable (Year, PriceInsurance, MinFee, ChildQtyLimit,"
-                           " YearCoef, FormalCompanyTreatment, FormalCompanyIdle, FormalCompanyFine, Company,"
-                           " CodeInsurance) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            values);
-    else
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Fee_InsuranceTable SET Year = ?, PriceInsurance = ?, MinFee = ?,"
-                     " ChildQtyLimit = ?, YearCoef = ?, FormalCompanyTreatment = ?, FormalCompanyIdle = ?,"
-                     " FormalCompanyFine = ? WHERE Company = ? AND CodeInsurance = ? AND Year = ?"),
-                 values + QVariantList{vYear});
-    vYear = values.first().toInt();
+    const InsuranceYearFields fields{
+        .year = MyEdit_Year->text().trimmed().toInt(),
+        .cap = RadioButton_NoPrice->isChecked() ? QStringLiteral("0") : fNumberText(MyEdit_PriceInsurance),
+        .minimumWage = fNumberText(MyEdit_MinFee),
+        .childLimit = MyEdit_ChildQtyLimit->text().trimmed().toInt(),
+        .coefficient =
+            MyEdit_YearCoef->text().trimmed().isEmpty() ? QStringLiteral("0") : fNumberText(MyEdit_YearCoef),
+        .treatment = vParties[0]->currentData(),
+        .idle = vParties[1]->currentData(),
+        .fine = vParties[2]->currentData()};
+    pSaveInsuranceYear(vCodeInsurance, vNew ? 0 : vYear, fields);
+    vYear = fields.year;
 }
 
 void TForm_Fee_InsuranceTable::pDelete()
 {
     // The rates go with their table (the server's cascade), in the same statement.
-    pExecSQL(QStringLiteral(
-                 "DELETE FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND CodeInsurance = ? AND Year = ?"),
-             {Session.CompanyCode, vCodeInsurance, vYear});
+    pDeleteInsuranceYear(vCodeInsurance, vYear);
 }
 
 QVariantList TForm_Fee_InsuranceTable::fSavedKey() const

@@ -5,6 +5,12 @@
 // employer's rates in four parts with the flag that keeps the state out of the file. The server keeps the
 // years from 1370, one table a kind and year, rates from 0 to 100, and freezes a year's table and rates
 // once it has payslips of the kind (dbo.Trg_Fee_InsuranceTable_Rules).
+//
+// Per insured state (the codings of the setting FeeInsuranceCode, «جدول گروه بيمه اي» of the system settings;
+// an empty list says the setting is not chosen or its coding has no codes) the eight rates and «عدم نمايش در
+// ديسکت», posted by their own button; under «سازمانهاي طرف مقابل :» the active company accounts that receive
+// the treatment, unemployment and compensation contributions. Edit and delete need a table not in use
+// (dbo.Fun_Fee_InsuranceTableUse).
 
 #include "forms/FormBase.h"
 
@@ -16,6 +22,11 @@ class QPushButton;
 class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
+
+// A kind's yearly tables: new, edit (also a state's rates), delete.
+static constexpr int RightInsuranceTableNew = 634;
+static constexpr int RightInsuranceTableEdit = 635;
+static constexpr int RightInsuranceTableDelete = 636;
 
 class TForm_Fee_InsuranceTable : public TFormBase
 {
@@ -39,7 +50,7 @@ public:
     TMyEdit *MyEdit_ChildQtyLimit;
     TMyEdit *MyEdit_YearCoef;
     QComboBox *DBLookupComboBox_Code;
-    QList<TMyEdit *> vRates; // in the order of fRateColumns()
+    QList<TMyEdit *> vRates;     // in the order of fRateColumns()
     QList<QComboBox *> vParties; // treatment, unemployment, compensation
     QCheckBox *CheckBox_NoDisket;
     QPushButton *Button_PostRates;

@@ -1,4 +1,5 @@
 #include "insurance/Unit_Fee_ItemsInsurance.h"
+#include "insurance/Unit_Fee_ItemsInsuranceData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -34,9 +34,9 @@ TForm_Fee_ItemsInsurance::TForm_Fee_ItemsInsurance(QWidget *parent) : TFormBase(
     setWindowTitle(QStringLiteral("معرفي آيتمهاي"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("CodeItem")};
-    pSetRight(Verb::New, 14051);
-    pSetRight(Verb::Edit, 14052);
-    pSetRight(Verb::Delete, 14053);
+    pSetRight(Verb::New, RightInsuranceItemNew);
+    pSetRight(Verb::Edit, RightInsuranceItemEdit);
+    pSetRight(Verb::Delete, RightInsuranceItemDelete);
 
     ADO_ItemsInsurance = new DataSet(this);
     DBLookupComboBox_Item = fCombo(this, "DBLookupComboBox_Item");
@@ -157,23 +157,14 @@ void TForm_Fee_ItemsInsurance::pSetInsurance(int code)
     vListItems = list;
     setWindowTitle(QStringLiteral("معرفی آیتمهای ") + vNameInsurance);
     DBLookupComboBox_Item->clear();
-    QSqlQuery items =
-        fOpenQuery(QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = ?"
-                                  " ORDER BY cCode"),
-                   {Session.CompanyCode, list});
-    while (items.next())
-        DBLookupComboBox_Item->addItem(items.value(1).toString(), items.value(0));
+    for (const FeeCodeName &item : fInsuranceListCodes(list))
+        DBLookupComboBox_Item->addItem(item.name, item.code);
     pReadItems();
 }
 
 void TForm_Fee_ItemsInsurance::pReadItems()
 {
-    ADO_ItemsInsurance->setSql(
-        QStringLiteral(
-            "SELECT i.CodeItem, i.Priority, i.FormulMerge, i.FormulList, c.cTitle FROM"
-            " Tbl_Fee_ItemsInsurance i LEFT JOIN Main.Tbl_Codings c ON c.ID = i.CodeItem AND c.Company ="
-            " i.Company WHERE i.Company = ? AND i.CodeInsurance = ? AND i.ItemType = ? ORDER BY i.Priority"),
-        {Session.CompanyCode, vCodeInsurance, fItemType()});
+    pSetInsuranceItems(*ADO_ItemsInsurance, vCodeInsurance, fItemType());
     pReOpenDataSet(*ADO_ItemsInsurance, QString());
     AclSearchExecute();
 }
@@ -203,18 +194,13 @@ bool TForm_Fee_ItemsInsurance::fErrorInsert()
         fSetFocus(MyEdit_Priority);
         return true;
     }
-    const QVariantList key{Session.CompanyCode, vCodeInsurance, fItemType()};
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_ItemsInsurance WHERE Company = ? AND CodeInsurance = ? AND"
-                           " ItemType = ? AND CodeItem = ? AND NOT (? AND CodeItem = ?)"),
-            key + QVariantList{DBLookupComboBox_Item->currentData(), !vNew, vCodeItem})) {
+    const int other = vNew ? 0 : vCodeItem;
+    if (fInsuranceItemTaken(vCodeInsurance, fItemType(), DBLookupComboBox_Item->currentData(), other)) {
         pMsgError(QStringLiteral("این آیتم برای بیمه ") + vNameInsurance + QStringLiteral(" تعریف شده است"));
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_ItemsInsurance WHERE Company = ? AND CodeInsurance = ? AND"
-                           " ItemType = ? AND Priority = ? AND NOT (? AND CodeItem = ?)"),
-            key + QVariantList{MyEdit_Priority->text().trimmed().toInt(), !vNew, vCodeItem})) {
+    if (fInsurancePriorityTaken(vCodeInsurance, fItemType(), MyEdit_Priority->text().trimmed().toInt(),
+                                other)) {
         pMsgError(QStringLiteral("این آیتم برای بیمه ") + vNameInsurance + QStringLiteral("تعریف شده است"));
         return true;
     }
@@ -227,33 +213,17 @@ void TForm_Fee_ItemsInsurance::pSave()
 {
     const QString merged = MyEdit_Formul->text().simplified();
     const QString tokens = fTokens(merged);
-    const QVariantList values{DBLookupComboBox_Item->currentData(),
-                              MyEdit_Priority->text().trimmed().toInt(),
-                              tokens.isEmpty() ? QVariant() : QVariant(tokens),
-                              tokens.isEmpty() ? QVariant() : QVariant(tokens),
-                              merged.isEmpty() ? QVariant() : QVariant(merged),
-                              Session.CompanyCode,
-                              vCodeInsurance,
-                              fItemType()};
-    if (vNew)
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Fee_ItemsInsurance (CodeItem, Priority, FormulList, FormulDesList,"
-                     " FormulMerge, Company, CodeInsurance, ItemType) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values);
-    else
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Fee_ItemsInsurance SET CodeItem = ?, Priority = ?, FormulList = ?,"
-                           " FormulDesList = ?, FormulMerge = ? WHERE Company = ? AND CodeInsurance = ? AND"
-                           " ItemType = ? AND CodeItem = ?"),
-            values + QVariantList{vCodeItem});
-    vCodeItem = values.first().toInt();
+    const InsuranceItemFields fields{.code = DBLookupComboBox_Item->currentData(),
+                                     .priority = MyEdit_Priority->text().trimmed().toInt(),
+                                     .tokens = tokens,
+                                     .formula = merged};
+    pSaveInsuranceItem(vCodeInsurance, fItemType(), vNew ? 0 : vCodeItem, fields);
+    vCodeItem = fields.code.toInt();
 }
 
 void TForm_Fee_ItemsInsurance::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_ItemsInsurance WHERE Company = ? AND CodeInsurance = ? AND"
-                            " ItemType = ? AND CodeItem = ?"),
-             {Session.CompanyCode, vCodeInsurance, fItemType(), vCodeItem});
+    pDeleteInsuranceItem(vCodeInsurance, fItemType(), vCodeItem);
 }
 
 QVariantList TForm_Fee_ItemsInsurance::fSavedKey() const

@@ -5,6 +5,11 @@
 // token list ("@P101 + @P103 * 2": item operands, numbers and the four operators between blanks) that the
 // server checks against the company's salary items and compiles itself (dbo.Fun_Fee_InsuranceTokens,
 // dbo.Fun_Fee_InsuranceItemValues); its text never reaches a statement.
+//
+// The expression is stored one token a line, or composed in the payroll formula window («فرمول محاسباتي»,
+// Ctrl+1, "تعریف عبارت محاسباتی برای بیمه " + the kind); print, preview and design through
+// Rep_Fee_ItemsInsurance; «تعريف آيتمهاي ديسکت بيمه» opens the coding window on the shared list of items and
+// offers them again on return.
 
 #include "forms/FormBase.h"
 
@@ -15,6 +20,11 @@ class QLabel;
 class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
+
+// The file's items: new, edit, delete.
+static constexpr int RightInsuranceItemNew = 14051;
+static constexpr int RightInsuranceItemEdit = 14052;
+static constexpr int RightInsuranceItemDelete = 14053;
 
 class TForm_Fee_ItemsInsurance : public TFormBase
 {

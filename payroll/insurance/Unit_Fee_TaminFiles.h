@@ -3,6 +3,17 @@
 // The social-security organisation's two monthly dBase files: the workshop file (one record with the
 // list's totals) and the insured-persons file (one record a person), with Persian text in the Iran
 // System DOS code page, each letter in its contextual form and the text in visual order.
+//
+// The files go through shapelib's DBF functions: DSKWOR01.dbf (29 fields, a record a person in the order of
+// LastName) and DSKKAR01.dbf (25 fields, the totals). Numbers are 16-bit N(6), 32-bit N(11) and real N(19,2)
+// fields; sums are rounded to whole numbers with halves to even (100.25 + 200.25 gives 300), a real written
+// into an integer field likewise. Text goes through Windows-1256 (Persian yeh as 0xED, keheh 0x98;
+// fToWindows1256) and then WinToDos, a table of contextual Iran System codes (digits 128-137) with the result
+// reversed; a character the table lacks (a Latin letter) is byte 0. Records are put together here and handed
+// to DBFWriteTuple whole, so that a 0 byte stays where it stands (shapelib's string writer would end the text
+// there). A converted text longer than its field keeps its start (the cut comes before the reversal). Both
+// files are written under temporary names in their folders and renamed when both are whole; a failure leaves
+// the files of before as they were.
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,5 @@
 #include "insurance/Unit_Fee_TaminInsFile.h"
+#include "insurance/Unit_Fee_TaminInsFileData.h"
 
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -121,14 +122,7 @@ void TForm_Fee_TaminInsFile::pSetList(int reportNumber, const QString &listNo, c
     vDescription = description;
     vPromiseBox = promiseBox.isEmpty() ? QStringLiteral("000") : promiseBox;
     // A person's job code is the list's, else that of the person's latest decree.
-    ADO_Rows->setSql(
-        QStringLiteral("SELECT r.*, h.PromiseNo AS ListPromise, coalesce(nullif(r.JobCode, ''), (SELECT"
-                       " f.JobCode FROM Tbl_Fee_FiatMaster f WHERE f.Company = r.Company AND"
-                       " f.PersonelCode = r.PersonelCode ORDER BY f.FiatCode DESC LIMIT 1)) AS"
-                       " FileJobCode FROM Tbl_Fee_InsuranceReports r JOIN Tbl_Fee_InsuranceReportHeads h"
-                       " ON h.Company = r.Company AND h.ReportNumber = r.ReportNumber WHERE r.Company = ?"
-                       " AND r.ReportNumber = ? ORDER BY r.LastName, r.PersonelCode, r.RowNo"),
-        {Session.CompanyCode, reportNumber});
+    pSetInsuranceListRows(*ADO_Rows, reportNumber);
     try {
         pReOpenDataSet(*ADO_Rows, QString());
     } catch (const SqlError &e) {
@@ -180,19 +174,13 @@ bool TForm_Fee_TaminInsFile::AclCreateFloppyExecute()
     try {
         pReOpenDataSet(*ADO_Rows, QString());
         TaminFiles::Listing listing;
-        QSqlQuery head = fOpenQuery(
-            QStringLiteral(
-                "SELECT h.Year, h.Month, h.PromiseNo, h.WorkPlaceNo, c.NameCompany, c.AddressCompany FROM"
-                " Tbl_Fee_InsuranceReportHeads h LEFT JOIN Tbl_Main_DefineCompany c ON c.CompanyID ="
-                " h.Company WHERE h.Company = ? AND h.ReportNumber = ?"),
-            {Session.CompanyCode, vReportNumber});
-        if (!head.next()) throw SqlError(QStringLiteral("هیچ اطلاعاتی برای گزارش گیری وجود ندارد"));
-        listing.Year = head.value(0).toInt();
-        listing.Month = head.value(1).toInt();
-        listing.WorkshopId =
-            head.value(2).toString().isEmpty() ? head.value(3).toString() : head.value(2).toString();
-        listing.CompanyName = head.value(4).toString();
-        listing.CompanyAddress = head.value(5).toString();
+        const std::optional<InsuranceListHead> head = fInsuranceListHead(vReportNumber);
+        if (!head) throw SqlError(QStringLiteral("هیچ اطلاعاتی برای گزارش گیری وجود ندارد"));
+        listing.Year = head->year;
+        listing.Month = head->month;
+        listing.WorkshopId = head->promise.isEmpty() ? head->workPlace : head->promise;
+        listing.CompanyName = head->companyName;
+        listing.CompanyAddress = head->companyAddress;
         listing.ListNo = vListNo;
         listing.Description = vDescription;
         listing.PromiseBox = vPromiseBox;
@@ -208,9 +196,7 @@ bool TForm_Fee_TaminInsFile::AclCreateFloppyExecute()
             rows << row;
         }
         error = TaminFiles::fWriteFiles(listing, rows, Edit_PersonelPath->text(), Edit_WorkPlacePath->text());
-        if (error.isEmpty())
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_FileInsuranceReport(?, ?)"),
-                     {Session.CompanyCode, vReportNumber});
+        if (error.isEmpty()) pFileInsuranceList(vReportNumber);
     } catch (const SqlError &e) {
         QApplication::restoreOverrideCursor();
         ProgressBar->reset();

@@ -3,6 +3,11 @@
 // The social-security files of the list shown in the monthly insurance list window ("ايجاد فايل تامين
 // اجتماعي"): the insured-persons file and the workshop file (Unit_Fee_TaminFiles), written whole or not
 // at all, after which the list is filed (dbo.SP_Fee_FileInsuranceReport).
+//
+// The two paths, «کد ملي ذخيره شود», and the writing, a progress bar over the list's persons; when both files
+// are whole the list is filed, and the panels «محتواي فايل بيمه شدگان (DSKWOR00.dbf)» and «محتواي فايل مشخصات
+// کارگاه (DSKKAR00.dbf)» show the files as they read back (TaminFiles::fReadFile: the shown fields under
+// their captions, converted text turned back by DosToWin, a Latin letter's 0 as "?").
 
 #include <QDialog>
 

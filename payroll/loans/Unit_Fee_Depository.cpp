@@ -1,4 +1,5 @@
 #include "loans/Unit_Fee_Depository.h"
+#include "loans/Unit_Fee_DepositoryData.h"
 #include "loans/Unit_Fee_LoanFields.h"
 
 #include "controls/MyDBGrid.h"
@@ -26,7 +27,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,12 +47,8 @@ QToolBar *fToolBar(TFormBase *form, const QList<QAction *> &more = {})
 // The company's funds into a box.
 void pAddFunds(QComboBox *box)
 {
-    QSqlQuery funds =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE"
-                                  " Company = ? ORDER BY RecNo"),
-                   {Session.CompanyCode});
-    while (funds.next())
-        box->addItem(funds.value(1).toString(), funds.value(0).toInt());
+    for (const FeeCodeName &fund : fFeeFunds())
+        box->addItem(fund.name, fund.code.toInt());
 }
 } // namespace
 
@@ -96,8 +92,7 @@ QVariantList TFee_DepositoryForm::fSavedKey() const
 DataSet *TFee_DepositoryForm::fEmptyRows()
 {
     auto *rows = new DataSet(this);
-    rows->setSql(QStringLiteral("SELECT 1 AS RecNo WHERE false"));
-    rows->open();
+    pOpenNoRows(*rows);
     return rows;
 }
 
@@ -122,14 +117,11 @@ QToolBar *TFee_DepositoryForm::fLayOut(DataSet *rows, const QList<QAction *> &mo
 
 TForm_Fee_DefineDepository::TForm_Fee_DefineDepository(QWidget *parent)
     : TFee_DepositoryForm(parent, QStringLiteral("Form_Fee_DefineDepository"),
-                          QStringLiteral("معرفي صندوق پس انداز"), 745, 14120, 747)
+                          QStringLiteral("معرفي صندوق پس انداز"), RightFundNew, RightFundEdit,
+                          RightFundDelete)
 {
     ADO_Depository = new DataSet(this);
-    ADO_Depository->setSql(
-        QStringLiteral("SELECT RecNo, NameDepository, nullif(Pay, 0)::bigint AS Pay, Active FROM"
-                       " Tbl_Fee_DefineDepository WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode});
-    ADO_Depository->open();
+    pOpenFunds(*ADO_Depository);
     MyEdit_NameDepository = new TMyEdit(this);
     MyEdit_NameDepository->setObjectName(QStringLiteral("MyEdit_NameDepository"));
     MyEdit_NameDepository->setMaxLength(30);
@@ -154,13 +146,9 @@ TForm_Fee_DefineDepository::TForm_Fee_DefineDepository(QWidget *parent)
     QList<QAction *> formulas;
     for (const auto &[side, caption] : {std::pair{1, "فرمول کارمند"}, std::pair{2, "فرمول کارفرما"}}) {
         auto *menu = new QMenu(this);
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
-                                      " WHERE Company = ? ORDER BY EmployeeCode"),
-                       {Session.CompanyCode});
-        while (q.next()) {
-            const int code = q.value(0).toInt();
-            const QString name = q.value(1).toString();
+        for (const FeeCodeName &type : fFeeEmployeeTypes()) {
+            const int code = type.code.toInt();
+            const QString name = type.name;
             connect(menu->addAction(name), &QAction::triggered, this,
                     [this, code, name, side = side] { pShowFormula(code, name, side); });
         }
@@ -204,23 +192,20 @@ bool TForm_Fee_DefineDepository::fErrorInsert()
 
 void TForm_Fee_DefineDepository::pSave()
 {
-    vRecNo = fServerValue(QStringLiteral("SELECT dbo.SP_Fee_SaveDepository(?, ?, ?, ?, ?)"),
-                          {Session.CompanyCode, vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vRecNo),
-                           MyEdit_NameDepository->text(), fWhole(MyEdit_Pay),
-                           CheckBox_Active->isChecked() ? 1 : 0})
-                 .toInt();
+    vRecNo = fSaveFund(vNew ? 0 : vRecNo, MyEdit_NameDepository->text(), fWhole(MyEdit_Pay),
+                       CheckBox_Active->isChecked());
 }
 
 void TForm_Fee_DefineDepository::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteDepository(?, ?)"), {Session.CompanyCode, vRecNo});
+    pDeleteFund(vRecNo);
 }
 
 // --- members ---
 
 TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent)
     : TFee_DepositoryForm(parent, QStringLiteral("Form_Fee_EnrolDepository"), QStringLiteral("ثبت نام اعضاء"),
-                          749, 750, 751)
+                          RightFundMemberNew, RightFundMemberEdit, RightFundMemberDelete)
 {
     ComboBox_Depository = new QComboBox(this);
     ComboBox_Depository->setObjectName(QStringLiteral("ComboBox_Depository"));
@@ -228,21 +213,16 @@ TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent)
     pAddFunds(ComboBox_Depository);
     ComboBox_Filter = new QComboBox(this);
     ComboBox_Filter->setObjectName(QStringLiteral("ComboBox_Filter"));
-    ComboBox_Filter->addItem(QStringLiteral("پس انداز هاي فعال"), 0);
-    ComboBox_Filter->addItem(QStringLiteral("پس انداز هاي تسويه شده"), 1);
-    ComboBox_Filter->addItem(QStringLiteral("تمامي پس انداز هاي"), -1);
+    ComboBox_Filter->addItem(QStringLiteral("پس انداز هاي فعال"), int(FundMemberDefray::Active));
+    ComboBox_Filter->addItem(QStringLiteral("پس انداز هاي تسويه شده"), int(FundMemberDefray::Settled));
+    ComboBox_Filter->addItem(QStringLiteral("تمامي پس انداز هاي"), int(FundMemberDefray::Any));
 
     ADO_Enrol = fEmptyRows();
     ComboBox_Personel = new QComboBox(this);
     ComboBox_Personel->setObjectName(QStringLiteral("ComboBox_Personel"));
-    QSqlQuery persons =
-        fOpenQuery(QStringLiteral("SELECT PersonelCode, PersonelName FROM View_Fee_PersonelName WHERE"
-                                  " Company = ? ORDER BY PersonelCode"),
-                   {Session.CompanyCode});
-    while (persons.next())
-        ComboBox_Personel->addItem(persons.value(0).toString() + QStringLiteral(" - ") +
-                                       persons.value(1).toString(),
-                                   persons.value(0).toString());
+    for (const FeeCodeName &person : fFeePersons())
+        ComboBox_Personel->addItem(person.code.toString() + QStringLiteral(" - ") + person.name,
+                                   person.code.toString());
     MyEdit_AmountEmployee = fDigitEdit(this, "MyEdit_AmountEmployee");
     MyEdit_AmountMaster = fDigitEdit(this, "MyEdit_AmountMaster");
     MyEdit_AmountStart = fDigitEdit(this, "MyEdit_AmountStart");
@@ -315,50 +295,11 @@ TForm_Fee_EnrolDepository::TForm_Fee_EnrolDepository(QWidget *parent)
 void TForm_Fee_EnrolDepository::pReadList()
 {
     const int fund = ComboBox_Depository->currentData().toInt();
-    const int state = ComboBox_Filter->currentData().toInt();
-    ADO_Enrol->setSql(
-        QStringLiteral(
-            "SELECT e.RecNo, e.PersonelCode, n.PersonelName, d.NameDepository,"
-            " CASE e.Defray WHEN 1 THEN 'تسویه شد' ELSE 'فعال' END AS NameDefray, e.AmountEmployee::bigint "
-            "AS AmountEmployee,"
-            " e.AmountMaster::bigint AS AmountMaster, e.AmountStart::bigint AS AmountStart, e.CountStart, "
-            "e.StartYear,"
-            " e.StartMonth, e.EndYear, e.EndMonth, e.Defray, coalesce(s.AmountSave, 0)::bigint AS AmountSave,"
-            " coalesce(s.Counter, 0) AS Counter"
-            " FROM Tbl_Fee_EnrolDepository e"
-            " JOIN View_Fee_PersonelName n ON n.Company = e.Company AND n.PersonelCode = e.PersonelCode"
-            " JOIN Tbl_Fee_DefineDepository d ON d.Company = e.Company AND d.RecNo = e.RefDepository"
-            " LEFT JOIN LATERAL (SELECT sum(p.AmountEmployee + p.AmountMaster) AS AmountSave, sum(p.Count) "
-            "AS Counter"
-            "  FROM Tbl_Fee_PaymentDepository p WHERE p.Company = e.Company AND p.RefEnrol = e.RecNo AND "
-            "p.IsPrice = 1) s"
-            "  ON true"
-            " WHERE e.Company = ? AND (? = 0 OR e.RefDepository = ?) AND (? < 0 OR e.Defray = ?)"
-            " ORDER BY e.PersonelCode, e.RecNo"),
-        {Session.CompanyCode, fund, fund, state, state});
-    ADO_Enrol->close();
-    ADO_Enrol->open();
+    const auto state = FundMemberDefray(ComboBox_Filter->currentData().toInt());
+    pOpenFundMembers(*ADO_Enrol, fund, state);
     // Saved, settled, lent and repaid, and what remains, for the chosen fund and state.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT coalesce(sum(p.AmountEmployee + p.AmountMaster), 0)::bigint,"
-            " coalesce(sum(p.AmountEmployee + p.AmountMaster) FILTER (WHERE e.Defray = 1), 0)::bigint,"
-            " (SELECT coalesce(sum(d.DebitPrice), 0)::bigint FROM Tbl_Fee_RequestLoan r JOIN Tbl_Fee_Debit d"
-            "  ON d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = r.RequestNO"
-            "  WHERE r.Company = ? AND r.RefDepository > 0 AND (? = 0 OR r.RefDepository = ?)),"
-            " (SELECT coalesce(sum(d.DebitPrice) FILTER (WHERE d.Status <> 0), 0)::bigint FROM "
-            "Tbl_Fee_RequestLoan r"
-            "  JOIN Tbl_Fee_Debit d ON d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND "
-            "d.RequestNO ="
-            "  r.RequestNO WHERE r.Company = ? AND r.RefDepository > 0 AND (? = 0 OR r.RefDepository = ?))"
-            " FROM Tbl_Fee_EnrolDepository e JOIN Tbl_Fee_PaymentDepository p ON p.Company = e.Company AND"
-            " p.RefEnrol = e.RecNo AND p.IsPrice = 1"
-            " WHERE e.Company = ? AND (? = 0 OR e.RefDepository = ?) AND (? < 0 OR e.Defray = ?)"),
-        {Session.CompanyCode, fund, fund, Session.CompanyCode, fund, fund, Session.CompanyCode, fund, fund,
-         state, state});
-    if (q.next()) {
-        const qint64 saved = q.value(0).toLongLong(), settled = q.value(1).toLongLong(),
-                     lent = q.value(2).toLongLong(), repaid = q.value(3).toLongLong();
+    if (const std::optional<FundSums> sums = fFundSums(fund, state)) {
+        const qint64 saved = sums->saved, settled = sums->settled, lent = sums->lent, repaid = sums->repaid;
         Label_Sums->setText(
             QStringLiteral("مبلغ ذخيره : %1   مبلغ تسويه : %2   وام پرداختي : %3   بازپرداخت وام : %4"
                            "   مبلغ مانده : %5")
@@ -417,23 +358,19 @@ void TForm_Fee_EnrolDepository::pSave()
     data[QStringLiteral("StartYear")] = MyEdit_StartYear->text().trimmed().toInt();
     data[QStringLiteral("StartMonth")] = ComboBox_StartMonth->currentIndex() + 1;
     data[QStringLiteral("Defray")] = CheckBox_Defray->isChecked() ? 1 : 0;
-    vRecNo = fServerValue(QStringLiteral("SELECT dbo.SP_Fee_SaveEnrolDepository(?, ?, ?, ?::jsonb)"),
-                          {Session.CompanyCode, vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vRecNo),
-                           ComboBox_Depository->currentData().toInt(),
-                           QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))})
-                 .toInt();
+    vRecNo = fSaveFundMember(vNew ? 0 : vRecNo, ComboBox_Depository->currentData().toInt(), data);
 }
 
 void TForm_Fee_EnrolDepository::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteEnrolDepository(?, ?)"), {Session.CompanyCode, vRecNo});
+    pDeleteFundMember(vRecNo);
 }
 
 // --- a member's contribution rows ---
 
 TForm_Fee_PaymentDepository::TForm_Fee_PaymentDepository(QWidget *parent)
     : TFee_DepositoryForm(parent, QStringLiteral("Form_Fee_PaymentDepository"), QStringLiteral("تغيير اقساط"),
-                          749, 750, 751)
+                          RightFundMemberNew, RightFundMemberEdit, RightFundMemberDelete)
 {
     vInUseBlocksEdit = true;
     ADO_Payment = fEmptyRows();
@@ -474,15 +411,7 @@ void TForm_Fee_PaymentDepository::pOpen(int enrol, const QString &member)
 {
     vEnrol = enrol;
     Label_Member->setText(member);
-    ADO_Payment->setSql(
-        QStringLiteral("SELECT RecNo, AmountEmployee::bigint AS AmountEmployee, AmountMaster::bigint AS"
-                       " AmountMaster, Count, CASE Month WHEN 0 THEN 'ابتدای دوره' ELSE"
-                       " dbo.Fun_Fee_MonthName(Month) END AS NameMonth, Year, Month, System, IsPrice"
-                       " FROM Tbl_Fee_PaymentDepository WHERE Company = ? AND RefEnrol = ?"
-                       " ORDER BY Year, Month"),
-        {Session.CompanyCode, enrol});
-    ADO_Payment->close();
-    ADO_Payment->open();
+    pOpenMemberPayments(*ADO_Payment, enrol);
     AclSearchExecute();
 }
 
@@ -508,18 +437,18 @@ bool TForm_Fee_PaymentDepository::fInUse()
 
 void TForm_Fee_PaymentDepository::pSave()
 {
-    vRecNo = fServerValue(QStringLiteral("SELECT dbo.SP_Fee_SavePaymentDepository(?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {Session.CompanyCode, vEnrol,
-                           vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vRecNo),
-                           MyEdit_Year->text().trimmed().toInt(), ComboBox_Month->currentIndex() + 1,
-                           fWhole(MyEdit_AmountEmployee), fWhole(MyEdit_AmountMaster), fWhole(MyEdit_Count)})
-                 .toInt();
+    vRecNo = fSaveMemberPayment({.enrol = vEnrol,
+                                 .recNo = vNew ? 0 : vRecNo,
+                                 .year = MyEdit_Year->text().trimmed().toInt(),
+                                 .month = ComboBox_Month->currentIndex() + 1,
+                                 .employee = fWhole(MyEdit_AmountEmployee),
+                                 .master = fWhole(MyEdit_AmountMaster),
+                                 .count = fWhole(MyEdit_Count)});
 }
 
 void TForm_Fee_PaymentDepository::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeletePaymentDepository(?, ?)"),
-             {Session.CompanyCode, vRecNo});
+    pDeleteMemberPayment(vRecNo);
 }
 
 // --- the fund report ---
@@ -542,9 +471,7 @@ TForm_Fee_ReportDepository::TForm_Fee_ReportDepository(QWidget *parent) : TFormB
         ComboBox_Month->addItem(fSolarMonthName(m % 12 + 1) + QLatin1Char(' ') + QString::number(m / 12),
                                 QList<QVariant>{m / 12, m % 12 + 1});
     ADO_Report = new DataSet(this);
-    ADO_Report->setSql(QStringLiteral("SELECT * FROM dbo.Fun_Fee_DepositoryReport(?, 0, 0, 0)"),
-                       {Session.CompanyCode});
-    ADO_Report->open();
+    pOpenFundReport(*ADO_Report, 0, 0, 0);
     MyDBGrid_Report = fListGrid(ADO_Report,
                                 {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
                                  {QStringLiteral("PersonelName"), QStringLiteral("نام پرسنل")},
@@ -606,13 +533,8 @@ TForm_Fee_ReportDepository::~TForm_Fee_ReportDepository()
 void TForm_Fee_ReportDepository::pCompute()
 {
     const QList<QVariant> month = ComboBox_Month->currentData().toList();
-    ADO_Report->setSql(
-        QStringLiteral("SELECT PersonelCode, PersonelName, NameCostCenter, Master::bigint AS Master,"
-                       " Employee::bigint AS Employee FROM dbo.Fun_Fee_DepositoryReport(?, ?, ?, ?)"),
-        {Session.CompanyCode, ComboBox_Depository->currentData().toInt(), month.value(0).toInt(),
-         month.value(1).toInt()});
-    ADO_Report->close();
-    ADO_Report->open();
+    pOpenFundReport(*ADO_Report, ComboBox_Depository->currentData().toInt(), month.value(0).toInt(),
+                    month.value(1).toInt());
     qint64 master = 0, employee = 0;
     for (int row = 0; row < ADO_Report->recordCount(); ++row) {
         master += ADO_Report->valueAt(row, QStringLiteral("Master")).toLongLong();
@@ -626,8 +548,14 @@ void TForm_Fee_ReportDepository::pCompute()
 
 void TForm_Fee_ReportDepository::ShowForm(QWidget *owner)
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineDepository WHERE Company = ?"),
-                    {Session.CompanyCode})) {
+    bool any = false;
+    try {
+        any = fAnyFund();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (!any) {
         pMsgError(QStringLiteral("صندوق پس اندازی تعریف نشده است"));
         return;
     }

@@ -7,6 +7,11 @@
 // month's shares of a fund on the payslips ("گزارش صندوق", right 752). A fund is a row: its payslip values
 // are item rows (D, DM, DE, DD and its number). The server's functions write every row and hold the rules
 // (dbo.SP_Fee_SaveDepository and the others of this folder).
+//
+// The report ("گزارش صندوق", opened by TForm_Fee_ReportDepository::ShowForm, which tells a company without a
+// fund so instead) prints as "Rep_Fee_ReportDepository" (636) titled "گزارش صندوق " + fund + " در " + month +
+// " ماه". The loan request list prints the shown request with its instalments ("Rep_Fee_RequestLoan", 630;
+// its fill in reports/).
 
 #include "forms/FormBase.h"
 
@@ -44,6 +49,15 @@ protected:
     QToolBar *fLayOut(DataSet *rows, const QList<QAction *> &more, const QList<QLayout *> &above,
                       TMyDBGrid *grid, QWidget *below = nullptr, const QList<QWidget *> &browse = {});
 };
+
+// Funds: new, edit, delete; members and their contribution rows: new, edit, delete.
+static constexpr int RightFundNew = 745;
+static constexpr int RightFundEdit = 14120;
+static constexpr int RightFundDelete = 747;
+
+static constexpr int RightFundMemberNew = 749;
+static constexpr int RightFundMemberEdit = 750;
+static constexpr int RightFundMemberDelete = 751;
 
 class TForm_Fee_DefineDepository : public TFee_DepositoryForm
 {

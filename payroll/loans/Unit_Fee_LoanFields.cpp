@@ -3,11 +3,10 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
-#include "data/Unit_Sql.h"
+#include "data/DataSet.h"
 #include "text/Unit_SolarDate.h"
 
 #include <QComboBox>
-#include <QSqlQuery>
 
 namespace FeeLoans {
 TMyEdit *fDigitEdit(QWidget *parent, const char *name, int length, bool separated)
@@ -41,9 +40,4 @@ void pSeparate(TMyDBGrid *grid, const QStringList &fields)
             grid->Columns().Items(i)->SetUseSaparator(true);
 }
 
-QVariant fServerValue(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery q = fOpenQuery(sql, values);
-    return q.next() ? q.value(0) : QVariant();
-}
 } // namespace FeeLoans

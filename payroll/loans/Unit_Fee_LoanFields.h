@@ -21,6 +21,4 @@ qint64 fWhole(const QLineEdit *edit);
 QComboBox *fMonthBox(QWidget *parent, const char *name);
 // Shows the grid's amount columns (the fields named) with "," groups.
 void pSeparate(TMyDBGrid *grid, const QStringList &fields);
-// The first value of a server function's call; throws SqlError when the server refuses it.
-QVariant fServerValue(const QString &sql, const QVariantList &values);
 } // namespace FeeLoans

@@ -18,7 +18,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -72,12 +71,8 @@ void TForm_Fee_RequestComIns::pLoad(TFee_RequestHub::Mode mode)
     };
     ComboBox_ComIns->clear();
     ComboBox_ComIns->addItem(QString(), 0);
-    QSqlQuery kinds =
-        fOpenQuery(QStringLiteral("SELECT CodeComIns, FarsiComIns FROM Tbl_Fee_DefineComIns WHERE"
-                                  " Company = ? AND (ON_OFF = 1 OR CodeComIns = ?) ORDER BY CodeComIns"),
-                   {Session.CompanyCode, value("CodeComIns").toInt()});
-    while (kinds.next())
-        ComboBox_ComIns->addItem(kinds.value(1).toString(), kinds.value(0).toInt());
+    for (const FeeCodeName &kind : fComInsKinds(value("CodeComIns").toInt()))
+        ComboBox_ComIns->addItem(kind.name, kind.code.toInt());
     ComboBox_ComIns->setCurrentIndex(std::max(0, ComboBox_ComIns->findData(value("CodeComIns").toInt())));
     MyEdit_StartDate->setText(value("StartDate").toString());
     MyEdit_EndDate->setText(value("EndDate").toString());
@@ -89,17 +84,9 @@ void TForm_Fee_RequestComIns::pLoad(TFee_RequestHub::Mode mode)
     MyEdit_EmployeePrice->setReadOnly(mode == TFee_RequestHub::Mode::View);
     MyEdit_MasterPrice->setReadOnly(mode == TFee_RequestHub::Mode::View);
     AclOk->setEnabled(mode != TFee_RequestHub::Mode::View);
-    QList<FeeScheduleRow> rows;
-    if (!isNew) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT Year, Month, MasterPrice::bigint, EmployeePrice::bigint, Status"
-                                      " FROM Tbl_Fee_PaymentComIns WHERE Company = ? AND PersonelCode = ? AND"
-                                      " RequestNO = ? ORDER BY Year, Month"),
-                       {Session.CompanyCode, vList->fPerson(), vList->fRequest()});
-        while (q.next())
-            rows << FeeScheduleRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong(),
-                                   q.value(3).toLongLong(), q.value(4).toInt()};
-    }
+    const QList<FeeScheduleRow> rows =
+        isNew ? QList<FeeScheduleRow>()
+              : fRequestSchedule(FeeRequestKind::ComplementaryInsurance, vList->fPerson(), vList->fRequest());
     Form_Payment->pSetRows(rows, mode != TFee_RequestHub::Mode::View);
     Form_Payment->pSetTotals(value("MasterPrice").toLongLong(), value("EmployeePrice").toLongLong());
     vSpread = isNew ? QString()
@@ -119,7 +106,7 @@ bool TForm_Fee_RequestComIns::AclPaymentExecute()
     // A schedule the work record took from is never spread anew.
     bool taken = false;
     for (const FeeScheduleRow &row : Form_Payment->fRows())
-        taken = taken || row.status == 1;
+        taken = taken || row.status == int(FeeScheduleStatus::Taken);
     if (AclOk->isEnabled() && !taken && from != vSpread) {
         try {
             Form_Payment->pSetRows(
@@ -172,8 +159,7 @@ bool TForm_Fee_RequestComIns::fSave()
     data[QStringLiteral("EmployeePrice")] = QString::number(fWhole(MyEdit_EmployeePrice));
     data[QStringLiteral("MasterPrice")] = QString::number(fWhole(MyEdit_MasterPrice));
     return fSaveRequest(
-        QStringLiteral("SP_Fee_SaveRequestComIns"), data,
-        TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Premium, Form_Payment->fRows()));
+        data, TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Premium, Form_Payment->fRows()));
 }
 
 TForm_Fee_RequestComInsList::TForm_Fee_RequestComInsList(QWidget *parent) : TFee_RequestHub(false, parent)
@@ -189,42 +175,6 @@ TForm_Fee_RequestComInsList::TForm_Fee_RequestComInsList(QWidget *parent) : TFee
             {QStringLiteral("Price"), QStringLiteral("مبلغ کل")},
             {QStringLiteral("Pay"), QStringLiteral("مبلغ پرداختي")},
             {QStringLiteral("Debris"), QStringLiteral("مبلغ باقي مانده")}});
-}
-
-namespace {
-// An enrolment with its kind and what its premiums paid (taken by the work record) and left.
-const char *const EnrolmentColumns =
-    "r.Company, r.RequestNO, r.CodeComIns, r.PersonelCode, k.FarsiComIns, r.StartDate, r.EndDate,"
-    " r.EmployeePrice::bigint AS EmployeePrice, r.MasterPrice::bigint AS MasterPrice,"
-    " (r.EmployeePrice + r.MasterPrice)::bigint AS Price,"
-    " sum(p.EmployeePrice + p.MasterPrice) FILTER (WHERE p.Status = 1)::bigint AS Pay,"
-    " sum(p.EmployeePrice + p.MasterPrice) FILTER (WHERE p.Status = 0)::bigint AS Debris";
-const char *const EnrolmentJoins =
-    " FROM Tbl_Fee_RequestComIns r"
-    " JOIN Tbl_Fee_PaymentComIns p ON p.Company = r.Company AND p.PersonelCode = r.PersonelCode AND "
-    "p.RequestNO ="
-    " r.RequestNO LEFT JOIN Tbl_Fee_DefineComIns k ON k.Company = r.Company AND k.CodeComIns = r.CodeComIns";
-} // namespace
-
-QString TForm_Fee_RequestComInsList::fRequestSql() const
-{
-    return QStringLiteral(
-               "SELECT %1%2 WHERE r.Company = ? AND r.PersonelCode = ? GROUP BY r.Company, r.PersonelCode,"
-               " r.RequestNO, k.FarsiComIns ORDER BY r.RequestNO")
-        .arg(QLatin1String(EnrolmentColumns), QLatin1String(EnrolmentJoins));
-}
-
-QString TForm_Fee_RequestComInsList::fExportSql() const
-{
-    return QStringLiteral(
-               "SELECT n.NamePersonel, n.FamilyPersonel, n.P_NameCostCenter, n.P_EmployeeName,"
-               " n.P_NameInsurance, %1%2"
-               " JOIN View_Fee_PersonelName n ON n.Company = r.Company AND n.PersonelCode = r.PersonelCode"
-               " WHERE r.Company = ? AND r.PersonelCode = ANY (?::text[])"
-               " GROUP BY r.Company, r.PersonelCode, r.RequestNO, k.FarsiComIns, n.NamePersonel,"
-               " n.FamilyPersonel, n.P_NameCostCenter, n.P_EmployeeName, n.P_NameInsurance"
-               " ORDER BY r.PersonelCode, r.RequestNO")
-        .arg(QLatin1String(EnrolmentColumns), QLatin1String(EnrolmentJoins));
 }
 
 QList<QPair<QString, QString>> TForm_Fee_RequestComInsList::fExportColumns() const

@@ -59,13 +59,8 @@ public:
     TForm_Fee_RequestComIns *Form_RequestComIns;
 
 protected:
-    QString fRequestSql() const override;
     TFee_RequestDialog *fDialog() const override { return Form_RequestComIns; }
-    QString fScheduleTable() const override { return QStringLiteral("Tbl_Fee_PaymentComIns"); }
-    QString fDeleteFunction() const override { return QStringLiteral("SP_Fee_DeleteRequestComIns"); }
-    QString fExportSql() const override;
     QList<QPair<QString, QString>> fExportColumns() const override;
     QList<std::pair<QString, QString>> fImportColumns() const override;
-    QString fImportFunction() const override { return QStringLiteral("SP_Fee_ImportRequestComIns"); }
-    int fImportRight() const override { return 14121; }
+    int fImportRight() const override { return RightComInsImport; }
 };

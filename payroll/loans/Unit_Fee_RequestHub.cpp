@@ -8,7 +8,6 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -22,7 +21,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <memory>
@@ -30,17 +28,13 @@
 TFee_RequestHub::TFee_RequestHub(bool loan, QWidget *parent) : TFormBase(parent), vLoan(loan)
 {
     setLayoutDirection(Qt::RightToLeft);
-    pSetRight(Verb::New, loan ? 677 : 686);
-    pSetRight(Verb::Edit, loan ? 678 : 687);
-    pSetRight(Verb::Delete, loan ? 679 : 688);
+    pSetRight(Verb::New, loan ? RightLoanRequestNew : RightComInsNew);
+    pSetRight(Verb::Edit, loan ? RightLoanRequestEdit : RightComInsEdit);
+    pSetRight(Verb::Delete, loan ? RightLoanRequestDelete : RightComInsDelete);
     vKeyFields = {QStringLiteral("RequestNO")};
 
     ADO_PersonelList = new DataSet(this);
-    ADO_PersonelList->setSql(
-        QStringLiteral("SELECT PersonelCode, NamePersonel, FamilyPersonel, WorkStart, WorkEnd,"
-                       " NationalCode, coalesce(ActivePersonel, 0) AS ActivePersonel"
-                       " FROM View_Fee_PersonelName WHERE Company = ? ORDER BY PersonelCode"),
-        {Session.CompanyCode});
+    pSetRequestPersons(*ADO_PersonelList);
     ADO_Request = new DataSet(this);
     MyDBGrid_PersonelList = fListGrid(ADO_PersonelList,
                                       {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنل")},
@@ -64,8 +58,7 @@ TFee_RequestHub::TFee_RequestHub(bool loan, QWidget *parent) : TFormBase(parent)
 
 void TFee_RequestHub::pBuild(const QList<QPair<QString, QString>> &requestColumns)
 {
-    ADO_Request->setSql(fRequestSql(), {Session.CompanyCode, QString()});
-    ADO_Request->open();
+    pOpenRequests(*ADO_Request, fKind(), QString());
     MyDBGrid_RequestList = fListGrid(ADO_Request, requestColumns, this);
     MyDBGrid_RequestList->setObjectName(QStringLiteral("MyDBGrid_RequestList"));
     FeeLoans::pSeparate(MyDBGrid_RequestList, {QStringLiteral("PayPrice"), QStringLiteral("Pay"),
@@ -112,9 +105,7 @@ void TFee_RequestHub::pPersonMoved()
 
 void TFee_RequestHub::pReadRequests(int request)
 {
-    ADO_Request->setSql(fRequestSql(), {Session.CompanyCode, fPerson()});
-    ADO_Request->close();
-    ADO_Request->open();
+    pOpenRequests(*ADO_Request, fKind(), fPerson());
     if (request) ADO_Request->locate({QStringLiteral("RequestNO")}, {request});
     AclSearchExecute();
     AclNew->setEnabled(!ADO_PersonelList->isEmpty());
@@ -123,11 +114,7 @@ void TFee_RequestHub::pReadRequests(int request)
 
 bool TFee_RequestHub::fTaken() const
 {
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND PersonelCode = ? AND RequestNO = ? AND"
-                       " Status = 1")
-            .arg(fScheduleTable()),
-        {Session.CompanyCode, fPerson(), fRequest()});
+    return fRequestInstalmentTaken(fKind(), fPerson(), fRequest());
 }
 
 void TFee_RequestHub::AclNewExecute()
@@ -168,8 +155,7 @@ void TFee_RequestHub::AclDeleteExecute()
     }
     if (fMsgDelete() != mrYes) return;
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.%1(?, ?, ?)").arg(fDeleteFunction()),
-                 {Session.CompanyCode, fPerson(), fRequest()});
+        pDeleteRequest(fKind(), fPerson(), fRequest());
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return;
@@ -185,9 +171,8 @@ DataSet *TFee_RequestHub::fExportRows()
     for (int row = 0; row < ADO_PersonelList->recordCount(); ++row)
         persons << ADO_PersonelList->valueAt(row, QStringLiteral("PersonelCode")).toString();
     auto *rows = new DataSet(this);
-    rows->setSql(fExportSql(), {Session.CompanyCode, fSqlTextArray(persons)});
     try {
-        rows->open();
+        pOpenRequestExport(*rows, fKind(), persons);
     } catch (...) {
         delete rows;
         throw;
@@ -258,15 +243,8 @@ bool TFee_RequestHub::fImportFile(const QString &path)
     }
     QStringList refused;
     try {
-        TransactionScope transaction;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT SheetRow, ErrorText FROM dbo.%1(?, ?::jsonb)").arg(fImportFunction()),
-            {Session.CompanyCode, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
-        while (q.next())
-            refused << QStringLiteral("ردیف ") + q.value(0).toString() + QStringLiteral(" : ") +
-                           q.value(1).toString();
-        q.finish();
-        transaction.commit();
+        for (const FeeRequestRefusal &row : fImportRequests(fKind(), rows))
+            refused << QStringLiteral("ردیف ") + row.row + QStringLiteral(" : ") + row.text;
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -347,19 +325,14 @@ void TFee_RequestDialog::pLoadPerson(TFee_RequestHub::Mode mode)
                             person->value(QStringLiteral("FamilyPersonel")).toString());
 }
 
-bool TFee_RequestDialog::fSaveRequest(const QString &function, const QJsonObject &data,
-                                      const QString &schedule)
+bool TFee_RequestDialog::fSaveRequest(const QJsonObject &data, const QString &schedule)
 {
     const bool isNew = vMode == TFee_RequestHub::Mode::New;
     int number = 0;
     try {
         // The request and its whole schedule in one call: both are written, or neither.
-        number = FeeLoans::fServerValue(
-                     QStringLiteral("SELECT dbo.%1(?, ?, ?, ?, ?::jsonb, ?::jsonb)").arg(function),
-                     {Session.CompanyCode, vList->fPerson(),
-                      isNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vList->fRequest()), isNew,
-                      QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)), schedule})
-                     .toInt();
+        number =
+            ::fSaveRequest(vList->fKind(), vList->fPerson(), isNew ? 0 : vList->fRequest(), data, schedule);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;

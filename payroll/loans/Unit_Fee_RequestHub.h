@@ -5,8 +5,14 @@
 // actions that open the request's dialog to enter (right 677 / 686), change (678 / 687), show or delete
 // (679 / 688) a request, send every request of the persons the filter shows to a workbook and read
 // requests from one. The dialog and its schedule are the kind's own; the server's save holds the rules.
+//
+// An instalment the work record took opens a restricted edit. The export of every request of the persons the
+// filter shows goes through the shared export window; fWriteExport writes the plain list, rows from the
+// fourth. The request's dialog of either kind derives from TFee_RequestDialog (the person, the tool bar, the
+// save through the kind's function). Not here: a pick list in place of the kind, fund and guarantor lists.
 
 #include "forms/FormBase.h"
+#include "loans/Unit_Fee_RequestHubData.h"
 
 #include <QDialog>
 #include <functional>
@@ -15,6 +21,17 @@ class DataSet;
 class QJsonObject;
 class QLabel;
 class QToolBar;
+// Loan requests (list right 676): new, edit, delete, and the workbook import under new; complementary
+// insurance enrolments (list right 685): new, edit, delete, import.
+static constexpr int RightLoanRequestNew = 677;
+static constexpr int RightLoanRequestEdit = 678;
+static constexpr int RightLoanRequestDelete = 679;
+
+static constexpr int RightComInsNew = 686;
+static constexpr int RightComInsEdit = 687;
+static constexpr int RightComInsDelete = 688;
+static constexpr int RightComInsImport = 14121;
+
 class TMyDBGrid;
 class TFee_RequestDialog;
 
@@ -41,8 +58,12 @@ public:
     QAction *AclExportTo;
     QAction *AclImportFromExcel;
 
-    // The current person and request (0 when none).
+    // The current person and request (0 when none), and the kind of request listed.
     QString fPerson() const;
+    FeeRequestKind fKind() const
+    {
+        return vLoan ? FeeRequestKind::Loan : FeeRequestKind::ComplementaryInsurance;
+    }
     int fRequest() const;
     // Reads the chosen person's requests again, on the request numbered when given.
     void pReadRequests(int request = 0);
@@ -60,21 +81,14 @@ protected:
     void AclNewExecute() override;
     void AclEditExecute() override;
     void AclDeleteExecute() override;
-    // The kind's own: its requests' query (company, person), its dialog, its delete, whether an instalment
-    // of the request was taken, its export's rows and columns, its import's columns and server function.
-    virtual QString fRequestSql() const = 0;
+    // The kind's own: its dialog, its export's columns, its import's columns and right.
     virtual TFee_RequestDialog *fDialog() const = 0;
     // Fills the kind's dialog for the mode and shows it; true when it saved.
     bool fShowDialog(Mode mode);
-    // The table of the kind's schedule and the server function that deletes a request with it.
-    virtual QString fScheduleTable() const = 0;
-    virtual QString fDeleteFunction() const = 0;
-    virtual QString fExportSql() const = 0;
     virtual QList<QPair<QString, QString>> fExportColumns() const = 0;
     virtual QList<std::pair<QString, QString>> fImportColumns() const = 0;
     // The import's columns A to the last, each read under its own letter.
     static QList<std::pair<QString, QString>> fLetterColumns(char last);
-    virtual QString fImportFunction() const = 0;
     virtual int fImportRight() const = 0;
     // Lays the window out with the request grid's columns and opens the lists; the kind's constructor
     // calls it last.
@@ -114,7 +128,7 @@ protected:
     // The start of every load: the mode, and the person shown.
     void pLoadPerson(TFee_RequestHub::Mode mode);
     // Saves through the kind's function; true when saved, else the server's refusal was shown.
-    bool fSaveRequest(const QString &function, const QJsonObject &data, const QString &schedule);
+    bool fSaveRequest(const QJsonObject &data, const QString &schedule);
 
     TFee_RequestHub *vList;
     TFee_RequestHub::Mode vMode = TFee_RequestHub::Mode::View;

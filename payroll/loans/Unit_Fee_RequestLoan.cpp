@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -149,10 +148,10 @@ qint64 TForm_Fee_RequestLoan::fPayPrice() const
     const bool lot = RadioButton_Lot->isChecked();
     if (price <= 0 || (lot && (months <= 0 || !RatePattern.match(rate).hasMatch()))) return -1;
     try {
-        return fServerValue(QStringLiteral("SELECT dbo.Fun_Fee_LoanPayPrice(?, ?, ?::numeric, ?)::bigint"),
-                            {price, lot ? 1 : 0, lot ? rate : QStringLiteral("0"), months})
-            .toLongLong();
+        return fLoanPayPrice(price, lot, rate, months);
     } catch (const SqlError &) {
+        // Asked at every keystroke: an amount the server cannot work out shows none, and the schedule's
+        // action refuses it with «مبلغ بازپرداخت وام نامشخص می باشد .».
         return -1;
     }
 }
@@ -170,18 +169,21 @@ void TForm_Fee_RequestLoan::pShowKind()
         Label_Ceilings->clear();
         return;
     }
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT CeilCredit::bigint, CeilPersonel::bigint, CASE WHEN CeilCredit = 0"
-                       " THEN -1 ELSE (CeilCredit - dbo.Fun_Fee_SumRequestPrice(CodeLoan, Company,"
-                       " ?, ?))::bigint END FROM Tbl_Fee_DefineLoan WHERE Company = ? AND CodeLoan = ?"),
-        {vList->fPerson(), vMode == TFee_RequestHub::Mode::New ? 0 : vList->fRequest(), Session.CompanyCode,
-         code});
-    if (!q.next()) return;
-    const qint64 remain = q.value(2).toLongLong();
+    LoanCeilings ceilings;
+    try {
+        if (!fLoanCeilings(code, vList->fPerson(),
+                           vMode == TFee_RequestHub::Mode::New ? 0 : vList->fRequest(), ceilings))
+            return;
+    } catch (const SqlError &e) {
+        Label_Ceilings->clear();
+        pMsgSqlError(e);
+        return;
+    }
+    const qint64 remain = ceilings.remaining;
     Label_Ceilings->setText(QStringLiteral("سقف اعتبار: %1    مانده اعتبار: %2    سقف وام: %3")
-                                .arg(fAmountText(q.value(0).toLongLong()),
+                                .arg(fAmountText(ceilings.credit),
                                      remain < 0 ? QStringLiteral("نامحدود") : fFormatInt64(remain),
-                                     fAmountText(q.value(1).toLongLong())));
+                                     fAmountText(ceilings.perLoan)));
 }
 
 void TForm_Fee_RequestLoan::pShowDepository()
@@ -189,11 +191,8 @@ void TForm_Fee_RequestLoan::pShowDepository()
     const int fund = ComboBox_Depository->currentData().toInt();
     try {
         Label_DepositoryBalance->setText(
-            fund ? fFormatInt64(fServerValue(QStringLiteral(
-                                                 "SELECT dbo.Fun_Fee_DepositoryBalance(?, ?, ?, ?)::bigint"),
-                                             {Session.CompanyCode, fund, vList->fPerson(),
-                                              vMode == TFee_RequestHub::Mode::New ? 0 : vList->fRequest()})
-                                    .toLongLong())
+            fund ? fFormatInt64(fFundBalance(fund, vList->fPerson(),
+                                             vMode == TFee_RequestHub::Mode::New ? 0 : vList->fRequest()))
                  : QString());
     } catch (const SqlError &e) {
         Label_DepositoryBalance->clear();
@@ -203,19 +202,19 @@ void TForm_Fee_RequestLoan::pShowDepository()
 
 void TForm_Fee_RequestLoan::pGuarantyChanged()
 {
-    const int kind = ComboBox_Guaranty->currentIndex();
+    const auto kind = LoanGuaranty(ComboBox_Guaranty->currentIndex());
     const bool open = vMode == TFee_RequestHub::Mode::New || vMode == TFee_RequestHub::Mode::Edit;
     const bool openSome = open || vMode == TFee_RequestHub::Mode::Restricted;
-    MyEdit_NameBank->setReadOnly(!(openSome && kind == 1));
-    MyEdit_NameArm->setReadOnly(!(openSome && kind == 1));
-    MyEdit_Serial->setReadOnly(!(openSome && kind != 2));
-    ComboBox_Sponsor->setEnabled(open && kind == 2);
+    MyEdit_NameBank->setReadOnly(!(openSome && kind == LoanGuaranty::Cheque));
+    MyEdit_NameArm->setReadOnly(!(openSome && kind == LoanGuaranty::Cheque));
+    MyEdit_Serial->setReadOnly(!(openSome && kind != LoanGuaranty::Sponsor));
+    ComboBox_Sponsor->setEnabled(open && kind == LoanGuaranty::Sponsor);
     if (vLoading) return;
-    if (kind != 1) {
+    if (kind != LoanGuaranty::Cheque) {
         MyEdit_NameBank->clear();
         MyEdit_NameArm->clear();
     }
-    if (kind == 2) MyEdit_Serial->clear();
+    if (kind == LoanGuaranty::Sponsor) MyEdit_Serial->clear();
 }
 
 void TForm_Fee_RequestLoan::pLoad(TFee_RequestHub::Mode mode)
@@ -233,31 +232,17 @@ void TForm_Fee_RequestLoan::pLoad(TFee_RequestHub::Mode mode)
     // Active kinds and funds, and the request's own when it is no longer active.
     ComboBox_Loan->clear();
     ComboBox_Loan->addItem(QString(), 0);
-    QSqlQuery kinds =
-        fOpenQuery(QStringLiteral("SELECT CodeLoan, FarsiLoan FROM Tbl_Fee_DefineLoan WHERE Company = ?"
-                                  " AND (ON_OFF = 1 OR CodeLoan = ?) ORDER BY CodeLoan"),
-                   {Session.CompanyCode, value("CodeLoan").toInt()});
-    while (kinds.next())
-        ComboBox_Loan->addItem(kinds.value(1).toString(), kinds.value(0).toInt());
+    for (const FeeCodeName &kind : fLoanKinds(value("CodeLoan").toInt()))
+        ComboBox_Loan->addItem(kind.name, kind.code.toInt());
     ComboBox_Depository->clear();
     ComboBox_Depository->addItem(QStringLiteral("بدون صندوق"), 0);
-    QSqlQuery funds = fOpenQuery(
-        QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE Company = ?"
-                       " AND (Active = 1 OR RecNo = ?) ORDER BY RecNo"),
-        {Session.CompanyCode, value("RefDepository").toInt()});
-    while (funds.next())
-        ComboBox_Depository->addItem(funds.value(1).toString(), funds.value(0).toInt());
+    for (const FeeCodeName &fund : fLoanFunds(value("RefDepository").toInt()))
+        ComboBox_Depository->addItem(fund.name, fund.code.toInt());
     ComboBox_Sponsor->clear();
     ComboBox_Sponsor->addItem(QString(), QString());
-    QSqlQuery sponsors =
-        fOpenQuery(QStringLiteral("SELECT PersonelCode, PersonelName FROM View_Fee_PersonelName WHERE"
-                                  " Company = ? AND (coalesce(ActivePersonel, 0) = 0 OR PersonelCode = ?)"
-                                  " ORDER BY PersonelCode"),
-                   {Session.CompanyCode, value("CodeSponsor").toString()});
-    while (sponsors.next())
-        ComboBox_Sponsor->addItem(sponsors.value(0).toString() + QStringLiteral(" - ") +
-                                      sponsors.value(1).toString(),
-                                  sponsors.value(0).toString());
+    for (const FeeCodeName &sponsor : fLoanSponsors(value("CodeSponsor").toString()))
+        ComboBox_Sponsor->addItem(sponsor.code.toString() + QStringLiteral(" - ") + sponsor.name,
+                                  sponsor.code.toString());
 
     ComboBox_Loan->setCurrentIndex(std::max(0, ComboBox_Loan->findData(value("CodeLoan").toInt())));
     ComboBox_Depository->setCurrentIndex(
@@ -299,17 +284,9 @@ void TForm_Fee_RequestLoan::pLoad(TFee_RequestHub::Mode mode)
     pShowPayPrice();
 
     // The schedule as stored; a new request's is made when it is first shown.
-    QList<FeeScheduleRow> rows;
-    if (!isNew) {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT DebitYear, DebitMonth, DebitPrice::bigint, Status FROM Tbl_Fee_Debit"
-                           " WHERE Company = ? AND PersonelCode = ? AND RequestNO = ?"
-                           " ORDER BY DebitYear, DebitMonth"),
-            {Session.CompanyCode, vList->fPerson(), vList->fRequest()});
-        while (q.next())
-            rows << FeeScheduleRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong(), 0,
-                                   q.value(3).toInt()};
-    }
+    const QList<FeeScheduleRow> rows =
+        isNew ? QList<FeeScheduleRow>()
+              : fRequestSchedule(FeeRequestKind::Loan, vList->fPerson(), vList->fRequest());
     Form_Debit->pSetRows(rows, mode != TFee_RequestHub::Mode::View);
     Form_Debit->pSetTotals(isNew ? 0 : qRound64(value("PayPrice").toDouble()));
     vChange = isNew;
@@ -365,7 +342,8 @@ bool TForm_Fee_RequestLoan::AclOkExecute()
     // A rate such as "4.5" is four and a half percent; anything else that is no number is refused.
     if (RadioButton_Lot->isChecked() && !RatePattern.match(MyEdit_LotRate->text().trimmed()).hasMatch())
         return refuse(MyEdit_LotRate, QStringLiteral("نرخ بهره نامعتبر می باشد ."), false);
-    if (ComboBox_Guaranty->currentIndex() == 2 && ComboBox_Sponsor->currentData().toString().isEmpty())
+    if (ComboBox_Guaranty->currentIndex() == int(LoanGuaranty::Sponsor) &&
+        ComboBox_Sponsor->currentData().toString().isEmpty())
         return refuse(ComboBox_Sponsor, QStringLiteral("شخص ضامن "));
     // The schedule after each change of what shapes it; it closes only when it adds up.
     if (!AclDebitExecute() || !Form_Debit->fAddsUp()) return false;
@@ -390,7 +368,7 @@ bool TForm_Fee_RequestLoan::fSave()
     data[QStringLiteral("NameArm")] = MyEdit_NameArm->text();
     data[QStringLiteral("Serial")] = MyEdit_Serial->text();
     data[QStringLiteral("Des")] = Memo_Des->toPlainText();
-    return fSaveRequest(QStringLiteral("SP_Fee_SaveRequestLoan"), data,
+    return fSaveRequest(data,
                         TFee_ScheduleDialog::fJson(TFee_ScheduleDialog::Kind::Loan, Form_Debit->fRows()));
 }
 
@@ -413,18 +391,9 @@ TForm_Fee_RequestLoanList::TForm_Fee_RequestLoanList(QWidget *parent) : TFee_Req
     const QList<QAction *> prints = fFeePrintActions(
         this,
         [this, printRows] {
-            printRows->close();
-            printRows->setSql(
-                QStringLiteral(
-                    "SELECT d.DebitYear, d.DebitMonth, dbo.Fun_Fee_MonthName(d.DebitMonth) AS MonthName,"
-                    " round(d.DebitPrice) AS DebitPrice, CASE d.Status WHEN 0 THEN 'مانده' WHEN 1 THEN"
-                    " 'کسر از حقوق' ELSE 'تسویه' END AS StatusName FROM Tbl_Fee_Debit d"
-                    " WHERE d.Company = ? AND d.PersonelCode = ? AND d.RequestNO = ?"
-                    " ORDER BY d.DebitYear, d.DebitMonth"),
-                {Session.CompanyCode, ADO_Request->value(QStringLiteral("PersonelCode")),
-                 ADO_Request->value(QStringLiteral("RequestNO"))});
             try {
-                printRows->open();
+                pOpenLoanPrintRows(*printRows, ADO_Request->value(QStringLiteral("PersonelCode")),
+                                   ADO_Request->value(QStringLiteral("RequestNO")));
             } catch (const SqlError &e) {
                 pMsgSqlError(e);
                 return QString();
@@ -443,49 +412,6 @@ TForm_Fee_RequestLoanList::TForm_Fee_RequestLoanList(QWidget *parent) : TFee_Req
     const auto enable = [this, print = prints.value(0)] { print->setEnabled(!ADO_Request->isEmpty()); };
     connect(ADO_Request, &DataSet::currentChanged, this, enable);
     enable();
-}
-
-QString TForm_Fee_RequestLoanList::fRequestSql() const
-{
-    return QStringLiteral(
-        "SELECT r.*, k.FarsiLoan, k.CeilCredit, k.CeilPersonel,"
-        " dbo.Fun_Fee_MonthName(r.FirstMonth + 1) || ' ' || r.FirstYear AS FirstDate, s.PersonelName AS "
-        "SponsorName,"
-        " p.Pay, r.PayPrice - coalesce(p.Pay, 0) AS Debris, f.NameDepository"
-        " FROM Tbl_Fee_RequestLoan r"
-        " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = r.Company AND k.CodeLoan = r.CodeLoan"
-        " LEFT JOIN View_Fee_PersonelName s ON s.Company = r.Company AND s.PersonelCode = r.CodeSponsor"
-        " LEFT JOIN Tbl_Fee_DefineDepository f ON f.Company = r.Company AND f.RecNo = r.RefDepository"
-        " LEFT JOIN LATERAL (SELECT sum(d.DebitPrice) FILTER (WHERE d.Status IN (1, 2)) AS Pay FROM "
-        "Tbl_Fee_Debit d"
-        "  WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = "
-        "r.RequestNO) p "
-        "ON true"
-        " WHERE r.Company = ? AND r.PersonelCode = ? ORDER BY r.RequestNO");
-}
-
-QString TForm_Fee_RequestLoanList::fExportSql() const
-{
-    return QStringLiteral(
-        "SELECT n.PersonelCode, n.NamePersonel, n.FamilyPersonel, n.WorkStart, n.WorkEnd, r.RequestNO, "
-        "k.FarsiLoan,"
-        " f.NameDepository, r.RequestDate, dbo.Fun_Fee_MonthName(r.FirstMonth + 1) || ' ' || r.FirstYear "
-        "AS "
-        "FirstDate,"
-        " r.MonthNumber, r.PayPrice::bigint AS PayPrice, p.Pay::bigint AS Pay,"
-        " (r.PayPrice - coalesce(p.Pay, 0))::bigint AS Debris, n.NationalCode, n.P_NameCostCenter, "
-        "n.P_EmployeeName,"
-        " n.P_NameInsurance"
-        " FROM Tbl_Fee_RequestLoan r"
-        " JOIN View_Fee_PersonelName n ON n.Company = r.Company AND n.PersonelCode = r.PersonelCode"
-        " LEFT JOIN Tbl_Fee_DefineLoan k ON k.Company = r.Company AND k.CodeLoan = r.CodeLoan"
-        " LEFT JOIN Tbl_Fee_DefineDepository f ON f.Company = r.Company AND f.RecNo = r.RefDepository"
-        " LEFT JOIN LATERAL (SELECT sum(d.DebitPrice) FILTER (WHERE d.Status IN (1, 2)) AS Pay FROM "
-        "Tbl_Fee_Debit d"
-        "  WHERE d.Company = r.Company AND d.PersonelCode = r.PersonelCode AND d.RequestNO = "
-        "r.RequestNO) p "
-        "ON true"
-        " WHERE r.Company = ? AND r.PersonelCode = ANY (?::text[]) ORDER BY r.PersonelCode, r.RequestNO");
 }
 
 QList<QPair<QString, QString>> TForm_Fee_RequestLoanList::fExportColumns() const

@@ -82,13 +82,8 @@ public:
     TForm_Fee_RequestLoan *Form_RequestLoan;
 
 protected:
-    QString fRequestSql() const override;
     TFee_RequestDialog *fDialog() const override { return Form_RequestLoan; }
-    QString fScheduleTable() const override { return QStringLiteral("Tbl_Fee_Debit"); }
-    QString fDeleteFunction() const override { return QStringLiteral("SP_Fee_DeleteRequestLoan"); }
-    QString fExportSql() const override;
     QList<QPair<QString, QString>> fExportColumns() const override;
     QList<std::pair<QString, QString>> fImportColumns() const override;
-    QString fImportFunction() const override { return QStringLiteral("SP_Fee_ImportRequestLoans"); }
-    int fImportRight() const override { return 677; }
+    int fImportRight() const override { return RightLoanRequestNew; }
 };

@@ -13,7 +13,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -125,26 +124,13 @@ QList<FeeScheduleRow> TFee_ScheduleDialog::fRows() const
 
 QList<FeeScheduleRow> TFee_ScheduleDialog::fLoanRows(qint64 total, int months, int year, int month)
 {
-    QList<FeeScheduleRow> rows;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DebitYear, DebitMonth, DebitPrice FROM"
-                                            " dbo.Fun_Fee_LoanSchedule(?, ?, ?, ?)"),
-                             {total, months, year, month});
-    while (q.next())
-        rows << FeeScheduleRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong(), 0, 0};
-    return rows;
+    return fLoanScheduleRows(total, months, year, month);
 }
 
 QList<FeeScheduleRow> TFee_ScheduleDialog::fPremiumRows(qint64 master, qint64 employee, const QString &from,
                                                         const QString &to)
 {
-    QList<FeeScheduleRow> rows;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Year, Month, MasterPrice, EmployeePrice FROM"
-                                            " dbo.Fun_Fee_PremiumSchedule(?, ?, ?, ?)"),
-                             {employee, master, from, to});
-    while (q.next())
-        rows << FeeScheduleRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toLongLong(),
-                               q.value(3).toLongLong(), 0};
-    return rows;
+    return fPremiumScheduleRows(master, employee, from, to);
 }
 
 QString TFee_ScheduleDialog::fJson(Kind kind, const QList<FeeScheduleRow> &rows)
@@ -175,17 +161,19 @@ void TFee_ScheduleDialog::pShowRows()
     MyDBGrid_DebitList->setRowCount(0);
     for (int i = 0; i < vRows.size(); ++i) {
         const FeeScheduleRow &row = vRows[i];
-        if (vHidePaid && row.status == 1) continue;
+        if (vHidePaid && row.status == int(FeeScheduleStatus::Taken)) continue;
         const int r = MyDBGrid_DebitList->rowCount();
         MyDBGrid_DebitList->insertRow(r);
-        const bool open = vEditable && row.status == 0;
+        const bool open = vEditable && row.status == int(FeeScheduleStatus::Due);
         const auto cell = [&](int column, const QString &text, bool amount) {
             auto *item = new QTableWidgetItem(text);
             item->setData(Qt::UserRole, i);
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (amount && open) flags |= Qt::ItemIsEditable;
             item->setFlags(flags);
-            item->setBackground(row.status != 0 ? Settled : amount && open ? QColor(Qt::white) : Due);
+            item->setBackground(row.status != int(FeeScheduleStatus::Due) ? Settled
+                                : amount && open                          ? QColor(Qt::white)
+                                                                          : Due);
             MyDBGrid_DebitList->setItem(r, column, item);
         };
         cell(0, QString::number(row.year), false);
@@ -193,8 +181,9 @@ void TFee_ScheduleDialog::pShowRows()
         cell(2, fFormatInt64(row.amount), true);
         if (!loan) cell(3, fFormatInt64(row.second), true);
         const QString status =
-            row.status == 1 ? (loan ? QStringLiteral("تسویه شده") : QStringLiteral("پرداخت شده"))
-            : row.status == 2
+            row.status == int(FeeScheduleStatus::Taken)
+                ? (loan ? QStringLiteral("تسویه شده") : QStringLiteral("پرداخت شده"))
+            : row.status == int(FeeScheduleStatus::Settled)
                 ? (loan ? QStringLiteral("تسویه شده(کاربر)") : QStringLiteral("پرداخت شده(کاربر)"))
                 : (loan ? QStringLiteral("مانده") : QString());
         cell(loan ? 3 : 4, status, false);
@@ -206,7 +195,7 @@ void TFee_ScheduleDialog::pShowSums()
 {
     qint64 paid = 0, left = 0;
     for (const FeeScheduleRow &row : std::as_const(vRows))
-        (row.status == 0 ? left : paid) += row.amount + row.second;
+        (row.status == int(FeeScheduleStatus::Due) ? left : paid) += row.amount + row.second;
     if (vKind == Kind::Loan)
         Label_Sums->setText(
             QStringLiteral("مبلغ باز پرداخت : %1    جمع اقساط پرداخت شده : %2    جمع اقساط باقيمانده : %3")
@@ -220,7 +209,7 @@ void TFee_ScheduleDialog::pReadAmounts()
 {
     for (int r = 0; r < MyDBGrid_DebitList->rowCount(); ++r) {
         const int i = MyDBGrid_DebitList->item(r, 0)->data(Qt::UserRole).toInt();
-        if (vRows[i].status != 0 || !vEditable) continue;
+        if (vRows[i].status != int(FeeScheduleStatus::Due) || !vEditable) continue;
         vRows[i].amount = fDigits(MyDBGrid_DebitList->item(r, 2)->text());
         if (vKind == Kind::Premium) vRows[i].second = fDigits(MyDBGrid_DebitList->item(r, 3)->text());
     }
@@ -236,14 +225,14 @@ int TFee_ScheduleDialog::fCurrent() const
 void TFee_ScheduleDialog::AclShiftDownExecute()
 {
     const int i = fCurrent();
-    if (!vEditable || i < 0 || vRows[i].status != 0) {
+    if (!vEditable || i < 0 || vRows[i].status != int(FeeScheduleStatus::Due)) {
         pMsgError(QStringLiteral("امکان انتقال قسط این ماه وجود ندارد ."));
         return;
     }
     FeeScheduleRow next = vRows.last();
     next.month = next.month % 12 + 1;
     next.year += next.month == 1 ? 1 : 0;
-    next.status = 0;
+    next.status = int(FeeScheduleStatus::Due);
     vRows << next;
     // Every amount from the chosen month on moves one month later; the chosen month pays nothing.
     for (int k = int(vRows.size()) - 1; k > i; --k) {
@@ -263,7 +252,7 @@ void TFee_ScheduleDialog::AclDelDebitExecute()
         pMsgError(QStringLiteral("جدول اقساط خالی می باشد ."));
         return;
     }
-    if (vRows.last().status != 0) {
+    if (vRows.last().status != int(FeeScheduleStatus::Due)) {
         pMsgError(QStringLiteral("قسط آخرین ماه تسویه شده است . امکان حذف آن وجود ندارد ."));
         return;
     }
@@ -275,15 +264,15 @@ void TFee_ScheduleDialog::AclAllTurnPayExecute()
 {
     if (!vEditable) return;
     for (FeeScheduleRow &row : vRows)
-        if (row.status != 1) row.status = 2;
+        if (row.status != int(FeeScheduleStatus::Taken)) row.status = int(FeeScheduleStatus::Settled);
     pShowRows();
 }
 
 void TFee_ScheduleDialog::AclTurnPayExecute()
 {
     const int i = fCurrent();
-    if (!vEditable || i < 0 || vRows[i].status == 1) return;
-    vRows[i].status = 2;
+    if (!vEditable || i < 0 || vRows[i].status == int(FeeScheduleStatus::Taken)) return;
+    vRows[i].status = int(FeeScheduleStatus::Settled);
     const int r = MyDBGrid_DebitList->currentRow();
     pShowRows();
     MyDBGrid_DebitList->selectRow(r);
@@ -292,8 +281,8 @@ void TFee_ScheduleDialog::AclTurnPayExecute()
 void TFee_ScheduleDialog::AclOffPayExecute()
 {
     const int i = fCurrent();
-    if (!vEditable || i < 0 || vRows[i].status == 1) return;
-    vRows[i].status = 0;
+    if (!vEditable || i < 0 || vRows[i].status == int(FeeScheduleStatus::Taken)) return;
+    vRows[i].status = int(FeeScheduleStatus::Due);
     const int r = MyDBGrid_DebitList->currentRow();
     pShowRows();
     MyDBGrid_DebitList->selectRow(r);

@@ -1,5 +1,7 @@
 #include "month/Unit_Fee_DifferenceMonthFee.h"
 
+#include "month/Unit_Fee_DifferenceMonthFeeData.h"
+
 #include "Unit_DM_SalaryFee.h"
 #include "controls/Unit_WindowAction.h"
 #include "data/DataSet.h"
@@ -25,15 +27,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int RightCalculate = 706, RightRemove = 707;
-
 QTableWidget *fGrid(const QStringList &titles, QWidget *parent)
 {
     auto *grid = new QTableWidget(0, int(titles.size()), parent);
@@ -48,17 +47,17 @@ QTableWidget *fGrid(const QStringList &titles, QWidget *parent)
     return grid;
 }
 
-// Fills a grid with a query's rows, its columns in order; amounts in thousands groups.
-void pFill(QTableWidget *grid, QSqlQuery &q, int firstAmount)
+// Fills a grid with the rows, their columns in order; amounts in thousands groups.
+void pFill(QTableWidget *grid, const QList<QVariantList> &rows, int firstAmount)
 {
     grid->setRowCount(0);
-    while (q.next()) {
+    for (const QVariantList &row : rows) {
         const int r = grid->rowCount();
         grid->insertRow(r);
-        for (int c = 0; c < grid->columnCount(); ++c) {
+        for (int c = 0; c < grid->columnCount() && c < row.size(); ++c) {
             const QString text = c >= firstAmount
-                                     ? QLocale(QLocale::English).toString(q.value(c).toDouble(), 'f', 0)
-                                     : q.value(c).toString();
+                                     ? QLocale(QLocale::English).toString(row.at(c).toDouble(), 'f', 0)
+                                     : row.at(c).toString();
             grid->setItem(r, c, new QTableWidgetItem(text));
         }
     }
@@ -104,7 +103,7 @@ TForm_Fee_DifferenceMonthFee::TForm_Fee_DifferenceMonthFee(QWidget *parent) : QD
     AclDeSelectAll = fWindowAction(this, "AclDeSelectAll", QStringLiteral("حذف تمامي افراد از ليست حقوق"), {},
                                    [this] { pRemove(true); });
     AclCalculateFee = fWindowAction(this, "AclCalculateFee", QStringLiteral("محاسبه حقوق "), {}, [this] {
-        if (fAccessDenied(QStringLiteral("محاسبه"), RightCalculate)) return;
+        if (fAccessDenied(QStringLiteral("محاسبه"), RightSupplementCalculate)) return;
         const QStringList lines = fCalculate();
         if (lines.isEmpty()) return pBalloonStatus(1);
         pShowLines(lines);
@@ -204,6 +203,16 @@ void TForm_Fee_DifferenceMonthFee::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
+FeeSupplementMonth TForm_Fee_DifferenceMonthFee::fPeriod() const
+{
+    return {.year = PayrollPeriod().Year,
+            .month = PayrollPeriod().Month,
+            .insurance = fInsurance(),
+            .employee = fEmployee(),
+            .yearMonth = PayrollPeriod().YearMonth,
+            .fiscalStart = m_fiscalStart};
+}
+
 int TForm_Fee_DifferenceMonthFee::fInsurance() const
 {
     return DBLookup_Insurance->currentData().toInt();
@@ -229,20 +238,17 @@ void TForm_Fee_DifferenceMonthFee::DataDataChange()
 void TForm_Fee_DifferenceMonthFee::pDropUncalculated()
 {
     if (PayrollPeriod().Month <= 0 || fInsurance() <= 0) return;
-    fExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DropUncalculatedSupplements(?, ?, ?, ?, ?)"),
-             {Session.CompanyCode, PayrollPeriod().Year, PayrollPeriod().Month, fInsurance(), fEmployee()});
+    try {
+        pDropUncalculatedSupplements(fPeriod());
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+    }
 }
 
 void TForm_Fee_DifferenceMonthFee::CADO_PersonelList()
 {
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT PersonelCode, FirstName, LastName, FiatCode FROM dbo.SP_Fee_MonthInfo(?, ?, ?, "
-                "NULL, 1, ?, ?, ?, NULL) ORDER BY PersonelCode"),
-            {Session.CompanyCode, PayrollPeriod().Year, PayrollPeriod().Month, fInsurance(), fEmployee(),
-             PayrollPeriod().YearMonth});
-        pFill(MyDBGrid_Personel, q, 99);
+        pFill(MyDBGrid_Personel, fSupplementCandidates(fPeriod()), 99);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -251,18 +257,7 @@ void TForm_Fee_DifferenceMonthFee::CADO_PersonelList()
 void TForm_Fee_DifferenceMonthFee::CADO_PersonelMonthFee()
 {
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT f.PersonelCode, a.NamePersona, a.FamilyPersona, f.FiatCode, f.SumAdd, "
-                           "f.SumUnder, f.Pay"
-                           " FROM Tbl_Fee_MonthFee f JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company"
-                           "  AND p.PersonelCode = f.PersonelCode"
-                           " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-                           " WHERE f.Company = ? AND f.Year = ? AND f.Month = ? AND f.OrderCode = f.Month"
-                           "  AND f.FiscalYear = ? AND f.CodeInsurance = ? AND f.EmployeeCode = ? ORDER BY "
-                           "f.PersonelCode"),
-            {Session.CompanyCode, PayrollPeriod().Year, PayrollPeriod().Month, m_fiscalStart, fInsurance(),
-             fEmployee()});
-        pFill(MyDBGrid_MonthFee, q, 4);
+        pFill(MyDBGrid_MonthFee, fSupplementPayslips(fPeriod()), 4);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -305,14 +300,11 @@ QStringList TForm_Fee_DifferenceMonthFee::fCalculate()
 
 void TForm_Fee_DifferenceMonthFee::pRemove(bool all)
 {
-    if (fAccessDenied(QStringLiteral("حذف"), RightRemove)) return;
+    if (fAccessDenied(QStringLiteral("حذف"), RightSupplementRemove)) return;
     const int r = MyDBGrid_MonthFee->currentRow();
     if (!all && r < 0) return;
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteSupplements(?, ?, ?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, m_fiscalStart, PayrollPeriod().Year, PayrollPeriod().Month,
-                  fInsurance(), fEmployee(),
-                  all ? QVariant() : QVariant(MyDBGrid_MonthFee->item(r, 0)->text())});
+        pDeleteSupplements(fPeriod(), all ? QString() : MyDBGrid_MonthFee->item(r, 0)->text());
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -324,27 +316,8 @@ bool TForm_Fee_DifferenceMonthFee::ConfigPrint(int kind, ListPrint action)
     QStringList persons;
     for (int r = 0; r < MyDBGrid_MonthFee->rowCount(); ++r)
         persons << MyDBGrid_MonthFee->item(r, 0)->text();
-    // Whole rials with "," groups, as the lists show them.
-    const auto grouped = [](const QString &column) {
-        return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
-    };
-    ADO_Print->close();
-    ADO_Print->setSql(
-        QStringLiteral(
-            "SELECT r.RowKey, r.PersonelCode, r.PersonelName, r.FirstName, r.LastName, r.NationalCode,"
-            " r.InsuranceNumber, r.AccountNumber, r.NameBank, r.NameArmBank, r.NameInsurance,"
-            " r.NameArmInsurance, r.CodeArmInsurance, r.Unit, r.Post, r.EmployeeName, r.Year, r.Month,"
-            " r.PayDate, r.MonthName, %1 AS SumAdd, %2 AS SumUnder, %3 AS Pay, r.ItemName, r.Title,"
-            " r.Side, CASE r.Side WHEN 0 THEN 'مزایا' WHEN 1 THEN 'کسور' ELSE 'سایر' END AS SideName,"
-            " %4 AS Amount"
-            " FROM dbo.Fun_Fee_PrintSupplementRows(?, ?, ?, ?, ?, ?, ?,"
-            " string_to_array(?, E'\\n')::varchar[]) r")
-            .arg(grouped(QStringLiteral("r.SumAdd")), grouped(QStringLiteral("r.SumUnder")),
-                 grouped(QStringLiteral("r.Pay")), grouped(QStringLiteral("r.Amount"))),
-        {Session.CompanyCode, m_fiscalStart, PayrollPeriod().Year, PayrollPeriod().Month, fEmployee(),
-         fInsurance(), kind, persons.join(u'\n')});
     try {
-        ADO_Print->open();
+        pOpenSupplementPrint(*ADO_Print, fPeriod(), kind, persons);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;

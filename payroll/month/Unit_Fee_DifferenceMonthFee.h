@@ -7,6 +7,20 @@
 // takes supplements away, printing gives their differences, new payslips or totals; the server checks
 // every step. Uncalculated supplements of this session are
 // dropped when the window opens and closes; those of other users' sessions stay.
+//
+// TForm_Fee_DifferenceMonthFee ("فیش متمم", the chooser's mode 14, rights 706 calculate and 707 remove under
+// 705) lists the month's persons with their decree in force and the month's supplements (their totals);
+// adding makes each chosen person's supplement (the refused ones listed under «نتیجه عملیات» with the
+// server's reason), calculating works the uncalculated ones out, removing takes one or all away; «جزئیات فیش»
+// opens the field viewer. Print, preview and design («چاپ», «نمايش», «طراحي») each ask the kind: «چاپ ريز
+// متمم» the differences of the earlier months, «چاپ فيش جديد» their new payslips, «چاپ متمم کل» the totals,
+// of the listed persons, calculated and with a net pay (dbo.Fun_Fee_PrintSupplementRows, one row an item as
+// the payslip print has them, with the person's active bank account, insurance, unit and post; in the totals
+// P140 and P139 the year so far of the regular payslips' P119 and P141), on
+// reports/Rep_Fee_ExportDifference.fr3 (print code 627), a page a payslip. Its uncalculated supplements go
+// when it opens and closes.
+
+#include "month/Unit_Fee_DifferenceMonthFeeData.h"
 
 #include <QDialog>
 
@@ -16,6 +30,10 @@ class QComboBox;
 class QLabel;
 class QTableWidget;
 enum class ListPrint;
+
+// Making and calculating supplements; removing them.
+static constexpr int RightSupplementCalculate = 706;
+static constexpr int RightSupplementRemove = 707;
 
 class TForm_Fee_DifferenceMonthFee : public QDialog
 {
@@ -45,6 +63,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    FeeSupplementMonth fPeriod() const;
     int fInsurance() const;
     int fEmployee() const;
     void CADO_PersonelList();

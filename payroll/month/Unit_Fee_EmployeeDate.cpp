@@ -1,5 +1,7 @@
 #include "month/Unit_Fee_EmployeeDate.h"
 
+#include "month/Unit_Fee_MonthChoicesData.h"
+
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -96,9 +98,7 @@ TForm_Fee_EmployeeDate::TForm_Fee_EmployeeDate(QWidget *parent) : QDialog(parent
     setWindowTitle(QStringLiteral(" انتخاب نوع استخدامي / ماه موثر"));
     setLayoutDirection(Qt::RightToLeft);
     ADO_Employee = new DataSet(this);
-    ADO_Employee->setSql(QStringLiteral("SELECT * FROM Tbl_Fee_DefineEmployeeType WHERE Company = ? ORDER BY "
-                                        "EmployeeCode"),
-                         {Session.CompanyCode});
+    pSetFeeEmployeeTypeList(*ADO_Employee);
     AclContinue = new QAction(QStringLiteral("ادامه"), this);
     AclContinue->setObjectName(QStringLiteral("AclContinue"));
     AclContinue->setToolTip(QStringLiteral("ادامه عمليات"));

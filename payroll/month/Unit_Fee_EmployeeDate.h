@@ -4,6 +4,13 @@
 // year), written by the period chooser and by each monthly window whose own month or type changes; and
 // the chooser itself, through which the payroll menu opens its monthly windows by mode number. The values
 // are numbers, bound as such wherever they reach SQL.
+//
+// The payroll period (PayrollPeriod(): year, month 1-12, "yyyy/mm", month name, employment type and the work
+// record's year, numbers wherever they reach SQL; pSetPayrollMonth is the one rule of a month choice) and the
+// chooser TForm_Fee_EmployeeDate (" انتخاب نوع استخدامي / ماه موثر"), through which pShowEmployeeDate(mode,
+// ...) opens the monthly windows by mode number (fEmployeeDateMode); with the year panel (mode 8) the chooser
+// shows first. A mode whose window is not in the build opens nothing. The routine is the hook
+// TForm_Fee_EmployeeDate.pShowEmployeeDate, which the menu's monthly items call with their mode.
 
 #include <QDialog>
 #include <QString>

@@ -3,6 +3,10 @@
 // The dates a monthly item happened on for one person and month, added, changed and removed in a small
 // dialog. The dialog edits the work record's own list: the dates are stored with the record, in its save's
 // transaction, and the item takes their number (dbo.SP_Fee_SaveMonthInfo checks the dates' rights again).
+//
+// TForm_Fee_EnterMonthActList (" ورود ریز اطلاعات " + the item) edits the dates of one item of the current
+// person's month (rights 13937 to 13939, under 13936); the dates are stored with the record and the item's
+// box takes their number.
 
 #include <QDialog>
 #include <QStringList>

@@ -36,13 +36,11 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int RecordNew = 13931, RecordEdit = 13932, RecordDelete = 13933, RightRials = 13934,
-              RightOthers = 13935;
+using Input = FeePayslip::INTypeIndex;
 
 const QStringList UnitTexts{
     QStringLiteral("ريال"),   QStringLiteral("درصد"),         QStringLiteral("تعداد"),
@@ -111,9 +109,9 @@ TForm_Fee_EnterMonthInfo::TForm_Fee_EnterMonthInfo(QWidget *parent) : TFormBase(
     setObjectName(QStringLiteral("Form_Fee_EnterMonthInfo"));
     setWindowTitle(QStringLiteral("ورود اطلاعات ماهانه"));
     setLayoutDirection(Qt::RightToLeft);
-    pSetRight(Verb::New, RecordNew);
-    pSetRight(Verb::Edit, RecordEdit);
-    pSetRight(Verb::Delete, RecordDelete);
+    pSetRight(Verb::New, RightMonthRecordNew);
+    pSetRight(Verb::Edit, RightMonthRecordEdit);
+    pSetRight(Verb::Delete, RightMonthRecordDelete);
 
     ADO_PersonelList = new DataSet(this);
     pMakeMonthChoices(this, DBLookup_Insurance, DBLookupComboBox1, ComboBox_MonthName, ComboBox_MonthNo);
@@ -269,6 +267,15 @@ void TForm_Fee_EnterMonthInfo::closeEvent(QCloseEvent *event)
     TFormBase::closeEvent(event);
 }
 
+FeeMonthRecordPeriod TForm_Fee_EnterMonthInfo::fPeriod() const
+{
+    return {.year = PayrollPeriod().WorkRecordYear,
+            .month = PayrollPeriod().Month,
+            .employeeType = PayrollPeriod().EmployeeType,
+            .insurance = fInsurance(),
+            .yearMonth = PayrollPeriod().YearMonth};
+}
+
 int TForm_Fee_EnterMonthInfo::fInsurance() const
 {
     return DBLookup_Insurance->currentData().toInt();
@@ -325,20 +332,16 @@ void TForm_Fee_EnterMonthInfo::pReadMonth()
     ComboBox_MonthNo->setCurrentIndex(ComboBox_MonthName->currentIndex());
     pSetPayrollMonth(ComboBox_MonthNo->currentText(), ComboBox_MonthName->currentText());
     PayrollPeriod().WorkRecordYear = PayrollPeriod().Year;
-    QSqlQuery calendar = fOpenQuery(QStringLiteral("SELECT (to_jsonb(c) ->> ('day' || ?))::integer FROM "
-                                                   "Tbl_Fee_DefineWorkCalendar c WHERE c.Company = ? AND "
-                                                   "c.EmployeeCode = ? AND c.Year = ?"),
-                                    {PayrollPeriod().Month, Session.CompanyCode, type, PayrollPeriod().Year});
-    if (!calendar.next()) {
+    const std::optional<int> calendar = fWorkCalendarDays(type, PayrollPeriod().Year, PayrollPeriod().Month);
+    if (!calendar) {
         pMsgError(QStringLiteral("برای استخدامی نوع ") + PayrollPeriod().EmployeeTypeName +
-                  QStringLiteral(" در سال جاری جدول تقویم کاری تعریف نشده است !") +
-                  fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_WorkCalendarPlace()")));
+                  QStringLiteral(" در سال جاری جدول تقویم کاری تعریف نشده است !") + fWorkCalendarPlace());
         pDestroyPanel();
         ADO_PersonelList->close();
         AclSearchExecute();
         return;
     }
-    DayCalendar = calendar.value(0).toInt();
+    DayCalendar = *calendar;
     if (!m_panel) pBuildPanel();
     pReadList();
 }
@@ -347,10 +350,7 @@ void TForm_Fee_EnterMonthInfo::pReadList()
 {
     if (PayrollPeriod().EmployeeType <= 0 || PayrollPeriod().Month <= 0) return;
     const QString person = ADO_PersonelList->isEmpty() ? QString() : fPerson();
-    ADO_PersonelList->setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Fee_MonthInfo(?, ?, ?, ?, 1, ?, ?, ?, NULL)"),
-        {Session.CompanyCode, PayrollPeriod().WorkRecordYear, PayrollPeriod().Month,
-         rbEdit->isChecked() ? 1 : 0, fInsurance(), PayrollPeriod().EmployeeType, PayrollPeriod().YearMonth});
+    pSetMonthRecordList(*ADO_PersonelList, fPeriod(), rbEdit->isChecked());
     try {
         ADO_PersonelList->close();
         ADO_PersonelList->open();
@@ -380,34 +380,16 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
     pDestroyPanel();
     m_builtType = PayrollPeriod().EmployeeType;
     m_builtInsurance = fInsurance();
-    const bool rials = !fAccessDenied({}, RightRials);
-    const bool others = !fAccessDenied({}, RightOthers);
-    QSqlQuery items = fOpenQuery(
-        QStringLiteral(
-            "SELECT BehoofCode, LatinBehoof, FarsiBehoof, INTypeIndex, AgentTypeIndex, ListType FROM "
-            "dbo.Fun_Fee_ActiveMonthItems(?, ?, ?, ?) WHERE BehoofCode NOT IN (122, 123, 124)"),
-        {Session.CompanyCode, m_builtType, m_builtInsurance,
-         QString(PayrollPeriod().YearMonth + QStringLiteral("/31"))});
-    while (items.next()) {
-        const TMonthPanelItem item{items.value(0).toInt(),    items.value(1).toString(),
-                                   items.value(2).toString(), items.value(3).toInt(),
-                                   items.value(4).toInt(),    items.value(5).toInt()};
-        if ((item.kind == 6 && !rials) || (item.kind != 0 && item.kind != 6 && !others)) continue;
+    const bool rials = !fAccessDenied({}, RightMonthRials);
+    const bool others = !fAccessDenied({}, RightMonthOthers);
+    for (const TMonthPanelItem &item : fMonthPanelItems(fPeriod())) {
+        if ((item.type() == Input::Rial && !rials) ||
+            (item.kind != 0 && item.type() != Input::Rial && !others))
+            continue;
         vItems << item;
     }
-    QSqlQuery leaves =
-        fOpenQuery(QStringLiteral("SELECT LatinVacation, FarsiVacation FROM Tbl_Fee_DefineVacation "
-                                  "WHERE Company = ? AND EmployeeCode = ? AND ON_OFF = 1 ORDER BY "
-                                  "CodeVacation"),
-                   {Session.CompanyCode, m_builtType});
-    while (leaves.next())
-        vLeaves << TMonthKind{leaves.value(0).toString(), leaves.value(1).toString()};
-    QSqlQuery kinds =
-        fOpenQuery(QStringLiteral("SELECT Section, ItemName, Title FROM dbo.Fun_Fee_MonthInfoKinds(?)"),
-                   {Session.CompanyCode});
-    while (kinds.next())
-        (kinds.value(0).toString() == u"L" ? vLoans : vComIns)
-            << TMonthKind{kinds.value(1).toString(), kinds.value(2).toString()};
+    vLeaves = fMonthLeaves(m_builtType);
+    pReadMonthKinds(vLoans, vComIns);
 
     m_panel = new QWidget;
     m_panel->setObjectName(QStringLiteral("Panel_Items"));
@@ -461,7 +443,7 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
         const QString name = item.title + u':';
         switch (item.kind) {
         case 0:
-        case 6: {
+        case int(Input::Rial): {
             TMyEdit *edit = box(QStringLiteral("MyEdit_") + item.param, 110, 15);
             edit->SetUseSaparator(true);
             edit->SetSaparator(u',');
@@ -473,13 +455,13 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
             m_grid->addWidget(view, row, 4);
             break;
         }
-        case 4: {
+        case int(Input::HoursMinutes): {
             TMyEdit *minutes = box(QStringLiteral("MyEdit_S") + item.param, 40, 2);
             minutes->SetMaxValue(59);
             line(name, unit, {box(QStringLiteral("MyEdit_H") + item.param, 40, 3), colon(), minutes});
             break;
         }
-        case 5: {
+        case int(Input::DaysHoursMinutes): {
             TMyEdit *minutes = box(QStringLiteral("MyEdit_S") + item.param, 30, 2);
             minutes->SetMaxValue(59);
             line(name, QStringLiteral("روز : دقیقه : ساعت"),
@@ -487,18 +469,18 @@ void TForm_Fee_EnterMonthInfo::pBuildPanel()
                   box(QStringLiteral("MyEdit_H") + item.param, 30, 3), colon(), minutes});
             break;
         }
-        case 1: {
+        case int(Input::Percentage): {
             TMyEdit *edit = box(QStringLiteral("MyEdit_") + item.param, 90, 5);
             edit->SetEditMode(edReal);
             line(name, unit, {edit});
             break;
         }
-        case 2:
-        case 3:
+        case int(Input::Count):
+        case int(Input::Hours):
             line(name, unit, {box(QStringLiteral("MyEdit_") + item.param, 90, 2)});
             break;
-        case 7:
-        case 11:
+        case int(Input::Coded):
+        case int(Input::Score):
             line(name, unit, {box(QStringLiteral("MyEdit_") + item.param, 90, 9)});
             break;
         default:
@@ -568,10 +550,8 @@ QString TForm_Fee_EnterMonthInfo::fClosedReason(bool reserves) const
     if (ADO_PersonelList->isEmpty() || PayrollPeriod().Month <= 0) return noMonth;
     // A test that cannot run closes the month.
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT coalesce(dbo.Fun_Fee_MonthInfoClosed(?, ?, ?, ?, ?), '')"),
-                                 {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear,
-                                  PayrollPeriod().Month, reserves});
-        const QString closed = q.next() ? q.value(0).toString() : QStringLiteral("payslip");
+        const QString closed =
+            fMonthRecordClosed(fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month, reserves);
         if (closed == u"payslip")
             return QStringLiteral("برای این ماه فیش حقوقی محاسبه شده است؛ ویرایش و حذف اطلاعات ماهانه پس از"
                                   " «بازگردانی» محاسبه در «محاسبه و صدور فيش حقوقي» ممکن است.");
@@ -587,17 +567,12 @@ QString TForm_Fee_EnterMonthInfo::fClosedReason(bool reserves) const
 
 bool TForm_Fee_EnterMonthInfo::fHasRecord() const
 {
-    return fSqlValue(
-               QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthInfo WHERE Company = ? AND PersonelCode = ? "
-                              "AND Year = ? AND Month = ?"),
-               {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month}) ==
-           u"1";
+    return fMonthRecordExists(fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month);
 }
 
 QString TForm_Fee_EnterMonthInfo::fLaterMonths() const
 {
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_NextMonthInfo(?, ?, ?, ?)"),
-                     {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month});
+    return fLaterMonthRecords(fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month);
 }
 
 void TForm_Fee_EnterMonthInfo::pUpdateActions()
@@ -654,21 +629,10 @@ void TForm_Fee_EnterMonthInfo::AclFetchExecute()
     vHasRecord = fHasRecord();
     QMap<QString, QString> stored;
     if (vHasRecord) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT ItemName, coalesce(Amount::text, TextValue) FROM "
-                                      "Tbl_Fee_MonthInfoItems WHERE Company = ? AND PersonelCode = ? AND "
-                                      "Year = ? AND Month = ?"),
-                       {Session.CompanyCode, person, year, month});
-        while (q.next())
-            stored.insert(q.value(0).toString(), q.value(1).toString());
+        stored = fMonthRecordItems(person, year, month);
     } else {
         // A new record shows the month's instalments and premiums due.
-        const QJsonObject due =
-            QJsonDocument::fromJson(
-                fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_MonthInfoDue(?, ?, ?, ?)::text"),
-                          {Session.CompanyCode, person, year, month})
-                    .toUtf8())
-                .object();
+        const QJsonObject due = fMonthRecordDue(person, year, month);
         for (auto it = due.begin(); it != due.end(); ++it)
             stored.insert(it.key(), it.value().toVariant().toString());
     }
@@ -676,10 +640,10 @@ void TForm_Fee_EnterMonthInfo::AclFetchExecute()
         if (TMyEdit *edit = fBox(name)) edit->setText(text);
     };
     for (const TMonthPanelItem &item : std::as_const(vItems)) {
-        if (item.kind == 4) {
+        if (item.type() == Input::HoursMinutes) {
             set(QStringLiteral("MyEdit_H") + item.param, fPlain(stored.value(u'H' + item.param)));
             set(QStringLiteral("MyEdit_S") + item.param, fPlain(stored.value(u'S' + item.param)));
-        } else if (item.kind == 5) {
+        } else if (item.type() == Input::DaysHoursMinutes) {
             const QStringList parts = stored.value(item.param).split(u':');
             set(QStringLiteral("MyEdit_D") + item.param, fPart(parts.value(0)));
             set(QStringLiteral("MyEdit_H") + item.param, fPart(parts.value(1)));
@@ -697,12 +661,7 @@ void TForm_Fee_EnterMonthInfo::AclFetchExecute()
     for (const QList<TMonthKind> *kinds : {&vLoans, &vComIns})
         for (const TMonthKind &kind : *kinds)
             set(QStringLiteral("MyEdit_") + kind.name, fPlain(stored.value(kind.name)));
-    QSqlQuery dates =
-        fOpenQuery(QStringLiteral("SELECT RefBehoof, aData FROM Tbl_Fee_PersonelActList WHERE Company = ? "
-                                  "AND PersonelCode = ? AND left(aData, 7) = ? ORDER BY aData"),
-                   {Session.CompanyCode, person, PayrollPeriod().YearMonth});
-    while (dates.next())
-        vDates[dates.value(0).toInt()] << dates.value(1).toString();
+    vDates = fMonthRecordDates(person, PayrollPeriod().YearMonth);
     vRange = fWorkedRange(DayCalendar, PayrollPeriod().YearMonth,
                           ADO_PersonelList->value(QStringLiteral("ExecuteDate")).toString(),
                           ADO_PersonelList->value(QStringLiteral("WorkEnd")).toString());
@@ -722,7 +681,7 @@ void TForm_Fee_EnterMonthInfo::pShowDates(int code)
 
 void TForm_Fee_EnterMonthInfo::AclNewExecute()
 {
-    if (fAccessDenied(QStringLiteral("ايجاد"), RecordNew) || ADO_PersonelList->isEmpty()) return;
+    if (fAccessDenied(QStringLiteral("ايجاد"), RightMonthRecordNew) || ADO_PersonelList->isEmpty()) return;
     const QString later = fSelectedRows().size() == 1 ? fLaterMonths() : QString();
     if (!later.isEmpty())
         return pMsgInfo(QStringLiteral(" برای ماه (های(   ") + later +
@@ -743,7 +702,7 @@ void TForm_Fee_EnterMonthInfo::AclEditExecute()
     const QString later = fSelectedRows().size() == 1 ? fLaterMonths() : QString();
     if (!later.isEmpty())
         return pMsgInfo(QStringLiteral(" برای ماههای ") + later + QStringLiteral(" کارکرد ثبت شده است."));
-    if (fAccessDenied(QStringLiteral("ويرايش"), RecordEdit)) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightMonthRecordEdit)) return;
     vNew = false;
     pLock(false);
     pUpdateActions();
@@ -767,10 +726,10 @@ QJsonObject TForm_Fee_EnterMonthInfo::fPanelValues(bool withLeave) const
     };
     for (const TMonthPanelItem &item : vItems) {
         if (fIsDerived(item.param)) continue;
-        if (item.kind == 4) {
+        if (item.type() == Input::HoursMinutes) {
             values.insert(u'H' + item.param, number(QStringLiteral("MyEdit_H") + item.param));
             values.insert(u'S' + item.param, number(QStringLiteral("MyEdit_S") + item.param));
-        } else if (item.kind == 5) {
+        } else if (item.type() == Input::DaysHoursMinutes) {
             values.insert(item.param, QString(text(QStringLiteral("MyEdit_D") + item.param) + u':' +
                                               text(QStringLiteral("MyEdit_H") + item.param) + u':' +
                                               text(QStringLiteral("MyEdit_S") + item.param)));
@@ -794,19 +753,8 @@ bool TForm_Fee_EnterMonthInfo::fSavePerson(bool withLeave)
     for (const TMonthPanelItem &item : std::as_const(vItems))
         if (item.listType > 0 && vDates.contains(item.code))
             dates.insert(QString::number(item.code), QJsonArray::fromStringList(vDates.value(item.code)));
-    const QVariantList values{
-        Session.CompanyCode,
-        fPerson(),
-        PayrollPeriod().WorkRecordYear,
-        PayrollPeriod().Month,
-        PayrollPeriod().EmployeeType,
-        fInsurance(),
-        QString::fromUtf8(QJsonDocument(fPanelValues(withLeave)).toJson(QJsonDocument::Compact)),
-        QString::fromUtf8(QJsonDocument(dates).toJson(QJsonDocument::Compact))};
-    return fInTransaction([&] {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveMonthInfo(?, ?, ?, ?, ?, ?, ?::jsonb, ?::jsonb)"),
-                 values);
-    });
+    const QJsonObject values = fPanelValues(withLeave);
+    return fInTransaction([&] { pSaveMonthRecord(fPerson(), fPeriod(), values, dates); });
 }
 
 void TForm_Fee_EnterMonthInfo::AclOkExecute()
@@ -899,10 +847,8 @@ void TForm_Fee_EnterMonthInfo::pGroupSave()
 
 bool TForm_Fee_EnterMonthInfo::fDeletePerson()
 {
-    return fInTransaction([this] {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteMonthInfo(?, ?, ?, ?)"),
-                 {Session.CompanyCode, fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month});
-    });
+    return fInTransaction(
+        [this] { pDeleteMonthRecord(fPerson(), PayrollPeriod().WorkRecordYear, PayrollPeriod().Month); });
 }
 
 void TForm_Fee_EnterMonthInfo::AclDeleteExecute()
@@ -913,7 +859,7 @@ void TForm_Fee_EnterMonthInfo::AclDeleteExecute()
     const QString later = fLaterMonths();
     if (!later.isEmpty())
         return pMsgInfo(QStringLiteral(" برای ماه(های) ") + later + QStringLiteral(" کارکرد ثبت شده است."));
-    if (fAccessDenied(QStringLiteral("حذف"), RecordDelete) || fMsgDelete() != mrYes) return;
+    if (fAccessDenied(QStringLiteral("حذف"), RightMonthRecordDelete) || fMsgDelete() != mrYes) return;
     if (!fDeletePerson()) return;
     pReadList();
     pBalloonHint({}, QStringLiteral("اطلاعات حذف شد."), BalloonFlags::bfInfo);
@@ -922,7 +868,7 @@ void TForm_Fee_EnterMonthInfo::AclDeleteExecute()
 void TForm_Fee_EnterMonthInfo::pGroupDelete()
 {
     const QList<int> selected = fSelectedRows();
-    if (fAccessDenied(QStringLiteral("حذف"), RecordDelete) || selected.isEmpty()) return;
+    if (fAccessDenied(QStringLiteral("حذف"), RightMonthRecordDelete) || selected.isEmpty()) return;
     if (fMsgDelete() != mrYes) return;
     QStringList lines;
     m_group = true;
@@ -946,7 +892,8 @@ QVariantList TForm_Fee_EnterMonthInfo::fPrintItems() const
 {
     QVariantList items;
     for (const TMonthPanelItem &item : vItems)
-        if (item.kind < 8 || item.kind == 11) items << fFeePrintItem(item.title, item.param, item.kind);
+        if (item.kind < int(Input::Text) || item.type() == Input::Score)
+            items << fFeePrintItem(item.title, item.param, item.kind);
     for (const TMonthKind &kind : vLeaves)
         items << fFeePrintItem(kind.title, kind.name, 5);
     for (const QList<TMonthKind> *kinds : {&vLoans, &vComIns})
@@ -960,20 +907,18 @@ void TForm_Fee_EnterMonthInfo::pReadReport()
     QList<QPair<QString, QString>> columns{{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلی")},
                                            {QStringLiteral("FirstName"), QStringLiteral("نام")},
                                            {QStringLiteral("LastName"), QStringLiteral("نام خانوادگی")}};
-    QString select = QStringLiteral("SELECT l.PersonelCode, l.FirstName, l.LastName, l.NameCostCenter");
-    QVariantList values;
+    QList<FeeMonthReportColumn> items;
     // Each column is the item's stored value, named as the item (an hours-and-minutes item "minutes :
     // hours").
     const auto add = [&](const QString &name, const QString &title, const QString &expression, int keys) {
-        select += QStringLiteral(", ") + expression + QStringLiteral(" AS ") + fQuotedIdent(name);
-        for (int i = 0; i < keys; ++i)
-            values << (keys == 2 ? (i == 0 ? u'S' + name : u'H' + name) : name);
+        items << FeeMonthReportColumn{name, title, expression,
+                                      keys == 2 ? QStringList{u'S' + name, u'H' + name} : QStringList{name}};
         columns << qMakePair(name, title);
     };
     for (const TMonthPanelItem &item : std::as_const(vItems)) {
-        if (item.kind == 4)
+        if (item.type() == Input::HoursMinutes)
             add(item.param, item.title, QStringLiteral("(j.x ->> ?) || ' : ' || (j.x ->> ?)"), 2);
-        else if (item.kind < 8 || item.kind == 11)
+        else if (item.kind < int(Input::Text) || item.type() == Input::Score)
             add(item.param, item.title, QStringLiteral("j.x ->> ?"), 1);
     }
     for (const QList<TMonthKind> *kinds : {&vLeaves, &vLoans, &vComIns})
@@ -981,16 +926,7 @@ void TForm_Fee_EnterMonthInfo::pReadReport()
             add(kind.name, kind.title, QStringLiteral("j.x ->> ?"), 1);
     add(QStringLiteral("P124"), QStringLiteral("مانده مرخصی"), QStringLiteral("replace(j.x ->> ?, ' ', '')"),
         1);
-    select += QStringLiteral(
-        " FROM dbo.SP_Fee_MonthInfo(?, ?, ?, 1, 1, ?, ?, ?, NULL) l"
-        " CROSS JOIN LATERAL (SELECT dbo.Fun_Fee_MonthInfoItems(?, l.PersonelCode, ?, ?) AS x) j"
-        " ORDER BY l.PersonelCode");
-    values << Session.CompanyCode << PayrollPeriod().WorkRecordYear << PayrollPeriod().Month << fInsurance()
-           << PayrollPeriod().EmployeeType << PayrollPeriod().YearMonth << Session.CompanyCode
-           << PayrollPeriod().WorkRecordYear << PayrollPeriod().Month;
-    ADO_DetailInfo->close();
-    ADO_DetailInfo->setSql(select, values);
-    ADO_DetailInfo->open();
+    pOpenMonthRecordReport(*ADO_DetailInfo, fPeriod(), items);
     delete MyDBGrid_DetailInfo;
     MyDBGrid_DetailInfo = fListGrid(ADO_DetailInfo, columns, this);
     MyDBGrid_DetailInfo->setObjectName(QStringLiteral("MyDBGrid_DetailInfo"));

@@ -6,8 +6,32 @@
 // per-day dates of the items counted by them. Saves and deletes go through the server
 // (dbo.SP_Fee_SaveMonthInfo, dbo.SP_Fee_DeleteMonthInfo), which holds every rule of the record, its
 // rights, the month's closing and the running totals; the panel checks what it can as it is typed.
+//
+// TForm_Fee_EnterMonthInfo ("ورود اطلاعات ماهانه", menu «اطلاعات ماهانه», right 690; new 13931, edit 13932,
+// delete 13933) records the month of each person of one insurance, employment type and month: the person list
+// (dbo.SP_Fee_MonthInfo mode 1, those with or without a record) on the right, the panel built at run time on
+// the left from the type's monthly items in force (dbo.Fun_Fee_ActiveMonthItems; rial items of kind 6 need
+// right 13934, the other kinds but 0 right 13935), its leave kinds, and the loan and complementary-insurance
+// kinds where their definitions exist (dbo.Fun_Fee_MonthInfoKinds). Boxes are named "MyEdit_" + the item name
+// ("MyEdit_P100", "MyEdit_HP105"/"MyEdit_SP105" for hours and minutes, "MyEdit_DP106"… for days, hours and
+// minutes, "MyEdit_DV1"… for leave, "MyEdit_L3", "MyEdit_C2"); loan and insurance boxes show the month's
+// instalments (dbo.Fun_Fee_MonthInfoDue) and are never typed. A coding item (kind 7) takes its code as a
+// number. A save sends the panel (and the dates of items counted by them) to dbo.SP_Fee_SaveMonthInfo, a
+// delete calls dbo.SP_Fee_DeleteMonthInfo, one transaction each; a group save stores the panel for every
+// chosen person (each keeping its leave on the list of entered persons) and lists the persons refused under
+// «نتیجه عملیات». A month a payslip or reserve closes (dbo.Fun_Fee_MonthInfoClosed, definer, so a clerk who
+// may not read pay learns it) greys «ويرايش» and «حذف» and says why on them and below the list. «جزئیات فیش»
+// opens the field viewer for the current person (columns headed by captions and item names); «ارسال به اکسل»
+// exports the month's records of the list's persons, a column per item of the panel (an hours-and-minutes
+// item as "minutes : hours", the leave balance without blanks). Print, preview and design («چاپ», «نمايش»
+// Ctrl+P, «طراحي») take the same records, read afresh, through the shared list print and the template
+// reports/Rep_Fee_EnterMonthInfo.fr3 (code, names, cost centre, worked days P100, leave balance).
+//
+// Not here yet: the view column of payments outside the work record (the payslip reads them,
+// payslip/README.md), the tax-file and insurance-file closings of a month.
 
 #include "forms/FormBase.h"
+#include "month/Unit_Fee_EnterMonthInfoData.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -22,25 +46,6 @@ class QScrollArea;
 class TMyDBGrid;
 class TMyEdit;
 
-// A monthly item of the panel: its code, parameter ("P" + code), title, input kind, group and whether
-// its dates are listed.
-struct TMonthPanelItem
-{
-    int code = 0;
-    QString param;
-    QString title;
-    int kind = 0;
-    int agent = 0;
-    int listType = 0;
-};
-
-// A leave, loan or insurance kind of the panel: its item name (V1, L3, C2) and title.
-struct TMonthKind
-{
-    QString name;
-    QString title;
-};
-
 // The worked days' allowed range for a person: 1 to the month's working days, the days after the end
 // (an end in the month allows days before it) and before the start in the month left out.
 struct TWorkedRange
@@ -50,6 +55,13 @@ struct TWorkedRange
 };
 TWorkedRange fWorkedRange(int calendarDays, const QString &yearMonth, const QString &executeDate,
                           const QString &workEnd);
+
+// New, edit and delete a work record; the rial items and the other items of the panel.
+static constexpr int RightMonthRecordNew = 13931;
+static constexpr int RightMonthRecordEdit = 13932;
+static constexpr int RightMonthRecordDelete = 13933;
+static constexpr int RightMonthRials = 13934;
+static constexpr int RightMonthOthers = 13935;
 
 class TForm_Fee_EnterMonthInfo : public TFormBase
 {
@@ -115,6 +127,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    FeeMonthRecordPeriod fPeriod() const;
     void pReadMonth();
     int fInsurance() const;
     QString fPerson() const;

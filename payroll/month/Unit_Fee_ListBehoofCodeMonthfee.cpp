@@ -1,5 +1,7 @@
 #include "month/Unit_Fee_ListBehoofCodeMonthfee.h"
 
+#include "month/Unit_Fee_ListBehoofCodeMonthfeeData.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -16,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -58,43 +58,22 @@ const QHash<QString, QString> &fColumnCaptions()
     return captions;
 }
 
-// The company's payslip codes (items, their cumulative columns, loans, savings funds) with their names.
-QHash<QString, QString> fItemCaptions()
-{
-    QHash<QString, QString> captions;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT 'P' || BehoofCode, FarsiBehoof FROM Tbl_Fee_BehoofMaster WHERE Company = ?"
-            " UNION ALL SELECT 'PA' || BehoofCode, FarsiBehoof || ' (تجمعی)' FROM Tbl_Fee_BehoofMaster"
-            " WHERE Company = ? UNION ALL SELECT LatinLoan, FarsiLoan FROM Tbl_Fee_DefineLoan WHERE Company = ?"
-            " UNION ALL SELECT s.Side || f.RecNo, f.NameDepository || s.Caption FROM Tbl_Fee_DefineDepository f"
-            " CROSS JOIN (VALUES ('D', ' سهم کارفرما/مزایا'), ('DE', ' سهم کارمند/کسورات'),"
-            " ('DM', ' سهم کارفرما/کسورات'), ('DD', ' ذخیره')) s(Side, Caption) WHERE f.Company = ?"),
-        {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode, Session.CompanyCode});
-    while (q.next())
-        if (!q.value(1).toString().trimmed().isEmpty())
-            captions.insert(q.value(0).toString().toLower(), q.value(1).toString().trimmed());
-    return captions;
-}
-
-// The rows of a query whose last column is an object of item values, spread into one column per item;
-// each column headed by its caption, its stored name in the header's hint and user data.
-void pFillWide(QStandardItemModel *model, QSqlQuery &q, const QHash<QString, QString> &itemCaptions)
+// The rows, their object of item values spread into one column per item; each column headed by its caption,
+// its stored name in the header's hint and user data.
+void pFillWide(QStandardItemModel *model, const FeeItemRows &read,
+               const QHash<QString, QString> &itemCaptions)
 {
     model->clear();
-    const QSqlRecord record = q.record();
-    const int fixed = record.count() - 1;
-    QStringList headers;
-    for (int i = 0; i < fixed; ++i)
-        headers << record.fieldName(i);
+    const QStringList &headers = read.columns;
+    const int fixed = int(headers.size());
     QList<QList<QStandardItem *>> rows;
     QStringList items;
     QList<QJsonObject> values;
-    while (q.next()) {
+    for (const QVariantList &line : read.rows) {
         QList<QStandardItem *> row;
         for (int i = 0; i < fixed; ++i)
-            row << new QStandardItem(q.value(i).toString());
-        const QJsonObject object = QJsonDocument::fromJson(q.value(fixed).toString().toUtf8()).object();
+            row << new QStandardItem(line.at(i).toString());
+        const QJsonObject object = QJsonDocument::fromJson(line.at(fixed).toString().toUtf8()).object();
         for (auto it = object.begin(); it != object.end(); ++it)
             if (!items.contains(it.key())) items << it.key();
         values << object;
@@ -191,37 +170,10 @@ void TForm_Fee_ListBehoofCodeMonthfee::Execute(const QString &vPersonel, const Q
 void TForm_Fee_ListBehoofCodeMonthfee::pOpen()
 {
     try {
-        // The session's company's rows only: another company's person of the same code is not this one.
-        QSqlQuery report = fOpenQuery(
-            QStringLiteral(
-                "SELECT f.*, dbo.Fun_Fee_PayslipItems(f.Company, f.PersonelCode, f.Year, f.Month, "
-                "f.OrderCode)::text FROM Tbl_Fee_MonthFee f WHERE f.Company = ? AND f.PersonelCode = ? "
-                "AND f.Year = ? AND f.Month = ? ORDER BY f.OrderCode"),
-            {Session.CompanyCode, cPersonel, cYear.toInt(), cMonth.toInt()});
-        const QHash<QString, QString> items = fItemCaptions();
-        pFillWide(ADO_Report, report, items);
-        QSqlQuery info = fOpenQuery(
-            QStringLiteral(
-                "SELECT i.*, dbo.Fun_Fee_MonthInfoItems(i.Company, i.PersonelCode, i.Year, i.Month)::text "
-                "FROM Tbl_Fee_MonthInfo i WHERE i.Company = ? AND i.PersonelCode = ? AND i.Year = ? AND "
-                "i.Month = ?"),
-            {Session.CompanyCode, cPersonel, cYear.toInt(), cMonth.toInt()});
-        pFillWide(ADO_Info, info, items);
-        ADO_Behoof->setSql(
-            QStringLiteral(
-                "SELECT d.*, m.FarsiBehoof, m.INTypeIndex, m.LatinBehoof,"
-                " CASE m.AgentTypeIndex WHEN 0 THEN 'مزايا' WHEN 1 THEN 'كسورات' WHEN 2 THEN 'اطلاعاتي' END"
-                " AS AgentType, CASE m.BehoofTypeIndex WHEN 0 THEN 'آيتم حكم' WHEN 1 THEN 'محاسباتي'"
-                " WHEN 2 THEN 'آیتم فرم ماهانه' WHEN 3 THEN 'آیتم پرونده' END AS BehoofType,"
-                " (ARRAY['درصد', 'تعداد', 'ساعت', 'دقيقه : ساعت', 'دقیقه : ساعت : روز', 'ريالی',"
-                " 'کدینگی', 'متنی', 'تاریخی', 'گزینه ای', 'امتیازی', 'درختی'])[m.INTypeIndex] AS INType"
-                " FROM Tbl_Fee_BehoofMaster m"
-                " JOIN LATERAL (SELECT * FROM Tbl_Fee_BehoofDetail x WHERE x.Company = m.Company AND"
-                " x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ? AND x.CodeInsurance = ?"
-                " ORDER BY x.FromDate DESC LIMIT 1) d ON true"
-                " WHERE m.Company = ? ORDER BY m.BehoofCode"),
-            {cEmployee.toInt(), cINSurance.toInt(), Session.CompanyCode});
-        ADO_Behoof->open();
+        const QHash<QString, QString> items = fFeeItemCaptions();
+        pFillWide(ADO_Report, fPersonPayslipRows(cPersonel, cYear.toInt(), cMonth.toInt()), items);
+        pFillWide(ADO_Info, fPersonWorkRecordRows(cPersonel, cYear.toInt(), cMonth.toInt()), items);
+        pOpenItemSettings(*ADO_Behoof, cEmployee.toInt(), cINSurance.toInt());
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -241,10 +193,13 @@ bool TForm_Fee_ListBehoofCodeMonthfee::fFindColumn()
     if (wanted.isEmpty()) return false;
     // A column is found by its caption or by its stored name.
     for (int c = 0; c < ADO_Report->columnCount(); ++c) {
-        if (ADO_Report->headerData(c, Qt::Horizontal).toString().trimmed().compare(wanted, Qt::CaseInsensitive) !=
-                0 &&
-            ADO_Report->headerData(c, Qt::Horizontal, Qt::UserRole).toString().compare(wanted, Qt::CaseInsensitive) !=
-                0)
+        if (ADO_Report->headerData(c, Qt::Horizontal)
+                    .toString()
+                    .trimmed()
+                    .compare(wanted, Qt::CaseInsensitive) != 0 &&
+            ADO_Report->headerData(c, Qt::Horizontal, Qt::UserRole)
+                    .toString()
+                    .compare(wanted, Qt::CaseInsensitive) != 0)
             continue;
         DBGridEh1->setFocus();
         DBGridEh1->selectColumn(c);

@@ -4,6 +4,11 @@
 // ones), beside the salary items of the person's employment type and insurance and the person's work
 // record of the month; read only. The payslip's and work record's items come as columns named as
 // formulas name them.
+//
+// TForm_Fee_ListBehoofCodeMonthfee ("مشاهده کلیه فیلدهای فیش") shows the session company's payslip rows of a
+// person's month (the monthly one and supplementary ones), their items as columns (dbo.Fun_Fee_PayslipItems),
+// the items of the type and insurance with their newest settings, and the work record
+// (dbo.Fun_Fee_MonthInfoItems); a column is found by its title.
 
 #include <QDialog>
 

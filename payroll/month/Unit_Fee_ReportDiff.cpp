@@ -1,5 +1,7 @@
 #include "month/Unit_Fee_ReportDiff.h"
 
+#include "month/Unit_Fee_ReportDiffData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_WindowAction.h"
 #include "data/DataSet.h"
@@ -23,13 +25,8 @@ TForm__Fee_ReportDiff::TForm__Fee_ReportDiff(int year, int month, const QString 
     setWindowTitle(QStringLiteral("گزارش ریز متمم"));
     setLayoutDirection(Qt::RightToLeft);
     ADO_Fee_ReportDiff = new DataSet(this);
-    ADO_Fee_ReportDiff->setSql(
-        QStringLiteral(
-            "SELECT MRow, FiatCode, PName, MyType, LatinBehoof, Year, Month, OldAmount, SumMotammam, "
-            "NewAmount, FinalAmount, CodeInsurance FROM dbo.SP_Fee_CalcMotamam_Initial(?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, year, month, person, fiat});
     try {
-        ADO_Fee_ReportDiff->open();
+        pOpenSupplementDetail(*ADO_Fee_ReportDiff, year, month, person, fiat);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -62,11 +59,12 @@ TForm__Fee_ReportDiff::TForm__Fee_ReportDiff(int year, int month, const QString 
     DS_ReportDiffDataChange();
     // The total left open: the supplement's net pay, its benefits' differences less its deductions'
     // (not the sum of every row, which would add days and deductions to the rials).
-    const QString total = fSqlValue(
-        QStringLiteral(
-            "SELECT Pay FROM Tbl_Fee_MonthFee WHERE Company = ? AND PersonelCode = ? AND Year = ? AND "
-            "Month = ? AND OrderCode = ? AND FiatCode = ?"),
-        {Session.CompanyCode, person, year, month, month, fiat});
+    QString total;
+    try {
+        total = fSupplementPay(year, month, person, fiat);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
     Label_Total = new QLabel(QLocale(QLocale::English).toString(total.toDouble(), 'f', 0), this);
     Label_Total->setObjectName(QStringLiteral("Label_Total"));
     AclExportTo = fWindowAction(this, "AclExportTo", QStringLiteral("ارسال به اکسل"), {}, [this] {
@@ -94,19 +92,16 @@ void TForm__Fee_ReportDiff::DS_ReportDiffDataChange()
     const QString item = ADO_Fee_ReportDiff->value(QStringLiteral("LatinBehoof")).toString();
     // A row without an item keeps the steps of the row before.
     if (item.isEmpty()) return;
-    SP_DetailReport->close();
-    SP_DetailReport->setSql(
-        // A token that begins with a Latin character ("@P5") reads left to right even in the grid's right
-        // to left.
-        QStringLiteral(
-            "SELECT ID, CASE WHEN FORMUL ~ '^[ -~]' THEN chr(8206) || FORMUL ELSE FORMUL END AS FORMUL,"
-            " val, val1, LatinBehoof, PersonelCode, CodeInsurance, Company, FiatCode, EmployeeCode, Year,"
-            " Month FROM dbo.SP_Fee_GetAmount_Initial(?, ?, ?, ?, ?, ?, ?, ?)"),
-        {item, m_person, ADO_Fee_ReportDiff->value(QStringLiteral("CodeInsurance")).toInt(),
-         Session.CompanyCode, m_fiat, m_employee, ADO_Fee_ReportDiff->value(QStringLiteral("Year")).toInt(),
-         ADO_Fee_ReportDiff->value(QStringLiteral("Month")).toInt()});
+    const FeeSupplementItem steps{.item = item,
+                                  .person = m_person,
+                                  .insurance =
+                                      ADO_Fee_ReportDiff->value(QStringLiteral("CodeInsurance")).toInt(),
+                                  .fiat = m_fiat,
+                                  .employee = m_employee,
+                                  .year = ADO_Fee_ReportDiff->value(QStringLiteral("Year")).toInt(),
+                                  .month = ADO_Fee_ReportDiff->value(QStringLiteral("Month")).toInt()};
     try {
-        SP_DetailReport->open();
+        pOpenSupplementItemSteps(*SP_DetailReport, steps);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }

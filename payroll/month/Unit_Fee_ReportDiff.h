@@ -2,9 +2,15 @@
 
 // A supplementary payslip's report ("گزارش ریز متمم"): per month and item of the supplement the regular
 // payslip's amount, what earlier supplements paid, the new amount and the difference calculated
-// (dbo.SP_Fee_CalcMotamam_Initial), with the supplement's net pay, and below it the formula steps of the current row's
-// item on that month's new payslip, by the decree and employment type given (dbo.SP_Fee_GetAmount_Initial);
-// exported to a workbook.
+// (dbo.SP_Fee_CalcMotamam_Initial), with the supplement's net pay, and below it the formula steps of the
+// current row's item on that month's new payslip, by the decree and employment type given
+// (dbo.SP_Fee_GetAmount_Initial); exported to a workbook.
+//
+// TForm__Fee_ReportDiff ("گزارش ریز متمم", «جزئیات محاسبه» of the supplements) shows a supplement's item
+// comparison with its net pay (the differences of its benefits less its deductions'), and exports it; below
+// it the formula steps of the current row's item on that month's new payslip (dbo.SP_Fee_GetAmount_Initial,
+// by the supplement's decree and employment type): each token with its value and the value so far, a decree
+// item's value and days, a work record's value, then the amount paid.
 
 #include <QDialog>
 

@@ -17,14 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
-constexpr int System = 1; // the one attendance system of the list, "علم و صنعت"
 enum SetupColumn
 {
     ColPriority,
@@ -48,54 +46,6 @@ QString fPlace(int n)
     return n > 0 ? QString::number(n) : QString();
 }
 } // namespace
-
-TTimeCardTemplate TTimeCardTemplateData::fForText() const
-{
-    TTimeCardTemplate tpl;
-    tpl.separated = separated;
-    for (const TTimeCardTemplateRow &row : rows)
-        if (row.active && (separated || (row.field.start > 0 && row.field.length > 0)))
-            tpl.fields << row.field;
-    return tpl;
-}
-
-TTimeCardTemplate TTimeCardTemplateData::fForWorkbook() const
-{
-    TTimeCardTemplate tpl;
-    tpl.separated = separated;
-    for (const TTimeCardTemplateRow &row : rows)
-        if (row.active && row.field.excelColumn > 0) tpl.fields << row.field;
-    std::stable_sort(
-        tpl.fields.begin(), tpl.fields.end(),
-        [](const TTimeCardField &a, const TTimeCardField &b) { return a.excelColumn < b.excelColumn; });
-    return tpl;
-}
-
-TTimeCardTemplateData fReadTimeCardTemplate(int templateNo)
-{
-    TTimeCardTemplateData data;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Priority, IsActive, Caption, FieldName, IndexInType, Start, "
-                                  "Length, ExcelColumnNo, TemplateName, IsSaparator, Saparator "
-                                  "FROM dbo.Fun_Fee_TimeCardTemplate(?, ?, ?)"),
-                   {Session.CompanyCode, System, templateNo});
-    while (q.next()) {
-        TTimeCardTemplateRow row;
-        row.priority = q.value(0).toInt();
-        row.active = q.value(1).toBool();
-        row.field.caption = q.value(2).toString();
-        row.field.fieldName = q.value(3).toString();
-        row.field.type = q.value(4).toInt();
-        row.field.start = q.value(5).toInt();
-        row.field.length = q.value(6).toInt();
-        row.field.excelColumn = q.value(7).toInt();
-        data.name = q.value(8).toString();
-        data.separated = q.value(9).toBool();
-        data.separator = q.value(10).toString();
-        data.rows << row;
-    }
-    return data;
-}
 
 TForm_Fee_SetupTimeCard::TForm_Fee_SetupTimeCard(QWidget *parent) : QDialog(parent)
 {
@@ -245,19 +195,12 @@ void TForm_Fee_SetupTimeCard::AclOkExecute()
 {
     if (!fTakeRows()) return;
     const int templateNo = Edit_Template->value();
-    QJsonArray fields;
-    for (const TTimeCardTemplateRow &row : std::as_const(m_data.rows))
-        fields.append(QJsonObject{{QStringLiteral("FieldName"), row.field.fieldName},
-                                  {QStringLiteral("Priority"), row.priority},
-                                  {QStringLiteral("IsActive"), row.active},
-                                  {QStringLiteral("Start"), row.field.start},
-                                  {QStringLiteral("Length"), row.field.length},
-                                  {QStringLiteral("ExcelColumnNo"), row.field.excelColumn}});
+    TTimeCardTemplateData saved = m_data;
+    saved.name = MyEdit_TempName->text().trimmed();
+    saved.separated = CheckBox_Saparator->isChecked();
+    saved.separator = MyEdit_Saparator->text();
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveTimeCardTemplate(?, ?, ?, ?, ?, ?, ?::jsonb)"),
-                 {Session.CompanyCode, System, templateNo, MyEdit_TempName->text().trimmed(),
-                  CheckBox_Saparator->isChecked(), MyEdit_Saparator->text(),
-                  QString::fromUtf8(QJsonDocument(fields).toJson(QJsonDocument::Compact))});
+        pSaveTimeCardTemplate(templateNo, saved);
     } catch (const SqlError &e) {
         return pMsgServerRefusal(e);
     }

@@ -5,6 +5,12 @@
 // month's payslip out anew with the supplement's decree and stores it with its differences and their total
 // (dbo.SP_Fee_CalculateSupplement). Each step is one unit of work of its own on the caller's connection (a
 // savepoint inside the caller's open transaction); on a failure nothing of it stays and *error says why.
+//
+// A supplement made (FeeSupplement::fMake) and calculated (fCalculate, one call of
+// dbo.SP_Fee_CalculateSupplement: the server works each month's payslip out from the stored inputs with the
+// supplement's decree (sharing a month it starts within with the decree before it, as that month's payslip
+// does), the month's own supplements paid counted as they were, through the database's module, and stores it
+// with its differences and its report steps, FeePayslip::fReportSteps), one transaction each.
 
 #include <QSqlDatabase>
 #include <QString>

@@ -7,6 +7,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "month/Unit_Fee_SetupTimeCard.h"
+#include "month/Unit_Fee_TimeCardData.h"
 #include "month/Unit_Fee_TimeCardFiles.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -173,17 +173,11 @@ std::optional<QStringList> TForm_Fee_TimeCard::fTransfer()
                                      {QStringLiteral("Items"), fTimeCardItems(row)}});
     QStringList lines;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT MachineNo, PersonelCode, Reason FROM dbo.SP_Fee_ImportTimeCards(?, ?, ?, ?, ?, "
-                "?::jsonb)"),
-            {Session.CompanyCode, m_year, m_month, m_employee, m_insurance,
-             QString::fromUtf8(QJsonDocument(cards).toJson(QJsonDocument::Compact))});
-        while (q.next())
-            lines << QStringLiteral("کد کارت ") + q.value(0).toString() +
-                         (q.value(1).isNull() ? QString()
-                                              : QStringLiteral(" (پرسنل ") + q.value(1).toString() + u')') +
-                         QStringLiteral(" : ") + q.value(2).toString();
+        for (const TTimeCardRefusal &card : fImportTimeCards(m_year, m_month, m_employee, m_insurance, cards))
+            lines << QStringLiteral("کد کارت ") + card.machineNo +
+                         (card.person.isEmpty() ? QString()
+                                                : QStringLiteral(" (پرسنل ") + card.person + u')') +
+                         QStringLiteral(" : ") + card.reason;
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return std::nullopt;

@@ -5,6 +5,17 @@
 // (TForm_Fee_TimeCardFiles), each shown on a page of its own; OK stores every card's values through the
 // work record's save in one transaction (dbo.SP_Fee_ImportTimeCards), the later files' only for persons
 // whose record is entered by then, and lists the cards not stored, naming why.
+//
+// TForm_Fee_TimeCard ("خواندن فايل"), opened by «خواندن اطلاعات فايل» of the work record window for its
+// month, type and insurance, reads one text file (template 0) or several workbooks at once, each by the
+// template chosen for it in Unit_Fee_TimeCardFiles' TForm_Fee_TimeCardFiles («تعيين قالب فايلهاي انتخاب شده»:
+// per file its name, template number and title, and the chosen template's workbook columns; at most 255
+// files), each onto its page, and on OK stores every card through the work record's save in one transaction
+// (dbo.SP_Fee_ImportTimeCards), the files in order: a later file's card only for a person whose record is
+// entered by then, its values overwriting and adding to the stored ones. The cards not stored are listed
+// under «نتیجه عملیات» with why: no person of the month (or, from the second file, none entered) with the
+// card, the card on two persons or twice in one file, or the save's own refusal (a closed month, a right, a
+// value out of range).
 
 #include "month/Unit_Fee_TimeCardFile.h"
 

@@ -3,6 +3,10 @@
 // Reading time-attendance files by a time-card template: fixed-width or separated text lines and the first
 // sheet of a workbook become rows keyed by the work record's item names, and a row becomes the values the
 // work record's save takes.
+//
+// Reading a file by a template: fixed-width or separated lines, the first sheet of a workbook from row 2 to
+// the first empty row (the project's reader), an hours-and-minutes field's last two characters its minutes
+// ("730" is 7 h 30 min); a row's values as the work record's save takes them.
 
 #include <QJsonObject>
 #include <QList>

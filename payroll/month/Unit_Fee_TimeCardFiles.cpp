@@ -3,7 +3,8 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
-#include "month/Unit_Fee_SetupTimeCard.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "month/Unit_Fee_TimeCardData.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

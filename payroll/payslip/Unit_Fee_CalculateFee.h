@@ -3,6 +3,11 @@
 // The month's calculation run of the payslip issue window's list: each person calculated in a worker on a
 // connection of its own (FeePayslip::fCalculatePersons), so the window keeps painting, shows the person
 // reached and can stop the run between two persons; every payslip is then either old or new.
+//
+// TForm_Fee_CalculateFee ("نمايش پيشرفت محاسبات") runs the list in a worker on a connection of its own (a
+// copy of the main one), shows the person reached and the count, lists the persons refused, and stops between
+// two persons on «توقف محاسبه» (closing the window asks the same): a killed run or server session leaves
+// every payslip old or new, each person being one transaction.
 
 #include "payslip/Unit_Fee_PayslipRun.h"
 

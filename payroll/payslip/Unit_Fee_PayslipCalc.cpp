@@ -64,7 +64,7 @@ QHash<QString, Exact> fDecreeOfMonth(const Inputs &in)
     const Exact month = fWhole(*in.monthDays);
     for (const Item &item : in.items) {
         const auto value = values.find(item.name());
-        if (item.inType != 6 || value == values.end()) continue;
+        if (item.inType != INTypeIndex::Rial || value == values.end()) continue;
         Exact split = *value * fWhole(paid->days) / month;
         for (const MonthDecree &other : in.decrees) {
             if (other.fiat == in.fiat) continue;
@@ -190,8 +190,8 @@ QList<Item> Calculation::mainPass() const
             if (formula.isEmpty()) return;
             Item share;
             share.code = 900 + fund.number;
-            share.kind = 1;
-            share.inType = 6;
+            share.kind = BehoofTypeIndex::Computed;
+            share.inType = INTypeIndex::Rial;
             share.order = order;
             share.fund = QLatin1String(kind) + QString::number(fund.number);
             share.formula = formula;
@@ -242,8 +242,8 @@ bool Calculation::fundSide(const char *kind, int number) const
 {
     const QString operand = QLatin1Char('@') + QLatin1String(kind) + QString::number(number);
     return std::any_of(in.items.cbegin(), in.items.cend(), [&](const Item &item) {
-        return item.kind == 1 && (item.inType == 6 || item.inType == 2 || item.inType == 11) &&
-               !item.formula.isEmpty() && item.formula.first().compare(operand, Qt::CaseInsensitive) == 0;
+        return item.kind == BehoofTypeIndex::Computed && item.wholeAmount() && !item.formula.isEmpty() &&
+               item.formula.first().compare(operand, Qt::CaseInsensitive) == 0;
     });
 }
 
@@ -394,9 +394,7 @@ std::optional<Exact> Calculation::traced(const QString &name, const formula::For
 
 std::optional<Result> Calculation::run(QString *error)
 {
-    const auto rial = [](const Item &item) {
-        return item.inType == 6 || item.inType == 2 || item.inType == 11;
-    };
+    const auto rial = [](const Item &item) { return item.wholeAmount(); };
     decree = fDecreeOfMonth(in);
     // The values items refer to: the work record's and the decree's.
     for (auto it = in.record.cbegin(); it != in.record.cend(); ++it)
@@ -430,20 +428,20 @@ std::optional<Result> Calculation::run(QString *error)
 
     // The work record's inputs, then its hours and minutes and texts.
     for (const Item &item : in.items) {
-        if (item.kind != 2) continue;
+        if (item.kind != BehoofTypeIndex::WorkRecordInput) continue;
         const QString name = item.name();
-        if (item.inType == 1 || item.inType == 2 || item.inType == 3 || item.inType == 6) {
+        if (item.recordNumber()) {
             Exact value = recordValue(name);
             if (value.isZero()) continue;
-            if (item.inType != 1) value = fRound(value);
+            if (item.inType != INTypeIndex::Percentage) value = fRound(value);
             const Exact seen = value + outsideBase.value(name, Zero);
             base.insert(name, {seen, seen});
             result.amounts.insert(name, value);
             total(item, value);
-        } else if (item.inType == 4) {
+        } else if (item.inType == INTypeIndex::HoursMinutes) {
             for (const QString &part : QStringList{QLatin1Char('H') + name, QLatin1Char('S') + name})
                 if (in.record.contains(part)) result.amounts.insert(part, in.record.value(part, Zero));
-        } else if (item.inType == 5) {
+        } else if (item.inType == INTypeIndex::DaysHoursMinutes) {
             if (!in.recordText.value(name).trimmed().isEmpty())
                 result.texts.insert(name, in.recordText.value(name));
         }
@@ -464,13 +462,14 @@ std::optional<Result> Calculation::run(QString *error)
     const Item *p101 = nullptr;
     const QList<Item> pass = mainPass(); // p101 points into it
     for (const Item &item : pass) {
-        if ((item.kind != 0 && item.kind != 1) || !rial(item)) continue;
+        if ((item.kind != BehoofTypeIndex::Decree && item.kind != BehoofTypeIndex::Computed) || !rial(item))
+            continue;
         const QString name = item.name();
         if (name == QLatin1String("P101")) {
             p101 = &item;
             continue;
         }
-        if (item.kind == 0) {
+        if (item.kind == BehoofTypeIndex::Decree) {
             const Exact value = decree.value(name, Zero);
             if (value.isZero()) continue;
             const Exact paid = item.dayCounter ? fRound(value / fWhole(30) * days) : fRound(value);
@@ -841,8 +840,8 @@ std::optional<Inputs> Inputs::fromJson(const QJsonObject &json, QString *error)
         const QJsonObject o = value.toObject();
         Item item;
         item.code = o.value(QLatin1String("code")).toInt();
-        item.kind = o.value(QLatin1String("kind")).toInt();
-        item.inType = o.value(QLatin1String("inType")).toInt();
+        item.kind = BehoofTypeIndex(o.value(QLatin1String("kind")).toInt());
+        item.inType = INTypeIndex(o.value(QLatin1String("inType")).toInt());
         item.order = o.value(QLatin1String("order")).toInt();
         item.sumable = o.value(QLatin1String("sumable")).toInt() == 1;
         item.subable = o.value(QLatin1String("subable")).toInt() == 1;
@@ -921,7 +920,8 @@ QJsonObject fReportSteps(const Inputs &in, const Result &result, const Steps &st
         if (const auto formula = steps.constFind(name); formula != steps.cend()) {
             for (const formula::TokenStep &step : *formula)
                 rows.append(row(step.token, step.value, step.soFar));
-        } else if (item != in.items.cend() && item->kind == 0 && decree.contains(name)) {
+        } else if (item != in.items.cend() && item->kind == BehoofTypeIndex::Decree &&
+                   decree.contains(name)) {
             rows.append(row(QStringLiteral("مقدار حکم"), decree.value(name, Zero), decree.value(name, Zero)));
             if (item->dayCounter)
                 rows.append(row(QStringLiteral("× روز کارکرد / 30"),

@@ -1,5 +1,7 @@
 #include "payslip/Unit_Fee_PersonelMonthFee.h"
 
+#include "payslip/Unit_Fee_PersonelMonthFeeData.h"
+
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -25,24 +27,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int CalculateRight = 699;
-constexpr int RemoveRight = 700;
-constexpr int WebRight = 13973;
-
-QString fArray(const QStringList &codes)
-{
-    QStringList quoted;
-    for (const QString &code : codes)
-        quoted << QLatin1Char('"') + QString(code).remove(u'"').remove(u'\\') + QLatin1Char('"');
-    return QStringLiteral("{%1}").arg(quoted.join(u','));
-}
-
 QAction *fAction(QObject *owner, const char *name, const QString &text, const QString &hint = {})
 {
     auto *action = new QAction(text, owner);
@@ -51,11 +40,6 @@ QAction *fAction(QObject *owner, const char *name, const QString &text, const QS
     return action;
 }
 
-const QString ListSql = QStringLiteral(
-    "SELECT PersonelCode, FirstName, LastName, NameCostCenter, FiatCode, CodeInsurance, ISFee, Issued,"
-    " SumAdd, SumUnder, Pay, CASE WHEN Issued = 1 THEN 'صادر شده' WHEN ISFee = 1 THEN 'محاسبه شده'"
-    " ELSE 'محاسبه نشده' END AS State FROM dbo.Fun_Fee_PayslipList(?, ?, ?, ?, ?) WHERE %1 ORDER BY "
-    "PersonelCode");
 } // namespace
 
 TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialog(parent)
@@ -93,18 +77,10 @@ TForm_Fee_PersonelMonthFee::TForm_Fee_PersonelMonthFee(QWidget *parent) : QDialo
 
     pFiscalMonths(ComboBox_MonthName, ComboBox_MonthNo);
     try {
-        QSqlQuery types =
-            fOpenQuery(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM "
-                                      "Tbl_Fee_DefineEmployeeType WHERE Company = ? ORDER BY EmployeeCode"),
-                       {Session.CompanyCode});
-        while (types.next())
-            DBLookupComboBox1->addItem(types.value(1).toString(), types.value(0));
-        QSqlQuery insurances =
-            fOpenQuery(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM "
-                                      "Tbl_Fee_DefineInsurance WHERE Company = ? ORDER BY CodeInsurance"),
-                       {Session.CompanyCode});
-        while (insurances.next())
-            DBLookup_Insurance->addItem(insurances.value(1).toString(), insurances.value(0));
+        for (const FeeCodeName &type : fFeeEmployeeTypes())
+            DBLookupComboBox1->addItem(type.name, type.code);
+        for (const FeeCodeName &insurance : fFeeInsurances())
+            DBLookup_Insurance->addItem(insurance.name, insurance.code);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -277,9 +253,9 @@ int TForm_Fee_PersonelMonthFee::fInsurance() const
     return cbAllInsurances->isChecked() ? 0 : DBLookup_Insurance->currentData().toInt();
 }
 
-QVariant TForm_Fee_PersonelMonthFee::fInsuranceValue() const
+FeePayslipMonth TForm_Fee_PersonelMonthFee::fPeriod() const
 {
-    return fInsurance() > 0 ? QVariant(fInsurance()) : QVariant(QMetaType(QMetaType::Int));
+    return {.year = fYear(), .month = fMonth(), .employeeType = fEmployee(), .insurance = fInsurance()};
 }
 
 void TForm_Fee_PersonelMonthFee::DataDataChange()
@@ -293,19 +269,14 @@ void TForm_Fee_PersonelMonthFee::DataDataChange()
     // The windows opened from here work on the same period.
     pSetPayrollMonth(yearMonth, ComboBox_MonthName->currentText());
     pSetPayrollEmployeeType(fEmployee(), DBLookupComboBox1->currentText());
-    const QVariantList keys{Session.CompanyCode, fYear(), fMonth(), fEmployee(), fInsuranceValue()};
     const QString current = ADO_PersonelMonthFee->isOpen() && !ADO_PersonelMonthFee->isEmpty()
                                 ? ADO_PersonelMonthFee->value(QStringLiteral("PersonelCode")).toString()
                                 : QString();
     m_filling = true;
     const auto filled = qScopeGuard([this] { m_filling = false; });
     try {
-        ADO_PersonelList->close();
-        ADO_PersonelList->setSql(ListSql.arg(QStringLiteral("NOT OnList")), keys);
-        ADO_PersonelList->open();
-        ADO_PersonelMonthFee->close();
-        ADO_PersonelMonthFee->setSql(ListSql.arg(QStringLiteral("OnList")), keys);
-        ADO_PersonelMonthFee->open();
+        pOpenPayslipList(*ADO_PersonelList, fPeriod(), false);
+        pOpenPayslipList(*ADO_PersonelMonthFee, fPeriod(), true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -326,12 +297,12 @@ void TForm_Fee_PersonelMonthFee::DataDataChange()
 void TForm_Fee_PersonelMonthFee::pLoadMessage()
 {
     if (m_filling || !ADO_PersonelMonthFee->isOpen() || ADO_PersonelMonthFee->isEmpty()) return;
-    MyEdit_Message->setText(fSqlValue(
-        QStringLiteral(
-            "SELECT Massage FROM Tbl_Fee_MonthFee WHERE Company = ? AND PersonelCode = ? AND Year = ?"
-            " AND Month = ? AND OrderCode = 0"),
-        {Session.CompanyCode, ADO_PersonelMonthFee->value(QStringLiteral("PersonelCode")), fYear(),
-         fMonth()}));
+    try {
+        MyEdit_Message->setText(fPayslipMessage(
+            fPeriod(), ADO_PersonelMonthFee->value(QStringLiteral("PersonelCode")).toString()));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 QStringList TForm_Fee_PersonelMonthFee::fPersonnelListToPrint() const
@@ -340,14 +311,10 @@ QStringList TForm_Fee_PersonelMonthFee::fPersonnelListToPrint() const
     return MyDBGrid_AFPersonel->fChosenValues(QStringLiteral("PersonelCode"));
 }
 
-void TForm_Fee_PersonelMonthFee::pAdd(const QVariant &persons)
+void TForm_Fee_PersonelMonthFee::pAdd(const QStringList &persons)
 {
     try {
-        QSqlQuery added =
-            fOpenQuery(QStringLiteral("SELECT array_to_string(dbo.SP_Fee_AddPayslipPersons(?, ?, ?, ?, "
-                                      "?, ?::varchar[]), E'\\n')"),
-                       {Session.CompanyCode, fYear(), fMonth(), fEmployee(), fInsuranceValue(), persons});
-        const QString refused = added.next() ? added.value(0).toString() : QString();
+        const QString refused = fAddPayslipPersons(fPeriod(), persons);
         DataDataChange();
         if (!refused.isEmpty()) pMsgError(refused);
     } catch (const SqlError &e) {
@@ -361,49 +328,36 @@ void TForm_Fee_PersonelMonthFee::AclSelectAllExecute()
     if (!ADO_PersonelList->isOpen() || ADO_PersonelList->isEmpty()) return;
     // Persons with a work record of the month before and no payslip of it: the user decides.
     if (fMonth() > 1) {
-        const QString missing = fSqlValue(
-            QStringLiteral(
-                "SELECT string_agg(m.PersonelCode, ',' ORDER BY m.PersonelCode) FROM Tbl_Fee_MonthInfo m"
-                " WHERE m.Company = ? AND m.Year = ? AND m.Month = ? AND NOT EXISTS (SELECT 1 FROM"
-                " Tbl_Fee_MonthFee f WHERE f.Company = m.Company AND f.PersonelCode = m.PersonelCode"
-                " AND f.Year = m.Year AND f.Month = m.Month)"),
-            {Session.CompanyCode, fYear(), fMonth() - 1});
+        const QString missing = fPersonsUnpaidMonthBefore(fPeriod());
         if (!missing.isEmpty() &&
             fMsgConfirm(QStringLiteral("برای این پرسنل %1 در ماه های قبل کارکرد بدون فیش وجود دارد آیا ادامه "
                                        "میدهید؟")
                             .arg(missing)) != mrYes)
             return;
     }
-    pAdd(QVariant(QMetaType(QMetaType::QString)));
+    pAdd({});
 }
 
 void TForm_Fee_PersonelMonthFee::AclSelectOneExecute()
 {
     if (!ADO_PersonelList->isOpen() || ADO_PersonelList->isEmpty()) return;
     const QString person = ADO_PersonelList->value(QStringLiteral("PersonelCode")).toString();
-    if (fMonth() > 1 &&
-        !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_MonthInfo m WHERE m.Company = ? AND m.PersonelCode = ?"
-                           " AND m.Year = ? AND m.Month = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_MonthFee f"
-                           " WHERE f.Company = m.Company AND f.PersonelCode = m.PersonelCode AND f.Year ="
-                           " m.Year AND f.Month = m.Month)"),
-            {Session.CompanyCode, person, fYear(), fMonth() - 1})) {
+    if (fMonth() > 1 && !fPersonsUnpaidMonthBefore(fPeriod(), person).isEmpty()) {
         pMsgError(QStringLiteral("این پرسنل در ماه های قبل کارکرد بدون فیش دارد"));
         return;
     }
     const int row = ADO_PersonelList->recNo();
-    pAdd(fArray({person}));
+    pAdd({person});
     if (!ADO_PersonelList->isEmpty()) ADO_PersonelList->setRecNo(qMin(row, ADO_PersonelList->recordCount()));
 }
 
 void TForm_Fee_PersonelMonthFee::AclDeSelectOneExecute()
 {
-    if (fAccessDenied(QStringLiteral("حذف"), RemoveRight)) return;
+    if (fAccessDenied(QStringLiteral("حذف"), RightPayslipRemove)) return;
     if (!ADO_PersonelMonthFee->isOpen() || ADO_PersonelMonthFee->isEmpty()) return;
     const QString person = ADO_PersonelMonthFee->value(QStringLiteral("PersonelCode")).toString();
     try {
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(?, ?, ?, ?, ?::varchar[])"),
-                   {Session.CompanyCode, fYear(), fMonth(), fEmployee(), fArray({person})});
+        pRemovePayslipPersons(fPeriod(), {person});
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -412,14 +366,13 @@ void TForm_Fee_PersonelMonthFee::AclDeSelectOneExecute()
 
 void TForm_Fee_PersonelMonthFee::AclDeSelectAllExecute()
 {
-    if (fAccessDenied(QStringLiteral("حذف"), RemoveRight)) return;
+    if (fAccessDenied(QStringLiteral("حذف"), RightPayslipRemove)) return;
     if (!ADO_PersonelMonthFee->isOpen() || ADO_PersonelMonthFee->isEmpty()) return;
     QStringList persons;
     for (int row = 0; row < ADO_PersonelMonthFee->recordCount(); ++row)
         persons << ADO_PersonelMonthFee->valueAt(row, QStringLiteral("PersonelCode")).toString();
     try {
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_RemovePayslipPersons(?, ?, ?, ?, ?::varchar[])"),
-                   {Session.CompanyCode, fYear(), fMonth(), fEmployee(), fArray(persons)});
+        pRemovePayslipPersons(fPeriod(), persons);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -440,7 +393,7 @@ QList<FeePayslip::RunPerson> TForm_Fee_PersonelMonthFee::fRunPersons() const
 
 bool TForm_Fee_PersonelMonthFee::AclCalculateFeeExecute()
 {
-    if (fAccessDenied(QStringLiteral("محاسبه"), CalculateRight)) return false;
+    if (fAccessDenied(QStringLiteral("محاسبه"), RightPayslipCalculate)) return false;
     const QList<FeePayslip::RunPerson> persons = fRunPersons();
     if (persons.isEmpty()) {
         pMsgError(QStringLiteral("فیش محاسبه نشده ای در لیست حقوق وجود ندارد ."));
@@ -454,11 +407,9 @@ bool TForm_Fee_PersonelMonthFee::AclCalculateFeeExecute()
 
 void TForm_Fee_PersonelMonthFee::AclIssueExecute()
 {
-    if (fAccessDenied(QStringLiteral("صدور"), CalculateRight)) return;
+    if (fAccessDenied(QStringLiteral("صدور"), RightPayslipCalculate)) return;
     try {
-        const QString issued = fSqlValue(
-            QStringLiteral("SELECT dbo.SP_Fee_IssuePayslips(?, ?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, fYear(), fMonth(), fEmployee(), fInsuranceValue(), MyEdit_Date->text()});
+        const QString issued = fIssuePayslips(fPeriod(), MyEdit_Date->text());
         DataDataChange();
         if (!issued.isEmpty()) pMsgInfo(QStringLiteral("تعداد %1 فیش حقوقی صادر شد.").arg(issued));
     } catch (const SqlError &e) {
@@ -472,11 +423,7 @@ void TForm_Fee_PersonelMonthFee::pWebState()
     bool published = false;
     const bool one = !cbAllInsurances->isChecked() && fInsurance() > 0 && fEmployee() > 0;
     if (one) try {
-            published =
-                !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_WebMonthFeeActive WHERE Company = ?"
-                                            " AND YearFee = ? AND MonthFee = ? AND CodeInsurance = ?"
-                                            " AND EmployeeCode = ?"),
-                             {Session.CompanyCode, fYear(), fMonth(), fInsurance(), fEmployee()});
+            published = fPayslipsPublished(fPeriod());
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -487,11 +434,10 @@ void TForm_Fee_PersonelMonthFee::pWebState()
 
 void TForm_Fee_PersonelMonthFee::AclShowInWebExecute()
 {
-    if (fAccessDenied(QStringLiteral("نمايش در وب"), WebRight)) return;
+    if (fAccessDenied(QStringLiteral("نمايش در وب"), RightPayslipWeb)) return;
     const bool publish = BitBtn_ShowInWeb->property("Tag").toInt() != 1;
     try {
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_PublishPayslips(?, ?, ?, ?, ?, ?)"),
-                   {Session.CompanyCode, fYear(), fMonth(), fInsurance(), fEmployee(), publish});
+        pPublishPayslips(fPeriod(), publish);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return;
@@ -508,8 +454,7 @@ void TForm_Fee_PersonelMonthFee::AclSaveMessageExecute()
     const QStringList persons = fPersonnelListToPrint();
     if (persons.isEmpty()) return;
     try {
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_SavePayslipMessage(?, ?, ?, ?::varchar[], ?)"),
-                   {Session.CompanyCode, fYear(), fMonth(), fArray(persons), MyEdit_Message->text()});
+        pSavePayslipMessage(fPeriod(), persons, MyEdit_Message->text());
         pMsgInfo(QStringLiteral("ذخیره شد"));
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
@@ -529,26 +474,10 @@ void TForm_Fee_PersonelMonthFee::AclCtrlAExecute()
 void TForm_Fee_PersonelMonthFee::P_ConfigPrint(ListPrint kind, const QString &paper)
 {
     const QStringList persons = fPersonnelListToPrint();
-    // Whole rials with "," groups, as the lists show them.
-    const auto grouped = [](const QString &column) {
-        return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
-    };
     // The calculated payslips of the persons chosen, one row an item, with the message as the box has it.
-    ADO_Print->close();
-    ADO_Print->setSql(
-        QStringLiteral(
-            "SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.EmployeeName, r.NameInsurance,"
-            " r.NameCostCenter, r.Year, r.Month, r.PayDate, %1 AS SumAdd, %2 AS SumUnder, %3 AS Pay,"
-            " coalesce(nullif(?, ''), r.Massage) AS Massage, r.Title, r.Side,"
-            " CASE r.Side WHEN 0 THEN 'مزایا' WHEN 1 THEN 'کسور' ELSE 'سایر' END AS SideName,"
-            " %4 AS Amount, ? AS MonthName"
-            " FROM dbo.Fun_Fee_PrintPayslipRows(?, ?, ?, ?, ?, ?::varchar[]) r")
-            .arg(grouped(QStringLiteral("r.SumAdd")), grouped(QStringLiteral("r.SumUnder")),
-                 grouped(QStringLiteral("r.Pay")), grouped(QStringLiteral("r.Amount"))),
-        {MyEdit_Message->text().trimmed(), ComboBox_MonthName->currentText(), Session.CompanyCode, fYear(),
-         fMonth(), fEmployee(), fInsuranceValue(), fArray(persons)});
     try {
-        ADO_Print->open();
+        pOpenPayslipPrint(*ADO_Print, fPeriod(), persons, MyEdit_Message->text(),
+                          ComboBox_MonthName->currentText());
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

@@ -156,6 +156,18 @@ private Q_SLOTS:
         QVERIFY(form.Memo_Lines->toPlainText().isEmpty());
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_BankFiles")), QStringLiteral("2"));
     }
+
+    // An account that persons' accounts and a bank file name stays, and the user is told why.
+    void usedAccountKept()
+    {
+        TForm_Fee_DefineAccount form;
+        QVERIFY(!form.ADO_DefineAccount->isEmpty());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDeleteExecute();
+        const QString shown = ScriptedResponder::shownTexts().join(u'|');
+        QVERIFY2(shown.contains(QStringLiteral("قابل حذف نمی باشد")), qPrintable(shown));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_DefineAccount")), QStringLiteral("1"));
+    }
 };
 
 QTEST_MAIN(tst_BankFilesWindow)

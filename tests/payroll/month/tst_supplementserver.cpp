@@ -409,18 +409,20 @@ private Q_SLOTS:
         const auto amount = [](const char *text) {
             return Exact(*Decimal::fromText(QString::fromLatin1(text)));
         };
-        const auto item = [](int code, int kind, const char *formula, const char *ceiling = "") {
+        using Kind = FeePayslip::BehoofTypeIndex;
+        const auto item = [](int code, Kind kind, const char *formula, const char *ceiling = "") {
             FeePayslip::Item i;
             i.code = code;
             i.kind = kind;
-            i.inType = 6;
+            i.inType = FeePayslip::INTypeIndex::Rial;
             i.order = code;
             i.formula = QString::fromLatin1(formula).split(u'|', Qt::SkipEmptyParts);
             i.ceiling = QString::fromLatin1(ceiling).split(u'|', Qt::SkipEmptyParts);
             return i;
         };
         FeePayslip::Inputs in;
-        in.items = {item(5, 0, ""), item(116, 1, "@P5|*|20|/|100", "500000"), item(141, 1, "@P5")};
+        in.items = {item(5, Kind::Decree, ""), item(116, Kind::Computed, "@P5|*|20|/|100", "500000"),
+                    item(141, Kind::Computed, "@P5")};
         in.decree.insert(QStringLiteral("P5"), amount("3000000"));
         in.record.insert(QStringLiteral("P100"), amount("30"));
         in.taxLines.insert(1, {QStringLiteral("@P5")});

@@ -3,6 +3,8 @@
 #include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "payslip/Unit_Fee_PayslipRun.h"
 
 #include <QJsonDocument>
@@ -726,6 +728,42 @@ private Q_SLOTS:
         QCOMPARE(payslip(), after);
         QVERIFY(fRun(QStringLiteral(
             "DELETE FROM Tbl_Fee_InsuranceReports; DELETE FROM Tbl_Fee_InsuranceReportHeads")));
+    }
+
+    // Called inside a transaction the caller has open, a person's calculation is a unit of work within it:
+    // a refusal undoes only the payslip and leaves the caller's earlier work and transaction going, and a
+    // calculated payslip stands or falls with the caller's transaction.
+    void callerTransactionKept_data()
+    {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a refused person") << QStringLiteral("999") << true;
+        QTest::newRow("a calculated person") << QStringLiteral("101") << false;
+    }
+    void callerTransactionKept()
+    {
+        QFETCH(QString, person);
+        QFETCH(bool, refused);
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        const QString before = payslip(person);
+        {
+            TransactionScope caller(db);
+            QVERIFY(fExecText(db, QStringLiteral("CREATE TEMP TABLE Tmp_Caller (x integer) ON COMMIT DROP;"
+                                                 " INSERT INTO Tmp_Caller VALUES (1)"))
+                        .ok());
+            QString error;
+            QCOMPARE(!FeePayslip::fCalculatePerson(db, 1, person, 1403, 7, 1, &error), refused);
+            QCOMPARE(error.isEmpty(), !refused);
+            QSqlQuery kept = fOpenQuery(QStringLiteral("SELECT count(*) FROM Tmp_Caller"), {}, db);
+            QVERIFY(kept.next());
+            QCOMPARE(kept.value(0).toInt(), 1);
+            // Nothing is committed before the caller commits.
+            QCOMPARE(payslip(person), before);
+        }
+        // The caller rolled back: no payslip of the run stays.
+        QCOMPARE(payslip(person), before);
+        QCOMPARE(calculate(1, person).isEmpty(), !refused);
     }
 
     // Two sessions: a work record save that comes while a calculation holds the person waits for it, then

@@ -22,7 +22,13 @@ bool fRefused(bool calculated, const QString &error, const QString &expected)
     return !calculated && error.contains(expected.mid(1));
 }
 
-FeePayslip::Item fItem(int code, int kind, int inType, const char *tokens = "", int flags = 0)
+constexpr auto Decree = FeePayslip::BehoofTypeIndex::Decree;
+constexpr auto Computed = FeePayslip::BehoofTypeIndex::Computed;
+constexpr auto WorkRecordInput = FeePayslip::BehoofTypeIndex::WorkRecordInput;
+constexpr auto Rial = FeePayslip::INTypeIndex::Rial;
+
+FeePayslip::Item fItem(int code, FeePayslip::BehoofTypeIndex kind, FeePayslip::INTypeIndex inType,
+                       const char *tokens = "", int flags = 0)
 {
     FeePayslip::Item item;
     item.code = code;
@@ -172,72 +178,75 @@ private Q_SLOTS:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("expected");
         using FeePayslip::Item;
-        const Item base = fItem(5, 0, 6, "", Days | Sum | Insured);
+        const Item base = fItem(5, Decree, Rial, "", Days | Sum | Insured);
         QTest::newRow("day-counted decree item") << QList<Item>{base} << "15"
                                                  << ""
                                                  << "P5"
                                                  << "1500000";
-        QTest::newRow("decree item without days") << QList<Item>{fItem(5, 0, 6, "", Sum)} << "15"
+        QTest::newRow("decree item without days") << QList<Item>{fItem(5, Decree, Rial, "", Sum)} << "15"
                                                   << ""
                                                   << "P5"
                                                   << "3000000";
         QTest::newRow("formulas see the full decree value")
-            << QList<Item>{base, fItem(20, 1, 6, "@P5| * |2")} << "15"
+            << QList<Item>{base, fItem(20, Computed, Rial, "@P5| * |2")} << "15"
             << ""
             << "P20"
             << "6000000";
         QTest::newRow("percentage item last divides by 100")
-            << QList<Item>{base, fItem(20, 1, 6, "@P5| * |@P110")} << "15"
+            << QList<Item>{base, fItem(20, Computed, Rial, "@P5| * |@P110")} << "15"
             << ""
             << "P20"
             << "150000";
-        QTest::newRow("left to right") << QList<Item>{fItem(20, 1, 6, "10| + |20| * |2")} << "15"
+        QTest::newRow("left to right") << QList<Item>{fItem(20, Computed, Rial, "10| + |20| * |2")} << "15"
                                        << ""
                                        << "P20"
                                        << "60";
-        QTest::newRow("divided by an empty item") << QList<Item>{fItem(20, 1, 6, "@P5| / |@P99")} << "15"
-                                                  << ""
-                                                  << "P20"
-                                                  << "";
-        QTest::newRow("naming itself") << QList<Item>{fItem(20, 1, 6, "@P20| + |5")} << "15"
+        QTest::newRow("divided by an empty item")
+            << QList<Item>{fItem(20, Computed, Rial, "@P5| / |@P99")} << "15"
+            << ""
+            << "P20"
+            << "";
+        QTest::newRow("naming itself") << QList<Item>{fItem(20, Computed, Rial, "@P20| + |5")} << "15"
                                        << ""
                                        << "P20"
                                        << "";
-        QTest::newRow("hours and minutes") << QList<Item>{fItem(20, 1, 6, "@P105| * |2")} << "15"
+        QTest::newRow("hours and minutes") << QList<Item>{fItem(20, Computed, Rial, "@P105| * |2")} << "15"
                                            << ""
                                            << "P20"
                                            << "21";
-        QTest::newRow("rounded down") << QList<Item>{fItem(20, 1, 6, "12349| / |10")} << "15"
+        QTest::newRow("rounded down") << QList<Item>{fItem(20, Computed, Rial, "12349| / |10")} << "15"
                                       << ""
                                       << "P20"
                                       << "1234";
-        QTest::newRow("P103 unrounded") << QList<Item>{fItem(103, 1, 6, "12349| / |10")} << "15"
+        QTest::newRow("P103 unrounded") << QList<Item>{fItem(103, Computed, Rial, "12349| / |10")} << "15"
                                         << ""
                                         << "P103"
                                         << "1234.9";
         QTest::newRow("insurable wage capped by the day")
-            << QList<Item>{fItem(6, 0, 6, "", Insured), fItem(118, 1, 6)} << "30"
+            << QList<Item>{fItem(6, Decree, Rial, "", Insured), fItem(118, Computed, Rial)} << "30"
             << "500000"
             << "P118"
             << "15000000";
         QTest::newRow("insurable wage under the cap")
-            << QList<Item>{fItem(5, 0, 6, "", Insured | Days), fItem(118, 1, 6)} << "15"
+            << QList<Item>{fItem(5, Decree, Rial, "", Insured | Days), fItem(118, Computed, Rial)} << "15"
             << "500000"
             << "P118"
             << "1500000";
         QTest::newRow("tax refund to P128")
-            << QList<Item>{fItem(119, 1, 6, "", Sub), fItem(128, 1, 6)} << "15"
+            << QList<Item>{fItem(119, Computed, Rial, "", Sub), fItem(128, Computed, Rial)} << "15"
             << ""
             << "P128"
             << "50000";
-        QTest::newRow("an unknown operand refuses") << QList<Item>{fItem(116, 1, 6, "@OID| * |100")} << "15"
-                                                    << ""
-                                                    << "P116"
-                                                    << "!P116";
-        QTest::newRow("a list that does not read refuses") << QList<Item>{fItem(20, 1, 6, "2| + ")} << "15"
-                                                           << ""
-                                                           << "P20"
-                                                           << "!P20";
+        QTest::newRow("an unknown operand refuses")
+            << QList<Item>{fItem(116, Computed, Rial, "@OID| * |100")} << "15"
+            << ""
+            << "P116"
+            << "!P116";
+        QTest::newRow("a list that does not read refuses")
+            << QList<Item>{fItem(20, Computed, Rial, "2| + ")} << "15"
+            << ""
+            << "P20"
+            << "!P20";
     }
 
     void rules()
@@ -325,9 +334,9 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         FeePayslip::Inputs in;
         in.year = 1403;
-        FeePayslip::Item computed = fItem(item.mid(1).toInt(), 1, 6, tokens.toUtf8().constData());
+        FeePayslip::Item computed = fItem(item.mid(1).toInt(), Computed, Rial, tokens.toUtf8().constData());
         computed.ceiling = formula::tokenLines(QString(ceiling).replace(u'|', u'\n'));
-        in.items = {fItem(6, 0, 6, "", Sum), computed};
+        in.items = {fItem(6, Decree, Rial, "", Sum), computed};
         in.decree.insert(QStringLiteral("P6"), fAmount("20000000"));
         in.record.insert(QStringLiteral("P100"), fAmount("30"));
         if (rates) {
@@ -384,8 +393,9 @@ private Q_SLOTS:
         QFETCH(QString, item);
         QFETCH(QString, expected);
         FeePayslip::Inputs in;
-        in.items = {fItem(5, 0, 6, "", Sum | Days), fItem(6, 0, 6, "", Sum), fItem(141, 1, 6, "@P5"),
-                    fItem(120, 1, 6, "@P5"), fItem(30, 1, 6)};
+        in.items = {fItem(5, Decree, Rial, "", Sum | Days), fItem(6, Decree, Rial, "", Sum),
+                    fItem(141, Computed, Rial, "@P5"), fItem(120, Computed, Rial, "@P5"),
+                    fItem(30, Computed, Rial)};
         in.decree.insert(QStringLiteral("P5"), fAmount("3000000"));
         in.decree.insert(QStringLiteral("P6"), fAmount("20000000"));
         in.record.insert(QStringLiteral("P100"), fAmount("15"));
@@ -516,7 +526,7 @@ private Q_SLOTS:
         QFETCH(QString, cleared);
         FeePayslip::Inputs in;
         in.record.insert(QStringLiteral("P109"), fAmount("300000"));
-        in.items = {fItem(109, 2, 6, "", Sub)};
+        in.items = {fItem(109, WorkRecordInput, Rial, "", Sub)};
         in.clearingItem = item;
         QString error;
         const auto result = FeePayslip::fCalculate(in, &error);
@@ -537,7 +547,7 @@ private Q_SLOTS:
         in.tax.byTable = false;
         in.tax.cent = fAmount("10");
         in.decree.insert(QStringLiteral("P120"), fAmount("20000000"));
-        in.items = {fItem(120, 0, 6), fItem(119, 1, 6, "", Sub)};
+        in.items = {fItem(120, Decree, Rial), fItem(119, Computed, Rial, "", Sub)};
         QString error;
         const auto result = FeePayslip::fCalculate(in, &error);
         QVERIFY2(result, qPrintable(error));
@@ -587,7 +597,7 @@ private Q_SLOTS:
         in.fiat = 3;
         in.monthDays = monthDays;
         in.activePerson = decrees.startsWith(u'*');
-        in.items = {fItem(5, 0, 6, "", Sum | Days), fItem(6, 0, 6, "", Sum)};
+        in.items = {fItem(5, Decree, Rial, "", Sum | Days), fItem(6, Decree, Rial, "", Sum)};
         in.record.insert(QStringLiteral("P100"), fAmount("30"));
         const QStringList parts = decrees.mid(in.activePerson ? 1 : 0).split(u';');
         for (int i = 0; i < parts.size(); ++i) {
@@ -640,7 +650,8 @@ private Q_SLOTS:
         QFETCH(QString, tokens);
         QFETCH(QString, expected);
         FeePayslip::Inputs in;
-        in.items = {fItem(6, 0, 6, "", Sum), fItem(30, 1, 6, tokens.toUtf8().constData(), Sub)};
+        in.items = {fItem(6, Decree, Rial, "", Sum),
+                    fItem(30, Computed, Rial, tokens.toUtf8().constData(), Sub)};
         in.decree.insert(QStringLiteral("P6"), fAmount("20000000"));
         in.fundNumbers = {1, 7, 12};
         const auto tokensOf = [](const char *text) {

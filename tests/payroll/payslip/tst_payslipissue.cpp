@@ -197,6 +197,20 @@ private Q_SLOTS:
         QVERIFY(!text.contains(fFoldedText(QStringLiteral("خانواده1"))));
     }
 
+    // A pay date the server refuses is told with its words; nothing is issued and no count is shown.
+    void refusedIssueIsTold()
+    {
+        const auto form = open();
+        form->AclSelectAll->trigger();
+        ScriptedResponder::clear();
+        form->MyEdit_Date->setText(QStringLiteral("1403/13/45"));
+        form->AclIssue->trigger();
+        const QString shown = fShownMessages().join(u'|');
+        QVERIFY2(shown.contains(u"تاریخ صدور فیش معتبر نیست"), qPrintable(shown));
+        QVERIFY2(!shown.contains(u"صادر شد."), qPrintable(shown));
+        QCOMPARE(listed(), QStringLiteral("101:00,104:00,105:00"));
+    }
+
     // A stop asked while the run writes a person (held here by a lock on its payslip row) ends the run
     // after that person: those reached are new, the rest as they were.
     void runStops()
