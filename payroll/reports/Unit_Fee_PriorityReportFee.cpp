@@ -118,9 +118,9 @@ TForm_Fee_PriorityReportFee::TForm_Fee_PriorityReportFee(QWidget *parent) : QDia
     DBLookupComboBox_StartMonth->setCurrentIndex(
         qBound(0, Session.FiscalYearStart.mid(5, 2).toInt() - 1, 11));
     try {
-        for (const FeeListEntry &type : fFeeEmployeeTypes())
+        for (const FeeListEntry &type : fFeeEmployeeTypeEntries())
             DBLookup_Employee->addItem(type.name, type.key);
-        for (const FeeListEntry &insurance : fFeeInsurances())
+        for (const FeeListEntry &insurance : fFeeInsuranceEntries())
             DBLookupCombo_Insurance->addItem(insurance.name, insurance.key);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);

@@ -115,10 +115,10 @@ TForm_Fee_ReportList::TForm_Fee_ReportList(QWidget *parent) : TFormBase(parent)
     grid->addLayout(Period->fLayout(filters), 0, 0, 3, 1);
     MyEdit_PersonelCode = new QLineEdit(filters);
     MyEdit_PersonelCode->setObjectName(QStringLiteral("MyEdit_PersonelCode"));
-    ComboBox_Employee = fListCodes(filters, "ComboBox_Employee", fFeeEmployeeTypes);
+    ComboBox_Employee = fListCodes(filters, "ComboBox_Employee", fFeeEmployeeTypeEntries);
     // Its list drops down 300 pixels wide; the box itself keeps to the panel.
     ComboBox_Employee->view()->setMinimumWidth(300);
-    ComboBox_Insurance = fListCodes(filters, "ComboBox_Insurance", fFeeInsurances);
+    ComboBox_Insurance = fListCodes(filters, "ComboBox_Insurance", fFeeInsuranceEntries);
     const QList<std::pair<QString, QWidget *>> cells{
         {QStringLiteral("کد پرسنلي:"), MyEdit_PersonelCode},
         {QStringLiteral("گروه تفصیلی"),

@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "month/Unit_Fee_MonthChoicesData.h"
 
 #include <QSqlQuery>
 
@@ -16,22 +17,24 @@ QList<FeeListEntry> fReportListEntries(const QString &sql, const QVariantList &v
 }
 } // namespace
 
-QList<FeeListEntry> fFeeEmployeeTypes()
+namespace {
+QList<FeeListEntry> fEntries(const QList<FeeCodeName> &rows)
 {
-    return fReportListEntries(
-        QStringLiteral(
-            "SELECT EmployeeCode, EmployeeCode::text AS Code, EmployeeName FROM Tbl_Fee_DefineEmployeeType"
-            " WHERE Company = ? ORDER BY EmployeeCode"),
-        {Session.CompanyCode});
+    QList<FeeListEntry> entries;
+    for (const FeeCodeName &row : rows)
+        entries << FeeListEntry{row.code, row.code.toString(), row.name};
+    return entries;
+}
+} // namespace
+
+QList<FeeListEntry> fFeeEmployeeTypeEntries()
+{
+    return fEntries(fFeeEmployeeTypes());
 }
 
-QList<FeeListEntry> fFeeInsurances()
+QList<FeeListEntry> fFeeInsuranceEntries()
 {
-    return fReportListEntries(
-        QStringLiteral(
-            "SELECT CodeInsurance, CodeInsurance::text AS Code, NameInsurance FROM Tbl_Fee_DefineInsurance"
-            " WHERE Company = ? ORDER BY CodeInsurance"),
-        {Session.CompanyCode});
+    return fEntries(fFeeInsurances());
 }
 
 QList<FeeListEntry> fFeeCostCenters()

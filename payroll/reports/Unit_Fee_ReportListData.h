@@ -27,8 +27,9 @@ struct FeeListEntry
     QVariant key;
     QString code, name;
 };
-QList<FeeListEntry> fFeeEmployeeTypes();
-QList<FeeListEntry> fFeeInsurances();
+// The company's employment types and insurances (the month's shared readers), their codes as keys.
+QList<FeeListEntry> fFeeEmployeeTypeEntries();
+QList<FeeListEntry> fFeeInsuranceEntries();
 QList<FeeListEntry> fFeeCostCenters();
 QList<FeeListEntry> fFeeProjects();
 QList<FeeListEntry> fFeeFormalGroups(FormalGroupType type);

@@ -85,8 +85,8 @@ TForm_Fee_ReportPivot::TForm_Fee_ReportPivot(QWidget *parent)
     ComboBox_GroupCost = fNames(panel, "ComboBox_GroupCost", fGroups(FormalGroupType::CostCenter));
     ComboBox_Project = fNames(panel, "ComboBox_Project", fFeeProjects);
     ComboBox_GroupProject = fNames(panel, "ComboBox_GroupProject", fGroups(FormalGroupType::Project));
-    ComboBox_Employee = fNames(panel, "ComboBox_Employee", fFeeEmployeeTypes);
-    ComboBox_Insurance = fNames(panel, "ComboBox_Insurance", fFeeInsurances);
+    ComboBox_Employee = fNames(panel, "ComboBox_Employee", fFeeEmployeeTypeEntries);
+    ComboBox_Insurance = fNames(panel, "ComboBox_Insurance", fFeeInsuranceEntries);
     const QList<std::pair<QString, QWidget *>> cells{
         {QStringLiteral("کد پرسنلي:"), MyEdit_PersonelCode},
         {QStringLiteral("مرکز مسئوليت:"), ComboBox_CostCenter},
