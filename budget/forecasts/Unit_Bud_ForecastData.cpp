@@ -303,15 +303,21 @@ bool fBudArmBudget()
                .toInt() == 1;
 }
 
+QString fBudUserArmsTable(QVariantList &values)
+{
+    values = {Session.UserCode};
+    return QStringLiteral("(SELECT a.RecNo, a.Company, a.CodeArm, a.NameArm FROM Tbl_Main_DefineArm a "
+                          "WHERE EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
+                          "AND u.RNArm = a.RecNo AND u.UserID = ?)) AS T");
+}
+
 bool fBudPickArm(QWidget *owner, int &arm, QString &name)
 {
+    QVariantList values;
+    const QString arms = fBudUserArmsTable(values);
     const QList<QVariantMap> rows =
-        fCosPick(owner,
-                 QStringLiteral("(SELECT a.RecNo, a.Company, a.CodeArm, a.NameArm FROM Tbl_Main_DefineArm a "
-                                "WHERE EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
-                                "AND u.RNArm = a.RecNo AND u.UserID = ?)) AS T"),
-                 QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"), QStringLiteral("کد"),
-                 QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
+        fCosPick(owner, arms, QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"), QStringLiteral("کد"),
+                 QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, values);
     if (rows.isEmpty()) return false;
     arm = rows.first().value(QStringLiteral("recno")).toInt();
     name = rows.first().value(QStringLiteral("namearm")).toString();

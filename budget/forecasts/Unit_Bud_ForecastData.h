@@ -50,5 +50,8 @@ int fBudNextForecastRow(BudForecast kind);
 QString fBudSaleItemsOffered(const BudForecastSelection &selection, QVariantList &values);
 // Whether the company budgets by branch (its rows then carry one). Throws SqlError.
 bool fBudArmBudget();
+// The branches the user is linked to, as a table for a picker (RecNo, Company, CodeArm, NameArm), with its
+// bound values.
+QString fBudUserArmsTable(QVariantList &values);
 // The branch picker "لیست شعب" over the user's branches: false when none was chosen.
 bool fBudPickArm(QWidget *owner, int &arm, QString &name);
