@@ -8,6 +8,10 @@
 
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 
+// New rows, and the change of saved ones.
+static constexpr int RightNewBudgetBehaviour = 7043;
+static constexpr int RightEditBudgetBehaviour = 512;
+
 class BudAccountFilter;
 class BudCostSelection;
 

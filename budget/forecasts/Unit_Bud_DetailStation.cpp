@@ -1,12 +1,13 @@
 #include "forecasts/Unit_Bud_DetailStation.h"
 
+#include "forecasts/Unit_Bud_DetailStationData.h"
+
 #include "chart/Unit_Main_DetailStation.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
@@ -22,7 +23,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -50,9 +50,9 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
     setWindowTitle(QStringLiteral("اطلاعات پایه ایستگاه کاری"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("Id")};
-    pSetRight(Verb::New, 426, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 426, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 426, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightStationData, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightStationData, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightStationData, QStringLiteral("حذف"));
     ADO_Rows = new DataSet(this);
     Label_Period = new QLabel(this);
     Label_Caption = new QLabel(this);
@@ -196,25 +196,14 @@ void TForm_Bud_DetailStation::showEvent(QShowEvent *event)
 
 void TForm_Bud_DetailStation::pRefresh()
 {
-    ADO_Rows->close();
-    ADO_Rows->setSql(
-        QStringLiteral("SELECT s.*, w.ShiftName, trim_scale(round(w.RENGSHIFT / 60.0, 2)) AS RengShift "
-                       "FROM Tbl_Bud_StationSpecifications s JOIN Tbl_Main_DefineShiftWork w ON "
-                       "w.Company = s.Company AND w.RecNo = s.RNShift WHERE s.Company = ? AND s.RNPeriod "
-                       "= ? AND s.RNStation = ? ORDER BY s.Id"),
-        {Session.CompanyCode, vPeriod, vStation});
-    ADO_Rows->open();
+    pOpenBudStationShifts(*ADO_Rows, vPeriod, vStation);
     AclSearchExecute();
 }
 
 void TForm_Bud_DetailStation::pListStations()
 {
     try {
-        ADO_Stations->close();
-        ADO_Stations->setSql(QStringLiteral("SELECT * FROM dbo.SP_Bud_StationInformationList(?, ?)"),
-                             {Session.CompanyCode, vPeriod});
-        ADO_Stations->setFetchMode(DataSet::FetchMode::Whole);
-        ADO_Stations->open();
+        pOpenBudStationList(*ADO_Stations, vPeriod);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -249,19 +238,16 @@ void TForm_Bud_DetailStation::pSetStation(int station, const QString &name, int 
 
 void TForm_Bud_DetailStation::pSetShift(int shift)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT ShiftName, trim_scale(round(RENGSHIFT / 60.0, 2))::text FROM "
-                                  "Tbl_Main_DefineShiftWork WHERE Company = ? AND RecNo = ?"),
-                   {Session.CompanyCode, shift});
-    if (!q.next()) return;
+    const std::optional<BudShift> found = fBudShift(shift);
+    if (!found) return;
     vShift = shift;
-    MyEdit_ShiftName->setText(q.value(0).toString());
-    MyEdit_ShiftHours->setText(q.value(1).toString());
+    MyEdit_ShiftName->setText(found->name);
+    MyEdit_ShiftHours->setText(found->hours);
 }
 
 void TForm_Bud_DetailStation::pBasisChanged()
 {
-    const bool people = ComboBox_Basis->currentIndex() == 0;
+    const bool people = ComboBox_Basis->currentIndex() == int(ActivityBasisIndex::Manpower);
     MyEdit_PeopleNumber->setEnabled(people && fEditing());
     MyEdit_MachineHours->setEnabled(!people && fEditing());
     MyEdit_MachineNumber->setEnabled(!people && fEditing());
@@ -295,13 +281,15 @@ void TForm_Bud_DetailStation::AclClearExecute()
 void TForm_Bud_DetailStation::pSave()
 {
     // Every check is the server's: the same for every writer.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT dbo.SP_Bud_SaveStationSpecification(?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric)"),
-        {vNew ? 0 : vId, Session.CompanyCode, vPeriod, vStation, vGroup, vShift,
-         ComboBox_Basis->currentIndex(), fNumber(MyEdit_PeopleNumber), fNumber(MyEdit_MachineNumber),
-         fNumber(MyEdit_MachineHours)});
-    q.next();
-    vId = q.value(0).toInt();
+    vId = fBudSaveStationShift({.id = vNew ? 0 : vId,
+                                .period = vPeriod,
+                                .station = vStation,
+                                .group = vGroup,
+                                .shift = vShift,
+                                .basis = ActivityBasisIndex(ComboBox_Basis->currentIndex()),
+                                .people = fNumber(MyEdit_PeopleNumber),
+                                .machines = fNumber(MyEdit_MachineNumber),
+                                .machineHours = fNumber(MyEdit_MachineHours)});
 }
 
 QVariantList TForm_Bud_DetailStation::fSavedKey() const
@@ -311,13 +299,12 @@ QVariantList TForm_Bud_DetailStation::fSavedKey() const
 
 void TForm_Bud_DetailStation::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_StationSpecifications WHERE Company = ? AND Id = ?"),
-             {Session.CompanyCode, vId});
+    pBudDeleteStationShift(vId);
 }
 
 QStringList TForm_Bud_DetailStation::fDayFields() const
 {
-    if (ComboBox_Basis->currentIndex() == 1)
+    if (ComboBox_Basis->currentIndex() == int(ActivityBasisIndex::Machine))
         return {QStringLiteral("MachineNumber"), QStringLiteral("MachineWorkTime"),
                 QStringLiteral("ShiftMissedTime")};
     return {QStringLiteral("PeopleNumber"), QStringLiteral("ShiftTime"), QStringLiteral("ShiftMissedTime")};
@@ -330,7 +317,7 @@ void TForm_Bud_DetailStation::pOpenDays()
     delete vMonth;
     vMonth = new TForm_Cos_MonthData(this);
     TForm_Cos_MonthData &month = *vMonth;
-    const bool machine = ComboBox_Basis->currentIndex() == 1;
+    const bool machine = ComboBox_Basis->currentIndex() == int(ActivityBasisIndex::Machine);
     const QStringList fields = fDayFields();
     const QString count = machine ? QStringLiteral("تعداد ماشین") : QStringLiteral("تعداد نیروی انسانی");
     const QString time = machine ? QStringLiteral("زمان کار ماشین") : QStringLiteral("زمان شیفت کاری");
@@ -341,10 +328,7 @@ void TForm_Bud_DetailStation::pOpenDays()
     connect(apply, &QAction::triggered, this, [this] { fApplyDays(); });
     connect(clear, &QAction::triggered, this, [this] { pClearDays(); });
     try {
-        month.FormInit(vPeriod,
-                       QStringLiteral(" LEFT OUTER JOIN Tbl_Bud_StationSpecificationsDetail T2 ON T1.Id = "
-                                      "T2.RNCalendar AND T1.Company = T2.Company AND T2.RefId = ?"),
-                       {}, apply, QString::number(vId), clear, {vId});
+        month.FormInit(vPeriod, fBudStationDaysJoin(), {}, apply, QString::number(vId), clear, {vId});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -373,15 +357,7 @@ void TForm_Bud_DetailStation::pDaysClosed()
     if (fMsgYesNo(QStringLiteral("آیا تغییرات ذخیره شوند ؟")) != mrYes) return;
     const QStringList fields = fDayFields();
     const int id = vId;
-    // The day table's columns are the window's own names; the days go to the server as arrays.
-    if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveStationDays(?, ?, array_agg(Id ORDER BY Id), "
-                                    "array_agg(%2::integer ORDER BY Id), array_agg(%3::numeric ORDER BY Id), "
-                                    "array_agg(%4::numeric ORDER BY Id)) FROM %1")
-                         .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
-                     {Session.CompanyCode, id});
-        }))
-        return;
+    if (!fInTransaction([&] { pBudSaveStationDays(id, TForm_Cos_MonthData::fTableName(), fields); })) return;
     try {
         pReOpenDataSet(*ADO_Rows, QStringLiteral("Id"));
     } catch (const SqlError &error) {
