@@ -670,7 +670,8 @@ void TForm_Bud_Forecast::AclNewExecute()
                              "«تعريف خدمات» تعریف می شوند.")
         : Kind == BudForecast::Production
             ? QStringLiteral("کالایی در این فهرست نیست؛ اینجا کالاهایی می آیند که درخت محصول دارند و هنوز "
-                             "در فهرست نیستند. ") + items
+                             "در فهرست نیستند. ") +
+                  items
             : QStringLiteral("کالایی در این فهرست نیست؛ ") + items;
     const QList<QVariantMap> rows = fCosPick(
         this, table, kindOfService == 2 ? QStringLiteral("لیست خدمات") : QStringLiteral("لیست کالاها"),
@@ -1102,7 +1103,9 @@ void TForm_Bud_Forecast::pOpenInstalments()
     const int recNo = fCurrentRecNo();
     if (fEditing() || recNo == 0) return;
     TForm_Bud_RecoverySalObject schedule(this);
-    if (schedule.SetupForm(vSelection.Period, recNo, 0, Kind == BudForecast::Resource ? 2 : 3))
+    if (schedule.SetupForm(vSelection.Period, recNo, 0,
+                           Kind == BudForecast::Resource ? BudInstalmentKind::Resource
+                                                         : BudInstalmentKind::Use))
         schedule.exec();
 }
 
