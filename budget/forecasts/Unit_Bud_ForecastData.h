@@ -12,6 +12,13 @@
 
 class QWidget;
 
+// BudgetKind of the forecasts' rows and of the budget voucher lines.
+enum class BudgetKind
+{
+    Approved = 0, /**< "مصوب" */
+    Amendment = 1 /**< "اصلاحی" */
+};
+
 enum class BudForecast
 {
     Sale,
