@@ -10,6 +10,8 @@
 // keeps a group row goods, of the row's period and on a bottom group of the company's tree for every writer
 // (5602_budget_group_coverage.sql). Every call throws SqlError.
 
+#include "forecasts/Unit_Bud_ForecastData.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -17,13 +19,6 @@
 #include <QVariantList>
 
 class DataSet;
-
-// KindOfService of the posting rows and the forecasts' sales rows.
-enum class BudKindOfService
-{
-    Goods = 1,
-    Service = 2
-};
 
 // How a group is covered (the mode dbo.SP_Bud_SaveCellarKindGroup takes).
 enum class BudGroupCoverage

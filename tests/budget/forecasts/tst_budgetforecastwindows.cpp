@@ -399,7 +399,8 @@ private Q_SLOTS:
             form->ADO_List->setValue(QStringLiteral("RNCalendar"), day);
             form->ADO_List->post();
             form->AclOk->trigger();
-            QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("نرخ بهره اشتباه است")));
+            QVERIFY2(ScriptedResponder::shownTexts().contains(QStringLiteral("نرخ بهره اشتباه است")),
+                     qPrintable(ScriptedResponder::shownTexts().join(u'|')));
             QCOMPARE(value(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(c.table))),
                      QStringLiteral("0"));
             form->ADO_List->edit();
@@ -549,7 +550,7 @@ private Q_SLOTS:
         TForm_Bud_ProObject form;
         form.pSetPeriod(1, QStringLiteral("بهار"));
         form.pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
-        form.pSetBudgetKind(1);
+        form.pSetBudgetKind(BudgetKind::Amendment);
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         QCOMPARE(form.fImportWorkbook(path), 2);
         const QString shown = ScriptedResponder::shownTexts().join(u'|');
