@@ -285,8 +285,9 @@ int fBudDeriveForecast(BudForecast kind, const BudForecastSelection &selection)
 
 int fBudNextForecastRow(BudForecast kind)
 {
-    return fSqlValue(QStringLiteral("SELECT coalesce(max(Row), 0) + 1 FROM %1").arg(fBudForecastTable(kind)))
-        .toInt();
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT coalesce(max(Row), 0) + 1 FROM %1").arg(fBudForecastTable(kind)));
+    return q.next() ? q.value(0).toInt() : 1;
 }
 
 QString fBudSaleItemsOffered(const BudForecastSelection &selection, QVariantList &values)
@@ -304,10 +305,10 @@ QString fBudSaleItemsOffered(const BudForecastSelection &selection, QVariantList
 
 bool fBudArmBudget()
 {
-    return fSqlValue(QStringLiteral(
-                         "SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                     {Session.CompanyCode})
-               .toInt() == 1;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+        {Session.CompanyCode});
+    return q.next() && q.value(0).toInt() == 1;
 }
 
 QString fBudUserArmsTable(QVariantList &values)

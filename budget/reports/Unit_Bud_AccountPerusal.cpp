@@ -51,6 +51,17 @@ const Level &fLevel(const QString &name)
     return Levels[0];
 }
 
+// A yes-or-no read of what a window offers; told and taken as no when it fails, so the window still opens.
+bool fOffered(bool (*read)())
+{
+    try {
+        return read();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
+}
+
 // Debit and credit totals of two amount fields, each row rounded to whole rials first.
 QString fSums(const DataSet &set, const char *debit, const char *credit)
 {
@@ -101,8 +112,8 @@ TForm_Bud_AccountPerusal::TForm_Bud_AccountPerusal(QWidget *parent) : TFormBase(
     setWindowTitle(QStringLiteral("مرور حسابهای بودجه"));
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
-    const bool branches = fBudHasBranches();
-    const bool currencies = fBudHasCurrencyMoeins();
+    const bool branches = fOffered(fBudHasBranches);
+    const bool currencies = fOffered(fBudHasCurrencyMoeins);
     QAction *export_ = fAddAction(
         "AclExport", QStringLiteral("ارسال به اکسل"), [this] { AclExportExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -318,7 +329,7 @@ TForm_Bud_ReportCompareBudAndAcc::TForm_Bud_ReportCompareBudAndAcc(QWidget *pare
 
     auto *reviews = new QToolBar(this);
     reviews->setOrientation(Qt::Vertical);
-    const bool branches = fBudArmBudget();
+    const bool branches = fOffered(fBudArmBudget);
     for (const Level &level : Levels) {
         const QString name = QLatin1String(level.name);
         if (name == QLatin1String("Valuta") || name == QLatin1String("Period")) continue;
@@ -434,7 +445,7 @@ TForm_Bud_ReportCompareYears::TForm_Bud_ReportCompareYears(QWidget *parent) : TF
     }
     auto *reviews = new QToolBar(this);
     reviews->setOrientation(Qt::Vertical);
-    const bool branches = fBudArmBudget();
+    const bool branches = fOffered(fBudArmBudget);
     for (const Level &level : Levels) {
         const QString name = QLatin1String(level.name);
         if (name == QLatin1String("Valuta") || name == QLatin1String("Period") ||

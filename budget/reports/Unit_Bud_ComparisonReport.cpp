@@ -82,7 +82,13 @@ TForm_Bud_ComparisonReport::TForm_Bud_ComparisonReport(QWidget *parent) : TFormB
     // Only branches the user is attached to.
     for (const auto &[arm, name] : fBudComparisonArms())
         DBLookup_Arm->addItem(name, arm);
-    const bool branches = fBudArmBudget();
+    bool branches = false;
+    try {
+        branches = fBudArmBudget();
+    } catch (const SqlError &e) {
+        // The branch stays hidden; the report is still of all branches.
+        pMsgSqlError(e);
+    }
     auto *armLabel = new QLabel(QStringLiteral("شعبه :"), ranges);
     rangeGrid->addWidget(armLabel, 2, 0);
     rangeGrid->addWidget(DBLookup_Arm, 2, 1, 1, 2);
