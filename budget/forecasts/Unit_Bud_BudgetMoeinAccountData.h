@@ -6,8 +6,9 @@
 // (dbo.Sp_Bud_CopyBudgetMoeinAccount: one statement, the target then holds as many rows as the source, each
 // with what it covers), the goods or services a row covers (dbo.SP_Bud_SaveSelectObject: set as a whole, only
 // the company's) and its item groups (dbo.SP_Bud_SaveCellarKindGroup). Every account is a Moein of the
-// company by foreign key (database/patches/5601_budget_posting_accounts.sql), and dbo.Trg_Bud_CellarKindMoein
-// keeps a group row goods, of the row's period and on a bottom group of the company's tree for every writer
+// company by foreign key (database/patches/5601_budget_posting_accounts.sql), so a named Moein is not deleted
+// (the Moein's use check names the posting rows), and dbo.Trg_Bud_CellarKindMoein keeps a group row goods, of
+// the row's period and on a bottom group of the company's tree for every writer
 // (5602_budget_group_coverage.sql). Every call throws SqlError.
 
 #include "forecasts/Unit_Bud_ForecastData.h"

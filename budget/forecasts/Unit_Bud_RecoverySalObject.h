@@ -1,15 +1,15 @@
 #pragma once
 
 // The instalment schedule of one sales day, purchase day, resource row (principal and interest, each with its
-// repayment account) or use row (its instalment part): the days of the
-// period after the forecast day, in the session's temporary table TempRecoveryInstallMents, equal instalments
-// placed from a first due day at a step (dbo.Fun_Bud_InstalmentPlan: the last the amount less the earlier
-// ones) or typed against days, and saved as the day's schedule (dbo.SP_Bud_SaveRecoveryInstallMents, keyed by
-// the period's own calendar through dbo.Fun_Bud_InstalmentDay). Instalments booked into a budget voucher
-// are shown and kept.
+// repayment account) or use row (its instalment part): the period's calendar days after the forecast day
+// (holidays included) in the session's temporary table TempRecoveryInstallMents, equal instalments placed
+// from a first due day every 1, 30, 90 or 180 days (dbo.Fun_Bud_InstalmentPlan: the last the amount less the
+// earlier ones) or amounts typed against days, the remaining amount shown in red (over), blue (left) or green
+// (none); saved as the day's schedule (dbo.SP_Bud_SaveRecoveryInstallMents, keyed by the period's own
+// calendar through dbo.Fun_Bud_InstalmentDay). Instalments booked into a budget voucher are shown and kept.
 
-#include "forecasts/Unit_Bud_RecoverySalObjectData.h"
 #include "data/DataSet.h"
+#include "forecasts/Unit_Bud_RecoverySalObjectData.h"
 #include "forms/FormBase.h"
 
 // Saving a schedule and deleting it: the forecasts' new and delete rights, held by the tables too.
