@@ -1,6 +1,7 @@
 #include "forecasts/Unit_Bud_DetailStation.h"
 
 #include "forecasts/Unit_Bud_DetailStationData.h"
+#include "forecasts/Unit_Bud_EstimatCostData.h"
 
 #include "chart/Unit_Main_DetailStation.h"
 
@@ -70,6 +71,12 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
     ComboBox_Basis->setObjectName(QStringLiteral("ComboBox_Basis"));
     ComboBox_Basis->addItems({QStringLiteral("فعالیت نیروی انسانی"), QStringLiteral("فعالیت ماشین آلات")});
     connect(ComboBox_Basis, &QComboBox::activated, this, &TForm_Bud_DetailStation::pBasisChanged);
+    // The shift's name and hours come with the shift (pSetShift); the rest is the row's.
+    vFields.bindList(ComboBox_Basis, QStringLiteral("ActivityBasisIndex"), 0,
+                     int(ActivityBasisIndex::Manpower));
+    vFields.bindNumber(MyEdit_PeopleNumber, QStringLiteral("PeopleNumber"));
+    vFields.bindNumber(MyEdit_MachineNumber, QStringLiteral("MachineNumber"));
+    vFields.bindNumber(MyEdit_MachineHours, QStringLiteral("MachineWorkTime"));
 
     AclSelectPeriod = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
         CosPeriod chosen;
@@ -77,12 +84,9 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
     });
     AclSelectStation = fAddAction("AclSelectStation", QStringLiteral("نام ایستگاه:"), [this] {
         const QList<QVariantMap> rows = fCosPick(
-            this,
-            QStringLiteral(
-                "(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, RNGroupFormal, Active FROM "
-                "Tbl_Bud_DefineCostCenter) AS T"),
-            QStringLiteral("لیست ایستگاه ها"), QStringLiteral("CodeCostCenter"), QStringLiteral("کد مراکز"),
-            QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"));
+            this, fBudCostStationsTable(), QStringLiteral("لیست ایستگاه ها"),
+            QStringLiteral("CodeCostCenter"), QStringLiteral("کد مراکز"), QStringLiteral("NameCostCenter"),
+            QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"));
         if (rows.isEmpty()) return;
         pSetStation(rows.first().value(QStringLiteral("recno")).toInt(),
                     rows.first().value(QStringLiteral("codecostcenter")).toString() + QLatin1Char(' ') +
@@ -92,11 +96,7 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
     AclSelectShift = fAddAction("AclSelectShift", QStringLiteral("نام شيفت:"), [this] {
         if (!fEditing()) return;
         const QList<QVariantMap> rows =
-            fCosPick(this,
-                     QStringLiteral(
-                         "(SELECT RecNo, Company, ShiftName, trim_scale(round(RENGSHIFT / 60.0, 2))::text AS "
-                         "RengShift FROM Tbl_Main_DefineShiftWork) AS T"),
-                     QStringLiteral("لیست شیفت ها"), QStringLiteral("ShiftName"),
+            fCosPick(this, fBudShiftsTable(), QStringLiteral("لیست شیفت ها"), QStringLiteral("ShiftName"),
                      QStringLiteral("عنوان شیفت"), QStringLiteral("RengShift"), QStringLiteral("مدت شیفت"));
         if (!rows.isEmpty()) pSetShift(rows.first().value(QStringLiteral("recno")).toInt());
     });
@@ -259,23 +259,16 @@ void TForm_Bud_DetailStation::AclFetchExecute()
 {
     vId = ADO_Rows->value(QStringLiteral("Id")).toInt();
     pSetShift(ADO_Rows->value(QStringLiteral("RNShift")).toInt());
-    ComboBox_Basis->setCurrentIndex(ADO_Rows->value(QStringLiteral("ActivityBasisIndex")).toInt());
-    MyEdit_PeopleNumber->setText(ADO_Rows->asString(QStringLiteral("PeopleNumber")));
-    MyEdit_MachineNumber->setText(ADO_Rows->asString(QStringLiteral("MachineNumber")));
-    MyEdit_MachineHours->setText(
-        ADO_Rows->value(QStringLiteral("MachineWorkTime")).isNull()
-            ? QString()
-            : QString::number(ADO_Rows->value(QStringLiteral("MachineWorkTime")).toInt()));
+    vFields.pFill(*ADO_Rows);
 }
 
 void TForm_Bud_DetailStation::AclClearExecute()
 {
     vId = 0;
     vShift = 0;
-    for (TMyEdit *edit : {MyEdit_ShiftName, MyEdit_ShiftHours, MyEdit_PeopleNumber, MyEdit_MachineHours,
-                          MyEdit_MachineNumber})
-        edit->clear();
-    ComboBox_Basis->setCurrentIndex(0);
+    MyEdit_ShiftName->clear();
+    MyEdit_ShiftHours->clear();
+    vFields.pClear();
 }
 
 void TForm_Bud_DetailStation::pSave()

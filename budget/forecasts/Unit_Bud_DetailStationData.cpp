@@ -27,6 +27,13 @@ void pOpenBudStationList(DataSet &stations, int period)
     stations.open();
 }
 
+QString fBudShiftsTable()
+{
+    return QStringLiteral(
+        "(SELECT RecNo, Company, ShiftName, trim_scale(round(RENGSHIFT / 60.0, 2))::text AS "
+        "RengShift FROM Tbl_Main_DefineShiftWork) AS T");
+}
+
 std::optional<BudShift> fBudShift(int shift)
 {
     QSqlQuery q =

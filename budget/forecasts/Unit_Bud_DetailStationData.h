@@ -31,6 +31,8 @@ struct BudShift
 {
     QString name, hours; // the hours to two decimals, without trailing zeros
 };
+// The shift picker's table: the company's shifts with their hours (no values bound).
+QString fBudShiftsTable();
 // The company's shift, none when it is not one.
 std::optional<BudShift> fBudShift(int shift);
 
