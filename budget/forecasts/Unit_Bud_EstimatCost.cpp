@@ -512,7 +512,14 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
                      QStringLiteral("عنوان"), {}, {unit});
         if (rows.isEmpty()) return;
         const int post = rows.first().value(QStringLiteral("parent")).toInt();
-        pSetPost(post, rows.first().value(QStringLiteral("name")).toString(), fPostPeople(post));
+        double people = 0;
+        try {
+            people = fBudPostPeople(post);
+        } catch (const SqlError &error) {
+            // The count is the user's to type then.
+            pMsgSqlError(error);
+        }
+        pSetPost(post, rows.first().value(QStringLiteral("name")).toString(), people);
     }));
     bar->addSeparator();
     bar->addAction(fAddAction("AclDNew", QStringLiteral("سطر جدید"), [this] {
@@ -638,17 +645,6 @@ void TForm_Bud_EstimatCosSalary::pEditable(bool editable)
     pCosEditableColumns(MyDBGrid_Organization, {QStringLiteral("PeopleCount")}, editable);
     for (const char *name : {"AclUnit", "AclPost", "AclDNew", "AclDDelete", "AclCounterMoein"})
         if (QAction *action = findChild<QAction *>(QLatin1String(name))) action->setEnabled(editable);
-}
-
-double TForm_Bud_EstimatCosSalary::fPostPeople(int post)
-{
-    try {
-        return fBudPostPeople(post);
-    } catch (const SqlError &error) {
-        // The count is the user's to type then.
-        pMsgSqlError(error);
-        return 0;
-    }
 }
 
 void TForm_Bud_EstimatCosSalary::pSetUnit(int unit, const QString &name)

@@ -169,8 +169,6 @@ public:
     // Lines of the budget accounts for the current organisation row; the counter account of the current line.
     void pAddBudgetAccounts(const QList<int> &accounts);
     void pSetCounterAccount(int account);
-    // Active staff of a post: its people whose latest decree names it, or the chart's count when none does.
-    static double fPostPeople(int post);
 
     BudCostSelection *Selection;
     BudAccountFilter *Filter;
