@@ -252,7 +252,7 @@ void BudCostTools::pDeleteAll()
     if (vForm->fEditing() || !vHooks.hasRows() || vHooks.deleteDenied() || fMsgDelete() != mrYes) return;
     // The forecast shown goes, its kind and branch only: a row booked into a voucher stops the whole delete.
     if (!vHooks.inTransaction(
-            [this] { pBudDeleteCostForecast(vHooks.savedTable, vSelection->fKey(vForm->vRNPeriod)); }))
+            [this] { pBudDeleteCostForecast(vHooks.form, vSelection->fKey(vForm->vRNPeriod)); }))
         return;
     if (vHooks.reload()) pBalloonStatus(8);
 }
@@ -377,7 +377,7 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
                                   pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
                                   pAfterReload();
                               },
-                              [this] { return fReload(); }, QStringLiteral("Tbl_Bud_EstimateCostOverhead")});
+                              [this] { return fReload(); }, BudCostForecastForm::Overhead});
     bar->addSeparator();
     Filter = new BudAccountFilter(this, bar);
     auto *layout = static_cast<QBoxLayout *>(this->layout());
@@ -546,13 +546,13 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
     Filter = new BudAccountFilter(this, bar);
     auto *tools = new QToolBar(this);
     tools->setObjectName(QStringLiteral("ToolBar_Tools"));
-    Tools = new BudCostTools(this, tools, Selection,
-                             {[this] { return fVerbDenied(Verb::Delete); },
-                              [this](const std::function<void()> &work) { return fInTransaction(work); },
-                              [this] { return !ADO_Organization.isEmpty(); },
-                              [this](const BudCostForecastKey &copy) { pPaste(copy); },
-                              [this] { pShowLines(); }, [this] { return fReload(); },
-                              QStringLiteral("Tbl_Bud_EstimateSalaryOrganization")});
+    Tools =
+        new BudCostTools(this, tools, Selection,
+                         {[this] { return fVerbDenied(Verb::Delete); },
+                          [this](const std::function<void()> &work) { return fInTransaction(work); },
+                          [this] { return !ADO_Organization.isEmpty(); },
+                          [this](const BudCostForecastKey &copy) { pPaste(copy); }, [this] { pShowLines(); },
+                          [this] { return fReload(); }, BudCostForecastForm::Salary});
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
     connect(&ADO_Organization, &DataSet::currentChanged, this, [this] { pShowLines(); });

@@ -90,7 +90,7 @@ struct BudCostToolHooks
         paste;                    // the copy's rows as new rows shown; throws SqlError
     std::function<void()> reshow; // the lines again after the bulk account
     std::function<bool()> reload; // after the delete of them all
-    QString savedTable;           // the saved rows of a selection, chosen in code
+    BudCostForecastForm form;     // whose saved rows "حذف همه" deletes
 };
 
 // The tools both cost forecasts put on their lines' bar: "کپی" of the selection shown (period, station, kind,

@@ -104,12 +104,14 @@ void pBudAddCostAccountLines(const BudNewCostLines &lines, const BudCostForecast
                   Session.CompanyCode, account});
 }
 
-void pBudDeleteCostForecast(const QString &savedTable, const BudCostForecastKey &key)
+void pBudDeleteCostForecast(BudCostForecastForm form, const BudCostForecastKey &key)
 {
     pExecSQL(QStringLiteral(
                  "DELETE FROM %1 WHERE Company = ? AND RNPeriod = ? AND RNStation = ? AND BudgetKind = ? "
                  "AND coalesce(RNArm1, 0) = ?")
-                 .arg(fQuotedIdent(savedTable)),
+                 .arg(form == BudCostForecastForm::Salary
+                          ? QStringLiteral("Tbl_Bud_EstimateSalaryOrganization")
+                          : QStringLiteral("Tbl_Bud_EstimateCostOverhead")),
              {Session.CompanyCode, key.period, key.station, int(key.kind), key.arm});
 }
 

@@ -62,9 +62,9 @@ struct BudNewCostLines
 void pBudAddCostAccountLines(const BudNewCostLines &lines, const BudCostForecastKey &target,
                              const QList<int> &accounts);
 
-// Deletes the saved forecast of the key from the table of its rows (Tbl_Bud_EstimateCostOverhead or
+// Deletes the saved forecast of the form and key (its rows of Tbl_Bud_EstimateCostOverhead or
 // Tbl_Bud_EstimateSalaryOrganization), together.
-void pBudDeleteCostForecast(const QString &savedTable, const BudCostForecastKey &key);
+void pBudDeleteCostForecast(BudCostForecastForm form, const BudCostForecastKey &key);
 // Saves the user's working lines of the form for the key.
 void pBudSaveCostForecast(BudCostForecastForm form, const BudCostForecastKey &key);
 
