@@ -88,6 +88,8 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
         for (const auto &[recNo, name] : accounts)
             box->addItem(name, recNo);
         vAccounts.insert(column, box);
+        // A saved account no longer offered (made inactive) is kept, not dropped by the next save.
+        vFields.bindLookup(box, column);
         addEditControls({box});
         const QString side = account.debit ? QStringLiteral("بدهکار") : QStringLiteral("بستانکار");
         (account.sale ? (account.debit ? saleFields : saleCredit) : (account.debit ? buyFields : buyCredit))
@@ -195,17 +197,12 @@ void TForm_Bud_BudgetMoeinAccount::AclFetchExecute()
 {
     TFormBase::AclFetchExecute();
     vRecNo = ADO_BudgetMoeinAccount->value(QStringLiteral("RecNo")).toInt();
-    for (auto it = vAccounts.cbegin(); it != vAccounts.cend(); ++it)
-        it.value()->setCurrentIndex(
-            std::max(0, it.value()->findData(ADO_BudgetMoeinAccount->value(it.key()).toInt())));
 }
 
 void TForm_Bud_BudgetMoeinAccount::AclClearExecute()
 {
     TFormBase::AclClearExecute();
     vRecNo = 0;
-    for (QComboBox *box : std::as_const(vAccounts))
-        box->setCurrentIndex(0);
 }
 
 void TForm_Bud_BudgetMoeinAccount::pSave()
@@ -215,7 +212,7 @@ void TForm_Bud_BudgetMoeinAccount::pSave()
                                                            : int(BudKindOfService::Service)};
     for (auto it = vAccounts.cbegin(); it != vAccounts.cend(); ++it) {
         columns << it.key();
-        const int account = it.value()->currentData().toInt();
+        const int account = vFields.fValue(it.key()).toInt();
         values << (account > 0 ? QVariant(account) : QVariant());
     }
     vRecNo = fBudSavePostingRow(vNew ? 0 : vRecNo, fPeriod(), columns, values);

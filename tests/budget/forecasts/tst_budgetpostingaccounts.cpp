@@ -6,7 +6,10 @@
 #include "forecasts/Unit_Bud_BudgetMoeinAccountData.h"
 #include "forms/ScriptedResponder.h"
 
+#include <QComboBox>
+
 #include <QAction>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <functional>
@@ -52,7 +55,7 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, RefGroup) VALUES"
             " (5, 1, '101', 'نقد', 4);"
             "INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, RefTotal) VALUES"
-            " (7, 1, '10101', 'صندوق', 5);"
+            " (7, 1, '10101', 'صندوق', 5), (8, 1, '10102', 'فروش قدیم', 5), (9, 1, '10103', 'تخفیف', 5);"
             "INSERT INTO Tbl_Clr_StandardPeriod (Company, RecNo, FiscalYear, Name, StartDate) VALUES"
             " (1, 80, '1403/01/01', 'بهار', '1403/01/01');"
             "INSERT INTO Tbl_Bud_BudgetMoeinAccount (Company, RecNo, RNPeriod, KindOfService, Sal_DRNMoein1)"
@@ -89,6 +92,38 @@ private Q_SLOTS:
         QCOMPARE(covered(), QStringLiteral("51"));
         QCOMPARE(fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_BudgetMoeinAccount")),
                  QStringLiteral("1"));
+    }
+
+    // A saved account that is no longer active is not offered, and a change of another account keeps it; a
+    // new row starts with none.
+    void inactiveAccountKept()
+    {
+        QVERIFY(run(QStringLiteral("UPDATE Tbl_Bud_BudgetMoeinAccount SET Sal_CRNMoein1 = 8 WHERE RecNo = 90;"
+                                   "UPDATE Tbl_Bud_DefineMoein SET Active = 0 WHERE RecNo = 8")));
+        const auto restore = qScopeGuard([] {
+            run(QStringLiteral(
+                "UPDATE Tbl_Bud_DefineMoein SET Active = 1 WHERE RecNo = 8;"
+                "UPDATE Tbl_Bud_BudgetMoeinAccount SET Sal_CRNMoein1 = NULL, Sal_DRNMoein2 = NULL "
+                "WHERE RecNo = 90"));
+        });
+        TForm_Bud_BudgetMoeinAccount form;
+        QCOMPARE(form.fPeriod(), 80);
+        QComboBox *sold = form.vAccounts.value(QStringLiteral("Sal_CRNMoein1"));
+        QCOMPARE(sold->findData(8), -1);
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        QComboBox *discount = form.vAccounts.value(QStringLiteral("Sal_DRNMoein2"));
+        discount->setCurrentIndex(discount->findData(9));
+        form.AclOk->trigger();
+        QVERIFY2(!form.fEditing(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
+        QCOMPARE(fSqlValue(QStringLiteral(
+                     "SELECT Sal_DRNMoein1 || '/' || Sal_DRNMoein2 || '/' || Sal_CRNMoein1 FROM "
+                     "Tbl_Bud_BudgetMoeinAccount WHERE RecNo = 90")),
+                 QStringLiteral("7/9/8"));
+        form.AclNew->trigger();
+        QCOMPARE(sold->currentText(), QString());
+        QCOMPARE(form.vAccounts.value(QStringLiteral("Sal_DRNMoein1"))->currentText(), QString());
+        form.AclUndo->trigger();
     }
 
     // The goods window keeps itself open over a refused save and shows the server's words.
