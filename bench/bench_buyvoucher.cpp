@@ -200,5 +200,6 @@ int main(int argc, char **argv)
         documents, rows, baseline, run, run / baseline, building, posted == expected ? "yes" : "NO",
         qPrintable(left));
     pClean();
+    pRemoveBenchCompany(Company);
     return posted == expected && left == QStringLiteral("0") ? 0 : 1;
 }

@@ -279,6 +279,9 @@ int main(int argc, char **argv)
         documents, rows, baseline, run, run / baseline, building, posted == expected ? "yes" : "NO",
         qPrintable(marked), takeBack, qPrintable(left));
     // "keep": the month stays for a look at the plans.
-    if (!(argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("keep"))) pClean();
+    if (!(argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("keep"))) {
+        pClean();
+        pRemoveBenchCompany(Company);
+    }
     return posted == expected && marked.toInt() == documents && left == QStringLiteral("0") ? 0 : 1;
 }

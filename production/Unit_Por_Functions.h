@@ -1,26 +1,24 @@
 #pragma once
 
+// Window helpers the production windows share: no statement of their own, the reads are the data twins'.
+
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
-// Runs one call of a production server function in a transaction of its own on the main connection; its
-// first value comes back through result. On a refusal the server's own message is shown and nothing is
-// kept: false.
-bool fPorRun(const QString &sql, const QVariantList &values, QVariant *result = nullptr);
-// The server's message of a failed statement without its severity word.
-QString fPorServerMessage(const QString &databaseText);
+// Runs a data call of a window; a refusal is shown with the server's words (pMsgServerRefusal): false.
+bool fPorTry(const std::function<void()> &work);
 
+struct PorKeyName;
 class QComboBox;
 class QTableWidget;
 
-// A station's caption, "code - name", as SQL of the cost centre table's alias centre: the pickers and the
-// stored stations read alike.
-QString fStationCaption(const QString &centre);
 // The company's active cost centres, the stations of lines and processes, as "code - name" with the key.
 void pFillCostCenters(QComboBox *box);
 // A station row at the end of a station grid: its name (the cost centre's key in the item's data) and its
 // priority in the next column; returns the row.
 int fAppendStation(QTableWidget *grid, const QString &name, const QVariant &centre, int priority);
-// A parent's list for its window's chooser: a first entry with key 0 that starts a new one, then sql's rows
-// (key, caption); the entry of key current chosen, without signalling.
-void pFillParents(QComboBox *box, const QString &newCaption, const QString &sql, int current);
+// A parent's list for its window's chooser: a first entry with key 0 that starts a new one, then the
+// parents; the entry of key current chosen, without signalling.
+void pFillParents(QComboBox *box, const QString &newCaption, const QList<PorKeyName> &parents, int current);

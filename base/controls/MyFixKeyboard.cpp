@@ -29,7 +29,13 @@ bool TMyFixKeyboard::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
                        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (enter && UseEnter && !qobject_cast<QAbstractButton *>(control)) {
+    if (enter && UseEnter) {
+        // Pressed here: a button that is not a dialog's default passes Enter on to its parent, which
+        // would turn it into a move away from the button.
+        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            button->click();
+            return true;
+        }
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(control->window(), &tab);
         return true;

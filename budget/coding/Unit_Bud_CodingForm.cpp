@@ -30,7 +30,6 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
@@ -67,41 +66,10 @@ int fBudLenValuta()
 {
     return Budget().BudLenValuta;
 }
-void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values)
-{
-    if (insert) {
-        columns << QStringLiteral("RecNo") << QStringLiteral("Company");
-        values << recNo << Session.CompanyCode;
-        pExecSQL(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(table, columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u',')),
-            values);
-        return;
-    }
-    QStringList sets;
-    for (const QString &c : std::as_const(columns))
-        sets << c + QStringLiteral(" = ?");
-    values << Session.CompanyCode << recNo;
-    pExecSQL(QStringLiteral("UPDATE %1 SET %2 WHERE Company = ? AND RecNo = ?").arg(table, sets.join(u',')),
-             values);
-}
-
-QString fBudKeysArray(const QList<int> &keys)
-{
-    QStringList numbers;
-    for (int key : keys)
-        numbers << QString::number(key);
-    return u'{' + numbers.join(u',') + u'}';
-}
-
 void pAddCellarKinds(QComboBox *box)
 {
-    QSqlQuery kinds = fOpenQuery(
-        QStringLiteral(
-            "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY CodeKind"),
-        {Session.CompanyCode});
-    while (kinds.next())
-        box->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+    for (const BudNamed &kind : fBudCellarKinds())
+        box->addItem(kind.name, kind.key.toString());
 }
 
 int fBudLenPersona()
@@ -278,17 +246,7 @@ void TForm_Bud_Coding::pBindOwn(QWidget *control, const QString &column, int off
 
 void TForm_Bud_Coding::pOpenList()
 {
-    QString where = QStringLiteral("T1.Company = ?");
-    QVariantList values{Session.CompanyCode};
-    if (!vKind.parentTable.isEmpty() && vOpenedForRecNo != 0) {
-        where += QStringLiteral(" AND T1.%1 = ?").arg(vKind.parentRef);
-        values << vOpenedForRecNo;
-    }
-    ADO_List->close();
-    ADO_List->setSql(QStringLiteral("SELECT T1.*%1 FROM %2 T1%5 WHERE %3 ORDER BY T1.%4, T1.RecNo")
-                         .arg(vKind.listColumns, vKind.table, where, vKind.codeField, vKind.listJoin),
-                     values);
-    ADO_List->open();
+    pOpenBudCodingList(*ADO_List, vKind, vOpenedForRecNo);
 }
 
 void TForm_Bud_Coding::pManagerForm(const QString &code, const QString &name, int parentRecNo)
@@ -338,11 +296,7 @@ void TForm_Bud_Coding::pOfferImport()
 {
     if (vKind.kindWord.isEmpty()) return;
     try {
-        if (!fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ?").arg(vKind.table),
-                         {Session.CompanyCode}) ||
-            fSqlIsEmpty(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ?").arg(vKind.accTable),
-                        {Session.CompanyCode}))
-            return;
+        if (fBudHasRows(vKind.table) || !fBudHasRows(vKind.accTable)) return;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -374,24 +328,16 @@ void TForm_Bud_Coding::AclClearExecute()
 
 void TForm_Bud_Coding::pFindParent()
 {
-    const int length = vKind.parentLength();
     const QString code = MyEdit_Code->text().trimmed();
     Label_ParentCode->clear();
     Label_ParentName->clear();
     vRefParent = 0;
     if (code.isEmpty()) return;
-    // The parent is the row whose code the typed code begins with: of the company's length when set, else the
-    // longest such code.
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, %1, %2 FROM %3 WHERE Company = ?"
-                                  " AND ((? > 0 AND %1 = left(?, ?)) OR (? = 0 AND left(?, length(%1)) = %1))"
-                                  " ORDER BY length(%1) DESC LIMIT 1")
-                       .arg(vKind.parentCode, vKind.parentName, vKind.parentTable),
-                   {Session.CompanyCode, length, code, length, length, code});
-    if (!q.next()) return;
-    vRefParent = q.value(0).toInt();
-    Label_ParentCode->setText(q.value(1).toString());
-    Label_ParentName->setText(q.value(2).toString());
+    const BudCodingParent parent = fBudCodingParent(vKind, code);
+    if (parent.recNo == 0) return;
+    vRefParent = parent.recNo;
+    Label_ParentCode->setText(parent.code);
+    Label_ParentName->setText(parent.name);
 }
 
 void TForm_Bud_Coding::AclSelectParentExecute()
@@ -418,13 +364,7 @@ QString TForm_Bud_Coding::fProposedCode()
                                    : ADO_List->asString(vKind.codeField).left(vKind.parentLength());
     }
     // The largest code plus one, a code of zeros in an empty table.
-    QString code =
-        fSqlValue(QStringLiteral("SELECT coalesce(max(%1::numeric) + 1, 0)::text FROM %2 WHERE Company = ?")
-                      .arg(vKind.codeField, vKind.table),
-                  {Session.CompanyCode});
-    const int length = vKind.codeLength();
-    if (code.size() < length) code = code.rightJustified(length, u'0');
-    return code;
+    return fBudNextCode(vKind);
 }
 
 void TForm_Bud_Coding::AclNewExecute()
@@ -445,31 +385,7 @@ void TForm_Bud_Coding::AclNewExecute()
 
 QStringList TForm_Bud_Coding::fUses() const
 {
-    QStringList uses;
-    if (vKind.table == QLatin1String("Tbl_Bud_DefineGroup")) {
-        if (!fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = ? AND RefGroup = ?"),
-                {Session.CompanyCode, vRecNo}))
-            uses << QStringLiteral("معرفی کل");
-        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineMoein m JOIN Tbl_Bud_DefineTotal t"
-                                        " ON t.Company = m.Company AND t.RecNo = m.RefTotal"
-                                        " WHERE m.Company = ? AND t.RefGroup = ?"),
-                         {Session.CompanyCode, vRecNo}))
-            uses << QStringLiteral("معرفی معین ها");
-        return uses;
-    }
-    if (vKind.table == QLatin1String("Tbl_Bud_DefineTotal")) {
-        if (!fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = ? AND RefTotal = ?"),
-                {Session.CompanyCode, vRecNo}))
-            uses << QStringLiteral("معرفی معین ها");
-        return uses;
-    }
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT unnest(dbo.Fun_Bud_AccountUse(?, ?, ?))"),
-                             {Session.CompanyCode, vKind.formalKind, vRecNo});
-    while (q.next())
-        uses << q.value(0).toString();
-    return uses;
+    return fBudCodingUses(vKind, vRecNo);
 }
 
 void TForm_Bud_Coding::AclEditExecute()
@@ -545,24 +461,16 @@ bool TForm_Bud_Coding::fErrorInsert()
         return refuse(MyEdit_Name);
     }
     const int self = vNew ? 0 : vRecNo;
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RecNo <> ? AND %2 = ?")
-                         .arg(vKind.table, vKind.codeField),
-                     {Session.CompanyCode, self, code})) {
+    if (fBudValueTaken(vKind.table, vKind.codeField, code, self)) {
         pMsgDuplicate(vKind.codeWord);
         return refuse(MyEdit_Code);
     }
     const QString name = fFormalName();
     bool taken = false;
     if (vKind.names == BudCodingKind::Names::InLevel)
-        taken = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RecNo <> ? AND %2 = ?")
-                                 .arg(vKind.table, vKind.nameField),
-                             {Session.CompanyCode, self, name});
+        taken = fBudValueTaken(vKind.table, vKind.nameField, name, self);
     else if (vKind.names == BudCodingKind::Names::AcrossKinds && !name.isEmpty())
-        taken =
-            !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM View_Bud_ListFormal WHERE Company = ? AND RecNo <> ?"
-                                        " AND regexp_replace(NameFormal, '\\s', '', 'g')"
-                                        " = regexp_replace(?, '\\s', '', 'g')"),
-                         {Session.CompanyCode, self, name});
+        taken = fBudFormalNameTaken(name, self);
     if (taken) {
         pMsgDuplicate(vKind.nameDuplicateWord);
         return refuse(group || vKind.formalKind == 0 ? MyEdit_Code : MyEdit_Name);
@@ -584,17 +492,14 @@ void TForm_Bud_Coding::pSave()
     }
     pExtraValues(columns, values);
     pBeforeWrite();
-    if (vNew)
-        vRecNo = fGeneratePK(QStringLiteral("dbo"),
-                             vKind.formalKind > 0 ? QStringLiteral("View_Bud_ListFormal") : vKind.table);
+    if (vNew) vRecNo = fBudNewCodingKey(vKind);
     pBudWriteRow(vKind.table, vRecNo, vNew, columns, values);
     pAfterWrite();
 }
 
 void TForm_Bud_Coding::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(vKind.table),
-             {Session.CompanyCode, vRecNo});
+    pBudDeleteCodingRow(vKind, vRecNo);
 }
 
 QVariantList TForm_Bud_Coding::fSavedKey() const
@@ -660,28 +565,18 @@ bool TForm_Bud_Coding::fImportSheet(const XlsxSheet &sheet, QStringList &lines)
     auto line = [](int row, const QString &why) -> QString {
         return QStringLiteral("در سطر ") + QString::number(row + 1) + why;
     };
-    TransactionScope transaction;
-    for (int row = captionRow + 1; row <= last; ++row) {
-        try {
-            // A row the server refuses takes back only its own writes.
-            TransactionScope one;
-            const QString why = fImportRow(sheet, row);
-            if (!why.isEmpty()) {
-                lines << line(row, why);
-                continue;
-            }
-            one.commit();
-        } catch (const SqlError &e) {
-            lines << line(row, u' ' + e.text);
+    pBudImportRows(
+        captionRow + 1, last, [&](int row) { return fImportRow(sheet, row); },
+        [&](int row, const QString &why) { lines << line(row, why); },
+        [&](int row, const QString &text) {
+            lines << line(row, u' ' + text);
             const QString question =
                 QStringLiteral(
                     "مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه \"بله\" و برای خاتمه "
                     " \"خیر\" را انتخاب کنید : \"\r\n") +
-                e.text + u'"';
-            if (fMsgYesNo(question) != mrYes) break;
-        }
-    }
-    transaction.commit();
+                text + u'"';
+            return fMsgYesNo(question) == mrYes;
+        });
     return true;
 }
 
@@ -699,24 +594,17 @@ QString TForm_Bud_Coding::fImportRow(const XlsxSheet &sheet, int row)
     if (QString why = fImportCode(sheet, row, code); !why.isEmpty()) return why;
     if (name.isEmpty()) return QStringLiteral(" عنوان تفضیلی وارد نشده است");
     if (QString why = fImportNameTaken(name); !why.isEmpty()) return why;
-    pExecSQL(
-        QStringLiteral(
-            "INSERT INTO %1 (RecNo, Company, %2, %3, %4, StateFormal, Active) VALUES (?, ?, ?, ?, ?, ?, ?)")
-            .arg(vKind.table, vKind.codeField, vKind.nameField, vKind.latinField),
-        {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Bud_ListFormal")), Session.CompanyCode, code,
-         name, fCellText(sheet, row, 2), vKind.formalKind,
-         status == QStringLiteral("*") || status == QStringLiteral("فعال") ? 1 : 0});
+    pBudInsertCodingRow(vKind,
+                        {vKind.codeField, vKind.nameField, vKind.latinField, QStringLiteral("StateFormal"),
+                         QStringLiteral("Active")},
+                        {code, name, fCellText(sheet, row, 2), vKind.formalKind,
+                         status == QStringLiteral("*") || status == QStringLiteral("فعال") ? 1 : 0});
     return {};
 }
 
 QString TForm_Bud_Coding::fImportNameTaken(const QString &name) const
 {
-    if (fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
-                " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
-            {Session.CompanyCode, name}))
-        return {};
+    if (!fBudFormalNameTaken(name)) return {};
     return QStringLiteral(" عنوان تفضیلی ") + fBudQuoted(name) + QStringLiteral(" قبلا در سیستم وارد شده");
 }
 
@@ -728,9 +616,7 @@ QString TForm_Bud_Coding::fImportCode(const XlsxSheet &sheet, int row, QString &
     if (code.size() < length) code = code.rightJustified(length, u'0');
     if (code.size() > length)
         return u' ' + vKind.importLongCode + QStringLiteral("  %1  رقمی باشد").arg(length);
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?").arg(vKind.table, vKind.codeField),
-            {Session.CompanyCode, code}))
+    if (fBudValueTaken(vKind.table, vKind.codeField, code))
         return QStringLiteral(" کد تفضیلی ") + fBudQuoted(code) + QStringLiteral(" قبلا در سیستم وارد شده");
     return {};
 }

@@ -4,15 +4,20 @@
 // company's list of the kind, its code, title, Latin title and active fields (and a kind's own ones), the
 // parent (group of a Kol, Kol of a Moein) found from the code, New with a proposed code, Edit with a used
 // account's code and title kept, Delete behind the use check, delete of the selected rows, the Excel export,
-// print, and the offer to copy the accounting chart's rows when the company has none. The server holds
-// the same rules (codes per level, nesting, use, one key series and names across the detail kinds).
+// print, and the offer to copy the accounting chart's rows when the company has none. A row in the
+// operation log for each save and delete; the help button; the branch send and receive of the chart's
+// levels, other accounts, letters of credit, persons, companies and responsibility centres (the ledger's
+// transfer windows of the same kind) and of warehouses (the warehouses' own); the use check is
+// dbo.Fun_Bud_AccountUse over the tables of dbo.Tbl_Bud_AccountUses that exist. The server holds the same
+// rules (codes per level, nesting, use, one key series and names across the detail kinds).
 
+#include "coding/Unit_Bud_CodingData.h"
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 #include "forms/Unit_ListPrint.h"
 
 #include <QPair>
 
-class DataSet;
 class QCheckBox;
 class QFormLayout;
 class QHBoxLayout;
@@ -21,62 +26,6 @@ class QToolBar;
 class TMyDBGrid;
 class TMyEdit;
 class XlsxSheet;
-
-struct BudCodingKind
-{
-    QString objectName; // "Form_Bud_DefineGroup"
-    QString caption;
-    QString table;
-    QString codeField, nameField, latinField;
-    int nameLength = 50, latinLength = 50;
-    QString kindWord;    // the level's word for the copy from accounting; empty: none offered
-    QString accTable;    // the accounting table it copies; the copy is offered only when it has rows
-    int formalKind = 0;  // the detail kind (StateFormal); 0 for a level of the chart
-    int (*codeLength)(); // the company's code length of the kind; 0: not set, no length rule
-    int rightNew = 0, rightEdit = 0, rightDelete = 0, rightActive = 0; // rightActive 0: no active box
-    QString nameCaption = QStringLiteral("عنوان :");                   // the title field's label
-    QString codeWord; // "کد گروه": the code in the messages
-    QString nameWord; // "عنوان گروه"
-    QString nameDuplicateWord;
-    QString useWord; // the account in the use message ("معین"); empty: the plain "not allowed"
-    enum class Names
-    {
-        Free,       // titles may repeat
-        InLevel,    // unique within the table
-        AcrossKinds // unique over every detail kind, blanks left out
-    } names = Names::InLevel;
-    QString templateName; // the list's print template
-    bool latinTemplate = false;
-    QList<QPair<QString, QString>> columns; // the list's columns (field, caption)
-    QString listColumns;                    // further computed columns of the list (", ... AS X")
-    QString listJoin;                       // and the joins they read (" LEFT JOIN ... G ON ...")
-    // The level above (Kol: the group; Moein: the Kol); empty table for none.
-    QString parentTable, parentCode, parentName, parentRef, parentCaption, parentPickTitle;
-    int (*parentLength)() = nullptr;
-    QString parentUseWord;    // the message of a parent used below ("معرفی کل")
-    bool primaryOnly = false; // New and Delete only in the primary company
-    // The Excel import: offered when set; the captions of row 3 checked against the list's columns; the
-    // hint shown when no row qualifies.
-    bool excelImport = false, importCaptions = false;
-    QString importHint;
-    QString importLongCode; // the start of the line of a detail code too long ("فرمت استاندارد کد سایر باید")
-    // The workbook's columns (field, caption; "*" marks a required one) when they are not the list's.
-    QList<QPair<QString, QString>> importColumns;
-    // Row 3's captions compared only up to the import columns' count (a further column of the kind's own).
-    bool importFurtherColumn = false;
-    // The information shown before the file dialog; empty: none.
-    QString importGuide;
-    // The export's columns when they are not the list's (a hidden grid of them is exported).
-    QList<QPair<QString, QString>> exportColumns;
-    // The exchange kind whose branch transfer the window offers ("DefineGroup"), of the module named
-    // (the ledger's, or the warehouses' "Clr"); empty: none.
-    QString exchangeKind, exchangeModule = QStringLiteral("Acc");
-    // The tree of groups a grouped kind files its rows in, and the caption of its group box.
-    const char *groupTable = "Tbl_Acc_DefineGroupFormal";
-    QString groupCaption = QStringLiteral("گروه مراکز مسئوليت :");
-    // The help entry's topic and module word; an empty module: no help button.
-    QString helpTopic, helpModule = QStringLiteral("Acc");
-};
 
 class TForm_Bud_Coding : public TFormBase
 {
@@ -199,13 +148,8 @@ private:
 };
 
 class QComboBox;
-// Writes a row of the session's company by its key (table and columns the program's own): an insert with
-// the key and company added, else an update of that row. Throws SqlError.
-void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values);
 // A text between double quotation marks with a blank inside each, as the import's lines show it.
 QString fBudQuoted(const QString &text);
-// Numbers as a PostgreSQL array literal ("{1,2}"), to bind as one value.
-QString fBudKeysArray(const QList<int> &keys);
 // Adds the company's inventory kinds to a list, by code, each carrying its code. Throws SqlError.
 void pAddCellarKinds(QComboBox *box);
 

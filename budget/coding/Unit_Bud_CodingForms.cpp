@@ -10,6 +10,7 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -33,10 +34,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTextStream>
 #include <QToolBar>
 #include <QToolButton>
@@ -92,10 +90,10 @@ BudCodingKind fDetailKind(const QString &name, const QString &caption, const QSt
     k.helpTopic = QStringLiteral("196557028");
     k.formalKind = kind;
     k.codeLength = length;
-    k.rightNew = 416;
-    k.rightEdit = 417;
-    k.rightDelete = 418;
-    k.rightActive = 419;
+    k.rightNew = RightBudDetailNew;
+    k.rightEdit = RightBudDetailNew + 1;
+    k.rightDelete = RightBudDetailNew + 2;
+    k.rightActive = RightBudDetailNew + 3;
     k.codeWord = QStringLiteral("کد تفضیلی");
     k.nameWord = QStringLiteral("عنوان تفضیلی");
     k.nameDuplicateWord = QStringLiteral("نام تفضیلی");
@@ -157,7 +155,7 @@ void pBelowParent(BudCodingKind &k, const QString &parent, const QString &captio
 BudCodingKind fGroupKind()
 {
     BudCodingKind k =
-        fChartKind(QStringLiteral("Group"), QStringLiteral("معرفي گروه حساب"), fBudLenGroup, 402,
+        fChartKind(QStringLiteral("Group"), QStringLiteral("معرفي گروه حساب"), fBudLenGroup, RightBudGroupNew,
                    QStringLiteral("کد گروه"), QStringLiteral("عنوان گروه"), QStringLiteral("عنوان گروه"));
     k.latinTemplate = true;
     k.excelImport = true;
@@ -168,9 +166,9 @@ BudCodingKind fGroupKind()
 
 BudCodingKind fTotalKind()
 {
-    BudCodingKind k =
-        fChartKind(QStringLiteral("Total"), QStringLiteral("معرفي حسابهاي کل"), fBudLenTotal, 406,
-                   QStringLiteral("کد کل"), QStringLiteral("عنوان کل"), QStringLiteral("عنوان حساب کل"));
+    BudCodingKind k = fChartKind(QStringLiteral("Total"), QStringLiteral("معرفي حسابهاي کل"), fBudLenTotal,
+                                 RightBudTotalNew, QStringLiteral("کد کل"), QStringLiteral("عنوان کل"),
+                                 QStringLiteral("عنوان حساب کل"));
     k.latinTemplate = true;
     pBelowParent(k, QStringLiteral("Group"), QStringLiteral("گروه :"), QStringLiteral("لیست گروه حسابها"),
                  fBudLenGroup);
@@ -214,8 +212,9 @@ const std::pair<const char *, const char *> MoeinKindColumns[13] = {
 
 BudCodingKind fMoeinKind()
 {
-    BudCodingKind k = fChartKind(QStringLiteral("Moein"), QStringLiteral("معرفي حسابهاي معين"), fBudLenMoein,
-                                 411, QStringLiteral("کد معين"), QStringLiteral("عنوان معین"), QString());
+    BudCodingKind k =
+        fChartKind(QStringLiteral("Moein"), QStringLiteral("معرفي حسابهاي معين"), fBudLenMoein,
+                   RightBudMoeinNew, QStringLiteral("کد معين"), QStringLiteral("عنوان معین"), QString());
     k.nameLength = 100;
     k.latinLength = 100;
     k.names = BudCodingKind::Names::Free;
@@ -268,39 +267,6 @@ const QStringList FormalKindNames{QStringLiteral("ساير"),          QStringLi
                                   QStringLiteral("صندوق"),         QStringLiteral("گروه کالا فروش"),
                                   QStringLiteral("گروه مشتري")};
 
-// The fixed list of currencies (number, name, Latin name, country, abbreviation); the euro and the
-// currencies still in use carry their ISO codes.
-struct ListedValuta
-{
-    int number;
-    const char *name, *latin, *country, *alpha;
-};
-const ListedValuta ListValuta[] = {{1, "ريال ايران", "Iranian Rial", "ایران", "IRR"},
-                                   {2, "دلار استراليا", "Australian Dollar", "استراليا", "AUD"},
-                                   {3, "کروزيرو", "Cruzeiro", "برزيل", "BRC"},
-                                   {4, "دلار کانادا", "Canadian Dollar", "کانادا", "CAD"},
-                                   {5, "فرانک فرانسه", "French Franc", "فرانسه", "FRF"},
-                                   {6, "مارک آلمان", "Mark", "آلمان", "DEM"},
-                                   {7, "دلار هنگ کنگ", "Hong Kong Dollar", "هنگ کنگ", "HKD"},
-                                   {8, "روپيه هندوستان", "Indian Rupee", "هندوستان", "INR"},
-                                   {9, "لير", "Lira", "ايتاليا", "ITL"},
-                                   {10, "ين", "Yen", "ژاپن", "JPY"},
-                                   {11, "پزو مکزيک", "Mexican Peso", "مکزيک", "MXP"},
-                                   {12, "ريال سعودي", "Saudi Riyal", "عربستان", "SAR"},
-                                   {13, "درهم امارات", "UAE Dirham", "امارات متحدي عربي", "AED"},
-                                   {14, "لير ترکيه", "Turkish Lira", "ترکيه", "TRL"},
-                                   {15, "پوند انگستان", "United Kingdom", "انگستان", "GBP"},
-                                   {16, "دلار آمريکا", "US Dollar", "آمريکا", "USD"},
-                                   {17, "يورو", "Euro", "اتحادیه اروپا", "EUR"},
-                                   {18, "یوآن", "Chinese Renminbi", "چین", "CNY"},
-                                   {19, "كرون سوئد", "Swedish", "سوئد", "SEK"},
-                                   {20, "كرون نروژ", "Norway", "نروژ", "NOK"},
-                                   {21, "كرون دانمارك", "Denmark", "دانمارك", "DKK"},
-                                   {22, "ريال عمان", "Oman", "عمان", "OMR"},
-                                   {23, "راند آفريقاي جنوبي", "South Africa", "آفريقاي جنوبي", "ZAR"},
-                                   {24, "روبل روسيه", "Russia", "روسيه", "RUB"},
-                                   {25, "دينار بحرين", "Bahrain", "بحرين", "BHD"},
-                                   {26, "رينگيت مالزي", "Malaysia", "مالزي", "MYR"}};
 // Why an imported row's code or title may not be taken: either already in the company's table, as
 // " <word> " + the text in quotation marks with blanks inside + " قبلا در سیستم وارد شده"; empty when
 // neither.
@@ -309,9 +275,7 @@ QString fImportRepeat(const BudCodingKind &kind, const QString &code, const QStr
 {
     for (const auto &[field, value, word] :
          {std::tuple{kind.codeField, code, codeWord}, std::tuple{kind.nameField, name, nameWord}})
-        if (!fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND %2 = ?").arg(kind.table, field),
-                {Session.CompanyCode, value}))
+        if (fBudValueTaken(kind.table, field, value))
             return u' ' + word + QStringLiteral(" \" ") + value +
                    QStringLiteral(" \" قبلا در سیستم وارد شده");
     return {};
@@ -346,25 +310,13 @@ TForm_Bud_DefineGroup::TForm_Bud_DefineGroup(QWidget *parent) : TForm_Bud_Coding
 }
 
 namespace {
-// The codes the list shows (after its grid's filter), which the report's query keeps, as a JSON array.
-QString fShownCodes(const DataSet &list, const QString &field)
+// The codes the list shows (after its grid's filter), which the report keeps.
+QStringList fShownCodes(const DataSet &list, const QString &field)
 {
     QStringList codes;
     for (int row = 0; row < list.recordCount(); ++row)
         codes << list.valueAt(row, field).toString();
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(codes)).toJson(QJsonDocument::Compact));
-}
-
-// The report's rows of a level with the level below it: each code of the level the list shows, with the
-// accounts below whose code begins with it (one row of the level alone when it has none).
-const DataSet *fLevelsReport(DataSet &report, const QString &sql, const DataSet &list, const QString &field,
-                             int length)
-{
-    report.close();
-    report.setSql(sql, {length, Session.CompanyCode, fShownCodes(list, field)});
-    report.setFetchMode(DataSet::FetchMode::Whole);
-    report.open();
-    return &report;
+    return codes;
 }
 } // namespace
 
@@ -383,17 +335,7 @@ ListPrintChoice TForm_Bud_DefineGroup::fPrintChoice(ListPrint kind)
         if (totals && moeins) {
             if (latin && kind == ListPrint::Preview)
                 return {kind, QStringLiteral("Rep_Bud_DefineGroupTotal_Moein_Latin"), fGroupTotals()};
-            ADO_Report->close();
-            ADO_Report->setSql(
-                QStringLiteral(
-                    "SELECT m.*, t.CodeTotal, t.NameTotal, g.CodeGroup, g.NameGroup FROM "
-                    "Tbl_Bud_DefineMoein m JOIN Tbl_Bud_DefineTotal t ON t.Company = m.Company AND "
-                    "t.RecNo = m.RefTotal JOIN Tbl_Bud_DefineGroup g ON g.Company = t.Company AND "
-                    "g.RecNo = t.RefGroup WHERE m.Company = ? ORDER BY g.CodeGroup, t.CodeTotal, "
-                    "m.CodeMoein"),
-                {Session.CompanyCode});
-            ADO_Report->setFetchMode(DataSet::FetchMode::Whole);
-            ADO_Report->open();
+            pOpenBudGroupTotalMoeins(*ADO_Report);
             return {kind, named("Rep_Bud_DefineGroupTotalMoein", "Rep_Bud_DefineTotalMoein"), ADO_Report};
         }
         if (totals)
@@ -409,14 +351,9 @@ ListPrintChoice TForm_Bud_DefineGroup::fPrintChoice(ListPrint kind)
 
 const DataSet *TForm_Bud_DefineGroup::fGroupTotals()
 {
-    return fLevelsReport(
-        *ADO_Report,
-        QStringLiteral("SELECT T1.CodeGroup, T1.NameGroup, T2.* FROM Tbl_Bud_DefineGroup T1 LEFT JOIN "
-                       "Tbl_Bud_DefineTotal T2 ON T2.Company = T1.Company AND left(T2.CodeTotal, ?) "
-                       "= T1.CodeGroup WHERE T1.Company = ? AND T1.CodeGroup IN (SELECT "
-                       "jsonb_array_elements_text(?::jsonb)) "
-                       "ORDER BY T1.CodeGroup, T2.CodeTotal"),
-        *ADO_List, QStringLiteral("CodeGroup"), fBudLenGroup());
+    // Each group the list shows with its Kols (the group alone when it has none).
+    pOpenBudGroupTotals(*ADO_Report, fShownCodes(*ADO_List, QStringLiteral("CodeGroup")));
+    return ADO_Report;
 }
 
 TForm_Bud_DefineTotal::TForm_Bud_DefineTotal(QWidget *parent) : TForm_Bud_Coding(fTotalKind(), parent)
@@ -450,15 +387,8 @@ ListPrintChoice TForm_Bud_DefineTotal::fPrintChoice(ListPrint kind)
     if (!CheckBox_PrintMoeins->isChecked())
         return {kind, QStringLiteral("Rep_Bud_DefineTotal") + latin, ADO_List};
     try {
-        return {ListPrint::Preview, QStringLiteral("Rep_Bud_DefineTotalMoein") + latin,
-                fLevelsReport(
-                    *ADO_Report,
-                    QStringLiteral("SELECT T1.CodeTotal, T1.NameTotal, T2.* FROM Tbl_Bud_DefineTotal T1 "
-                                   "LEFT JOIN Tbl_Bud_DefineMoein T2 ON T2.Company = T1.Company AND "
-                                   "left(T2.CodeMoein, ?) = T1.CodeTotal WHERE T1.Company = ? AND "
-                                   "T1.CodeTotal IN (SELECT jsonb_array_elements_text(?::jsonb)) ORDER BY "
-                                   "T1.CodeTotal, T2.CodeMoein"),
-                    *ADO_List, QStringLiteral("CodeTotal"), fBudLenTotal())};
+        pOpenBudTotalMoeins(*ADO_Report, fShownCodes(*ADO_List, QStringLiteral("CodeTotal")));
+        return {ListPrint::Preview, QStringLiteral("Rep_Bud_DefineTotalMoein") + latin, ADO_Report};
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return {};
@@ -475,11 +405,10 @@ QString TForm_Bud_DefineGroup::fImportRow(const XlsxSheet &sheet, int row)
     if (QString why = fImportRepeat(vKind, code, QStringLiteral("کد گروه"), name, QStringLiteral("عنوان"));
         !why.isEmpty())
         return why;
-    pExecSQL(
-        QStringLiteral("INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup, NameGroupEN,"
-                       " TypeAccount) VALUES (?, ?, ?, ?, ?, 0)"),
-        {fGeneratePK(QStringLiteral("dbo"), vKind.table), Session.CompanyCode, code, name,
-         fCellText(sheet, row, 2)});
+    pBudInsertCodingRow(vKind,
+                        {QStringLiteral("CodeGroup"), QStringLiteral("NameGroup"),
+                         QStringLiteral("NameGroupEN"), QStringLiteral("TypeAccount")},
+                        {code, name, fCellText(sheet, row, 2), 0});
     return {};
 }
 
@@ -495,30 +424,25 @@ QString TForm_Bud_DefineTotal::fImportRow(const XlsxSheet &sheet, int row)
     const QString name = fCellText(sheet, row, 2);
     const QString active = fCellText(sheet, row, 4);
     if (group.isEmpty()) return QStringLiteral("کد گروه حساب ها وارد نشده است");
-    const QString refGroup =
-        fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineGroup WHERE Company = ? AND CodeGroup = ?"),
-                  {Session.CompanyCode, group});
-    if (refGroup.isEmpty()) return QStringLiteral("کد گروه حساب ها نامعتبر است");
+    const int refGroup = fBudGroupKey(group);
+    if (refGroup == 0) return QStringLiteral("کد گروه حساب ها نامعتبر است");
     if (name.isEmpty()) return QStringLiteral("عنوان حساب کل وارد نشده است");
     if (QString why =
             fImportRepeat(vKind, code, QStringLiteral("کد حساب کل"), name, QStringLiteral("عنوان حساب کل"));
         !why.isEmpty())
         return why;
-    pExecSQL(
-        QStringLiteral("INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, NameTotalEN,"
-                       " Active, RefGroup, EssenceAccount) VALUES (?, ?, ?, ?, ?, ?, ?, 0)"),
-        {fGeneratePK(QStringLiteral("dbo"), vKind.table), Session.CompanyCode, code, name,
-         fCellText(sheet, row, 3), active == QStringLiteral("1") || active == QStringLiteral("فعال") ? 1 : 0,
-         refGroup.toInt()});
+    pBudInsertCodingRow(
+        vKind,
+        {QStringLiteral("CodeTotal"), QStringLiteral("NameTotal"), QStringLiteral("NameTotalEN"),
+         QStringLiteral("Active"), QStringLiteral("RefGroup"), QStringLiteral("EssenceAccount")},
+        {code, name, fCellText(sheet, row, 3),
+         active == QStringLiteral("1") || active == QStringLiteral("فعال") ? 1 : 0, refGroup, 0});
     return {};
 }
 
 bool TForm_Bud_DefineTotal::fErrorOwn()
 {
-    if (CheckBox_IsCash->isChecked() &&
-        !fSqlIsEmpty(QStringLiteral(
-                         "SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = ? AND IsCash = 1 AND RecNo <> ?"),
-                     {Session.CompanyCode, vNew ? 0 : vRecNo})) {
+    if (CheckBox_IsCash->isChecked() && fBudOtherCashTotal(vNew ? 0 : vRecNo)) {
         pMsgError(QStringLiteral("حساب کل موجودی نقد انتخاب شده است."));
         fSetFocus(CheckBox_IsCash);
         return true;
@@ -530,10 +454,7 @@ void TForm_Bud_DefineTotal::pAfterWrite()
 {
     // Only the holder of the active right sees the switch; the Moeins follow it only then.
     if (CheckBox_Active->isHidden()) return;
-    pExecSQL(QStringLiteral("UPDATE Tbl_Bud_DefineMoein SET Active = ? WHERE Company = ? AND RefTotal = ?"
-                            " AND Active <> ?"),
-             {CheckBox_Active->isChecked() ? 1 : 0, Session.CompanyCode, vRecNo,
-              CheckBox_Active->isChecked() ? 1 : 0});
+    pBudCarryTotalActive(vRecNo, CheckBox_Active->isChecked());
 }
 
 TForm_Bud_DefineMoein::TForm_Bud_DefineMoein(QWidget *parent) : TForm_Bud_Coding(fMoeinKind(), parent)
@@ -577,7 +498,7 @@ TForm_Bud_DefineMoein::TForm_Bud_DefineMoein(QWidget *parent) : TForm_Bud_Coding
     AclAllowTitleEdit = fAddAction(
         "Acl_Allow_Edit_For_Supporters", QStringLiteral("ویرایش عنوان"),
         [this] {
-            if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), 36)) return;
+            if (!fEditing() || fAccessDenied(QStringLiteral("ویرایش عنوان"), RightBudMoeinTitle)) return;
             MyEdit_Name->setReadOnly(false);
         },
         QKeySequence(Qt::SHIFT | Qt::Key_F12));
@@ -590,9 +511,7 @@ void TForm_Bud_DefineMoein::AclFetchExecute()
     Label_GroupMoein->clear();
     if (vGroupMoein != 0) {
         try {
-            Label_GroupMoein->setText(fSqlValue(
-                QStringLiteral("SELECT Name FROM Tbl_Bud_DefineGroupMoein WHERE Company = ? AND RecNo = ?"),
-                {Session.CompanyCode, vGroupMoein}));
+            Label_GroupMoein->setText(fBudGroupMoeinName(vGroupMoein));
         } catch (const SqlError &error) {
             pMsgSqlError(error);
         }
@@ -616,26 +535,23 @@ void TForm_Bud_DefineMoein::pFormalBoxes()
 {
     // A used Moein keeps its kinds; the cash-box kind may be taken off a Moein, never put on.
     for (int kind = 1; kind <= 13; ++kind)
-        CheckList_Formal[kind]->setEnabled(!vLockBox && (kind != 11 || CheckList_Formal[kind]->isChecked()));
+        CheckList_Formal[kind]->setEnabled(!vLockBox && (BudStateFormal(kind) != BudStateFormal::Cash ||
+                                                         CheckList_Formal[kind]->isChecked()));
     AclSelectGroupMoein->setEnabled(!vLockBox);
 }
 
 bool TForm_Bud_DefineMoein::fTakeGroupMoein(int group)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT g.Name, g.CodeParent || g.CodeGroup, EXISTS (SELECT 1"
-                                            " FROM Tbl_Bud_DefineGroupMoein c WHERE c.Company = g.Company"
-                                            " AND c.Parent = g.RecNo) FROM Tbl_Bud_DefineGroupMoein g"
-                                            " WHERE g.Company = ? AND g.RecNo = ?"),
-                             {Session.CompanyCode, group});
-    if (!q.next()) return false;
-    if (q.value(2).toBool()) {
+    const BudTreeNode node = fBudGroupMoein(group);
+    if (!node.found) return false;
+    if (node.hasChildren) {
         pMsgInfo(QStringLiteral("فقط آخرین لایه قابل انتخاب است"));
         return false;
     }
     vGroupMoein = group;
-    Label_GroupMoein->setText(q.value(0).toString());
+    Label_GroupMoein->setText(node.name);
     // The group's code begins the Moein's, so its Kol follows from it.
-    MyEdit_Code->setText(q.value(1).toString());
+    MyEdit_Code->setText(node.code);
     MyEdit_Code->setCursorPosition(MyEdit_Code->text().size());
     pFindParent();
     return true;
@@ -668,11 +584,7 @@ void TForm_Bud_DefineMoein::AclEditExecute()
     if (ADO_List->isEmpty()) return;
     try {
         // A Moein on a voucher of the year is not edited at all (the server refuses it as well).
-        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_DetailDocumentAccounting d"
-                                        " JOIN Tbl_Bud_HeadDocumentAccounting h ON h.Company = d.Company"
-                                        " AND h.RecNo = d.RefRecNo WHERE d.Company = ? AND d.RNMoein = ?"
-                                        " AND h.FiscalYear = ?"),
-                         {Session.CompanyCode, vRecNo, Session.FiscalYearStart})) {
+        if (fBudMoeinOnYearVouchers(vRecNo)) {
             Form_MyMsgDialog()->MyDialog(
                 {}, QStringLiteral("این معین در اسناد استفاده شده"), {}, QString::number(Session.UserCode),
                 QString::number(Session.CompanyCode), TypeAlarm::msgWarning, TypeBtn::BtnOk, false);
@@ -706,8 +618,7 @@ void TForm_Bud_DefineMoein::pAfterWrite()
                                      QString::number(Session.CompanyCode), TypeAlarm::msgWarning,
                                      TypeBtn::BtnYes | TypeBtn::BtnNo, false) != QLatin1String("Yes"))
         throw ActionAborted{};
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_NoteMoeinDocuments(?, ?, ?)"),
-             {Session.CompanyCode, Session.FiscalYearStart, vRecNo});
+    pBudNoteMoeinDocuments(vRecNo);
 }
 
 bool TForm_Bud_DefineMoein::fImportTakes(const XlsxSheet &sheet, int row) const
@@ -722,10 +633,8 @@ QString TForm_Bud_DefineMoein::fImportRow(const XlsxSheet &sheet, int row)
     const QString total = fCellText(sheet, row, 24);
     const QString code = fCellText(sheet, row, 0);
     if (total.isEmpty()) return QStringLiteral(" کد حساب کل وارد نشده است");
-    const QString refTotal =
-        fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Bud_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
-                  {Session.CompanyCode, total});
-    if (refTotal.isEmpty()) return QStringLiteral("کد حساب کل نامعتبر می باشد");
+    const int refTotal = fBudTotalKey(total);
+    if (refTotal == 0) return QStringLiteral("کد حساب کل نامعتبر می باشد");
     const struct
     {
         int column;
@@ -743,11 +652,8 @@ QString TForm_Bud_DefineMoein::fImportRow(const XlsxSheet &sheet, int row)
         return QStringLiteral("کد کل باید \"%1\" باشد.").arg(vOpenedFor);
     if (code.size() < length) return QStringLiteral("فرمت استاندارد کد معين %1 رقمي مي باشد.").arg(length);
     if (code.size() > length) return QStringLiteral("فرمت استاندارد معين کل %1 رقمي مي باشد.").arg(length);
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineTotal WHERE Company = ? AND CodeTotal = ?"),
-                    {Session.CompanyCode, code.left(totalLength)}))
-        return QStringLiteral(" کد کل وجود ندارد.");
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineMoein WHERE Company = ? AND CodeMoein = ?"),
-                     {Session.CompanyCode, code}))
+    if (fBudTotalKey(code.left(totalLength)) == 0) return QStringLiteral(" کد کل وجود ندارد.");
+    if (fBudValueTaken(vKind.table, vKind.codeField, code))
         return QStringLiteral(" کد ") + fBudQuoted(code) + QStringLiteral(" قبلا در سیستم وارد شده");
     // Each kind column K to W links the kind unless it holds "-" (an empty cell links it too).
     QString formal;
@@ -758,13 +664,16 @@ QString TForm_Bud_DefineMoein::fImportRow(const XlsxSheet &sheet, int row)
         return text == QStringLiteral("*") || text == QStringLiteral("فعال") ? 1 : 0;
     };
     // A nature, exchange or service-purchase cell that is no number is refused by the server.
-    pExecSQL(
-        QStringLiteral("INSERT INTO Tbl_Bud_DefineMoein (RecNo, Company, CodeMoein, NameMoein, NameMoeinEN,"
-                       " EssenceAccount, Formal, Active, IsDetection, IndexCash, MoeinType, RefTotal)"
-                       " VALUES (?, ?, ?, ?, ?, ?::smallint, ?, ?, ?, ?::smallint, ?::smallint, ?)"),
-        {fGeneratePK(QStringLiteral("dbo"), vKind.table), Session.CompanyCode, code, fCellText(sheet, row, 1),
-         fCellText(sheet, row, 2), fCellText(sheet, row, 3), formal, flag(5), flag(23),
-         fCellText(sheet, row, 6), fCellText(sheet, row, 8), refTotal.toInt()});
+    pBudImportMoein({.code = code,
+                     .name = fCellText(sheet, row, 1),
+                     .latin = fCellText(sheet, row, 2),
+                     .essence = fCellText(sheet, row, 3),
+                     .formal = formal,
+                     .active = flag(5),
+                     .detection = flag(23),
+                     .indexCash = fCellText(sheet, row, 6),
+                     .moeinType = fCellText(sheet, row, 8),
+                     .total = refTotal});
     return {};
 }
 
@@ -779,8 +688,9 @@ TForm_Bud_DefineOther::TForm_Bud_DefineOther(QWidget *parent)
           [] {
               BudCodingKind k =
                   fDetailKind(QStringLiteral("Form_Bud_DefineOther"), QStringLiteral("معرفي ساير"),
-                              QStringLiteral("Tbl_Bud_DefineOther"), 1, QStringLiteral("CodeOther"),
-                              QStringLiteral("NameOther"), QStringLiteral("NameOtherEN"), fBudLenOther);
+                              QStringLiteral("Tbl_Bud_DefineOther"), int(BudStateFormal::Other),
+                              QStringLiteral("CodeOther"), QStringLiteral("NameOther"),
+                              QStringLiteral("NameOtherEN"), fBudLenOther);
               k.kindWord = QStringLiteral("'Other'");
               k.accTable = QStringLiteral("Tbl_Acc_DefineOther");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد سایر باید"));
@@ -797,8 +707,9 @@ TForm_Bud_DefineCredibility::TForm_Bud_DefineCredibility(QWidget *parent)
           [] {
               BudCodingKind k = fDetailKind(
                   QStringLiteral("Form_Bud_DefineCredibility"), QStringLiteral("معرفي اعتبارات اسنادي"),
-                  QStringLiteral("Tbl_Bud_DefineCredibility"), 6, QStringLiteral("CodeCredibility"),
-                  QStringLiteral("NameCredibility"), QStringLiteral("NameCredibilityEN"), fBudLenCredibility);
+                  QStringLiteral("Tbl_Bud_DefineCredibility"), int(BudStateFormal::Credibility),
+                  QStringLiteral("CodeCredibility"), QStringLiteral("NameCredibility"),
+                  QStringLiteral("NameCredibilityEN"), fBudLenCredibility);
               k.latinLength = 150;
               k.nameWord = QStringLiteral("عنوان اعتبار");
               pDetailImport(k, QStringLiteral("فرمت استاندارد کد باید"));
@@ -822,19 +733,14 @@ TForm_Bud_GroupedKind::TForm_Bud_GroupedKind(const BudCodingKind &kind, QWidget 
 
 bool TForm_Bud_GroupedKind::fTakeGroup(int group)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT g.Name, EXISTS (SELECT 1 FROM %1 c"
-                                  " WHERE c.Company = g.Company AND c.Parent = g.RecNo)"
-                                  " FROM %1 g WHERE g.Company = ? AND g.RecNo = ? AND g.FormalType = ?")
-                       .arg(QLatin1String(vKind.groupTable)),
-                   {Session.CompanyCode, group, vKind.formalKind});
-    if (!q.next()) return false;
-    if (q.value(1).toBool()) {
+    const BudTreeNode node = fBudFormalGroup(vKind.groupTable, group, vKind.formalKind);
+    if (!node.found) return false;
+    if (node.hasChildren) {
         pMsgInfo(QStringLiteral("فقط آخرین لایه قابل انتخاب است"));
         return false;
     }
     vGroup = group;
-    Label_Group->setText(q.value(0).toString());
+    Label_Group->setText(node.name);
     return true;
 }
 
@@ -857,13 +763,7 @@ void TForm_Bud_GroupedKind::AclFetchExecute()
 QString TForm_Bud_GroupedKind::fProposedCode()
 {
     // The next code among the rows of the remembered group (of all rows without one).
-    QString code = fSqlValue(QStringLiteral("SELECT coalesce(max(%1::numeric) + 1, 0)::text FROM %2"
-                                            " WHERE Company = ? AND (? = 0 OR RNGroupFormal = ?)")
-                                 .arg(vKind.codeField, vKind.table),
-                             {Session.CompanyCode, vGroup, vGroup});
-    const int length = vKind.codeLength();
-    if (code.size() < length) code = code.rightJustified(length, u'0');
-    return code;
+    return fBudNextCode(vKind, vGroup);
 }
 
 void TForm_Bud_GroupedKind::pExtraValues(QStringList &columns, QVariantList &values) const
@@ -894,10 +794,11 @@ BudCodingKind fGroupedKind(const QString &name, const QString &caption, const QS
 TForm_Bud_DefineProject::TForm_Bud_DefineProject(QWidget *parent)
     : TForm_Bud_GroupedKind(
           [] {
-              BudCodingKind k = fGroupedKind(
-                  QStringLiteral("Form_Bud_DefineProject"), QStringLiteral("معرفي فعالیت"),
-                  QStringLiteral("Tbl_Bud_DefineProject"), 5, QStringLiteral("CodeProject"),
-                  QStringLiteral("NameProject"), QStringLiteral("NameLatin"), fBudLenProject, 7030);
+              BudCodingKind k =
+                  fGroupedKind(QStringLiteral("Form_Bud_DefineProject"), QStringLiteral("معرفي فعالیت"),
+                               QStringLiteral("Tbl_Bud_DefineProject"), int(BudStateFormal::Project),
+                               QStringLiteral("CodeProject"), QStringLiteral("NameProject"),
+                               QStringLiteral("NameLatin"), fBudLenProject, RightBudProjectNew);
               k.groupCaption = QStringLiteral("گروه فعالیت:");
               k.kindWord = QStringLiteral("'Project'");
               k.helpTopic = QStringLiteral("196557030");
@@ -917,9 +818,9 @@ TForm_Bud_DefineCostCenter::TForm_Bud_DefineCostCenter(QWidget *parent)
           [] {
               BudCodingKind k = fGroupedKind(
                   QStringLiteral("Form_Bud_DefineCostCenter"), QStringLiteral("معرفي مراکز مسئوليت"),
-                  QStringLiteral("Tbl_Bud_DefineCostCenter"), 4, QStringLiteral("CodeCostCenter"),
-                  QStringLiteral("NameCostCenter"), QStringLiteral("NameCostCenterEN"), fBudLenCostCenter,
-                  7025);
+                  QStringLiteral("Tbl_Bud_DefineCostCenter"), int(BudStateFormal::CostCenter),
+                  QStringLiteral("CodeCostCenter"), QStringLiteral("NameCostCenter"),
+                  QStringLiteral("NameCostCenterEN"), fBudLenCostCenter, RightBudCostCenterNew);
               k.kindWord = QStringLiteral("'CostCenter'");
               k.helpTopic = QStringLiteral("196557029");
               k.accTable = QStringLiteral("Tbl_Acc_DefineCostCenter");
@@ -1003,12 +904,12 @@ QString TForm_Bud_DefineCostCenter::fImportRow(const XlsxSheet &sheet, int row)
     vGroup = group;
     if (!why.isEmpty()) return why;
     if (QString taken = fImportNameTaken(name); !taken.isEmpty()) return taken;
-    pExecSQL(
-        QStringLiteral("INSERT INTO Tbl_Bud_DefineCostCenter (RecNo, Company, CodeCostCenter, NameCostCenter,"
-                       " NameCostCenterEN, IndexTypeCostCenter, IndexTypeTask, StateFormal, Active)"
-                       " VALUES (?, ?, ?, ?, ?, ?, ?, 4, ?)"),
-        {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Bud_ListFormal")), Session.CompanyCode, code,
-         name, fCellText(sheet, row, 2), activityCode, taskCode,
+    pBudInsertCodingRow(
+        vKind,
+        {QStringLiteral("CodeCostCenter"), QStringLiteral("NameCostCenter"),
+         QStringLiteral("NameCostCenterEN"), QStringLiteral("IndexTypeCostCenter"),
+         QStringLiteral("IndexTypeTask"), QStringLiteral("StateFormal"), QStringLiteral("Active")},
+        {code, name, fCellText(sheet, row, 2), activityCode, taskCode, int(BudStateFormal::CostCenter),
          status == QStringLiteral("*") || status == QStringLiteral("فعال") ? 1 : 0});
     return {};
 }
@@ -1051,8 +952,9 @@ TForm_Bud_DefineValuta::TForm_Bud_DefineValuta(QWidget *parent)
           [] {
               BudCodingKind k =
                   fDetailKind(QStringLiteral("Form_Bud_DefineValuta"), QStringLiteral("تعريف ارز"),
-                              QStringLiteral("Tbl_Bud_DefineValuta"), 8, QStringLiteral("CodeFormal"),
-                              QStringLiteral("NameValuta"), QStringLiteral("NameLatin"), fBudLenValuta);
+                              QStringLiteral("Tbl_Bud_DefineValuta"), int(BudStateFormal::Valuta),
+                              QStringLiteral("CodeFormal"), QStringLiteral("NameValuta"),
+                              QStringLiteral("NameLatin"), fBudLenValuta);
               k.kindWord = QStringLiteral("'Valuta'");
               k.helpModule.clear();
               k.accTable = QStringLiteral("Tbl_Acc_DefineValuta");
@@ -1106,18 +1008,8 @@ void TForm_Bud_DefineValuta::AclClearExecute()
 void TForm_Bud_DefineValuta::AclSelectValutaExecute()
 {
     if (!fEditing() || MyEdit_Code->isReadOnly()) return;
-    QStringList rows;
-    for (const ListedValuta &v : ListValuta)
-        rows << QStringLiteral("(%1, '%2', '%3', '%4', '%5')")
-                    .arg(v.number)
-                    .arg(QString::fromUtf8(v.name), QLatin1String(v.latin), QString::fromUtf8(v.country),
-                         QLatin1String(v.alpha));
-    // The listed currencies the company has not defined yet; the rows are the program's own constants.
-    const QString sql =
-        QStringLiteral(
-            "SELECT * FROM (VALUES %1) AS ListValuta (CodeValuta, NameValuta, NameLatin, Country, Alpha)"
-            " WHERE CodeValuta NOT IN (SELECT CodeValuta FROM Tbl_Bud_DefineValuta WHERE Company = ?)")
-            .arg(rows.join(u','));
+    // The listed currencies the company has not defined yet.
+    const QString sql = fBudOfferedValutasSql();
     TForm_MultiList list(this);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("CodeValuta"), QStringLiteral("کد"), QStringLiteral("60"),
@@ -1142,30 +1034,16 @@ void TForm_Bud_DefineValuta::AclSelectValutaExecute()
     MyEdit_Alpha->setText(list.ADO_MultiList->asString(QStringLiteral("Alpha")));
 }
 
-int fNextHandValuta()
-{
-    const QString largest =
-        fSqlValue(QStringLiteral("SELECT max(CodeValuta) FROM Tbl_Bud_DefineValuta WHERE Company = ?"),
-                  {Session.CompanyCode});
-    if (largest.isEmpty()) return 27;
-    const int number = largest.toInt();
-    return number > 26 ? number + 1 : number + 26;
-}
-
 void TForm_Bud_DefineValuta::pBeforeWrite()
 {
     // One default currency: the others lose the flag in the same transaction (the index refuses two).
-    if (chbDefaultValue->isChecked())
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Bud_DefineValuta SET DefaultValue = 0 WHERE Company = ? AND RecNo <> ?"
-                           " AND DefaultValue = 1"),
-            {Session.CompanyCode, vNew ? 0 : vRecNo});
+    if (chbDefaultValue->isChecked()) pBudClearDefaultValuta(vNew ? 0 : vRecNo);
 }
 
 void TForm_Bud_DefineValuta::pExtraValues(QStringList &columns, QVariantList &values) const
 {
     columns << QStringLiteral("CodeValuta");
-    values << (vCodeValuta > 0 ? vCodeValuta : fNextHandValuta());
+    values << (vCodeValuta > 0 ? vCodeValuta : fBudNextHandValuta());
 }
 
 namespace {
@@ -1202,19 +1080,14 @@ QString TForm_Bud_GroupedFormal::fImportRow(const XlsxSheet &sheet, int row)
         if (fCellText(sheet, row, column).isEmpty())
             return u' ' + QString(columns[column].second).remove(u'*') + QStringLiteral(" وارد نشده است");
     // A person is named by name and family together, a company by its title.
-    const bool person = vKind.formalKind == 2;
+    const bool person = BudStateFormal(vKind.formalKind) == BudStateFormal::Persona;
     const QString name =
         person ? fCellText(sheet, row, 1) + u' ' + fCellText(sheet, row, 2) : fCellText(sheet, row, 1);
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM View_Bud_ListFormal WHERE Company = ?"
-                " AND regexp_replace(NameFormal, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
-            {Session.CompanyCode, name}))
+    if (fBudFormalNameTaken(name))
         return (person ? QStringLiteral(" نام و نام خانوادگی ") : QStringLiteral(" عنوان تفضیلی ")) +
                fBudQuoted(name) + QStringLiteral(" قبلا در سیستم وارد شده");
-    QStringList names{QStringLiteral("RecNo"), QStringLiteral("Company"), QStringLiteral("StateFormal")};
-    QVariantList values{fGeneratePK(QStringLiteral("dbo"), QStringLiteral("View_Bud_ListFormal")),
-                        Session.CompanyCode, vKind.formalKind};
+    QStringList names{QStringLiteral("StateFormal")};
+    QVariantList values{vKind.formalKind};
     for (int column = 0; column < columns.size(); ++column) {
         const QString &field = columns[column].first;
         const QString text = fCellText(sheet, row, column);
@@ -1226,12 +1099,7 @@ QString TForm_Bud_GroupedFormal::fImportRow(const XlsxSheet &sheet, int row)
         else
             values << (text.isEmpty() ? QVariant() : QVariant(text));
     }
-    QStringList marks;
-    for (int i = 0; i < names.size(); ++i)
-        marks << QStringLiteral("?");
-    pExecSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(vKind.table, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             values);
+    pBudInsertCodingRow(vKind, names, values);
     return {};
 }
 
@@ -1288,10 +1156,11 @@ void TForm_Bud_GroupedFormal::pExtraValues(QStringList &columns, QVariantList &v
 TForm_Bud_DefinePersona::TForm_Bud_DefinePersona(QWidget *parent)
     : TForm_Bud_GroupedFormal(
           [] {
-              BudCodingKind k = fFormalKind(
-                  QStringLiteral("Form_Bud_DefinePersona"), QStringLiteral("معرفي اشخاص"),
-                  QStringLiteral("Tbl_Bud_DefinePersona"), 2, QStringLiteral("CodePersona"),
-                  QStringLiteral("NamePersona"), QStringLiteral("LatinNamePersona"), fBudLenPersona);
+              BudCodingKind k =
+                  fFormalKind(QStringLiteral("Form_Bud_DefinePersona"), QStringLiteral("معرفي اشخاص"),
+                              QStringLiteral("Tbl_Bud_DefinePersona"), int(BudStateFormal::Persona),
+                              QStringLiteral("CodePersona"), QStringLiteral("NamePersona"),
+                              QStringLiteral("LatinNamePersona"), fBudLenPersona);
               k.groupCaption = QStringLiteral("گروه تفضيلي :");
               k.exchangeKind = QStringLiteral("DefinePersona");
               k.nameWord = QStringLiteral("نام شخص");
@@ -1374,10 +1243,11 @@ bool TForm_Bud_DefinePersona::fErrorOwn()
 TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
     : TForm_Bud_GroupedFormal(
           [] {
-              BudCodingKind k = fFormalKind(
-                  QStringLiteral("Form_Bud_DefineCompany"), QStringLiteral("معرفي شرکتها"),
-                  QStringLiteral("Tbl_Bud_DefineCompany"), 3, QStringLiteral("CodeCompany"),
-                  QStringLiteral("NameCompany"), QStringLiteral("LatinNameCompany"), fBudLenCompany);
+              BudCodingKind k =
+                  fFormalKind(QStringLiteral("Form_Bud_DefineCompany"), QStringLiteral("معرفي شرکتها"),
+                              QStringLiteral("Tbl_Bud_DefineCompany"), int(BudStateFormal::Company),
+                              QStringLiteral("CodeCompany"), QStringLiteral("NameCompany"),
+                              QStringLiteral("LatinNameCompany"), fBudLenCompany);
               k.groupCaption = QStringLiteral("گروه شرکت ها :");
               k.exchangeKind = QStringLiteral("DefineCompany");
               k.excelImport = true;
@@ -1432,10 +1302,7 @@ TForm_Bud_DefineCompany::TForm_Bud_DefineCompany(QWidget *parent)
     // The list's index is stored; a new company starts on the second type.
     ComboBox_TypeCompany = new QComboBox(this);
     ComboBox_TypeCompany->setObjectName(QStringLiteral("ComboBox_TypeCompany"));
-    QSqlQuery types = fOpenQuery(
-        QStringLiteral("SELECT TypeCompany FROM Tbl_Main_StaticValue WHERE Number <= 10 ORDER BY Number"));
-    while (types.next())
-        ComboBox_TypeCompany->addItem(types.value(0).toString());
+    ComboBox_TypeCompany->addItems(fBudCompanyTypes());
     second->addRow(QStringLiteral("نوع موسسه :"), ComboBox_TypeCompany);
     pBindOwn(ComboBox_TypeCompany, QStringLiteral("TypeCompany"), 0, 1);
     QFormLayout *third = fFieldsColumn();
@@ -1469,12 +1336,13 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
           [] {
               BudCodingKind k =
                   fDetailKind(QStringLiteral("Form_Bud_DefineCellar"), QStringLiteral("انبار"),
-                              QStringLiteral("Tbl_Bud_DefineCellar"), 9, QStringLiteral("CodeCellar"),
-                              QStringLiteral("NameCellar"), QStringLiteral("LatinName"), fBudLenCellar);
-              k.rightNew = 1023;
-              k.rightEdit = 1024;
-              k.rightDelete = 1025;
-              k.rightActive = 1024;
+                              QStringLiteral("Tbl_Bud_DefineCellar"), int(BudStateFormal::Cellar),
+                              QStringLiteral("CodeCellar"), QStringLiteral("NameCellar"),
+                              QStringLiteral("LatinName"), fBudLenCellar);
+              k.rightNew = RightBudCellarNew;
+              k.rightEdit = RightBudCellarEdit;
+              k.rightDelete = RightBudCellarDelete;
+              k.rightActive = RightBudCellarEdit;
               k.exchangeModule = QStringLiteral("Clr");
               k.exchangeKind = QStringLiteral("DefineCellar");
               k.nameLength = 100;
@@ -1532,13 +1400,8 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
     ComboBox_Cellarage = new QComboBox(this);
     ComboBox_Cellarage->setObjectName(QStringLiteral("ComboBox_Cellarage"));
     ComboBox_Cellarage->addItem(QString(), QString());
-    QSqlQuery persons =
-        fOpenQuery(QStringLiteral("SELECT CodePersona, NamePersona || ' ' || FamilyPersona"
-                                  " FROM Tbl_Bud_DefinePersona WHERE Company = ? AND Active = 1"
-                                  " ORDER BY CodePersona"),
-                   {Session.CompanyCode});
-    while (persons.next())
-        ComboBox_Cellarage->addItem(persons.value(1).toString(), persons.value(0).toString());
+    for (const BudNamed &person : fBudActivePersons())
+        ComboBox_Cellarage->addItem(person.name, person.key.toString());
     vFieldsLayout->addRow(QStringLiteral("مسئول انبار :"), ComboBox_Cellarage);
     addEditControls({ComboBox_Cellarage});
     QFormLayout *second = fFieldsColumn();
@@ -1549,11 +1412,8 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
     ComboBox_Server->setObjectName(QStringLiteral("ComboBox_Server"));
     ComboBox_Server->addItem(QString(), QVariant());
     if (Session.MultiServerMode) {
-        QSqlQuery servers = fOpenQuery(QStringLiteral("SELECT ServerDes, ServerCode FROM Rep.Tbl_DefineServer"
-                                                      " WHERE Company = ? ORDER BY ServerCode"),
-                                       {Session.CompanyCode});
-        while (servers.next())
-            ComboBox_Server->addItem(servers.value(0).toString(), servers.value(1));
+        for (const BudNamed &server : fBudServers())
+            ComboBox_Server->addItem(server.name, server.key);
         second->addRow(QStringLiteral("سرور :"), ComboBox_Server);
         addEditControls({ComboBox_Server});
     } else {
@@ -1568,13 +1428,13 @@ TForm_Bud_DefineCellar::TForm_Bud_DefineCellar(QWidget *parent)
     vTitleBar->addWidget(rights);
     pBrowseAction(AclPermissionCellar);
     // Without the right the bar is not offered at all; the server refuses the rights' rows anyway.
-    rights->setVisible(!fAccessDenied(QString(), 1355));
+    rights->setVisible(!fAccessDenied(QString(), RightBudCellarPermissions));
 }
 
 void TForm_Bud_DefineCellar::AclPermissionCellarExecute()
 {
     if (ADO_List->isEmpty() || fEditing()) return;
-    if (fAccessDenied(QStringLiteral("تغییر"), 1355, vRecNo, true,
+    if (fAccessDenied(QStringLiteral("تغییر"), RightBudCellarPermissions, vRecNo, true,
                       QStringLiteral("[dbo].[Tbl_Bud_DefineCellar]")))
         return;
     TForm_Clr_PermissionCellar rights(this, QStringLiteral("Tbl_Bud_PermissionCellar"));
@@ -1622,12 +1482,7 @@ bool TForm_Bud_DefineCellar::fErrorOwn()
         fSetFocus(MyEdit_Code);
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Bud_DefineCellar WHERE Company = ? AND RecNo <> ?"
-                " AND left(CodeCellar, ?) = ?"
-                " AND regexp_replace(NameCellar, '\\s', '', 'g') = regexp_replace(?, '\\s', '', 'g')"),
-            {Session.CompanyCode, vNew ? 0 : vRecNo, int(kind.size()), kind, MyEdit_Name->text()})) {
+    if (fBudCellarTitleTaken(kind, MyEdit_Name->text(), vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("نام انبار"));
         fSetFocus(MyEdit_Name);
         return true;

@@ -4,6 +4,20 @@
 // accounts (Kol) and subsidiary accounts (Moein) of the budget chart, and the detail kinds other, letters of
 // credit, activities, responsibility centres and currencies; the list of every detail account that opens
 // the kinds' windows, and the chart as one tree.
+//
+// Groups and Kols each have their Excel import (the Kols' guide shown first) and print options that choose
+// each action's template and rows: the Kols under their groups, the Moeins too, or the Moeins under their
+// Kols, with the Latin twins (fPrintChoice). Moeins: nature, exchange kind, follow-up, the detail kinds
+// linked and the leaf of the Moein group tree picked with "انتخاب کل"; not opened for an edit when on a
+// voucher of the session's year; a change of kinds turns the year's temporary vouchers on it into notes
+// after the question (dbo.SP_Bud_NoteMoeinDocuments); exported in 24 columns and imported from them with
+// the Kol's code in Y. Persons and companies: the budget's own group tree, the membership window, the tax
+// office's province and domain as RefDomain (the accounting chart's TaxDomainLists), the Excel import in
+// the columns of their export with the two name columns required; a company's type from the fixed list,
+// stored as its index 0 to 9. Warehouses: in the inventory kind chosen above the list, a responsible budget
+// person, the owning server in the multi-server mode, the users' rights through the warehouses'
+// access-rights window over dbo.Tbl_Bud_PermissionCellar. Currencies: from the fixed list or typed, one
+// default. The coding tree is the accounting chart's tree window over dbo.SP_Bud_ManageCodingsTree.
 
 #include "chart/Unit_Acc_CodingsTree.h"
 #include "chart/Unit_Acc_TaxLists.h"
@@ -12,6 +26,22 @@
 #include <array>
 
 class QComboBox;
+
+// The rights of the coding windows: each block's first is New, then Edit, Delete and (below the groups)
+// Active.
+static constexpr int RightBudGroupNew = 402;
+static constexpr int RightBudTotalNew = 406;
+static constexpr int RightBudMoeinNew = 411;
+static constexpr int RightBudDetailNew = 416;
+static constexpr int RightBudCostCenterNew = 7025;
+static constexpr int RightBudProjectNew = 7030;
+static constexpr int RightBudCellarNew = 1023;
+static constexpr int RightBudCellarEdit = 1024;
+static constexpr int RightBudCellarDelete = 1025;
+// A used Moein's title typed again (Shift+F12).
+static constexpr int RightBudMoeinTitle = 36;
+// The users' rights on a warehouse.
+static constexpr int RightBudCellarPermissions = 1355;
 
 class TForm_Bud_DefineGroup : public TForm_Bud_Coding
 {
@@ -251,7 +281,3 @@ public:
 protected:
     void pOpenLevel(const QString &formClass, const QVariantList &arguments) override;
 };
-
-// The next number of a currency typed by hand: 27 in a company without currencies, the largest plus 1 when
-// that is past the listed 26, else the largest plus 26. Throws SqlError.
-int fNextHandValuta();

@@ -1,5 +1,7 @@
 #include "coding/Unit_Bud_FormalBrowser.h"
 
+#include "coding/Unit_Bud_FormalBrowserData.h"
+
 #include "coding/Unit_Bud_CodingForm.h"
 #include "controls/MyDBGrid.h"
 #include "controls/TreeModel.h"
@@ -8,7 +10,6 @@
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
@@ -47,28 +48,15 @@ const QStringList KindNames{QStringLiteral("همه"),
 
 // The definition window of a kind, by the kind's number or by the table a picker names.
 const QList<std::tuple<int, const char *, const char *>> KindForms{
-    {1, "Tbl_Bud_DefineOther", "TForm_Bud_DefineOther"},
-    {2, "Tbl_Bud_DefinePersona", "TForm_Bud_DefinePersona"},
-    {3, "Tbl_Bud_DefineCompany", "TForm_Bud_DefineCompany"},
-    {4, "Tbl_Bud_DefineCostCenter", "TForm_Bud_DefineCostCenter"},
-    {5, "Tbl_Bud_DefineProject", "TForm_Bud_DefineProject"},
-    {6, "Tbl_Bud_DefineCredibility", "TForm_Bud_DefineCredibility"},
-    {8, "Tbl_Bud_DefineValuta", "TForm_Bud_DefineValuta"},
-    {9, "Tbl_Bud_DefineCellar", "TForm_Bud_DefineCellar"},
+    {int(BudStateFormal::Other), "Tbl_Bud_DefineOther", "TForm_Bud_DefineOther"},
+    {int(BudStateFormal::Persona), "Tbl_Bud_DefinePersona", "TForm_Bud_DefinePersona"},
+    {int(BudStateFormal::Company), "Tbl_Bud_DefineCompany", "TForm_Bud_DefineCompany"},
+    {int(BudStateFormal::CostCenter), "Tbl_Bud_DefineCostCenter", "TForm_Bud_DefineCostCenter"},
+    {int(BudStateFormal::Project), "Tbl_Bud_DefineProject", "TForm_Bud_DefineProject"},
+    {int(BudStateFormal::Credibility), "Tbl_Bud_DefineCredibility", "TForm_Bud_DefineCredibility"},
+    {int(BudStateFormal::Valuta), "Tbl_Bud_DefineValuta", "TForm_Bud_DefineValuta"},
+    {int(BudStateFormal::Cellar), "Tbl_Bud_DefineCellar", "TForm_Bud_DefineCellar"},
     {0, "View_Bud_ListFormal", "TForm_Bud_DefineFormal"}};
-
-// The accounts of the kinds, one row per membership (an account in no group once), with the group's name,
-// path of keys and path of names.
-QString fFormalListSql()
-{
-    return QStringLiteral(
-        "SELECT T1.*, T2.RecNo AS MemberRecNo, T2.RNGroupFormal AS GroupFormal, T3.Name, T3.Router,"
-        " dbo.Fun_Bud_Router(T3.Company, T3.Router) AS NameRouter"
-        " FROM View_Bud_ListFormal T1"
-        " LEFT JOIN Tbl_Bud_GroupFormal T2 ON T2.Company = T1.Company AND T2.RNFormal = T1.RecNo"
-        " LEFT JOIN Tbl_Bud_DefineGroupFormal T3 ON T3.Company = T2.Company AND T3.RecNo = T2.RNGroupFormal"
-        " WHERE T1.Company = ? AND T1.StateFormal = ANY (?::integer[])");
-}
 
 // The outcome of a run over chosen rows: done, or its errors with the lines as detail.
 void pShowRunOutcome(const QString &done, const QString &failed, const QStringList &lines)
@@ -159,9 +147,7 @@ void TBud_GroupTree::pSelect(int recNo)
 
 bool TBud_GroupTree::fHasChildren(int recNo)
 {
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineGroupFormal WHERE Company = ? AND Parent = ?"),
-        {Session.CompanyCode, recNo});
+    return fBudGroupHasChildren(recNo);
 }
 
 TForm_Bud_DefineGroupFormal::TForm_Bud_DefineGroupFormal(QWidget *parent) : TFormBase(parent)
@@ -199,19 +185,9 @@ void TForm_Bud_DefineGroupFormal::showEvent(QShowEvent *event)
 {
     TFormBase::showEvent(event);
     if (vRNFormal == 0) return;
-    ADO_GroupFormal->close();
-    ADO_GroupFormal->setSql(QStringLiteral("SELECT T1.*, T2.Name AS NameGroup,"
-                                           " dbo.Fun_Bud_Router(T2.Company, T2.Router) AS NameRouter"
-                                           " FROM Tbl_Bud_GroupFormal T1 JOIN Tbl_Bud_DefineGroupFormal T2"
-                                           " ON T2.Company = T1.Company AND T2.RecNo = T1.RNGroupFormal"
-                                           " WHERE T1.Company = ? AND T1.RNFormal = ?"),
-                            {Session.CompanyCode, vRNFormal});
     try {
-        ADO_GroupFormal->open();
-        const int kind = fSqlValue(QStringLiteral("SELECT StateFormal FROM View_Bud_ListFormal"
-                                                  " WHERE Company = ? AND RecNo = ?"),
-                                   {Session.CompanyCode, vRNFormal})
-                             .toInt();
+        pOpenBudMemberships(*ADO_GroupFormal, vRNFormal);
+        const int kind = fBudFormalKind(vRNFormal);
         Tree->pOpen(kind ? QList<int>{kind} : QList<int>{});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -243,10 +219,7 @@ void TForm_Bud_DefineGroupFormal::AclAddExecute()
             return;
         }
     try {
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Bud_GroupFormal (RecNo, Company, RNFormal, RNGroupFormal)"
-                                " VALUES (?, ?, ?, ?)"),
-                 {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Bud_GroupFormal")),
-                  Session.CompanyCode, vRNFormal, group});
+        pBudAddMembership(vRNFormal, group);
         pReOpenDataSet(*ADO_GroupFormal, QStringLiteral("RecNo"));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -258,8 +231,7 @@ void TForm_Bud_DefineGroupFormal::AclRemoveExecute()
 {
     if (ADO_GroupFormal->isEmpty()) return;
     try {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_GroupFormal WHERE Company = ? AND RecNo = ?"),
-                 {Session.CompanyCode, ADO_GroupFormal->value(QStringLiteral("RecNo"))});
+        pBudRemoveMembership(ADO_GroupFormal->value(QStringLiteral("RecNo")).toInt());
         pReOpenDataSet(*ADO_GroupFormal, QStringLiteral("RecNo"));
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
@@ -286,7 +258,9 @@ TForm_Bud_DefineFormal::TForm_Bud_DefineFormal(QWidget *parent) : TFormBase(pare
 
     ComboBox_Kind = new QComboBox(this);
     ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
-    const int last = Session.ModuleFlags.ShowSale ? 13 : 11;
+    // The sale groups' kinds only with the sales system.
+    const int last =
+        int(Session.ModuleFlags.ShowSale ? BudStateFormal::SaleGroupCustomer : BudStateFormal::Cash);
     for (int kind = 0; kind <= last; ++kind)
         ComboBox_Kind->addItem(kind == 0 ? KindNames[0] : QStringLiteral("گروه ") + KindNames[kind], kind);
     AclNewFormal = fAddAction("AclNewFormal", QStringLiteral("ایجاد تفضیلی جدید"), [this] {
@@ -295,8 +269,12 @@ TForm_Bud_DefineFormal::TForm_Bud_DefineFormal(QWidget *parent) : TFormBase(pare
             return;
         }
         QMenu menu(this);
-        for (int kind : {1, 2, 3, 6, 8, 9})
+        for (BudStateFormal formal :
+             {BudStateFormal::Other, BudStateFormal::Persona, BudStateFormal::Company,
+              BudStateFormal::Credibility, BudStateFormal::Valuta, BudStateFormal::Cellar}) {
+            const int kind = int(formal);
             menu.addAction(KindNames[kind], this, [this, kind] { pNewFormal(kind); });
+        }
         menu.exec(QCursor::pos());
     });
     auto *title = new QToolBar(this);
@@ -316,10 +294,7 @@ TForm_Bud_DefineFormal::TForm_Bud_DefineFormal(QWidget *parent) : TFormBase(pare
     AclNewGroup = fAddAction("AclNewGroup", QStringLiteral("افزودن شاخه"), [this] {
         const int group = Tree->fCurrent();
         if (group == 0) CheckBox_Top->setChecked(true);
-        if (!CheckBox_Top->isChecked() &&
-            !fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Bud_GroupFormal WHERE Company = ? AND RNGroupFormal = ?"),
-                {Session.CompanyCode, group})) {
+        if (!CheckBox_Top->isChecked() && fBudGroupHasMembers(group)) {
             pMsgError(QStringLiteral("برای این گروه تفضیلی تفضیلی تعریف شده است!"));
             return;
         }
@@ -423,13 +398,10 @@ void TForm_Bud_DefineFormal::pReadList()
     if (fKind() != 0)
         kinds << fKind();
     else
-        for (int kind = 1; kind <= 13; ++kind)
+        for (int kind = int(BudStateFormal::Other); kind <= int(BudStateFormal::SaleGroupCustomer); ++kind)
             kinds << kind;
-    ADO_DefineFormal->close();
-    ADO_DefineFormal->setSql(fFormalListSql() + QStringLiteral(" ORDER BY T1.StateFormal, T1.CodeFormal"),
-                             {Session.CompanyCode, fBudKeysArray(kinds)});
     try {
-        ADO_DefineFormal->open();
+        pOpenBudFormalList(*ADO_DefineFormal, kinds);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -441,7 +413,10 @@ void TForm_Bud_DefineFormal::pChooseKind()
     AclGroupFilter->setText(QStringLiteral("فعالسازی فیلتر گروه"));
     ADO_DefineFormal->clearFilter();
     pReadList();
-    AclNewFormal->setEnabled(fKind() != 4 && fKind() != 5 && fKind() != 7);
+    // The browser offers no new centre, activity or bank account.
+    const BudStateFormal kind = BudStateFormal(fKind());
+    AclNewFormal->setEnabled(kind != BudStateFormal::CostCenter && kind != BudStateFormal::Project &&
+                             kind != BudStateFormal::AccountBank);
     Tree->pOpen(fKind() == 0 ? QList<int>{} : QList<int>{fKind()});
     vState = 0;
     Label_Status->setText(ComboBox_Kind->currentText());
@@ -470,10 +445,7 @@ void TForm_Bud_DefineFormal::pFilterByGroup()
         return;
     }
     pFilterBranch(ADO_DefineFormal, group);
-    Label_Status->setText(
-        fSqlValue(QStringLiteral("SELECT dbo.Fun_Bud_Router(Company, Router)"
-                                 " FROM Tbl_Bud_DefineGroupFormal WHERE Company = ? AND RecNo = ?"),
-                  {Session.CompanyCode, group}));
+    Label_Status->setText(fBudGroupPath(group));
 }
 
 void TForm_Bud_DefineFormal::AclOkGroupExecute()
@@ -487,15 +459,9 @@ void TForm_Bud_DefineFormal::AclOkGroupExecute()
     try {
         if (vState == 1) {
             const int parent = CheckBox_Top->isChecked() ? 0 : recNo;
-            recNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Bud_DefineGroupFormal"));
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Tbl_Bud_DefineGroupFormal (RecNo, Company, Name, Parent, FormalType)"
-                         " VALUES (?, ?, ?, ?, ?)"),
-                     {recNo, Session.CompanyCode, name, parent, fKind()});
+            recNo = fBudNewGroup(name, parent, fKind());
         } else {
-            pExecSQL(QStringLiteral(
-                         "UPDATE Tbl_Bud_DefineGroupFormal SET Name = ? WHERE Company = ? AND RecNo = ?"),
-                     {name, Session.CompanyCode, recNo});
+            pBudRenameGroup(recNo, name);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -515,8 +481,7 @@ void TForm_Bud_DefineFormal::AclDeleteGroupExecute()
     if (group == 0 || fMsgDelete() != mrYes) return;
     // The server refuses a group that has subgroups, members or uses, with its reason.
     try {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_DefineGroupFormal WHERE Company = ? AND RecNo = ?"),
-                 {Session.CompanyCode, group});
+        pBudDeleteGroup(group);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return;
@@ -529,18 +494,13 @@ void TForm_Bud_DefineFormal::AclPasteExecute()
 {
     const int target = CheckBox_Top->isChecked() ? 0 : Tree->fCurrent();
     if (vCut == 0 || (target == 0 && !CheckBox_Top->isChecked())) return;
-    if (target != 0 &&
-        !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Bud_GroupFormal WHERE Company = ? AND RNGroupFormal = ?"),
-            {Session.CompanyCode, target})) {
+    if (target != 0 && fBudGroupHasMembers(target)) {
         pMsgError(QStringLiteral("برای این گروه تفضیلی تفضیلی تعریف شده است!"));
         return;
     }
     // A move under the group itself or below it is refused by the server with its reason.
     try {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Bud_DefineGroupFormal SET Parent = ? WHERE Company = ? AND RecNo = ?"),
-            {target, Session.CompanyCode, vCut});
+        pBudMoveGroup(vCut, target);
         Label_Status->setText(QStringLiteral("اطلاعات  منتقل شد"));
         vCut = 0;
     } catch (const SqlError &e) {
@@ -564,22 +524,13 @@ void TForm_Bud_DefineFormal::AclAddToGroupExecute()
     const QStringList accounts = MyDBGrid_DefineFormal->fChosenValues(QStringLiteral("RecNo"));
     QStringList lines;
     for (const QString &account : accounts) {
-        const QString name =
-            fSqlValue(QStringLiteral("SELECT NameFormal FROM View_Bud_ListFormal WHERE Company = ?"
-                                     " AND RecNo = ?"),
-                      {Session.CompanyCode, account.toInt()});
-        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_GroupFormal WHERE Company = ? AND RNFormal = ?"
-                                        " AND RNGroupFormal = ?"),
-                         {Session.CompanyCode, account.toInt(), group})) {
+        const QString name = fBudFormalName(account.toInt());
+        if (fBudIsMember(account.toInt(), group)) {
             lines << QStringLiteral("\" %1 \" قبلا در گروه \"%2\" اضافه شده است").arg(name, groupName);
             continue;
         }
         try {
-            pExecSQL(
-                QStringLiteral("INSERT INTO Tbl_Bud_GroupFormal (RecNo, Company, RNFormal, RNGroupFormal)"
-                               " VALUES (?, ?, ?, ?)"),
-                {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Bud_GroupFormal")),
-                 Session.CompanyCode, account.toInt(), group});
+            pBudAddMembership(account.toInt(), group);
         } catch (const SqlError &e) {
             lines << QStringLiteral("\" %1 \" : %2").arg(name, fServerRefusalText(e));
         }
@@ -601,8 +552,7 @@ void TForm_Bud_DefineFormal::AclRemoveFromGroupExecute()
     for (const QString &member : members) {
         if (member.isEmpty()) continue;
         try {
-            pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_GroupFormal WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, member.toInt()});
+            pBudRemoveMembership(member.toInt());
         } catch (const SqlError &e) {
             lines << fServerRefusalText(e);
         }
@@ -705,14 +655,8 @@ void TForm_Bud_SelectFormal::pManageForm(const BudSelectFormalOptions &options)
 
 void TForm_Bud_SelectFormal::pRead()
 {
-    ADO_ListFormals->close();
-    ADO_ListFormals->setSql(
-        fFormalListSql() + QStringLiteral(" AND T1.Active = 1") +
-            (vOptions.groupedOnly ? QStringLiteral(" AND T2.RNGroupFormal IS NOT NULL") : QString()) +
-            QStringLiteral(" ORDER BY T1.CodeFormal"),
-        {Session.CompanyCode, fBudKeysArray(vOptions.kinds)});
     try {
-        ADO_ListFormals->open();
+        pOpenBudFormalChoices(*ADO_ListFormals, vOptions.kinds, vOptions.groupedOnly);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

@@ -3,11 +3,17 @@
 // The budget detail accounts of every kind together: the browser that lists them with their groups and
 // keeps the group trees and the memberships, one account's membership window, and the picker other
 // windows choose a detail account with. The server holds the trees' rules (dbo.Trg_Bud_DefineGroupFormal,
-// dbo.Trg_Bud_GroupFormal); these windows ask first so the user reads the reason before any write.
+// dbo.Trg_Bud_GroupFormal); these windows ask first so the user reads the reason before any write. The
+// browser (one row per membership) opens the kinds' windows, keeps the group tree of a kind (new, rename,
+// delete, move) and the memberships of many accounts at once, filters to a group's branch, and prints
+// through its own templates (Rep_Bud_DefineFormal and the Latin twin: each kind under its heading, the
+// group path beside each account). The picker takes typed options (the kinds, grouped accounts only, the
+// window its add button opens); modules that do not link the budget reach it through the hook
+// "TForm_Bud_SelectFormal.pManageForm".
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
 
-class DataSet;
 class QCheckBox;
 class QComboBox;
 class QLabel;

@@ -1,5 +1,7 @@
 #include "links/Unit_Bud_Links.h"
 
+#include "links/Unit_Bud_LinksData.h"
+
 #include "Unit_Bud_Main.h"
 #include "coding/Unit_Bud_CodingForm.h"
 #include "coding/Unit_Bud_FormalBrowser.h"
@@ -9,7 +11,6 @@
 #include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -94,11 +94,10 @@ TForm_Bud_SetBudAndAcc::TForm_Bud_SetBudAndAcc(QWidget *parent) : TFormBase(pare
     auto *levels = new QWidget(this);
     auto *levelRow = new QHBoxLayout(levels);
     levelRow->addWidget(new QLabel(QStringLiteral("انتخاب نوع کدینگ:"), levels));
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT TypeCoding, Caption FROM dbo.Fun_Bud_LinkLevel(NULL)"));
-    while (q.next()) {
-        auto *radio = new QRadioButton(q.value(1).toString(), levels);
-        radio->setObjectName(QStringLiteral("RadioButton_Level%1").arg(q.value(0).toInt()));
-        RadioGroup_Level->addButton(radio, q.value(0).toInt());
+    for (const BudLinkLevel &level : fBudLinkLevels()) {
+        auto *radio = new QRadioButton(level.caption, levels);
+        radio->setObjectName(QStringLiteral("RadioButton_Level%1").arg(int(level.level)));
+        RadioGroup_Level->addButton(radio, int(level.level));
         levelRow->addWidget(radio);
     }
     levelRow->addStretch(1);
@@ -123,7 +122,7 @@ TForm_Bud_SetBudAndAcc::TForm_Bud_SetBudAndAcc(QWidget *parent) : TFormBase(pare
     AclSelectFormal = fAddAction("AclSelectFormal", QStringLiteral("انتخاب از لیست تفضیلی"), [this] {
         BudSelectFormalOptions options;
         options.tableName.clear();
-        options.kinds = {fLevelKind(vTypeCoding)};
+        options.kinds = {fLevelKind(vLevel)};
         const BudFormalChoice choice = fBudSelectFormal(this, options);
         if (choice.RNFormal) ADO_Bud->locate({QStringLiteral("RecNo")}, {choice.RNFormal});
     });
@@ -152,41 +151,45 @@ TForm_Bud_SetBudAndAcc::TForm_Bud_SetBudAndAcc(QWidget *parent) : TFormBase(pare
     row->addWidget(fBox(QStringLiteral("کد های مرتبط"), MyDBGrid_Links, this), 4);
     layout->addLayout(row, 1);
 
-    connect(RadioGroup_Level, &QButtonGroup::idClicked, this, [this](int id) { pChooseLevel(id); });
+    connect(RadioGroup_Level, &QButtonGroup::idClicked, this,
+            [this](int id) { pChooseLevel(LinkLevel(id)); });
     pBrowseOnly();
     resize(1200, 640);
     setWindowState(Qt::WindowMaximized);
-    if (QAbstractButton *first = RadioGroup_Level->button(9)) first->setChecked(true);
-    pChooseLevel(9);
+    if (QAbstractButton *first = RadioGroup_Level->button(int(LinkLevel::Group))) first->setChecked(true);
+    pChooseLevel(LinkLevel::Group);
 }
 
 TForm_Bud_SetBudAndAcc::~TForm_Bud_SetBudAndAcc() = default;
 
-int TForm_Bud_SetBudAndAcc::fLevelKind(int typeCoding)
+int TForm_Bud_SetBudAndAcc::fLevelKind(LinkLevel level)
 {
-    static const QHash<int, int> kinds{{2, 4}, {3, 5}, {4, 1}, {5, 2}, {6, 3}, {7, 6}, {8, 9}};
-    return kinds.value(typeCoding);
+    static const QHash<LinkLevel, BudStateFormal> kinds{{LinkLevel::CostCenter, BudStateFormal::CostCenter},
+                                                        {LinkLevel::Project, BudStateFormal::Project},
+                                                        {LinkLevel::Other, BudStateFormal::Other},
+                                                        {LinkLevel::Persona, BudStateFormal::Persona},
+                                                        {LinkLevel::Company, BudStateFormal::Company},
+                                                        {LinkLevel::Credibility, BudStateFormal::Credibility},
+                                                        {LinkLevel::Cellar, BudStateFormal::Cellar}};
+    return int(kinds.value(level, BudStateFormal(0)));
 }
 
-void TForm_Bud_SetBudAndAcc::pChooseLevel(int typeCoding)
+void TForm_Bud_SetBudAndAcc::pChooseLevel(LinkLevel level)
 {
-    vTypeCoding = typeCoding;
-    ADO_Bud->close();
-    ADO_Bud->setSql(QStringLiteral("SELECT * FROM dbo.Fun_Bud_LinkCodes(?, ?, 'bud')"),
-                    {Session.CompanyCode, typeCoding});
+    vLevel = level;
     try {
-        ADO_Bud->open();
+        pOpenBudLinkCodes(*ADO_Bud, level, LinkSide::Budget);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
-    AclSelectFormal->setEnabled(fLevelKind(typeCoding) != 0);
-    const bool moein = typeCoding == 1;
+    AclSelectFormal->setEnabled(fLevelKind(level) != 0);
+    const bool moein = level == LinkLevel::Moein;
     CheckBox_CostCenter->setVisible(moein);
     MyDBGrid_CostCenter->setVisible(moein);
     // The kind of a centre at the centres' level, the centre of a Moein link at the Moeins'.
     // Through the grids' own columns: a view's column numbers count the row indicator too.
-    MyDBGrid_Bud->Columns()[2]->SetVisible(typeCoding == 2);
-    MyDBGrid_Acc->Columns()[2]->SetVisible(typeCoding == 2);
+    MyDBGrid_Bud->Columns()[2]->SetVisible(level == LinkLevel::CostCenter);
+    MyDBGrid_Acc->Columns()[2]->SetVisible(level == LinkLevel::CostCenter);
     MyDBGrid_Links->Columns()[4]->SetVisible(moein);
     MyDBGrid_Links->Columns()[5]->SetVisible(moein);
     pReadAccounting();
@@ -194,22 +197,17 @@ void TForm_Bud_SetBudAndAcc::pChooseLevel(int typeCoding)
 
 void TForm_Bud_SetBudAndAcc::pReadAccounting()
 {
-    const QVariantList values{Session.CompanyCode, vTypeCoding};
-    const QList<QPair<DataSet *, const char *>> lists{
-        {ADO_Acc, "acc"}, {ADO_CostCenter, "centre"}, {ADO_Links, "links"}};
+    const QList<QPair<DataSet *, LinkSide>> lists{
+        {ADO_Acc, LinkSide::Accounting}, {ADO_CostCenter, LinkSide::Centres}, {ADO_Links, LinkSide::Links}};
     try {
         for (const auto &[list, side] : lists) {
-            if (list == ADO_CostCenter && vTypeCoding != 1) {
+            if (list == ADO_CostCenter && vLevel != LinkLevel::Moein) {
                 list->close();
                 continue;
             }
             const QString key =
                 list->isOpen() && !list->isEmpty() ? list->asString(QStringLiteral("RecNo")) : QString();
-            list->close();
-            list->setSql(
-                QStringLiteral("SELECT * FROM dbo.Fun_Bud_LinkCodes(?, ?, '%1')").arg(QLatin1String(side)),
-                values);
-            list->open();
+            pOpenBudLinkCodes(*list, vLevel, side);
             if (!key.isEmpty()) list->locate({QStringLiteral("RecNo")}, {key});
         }
     } catch (const SqlError &e) {
@@ -245,18 +243,14 @@ void TForm_Bud_SetBudAndAcc::AclLinkExecute(bool all)
     } else {
         rows = MyDBGrid_Acc->fChosenValues(QStringLiteral("RecNo"));
     }
-    const QVariant centre = vTypeCoding == 1 && CheckBox_CostCenter->isChecked() && !ADO_CostCenter->isEmpty()
-                                ? ADO_CostCenter->value(QStringLiteral("RecNo"))
-                                : QVariant();
+    const QVariant centre =
+        vLevel == LinkLevel::Moein && CheckBox_CostCenter->isChecked() && !ADO_CostCenter->isEmpty()
+            ? ADO_CostCenter->value(QStringLiteral("RecNo"))
+            : QVariant();
     const QVariant period =
         Budget().ActiveBudgetRecNo > 0 ? QVariant(Budget().ActiveBudgetRecNo) : QVariant();
-    pEachRow(rows, ProgressBar, [&](const QString &acc) {
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Bud_LinkBudAndAcc (RecNo, Company, TypeCoding, BudRecNo, AccRecNo,"
-                     " AccRecNo1, RefMaster) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Bud_LinkBudAndAcc")),
-                  Session.CompanyCode, vTypeCoding, budget, acc.toInt(), centre, period});
-    });
+    pEachRow(rows, ProgressBar,
+             [&](const QString &acc) { pBudLinkCode(vLevel, budget, acc.toInt(), centre, period); });
     pReadAccounting();
 }
 
@@ -274,10 +268,7 @@ void TForm_Bud_SetBudAndAcc::AclRemoveExecute(bool all)
     } else {
         rows << ADO_Links->asString(QStringLiteral("RecNo"));
     }
-    pEachRow(rows, ProgressBar, [](const QString &link) {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_LinkBudAndAcc WHERE Company = ? AND RecNo = ?"),
-                 {Session.CompanyCode, link.toInt()});
-    });
+    pEachRow(rows, ProgressBar, [](const QString &link) { pBudUnlinkCode(link.toInt()); });
     ADO_Links->clearFilter();
     pReadAccounting();
 }
@@ -355,33 +346,23 @@ TForm_Bud_ProjectRelatedObjects::~TForm_Bud_ProjectRelatedObjects() = default;
 
 void TForm_Bud_ProjectRelatedObjects::pManageForm(int mode)
 {
-    if (mode != 1 && mode != 2) return;
+    if (mode != int(LinkProducts::Items) && mode != int(LinkProducts::Services)) return;
     vKingTag = mode;
-    const QString word = mode == 1 ? QStringLiteral("کالا") : QStringLiteral("خدمات");
-    setWindowTitle(mode == 1 ? QStringLiteral("ارتباط بین انواع موجودی و فعالیت")
-                             : QStringLiteral("ارتباط بین خدمات و فعالیت"));
+    const bool items = fProducts() == LinkProducts::Items;
+    const QString word = items ? QStringLiteral("کالا") : QStringLiteral("خدمات");
+    setWindowTitle(items ? QStringLiteral("ارتباط بین انواع موجودی و فعالیت")
+                         : QStringLiteral("ارتباط بین خدمات و فعالیت"));
     for (TMyDBGrid *grid : {MyDBGrid_Products, MyDBGrid_Links}) {
         grid->model()->setHeaderData(0, Qt::Horizontal, QString(QStringLiteral("کد ") + word));
         grid->model()->setHeaderData(1, Qt::Horizontal, QString(QStringLiteral("نام ") + word));
     }
-    Label_Kind->setVisible(mode == 1);
-    ComboBox_Kind->setVisible(mode == 1);
+    Label_Kind->setVisible(items);
+    ComboBox_Kind->setVisible(items);
     try {
         QSignalBlocker block(ComboBox_Kind);
         ComboBox_Kind->clear();
         pAddCellarKinds(ComboBox_Kind);
-        // An activity once per group it is in, without a group once.
-        ADO_Projects->setSql(
-            QStringLiteral(
-                "SELECT P.RecNo, P.CodeProject, P.NameProject, M.RNGroupFormal AS GroupFormal,"
-                " G.Name, dbo.Fun_Bud_Router(G.Company, G.Router) AS NameRouter"
-                " FROM Tbl_Bud_DefineProject P"
-                " LEFT JOIN Tbl_Bud_GroupFormal M ON M.Company = P.Company AND M.RNFormal = P.RecNo"
-                " LEFT JOIN Tbl_Bud_DefineGroupFormal G ON G.Company = M.Company"
-                " AND G.RecNo = M.RNGroupFormal"
-                " WHERE P.Company = ? ORDER BY P.CodeProject, G.Name"),
-            {Session.CompanyCode});
-        ADO_Projects->open();
+        pOpenBudLinkProjects(*ADO_Projects);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -392,59 +373,26 @@ void TForm_Bud_ProjectRelatedObjects::pReadProducts()
 {
     if (vKingTag == 0) return;
     const QString kind = ComboBox_Kind->currentData().toString();
-    // The items of the chosen inventory kind (their code begins with the kind's), or every service.
-    const QString products =
-        vKingTag == 1
-            ? QStringLiteral(
-                  "SELECT D.RecNo, D.CodeObject AS Code, D.NameObject AS Name FROM Tbl_Clr_DefineObject D"
-                  " WHERE D.Company = ? AND ?::text <> '' AND left(D.CodeObject, length(?::text)) = ?::text")
-            : QStringLiteral(
-                  "SELECT D.RecNo, D.ServiceCode AS Code, D.ServiceName AS Name FROM Sal.Tbl_DefineService D"
-                  " WHERE D.Company = ?");
-    const QString column = vKingTag == 1 ? QStringLiteral("RNObject") : QStringLiteral("RNservice");
-    QVariantList values{Session.CompanyCode};
-    if (vKingTag == 1) values << kind << kind << kind;
-    values << Session.CompanyCode;
     try {
-        ADO_Products->close();
-        ADO_Products->setSql(
-            QStringLiteral(
-                "SELECT * FROM (%1) P WHERE NOT EXISTS (SELECT 1 FROM Tbl_Bud_ProjectRelatedObjects L"
-                " WHERE L.Company = ? AND L.%2 = P.RecNo) ORDER BY Code")
-                .arg(products, column),
-            values);
-        ADO_Products->open();
-        ADO_Links->close();
-        ADO_Links->setSql(
-            QStringLiteral(
-                "SELECT L.Id, P.RecNo, P.Code, P.Name, J.CodeProject, J.NameProject, G.Name AS NameGroup,"
-                " dbo.Fun_Bud_Router(G.Company, G.Router) AS NameRouter"
-                " FROM Tbl_Bud_ProjectRelatedObjects L JOIN (%1) P ON P.RecNo = L.%2"
-                " JOIN Tbl_Bud_DefineProject J ON J.Company = L.Company AND J.RecNo = L.RNProject"
-                " LEFT JOIN Tbl_Bud_DefineGroupFormal G ON G.Company = L.Company"
-                " AND G.RecNo = L.RNGroupProject"
-                " WHERE L.Company = ? ORDER BY P.Code")
-                .arg(products, column),
-            values);
-        ADO_Links->open();
+        pOpenBudUnlinkedProducts(*ADO_Products, fProducts(), kind);
+        pOpenBudProductLinks(*ADO_Links, fProducts(), kind);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
 }
 
+LinkProducts TForm_Bud_ProjectRelatedObjects::fProducts() const
+{
+    return LinkProducts(vKingTag);
+}
+
 void TForm_Bud_ProjectRelatedObjects::AclLinkExecute()
 {
     if (vKingTag == 0 || ADO_Products->isEmpty() || ADO_Projects->isEmpty()) return;
-    const QString column = vKingTag == 1 ? QStringLiteral("RNObject") : QStringLiteral("RNservice");
     const QVariant project = ADO_Projects->value(QStringLiteral("RecNo"));
     const QVariant group = ADO_Projects->value(QStringLiteral("GroupFormal"));
-    pEachRow(MyDBGrid_Products->fChosenValues(QStringLiteral("RecNo")), nullptr, [&](const QString &product) {
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Bud_ProjectRelatedObjects (Company, %1, RNProject, RNGroupProject)"
-                     " VALUES (?, ?, ?, ?)")
-                     .arg(column),
-                 {Session.CompanyCode, product.toInt(), project, group.isNull() ? QVariant() : group});
-    });
+    pEachRow(MyDBGrid_Products->fChosenValues(QStringLiteral("RecNo")), nullptr,
+             [&](const QString &product) { pBudLinkProduct(fProducts(), product.toInt(), project, group); });
     pReadProducts();
 }
 
@@ -453,9 +401,6 @@ void TForm_Bud_ProjectRelatedObjects::AclUnlinkExecute()
     if (ADO_Links->isEmpty()) return;
     const QStringList links = MyDBGrid_Links->fChosenValues(QStringLiteral("Id"));
     if (fMsgYesNo(QStringLiteral("آیا ارتباط ردیف های انتخاب شده حذف شود؟"), MsgDlgBtn::No) != mrYes) return;
-    pEachRow(links, nullptr, [](const QString &link) {
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_ProjectRelatedObjects WHERE Company = ? AND Id = ?"),
-                 {Session.CompanyCode, link.toInt()});
-    });
+    pEachRow(links, nullptr, [](const QString &link) { pBudUnlinkProduct(link.toInt()); });
     pReadProducts();
 }

@@ -4,9 +4,10 @@
 // budget-versus-actual reports count, dbo.Fun_Bud_LinkedLedgerLines), and items and services to budget
 // activities. The server holds one link per accounting code of a level and per product.
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "links/Unit_Bud_LinksData.h"
 
-class DataSet;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -28,10 +29,10 @@ public:
     QAction *AclLinkChosen, *AclLinkAll, *AclRemoveLink, *AclRemoveAll, *AclExport;
     QAction *AclSelectFormal; // the budget code of a detail level found through the picker
     // The detail kind of a link level, 0 for the chart's levels.
-    static int fLevelKind(int typeCoding);
+    static int fLevelKind(LinkLevel level);
 
-    int vTypeCoding = 9;
-    void pChooseLevel(int typeCoding);
+    LinkLevel vLevel = LinkLevel::Group;
+    void pChooseLevel(LinkLevel level);
     void AclLinkExecute(bool all);
     void AclRemoveExecute(bool all);
 
@@ -41,7 +42,8 @@ private:
     int fBudRecNo() const;
 };
 
-// mode 1: items of an inventory kind; 2: services.
+// mode 1: items of an inventory kind; 2: services (LinkProducts). Each link takes the group of the activity
+// row chosen; removing asks first.
 class TForm_Bud_ProjectRelatedObjects : public TFormBase
 {
     Q_OBJECT
@@ -59,5 +61,6 @@ public:
     void AclUnlinkExecute();
 
 private:
+    LinkProducts fProducts() const;
     void pReadProducts();
 };

@@ -1,11 +1,12 @@
 #include "vouchers/Unit_Bud_Document.h"
 
+#include "vouchers/Unit_Bud_DocumentData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_AttachFile.h"
@@ -28,7 +29,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -42,35 +42,8 @@ SpeciesBook fBudgetBook(DataSet *list)
     book.VoucherTable = QStringLiteral("Tbl_Bud_HeadDocumentAccounting");
     book.NextFunction = QStringLiteral("dbo.Fun_Bud_NextDocumentSpecies");
     book.List = list;
-    // The kinds as the voucher-form mode shows them: "0" all but 200, "1" only 200, "2" all.
-    book.ReadList = [list] {
-        list->close();
-        list->setSql(
-            QStringLiteral("SELECT RecNo, NameDocumentSpecies, NameDocumentSpeciesLatin, NoDelete FROM "
-                           "Tbl_Bud_DefineDocumentSpecies WHERE Company = ? AND (CASE ? WHEN '0' THEN "
-                           "RecNo <> 200 WHEN '1' THEN RecNo = 200 ELSE true END) ORDER BY RecNo"),
-            {Session.CompanyCode, Session.VoucherFormMode});
-        list->open();
-    };
+    book.ReadList = [list] { pOpenBudSpeciesList(*list, Session.VoucherFormMode); };
     return book;
-}
-
-// The budget chart the lines' codes are looked up in; its detail accounts have no Latin name or group.
-VoucherChart fBudgetChart()
-{
-    VoucherChart chart;
-    chart.Moein = QStringLiteral("Tbl_Bud_DefineMoein");
-    chart.Total = QStringLiteral("Tbl_Bud_DefineTotal");
-    chart.Group = QStringLiteral("Tbl_Bud_DefineGroup");
-    chart.Formals =
-        QStringLiteral("(SELECT lf.*, NULL::varchar AS NameFormalEN, NULL::integer AS RNGroupFormal "
-                       "FROM View_Bud_ListFormal lf WHERE lf.StateFormal NOT IN (4, 5, 8))");
-    chart.CostCenter = QStringLiteral("Tbl_Bud_DefineCostCenter");
-    chart.Project = QStringLiteral("Tbl_Bud_DefineProject");
-    chart.Valuta = QStringLiteral("Tbl_Bud_DefineValuta");
-    chart.ArmCostCenters.clear();
-    chart.GroupPaths = false;
-    return chart;
 }
 
 struct LineColumn
@@ -100,9 +73,9 @@ VoucherLedger fBudgetLedger()
     ledger.Chart = fBudgetChart();
     ledger.MoeinPopup.clear();
     ledger.LineEntry = false;
-    ledger.Rights.New = 7099;
-    ledger.Rights.Edit = 7114;
-    ledger.Rights.Delete = 7115;
+    ledger.Rights.New = RightBudDocumentNew;
+    ledger.Rights.Edit = RightBudDocumentEdit;
+    ledger.Rights.Delete = RightBudDocumentDelete;
     ledger.Build = QStringLiteral("بودجه");
     ledger.AttachSchema = QStringLiteral("dbo");
     ledger.ListColumns = fVoucherListColumns({QStringLiteral("NameBudget"), QStringLiteral("دوره بودجه")},
@@ -115,14 +88,15 @@ VoucherLedger fBudgetLedger()
 }
 } // namespace
 
+void pAddBudNamed(QComboBox *list, const QList<BudNamed> &rows)
+{
+    for (const BudNamed &row : rows)
+        list->addItem(row.name, row.key);
+}
+
 void pAddStandardPeriods(QComboBox *list)
 {
-    QSqlQuery periods =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
-                                  "AND FiscalYear = ? ORDER BY RecNo"),
-                   {Session.CompanyCode, Session.FiscalYearStart});
-    while (periods.next())
-        list->addItem(periods.value(1).toString(), periods.value(0));
+    pAddBudNamed(list, fBudStandardPeriods());
 }
 
 TForm_Bud_DefineDocumentSpecies::TForm_Bud_DefineDocumentSpecies(QWidget *parent)
@@ -221,22 +195,14 @@ TForm_Bud_Document::~TForm_Bud_Document()
 
 void TForm_Bud_Document::pManageForm()
 {
-    pFillArms(
-        QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN Tbl_Main_ArmUsers u ON "
-                       "u.Company = a.Company AND u.RNArm = a.RecNo AND u.UserID = ? AND u.AccessView "
-                       "= 1 WHERE a.Company = ? ORDER BY a.RecNo"),
-        {Session.UserCode, Session.CompanyCode}, true);
-    pFillSpecies(QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Bud_DefineDocumentSpecies WHERE "
-                                "Company = ? ORDER BY RecNo"),
-                 {Session.CompanyCode});
+    DBLookup_Arm->clear();
+    DBLookup_Arm->addItem(QString(), 0);
+    if (vBranches) pAddBudNamed(DBLookup_Arm, fBudViewedArms());
+    DBLookup_DocumentSpecies->clear();
+    pAddBudNamed(DBLookup_DocumentSpecies, fBudDocumentSpecies());
     pAddStandardPeriods(DBLookup_Period);
     // Without a numbering range of the year no new voucher can be saved: the window says so at once.
-    if (fSqlIsEmpty(QStringLiteral(
-                        "SELECT 1 FROM Tbl_Main_FiscalYearNumber n JOIN Tbl_Main_DocumentNumber k ON "
-                        "k.Company = n.Company AND k.RecNo = n.RecNo WHERE n.Company = ? AND "
-                        "n.StartFiscalYear = ? AND k.IndexDocument = 100 AND coalesce(n.EndNumber, 0) > 0"),
-                    {Session.CompanyCode, Session.FiscalYearStart}))
-        Label_Range->setVisible(true);
+    Label_Range->setVisible(!fBudNumberingRange());
     pReadHeads();
     setDataSet(&ADO_HeadDocument);
     ADO_Exportation->pRefresh();
@@ -245,32 +211,26 @@ void TForm_Bud_Document::pManageForm()
 
 void TForm_Bud_Document::pReadHeads()
 {
-    QVariantList values{Session.CompanyCode, Session.FiscalYearStart};
-    const QString filter = fVoucherFilterSql(vFilter, vLedger.ListLines, values);
-    ADO_HeadDocument.setSql(
-        QStringLiteral("SELECT h.* FROM View_Bud_HeadDocumentAccounting h WHERE h.Company = ? "
-                       "AND h.FiscalYear = ?") +
-            filter + QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo"),
-        values);
-    ADO_HeadDocument.close();
-    ADO_HeadDocument.open();
+    pOpenBudDocumentHeads(ADO_HeadDocument, vFilter, vLedger.ListLines);
 }
 
-int TForm_Bud_Document::fBudgetKind() const
+BudgetKind TForm_Bud_Document::fBudgetKind() const
 {
-    return RadioButton_Amendment->isChecked() ? 1 : 0;
+    return RadioButton_Amendment->isChecked() ? BudgetKind::Amendment : BudgetKind::Approved;
 }
 
 // The voucher's standard period and budget kind.
 QVariantList TForm_Bud_Document::fSaveValues() const
 {
-    return {DBLookup_Period->currentData().toInt(), fBudgetKind()};
+    return {DBLookup_Period->currentData().toInt(), int(fBudgetKind())};
 }
 
 void TForm_Bud_Document::pFetchHeader(const DataSet &head)
 {
     DBLookup_Period->setCurrentIndex(DBLookup_Period->findData(head.value(QStringLiteral("RNPeriod"))));
-    (head.value(QStringLiteral("BudgetKind")).toInt() == 1 ? RadioButton_Amendment : RadioButton_Approved)
+    (BudgetKind(head.value(QStringLiteral("BudgetKind")).toInt()) == BudgetKind::Amendment
+         ? RadioButton_Amendment
+         : RadioButton_Approved)
         ->setChecked(true);
 }
 
@@ -284,9 +244,10 @@ void TForm_Bud_Document::pManageActions()
     TForm_Acc_VoucherWindow::pManageActions();
     const bool browse = !fEditing();
     const bool stored = vRecNo != 0 && !ADO_HeadDocument.isEmpty();
-    const int build = fShownValue("BuildID");
-    const bool changeable =
-        browse && stored && fShownValue("DocumentStateNo") < 3 && (build == 2 || build == 9);
+    const BudBuild build = BudBuild(fShownValue("BuildID"));
+    const bool changeable = browse && stored &&
+                            fShownValue("DocumentStateNo") < int(BudDocumentState::Reviewed) &&
+                            (build == BudBuild::Budget || build == BudBuild::Auxiliary);
     AclEdit->setEnabled(changeable);
     AclDelete->setEnabled(changeable);
     AclAttach->setEnabled(browse && stored);
@@ -332,16 +293,10 @@ void TForm_Bud_Document::pAttached(const TForm_Main_AttachFile &)
 int TForm_Bud_Document::fCopyVoucher(QString &number)
 {
     fFetchLines(vRecNo);
-    pExecSQL(QStringLiteral("UPDATE Tbl_Bud_TempExportation SET DRecNo = 0, SaveRecord = 1 WHERE Company = ? "
-                            "AND UserID = ?"),
-             {Session.CompanyCode, Session.UserCode});
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT RecNo, DocumentNo FROM dbo.SP_Bud_SaveDocument(?, 0, 1, ?, ?, ?, NULL, 0, ?, ?, ?)"),
-        {Session.CompanyCode, Session.FiscalYearStart, fReportEndDate(), fSpecies(),
-         ADO_HeadDocument.value(QStringLiteral("RNArm")).toInt(),
-         ADO_HeadDocument.value(QStringLiteral("RNPeriod")), fBudgetKind()});
-    if (!q.next()) return vRecNo;
-    number = q.value(1).toString();
-    return q.value(0).toInt();
+    const BudSavedVoucher copy = fBudSaveScratchAsNote(
+        fReportEndDate(), fSpecies(), ADO_HeadDocument.value(QStringLiteral("RNArm")).toInt(),
+        ADO_HeadDocument.value(QStringLiteral("RNPeriod")), fBudgetKind());
+    if (copy.recNo == 0) return vRecNo;
+    number = copy.number;
+    return copy.recNo;
 }

@@ -5,17 +5,23 @@
 // window (Unit_Acc_VoucherWindow) over the budget ledger: its lines on the budget chart in the session
 // user's scratch lines (Tbl_Bud_TempExportation), a standard period and a budget kind in the header. Every
 // step that writes is a server function (dbo.SP_Bud_...) that holds the ledger's rules for every writer;
-// the window's checks only name the first fault first.
+// the window's checks only name the first fault first. The line pickers (F7 or a cell's pick button) are
+// the accounting line machinery's over the budget chart; the print is the accounting voucher print's
+// budget templates (Rep_Bud_ExportationDocument_*); the attachments are the budget's own table
+// (dbo.Tbl_Bud_AttachFileDocument), apart from the ledger's files since the two ledgers' keys meet.
 
 #include "data/DataSet.h"
 #include "vouchers/Unit_Acc_DefineDocumentSpecies.h"
 #include "vouchers/Unit_Acc_VoucherWindow.h"
+#include "vouchers/Unit_Bud_DocumentData.h"
 
 class QComboBox;
 class QLabel;
 class QRadioButton;
 
-// The standard periods of the session's fiscal year added to a list (key RecNo).
+// The rows added to a list box (the key as the item's data).
+void pAddBudNamed(QComboBox *list, const QList<BudNamed> &rows);
+// The standard periods of the session's fiscal year added to a list (key RecNo). Throws SqlError.
 void pAddStandardPeriods(QComboBox *list);
 
 class TForm_Bud_DefineDocumentSpecies : public TForm_Acc_DefineDocumentSpecies
@@ -60,5 +66,5 @@ protected:
 
 private:
     void pManageForm();
-    int fBudgetKind() const;
+    BudgetKind fBudgetKind() const;
 };

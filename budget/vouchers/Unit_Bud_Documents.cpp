@@ -1,5 +1,8 @@
 #include "vouchers/Unit_Bud_Documents.h"
 
+#include "forecasts/Unit_Bud_ForecastData.h"
+#include "vouchers/Unit_Bud_DocumentsData.h"
+
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -7,7 +10,6 @@
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -23,7 +25,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -63,8 +64,6 @@ const RowColumn RowColumns[] = {{"AdvertNo", "عطف", 0xFF},
                                 {"PortionValue", "مقدار محرک بها", 1 << 3},
                                 {"TotalCostFee", "متوسط هزینه ایستگاه", 1 << 3},
                                 {"Cost", "هزینه سربار", 1 << 4}};
-
-const QString ListCall = QStringLiteral("dbo.SP_Bud_ListDocuments(?, ?, ?, ?, ?, ?, ?)");
 } // namespace
 
 TForm_Bud_Documents::TForm_Bud_Documents(QWidget *parent) : TFormBase(parent)
@@ -73,10 +72,7 @@ TForm_Bud_Documents::TForm_Bud_Documents(QWidget *parent) : TFormBase(parent)
     setWindowTitle(QStringLiteral("صدور سند پیش بینی بودجه"));
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
-    vArmBudget = fSqlValue(QStringLiteral("SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager "
-                                          "WHERE Company = ?"),
-                           {Session.CompanyCode})
-                     .toInt() == 1;
+    vArmBudget = fBudArmBudget();
     AclSend = fAddAction("AclSend", QStringLiteral("ارسال اطلاعات"), [this] { AclSendExecute(); });
     AclSend->setToolTip(QStringLiteral("صدور سند"));
     AclTakeBack = fAddAction("AclTakeBack", QStringLiteral("حذف"), [this] { AclTakeBackExecute(); });
@@ -86,12 +82,9 @@ TForm_Bud_Documents::TForm_Bud_Documents(QWidget *parent) : TFormBase(parent)
         if (fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
     });
     QAction *centre = fAddAction("AclSelectCostCenter", QStringLiteral("مرکز مسئوليت :"), [this] {
-        const QList<QVariantMap> rows = fCosPick(
-            this,
-            QStringLiteral(
-                "(SELECT RecNo, Company, CodeCostCenter, NameCostCenter FROM Tbl_Bud_DefineCostCenter) AS T"),
-            QStringLiteral("لیست مراکز"), QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
-            QStringLiteral("CodeCostCenter"), QStringLiteral("کد"));
+        const QList<QVariantMap> rows =
+            fCosPick(this, fBudCentresTable(), QStringLiteral("لیست مراکز"), QStringLiteral("NameCostCenter"),
+                     QStringLiteral("عنوان"), QStringLiteral("CodeCostCenter"), QStringLiteral("کد"));
         if (!rows.isEmpty())
             pSetCentre(rows.first().value(QStringLiteral("recno")).toInt(),
                        rows.first().value(QStringLiteral("codecostcenter")).toString(),
@@ -101,12 +94,8 @@ TForm_Bud_Documents::TForm_Bud_Documents(QWidget *parent) : TFormBase(parent)
     });
     QAction *arm = fAddAction("AclSelectArm", QStringLiteral("شعبه :"), [this] {
         const QList<QVariantMap> rows = fCosPick(
-            this,
-            QStringLiteral("(SELECT a.RecNo, a.Company, a.CodeArm, a.NameArm FROM Tbl_Main_DefineArm a "
-                           "WHERE EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
-                           "AND u.RNArm = a.RecNo AND u.UserID = ?)) AS T"),
-            QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"), QStringLiteral("کد"),
-            QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
+            this, fBudUserArmsTable(), QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"),
+            QStringLiteral("کد"), QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
         if (rows.isEmpty()) return;
         vChoice.Arm = rows.first().value(QStringLiteral("recno")).toInt();
         Label_Arm->setText(rows.first().value(QStringLiteral("namearm")).toString());
@@ -214,12 +203,14 @@ void TForm_Bud_Documents::pSetCentre(int centre, const QString &code, const QStr
 void TForm_Bud_Documents::pShowColumns()
 {
     const int kind = Combo_Kind->currentIndex() + 1;
+    // Bit k of a column's kinds is ForecastKind k.
     for (int i = 0; i < MyDBGrid_Rows->Columns().Count(); ++i) {
         TColumn *column = MyDBGrid_Rows->Columns()[i];
         column->SetVisible((RowColumns[i].kinds >> kind & 1) != 0);
     }
-    MyDBGrid_Rows->Columns()[15]->Title().SetCaption(kind == 6 ? QStringLiteral("مبلغ اقساط")
-                                                               : QStringLiteral("مبلغ بهره"));
+    MyDBGrid_Rows->Columns()[15]->Title().SetCaption(ForecastKind(kind) == ForecastKind::Uses
+                                                         ? QStringLiteral("مبلغ اقساط")
+                                                         : QStringLiteral("مبلغ بهره"));
 }
 
 void TForm_Bud_Documents::pRefresh()
@@ -227,23 +218,21 @@ void TForm_Bud_Documents::pRefresh()
     ADO_Rows.close();
     ADO_Days.close();
     AclTakeBack->setEnabled(false);
-    vChoice.Kind = Combo_Kind->currentIndex() + 1;
-    vChoice.BudgetKind = Combo_BudgetKind->currentIndex();
+    vChoice.Kind = ForecastKind(Combo_Kind->currentIndex() + 1);
+    vChoice.Budget = BudgetKind(Combo_BudgetKind->currentIndex());
     pShowColumns();
     if (vChoice.Period == 0 || vChoice.Centre == 0) return;
     try {
-        ADO_Days.setSql(
-            QStringLiteral("SELECT RecNo, max(PersianDate) AS PersianDate, max(MonthNameFA) AS MonthNameFA, "
-                           "max(DayNameFA) AS DayNameFA FROM ") +
-                ListCall + QStringLiteral(" GROUP BY RecNo ORDER BY 2, 1"),
-            {Session.CompanyCode, vChoice.Period, vChoice.Centre, vChoice.Kind,
-             Radio_Issued->isChecked() ? 2 : 1, vChoice.BudgetKind, vChoice.Arm});
-        ADO_Days.setFetchMode(DataSet::FetchMode::Whole);
-        ADO_Days.open();
+        pOpenBudForecastDays(ADO_Days, vChoice, fRows());
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
     pShowRows();
+}
+
+ForecastRows TForm_Bud_Documents::fRows() const
+{
+    return Radio_Issued->isChecked() ? ForecastRows::Issued : ForecastRows::NotIssued;
 }
 
 void TForm_Bud_Documents::pShowRows()
@@ -252,12 +241,7 @@ void TForm_Bud_Documents::pShowRows()
     AclTakeBack->setEnabled(false);
     if (!ADO_Days.isOpen() || ADO_Days.isEmpty()) return;
     try {
-        ADO_Rows.setSql(QStringLiteral("SELECT * FROM ") + ListCall + QStringLiteral(" WHERE RecNo = ?"),
-                        {Session.CompanyCode, vChoice.Period, vChoice.Centre, vChoice.Kind,
-                         Radio_Issued->isChecked() ? 2 : 1, vChoice.BudgetKind, vChoice.Arm,
-                         ADO_Days.value(QStringLiteral("RecNo"))});
-        ADO_Rows.setFetchMode(DataSet::FetchMode::Whole);
-        ADO_Rows.open();
+        pOpenBudForecastRows(ADO_Rows, vChoice, fRows(), ADO_Days.value(QStringLiteral("RecNo")));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -308,9 +292,7 @@ bool TForm_Bud_Documents::AclTakeBackExecute()
     }
     if (fMsgDelete() != mrYes) return false;
     try {
-        TransactionScope transaction;
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_DeleteDocument(?, ?)"), {Session.CompanyCode, voucher});
-        transaction.commit();
+        pBudTakeBackForecastDocument(voucher);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -399,22 +381,19 @@ TForm_Bud_SendToBudget::TForm_Bud_SendToBudget(const BudForecastChoice &choice, 
     MyEdit_Date->setText(vChoice.LastDate);
 }
 
+BudForecastGrouping TForm_Bud_SendToBudget::fGrouping() const
+{
+    return {.perItem = Radio_PerItem->isChecked(),
+            .sumIncreasing = Check_Increasing->isChecked(),
+            .sumDecreasing = Check_Decreasing->isChecked()};
+}
+
 void TForm_Bud_SendToBudget::pBuild()
 {
     vIssued = false;
     ADO_Lines.close();
-    QStringList days;
-    for (int day : vChoice.Days)
-        days << QString::number(day);
     try {
-        ADO_Lines.setSql(QStringLiteral("SELECT * FROM dbo.SP_Bud_ForecastDocumentLines(?, ?, ?, ?, ?, ?, "
-                                        "?::integer[], ?, ?, ?)"),
-                         {Session.CompanyCode, vChoice.Period, vChoice.Centre, vChoice.Kind,
-                          vChoice.BudgetKind, vChoice.Arm,
-                          QString(QStringLiteral("{") + days.join(u',') + u'}'), Radio_PerItem->isChecked(),
-                          Check_Increasing->isChecked(), Check_Decreasing->isChecked()});
-        ADO_Lines.setFetchMode(DataSet::FetchMode::Whole);
-        ADO_Lines.open();
+        pOpenBudForecastLines(ADO_Lines, vChoice, fGrouping());
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -459,22 +438,9 @@ bool TForm_Bud_SendToBudget::pIssue()
             pMsgError(QStringLiteral("امکان صدور سند به دلیل خطا وجود ندارد."));
             return false;
         }
-    QStringList days;
-    for (int day : vChoice.Days)
-        days << QString::number(day);
     QString advert;
     try {
-        TransactionScope transaction;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT AdvertNo FROM dbo.SP_Bud_IssueForecastDocument(?, ?, ?, ?, ?, ?, ?, ?::integer[], "
-                "?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, Session.FiscalYearStart, vChoice.Period, vChoice.Centre, vChoice.Kind,
-             vChoice.BudgetKind, vChoice.Arm, QString(QStringLiteral("{") + days.join(u',') + u'}'), date,
-             Edit_Des->text(), Radio_PerItem->isChecked(), Check_Increasing->isChecked(),
-             Check_Decreasing->isChecked()});
-        if (q.next()) advert = q.value(0).toString();
-        transaction.commit();
+        advert = fBudIssueForecastDocument(vChoice, fGrouping(), date, Edit_Des->text());
     } catch (const SqlError &e) {
         pMsgError(QStringLiteral("سند بودجه صادر نشد!!  ") + fServerRefusalText(e));
         return false;

@@ -6,10 +6,14 @@
 // and takes an issued voucher back whole (the voucher's delete, which clears every mark it set).
 // TForm_Bud_SendToBudget shows the lines the chosen days would be issued as, grouped under its options and
 // with their faults (dbo.SP_Bud_ForecastDocumentLines), and issues them as one voucher
-// (dbo.SP_Bud_IssueForecastDocument) in one transaction.
+// (dbo.SP_Bud_IssueForecastDocument) in one transaction. The branch is asked only when the company budgets
+// by branch; the take-back («حذف») follows the delete question. The issue window shows the fault of the
+// current line in red, regroups on «به روز رساني», proposes the last chosen day as the date and is spent once
+// it issued.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "vouchers/Unit_Bud_DocumentsData.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,18 +22,6 @@ class QLineEdit;
 class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
-
-// What a forecast voucher is issued from.
-struct BudForecastChoice
-{
-    int Period = 0;
-    int Centre = 0;
-    int Kind = 1; // 1 sales, 2 purchases, 3 salaries, 4 overheads, 5 resources, 6 uses, 7 share sales
-    int BudgetKind = 0;
-    int Arm = 0;
-    QList<int> Days;  // the calendar days chosen, in date order
-    QString LastDate; // the latest of their dates
-};
 
 class TForm_Bud_Documents : public TFormBase
 {
@@ -64,6 +56,7 @@ public:
     DataSet ADO_Rows;
 
 private:
+    ForecastRows fRows() const;
     void pShowRows();
     void pShowColumns();
     BudForecastChoice vChoice;
@@ -96,6 +89,7 @@ public:
     DataSet ADO_Lines;
 
 private:
+    BudForecastGrouping fGrouping() const;
     BudForecastChoice vChoice;
     bool vIssued = false;
 };

@@ -3,27 +3,25 @@
 #include "controls/MyDBGrid.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "vouchers/Unit_Acc_ExcelToTSZ.h"
 #include "vouchers/Unit_Bud_Document.h"
+#include "vouchers/Unit_Bud_DocumentData.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHeaderView>
-#include <QStandardItemModel>
-#include <QTableView>
-#include <QToolButton>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonDocument>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,9 +68,10 @@ const Legend Legends[] = {
 
 // The grid's captions of the columns A to O.
 const char *const Captions[] = {
-    "1- کد شعبه",        "2- شماره سند",     "3- تاريخ صدور سند",    "4- شماره رديف در سند", "5- کد معين",
-    "6- کد تفصيلي",      "7-کد نوع تفضیلی",  "8- کد مرکز هزينه",     "9- کد پروژه",          "10- مبلغ بدهکار",
-    "11- مبلغ بستانکار", "12 - کد ارز",      "13- مبلغ بدهکار ارزی", "14- مبلغ بستانکار ارزی", "15 - شرح",
+    "1- کد شعبه",           "2- شماره سند",           "3- تاريخ صدور سند", "4- شماره رديف در سند",
+    "5- کد معين",           "6- کد تفصيلي",           "7-کد نوع تفضیلی",   "8- کد مرکز هزينه",
+    "9- کد پروژه",          "10- مبلغ بدهکار",        "11- مبلغ بستانکار", "12 - کد ارز",
+    "13- مبلغ بدهکار ارزی", "14- مبلغ بستانکار ارزی", "15 - شرح",
 };
 } // namespace
 
@@ -151,8 +150,9 @@ TForm_Bud_ExcelToTSZ::TForm_Bud_ExcelToTSZ(QWidget *parent) : TFormBase(parent)
         swatch->setFrameShape(QFrame::Box);
         // White text on the dark swatches (blue, green, purple, olive), black on the others.
         swatch->setStyleSheet(QStringLiteral("background-color: %1; color: %2; padding: 1px 4px")
-                                  .arg(l.colour.name(), l.colour.lightness() < 100 ? QStringLiteral("white")
-                                                                                   : QStringLiteral("black")));
+                                  .arg(l.colour.name(), l.colour.lightness() < 100
+                                                            ? QStringLiteral("white")
+                                                            : QStringLiteral("black")));
         legend->addWidget(swatch);
     }
     legend->addStretch();
@@ -209,15 +209,7 @@ bool TForm_Bud_ExcelToTSZ::pReadFile(const QString &path)
         return false;
     }
     try {
-        ADO_Rows.close();
-        ADO_Rows.setSql(
-            QStringLiteral("SELECT Line, DocumentNo, Status, DateStatus, StatusText, CASE DateStatus WHEN 1 "
-                           "THEN 'صحيح' ELSE 'نامعتبر' END AS DateText FROM "
-                           "dbo.SP_Bud_ImportDocuments(?, ?, ?, ?::jsonb, false)"),
-            {Session.CompanyCode, Session.FiscalYearStart, DBLookup_Period->currentData().toInt(),
-             QString::fromUtf8(QJsonDocument::fromVariant(vRows).toJson(QJsonDocument::Compact))});
-        ADO_Rows.setFetchMode(DataSet::FetchMode::Whole);
-        ADO_Rows.open();
+        pOpenBudImportCheck(ADO_Rows, DBLookup_Period->currentData().toInt(), vRows);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -253,14 +245,7 @@ bool TForm_Bud_ExcelToTSZ::pIssue()
     if (vRows.isEmpty()) return false;
     QStringList adverts;
     try {
-        TransactionScope transaction;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT AdvertNo FROM dbo.SP_Bud_ImportDocuments(?, ?, ?, ?::jsonb, true)"),
-            {Session.CompanyCode, Session.FiscalYearStart, DBLookup_Period->currentData().toInt(),
-             QString::fromUtf8(QJsonDocument::fromVariant(vRows).toJson(QJsonDocument::Compact))});
-        while (q.next())
-            adverts << q.value(0).toString();
-        transaction.commit();
+        adverts = fBudImportDocuments(DBLookup_Period->currentData().toInt(), vRows);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;

@@ -4,7 +4,11 @@
 // columns A to O from row 2 down to the first row whose B and C are both empty): every row checked by the
 // server against the budget chart and shown with its status, and, when every row is correct and every
 // voucher balances, one temporary voucher per voucher number issued in one transaction through the voucher
-// save (dbo.SP_Bud_ImportDocuments; the rows go as one bound JSON value).
+// save (dbo.SP_Bud_ImportDocuments; the rows go as one bound JSON value). A detail kind that is no number
+// means the columns are not the layout's ("مشکل ساختاری در فایل اکسل وجود دارد"). The grid shows the cells
+// as typed (trimmed): the server pads the codes (dbo.Fun_Bud_PadCode) to check them. The issue button is
+// spent once used. Above the grid, the fifteen columns' guide (the detail kinds' numbers behind "کليک کنید!")
+// and the status legend.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

@@ -11,8 +11,11 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_SolarCalendar.h"
 #include "vouchers/Unit_Acc_Document.h"
+#include "vouchers/Unit_Bud_Document.h"
+#include "vouchers/Unit_Bud_DocumentData.h"
 #include "vouchers/Unit_Bud_ExcelToTSZ.h"
 
 #include <QAction>
@@ -23,19 +26,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
-QComboBox *fChooser(QWidget *parent, const char *name, const QString &sql, const QVariantList &values)
+QComboBox *fChooser(QWidget *parent, const char *name, const QList<BudNamed> &rows)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->addItem(QString(), 0);
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    pAddBudNamed(box, rows);
     box->setEnabled(false);
     return box;
 }
@@ -87,8 +87,10 @@ TForm_Bud_ExportDocumentsToExcel::TForm_Bud_ExportDocumentsToExcel(QWidget *pare
         fShowFormModal(form);
         AclFilterExecute();
     });
-    QAction *display = fAddAction("AclDisplay", QStringLiteral("تنطیمات نمایش"), [this] { AclDisplayExecute(); });
-    QAction *apply = fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { AclFilterExecute(); });
+    QAction *display =
+        fAddAction("AclDisplay", QStringLiteral("تنطیمات نمایش"), [this] { AclDisplayExecute(); });
+    QAction *apply =
+        fAddAction("AclApplicatorFilter", QStringLiteral("اعمال فيلتر"), [this] { AclFilterExecute(); });
     auto *toolBar = new QToolBar(this);
     toolBar->addActions({export_, receive, display, AclExit});
 
@@ -100,26 +102,14 @@ TForm_Bud_ExportDocumentsToExcel::TForm_Bud_ExportDocumentsToExcel(QWidget *pare
         connect(date, &QLineEdit::textEdited, Label_Warning, &TPeriodWarning::pStart);
 
     CheckBox_DocumentSpecies = new QCheckBox(QStringLiteral("نــــــوع سند :"), this);
-    DBLookup_DocumentSpecies = fChooser(
-        this, "DBLookup_DocumentSpecies",
-        QStringLiteral("SELECT RecNo, NameDocumentSpecies FROM Tbl_Bud_DefineDocumentSpecies WHERE Company = ? "
-                       "ORDER BY RecNo"),
-        {Session.CompanyCode});
+    DBLookup_DocumentSpecies = fChooser(this, "DBLookup_DocumentSpecies", fBudDocumentSpecies());
     CheckBox_Arm = new QCheckBox(QStringLiteral("شــعـــبــــــه:"), this);
-    DBLookup_Arm = fChooser(
-        this, "DBLookup_Arm",
-        QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN Tbl_Main_ArmUsers u ON u.Company "
-                       "= a.Company AND u.RNArm = a.RecNo AND u.UserID = ? AND u.AccessView = 1 WHERE a.Company = "
-                       "? ORDER BY a.RecNo"),
-        {Session.UserCode, Session.CompanyCode});
+    DBLookup_Arm = fChooser(this, "DBLookup_Arm", fBudViewedArms());
     CheckBox_Period = new QCheckBox(QStringLiteral("دوره اســـــتاندارد:"), this);
-    DBLookup_Period = fChooser(
-        this, "DBLookup_Period",
-        QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? AND FiscalYear = ? ORDER "
-                       "BY RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    for (auto [check, box] : {std::pair{CheckBox_DocumentSpecies, DBLookup_DocumentSpecies},
-                              std::pair{CheckBox_Arm, DBLookup_Arm}, std::pair{CheckBox_Period, DBLookup_Period}}) {
+    DBLookup_Period = fChooser(this, "DBLookup_Period", fBudStandardPeriods());
+    for (auto [check, box] :
+         {std::pair{CheckBox_DocumentSpecies, DBLookup_DocumentSpecies},
+          std::pair{CheckBox_Arm, DBLookup_Arm}, std::pair{CheckBox_Period, DBLookup_Period}}) {
         connect(check, &QCheckBox::toggled, box, &QComboBox::setEnabled);
         connect(check, &QCheckBox::toggled, Label_Warning, &TPeriodWarning::pStart);
         connect(box, &QComboBox::activated, Label_Warning, &TPeriodWarning::pStart);
@@ -143,8 +133,9 @@ TForm_Bud_ExportDocumentsToExcel::TForm_Bud_ExportDocumentsToExcel(QWidget *pare
     auto *choices = new QGroupBox(this);
     auto *grid = new QGridLayout(choices);
     int row = 0;
-    for (auto [check, box] : {std::pair{CheckBox_DocumentSpecies, DBLookup_DocumentSpecies},
-                              std::pair{CheckBox_Arm, DBLookup_Arm}, std::pair{CheckBox_Period, DBLookup_Period}}) {
+    for (auto [check, box] :
+         {std::pair{CheckBox_DocumentSpecies, DBLookup_DocumentSpecies},
+          std::pair{CheckBox_Arm, DBLookup_Arm}, std::pair{CheckBox_Period, DBLookup_Period}}) {
         grid->addWidget(check, row, 0);
         grid->addWidget(box, row++, 1);
     }
@@ -156,9 +147,10 @@ TForm_Bud_ExportDocumentsToExcel::TForm_Bud_ExportDocumentsToExcel(QWidget *pare
     body->addWidget(Panel_Fields);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    auto *hint = new QLabel(QStringLiteral("خروجی پیش فرض برای دریافت اسناد از اکسل مناسب است؛ ستون های خروجی در "
-                                           "«تنطیمات نمایش» با برداشتن «حالت پیش فرض» انتخاب می شوند."),
-                            this);
+    auto *hint =
+        new QLabel(QStringLiteral("خروجی پیش فرض برای دریافت اسناد از اکسل مناسب است؛ ستون های خروجی در "
+                                  "«تنطیمات نمایش» با برداشتن «حالت پیش فرض» انتخاب می شوند."),
+                   this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     layout->addLayout(top);
@@ -176,41 +168,13 @@ void TForm_Bud_ExportDocumentsToExcel::AclFilterExecute()
     const int species = chosen(CheckBox_DocumentSpecies, DBLookup_DocumentSpecies);
     const int arm = chosen(CheckBox_Arm, DBLookup_Arm);
     const int period = chosen(CheckBox_Period, DBLookup_Period);
-    // A voucher without lines is listed once with its line's columns empty; the branch filter is the
-    // header's even where the line's branch is shown.
-    ADO_List.close();
-    ADO_List.setSql(
-        QStringLiteral(
-            "SELECT h.Company, coalesce(la.CodeArm, ha.CodeArm) AS CodeArm, coalesce(la.NameArm, ha.NameArm) "
-            "AS NameArm, h.DocumentNo, h.DocumentDate, h.DaysNo, h.NameDocumentSpecies, "
-            "(ARRAY['ياداشت', 'موقت', 'بررسي شده', 'دائمي'])[h.DocumentStateNo] AS DocumentStateName, l.Row, "
-            "g.NameGroup, t.NameTotal, l.CodeMoein, m.NameMoein, l.CodeFormal, l.StateFormal, f.NameFormal, "
-            "f.TypeFormal AS formal, l.CodeCostCenter, c.NameCostCenter, l.CodeProject, p.NameProject, "
-            "trim_scale(l.Debtor) AS Debtor, trim_scale(l.Creditor) AS Creditor, l.CodeValuta, v.NameValuta, "
-            "trim_scale(l.VDebtor) AS VDebtor, trim_scale(l.VCreditor) AS VCreditor, l.Des "
-            "FROM View_Bud_HeadDocumentAccounting h "
-            "LEFT JOIN View_Bud_AllDocument l ON l.Company = h.Company AND l.RefRecNo = h.RecNo "
-            "LEFT JOIN Tbl_Bud_DetailDocumentAccounting d ON d.Company = l.Company AND d.DRecNo = l.DRecNo "
-            "LEFT JOIN Tbl_Bud_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein "
-            "LEFT JOIN Tbl_Bud_DefineTotal t ON t.Company = m.Company AND t.RecNo = m.RefTotal "
-            "LEFT JOIN Tbl_Bud_DefineGroup g ON g.Company = t.Company AND g.RecNo = t.RefGroup "
-            "LEFT JOIN View_Bud_ListFormal f ON f.Company = d.Company AND f.StateFormal = l.StateFormal AND "
-            "f.RecNo = coalesce(d.RNOther, d.RNPersona, d.RNCompany, d.RNCredibility, d.RNAccountBank, d.RNAsset, "
-            "d.RNCash, d.RNCellar, d.RNSaleGroupObject, d.RNSaleGroupCustomer) "
-            "LEFT JOIN Tbl_Bud_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostCenter "
-            "LEFT JOIN Tbl_Bud_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
-            "LEFT JOIN Tbl_Bud_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta "
-            "LEFT JOIN Tbl_Main_DefineArm ha ON ha.Company = h.Company AND ha.RecNo = h.RNArm "
-            "LEFT JOIN Tbl_Main_DefineArm la ON la.Company = h.Company AND la.RecNo = l.DRNArm "
-            "WHERE h.Company = ? AND h.FiscalYear = ? AND h.DocumentDate COLLATE \"C\" >= ? AND "
-            "h.DocumentDate COLLATE \"C\" <= ? "
-            "AND (? = 0 OR h.CodeDocumentSpecies = ?) AND (? = 0 OR h.RNArm = ?) AND (? = 0 OR h.RNPeriod = ?) "
-            "ORDER BY h.DocumentDate, h.DocumentNo, l.Row"),
-        {Session.CompanyCode, Session.FiscalYearStart, Period->fStart(), Period->fEnd(), species, species, arm,
-         arm, period, period});
-    ADO_List.setFetchMode(DataSet::FetchMode::Whole);
+    // A voucher without lines is listed once with its line's columns empty.
     try {
-        ADO_List.open();
+        pOpenBudExportLines(ADO_List, {.start = Period->fStart(),
+                                       .end = Period->fEnd(),
+                                       .species = species,
+                                       .arm = arm,
+                                       .period = period});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

@@ -3,7 +3,10 @@
 // The budget vouchers' lines of a date range (of a kind, branch and period when ticked and chosen) listed
 // and sent to a workbook. Of the 28 fields the fifteen of the budget voucher workbook are shown at first
 // (branch code, voucher number, date, line, Moein, detail code and kind, centre, activity, debit, credit,
-// currency code and amounts, description), in that order; the display settings show others.
+// currency code and amounts, description), in that order; the display settings ("تنطیمات نمایش", shared
+// with the group's export: "حالت پیش فرض" keeps those fifteen) show others. The range is a TFiscalPeriod
+// (Gregorian months for a Latin company) whose warning blinks until "اعمال فيلتر"; the sheet's header is
+// "این ردیف حذف شود!" in the default mode, else the range's title. "دریافت اسناد" opens the import.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

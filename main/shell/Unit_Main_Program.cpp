@@ -104,6 +104,8 @@ void pShowMainWindow(TForm_Main &mainWindow, Qt::WindowStates state)
         if (const QScreen *screen = mainWindow.screen()) mainWindow.setGeometry(screen->availableGeometry());
     mainWindow.setWindowState(state);
     mainWindow.show();
+    // The module keys (F1..F11, Ctrl+1) work at once, also where no window manager hands it the focus.
+    mainWindow.activateWindow();
 }
 
 void pChangeUser()

@@ -2,6 +2,7 @@
 
 #include "Unit_Por_Functions.h"
 #include "controls/MyDBGrid.h"
+#include "dailyreports/Unit_Por_DailyReportData.h"
 #include "dailyreports/Unit_Por_ReportBases.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -12,6 +13,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "specials/Unit_Clr_DefineSerialObject.h"
@@ -31,19 +33,17 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
-void pFill(QComboBox *box, const QString &sql, const QVariantList &values, bool empty = false)
+void pFill(QComboBox *box, const QList<PorChoice> &choices, bool empty = false)
 {
     box->clear();
     if (empty) box->addItem(QString(), 0);
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const PorChoice &choice : choices)
+        box->addItem(choice.name, choice.key);
 }
 
 QTableWidget *fGrid(QWidget *parent, const QStringList &captions)
@@ -81,16 +81,6 @@ void pSetRow(QTableWidget *grid, int row, const QStringList &texts, int editable
     }
 }
 
-// A consumption row of a query's item (key, unit, name, quantity in that order), not from services.
-QJsonObject fWasterRow(const QSqlQuery &q)
-{
-    return QJsonObject{{QStringLiteral("RNObject"), q.value(0).toInt()},
-                       {QStringLiteral("RNScruple"), q.value(1).toInt()},
-                       {QStringLiteral("Value"), q.value(3).toString()},
-                       {QStringLiteral("Selected"), 0},
-                       {QStringLiteral("Name"), q.value(2).toString()}};
-}
-
 QString fCell(const QTableWidget *grid, int row, int column)
 {
     const QTableWidgetItem *item = grid->item(row, column);
@@ -113,41 +103,22 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     Edit_ReportDate->setInputMask(QStringLiteral("0000/00/00"));
     Label_Status = new QLabel(entry);
     Combo_Activity = new QComboBox(entry);
-    pFill(
-        Combo_Activity,
-        QStringLiteral("SELECT RecNo, CodeActivity || ' - ' || NameActivity FROM Tbl_Por_ProductionActivity "
-                       "WHERE Company = ? AND Active = 1 ORDER BY CodeActivity"),
-        {Session.CompanyCode}, true);
+    pFill(Combo_Activity, fPorActiveProcessChoices(), true);
     Combo_Station = new QComboBox(entry);
     Combo_Shift = new QComboBox(entry);
-    pFill(
-        Combo_Shift,
-        QStringLiteral("SELECT RecNo, ShiftName || ' (' || to_char(make_time(StartTime, StartTimeMin, 0), "
-                       "'HH24:MI') || ' - ' || to_char(make_time(EndTime, EndTimeMin, 0), 'HH24:MI') || ')' "
-                       "FROM Tbl_Main_DefineShiftWork WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode}, true);
-    const QString cellars = QStringLiteral(
-        "SELECT c.RecNo, c.CodeCellar || ' - ' || c.NameCellar FROM Tbl_Clr_DefineCellar c JOIN "
-        "Clr.Fun_UserCellars('InsertDocument') u ON u.RecNo = c.RecNo WHERE c.Company = ? ORDER BY "
-        "c.CodeCellar");
+    pFill(Combo_Shift, fPorShiftChoices(), true);
+    const QList<PorChoice> cellars = fPorEntryCellarChoices();
     Combo_CellarUse = new QComboBox(entry);
-    pFill(Combo_CellarUse, cellars, {Session.CompanyCode}, true);
+    pFill(Combo_CellarUse, cellars, true);
     Combo_CellarService = new QComboBox(entry);
-    pFill(Combo_CellarService, cellars, {Session.CompanyCode}, true);
+    pFill(Combo_CellarService, cellars, true);
     Combo_CellarPro = new QComboBox(entry);
-    pFill(Combo_CellarPro, cellars, {Session.CompanyCode}, true);
+    pFill(Combo_CellarPro, cellars, true);
     // The setting's base kinds, its first standing for none whatever code it gives.
     Combo_Base = new QComboBox(entry);
-    pFill(
-        Combo_Base,
-        QStringLiteral(
-            "SELECT CASE WHEN k.n = 1 THEN 1000 ELSE k.code::integer END, coalesce(d.NameKind, "
-            "k.code) FROM Tbl_Clr_SetupDocuments s CROSS JOIN LATERAL unnest(string_to_array(regexp_replace("
-            "coalesce(s.IndexBase, ''), '\\s', '', 'g'), ',')) WITH ORDINALITY k(code, n) LEFT JOIN "
-            "Tbl_Clr_SetupDocuments d ON d.Company = s.Company AND d.IndexKind::text = k.code WHERE "
-            "s.Company = ? AND s.IndexKind = 4002 AND k.code ~ '^[0-9]+$' ORDER BY k.n"),
-        {Session.CompanyCode});
-    if (Combo_Base->findData(1000) < 0) Combo_Base->insertItem(0, QStringLiteral("بدون مبنا"), 1000);
+    pFill(Combo_Base, fPorReportBaseChoices());
+    if (Combo_Base->findData(ReportBaseNone) < 0)
+        Combo_Base->insertItem(0, QStringLiteral("بدون مبنا"), ReportBaseNone);
     vSerialForm = new TForm_Clr_DefineSerialObject(this);
     Edit_Description = new QLineEdit(entry);
     Edit_Description->setMaxLength(300);
@@ -241,21 +212,14 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     // A project report's insert opens the list of the station's products.
     Combo_Product->setVisible(!fProject());
     Combo_Material = new QComboBox(entry);
-    pFill(Combo_Material,
-          QStringLiteral("SELECT RecNo, CodeObject || ' - ' || NameObject FROM Tbl_Clr_DefineObject "
-                         "WHERE Company = ? ORDER BY CodeObject"),
-          {Session.CompanyCode});
-    const QString projects = QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM "
-                                            "Tbl_Acc_DefineProject WHERE Company = ? ORDER BY CodeProject");
+    pFill(Combo_Material, fPorGoodsChoices());
+    const QList<PorChoice> projects = fPorProjectChoices();
     Combo_Project = new QComboBox(entry);
-    pFill(Combo_Project, projects, {Session.CompanyCode});
+    pFill(Combo_Project, projects);
     Combo_Stop = new QComboBox(entry);
-    pFill(Combo_Stop, projects, {Session.CompanyCode});
+    pFill(Combo_Stop, projects);
     Combo_Personel = new QComboBox(entry);
-    pFill(Combo_Personel,
-          QStringLiteral("SELECT RNFormal, PersonelCode || ' - ' || PersonelName FROM View_Fee_PersonelName "
-                         "WHERE Company = ? ORDER BY PersonelCode"),
-          {Session.CompanyCode});
+    pFill(Combo_Personel, fPorPersonelChoices());
     // A grid under its title, with its chooser and insert and delete buttons unless it is shown only (no
     // add).
     auto box = [&](const QString &title, QTableWidget *grid, QComboBox *combo,
@@ -286,37 +250,38 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
         if (!add) return layout;
         tools->insertWidget(0, button(QStringLiteral("درج"), add));
         tools->insertWidget(1, button(QStringLiteral("حذف"), [this, grid] {
-            if (!fEditable() || grid->currentRow() < 0) return;
-            pTakeEdits();
-            const int row = grid->currentRow();
-            const int product = Grid_Products->currentRow();
-            if (grid == Grid_Products)
-                vProducts.removeAt(row);
-            else if (grid == Grid_Stops)
-                vStops.removeAt(row);
-            else if (product >= 0 && product < vProducts.size()) {
-                QJsonObject p = vProducts.at(product).toObject();
-                const QString key =
-                    grid == Grid_Waster ? QStringLiteral("Waster") : QStringLiteral("Activities");
-                if (grid == Grid_Personel) {
-                    QJsonArray activities = p.value(QStringLiteral("Activities")).toArray();
-                    const int activity = Grid_Activities->currentRow();
-                    if (activity < 0) return;
-                    QJsonObject a = activities.at(activity).toObject();
-                    QJsonArray people = a.value(QStringLiteral("Personel")).toArray();
-                    people.removeAt(row);
-                    a[QStringLiteral("Personel")] = people;
-                    activities[activity] = a;
-                    p[QStringLiteral("Activities")] = activities;
-                } else {
-                    QJsonArray list = p.value(key).toArray();
-                    list.removeAt(row);
-                    p[key] = list;
-                }
-                vProducts[product] = p;
-            }
-            pShowRows();
-        }));
+                                if (!fEditable() || grid->currentRow() < 0) return;
+                                pTakeEdits();
+                                const int row = grid->currentRow();
+                                const int product = Grid_Products->currentRow();
+                                if (grid == Grid_Products)
+                                    vProducts.removeAt(row);
+                                else if (grid == Grid_Stops)
+                                    vStops.removeAt(row);
+                                else if (product >= 0 && product < vProducts.size()) {
+                                    QJsonObject p = vProducts.at(product).toObject();
+                                    const QString key = grid == Grid_Waster ? QStringLiteral("Waster")
+                                                                            : QStringLiteral("Activities");
+                                    if (grid == Grid_Personel) {
+                                        QJsonArray activities =
+                                            p.value(QStringLiteral("Activities")).toArray();
+                                        const int activity = Grid_Activities->currentRow();
+                                        if (activity < 0) return;
+                                        QJsonObject a = activities.at(activity).toObject();
+                                        QJsonArray people = a.value(QStringLiteral("Personel")).toArray();
+                                        people.removeAt(row);
+                                        a[QStringLiteral("Personel")] = people;
+                                        activities[activity] = a;
+                                        p[QStringLiteral("Activities")] = activities;
+                                    } else {
+                                        QJsonArray list = p.value(key).toArray();
+                                        list.removeAt(row);
+                                        p[key] = list;
+                                    }
+                                    vProducts[product] = p;
+                                }
+                                pShowRows();
+                            }));
         return layout;
     };
     QList<QWidget *> productTools{button(QStringLiteral("ویژگی"), [this] { pRowSpecials(true); }),
@@ -430,24 +395,7 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
     entryLayout->addWidget(rowPages, 1);
     PageControl->addTab(entry, QStringLiteral("ثبت گزارش کار"));
 
-    ADO_List.setSql(
-        QStringLiteral(
-            "SELECT r.RecNo, r.ReportDate, r.ReportNo, a.CodeActivity, a.NameActivity, c.NameCostCenter, "
-            "s.ShiftName, CASE r.Status WHEN 1 THEN 'موقت' ELSE 'تایید شده' END AS NameStatus, "
-            "(SELECT max(h.DocumentNo) FROM Tbl_Clr_DetailDocument d JOIN Tbl_Clr_HeadDocument h ON "
-            "h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE d.Company = r.Company AND d.IndexAdvert = "
-            "4002 "
-            "AND d.AdvertNo = r.ReportNo::bigint AND d.DFiscalYear = r.FiscalYear AND h.IndexDocument IN "
-            "(1004, "
-            "1005, 1006)) AS DocumentNo FROM Tbl_Por_DailyReport r LEFT JOIN Tbl_Por_ProductionActivity a ON "
-            "a.Company = r.Company AND a.RecNo = r.RNProductionActivity LEFT JOIN Tbl_Acc_DefineCostCenter c "
-            "ON "
-            "c.Company = r.Company AND c.RecNo = r.RNCostCenter LEFT JOIN Tbl_Main_DefineShiftWork s ON "
-            "s.Company = r.Company AND s.RecNo = r.RNShiftWork WHERE r.Company = ? AND r.FiscalYear = ? AND "
-            "r.IndexDocument = ? AND (r.IssuantID = ? OR EXISTS (SELECT 1 FROM Tbl_Main_GroupUser g WHERE "
-            "g.Company = r.Company AND g.UserID = ? AND g.UserView = r.IssuantID AND g.System = 3000 AND "
-            "g.AccessView = 1)) ORDER BY r.ReportDate, r.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart, vIndexDocument, Session.UserCode, Session.UserCode});
+    pOpenPorReportList(ADO_List, ReportKind(vIndexDocument));
     MyDBGrid_List = fListGrid(&ADO_List,
                               {{QStringLiteral("ReportDate"), QStringLiteral("تاریخ گزارش")},
                                {QStringLiteral("ReportNo"), QStringLiteral("شماره گزارش")},
@@ -459,15 +407,6 @@ TForm_Por_DailyReport::TForm_Por_DailyReport(QWidget *parent, int indexDocument)
                                {QStringLiteral("DocumentNo"), QStringLiteral("شماره سند")}},
                               this);
     MyDBGrid_List->SetOptions(MyDBGrid_List->Options() | dgMultiSelect);
-    ADO_Export.setSql(QStringLiteral(
-        "SELECT r.ReportDate, r.ReportNo, a.CodeActivity, a.NameActivity, c.CodeCostCenter, c.NameCostCenter, "
-        "w.CodeCellar, w.NameCellar, o.CodeObject, o.NameObject, p.Value, p.ConfirmedValue FROM "
-        "Tbl_Por_DailyReport r JOIN Tbl_Por_ProductionObject p ON p.Company = r.Company AND p.RefRecNo = "
-        "r.RecNo LEFT JOIN Tbl_Por_ProductionActivity a ON a.Company = r.Company AND a.RecNo = "
-        "r.RNProductionActivity LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = r.Company AND c.RecNo = "
-        "r.RNCostCenter LEFT JOIN Tbl_Clr_DefineCellar w ON w.Company = r.Company AND w.RecNo = r.RNCellarpro "
-        "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = p.RNObject WHERE r.Company = "
-        "? AND r.RecNo = ANY (?::integer[]) ORDER BY r.ReportDate, r.RecNo, p.Row, p.DRecNo"));
     MyDBGrid_Export = fListGrid(&ADO_Export,
                                 {{QStringLiteral("ReportDate"), QStringLiteral("تاریخ گزارش")},
                                  {QStringLiteral("ReportNo"), QStringLiteral("شماره گزارش")},
@@ -515,9 +454,7 @@ void TForm_Por_DailyReport::pOpenExportRows()
     for (int row : rows)
         if (row >= 0 && row < ADO_List.recordCount())
             reports << ADO_List.valueAt(row, QStringLiteral("RecNo")).toInt();
-    ADO_Export.setSql(ADO_Export.sql(), {Session.CompanyCode, fSqlIntArray(reports)});
-    ADO_Export.close();
-    ADO_Export.open();
+    pOpenPorReportExport(ADO_Export, reports);
 }
 
 void TForm_Por_DailyReport::pExportList()
@@ -536,20 +473,20 @@ void TForm_Por_DailyReport::pRefreshList()
 
 void TForm_Por_DailyReport::pFillStations()
 {
-    pFill(Combo_Station,
-          QStringLiteral(
-              "SELECT s.RNCostCenter, %1 FROM "
-              "Tbl_Por_ProductionLineStation s JOIN Tbl_Acc_DefineCostCenter c ON c.Company = s.Company "
-              "AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND s.RefDRecNo = ? "
-              "ORDER BY s.PriorityStation")
-              .arg(fStationCaption(QStringLiteral("c"))),
-          {Session.CompanyCode, Combo_Activity->currentData().toInt()});
+    pFill(Combo_Station, fPorProcessStationChoices(Combo_Activity->currentData().toInt()));
     pFillProducts();
 }
 
-int TForm_Por_DailyReport::fRight(const QString &step) const
+bool TForm_Por_DailyReport::fStepDenied(const QString &action, ReportStepRight step, int recNo) const
 {
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Por_ReportRight(?, ?)"), {vIndexDocument, step}).toInt();
+    int right = 0;
+    try {
+        right = fPorReportRight(ReportKind(vIndexDocument), step);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return true;
+    }
+    return fAccessDenied(action, right, recNo);
 }
 
 // The products a daily report may take: those of every station of its process with their methods. A
@@ -557,15 +494,7 @@ int TForm_Por_DailyReport::fRight(const QString &step) const
 void TForm_Por_DailyReport::pFillProducts()
 {
     if (fProject()) return;
-    pFill(Combo_Product,
-          QStringLiteral(
-              "SELECT DISTINCT ON (p.RNProduct, coalesce(p.MethodsCode, 0)) p.RNProduct || ':' || "
-              "coalesce(p.MethodsCode, 0) || ':' || o.RNScruple, o.CodeObject || ' - ' || o.NameObject || "
-              "' (' || coalesce(p.MethodsCode, 0) || ')' FROM Tbl_Por_StationProducts p JOIN "
-              "Tbl_Por_ProductionLineStation s ON s.Company = p.Company AND s.RowID = p.RefDRecNo JOIN "
-              "Tbl_Clr_DefineObject o ON o.Company = p.Company AND o.RecNo = p.RNProduct WHERE "
-              "p.Company = ? AND s.ParentKind = 2 AND s.RefDRecNo = ?"),
-          {Session.CompanyCode, Combo_Activity->currentData().toInt()});
+    pFill(Combo_Product, fPorProcessProductChoices(Combo_Activity->currentData().toInt()));
 }
 
 // A project report's products: the goods of the chosen station, each with the project of the station's
@@ -573,26 +502,16 @@ void TForm_Por_DailyReport::pFillProducts()
 void TForm_Por_DailyReport::pChooseProjectProducts()
 {
     if (!fEditable()) return;
-    pAddProjectProducts(RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral(
-            "SELECT DISTINCT ON (o.CodeObject, o.RecNo) o.RecNo AS RNObject, o.RNScruple, o.CodeObject, "
-            "o.NameObject, u.NameScruple, j.RecNo AS RNProject, j.RNGroupFormal, j.CodeProject, "
-            "j.NameProject FROM Tbl_Por_StationProducts p JOIN Tbl_Por_ProductionLineStation s ON "
-            "s.Company = p.Company AND s.RowID = p.RefDRecNo JOIN Tbl_Clr_DefineObject o ON o.Company = "
-            "p.Company AND o.RecNo = p.RNProduct LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = "
-            "o.Company AND u.RecNo = o.RNScruple LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = "
-            "s.Company AND j.RecNo = (SELECT max(x.RNProject) FROM Tbl_Por_ProjectObjectStandard x WHERE "
-            "x.Company = s.Company AND x.RefRecNo = s.RowID) WHERE p.Company = ? AND s.ParentKind = 2 AND "
-            "s.RefDRecNo = ? AND s.RNCostCenter = ? ORDER BY o.CodeObject, o.RecNo, j.RecNo DESC"),
-        {Session.CompanyCode, Combo_Activity->currentData().toInt(), Combo_Station->currentData().toInt()},
-        QStringLiteral("لیست محصولات"),
-        {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
-         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
-         {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
-         {QStringLiteral("CodeProject"), QStringLiteral("کد پروژه")},
-         {QStringLiteral("NameProject"), QStringLiteral("عنوان پروژه")}},
-        750));
+    const PorStatement products =
+        fPorProjectProductList(Combo_Activity->currentData().toInt(), Combo_Station->currentData().toInt());
+    pAddProjectProducts(
+        RqstPickers::fPickQueryRows(this, products.sql, products.values, QStringLiteral("لیست محصولات"),
+                                    {{QStringLiteral("CodeObject"), QStringLiteral("کد")},
+                                     {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+                                     {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
+                                     {QStringLiteral("CodeProject"), QStringLiteral("کد پروژه")},
+                                     {QStringLiteral("NameProject"), QStringLiteral("عنوان پروژه")}},
+                                    750));
 }
 
 // The production warehouse is stored only when the documents are issued: one chosen before that stays
@@ -611,76 +530,34 @@ void TForm_Por_DailyReport::pManageForm(int id)
         pNew();
         return;
     }
-    QSqlQuery h = fOpenQuery(
-        QStringLiteral(
-            "SELECT ReportNo, ReportDate, Status, RNProductionActivity, RNCostCenter, RNShiftWork, "
-            "RNCellarUse, RNCellarService, RNCellarpro, Description, IndexAdvert FROM Tbl_Por_DailyReport "
-            "WHERE Company = ? AND RecNo = ? AND IndexDocument = ?"),
-        {Session.CompanyCode, id, vIndexDocument});
-    if (!h.next()) return;
+    std::optional<PorReport> report;
+    try {
+        report = fPorReport(id, ReportKind(vIndexDocument));
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    if (!report) return;
     vRecNo = id;
-    vStatus = h.value(2).toInt();
-    Edit_ReportNo->setText(h.value(0).toString());
-    Edit_ReportDate->setText(h.value(1).toString());
-    Label_Status->setText(vStatus == 1 ? QStringLiteral("موقت") : QStringLiteral("تایید شده"));
+    vStatus = report->status;
+    Edit_ReportNo->setText(report->number);
+    Edit_ReportDate->setText(report->date);
+    Label_Status->setText(vStatus == int(ReportStatus::Temporary) ? QStringLiteral("موقت")
+                                                                  : QStringLiteral("تایید شده"));
     auto choose = [](QComboBox *box, const QVariant &key) {
         box->setCurrentIndex(qMax(0, box->findData(key.toInt())));
     };
-    choose(Combo_Activity, h.value(3));
+    choose(Combo_Activity, report->process);
     pFillStations();
-    choose(Combo_Station, h.value(4));
-    choose(Combo_Shift, h.value(5));
-    choose(Combo_CellarUse, h.value(6));
-    choose(Combo_CellarService, h.value(7));
-    choose(Combo_CellarPro, h.value(8));
-    Edit_Description->setText(h.value(9).toString());
-    choose(Combo_Base, h.value(10));
-    // The rows as stored, each product with what it consumed and its activities with their people.
-    const QString rows = fSqlValue(
-        QStringLiteral(
-            "SELECT coalesce(jsonb_agg(jsonb_build_object('DRecNo', p.DRecNo, 'RNObject', p.RNObject, "
-            "'RNScruple', "
-            "p.RNScruple, 'MethodsCode', p.MethodsCode, 'Value', trim_scale(p.Value)::text, "
-            "'ConfirmedValue', "
-            "trim_scale(p.ConfirmedValue)::text, 'Des', p.Des, 'RecNoAdvert', p.RecNoAdvert, 'AdvertNo', "
-            "p.AdvertNo, 'RNProductionActivity', p.RNProductionActivity, 'SerialObject', p.SerialObject, "
-            "'Name', "
-            "o.CodeObject || ' - ' || o.NameObject, 'Waster', (SELECT coalesce(jsonb_agg(jsonb_build_object("
-            "'RowID', w.RowID, 'SerialObject', w.SerialObject, "
-            "'RNObject', w.RNObject, 'RNScruple', w.RNScruple, 'Value', trim_scale(w.Value)::text, "
-            "'Selected', "
-            "w.Selected, 'Des', w.Des, 'Name', m.CodeObject || ' - ' || m.NameObject) ORDER BY w.Row), '[]') "
-            "FROM "
-            "Tbl_Por_WasterObject w JOIN Tbl_Clr_DefineObject m ON m.Company = w.Company AND m.RecNo = "
-            "w.RNObject "
-            "WHERE w.Company = p.Company AND w.RefDRecNo = p.DRecNo), 'Activities', (SELECT "
-            "coalesce(jsonb_agg(jsonb_build_object('RNProject', a.RNProject, 'RNGroupProjectFormal', "
-            "a.RNGroupProjectFormal, 'TimeProject', to_char(a.TimeProject, 'HH24:MI'), 'Value', "
-            "trim_scale(a.Value)::text, 'Des', a.Des, 'Name', j.CodeProject || ' - ' || j.NameProject, "
-            "'Personel', "
-            "(SELECT coalesce(jsonb_agg(jsonb_build_object('RNPersonel', e.RNPersonel, 'Supervisor', "
-            "e.Supervisor, "
-            "'Des', e.Des, 'Name', coalesce(n.PersonelCode || ' - ' || n.PersonelName, e.RNPersonel::text)) "
-            "ORDER "
-            "BY e.Row), '[]') FROM Tbl_Por_PersonelObject e LEFT JOIN View_Fee_PersonelName n ON n.Company = "
-            "e.Company AND n.RNFormal = e.RNPersonel WHERE e.Company = a.Company AND e.RefProjectObject = "
-            "a.RowID)) ORDER BY a.Row), '[]') FROM Tbl_Por_ProjectObject a LEFT JOIN Tbl_Acc_DefineProject j "
-            "ON "
-            "j.Company = a.Company AND j.RecNo = a.RNProject WHERE a.Company = p.Company AND a.RefDRecNo = "
-            "p.DRecNo)) ORDER BY p.Row), '[]')::text FROM Tbl_Por_ProductionObject p JOIN "
-            "Tbl_Clr_DefineObject o "
-            "ON o.Company = p.Company AND o.RecNo = p.RNObject WHERE p.Company = ? AND p.RefRecNo = ?"),
-        {Session.CompanyCode, id});
-    vProducts = QJsonDocument::fromJson(rows.toUtf8()).array();
-    const QString stops = fSqlValue(
-        QStringLiteral(
-            "SELECT coalesce(jsonb_agg(jsonb_build_object('RNProject', s.RNProject, "
-            "'RNGroupProjectFormal', s.RNGroupProjectFormal, 'TimeProject', to_char(s.TimeProject, "
-            "'HH24:MI'), 'Des', s.Des, 'Name', j.CodeProject || ' - ' || j.NameProject) ORDER BY s.Row), "
-            "'[]')::text FROM Tbl_Por_StopTime s LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = "
-            "s.Company AND j.RecNo = s.RNProject WHERE s.Company = ? AND s.RefRecNo = ?"),
-        {Session.CompanyCode, id});
-    vStops = QJsonDocument::fromJson(stops.toUtf8()).array();
+    choose(Combo_Station, report->station);
+    choose(Combo_Shift, report->shift);
+    choose(Combo_CellarUse, report->cellarUse);
+    choose(Combo_CellarService, report->cellarService);
+    choose(Combo_CellarPro, report->cellarPro);
+    Edit_Description->setText(report->description);
+    choose(Combo_Base, report->base);
+    vProducts = report->products;
+    vStops = report->stops;
     pShowRows();
     pSumTime();
     pTakeSnapshot();
@@ -699,11 +576,12 @@ void TForm_Por_DailyReport::pNew()
     for (QComboBox *box :
          {Combo_Activity, Combo_Shift, Combo_CellarUse, Combo_CellarService, Combo_CellarPro})
         box->setCurrentIndex(0);
-    const int base =
-        fSqlValue(QStringLiteral("SELECT nullif(DefaultBase, '')::integer FROM Tbl_Clr_SetupDocuments "
-                                 "WHERE Company = ? AND IndexKind = 4002"),
-                  {Session.CompanyCode})
-            .toInt();
+    int base = 0;
+    try {
+        base = fPorDefaultReportBase();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
     Combo_Base->setCurrentIndex(qMax(0, Combo_Base->findData(base)));
     pFillStations();
     pShowRows();
@@ -713,7 +591,7 @@ void TForm_Por_DailyReport::pNew()
 
 bool TForm_Por_DailyReport::fEditable()
 {
-    if (vStatus == 2) {
+    if (vStatus == int(ReportStatus::Confirmed)) {
         pMsgError(QStringLiteral("گزارش کار تایید شده است و قابل تغییر نیست."));
         return false;
     }
@@ -917,20 +795,17 @@ void TForm_Por_DailyReport::pAddWaster()
         pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
         return;
     }
+    int unit = 0;
+    if (!fPorTry([&] { unit = fPorItemUnit(Combo_Material->currentData().toInt()); })) return;
     pTakeEdits();
     const int product = Grid_Products->currentRow();
     QJsonObject p = vProducts.at(product).toObject();
     QJsonArray waster = p.value(QStringLiteral("Waster")).toArray();
-    waster.append(QJsonObject{
-        {QStringLiteral("RNObject"), Combo_Material->currentData().toInt()},
-        {QStringLiteral("RNScruple"),
-         fSqlValue(
-             QStringLiteral("SELECT RNScruple FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, Combo_Material->currentData()})
-             .toInt()},
-        {QStringLiteral("Value"), QStringLiteral("1")},
-        {QStringLiteral("Selected"), 0},
-        {QStringLiteral("Name"), Combo_Material->currentText()}});
+    waster.append(QJsonObject{{QStringLiteral("RNObject"), Combo_Material->currentData().toInt()},
+                              {QStringLiteral("RNScruple"), unit},
+                              {QStringLiteral("Value"), QStringLiteral("1")},
+                              {QStringLiteral("Selected"), 0},
+                              {QStringLiteral("Name"), Combo_Material->currentText()}});
     p[QStringLiteral("Waster")] = waster;
     vProducts[product] = p;
     pShowRows();
@@ -949,24 +824,20 @@ void TForm_Por_DailyReport::pAutoWaster()
     const int product = Grid_Products->currentRow();
     QJsonObject p = vProducts.at(product).toObject();
     QJsonArray waster = p.value(QStringLiteral("Waster")).toArray();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.RNObject, coalesce(c.RNScruple, o.RNScruple), o.CodeObject || ' - ' || o.NameObject, "
-            "trim_scale(round((c.ConSumption + c.ConSumption * c.Overheadtime / 100.0) * ?::numeric, 4)) "
-            "FROM Tbl_Por_NewProductTree r JOIN Tbl_Por_NewProductTree c ON c.Company = r.Company AND "
-            "c.Parent = r.ID JOIN Tbl_Clr_DefineObject o ON o.Company = c.Company AND o.RecNo = c.RNObject "
-            "WHERE r.Company = ? AND r.Parent = 0 AND r.RNObject = ? AND r.MethodsCode = ? AND "
-            "r.KindOfService = 1 AND c.KindOfService = 1 ORDER BY c.ID"),
-        {p.value(QStringLiteral("Value")).toString().isEmpty() ? QStringLiteral("0")
-                                                               : p.value(QStringLiteral("Value")).toString(),
-         Session.CompanyCode, p.value(QStringLiteral("RNObject")).toInt(),
-         p.value(QStringLiteral("MethodsCode")).toInt()});
-    while (q.next()) {
+    QJsonArray components;
+    if (!fPorTry([&] {
+            components = fPorTreeConsumption(p.value(QStringLiteral("RNObject")).toInt(),
+                                             p.value(QStringLiteral("MethodsCode")).toInt(),
+                                             p.value(QStringLiteral("Value")).toString());
+        }))
+        return;
+    for (const QJsonValue &component : std::as_const(components)) {
+        const int item = component.toObject().value(QStringLiteral("RNObject")).toInt();
         bool there = false;
         for (const QJsonValue &w : std::as_const(waster))
-            there = there || w.toObject().value(QStringLiteral("RNObject")).toInt() == q.value(0).toInt();
+            there = there || w.toObject().value(QStringLiteral("RNObject")).toInt() == item;
         if (there) continue;
-        waster.append(fWasterRow(q));
+        waster.append(component);
     }
     p[QStringLiteral("Waster")] = waster;
     vProducts[product] = p;
@@ -1025,9 +896,12 @@ void TForm_Por_DailyReport::pAddStop()
 
 int TForm_Por_DailyReport::fShiftMinutes() const
 {
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Por_ShiftMinutes(?, ?)"),
-                     {Session.CompanyCode, Combo_Shift->currentData().toInt()})
-        .toInt();
+    try {
+        return fPorShiftMinutes(Combo_Shift->currentData().toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return 0;
+    }
 }
 
 int TForm_Por_DailyReport::fActivityMinutes() const
@@ -1063,18 +937,19 @@ void TForm_Por_DailyReport::pSumTime()
 
 QJsonObject TForm_Por_DailyReport::fHeader() const
 {
-    QJsonObject header{{QStringLiteral("IndexDocument"), vIndexDocument},
-                       {QStringLiteral("ReportNo"), Edit_ReportNo->text().trimmed()},
-                       {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
-                       {QStringLiteral("ReportDate"), Edit_ReportDate->text()},
-                       {QStringLiteral("RNProductionActivity"), Combo_Activity->currentData().toInt()},
-                       {QStringLiteral("RNCostCenter"), Combo_Station->currentData().toInt()},
-                       {QStringLiteral("RNShiftWork"), Combo_Shift->currentData().toInt()},
-                       {QStringLiteral("RNCellarUse"), Combo_CellarUse->currentData().toInt()},
-                       {QStringLiteral("RNCellarService"), Combo_CellarService->currentData().toInt()},
-                       {QStringLiteral("ReportingBasis"), 1},
-                       {QStringLiteral("IndexAdvert"), fProject() ? 1000 : Combo_Base->currentData().toInt()},
-                       {QStringLiteral("Description"), Edit_Description->text()}};
+    QJsonObject header{
+        {QStringLiteral("IndexDocument"), vIndexDocument},
+        {QStringLiteral("ReportNo"), Edit_ReportNo->text().trimmed()},
+        {QStringLiteral("FiscalYear"), Session.FiscalYearStart},
+        {QStringLiteral("ReportDate"), Edit_ReportDate->text()},
+        {QStringLiteral("RNProductionActivity"), Combo_Activity->currentData().toInt()},
+        {QStringLiteral("RNCostCenter"), Combo_Station->currentData().toInt()},
+        {QStringLiteral("RNShiftWork"), Combo_Shift->currentData().toInt()},
+        {QStringLiteral("RNCellarUse"), Combo_CellarUse->currentData().toInt()},
+        {QStringLiteral("RNCellarService"), Combo_CellarService->currentData().toInt()},
+        {QStringLiteral("ReportingBasis"), int(ReportingBasis::Manpower)},
+        {QStringLiteral("IndexAdvert"), fProject() ? ReportBaseNone : Combo_Base->currentData().toInt()},
+        {QStringLiteral("Description"), Edit_Description->text()}};
     if (fProject())
         for (const QString &unused : {QStringLiteral("RNShiftWork"), QStringLiteral("RNCellarUse"),
                                       QStringLiteral("RNCellarService")})
@@ -1096,7 +971,7 @@ void TForm_Por_DailyReport::pTakeSnapshot()
 
 bool TForm_Por_DailyReport::fChanged()
 {
-    return vStatus != 2 && fState() != vSnapshot;
+    return vStatus != int(ReportStatus::Confirmed) && fState() != vSnapshot;
 }
 
 bool TForm_Por_DailyReport::fLeaveEntry()
@@ -1114,20 +989,15 @@ void TForm_Por_DailyReport::reject()
 bool TForm_Por_DailyReport::fSave()
 {
     if (!fEditable()) return false;
-    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), fRight(QStringLiteral("New")))
-                    : fAccessDenied(QStringLiteral("ويرايش"), fRight(QStringLiteral("Edit")), vRecNo))
+    if (vRecNo == 0 ? fStepDenied(QStringLiteral("ايجاد"), ReportStepRight::New)
+                    : fStepDenied(QStringLiteral("ويرايش"), ReportStepRight::Edit, vRecNo))
         return false;
     pTakeEdits();
     pSumTime();
     const QJsonObject header = fHeader();
-    QVariant saved;
-    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveDocument(?, ?, ?::jsonb, ?::jsonb, ?::jsonb)"),
-                 {Session.CompanyCode, vRecNo,
-                  QString::fromUtf8(QJsonDocument(header).toJson(QJsonDocument::Compact)), fJson(vProducts),
-                  fJson(vStops)},
-                 &saved))
-        return false;
-    pShowAgain(saved.toInt());
+    int saved = 0;
+    if (!fPorTry([&] { saved = fPorSaveReport(vRecNo, header, vProducts, vStops); })) return false;
+    pShowAgain(saved);
     pRefreshList();
     pBalloonStatus(1);
     return true;
@@ -1135,12 +1005,9 @@ bool TForm_Por_DailyReport::fSave()
 
 bool TForm_Por_DailyReport::fDelete()
 {
-    if (vRecNo == 0 || fAccessDenied(QStringLiteral("حذف"), fRight(QStringLiteral("Delete")), vRecNo))
-        return false;
+    if (vRecNo == 0 || fStepDenied(QStringLiteral("حذف"), ReportStepRight::Delete, vRecNo)) return false;
     if (fMsgDelete() != mrYes) return false;
-    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_ReportStep(?, ?, 'Delete')"),
-                 {Session.CompanyCode, vRecNo}))
-        return false;
+    if (!fPorTry([this] { pPorDeleteReport(vRecNo); })) return false;
     pNew();
     pRefreshList();
     pMsgInfo(QStringLiteral("اطلاعات حذف شد."));
@@ -1149,8 +1016,8 @@ bool TForm_Por_DailyReport::fDelete()
 
 bool TForm_Por_DailyReport::fConfirm(bool confirm)
 {
-    if (vRecNo == 0 || fAccessDenied(confirm ? QStringLiteral("تایید") : QStringLiteral("برگشت تایید"),
-                                     fRight(confirm ? QStringLiteral("Confirm") : QStringLiteral("Undo"))))
+    if (vRecNo == 0 || fStepDenied(confirm ? QStringLiteral("تایید") : QStringLiteral("برگشت تایید"),
+                                   confirm ? ReportStepRight::Confirm : ReportStepRight::Undo))
         return false;
     if (confirm) {
         if (!fProject() && fActivityMinutes() < fShiftMinutes() &&
@@ -1164,24 +1031,22 @@ bool TForm_Por_DailyReport::fConfirm(bool confirm)
         if (unconfirmed && fMsgYesNo(QStringLiteral("تمام رکورد های تایید مقداری نشده اند")) != mrYes)
             return false;
     }
-    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_ReportStep(?, ?, ?)"),
-                 {Session.CompanyCode, vRecNo, confirm ? QStringLiteral("Confirm") : QStringLiteral("Undo")}))
-        return false;
+    if (!fPorTry([&] { pPorConfirmReport(vRecNo, confirm); })) return false;
     pShowAgain(vRecNo);
     return true;
 }
 
 bool TForm_Por_DailyReport::fConfirmQuantities()
 {
-    if (vRecNo == 0 || fAccessDenied(QStringLiteral("تعداد تاییدی"), fRight(QStringLiteral("Quantities"))))
-        return false;
+    if (vRecNo == 0 || fStepDenied(QStringLiteral("تعداد تاییدی"), ReportStepRight::Quantities)) return false;
     const bool all = Check_ConfirmAll->isChecked();
     if (!all && !fHasRow(Grid_Products)) return false;
     const QJsonObject p = all ? QJsonObject() : vProducts.at(Grid_Products->currentRow()).toObject();
-    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_ReportStep(?, ?, 'Quantities', ?, ?::numeric)"),
-                 {Session.CompanyCode, vRecNo,
-                  all ? QVariant() : QVariant(p.value(QStringLiteral("DRecNo")).toInt()),
-                  all ? QVariant() : QVariant(Edit_ConfirmedCount->text().trimmed())}))
+    if (!fPorTry([&] {
+            pPorConfirmQuantities(vRecNo,
+                                  all ? QVariant() : QVariant(p.value(QStringLiteral("DRecNo")).toInt()),
+                                  all ? QVariant() : QVariant(Edit_ConfirmedCount->text().trimmed()));
+        }))
         return false;
     pShowAgain(vRecNo);
     return true;
@@ -1189,37 +1054,25 @@ bool TForm_Por_DailyReport::fConfirmQuantities()
 
 bool TForm_Por_DailyReport::fWarehouseDocuments()
 {
-    if (vRecNo == 0 || vStatus != 2 ||
-        fAccessDenied(QStringLiteral("ايجاد"), fRight(QStringLiteral("Documents"))))
+    if (vRecNo == 0 || vStatus != int(ReportStatus::Confirmed) ||
+        fStepDenied(QStringLiteral("ايجاد"), ReportStepRight::Documents))
         return false;
     const int cellar = Combo_CellarPro->currentData().toInt();
-    const int stored =
-        fSqlValue(QStringLiteral("SELECT coalesce(RNCellarpro, 0) FROM Tbl_Por_DailyReport WHERE "
-                                 "Company = ? AND RecNo = ?"),
-                  {Session.CompanyCode, vRecNo})
-            .toInt();
-    if (cellar != 0 && cellar != stored &&
-        !fPorRun(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(?, ?, ?)"),
-                 {Session.CompanyCode, vRecNo, cellar}))
+    int stored = 0;
+    if (!fPorTry([&] { stored = fPorStoredProductionCellar(vRecNo); })) return false;
+    if (cellar != 0 && cellar != stored && !fPorTry([&] { pPorSetProductionCellar(vRecNo, cellar); }))
         return false;
     if (cellar == 0 && stored == 0) {
         pMsgInfo(QStringLiteral("انبار تولید مشخص نشده امکان صدور نیست ."));
         return false;
     }
     // A project report whose receipt is there already issues nothing and says nothing.
-    if (fProject() &&
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DetailDocument d JOIN Tbl_Por_DailyReport r ON "
-                                    "r.Company = d.Company AND d.AdvertNo = r.ReportNo::bigint AND "
-                                    "d.DFiscalYear = r.FiscalYear WHERE d.Company = ? AND r.RecNo = ? AND "
-                                    "d.IndexAdvert = 4002 AND d.DIndexDocument IN (1004, 1005, 1006)"),
-                     {Session.CompanyCode, vRecNo}))
-        return false;
-    QVariant messages;
-    if (!fPorRun(fProject() ? QStringLiteral("SELECT dbo.SP_Por_SaveDoProjectInCellar(?, ?)")
-                            : QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(?, ?)"),
-                 {Session.CompanyCode, vRecNo}, &messages))
-        return false;
-    pMsgInfo(messages.toString());
+    bool received = false;
+    if (fProject() && !fPorTry([&] { received = fPorReportReceived(vRecNo); })) return false;
+    if (received) return false;
+    QString messages;
+    if (!fPorTry([&] { messages = fPorIssueDocuments(vRecNo, ReportKind(vIndexDocument)); })) return false;
+    pMsgInfo(messages);
     pManageForm(vRecNo);
     pRefreshList();
     return true;
@@ -1232,8 +1085,8 @@ void TForm_Por_DailyReport::pChooseBaseRows()
     if (!fEditable()) return;
     // The button is there whatever the base; on another base it says which one it takes, or that the
     // setting of the kind offers none.
-    if (Combo_Base->currentData().toInt() != 4001) {
-        if (Combo_Base->findData(4001) < 0)
+    if (Combo_Base->currentData().toInt() != ReportBaseOrders) {
+        if (Combo_Base->findData(ReportBaseOrders) < 0)
             pMsgError(QStringLiteral("این نوع سند مبنا برای گزارش کار روزانه تعریف نشده است"));
         else
             pMsgSelect(QStringLiteral("نوع سند مبنا"));
@@ -1241,18 +1094,10 @@ void TForm_Por_DailyReport::pChooseBaseRows()
     }
     const auto columns = fBaseRowColumns(QStringLiteral("ConfirmedDate"), QStringLiteral("تاریخ تایید"),
                                          QStringLiteral("RequestNo"));
-    pBaseRows(RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral(
-            "SELECT r.DRecNo, r.RequestNo, r.ConfirmedDate, r.RNObject, r.CodeObject, r.NameObject, "
-            "r.TechnicalSpecs, r.RNScruple, r.NameScruple, r.MethodsCode, trim_scale(r.ConfirmedValue) AS "
-            "Value, trim_scale(r.Debris) AS Debris FROM dbo.Fun_Por_OrderRemainders(?, ?, ?, 1005) r WHERE "
-            "EXISTS (SELECT 1 FROM Tbl_Por_StationProducts p JOIN Tbl_Por_ProductionLineStation s ON "
-            "s.Company = p.Company AND s.RowID = p.RefDRecNo WHERE p.Company = ? AND s.ParentKind = 2 AND "
-            "s.RefDRecNo = ? AND p.RNProduct = r.RNObject)"),
-        {Session.CompanyCode, Session.FiscalYearStart, Edit_ReportDate->text(), Session.CompanyCode,
-         Combo_Activity->currentData().toInt()},
-        QStringLiteral("لیست ") + Combo_Base->currentText(), columns, 900));
+    const PorStatement orderRows =
+        fPorReportOrderRows(Edit_ReportDate->text(), Combo_Activity->currentData().toInt());
+    pBaseRows(RqstPickers::fPickQueryRows(this, orderRows.sql, orderRows.values,
+                                          QStringLiteral("لیست ") + Combo_Base->currentText(), columns, 900));
 }
 
 void TForm_Por_DailyReport::pBaseRows(const QList<QVariantMap> &rows)
@@ -1286,20 +1131,13 @@ bool TForm_Por_DailyReport::fWasterBarcode(const QString &code)
         pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
         return false;
     }
-    // The company's barcode of that text, in its own unit, of an active item.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, coalesce(b.RNScruple, o.RNScruple), o.CodeObject || ' - ' || "
-            "o.NameObject, trim_scale(coalesce(nullif(b.DefaultValue, 0), 1)) FROM Tbl_Clr_ObjectBarCode b "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject WHERE "
-            "b.Company = ? AND b.BarCode = ? AND coalesce(o.Active, 1) = 1 LIMIT 1"),
-        {Session.CompanyCode, code});
-    if (!q.next()) return false;
+    std::optional<QJsonObject> scanned;
+    if (!fPorTry([&] { scanned = fPorBarcodeConsumption(code); }) || !scanned) return false;
     pTakeEdits();
     const int product = Grid_Products->currentRow();
     QJsonObject p = vProducts.at(product).toObject();
     QJsonArray waster = p.value(QStringLiteral("Waster")).toArray();
-    waster.append(fWasterRow(q));
+    waster.append(*scanned);
     p[QStringLiteral("Waster")] = waster;
     vProducts[product] = p;
     pShowRows();
@@ -1310,18 +1148,16 @@ bool TForm_Por_DailyReport::fActivityBarcode(const QString &code)
 {
     if (!fEditable() || !fHasRow(Grid_Products) || code.isEmpty()) return false;
     // The station's standard activities of that code.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT DISTINCT j.RecNo, j.CodeProject || ' - ' || j.NameProject FROM "
-                       "Tbl_Por_ProjectObjectStandard t JOIN Tbl_Por_ProductionLineStation s ON s.Company = "
-                       "t.Company AND s.RowID = t.RefRecNo JOIN Tbl_Acc_DefineProject j ON j.Company = "
-                       "t.Company AND j.RecNo = t.RNProject WHERE t.Company = ? AND s.ParentKind = 2 AND "
-                       "s.RefDRecNo = ? AND s.RNCostCenter = ? AND j.CodeProject = ?"),
-        {Session.CompanyCode, Combo_Activity->currentData().toInt(), Combo_Station->currentData().toInt(),
-         code});
+    QList<QVariant> projects;
+    if (!fPorTry([&] {
+            projects = fPorStationActivitiesOfCode(Combo_Activity->currentData().toInt(),
+                                                   Combo_Station->currentData().toInt(), code);
+        }))
+        return false;
     bool added = false;
-    while (q.next()) {
-        Combo_Project->setCurrentIndex(qMax(0, Combo_Project->findData(q.value(0))));
-        if (Combo_Project->currentData() != q.value(0)) continue;
+    for (const QVariant &project : std::as_const(projects)) {
+        Combo_Project->setCurrentIndex(qMax(0, Combo_Project->findData(project)));
+        if (Combo_Project->currentData() != project) continue;
         pAddActivity();
         added = true;
     }
@@ -1331,13 +1167,11 @@ bool TForm_Por_DailyReport::fActivityBarcode(const QString &code)
 bool TForm_Por_DailyReport::fPersonelBarcode(const QString &code)
 {
     if (!fEditable() || !fHasRow(Grid_Activities) || code.isEmpty()) return false;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RNFormal FROM View_Fee_PersonelName WHERE Company = ? AND "
-                                  "PersonelCode = ?"),
-                   {Session.CompanyCode, code});
+    QList<QVariant> people;
+    if (!fPorTry([&] { people = fPorPersonelOfCode(code); })) return false;
     bool added = false;
-    while (q.next()) {
-        const int index = Combo_Personel->findData(q.value(0));
+    for (const QVariant &person : std::as_const(people)) {
+        const int index = Combo_Personel->findData(person);
         if (index < 0) continue;
         Combo_Personel->setCurrentIndex(index);
         pAddPersonel();
@@ -1358,7 +1192,7 @@ int TForm_Por_DailyReport::fRowLink(bool product)
     int link = target.value(QStringLiteral("Link")).toInt();
     if (link != 0) return link;
     // One number of the scratch sets' sequence: no other window, nor another session of the user, has it.
-    link = fSqlValue(QStringLiteral("SELECT nextval('clr.tbl_detailtempspecial_autonumber_seq')")).toInt();
+    if (!fPorTry([&] { link = fPorNewRowLink(); })) return 0;
     target[QStringLiteral("Link")] = link;
     if (product) {
         row = target;
@@ -1389,10 +1223,9 @@ void TForm_Por_DailyReport::pRowSpecials(bool product)
     const int item = row.value(QStringLiteral("RNObject")).toInt();
     if (!fObjectSpecType2(QString::number(item))) return;
     const int stored = row.value(product ? QStringLiteral("DRecNo") : QStringLiteral("RowID")).toInt();
-    const QString code = fSqlValue(
-        QStringLiteral("SELECT CodeObject FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, item});
-    const bool editing = vStatus != 2;
+    QString code;
+    if (!fPorTry([&] { code = fPorItemCode(item); })) return;
+    const bool editing = vStatus != int(ReportStatus::Confirmed);
     TForm_Clr_DetailDocumentSpecial form(this);
     form.BitBtn_OkAndPost->setEnabled(editing);
     const QString serial = row.value(QStringLiteral("SerialObject")).toString();
@@ -1431,49 +1264,21 @@ void TForm_Por_DailyReport::pRowSerials(bool product)
     const int tag = product ? 4 : 3;
     const int cellar = product ? 0 : Combo_CellarUse->currentData().toInt();
     const int stored = row.value(product ? QStringLiteral("DRecNo") : QStringLiteral("RowID")).toInt();
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineSerialBarcode b JOIN Tbl_Clr_GroupObject g ON "
-                           "g.Company = b.Company AND g.RNGroup = b.RNGroup WHERE b.Company = ? AND "
-                           "g.RNObject = ? AND b.IsActive = 1"),
-            {Session.CompanyCode, item}))
-        return;
+    bool serials = false;
+    if (!fPorTry([&] { serials = fPorItemHasSerials(item); }) || !serials) return;
     // The row's stored serials, and for a consumption row those in stock, become the user's scratch once.
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_TempSerialObject WHERE Company = ? AND UserID = ? AND "
-                           "TagSystem = ? AND RefDRecNo = ?"),
-            {Session.CompanyCode, Session.UserCode, tag, link})) {
-        fExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Clr_TempSerialObject (RowID, TagSystem, RNSerialBarcode, RNObject, "
-                     "RefDRecNo, SerialFix, SerialCounter, UserID, Company, Selected) SELECT s.RowID, ?, "
-                     "s.RNSerialBarcode, s.RNObject, ?, s.SerialFix, s.SerialCounter, ?, s.Company, 1 "
-                     "FROM Tbl_Clr_SerialObject s WHERE s.Company = ? AND s.TagSystem = ? AND "
-                     "s.RefDRecNoClr = ? AND ? > 0 AND s.RNObject = ?"),
-                 {tag, link, Session.UserCode, Session.CompanyCode, tag, stored, stored, item});
-        if (!product && vStatus != 2)
-            fExecSQL(
-                QStringLiteral(
-                    "INSERT INTO Tbl_Clr_TempSerialObject (TagSystem, RNSerialBarcode, RNObject, RefDRecNo, "
-                    "SerialFix, SerialCounter, UserID, Company, Selected) SELECT ?, (SELECT "
-                    "s.RNSerialBarcode "
-                    "FROM Tbl_Clr_SerialObject s WHERE s.Company = k.Company AND s.RNObject = k.RNObject AND "
-                    "s.SerialFix = k.SerialFix AND s.SerialCounter = k.SerialCounter ORDER BY s.RowID DESC "
-                    "LIMIT 1), k.RNObject, ?, k.SerialFix, k.SerialCounter, ?, k.Company, 0 FROM "
-                    "Clr.Tbl_SerialStock k WHERE k.Company = ? AND k.RNObject = ? AND k.RNCellar = ? AND "
-                    "k.Qty > 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_TempSerialObject t WHERE t.Company = "
-                    "k.Company AND t.UserID = ? AND t.TagSystem = ? AND t.RefDRecNo = ? AND t.SerialFix = "
-                    "k.SerialFix AND t.SerialCounter = k.SerialCounter) ORDER BY k.SerialFix, "
-                    "k.SerialCounter"),
-                {tag, link, Session.UserCode, Session.CompanyCode, item, cellar, Session.UserCode, tag,
-                 link});
-    }
-    const QString code = fSqlValue(
-        QStringLiteral("SELECT CodeObject FROM Tbl_Clr_DefineObject WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, item});
+    QString code;
+    if (!fPorTry([&] {
+            pPorFillRowSerials(tag, link, stored, item, !product && vStatus != int(ReportStatus::Confirmed),
+                               cellar);
+            code = fPorItemCode(item);
+        }))
+        return;
     const QString value = row.value(QStringLiteral("Value")).toString();
-    vSerialForm->pManagerForm(tag, link, item, product ? 1001 : 1121, vStatus != 2 ? 1 : 2,
-                              value.contains(u'.') ? 0 : value.toInt(), QStringLiteral("0"),
-                              QString::number(Combo_Station->currentData().toInt()), QStringLiteral("0"),
-                              QString::number(cellar), Edit_ReportDate->text(),
-                              row.value(QStringLiteral("Name")).toString(), code);
+    vSerialForm->pManagerForm(
+        tag, link, item, product ? 1001 : 1121, vStatus != int(ReportStatus::Confirmed) ? 1 : 2,
+        value.contains(u'.') ? 0 : value.toInt(), QStringLiteral("0"),
+        QString::number(Combo_Station->currentData().toInt()), QStringLiteral("0"), QString::number(cellar),
+        Edit_ReportDate->text(), row.value(QStringLiteral("Name")).toString(), code);
     fShowFormModal(*vSerialForm);
 }

@@ -1,14 +1,33 @@
 #pragma once
 
 // The daily work report of a station's shift: products with their produced and confirmed quantities, what
-// each consumed, the activities worked on it and by whom, and the report's stoppages. The rows are held in
-// the window while a report is entered and saved whole by SP_Por_SaveDocument; confirmation, deletion,
-// confirmed quantities and the warehouse documents are the server's steps (SP_Por_ReportStep,
-// SP_Por_SaveDocInCellar), which check the rights and the report's state again.
+// each consumed (typed, or its tree's direct components: consumption plus overhead times the produced
+// quantity) and the activities worked on it with their people, and the report's stoppages. The rows are
+// held in the window while a report is entered (no scratch tables) and saved whole; confirmation, deletion,
+// confirmed quantities and the warehouse documents are the server's steps (Unit_Por_DailyReportData), which
+// check the rights and the report's state again. The shift's length is counted round the clock.
+// Escape, the window's close, «جديد» and another report from the list, with changes since the report was
+// shown or saved (its header, rows and stoppages), ask «آيا اطلاعات ذخيره شود؟» first: yes saves (a refused
+// save keeps the entry), no drops them, cancel keeps them. Its save reads «تاييد», as every window's save;
+// the confirmation is «تایید گزارش», so the two do not read as one word. The production warehouse is stored
+// only when the documents are issued: one chosen before stays chosen through the save, the confirmation and
+// the confirmed quantities.
+// On production orders (base 4001) the product rows may be taken from the open rows of confirmed orders of
+// the station's products («دستور ساخت»); on another base the button asks for the base kind, or says that
+// the kind's setting offers none. Barcode boxes add a consumption row of the scanned item, an activity row
+// of the station's standard activity of the typed code and a personnel row of the person of the typed code.
+// The product and consumption rows open the warehouse's attribute window (tag 5 for products with kind
+// 4003, 6 for consumption with kind 4002) and serial window (a product's serials typed as a receipt's, tag
+// 4; a consumption row's ticked among those in stock in the consumption warehouse, tag 3), each row named
+// to them by a link of its own and by its stored key.
+// The list page's export («اکسل خروجی گزارش کارها», right 30) sends one row per product row of the reports
+// marked (the current one when at most one is).
 // The same window serves the project work report (kind 4004, TForm_Por_DailyReportProject): no shift, no
-// times, no consumption; each product chosen brings the project of its station as its activity row. Each
-// step asks the right the server gives the kind (dbo.Fun_Por_ReportRight).
+// times, no consumption; its insert opens the list of the chosen station's goods («لیست محصولات», several
+// taken at once), each with the project of the station's standard activities (the highest) as its one
+// activity row. Each step asks the right the server gives the kind (dbo.Fun_Por_ReportRight).
 
+#include "dailyreports/Unit_Por_DailyReportData.h"
 #include "data/DataSet.h"
 
 #include <QDialog>
@@ -31,7 +50,7 @@ class TForm_Por_DailyReport : public QDialog
     Q_OBJECT
 
 public:
-    explicit TForm_Por_DailyReport(QWidget *parent = nullptr, int indexDocument = 4002);
+    explicit TForm_Por_DailyReport(QWidget *parent = nullptr, int indexDocument = int(ReportKind::Daily));
 
     // Shows report id (the status report opens one this way); 0 clears the window for a new report.
     void pManageForm(int id = 0);
@@ -64,7 +83,7 @@ public:
     TClr_BarcodeBox *Edit_PersonelBarcode;
     QLineEdit *Edit_ConfirmedCount;
     QCheckBox *Check_ConfirmAll;
-    const int vIndexDocument; // 4002 daily, 4004 project
+    const int vIndexDocument; // ReportKind
     DataSet ADO_List;         // the fiscal year's reports of the kind
     TMyDBGrid *MyDBGrid_List;
     // «اکسل خروجی گزارش کارها» (right 30): one row per product row of the reports marked in the list (the
@@ -130,7 +149,7 @@ protected:
     void reject() override;
 
 private:
-    bool fProject() const { return vIndexDocument == 4004; }
+    bool fProject() const { return vIndexDocument == int(ReportKind::Project); }
     // The header as the save sends it.
     QJsonObject fHeader() const;
     // The header and rows as last loaded or saved, to tell an entry with changes.
@@ -138,7 +157,8 @@ private:
     void pTakeSnapshot();
     QString vSnapshot;
     // The right the kind's step asks (New, Edit, Delete, Confirm, Undo, Quantities, Documents).
-    int fRight(const QString &step) const;
+    // Whether the user lacks the right the server gives the step of the window's kind (told).
+    bool fStepDenied(const QString &action, ReportStepRight step, int recNo = 0) const;
     TForm_Clr_DefineSerialObject *vSerialForm;
     void pFillStations();
     void pFillProducts();
@@ -158,5 +178,8 @@ class TForm_Por_DailyReportProject : public TForm_Por_DailyReport
     Q_OBJECT
 
 public:
-    explicit TForm_Por_DailyReportProject(QWidget *parent = nullptr) : TForm_Por_DailyReport(parent, 4004) {}
+    explicit TForm_Por_DailyReportProject(QWidget *parent = nullptr)
+        : TForm_Por_DailyReport(parent, int(ReportKind::Project))
+    {
+    }
 };

@@ -5,6 +5,8 @@
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 
+#include <QWidget>
+
 namespace {
 // A product receipt or an inspection takes the products of confirmed reports made into its warehouse, an
 // issue (1121) what the reports consumed from it; what is open of each row is the server's count

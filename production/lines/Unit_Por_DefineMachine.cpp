@@ -3,9 +3,9 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_ControlUsers.h"
 #include "forms/Unit_Messages.h"
+#include "lines/Unit_Por_DefineMachineData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QAction>
@@ -19,9 +19,9 @@ TForm_Por_DefineMachine::TForm_Por_DefineMachine(QWidget *parent) : TFormBase(pa
     setWindowTitle(QStringLiteral("تعریف ماشین"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("RowId")};
-    pSetRight(Verb::New, 7253, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 7254, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 7255, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNew, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightEdit, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDelete, QStringLiteral("حذف"));
     auto *toolBar = new QToolBar(this);
     toolBar->addActions(
         {AclOk, AclDelete, AclEdit, AclUndo, AclNew, AclFirst, AclBack, AclNext, AclLast, AclExit});
@@ -31,12 +31,7 @@ TForm_Por_DefineMachine::TForm_Por_DefineMachine(QWidget *parent) : TFormBase(pa
     vFields.bindText(MyEdit_NamePortion, QStringLiteral("NameMachine"));
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("نام ماشین :"), MyEdit_NamePortion);
-    ADO_DefineMachine.setSql(
-        QStringLiteral(
-            "SELECT RowId, Company, NameMachine FROM Tbl_Por_DefineMachine WHERE Company = ? ORDER BY RowId"),
-        {Session.CompanyCode});
-    ADO_DefineMachine.setUniqueTable(QStringLiteral("Tbl_Por_DefineMachine"));
-    ADO_DefineMachine.open();
+    pOpenPorMachines(ADO_DefineMachine);
     MyDBGrid_ListPortion = fListGrid(&ADO_DefineMachine,
                                      {{QStringLiteral("RowId"), QStringLiteral("کد")},
                                       {QStringLiteral("NameMachine"), QStringLiteral("نام ماشین")}},

@@ -14,6 +14,10 @@ class TForm_Por_DefineMachine : public TFormBase
     Q_OBJECT
 
 public:
+    static constexpr int RightNew = 7253;
+    static constexpr int RightEdit = 7254;
+    static constexpr int RightDelete = 7255;
+
     explicit TForm_Por_DefineMachine(QWidget *parent = nullptr);
     ~TForm_Por_DefineMachine() override;
 

@@ -1,20 +1,20 @@
 #include "lines/Unit_Por_Pickers.h"
 
 #include "controls/MyDBGrid.h"
-#include "data/Session.h"
+#include "lines/Unit_Por_StationsData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
-TForm_Por_Picker::TForm_Por_Picker(QWidget *parent, const QString &title, const QString &sql,
-                                   const QVariantList &values, const QList<QPair<QString, QString>> &columns)
+TForm_Por_Picker::TForm_Por_Picker(QWidget *parent, const QString &title,
+                                   const std::function<void(DataSet &)> &open,
+                                   const QList<QPair<QString, QString>> &columns)
     : QDialog(parent)
 {
     setWindowTitle(title);
     setLayoutDirection(Qt::RightToLeft);
-    ADO_List.setSql(sql, values);
-    ADO_List.open();
+    open(ADO_List);
     MyDBGrid_List = fListGrid(&ADO_List, columns, this);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -28,25 +28,19 @@ TForm_Por_Picker::TForm_Por_Picker(QWidget *parent, const QString &title, const 
 
 TForm_Por_Picker *TForm_Por_Picker::fStations(QWidget *parent)
 {
-    return new TForm_Por_Picker(
-        parent, QStringLiteral("انتخاب ایستگاه"),
-        QStringLiteral("SELECT RecNo, CodeCostCenter, NameCostCenter FROM Tbl_Acc_DefineCostCenter "
-                       "WHERE Company = ? AND Active = 1 ORDER BY CodeCostCenter"),
-        {Session.CompanyCode},
-        {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد ایستگاه")},
-         {QStringLiteral("NameCostCenter"), QStringLiteral("نام ایستگاه")}});
+    return new TForm_Por_Picker(parent, QStringLiteral("انتخاب ایستگاه"),
+                                [](DataSet &list) { pOpenPorStationList(list); },
+                                {{QStringLiteral("CodeCostCenter"), QStringLiteral("کد ایستگاه")},
+                                 {QStringLiteral("NameCostCenter"), QStringLiteral("نام ایستگاه")}});
 }
 
 TForm_Por_Picker *TForm_Por_Picker::fPeriods(QWidget *parent, const QString &fiscalYear)
 {
-    return new TForm_Por_Picker(
-        parent, QStringLiteral("انتخاب دوره"),
-        QStringLiteral("SELECT RecNo, Name, StartDate, EndDate FROM Tbl_Clr_StandardPeriod "
-                       "WHERE Company = ? AND FiscalYear = ? ORDER BY StartDate"),
-        {Session.CompanyCode, fiscalYear},
-        {{QStringLiteral("Name"), QStringLiteral("نام دوره")},
-         {QStringLiteral("StartDate"), QStringLiteral("از تاریخ")},
-         {QStringLiteral("EndDate"), QStringLiteral("تا تاریخ")}});
+    return new TForm_Por_Picker(parent, QStringLiteral("انتخاب دوره"),
+                                [&fiscalYear](DataSet &list) { pOpenPorPeriodList(list, fiscalYear); },
+                                {{QStringLiteral("Name"), QStringLiteral("نام دوره")},
+                                 {QStringLiteral("StartDate"), QStringLiteral("از تاریخ")},
+                                 {QStringLiteral("EndDate"), QStringLiteral("تا تاریخ")}});
 }
 
 int TForm_Por_Picker::fChosen() const

@@ -1,11 +1,15 @@
 #pragma once
 
 // Pickers of a station (an active cost centre of the company) and of a standard period of a fiscal year,
-// shared by production and cost accounting. The list is the server's, limited to the session's company.
+// shared by production and cost accounting. The list is the server's, limited to the session's company
+// (Unit_Por_StationsData).
 
 #include "data/DataSet.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <functional>
 
 class TMyDBGrid;
 
@@ -26,6 +30,6 @@ public:
     TMyDBGrid *MyDBGrid_List = nullptr;
 
 private:
-    TForm_Por_Picker(QWidget *parent, const QString &title, const QString &sql, const QVariantList &values,
+    TForm_Por_Picker(QWidget *parent, const QString &title, const std::function<void(DataSet &)> &open,
                      const QList<QPair<QString, QString>> &columns);
 };

@@ -1,34 +1,24 @@
 #include "lines/Unit_Por_ProductLineDefinition.h"
 
 #include "Unit_Por_Functions.h"
-#include "data/Session.h"
+#include "data/DataSet.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "lines/Unit_Por_ProductLineDefinitionData.h"
 #include "session/Unit_Main_PrintSetup.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-const QString TForm_Por_ProductLineDefinition::PrintSql = QStringLiteral(
-    "SELECT l.RowId, l.NameProductLine, CASE l.Linebasis WHEN 1 THEN 'مرحله' ELSE 'ایستگاه' END AS "
-    "LinebasisName, c.CodeCostCenter, c.NameCostCenter, s.PriorityStation FROM Tbl_Por_DefineProductLine l "
-    "LEFT JOIN Tbl_Por_ProductionLineStation s ON s.Company = l.Company AND s.ParentKind = 1 AND s.RefDRecNo "
-    "= "
-    "l.RowId LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = s.Company AND c.RecNo = s.RNCostCenter "
-    "WHERE "
-    "l.Company = ? ORDER BY l.RowId, s.PriorityStation, s.RowID");
 
 TForm_Por_ProductLineDefinition::TForm_Por_ProductLineDefinition(QWidget *parent) : QDialog(parent)
 {
@@ -87,11 +77,13 @@ TForm_Por_ProductLineDefinition::TForm_Por_ProductLineDefinition(QWidget *parent
 
 void TForm_Por_ProductLineDefinition::pLoadLines(int current)
 {
-    pFillParents(
-        Combo_Lines, QStringLiteral("خط جدید"),
-        QStringLiteral("SELECT RowId, NameProductLine FROM Tbl_Por_DefineProductLine WHERE Company = ? "
-                       "ORDER BY RowId"),
-        current);
+    QList<PorKeyName> lines;
+    try {
+        lines = fPorProductLines();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    pFillParents(Combo_Lines, QStringLiteral("خط جدید"), lines, current);
     pLoadLine();
 }
 
@@ -103,21 +95,14 @@ void TForm_Por_ProductLineDefinition::pLoadLine()
     Combo_Linebasis->setCurrentIndex(0);
     if (line == 0) return;
     MyEdit_NameProductLine->setText(Combo_Lines->currentText());
-    Combo_Linebasis->setCurrentIndex(
-        fSqlValue(
-            QStringLiteral("SELECT Linebasis FROM Tbl_Por_DefineProductLine WHERE Company = ? AND RowId = ?"),
-            {Session.CompanyCode, line})
-            .toInt());
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT s.RNCostCenter, %1, s.PriorityStation FROM Tbl_Por_ProductionLineStation s "
-            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = s.Company AND c.RecNo = s.RNCostCenter "
-            "WHERE s.Company = ? AND s.ParentKind = 1 AND s.RefDRecNo = ? ORDER BY s.PriorityStation, "
-            "s.RowID")
-            .arg(fStationCaption(QStringLiteral("c"))),
-        {Session.CompanyCode, line});
-    while (q.next())
-        fAppendStation(Grid_Stations, q.value(1).toString(), q.value(0), q.value(2).toInt());
+    try {
+        const PorProductLine read = fPorProductLine(line);
+        Combo_Linebasis->setCurrentIndex(int(read.basis));
+        for (const PorLineStation &station : read.stations)
+            fAppendStation(Grid_Stations, station.name, station.centre, station.priority);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
 }
 
 void TForm_Por_ProductLineDefinition::pInsertStation()
@@ -137,21 +122,23 @@ bool TForm_Por_ProductLineDefinition::fSave()
         pMsgEnter(QStringLiteral("نام خط تولید"));
         return false;
     }
-    if (line == 0 ? fAccessDenied(QStringLiteral("ايجاد"), 7257)
-                  : fAccessDenied(QStringLiteral("ويرايش"), 7258, line))
+    if (line == 0 ? fAccessDenied(QStringLiteral("ايجاد"), RightNew)
+                  : fAccessDenied(QStringLiteral("ويرايش"), RightEdit, line))
         return false;
-    QJsonArray stations;
+    QList<PorLineStation> stations;
     for (int row = 0; row < Grid_Stations->rowCount(); ++row)
-        stations.append(QJsonObject{
-            {QStringLiteral("RNCostCenter"), Grid_Stations->item(row, 0)->data(Qt::UserRole).toInt()},
-            {QStringLiteral("PriorityStation"), Grid_Stations->item(row, 1)->text().toInt()}});
-    QVariant saved;
-    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveProductionLine(?, ?, ?, ?, ?::jsonb)"),
-                 {Session.CompanyCode, line, MyEdit_NameProductLine->text(), Combo_Linebasis->currentIndex(),
-                  QString::fromUtf8(QJsonDocument(stations).toJson(QJsonDocument::Compact))},
-                 &saved))
+        stations.append({.centre = Grid_Stations->item(row, 0)->data(Qt::UserRole).toInt(),
+                         .name = {},
+                         .priority = Grid_Stations->item(row, 1)->text().toInt()});
+    int saved = 0;
+    try {
+        saved = fPorSaveProductionLine(line, MyEdit_NameProductLine->text(),
+                                       Linebasis(Combo_Linebasis->currentIndex()), stations);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
         return false;
-    pLoadLines(saved.toInt());
+    }
+    pLoadLines(saved);
     pBalloonStatus(1);
     return true;
 }
@@ -159,16 +146,20 @@ bool TForm_Por_ProductLineDefinition::fSave()
 bool TForm_Por_ProductLineDefinition::fDelete()
 {
     const int line = Combo_Lines->currentData().toInt();
-    if (line == 0 || fAccessDenied(QStringLiteral("حذف"), 7259, line)) return false;
-    if (!fPorRun(QStringLiteral("DELETE FROM Tbl_Por_DefineProductLine WHERE Company = ? AND RowId = ?"),
-                 {Session.CompanyCode, line}))
+    if (line == 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete, line)) return false;
+    try {
+        pPorDeleteProductionLine(line);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
         return false;
+    }
     pLoadLines();
     return true;
 }
 
 void TForm_Por_ProductLineDefinition::pPrint(int mode)
 {
-    pReportRows(this, mode, QStringLiteral("Rep_Por_ProductLineDefinition"), windowTitle(), PrintSql,
-                {Session.CompanyCode});
+    const PorStatement rows = fPorProductLinesPrint();
+    pReportRows(this, mode, QStringLiteral("Rep_Por_ProductLineDefinition"), windowTitle(), rows.sql,
+                rows.values);
 }

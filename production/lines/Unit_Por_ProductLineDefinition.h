@@ -1,7 +1,7 @@
 #pragma once
 
-// Production lines and their stations (cost centres in order of priority). A line is saved with its whole
-// list of stations by SP_Por_SaveProductionLine, which checks the rights; a line's delete takes its stations.
+// Production lines and their stations (cost centres in order of priority); the reads and writes are in
+// Unit_Por_ProductLineDefinitionData.
 
 #include <QDialog>
 
@@ -15,6 +15,10 @@ class TForm_Por_ProductLineDefinition : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int RightNew = 7257;
+    static constexpr int RightEdit = 7258;
+    static constexpr int RightDelete = 7259;
+
     explicit TForm_Por_ProductLineDefinition(QWidget *parent = nullptr);
 
     QComboBox *Combo_Lines; // the saved lines; the first entry starts a new one
@@ -32,6 +36,4 @@ public:
     // Print (1) or preview (2) of the company's lines with their stations, on
     // "Rep_Por_ProductLineDefinition".
     void pPrint(int mode);
-    // The rows it prints, for the session's company (bound first).
-    static const QString PrintSql;
 };

@@ -6,6 +6,8 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "orders/Unit_Por_ProductionRequestData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Unit_SolarDate.h"
@@ -16,9 +18,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +25,6 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -43,15 +41,8 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     Edit_Description = new QLineEdit(this);
     Edit_Description->setMaxLength(300);
     Combo_Product = new QComboBox(this);
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT DISTINCT r.RNObject, r.KindOfService, v.CodeObject, v.NameObject "
-                                  "FROM Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v "
-                                  "ON v.Company = r.Company AND v.RecNo = r.RNObject AND v.KindOfService "
-                                  "= r.KindOfService WHERE r.Company = ? AND r.Parent = 0 ORDER BY 3"),
-                   {Session.CompanyCode});
-    while (q.next())
-        Combo_Product->addItem(q.value(2).toString() + QStringLiteral(" - ") + q.value(3).toString(),
-                               QVariantList{q.value(0), q.value(1)});
+    for (const PorItem &product : fPorItems())
+        Combo_Product->addItem(product.name, product.key);
     Spin_Method = new QSpinBox(this);
     Spin_Method->setRange(1, 999);
     Edit_Value = new QLineEdit(this);
@@ -88,14 +79,12 @@ TForm_Por_ProductionRequest::TForm_Por_ProductionRequest(QWidget *parent) : QDia
     };
     Group_Base = new QButtonGroup(this);
     auto *bases = new QHBoxLayout;
-    QSqlQuery b = fOpenQuery(QStringLiteral("SELECT IndexBase, NameBase FROM dbo.Fun_Por_OrderBases(?)"),
-                             {Session.CompanyCode});
-    while (b.next()) {
-        auto *radio = new QRadioButton(b.value(1).toString(), this);
-        Group_Base->addButton(radio, b.value(0).toInt());
+    for (const PorKeyName &base : fPorOrderBases()) {
+        auto *radio = new QRadioButton(base.name, this);
+        Group_Base->addButton(radio, base.key);
         bases->addWidget(radio);
     }
-    if (Group_Base->button(1000)) Group_Base->button(1000)->setChecked(true);
+    if (Group_Base->button(OrderBaseNone)) Group_Base->button(OrderBaseNone)->setChecked(true);
     connect(Group_Base, &QButtonGroup::idClicked, this, [this](int base) { fSetBase(base); });
     Button_BaseRows = button(QStringLiteral("انتخاب از سند مبنا"), [this] { fPickBaseRows(); });
     Button_BaseRows->setEnabled(false);
@@ -151,13 +140,13 @@ void TForm_Por_ProductionRequest::pNew()
 {
     vRecNo = 0;
     Grid_Rows->setRowCount(0);
-    fSetBase(1000);
+    fSetBase(OrderBaseNone);
     // The next number of the fiscal year (numbers that are not whole numbers aside) and today.
-    Edit_RequestNo->setText(fSqlValue(
-        QStringLiteral(
-            "SELECT coalesce(max(RequestNo::bigint) FILTER (WHERE RequestNo ~ '^[0-9]{1,18}$'), 0) + 1 "
-            "FROM Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ?"),
-        {Session.CompanyCode, Session.FiscalYearStart}));
+    try {
+        Edit_RequestNo->setText(fPorNextRequestNo());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
     Edit_RequestDate->setText(Session.TodaySolar);
     Grid_Rows->setRowCount(0);
     for (QLineEdit *edit : {Edit_RequestTitle, Edit_Description, Edit_ConfirmValue, Edit_ConfirmDate})
@@ -168,23 +157,16 @@ void TForm_Por_ProductionRequest::pNew()
 bool TForm_Por_ProductionRequest::fOpenList()
 {
     bool numeric = Check_SortNumeric->isChecked();
-    if (numeric && !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Por_HeadRequest WHERE Company = ? AND "
-                                               "FiscalYear = ? AND RequestNo !~ '^[0-9]{1,18}$'"),
-                                {Session.CompanyCode, Session.FiscalYearStart})) {
-        pMsgError(QStringLiteral("امکان مرتبسازی عددی به دلیل وجود کاراکتر غیر عددی در شماره درخواست وجود ندارد"));
+    bool whole = true;
+    if (numeric && !fPorTry([&] { whole = fPorRequestNumbersAreWhole(); })) whole = false;
+    if (numeric && !whole) {
+        pMsgError(
+            QStringLiteral("امکان مرتبسازی عددی به دلیل وجود کاراکتر غیر عددی در شماره درخواست وجود ندارد"));
         const QSignalBlocker block(Check_SortNumeric);
         Check_SortNumeric->setChecked(false);
         numeric = false;
     }
-    // As a number the field sorts as one, also when the grid sorts the rows it holds.
-    ADO_HeadRequest.setSql(
-        QStringLiteral("SELECT RecNo, %1 AS RequestNo, RequestDate, RequestTitle, CASE Status WHEN 1 THEN "
-                       "'درخواست' WHEN 2 THEN 'تکمیل نشده' WHEN 3 THEN 'تایید شده' END AS StatusName FROM "
-                       "Tbl_Por_HeadRequest WHERE Company = ? AND FiscalYear = ? ORDER BY 2, RecNo")
-            .arg(numeric ? QStringLiteral("RequestNo::bigint") : QStringLiteral("RequestNo")),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_HeadRequest.close();
-    ADO_HeadRequest.open();
+    pOpenPorRequestList(ADO_HeadRequest, numeric);
     // The list's highlight stays on the order shown (a saved one among the others).
     if (vRecNo > 0) ADO_HeadRequest.locate({QStringLiteral("RecNo")}, {vRecNo});
     return numeric == Check_SortNumeric->isChecked();
@@ -192,22 +174,17 @@ bool TForm_Por_ProductionRequest::fOpenList()
 
 bool TForm_Por_ProductionRequest::fAddProducts()
 {
-    if (vIndexAdvert != 1000) return fPickBaseRows();
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT r.RNObject, r.KindOfService, v.ServiceName, v.CodeObject, v.NameObject, "
-                       "v.TechnicalSpecs, r.MethodsCode, r.MethodsTitle FROM Tbl_Por_NewProductTree r JOIN "
-                       "Sal.View_ObjectsAndServicesNew v ON v.Company = r.Company AND v.RecNo = r.RNObject AND "
-                       "v.KindOfService = r.KindOfService WHERE r.Company = ? AND r.Parent = 0 AND "
-                       "r.ProductStatus = 1 AND r.MethodsCode > 0 ORDER BY v.CodeObject, r.MethodsCode"),
-        {Session.CompanyCode}, QStringLiteral("لیست کالاها"),
-        {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
-         {QStringLiteral("CodeObject"), QStringLiteral("کد")},
-         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
-         {QStringLiteral("TechnicalSpecs"), QStringLiteral("مشخصات فنی")},
-         {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")},
-         {QStringLiteral("MethodsTitle"), QStringLiteral("عنوان روش ساخت")}},
-        750);
+    if (vIndexAdvert != OrderBaseNone) return fPickBaseRows();
+    const PorStatement roots = fPorActiveTreeRoots();
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, roots.sql, roots.values, QStringLiteral("لیست کالاها"),
+                                    {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
+                                     {QStringLiteral("CodeObject"), QStringLiteral("کد")},
+                                     {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+                                     {QStringLiteral("TechnicalSpecs"), QStringLiteral("مشخصات فنی")},
+                                     {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")},
+                                     {QStringLiteral("MethodsTitle"), QStringLiteral("عنوان روش ساخت")}},
+                                    750);
     for (const QVariantMap &root : chosen)
         if (!fAddProductRow(root)) return false;
     return !chosen.isEmpty();
@@ -220,7 +197,7 @@ bool TForm_Por_ProductionRequest::fAddProductRow(const QVariantMap &root)
 }
 
 bool TForm_Por_ProductionRequest::fAppendRow(const QVariantMap &source, const QString &requested,
-                                            const QVariant &reference)
+                                             const QVariant &reference)
 {
     const QVariantList product{source.value(QStringLiteral("rnobject")),
                                source.value(QStringLiteral("kindofservice"))};
@@ -235,8 +212,9 @@ bool TForm_Por_ProductionRequest::fAppendRow(const QVariantMap &source, const QS
     }
     const int row = Grid_Rows->rowCount();
     Grid_Rows->insertRow(row);
-    auto *item = new QTableWidgetItem(source.value(QStringLiteral("codeobject")).toString() +
-                                      QStringLiteral(" - ") + source.value(QStringLiteral("nameobject")).toString());
+    auto *item =
+        new QTableWidgetItem(source.value(QStringLiteral("codeobject")).toString() + QStringLiteral(" - ") +
+                             source.value(QStringLiteral("nameobject")).toString());
     item->setData(Qt::UserRole, product);
     Grid_Rows->setItem(row, 0, item);
     Grid_Rows->setItem(row, 1, new QTableWidgetItem(method));
@@ -268,7 +246,7 @@ void TForm_Por_ProductionRequest::reject()
 
 void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
 {
-    if (vIndexAdvert != 1000) {
+    if (vIndexAdvert != OrderBaseNone) {
         pMsgSelect(QStringLiteral("سند مبنا"));
         return;
     }
@@ -297,8 +275,8 @@ bool TForm_Por_ProductionRequest::fSave()
         pMsgSelect(QStringLiteral("سال مالی"));
         return false;
     }
-    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), 7264)
-                    : fAccessDenied(QStringLiteral("ويرايش"), 7265, vRecNo))
+    if (vRecNo == 0 ? fAccessDenied(QStringLiteral("ايجاد"), RightNew)
+                    : fAccessDenied(QStringLiteral("ويرايش"), RightEdit, vRecNo))
         return false;
     if (Grid_Rows->rowCount() == 0) {
         if (fMsgYesNo(QStringLiteral("محصولی انتخاب نشده آیا مایل به حذف تمام اطلاعات هستید")) != mrYes) {
@@ -309,34 +287,31 @@ bool TForm_Por_ProductionRequest::fSave()
         pNew();
         return true;
     }
-    QJsonArray rows;
+    PorOrder order{.recNo = vRecNo,
+                   .number = Edit_RequestNo->text(),
+                   .date = Edit_RequestDate->text(),
+                   .title = Edit_RequestTitle->text(),
+                   .description = Edit_Description->text(),
+                   .base = vIndexAdvert,
+                   .rows = {}};
     for (int row = 0; row < Grid_Rows->rowCount(); ++row) {
         const QTableWidgetItem *reference = Grid_Rows->item(row, 4);
-        const QVariantList item = Grid_Rows->item(row, 0)->data(Qt::UserRole).toList();
-        const QString confirmed = Grid_Rows->item(row, 3)->text();
-        const bool isConfirmed = confirmed.toDouble() > 0;
-        rows.append(QJsonObject{
-            {QStringLiteral("DRecNo"), Grid_Rows->item(row, 1)->data(Qt::UserRole).toInt()},
-            {QStringLiteral("RNObject"), item.value(0).toInt()},
-            {QStringLiteral("KindOfService"), item.value(1).toInt()},
-            {QStringLiteral("MethodsCode"), Grid_Rows->item(row, 1)->text().toInt()},
-            {QStringLiteral("RequestValue"), Grid_Rows->item(row, 2)->text()},
-            {QStringLiteral("ConfirmedValue"), confirmed},
-            {QStringLiteral("ConfirmedDate"),
-             isConfirmed ? Grid_Rows->item(row, 3)->data(Qt::UserRole).toString() : QString()},
-            {QStringLiteral("Status"), isConfirmed ? 3 : 1},
-            {QStringLiteral("RecNoAdvert"), reference && reference->data(Qt::UserRole).toInt() > 0
-                                                ? QJsonValue(reference->data(Qt::UserRole).toInt())
-                                                : QJsonValue()}});
+        order.rows.append({.key = Grid_Rows->item(row, 1)->data(Qt::UserRole).toInt(),
+                           .product = Grid_Rows->item(row, 0)->data(Qt::UserRole).toList(),
+                           .name = Grid_Rows->item(row, 0)->text(),
+                           .method = Grid_Rows->item(row, 1)->text().toInt(),
+                           .requested = Grid_Rows->item(row, 2)->text(),
+                           .confirmed = Grid_Rows->item(row, 3)->text(),
+                           .confirmedDate = Grid_Rows->item(row, 3)->data(Qt::UserRole).toString(),
+                           .baseRow = reference ? reference->data(Qt::UserRole) : QVariant(),
+                           .baseNo = {}});
     }
-    QVariant saved;
-    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveRequest(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb)"),
-                 {Session.CompanyCode, vRecNo, Session.FiscalYearStart, Edit_RequestNo->text(),
-                  Edit_RequestDate->text(), Edit_RequestTitle->text(), Edit_Description->text(), vIndexAdvert,
-                  QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))},
-                 &saved))
+    try {
+        vRecNo = fPorSaveRequest(order);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
         return false;
-    vRecNo = saved.toInt();
+    }
     fOpenList();
     // The rows again as stored, with their keys, so that a later save changes them in place.
     pLoad(vRecNo);
@@ -346,9 +321,13 @@ bool TForm_Por_ProductionRequest::fSave()
 
 bool TForm_Por_ProductionRequest::fDelete()
 {
-    if (vRecNo == 0 || fAccessDenied(QStringLiteral("حذف"), 7266, vRecNo)) return false;
-    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_DeleteRequest(?, ?)"), {Session.CompanyCode, vRecNo}))
+    if (vRecNo == 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete, vRecNo)) return false;
+    try {
+        pPorDeleteRequest(vRecNo);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
         return false;
+    }
     pNew();
     fOpenList();
     return true;
@@ -363,8 +342,8 @@ bool TForm_Por_ProductionRequest::fSetBase(int base)
     }
     vIndexAdvert = base;
     if (QAbstractButton *button = Group_Base->button(base)) button->setChecked(true);
-    Button_BaseRows->setEnabled(base != 1000);
-    Grid_Rows->horizontalHeaderItem(4)->setText(base == 1000 || !Group_Base->button(base)
+    Button_BaseRows->setEnabled(base != OrderBaseNone);
+    Grid_Rows->horizontalHeaderItem(4)->setText(base == OrderBaseNone || !Group_Base->button(base)
                                                     ? QStringLiteral("شماره عطف")
                                                     : Group_Base->button(base)->text());
     return !kept;
@@ -372,9 +351,9 @@ bool TForm_Por_ProductionRequest::fSetBase(int base)
 
 bool TForm_Por_ProductionRequest::fPickBaseRows()
 {
-    if (vIndexAdvert == 1000) return false;
+    if (vIndexAdvert == OrderBaseNone) return false;
     const QList<std::pair<QString, QString>> columns =
-        vIndexAdvert == 4003
+        vIndexAdvert == OrderBaseProcess
             ? QList<std::pair<QString, QString>>{{QStringLiteral("AdvertNo"), QStringLiteral("کد برنامه")},
                                                  {QStringLiteral("ProcessName"),
                                                   QStringLiteral("عنوان برنامه")},
@@ -396,9 +375,9 @@ bool TForm_Por_ProductionRequest::fPickBaseRows()
                                                  {QStringLiteral("NameScruple"), QStringLiteral("واحد سنجش")},
                                                  {QStringLiteral("Des"), QStringLiteral("توضیحات")},
                                                  {QStringLiteral("MethodsCode"), QStringLiteral("روش ساخت")}};
+    const PorStatement baseRows = fPorOrderBaseRows(vIndexAdvert, vRecNo);
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this, QStringLiteral("SELECT * FROM dbo.Fun_Por_BaseRows(?, ?, ?) WHERE Debris > 0"),
-        {Session.CompanyCode, vIndexAdvert, vRecNo},
+        this, baseRows.sql, baseRows.values,
         QStringLiteral("لیست ") + Group_Base->button(vIndexAdvert)->text(), columns, 750);
     for (const QVariantMap &row : chosen)
         if (!fAddBaseRow(row)) return false;
@@ -413,40 +392,29 @@ bool TForm_Por_ProductionRequest::fAddBaseRow(const QVariantMap &base)
 
 void TForm_Por_ProductionRequest::pLoad(int recNo)
 {
-    QSqlQuery head = fOpenQuery(QStringLiteral("SELECT RequestNo, RequestDate, RequestTitle, Description, "
-                                               "coalesce(IndexAdvert, 1000) FROM Tbl_Por_HeadRequest WHERE "
-                                               "Company = ? AND RecNo = ?"),
-                                {Session.CompanyCode, recNo});
-    if (!head.next()) return;
+    const std::optional<PorOrder> order = fPorOrder(recNo);
+    if (!order) return;
     Grid_Rows->setRowCount(0);
     vRecNo = recNo;
-    fSetBase(head.value(4).toInt());
-    Edit_RequestNo->setText(head.value(0).toString());
-    Edit_RequestDate->setText(head.value(1).toString());
-    Edit_RequestTitle->setText(head.value(2).toString());
-    Edit_Description->setText(head.value(3).toString());
-    QSqlQuery rows = fOpenQuery(
-        QStringLiteral("SELECT d.DRecNo, d.RNObject, d.KindOfService, coalesce(v.CodeObject || ' - ' || "
-                       "v.NameObject, d.CodeObject), d.MethodsCode, trim_scale(d.RequestValue), "
-                       "trim_scale(d.ConfirmedValue), d.ConfirmedDate, d.RecNoAdvert, d.AdvertNo FROM "
-                       "Tbl_Por_DetailRequest d LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = "
-                       "d.Company AND v.RecNo = d.RNObject AND v.KindOfService = d.KindOfService WHERE "
-                       "d.Company = ? AND d.RefRecNo = ? ORDER BY d.DRecNo"),
-        {Session.CompanyCode, recNo});
-    while (rows.next()) {
+    fSetBase(order->base);
+    Edit_RequestNo->setText(order->number);
+    Edit_RequestDate->setText(order->date);
+    Edit_RequestTitle->setText(order->title);
+    Edit_Description->setText(order->description);
+    for (const PorOrderRow &stored : order->rows) {
         const int row = Grid_Rows->rowCount();
         Grid_Rows->insertRow(row);
-        auto *product = new QTableWidgetItem(rows.value(3).toString());
-        product->setData(Qt::UserRole, QVariantList{rows.value(1), rows.value(2)});
+        auto *product = new QTableWidgetItem(stored.name);
+        product->setData(Qt::UserRole, stored.product);
         Grid_Rows->setItem(row, 0, product);
-        auto *method = new QTableWidgetItem(rows.value(4).toString());
-        method->setData(Qt::UserRole, rows.value(0));
+        auto *method = new QTableWidgetItem(QString::number(stored.method));
+        method->setData(Qt::UserRole, stored.key);
         Grid_Rows->setItem(row, 1, method);
-        Grid_Rows->setItem(row, 2, new QTableWidgetItem(rows.value(5).toString()));
-        pSetConfirmed(row, rows.value(6).toString(), rows.value(7).toString().trimmed());
+        Grid_Rows->setItem(row, 2, new QTableWidgetItem(stored.requested));
+        pSetConfirmed(row, stored.confirmed, stored.confirmedDate);
         // A row on no base shows no number (a null number would read as 0).
-        auto *reference = new QTableWidgetItem(rows.value(9).isNull() ? QString() : rows.value(9).toString());
-        reference->setData(Qt::UserRole, rows.value(8));
+        auto *reference = new QTableWidgetItem(stored.baseNo.isNull() ? QString() : stored.baseNo.toString());
+        reference->setData(Qt::UserRole, stored.baseRow);
         Grid_Rows->setItem(row, 4, reference);
     }
     Edit_ConfirmValue->clear();
@@ -471,8 +439,8 @@ bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
     for (const QModelIndex &index : Grid_Rows->selectionModel()->selectedRows())
         rows << index.row();
     if (rows.isEmpty() && Grid_Rows->currentRow() >= 0) rows << Grid_Rows->currentRow();
-    if ((vRecNo == 0 && fAccessDenied(QStringLiteral("ايجاد"), 7264)) ||
-        fAccessDenied(QStringLiteral("ويرايش"), 7267, vRecNo))
+    if ((vRecNo == 0 && fAccessDenied(QStringLiteral("ايجاد"), RightNew)) ||
+        fAccessDenied(QStringLiteral("ويرايش"), RightConfirm, vRecNo))
         return false;
     const QString typed = Edit_ConfirmValue->text().trimmed();
     const QString date = fConfirmDate();

@@ -1,10 +1,11 @@
 #pragma once
 
 // Production orders: a header (number, date, title, description) and rows of products with their making
-// method, requested and confirmed quantities. The header and its rows are saved together by
-// SP_Por_SaveRequest, which checks the rights (confirming needs its own) and keeps received rows.
+// method, requested and confirmed quantities; its reads and writes, and what the save holds, are in
+// Unit_Por_ProductionRequestData.
 
 #include "data/DataSet.h"
+#include "orders/Unit_Por_ProductionRequestData.h"
 
 #include <QDialog>
 
@@ -22,6 +23,11 @@ class TForm_Por_ProductionRequest : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int RightNew = 7264;
+    static constexpr int RightEdit = 7265;
+    static constexpr int RightDelete = 7266;
+    static constexpr int RightConfirm = 7267;
+
     explicit TForm_Por_ProductionRequest(QWidget *parent = nullptr);
 
     QLineEdit *Edit_RequestNo;
@@ -34,7 +40,7 @@ public:
     QTableWidget *Grid_Rows; // product, kind, method, requested, confirmed (0: not confirmed), base reference
     QButtonGroup *Group_Base; // the bases the setting of kind 4001 offers, by their codes
     QPushButton *Button_BaseRows;
-    int vIndexAdvert = 1000;
+    int vIndexAdvert = OrderBaseNone;
     // «مقدار و تاريخ تاييد:»: the quantity (empty: each row its requested one) and date (empty: today) the
     // rows are confirmed with.
     QLineEdit *Edit_ConfirmValue;

@@ -1,9 +1,9 @@
 #include "orders/Unit_Por_SumConSumption.h"
 
+#include "Unit_Por_Functions.h"
 #include "controls/MyDBGrid.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
+#include "orders/Unit_Por_SumConSumptionData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 TForm_Por_SumConSumption::TForm_Por_SumConSumption(QWidget *parent) : QDialog(parent)
@@ -22,10 +21,9 @@ TForm_Por_SumConSumption::TForm_Por_SumConSumption(QWidget *parent) : QDialog(pa
     setWindowTitle(QStringLiteral("پيش بيني مصرف"));
     setLayoutDirection(Qt::RightToLeft);
     Check_Exploded = new QCheckBox(QStringLiteral("محاسبه تا آخرین سطح زیر مجموعه ها"), this);
-    Check_Exploded->setChecked(
-        fSqlValue(QStringLiteral("SELECT ProductTree FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                  {Session.CompanyCode})
-            .toInt() == 1);
+    bool exploded = false;
+    fPorTry([&] { exploded = fPorBreaksDownToLastLevel(); });
+    Check_Exploded->setChecked(exploded);
     auto *compute = new QPushButton(QStringLiteral("محاسبه نياز"), this);
     connect(compute, &QPushButton::clicked, this, [this] { pCompute(); });
     auto *exportTo = new QPushButton(QStringLiteral("خروجی اکسل"), this);
@@ -37,18 +35,7 @@ TForm_Por_SumConSumption::TForm_Por_SumConSumption(QWidget *parent) : QDialog(pa
     auto *cellar = new QPushButton(QStringLiteral("..."), this);
     connect(cellar, &QPushButton::clicked, this, [this] { fSelectCellar(); });
 
-    ADO_DetailRequestOk.setSql(
-        QStringLiteral("SELECT d.DRecNo, h.RequestNo, h.RequestDate, v.CodeObject, v.NameObject, d.MethodsCode, "
-                       "r.MethodsTitle, d.ConfirmedValue, d.ConfirmedDate, d.KindOfService FROM "
-                       "Tbl_Por_DetailRequest d JOIN Tbl_Por_HeadRequest h ON h.Company = d.Company AND h.RecNo "
-                       "= d.RefRecNo LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = d.Company AND "
-                       "v.RecNo = d.RNObject AND v.KindOfService = d.KindOfService LEFT JOIN "
-                       "Tbl_Por_NewProductTree r ON r.Company = d.Company AND r.Parent = 0 AND r.RNObject = "
-                       "d.RNObject AND r.KindOfService = d.KindOfService AND r.MethodsCode = d.MethodsCode "
-                       "WHERE d.Company = ? AND h.FiscalYear = ? AND d.Status = 3 ORDER BY h.RequestDate, "
-                       "h.RecNo, d.DRecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
-    ADO_DetailRequestOk.open();
+    pOpenPorConfirmedOrderRows(ADO_DetailRequestOk);
     MyDBGrid_Requests = fListGrid(&ADO_DetailRequestOk,
                                   {{QStringLiteral("RequestDate"), QStringLiteral("تاریخ درخواست")},
                                    {QStringLiteral("RequestNo"), QStringLiteral("شماره درخواست")},
@@ -59,8 +46,6 @@ TForm_Por_SumConSumption::TForm_Por_SumConSumption(QWidget *parent) : QDialog(pa
                                    {QStringLiteral("ConfirmedValue"), QStringLiteral("مقدار تاييدي")}},
                                   this);
     MyDBGrid_Requests->SetOptions(MyDBGrid_Requests->Options() | dgMultiSelect);
-    ADO_TempSumConSumption.setSql(
-        QStringLiteral("SELECT * FROM dbo.SP_Por_GetConSumption(?, ?, ?::integer[], ?, ?, ?)"));
     MyDBGrid_ConSumption = fListGrid(&ADO_TempSumConSumption,
                                      {{QStringLiteral("RequestRecNo"), QStringLiteral("شماره درخواست")},
                                       {QStringLiteral("CodeObject"), QStringLiteral("کد کالا ")},
@@ -103,10 +88,7 @@ void TForm_Por_SumConSumption::pCompute()
     ADO_TempSumConSumption.close();
     // An empty list of confirmed rows computes nothing.
     if (keys.isEmpty()) return;
-    ADO_TempSumConSumption.setSql(ADO_TempSumConSumption.sql(),
-                                  {Session.CompanyCode, Session.FiscalYearStart, fSqlIntArray(keys),
-                                   Check_Exploded->isChecked(), Session.FiscalYearStart, vRNCellar});
-    ADO_TempSumConSumption.open();
+    pOpenPorConsumptionForecast(ADO_TempSumConSumption, keys, Check_Exploded->isChecked(), vRNCellar);
 }
 
 void TForm_Por_SumConSumption::pSetCellar(int cellar)
@@ -114,25 +96,21 @@ void TForm_Por_SumConSumption::pSetCellar(int cellar)
     vRNCellar = 0;
     Edit_CodeCellar->clear();
     Edit_NameCellar->clear();
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeCellar, NameCellar FROM Tbl_Clr_DefineCellar WHERE "
-                                            "Company = ? AND RecNo = ?"),
-                             {Session.CompanyCode, cellar});
-    if (!q.next()) return;
+    const std::optional<PorCellar> read = fPorCellar(cellar);
+    if (!read) return;
     vRNCellar = cellar;
-    Edit_CodeCellar->setText(q.value(0).toString());
-    Edit_NameCellar->setText(q.value(1).toString());
+    Edit_CodeCellar->setText(read->code);
+    Edit_NameCellar->setText(read->name);
 }
 
 bool TForm_Por_SumConSumption::fSelectCellar()
 {
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT RecNo, CodeCellar, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND "
-                       "Active = 1 ORDER BY CodeCellar"),
-        {Session.CompanyCode}, QStringLiteral("لیست انبارها"),
-        {{QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
-         {QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار")}},
-        496);
+    const PorStatement cellars = fPorActiveCellars();
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, cellars.sql, cellars.values, QStringLiteral("لیست انبارها"),
+                                    {{QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
+                                     {QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار")}},
+                                    496);
     pSetCellar(chosen.isEmpty() ? 0 : chosen.first().value(QStringLiteral("recno")).toInt());
     return !chosen.isEmpty();
 }

@@ -1,10 +1,12 @@
 #include "process/Unit_Por_ActivityStandard.h"
 
 #include "Unit_Por_Functions.h"
-#include "data/Session.h"
+#include "data/DataSet.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
+#include "process/Unit_Por_ActivityStandardData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -15,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,6 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -55,7 +55,8 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Group_Basis = new QButtonGroup(this);
     Edit_Code = new QLineEdit(this);
     Edit_Code->setMaxLength(20);
-    Edit_Code->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    Edit_Code->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
     MyEdit_NameActivity = new QLineEdit(this);
     MyEdit_NameActivity->setMaxLength(200);
     Edit_Treaty = new QLineEdit(this);
@@ -78,12 +79,8 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Combo_ProductType = new QComboBox(this);
     Combo_ProductType->addItems(ProductTypes);
     Combo_StationProduct = new QComboBox(this);
-    QSqlQuery goods = fOpenQuery(QStringLiteral("SELECT RecNo, CodeObject, NameObject FROM Tbl_Clr_DefineObject "
-                                                "WHERE Company = ? ORDER BY CodeObject"),
-                                 {Session.CompanyCode});
-    while (goods.next())
-        Combo_StationProduct->addItem(goods.value(1).toString() + QStringLiteral(" - ") + goods.value(2).toString(),
-                                      goods.value(0));
+    for (const PorKeyName &goods : fPorGoods())
+        Combo_StationProduct->addItem(goods.name, goods.key);
     Spin_StationMethod = new QSpinBox(this);
     Spin_StationMethod->setRange(0, 999);
     Grid_Products = new QTableWidget(0, 3, this);
@@ -96,12 +93,8 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
     Grid_Products->setMinimumHeight(130);
     Grid_Stations->setMinimumHeight(130);
     Combo_Project = new QComboBox(this);
-    QSqlQuery projects = fOpenQuery(
-        QStringLiteral("SELECT RecNo, CodeProject || ' - ' || NameProject FROM Tbl_Acc_DefineProject "
-                       "WHERE Company = ? AND Active = 1 ORDER BY CodeProject"),
-        {Session.CompanyCode});
-    while (projects.next())
-        Combo_Project->addItem(projects.value(1).toString(), projects.value(0));
+    for (const PorKeyName &project : fPorActiveProjects())
+        Combo_Project->addItem(project.name, project.key);
     Spin_Value = new QDoubleSpinBox(this);
     Spin_Value->setRange(1, 1e9);
     Spin_Value->setDecimals(4);
@@ -249,11 +242,7 @@ TForm_Por_ActivityStandard::TForm_Por_ActivityStandard(QWidget *parent) : QDialo
 
 void TForm_Por_ActivityStandard::pLoadProcesses(int current)
 {
-    pFillParents(
-        Combo_Process, QStringLiteral("فرایند جدید"),
-        QStringLiteral("SELECT RecNo, CodeActivity || ' - ' || NameActivity FROM Tbl_Por_ProductionActivity "
-                       "WHERE Company = ? ORDER BY CodeActivity::bigint"),
-        current);
+    pFillParents(Combo_Process, QStringLiteral("فرایند جدید"), fPorProcesses(), current);
     pLoadProcess();
 }
 
@@ -262,19 +251,16 @@ void TForm_Por_ActivityStandard::pFillProducts()
     const int basis = std::max(1, Group_Basis->checkedId());
     Label_Product->setText(basis == 2 ? QStringLiteral("نام خدمت :") : QStringLiteral("نام کالا :"));
     Combo_Product->clear();
-    QSqlQuery items = fOpenQuery(
-        QStringLiteral("SELECT RecNo, CodeObject, NameObject FROM Sal.View_ObjectsAndServicesNew WHERE "
-                       "Company = ? AND (KindOfService = 1) = ? ORDER BY CodeObject"),
-        {Session.CompanyCode, basis != 2});
-    while (items.next())
-        Combo_Product->addItem(items.value(1).toString() + QStringLiteral(" - ") + items.value(2).toString(),
-                               items.value(0));
+    for (const PorKeyName &item : fPorProcessItems(KindOfService(basis)))
+        Combo_Product->addItem(item.name, item.key);
 }
 
 void TForm_Por_ActivityStandard::pSuggestStationProduct()
 {
     // A contract basis puts out a service, which the goods of the station products do not hold.
-    if (Combo_ProductType->currentIndex() != 0 || Group_Basis->checkedId() == 2) return;
+    if (StationProductType(Combo_ProductType->currentIndex() + 1) != StationProductType::Main ||
+        KindOfService(Group_Basis->checkedId()) == KindOfService::ContractProduction)
+        return;
     const int item = Combo_StationProduct->findData(Combo_Product->currentData());
     if (item < 0) return;
     Combo_StationProduct->setCurrentIndex(item);
@@ -293,30 +279,26 @@ void TForm_Por_ActivityStandard::pSetTreaty(int treaty)
     vRefTreaty = treaty;
     Edit_Treaty->clear();
     if (treaty == 0) return;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT TreatyNo, TreatyName FROM Sal.View_DefineTreaty WHERE "
-                                            "Company = ? AND RecNo = ?"),
-                             {Session.CompanyCode, treaty});
-    if (!q.next()) return;
-    Edit_Treaty->setText(q.value(0).toString() + QStringLiteral(" - ") + q.value(1).toString());
+    const std::optional<PorTreaty> read = fPorTreaty(treaty);
+    if (!read) return;
+    Edit_Treaty->setText(read->number + QStringLiteral(" - ") + read->title);
     if (Edit_Code->text().trimmed().isEmpty()) {
         // A process code is digits; a contract number that is not stays out of it.
-        if (q.value(0).toString().contains(QRegularExpression(QStringLiteral("^[0-9]{1,20}$"))))
-            Edit_Code->setText(q.value(0).toString());
-        if (MyEdit_NameActivity->text().trimmed().isEmpty()) MyEdit_NameActivity->setText(q.value(1).toString());
+        if (read->number.contains(QRegularExpression(QStringLiteral("^[0-9]{1,20}$"))))
+            Edit_Code->setText(read->number);
+        if (MyEdit_NameActivity->text().trimmed().isEmpty()) MyEdit_NameActivity->setText(read->title);
     }
 }
 
 bool TForm_Por_ActivityStandard::fPickTreaty()
 {
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT RecNo, NameFormal, TreatyName, TreatyNo FROM Sal.View_DefineTreaty WHERE "
-                       "Company = ? AND IsActive = 1 ORDER BY TreatyNo"),
-        {Session.CompanyCode}, QStringLiteral("ليست قرادادها"),
-        {{QStringLiteral("NameFormal"), QStringLiteral("نام مشتری")},
-         {QStringLiteral("TreatyName"), QStringLiteral("عنوان قرارداد")},
-         {QStringLiteral("TreatyNo"), QStringLiteral("شماره قرارداد")}},
-        650);
+    const PorStatement treaties = fPorTreatyList();
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, treaties.sql, treaties.values, QStringLiteral("ليست قرادادها"),
+                                    {{QStringLiteral("NameFormal"), QStringLiteral("نام مشتری")},
+                                     {QStringLiteral("TreatyName"), QStringLiteral("عنوان قرارداد")},
+                                     {QStringLiteral("TreatyNo"), QStringLiteral("شماره قرارداد")}},
+                                    650);
     if (chosen.isEmpty()) return false;
     pSetTreaty(chosen.first().value(QStringLiteral("recno")).toInt());
     return true;
@@ -335,19 +317,14 @@ void TForm_Por_ActivityStandard::pLoadProcess()
         pShowActivities();
         return;
     }
-    QSqlQuery head = fOpenQuery(
-        QStringLiteral("SELECT NameActivity, CASE WHEN KindOfService = 2 THEN RNService ELSE RNObject END, "
-                       "MethodsCode, Active, KindOfService, CodeActivity, RefTreaty FROM "
-                       "Tbl_Por_ProductionActivity WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, process});
-    if (head.next()) {
-        pSetBasis(head.value(4).toInt());
-        Edit_Code->setText(head.value(5).toString());
-        MyEdit_NameActivity->setText(head.value(0).toString());
-        pSetTreaty(head.value(6).toInt());
-        Combo_Product->setCurrentIndex(std::max(0, Combo_Product->findData(head.value(1))));
-        Spin_Method->setValue(head.value(2).toInt());
-        Check_Active->setChecked(head.value(3).toInt() == 1);
+    if (const std::optional<PorProcess> head = fPorProcess(process)) {
+        pSetBasis(int(head->basis));
+        Edit_Code->setText(head->code);
+        MyEdit_NameActivity->setText(head->name);
+        pSetTreaty(head->treaty);
+        Combo_Product->setCurrentIndex(std::max(0, Combo_Product->findData(head->product)));
+        Spin_Method->setValue(head->method);
+        Check_Active->setChecked(head->active);
     }
     pAppendStations(process);
     Grid_Stations->setCurrentCell(Grid_Stations->rowCount() > 0 ? 0 : -1, 0);
@@ -356,45 +333,11 @@ void TForm_Por_ActivityStandard::pLoadProcess()
 
 void TForm_Por_ActivityStandard::pAppendStations(int process, bool withKeys)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT s.RNCostCenter, %1, s.PriorityStation, s.RowID "
-                       "FROM Tbl_Por_ProductionLineStation s LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = "
-                       "s.Company AND c.RecNo = s.RNCostCenter WHERE s.Company = ? AND s.ParentKind = 2 AND "
-                       "s.RefDRecNo = ? ORDER BY s.PriorityStation, s.RowID")
-            .arg(fStationCaption(QStringLiteral("c"))),
-        {Session.CompanyCode, process});
-    const auto key = [withKeys](const QVariant &value) {
-        return withKeys ? QJsonValue(value.toInt()) : QJsonValue(QJsonValue::Null);
-    };
-    while (q.next()) {
-        const int row = fAppendStation(Grid_Stations, q.value(1).toString(), q.value(0), q.value(2).toInt());
-        QJsonArray activities, products;
-        QSqlQuery a = fOpenQuery(
-            QStringLiteral("SELECT a.RNProject, a.Value, a.TimeProject, a.RateProject, a.Des, a.RowID FROM "
-                           "Tbl_Por_ProjectObjectStandard a WHERE a.Company = ? AND a.RefRecNo = ? ORDER BY "
-                           "a.Row"),
-            {Session.CompanyCode, q.value(3)});
-        while (a.next())
-            activities.append(QJsonObject{{QStringLiteral("RowID"), key(a.value(5))},
-                                          {QStringLiteral("RNProject"), a.value(0).toInt()},
-                                          {QStringLiteral("Value"), a.value(1).toDouble()},
-                                          {QStringLiteral("TimeProject"), a.value(2).toString()},
-                                          {QStringLiteral("RateProject"), a.value(3).toDouble()},
-                                          {QStringLiteral("Des"), a.value(4).toString()}});
-        if (withKeys) {
-            QSqlQuery p = fOpenQuery(QStringLiteral("SELECT RowID, ProductType, RNProduct, MethodsCode FROM "
-                                                    "Tbl_Por_StationProducts WHERE Company = ? AND RefDRecNo = ? "
-                                                    "ORDER BY RowID"),
-                                     {Session.CompanyCode, q.value(3)});
-            while (p.next())
-                products.append(QJsonObject{{QStringLiteral("RowID"), p.value(0).toInt()},
-                                            {QStringLiteral("ProductType"), p.value(1).toInt()},
-                                            {QStringLiteral("RNProduct"), p.value(2).toInt()},
-                                            {QStringLiteral("MethodsCode"), p.value(3).toInt()}});
-        }
-        Grid_Stations->item(row, 0)->setData(StationKeyRole, withKeys ? q.value(3) : QVariant());
-        Grid_Stations->item(row, 0)->setData(ActivitiesRole, activities);
-        Grid_Stations->item(row, 0)->setData(ProductsRole, products);
+    for (const PorProcessStation &station : fPorProcessStations(process, withKeys)) {
+        const int row = fAppendStation(Grid_Stations, station.name, station.centre, station.priority);
+        Grid_Stations->item(row, 0)->setData(StationKeyRole, station.key);
+        Grid_Stations->item(row, 0)->setData(ActivitiesRole, station.activities);
+        Grid_Stations->item(row, 0)->setData(ProductsRole, station.products);
     }
 }
 
@@ -554,8 +497,8 @@ bool TForm_Por_ActivityStandard::fSave()
         pMsgEnter(QStringLiteral("عنوان فرایند"));
         return false;
     }
-    if (process == 0 ? fAccessDenied(QStringLiteral("ايجاد"), 7260)
-                     : fAccessDenied(QStringLiteral("ويرايش"), 7261, process))
+    if (process == 0 ? fAccessDenied(QStringLiteral("ايجاد"), RightNew)
+                     : fAccessDenied(QStringLiteral("ويرايش"), RightEdit, process))
         return false;
     QJsonArray stations;
     for (int row = 0; row < Grid_Stations->rowCount(); ++row) {
@@ -568,18 +511,22 @@ bool TForm_Por_ActivityStandard::fSave()
             {QStringLiteral("Activities"), fActivities(Grid_Stations, row)}});
     }
     const int basis = std::max(1, Group_Basis->checkedId());
-    QVariant saved;
-    if (!fPorRun(QStringLiteral(
-                     "SELECT dbo.SP_Por_SaveActivityStandard(?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?, ?::jsonb)"),
-                 {Session.CompanyCode, process, Edit_Code->text().trimmed(), MyEdit_NameActivity->text(), basis,
-                  basis == 1 ? Combo_Product->currentData() : QVariant(),
-                  basis == 2 ? Combo_Product->currentData() : QVariant(),
-                  Spin_Method->value() > 0 ? QVariant(Spin_Method->value()) : QVariant(),
-                  vRefTreaty > 0 ? QVariant(vRefTreaty) : QVariant(), Check_Active->isChecked() ? 1 : 0,
-                  QString::fromUtf8(QJsonDocument(stations).toJson(QJsonDocument::Compact))},
-                 &saved))
+    int saved = 0;
+    try {
+        saved = fPorSaveProcess({.process = process,
+                                 .code = Edit_Code->text().trimmed(),
+                                 .name = MyEdit_NameActivity->text(),
+                                 .basis = KindOfService(basis),
+                                 .product = Combo_Product->currentData(),
+                                 .method = Spin_Method->value(),
+                                 .treaty = vRefTreaty,
+                                 .active = Check_Active->isChecked()},
+                                stations);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
         return false;
-    pLoadProcesses(saved.toInt());
+    }
+    pLoadProcesses(saved);
     pBalloonStatus(1);
     return true;
 }
@@ -587,10 +534,13 @@ bool TForm_Por_ActivityStandard::fSave()
 bool TForm_Por_ActivityStandard::fDelete()
 {
     const int process = Combo_Process->currentData().toInt();
-    if (process == 0 || fAccessDenied(QStringLiteral("حذف"), 7262, process)) return false;
-    if (!fPorRun(QStringLiteral("DELETE FROM Tbl_Por_ProductionActivity WHERE Company = ? AND RecNo = ?"),
-                 {Session.CompanyCode, process}))
+    if (process == 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete, process)) return false;
+    try {
+        pPorDeleteProcess(process);
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
         return false;
+    }
     pLoadProcesses();
     return true;
 }
@@ -602,18 +552,7 @@ void TForm_Por_ActivityStandard::pPrint(int mode)
         pMsgSelect(QStringLiteral("فرایند"));
         return;
     }
-    pReportRows(
-        this, mode, QStringLiteral("Rep_Por_ProductionActivity"), MyEdit_NameActivity->text(),
-        QStringLiteral(
-            "SELECT a.CodeActivity, a.NameActivity, c.CodeCostCenter, c.NameCostCenter, s.PriorityStation, "
-            "p.CodeProject, p.NameProject, trim_scale(t.Value) AS Value, t.TimeProject, "
-            "trim_scale(t.RateProject) "
-            "AS RateProject, t.Des FROM Tbl_Por_ProductionActivity a JOIN Tbl_Por_ProductionLineStation s ON "
-            "s.Company = a.Company AND s.ParentKind = 2 AND s.RefDRecNo = a.RecNo LEFT JOIN "
-            "Tbl_Acc_DefineCostCenter c ON c.Company = s.Company AND c.RecNo = s.RNCostCenter LEFT JOIN "
-            "Tbl_Por_ProjectObjectStandard t ON t.Company = s.Company AND t.RefRecNo = s.RowID LEFT JOIN "
-            "Tbl_Acc_DefineProject p ON p.Company = t.Company AND p.RecNo = t.RNProject WHERE a.Company = ? "
-            "AND "
-            "a.RecNo = ? ORDER BY s.PriorityStation, s.RowID, t.Row"),
-        {Session.CompanyCode, process});
+    const PorStatement rows = fPorProcessPrint(process);
+    pReportRows(this, mode, QStringLiteral("Rep_Por_ProductionActivity"), MyEdit_NameActivity->text(),
+                rows.sql, rows.values);
 }

@@ -4,9 +4,7 @@
 // production a service, under a sale contract when one is chosen), active or closed, and the stations the
 // product passes through, each with the products it puts out (main product, by-products and normal waste,
 // each with its method) and its standard activities (a project with a count, a time and a cost per unit).
-// Saved with the stations by SP_Por_SaveActivityStandard, which checks the rights and what a process must
-// hold and keeps the keys of the stations and station products it keeps; a process that daily reports use
-// keeps all but its state (the server's trigger); a delete takes the stations with it.
+// Its reads and writes, and what the save holds, are in Unit_Por_ActivityStandardData.
 
 #include <QDialog>
 
@@ -25,15 +23,20 @@ class TForm_Por_ActivityStandard : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int RightNew = 7260;
+    static constexpr int RightEdit = 7261;
+    static constexpr int RightDelete = 7262;
+
     explicit TForm_Por_ActivityStandard(QWidget *parent = nullptr);
 
     QComboBox *Combo_Process; // the saved processes; the first entry starts a new one
-    QButtonGroup *Group_Basis; // «مبنای تولید»: 1 the company's own production, 2 contract and toll production
-    QLineEdit *Edit_Code;      // «کد :», the next of the company's when empty
+    QButtonGroup
+        *Group_Basis; // «مبنای تولید»: 1 the company's own production, 2 contract and toll production
+    QLineEdit *Edit_Code; // «کد :», the next of the company's when empty
     QLineEdit *MyEdit_NameActivity;
     QLineEdit *Edit_Treaty; // «قرارداد:», chosen in «ليست قرادادها»
     int vRefTreaty = 0;
-    QLabel *Label_Product;  // «نام کالا :» or «نام خدمت :» by the basis
+    QLabel *Label_Product;    // «نام کالا :» or «نام خدمت :» by the basis
     QComboBox *Combo_Product; // goods for basis 1, services for basis 2
     QSpinBox *Spin_Method;
     QCheckBox *Check_Active;

@@ -4,11 +4,11 @@
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "dailyreports/Unit_Por_DailyReport.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Clr_Reports.h"
+#include "reports/Unit_Por_ReportsData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -70,11 +70,10 @@ void TForm_Por_ReportBase::pPrint(int mode)
     pReportQuery(mode, vTemplate, windowTitle(), ADO_Report);
 }
 
-bool TForm_Por_ReportBase::fRun(const QString &sql, const QVariantList &values,
-                                const QList<QPair<QString, QString>> &sums)
+bool TForm_Por_ReportBase::fRun(const PorStatement &rows, const QList<QPair<QString, QString>> &sums)
 {
     Label_Totals->clear();
-    if (!fOpenReport(&ADO_Report, sql, values)) return false;
+    if (!fOpenReport(&ADO_Report, rows.sql, rows.values)) return false;
     const QLocale locale(QLocale::English);
     QStringList parts{QStringLiteral("تعداد: %1").arg(ADO_Report.recordCount())};
     for (const auto &[field, caption] : sums) {
@@ -136,8 +135,8 @@ bool TForm_Por_ReportStatusDailyReport::CADO_Report3()
     columns.Items(9)->Title().SetCaption(QStringLiteral("انبار مصرف خدمات"));
     columns.Items(8)->SetVisible(fee);
     columns.Items(9)->SetVisible(fee);
-    return fRun(QStringLiteral("SELECT * FROM dbo.Fun_Por_ReportStatus(?, ?, ?, ?, ?)"),
-                {Session.CompanyCode, Session.FiscalYearStart, Period->fStart(), Period->fEnd(), fee ? 2 : 1},
+    return fRun(fPorReportStatusRows(Period->fStart(), Period->fEnd(),
+                                     fee ? ReportStatusKind::ForFee : ReportStatusKind::OwnProduction),
                 {});
 }
 
@@ -146,12 +145,14 @@ void TForm_Por_ReportStatusDailyReport::pOpenReport()
     const int id =
         ADO_Report.isOpen() && !ADO_Report.isEmpty() ? ADO_Report.value(QStringLiteral("Recno")).toInt() : 0;
     // A project report opens in its own kind's window, which alone may change it.
-    const int kind =
-        fSqlValue(QStringLiteral("SELECT IndexDocument FROM Tbl_Por_DailyReport WHERE Company = ? "
-                                 "AND RecNo = ?"),
-                  {Session.CompanyCode, id})
-            .toInt();
-    TForm_Por_DailyReport form(this, kind == 4004 ? 4004 : 4002);
+    ReportKind kind = ReportKind::Daily;
+    try {
+        kind = fPorReportKind(id);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return;
+    }
+    TForm_Por_DailyReport form(this, int(kind));
     form.pManageForm(id);
     form.exec();
 }
@@ -207,8 +208,7 @@ bool TForm_Por_ReportFunctionCalculation::fApplyFilter()
     // By person only the code, the name and the amount stay.
     for (int i = 2; i < MyDBGrid_Report->Columns().Count(); ++i)
         MyDBGrid_Report->Columns().Items(i)->SetVisible(!byPerson || i == 16);
-    return fRun(QStringLiteral("SELECT * FROM dbo.SP_Por_ReportFunctionCalculation(?, ?, ?, ?)"),
-                {Session.CompanyCode, byPerson ? -1 : 0, Period->fStart(), Period->fEnd()},
+    return fRun(fPorPersonelWorkRows(Period->fStart(), Period->fEnd(), byPerson),
                 {{QStringLiteral("TimeProject"), QStringLiteral("زمان فعالیت(دقیقه)")},
                  {QStringLiteral("Value"), QStringLiteral("نعداد فعالیت")},
                  {QStringLiteral("Amount"), QStringLiteral("مبلغ")}});

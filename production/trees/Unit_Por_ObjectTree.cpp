@@ -1,14 +1,14 @@
 #include "trees/Unit_Por_ObjectTree.h"
 
-#include "Unit_Por_Functions.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
+#include "trees/Unit_Por_ObjectTreeData.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,17 +17,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
-#include <QSqlQuery>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-// The goods items that are the product of a product tree's root, which are made here and do not break down.
-const char *const NotMade =
-    "NOT EXISTS (SELECT 1 FROM Tbl_Por_NewProductTree t WHERE t.Company = o.Company AND "
-    "t.Parent = 0 AND t.KindOfService = 1 AND t.RNObject = o.RecNo)";
 
 QTableWidget *fGrid(const QStringList &captions, QWidget *parent)
 {
@@ -171,30 +168,22 @@ void TForm_Por_ObjectTree::pLoadItems()
     const int item = fItem();
     const int filter = Combo_Filter->currentIndex();
     // Filter 1 lists every header; 0 and 2 the items not made here, 2 only those without a header.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, h.RecNo, h.MethodsCode, h.MethodsTitle, "
-            "h.Instatuse FROM Tbl_Clr_DefineObject o LEFT JOIN dbo.Tbl_Por_ObjectTree h ON h.Company = "
-            "o.Company AND h.RNObject = o.RecNo WHERE o.Company = ? AND CASE ?::integer WHEN 1 THEN h.RecNo "
-            "IS "
-            "NOT NULL WHEN 2 THEN h.RecNo IS NULL AND %1 ELSE %1 END ORDER BY o.CodeObject")
-            .arg(QLatin1String(NotMade)),
-        {Session.CompanyCode, filter});
+    const QList<PorBreakdownItem> items = fPorBreakdownItems(BreakdownFilter(filter));
     const QSignalBlocker blocker(Grid_Items);
     Grid_Items->setRowCount(0);
     int current = 0;
-    while (q.next()) {
+    for (const PorBreakdownItem &read : items) {
         const int row = Grid_Items->rowCount();
         Grid_Items->insertRow(row);
-        pCell(Grid_Items, row, 0, q.value(1).toString(), q.value(0));
-        pCell(Grid_Items, row, 1, q.value(2).toString(), q.value(3).toInt());
-        pCell(Grid_Items, row, 2, q.value(4).toString());
-        pCell(Grid_Items, row, 3, q.value(5).toString());
+        pCell(Grid_Items, row, 0, read.code, read.item);
+        pCell(Grid_Items, row, 1, read.name, read.header);
+        pCell(Grid_Items, row, 2, read.methodsCode);
+        pCell(Grid_Items, row, 3, read.methodsTitle);
         pCell(Grid_Items, row, 4,
-              q.value(6).isNull()
+              read.active.isNull()
                   ? QString()
-                  : (q.value(6).toInt() == 1 ? QStringLiteral("فعال") : QStringLiteral("غیر فعال")));
-        if (q.value(0).toInt() == item) current = row;
+                  : (read.active.toInt() == 1 ? QStringLiteral("فعال") : QStringLiteral("غیر فعال")));
+        if (read.item == item) current = row;
     }
     Grid_Items->setCurrentCell(Grid_Items->rowCount() ? current : -1, 0);
     vEditing = 0;
@@ -210,27 +199,17 @@ void TForm_Por_ObjectTree::pLoadItem()
     Grid_Details->setRowCount(0);
     if (vRecNo != 0) {
         auto *root = new QTreeWidgetItem(Tree_Breakdown, {cell->text()});
-        // Only output items with both units are shown, as their grid has a column for each.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT d.DRecNo, o.CodeObject, o.NameObject, trim_scale(d.RatioMaterial), d.IsRatio, "
-                "s.NameScruple, b.NameScruple, d.RNScurple, d.SubScurple FROM "
-                "dbo.Tbl_Por_DetailObjectTree d JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company "
-                "AND o.RecNo = d.RNObject JOIN Tbl_Clr_DefineScruple s ON s.Company = d.Company AND "
-                "s.RecNo = d.RNScurple JOIN Tbl_Clr_DefineScruple b ON b.Company = d.Company AND "
-                "b.RecNo = d.SubScurple WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.DRecNo"),
-            {Session.CompanyCode, vRecNo});
-        while (q.next()) {
+        for (const PorBreakdownOutput &output : fPorBreakdownOutputs(vRecNo)) {
             const int row = Grid_Details->rowCount();
             Grid_Details->insertRow(row);
-            const QString kind = q.value(4).toInt() == 1 ? QStringLiteral("درصد") : QStringLiteral("مقدار");
-            pCell(Grid_Details, row, 0, q.value(1).toString(), q.value(0));
-            pCell(Grid_Details, row, 1, q.value(2).toString());
-            pCell(Grid_Details, row, 2, q.value(3).toString(), q.value(4));
+            const QString kind = output.isRatio ? QStringLiteral("درصد") : QStringLiteral("مقدار");
+            pCell(Grid_Details, row, 0, output.code, output.key);
+            pCell(Grid_Details, row, 1, output.name);
+            pCell(Grid_Details, row, 2, output.ratio, output.isRatio ? 1 : 0);
             pCell(Grid_Details, row, 3, kind);
-            pCell(Grid_Details, row, 4, q.value(5).toString(), q.value(7));
-            pCell(Grid_Details, row, 5, q.value(6).toString(), q.value(8));
-            new QTreeWidgetItem(root, {q.value(2).toString(), q.value(3).toString() + u' ' + kind});
+            pCell(Grid_Details, row, 4, output.unitName, output.unit);
+            pCell(Grid_Details, row, 5, output.subUnitName, output.subUnit);
+            new QTreeWidgetItem(root, {output.name, output.ratio + u' ' + kind});
         }
         Tree_Breakdown->expandAll();
     }
@@ -268,26 +247,15 @@ void TForm_Por_ObjectTree::pTakeOver()
 
 void TForm_Por_ObjectTree::pCodeChanged()
 {
-    // An active goods item not made here, with its main and second units.
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT o.RecNo, o.NameObject, o.RNScruple, o.RNSecScruple FROM "
-                                  "Tbl_Clr_DefineObject o WHERE o.Company = ? AND o.CodeObject = ? AND "
-                                  "o.Active = 1 AND %1")
-                       .arg(QLatin1String(NotMade)),
-                   {Session.CompanyCode, Edit_Code->text().trimmed()});
-    const bool found = q.next();
-    vFound = found ? q.value(0).toInt() : 0;
-    Edit_Name->setText(found ? q.value(1).toString() : QString());
+    const std::optional<PorOutputItem> found = fPorOutputItem(Edit_Code->text().trimmed());
+    vFound = found ? found->item : 0;
+    Edit_Name->setText(found ? found->name : QString());
     Combo_Unit->clear();
     Combo_SubUnit->clear();
     if (!found) return;
-    QSqlQuery units =
-        fOpenQuery(QStringLiteral("SELECT s.RecNo, s.NameScruple FROM Tbl_Clr_DefineScruple s "
-                                  "WHERE s.Company = ? AND s.RecNo IN (?, ?) ORDER BY s.RecNo <> ?"),
-                   {Session.CompanyCode, q.value(2), q.value(3), q.value(2)});
-    while (units.next()) {
-        Combo_Unit->addItem(units.value(1).toString(), units.value(0));
-        Combo_SubUnit->addItem(units.value(1).toString(), units.value(0));
+    for (const PorKeyName &unit : found->units) {
+        Combo_Unit->addItem(unit.name, unit.key);
+        Combo_SubUnit->addItem(unit.name, unit.key);
     }
     // The related unit is the second one when the item has it.
     Combo_SubUnit->setCurrentIndex(Combo_SubUnit->count() - 1);
@@ -320,7 +288,7 @@ bool TForm_Por_ObjectTree::fPickItem()
 
 bool TForm_Por_ObjectTree::fNew()
 {
-    if (fItem() == 0 || fAccessDenied(QStringLiteral("ايجاد"), 1360)) return false;
+    if (fItem() == 0 || fAccessDenied(QStringLiteral("ايجاد"), RightNew)) return false;
     vEditing = 1;
     Edit_Code->clear();
     Edit_Ratio->clear();
@@ -332,7 +300,7 @@ bool TForm_Por_ObjectTree::fNew()
 
 bool TForm_Por_ObjectTree::fEdit()
 {
-    if (Grid_Details->currentRow() < 0 || fAccessDenied(QStringLiteral("ويرايش"), 1361)) return false;
+    if (Grid_Details->currentRow() < 0 || fAccessDenied(QStringLiteral("ويرايش"), RightEdit)) return false;
     vEditing = 2;
     pSetState();
     Edit_MethodsCode->setFocus();
@@ -376,11 +344,21 @@ bool TForm_Por_ObjectTree::fSave()
     }
     const QVariant drecno =
         vEditing == 1 ? QVariant() : Grid_Details->item(Grid_Details->currentRow(), 0)->data(Qt::UserRole);
-    if (!fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveObjectTree(?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?, ?)"),
-                 {Session.CompanyCode, fItem(), methodsCode, Edit_MethodsTitle->text().trimmed(),
-                  Check_Active->isChecked(), drecno, vFound, ratio, Check_Percent->isChecked(),
-                  Combo_Unit->currentData(), Combo_SubUnit->currentData()}))
+    try {
+        pPorSaveObjectTree({.item = fItem(),
+                            .methodsCode = methodsCode,
+                            .methodsTitle = Edit_MethodsTitle->text().trimmed(),
+                            .active = Check_Active->isChecked(),
+                            .output = drecno,
+                            .outputItem = vFound,
+                            .ratio = ratio,
+                            .isRatio = Check_Percent->isChecked(),
+                            .unit = Combo_Unit->currentData(),
+                            .subUnit = Combo_SubUnit->currentData()});
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
         return false;
+    }
     pLoadItems();
     return true;
 }
@@ -388,11 +366,15 @@ bool TForm_Por_ObjectTree::fSave()
 bool TForm_Por_ObjectTree::fDelete()
 {
     const int row = Grid_Details->currentRow();
-    if (row < 0 || fAccessDenied(QStringLiteral("حذف"), 1362) || fMsgDelete() != mrYes) return false;
+    if (row < 0 || fAccessDenied(QStringLiteral("حذف"), RightDelete) || fMsgDelete() != mrYes) return false;
     // The server removes the header with its last output item.
-    const bool done =
-        fPorRun(QStringLiteral("DELETE FROM dbo.Tbl_Por_DetailObjectTree WHERE Company = ? AND DRecNo = ?"),
-                {Session.CompanyCode, Grid_Details->item(row, 0)->data(Qt::UserRole)});
+    bool done = true;
+    try {
+        pPorDeleteBreakdownOutput(Grid_Details->item(row, 0)->data(Qt::UserRole));
+    } catch (const SqlError &e) {
+        pMsgServerRefusal(e);
+        done = false;
+    }
     pLoadItems();
     return done;
 }

@@ -2,9 +2,8 @@
 
 // The material breakdown tree: how a goods item that is not made in the plant breaks down into other items.
 // For the item one breakdown method (number, title, active) and its output items, each with a coefficient
-// that is a quantity or a percentage in one of the output item's units. The server's
-// SP_Por_SaveObjectTree keeps an item's header and its output items together; deleting the last output
-// item removes the header.
+// that is a quantity or a percentage in one of the output item's units; its reads and writes, and what the
+// server holds, are in Unit_Por_ObjectTreeData. Its actions take the product tree's rights.
 
 #include <QDialog>
 
@@ -20,6 +19,10 @@ class TForm_Por_ObjectTree : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int RightNew = 1360;
+    static constexpr int RightEdit = 1361;
+    static constexpr int RightDelete = 1362;
+
     explicit TForm_Por_ObjectTree(QWidget *parent = nullptr);
 
     QComboBox *Combo_Filter; // all items, broken down, not broken down

@@ -2,15 +2,14 @@
 
 #include "Unit_Por_Functions.h"
 #include "controls/MyDBGrid.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
+#include "trees/Unit_Por_ProductTreeData.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -25,7 +24,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -34,15 +32,8 @@ namespace {
 // Goods and services of the company, as the product and component boxes offer them.
 void pFillItems(QComboBox *box)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, KindOfService, CodeObject, NameObject, ServiceName FROM "
-                                  "Sal.View_ObjectsAndServicesNew WHERE Company = ? ORDER BY "
-                                  "KindOfService, CodeObject"),
-                   {Session.CompanyCode});
-    while (q.next())
-        box->addItem(QStringLiteral("%1 - %2 (%3)")
-                         .arg(q.value(2).toString(), q.value(3).toString(), q.value(4).toString()),
-                     QVariantList{q.value(0), q.value(1)});
+    for (const PorItem &item : fPorTreeItems())
+        box->addItem(item.name, item.key);
 }
 QPushButton *fButton(const QString &text, QWidget *parent, const std::function<void()> &action)
 {
@@ -82,7 +73,6 @@ TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
             fSaveFileDialog(this, QStringLiteral("لیست تمام محصولات"), QStringLiteral("Excel (*.xlsx)"));
         if (!path.isEmpty()) fExportSelected(path);
     }));
-    ADO_Object.setSql(QStringLiteral("SELECT * FROM dbo.Fun_Por_ProductList(?, ?, ?, ?, ?)"));
     MyDBGrid_Products = fListGrid(&ADO_Object,
                                   {{QStringLiteral("ServiceName"), QStringLiteral("نوع محصول")},
                                    {QStringLiteral("CodeObject"), QStringLiteral("کد")},
@@ -194,16 +184,6 @@ TForm_Por_ProductTree::TForm_Por_ProductTree(QWidget *parent) : QDialog(parent)
     }));
     head->addRow(QString(), componentButtons);
 
-    ADO_Base.setSql(QStringLiteral(
-        "SELECT c.id, c.RNObject, c.KindOfService, v.CodeObject, v.NameObject, v.ServiceName, c.ConSumption, "
-        "c.Overheadtime, round(c.ConSumption * c.Overheadtime / 100.0, 6) AS WasteValue, "
-        "round(c.ConSumption * (1 + c.Overheadtime / 100.0), 6) AS TotalConSumption, c.MethodsCode, "
-        "c.RNProject, p.CodeProject, p.NameProject "
-        "FROM Tbl_Por_NewProductTree r JOIN Tbl_Por_NewProductTree c ON c.Company = r.Company AND c.Parent = "
-        "r.id LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = c.Company AND p.RecNo = c.RNProject "
-        "LEFT JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = c.Company AND v.RecNo = c.RNObject "
-        "AND v.KindOfService = c.KindOfService WHERE r.Company = ? AND r.Parent = 0 AND r.RNObject = ? "
-        "AND r.KindOfService = ? AND r.MethodsCode = ? ORDER BY c.id"));
     MyDBGrid_Components = fListGrid(&ADO_Base,
                                     {{QStringLiteral("CodeProject"), QStringLiteral("کد فعالیت")},
                                      {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
@@ -266,66 +246,56 @@ int TForm_Por_ProductTree::fComponentKind() const
     return Combo_Component->currentData().toList().value(1).toInt();
 }
 
+PorMethodKey TForm_Por_ProductTree::fMethodKey() const
+{
+    return {fProduct(), fProductKind(), Spin_Method->value()};
+}
+
+PorMethodTimes TForm_Por_ProductTree::fTimes() const
+{
+    return {.labourHours = Spin_TimewageH->value(),
+            .labourMinutes = Spin_TimewageM->value(),
+            .labourSeconds = Spin_TimewageS->value(),
+            .machineHours = Spin_TimeMachineH->value(),
+            .machineMinutes = Spin_TimeMachineM->value(),
+            .machineSeconds = Spin_TimeMachineS->value()};
+}
+
 void TForm_Por_ProductTree::pOpenBreakdown()
 {
-    ADO_Base.setSql(ADO_Base.sql(), {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()});
-    ADO_Base.close();
-    ADO_Base.open();
+    const PorMethodKey key = fMethodKey();
+    pOpenPorComponents(ADO_Base, key);
     // The method's own data, as stored on its root; a method not yet stored starts active with no times.
-    QSqlQuery root = fOpenQuery(
-        QStringLiteral("SELECT MethodsTitle, ProductStatus, Timewage, TimewageMin, TimewageSec, TimeMachine, "
-                       "TimeMachineMin, TimeMachineSec FROM Tbl_Por_NewProductTree WHERE Company = ? AND "
-                       "Parent = 0 AND RNObject = ? AND KindOfService = ? AND MethodsCode = ?"),
-        {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()});
-    const bool stored = root.next();
-    if (stored) Edit_MethodTitle->setText(root.value(0).toString());
-    Check_Active->setChecked(!stored || root.value(1).toInt() != 0);
-    const QList<QSpinBox *> times{Spin_TimewageH,    Spin_TimewageM,    Spin_TimewageS,
-                                  Spin_TimeMachineH, Spin_TimeMachineM, Spin_TimeMachineS};
-    for (int i = 0; i < times.size(); ++i)
-        times.at(i)->setValue(stored ? qRound(root.value(2 + i).toDouble()) : 0);
+    const std::optional<PorMethod> stored = fPorMethod(key);
+    if (stored) Edit_MethodTitle->setText(stored->title);
+    Check_Active->setChecked(!stored || stored->active);
+    const PorMethodTimes times = stored ? stored->times : PorMethodTimes();
+    Spin_TimewageH->setValue(times.labourHours);
+    Spin_TimewageM->setValue(times.labourMinutes);
+    Spin_TimewageS->setValue(times.labourSeconds);
+    Spin_TimeMachineH->setValue(times.machineHours);
+    Spin_TimeMachineM->setValue(times.machineMinutes);
+    Spin_TimeMachineS->setValue(times.machineSeconds);
     Tree_Product->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "WITH RECURSIVE x AS (SELECT t.id, t.Parent, t.RNObject, t.KindOfService, t.ConSumption, "
-            "ARRAY[t.id] AS route FROM Tbl_Por_NewProductTree t WHERE t.Company = ? AND t.Parent = 0 "
-            "AND t.RNObject = ? AND t.KindOfService = ? AND t.MethodsCode = ? UNION ALL "
-            "SELECT c.id, c.Parent, c.RNObject, c.KindOfService, c.ConSumption, x.route || c.id "
-            "FROM x JOIN Tbl_Por_NewProductTree c ON c.Company = ? AND c.Parent = x.id) "
-            "SELECT x.id, x.Parent, v.NameObject, trim_scale(x.ConSumption) FROM x LEFT JOIN "
-            "Sal.View_ObjectsAndServicesNew v ON v.Company = ? AND v.RecNo = x.RNObject AND "
-            "v.KindOfService = x.KindOfService ORDER BY x.route"),
-        {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(), Session.CompanyCode,
-         Session.CompanyCode});
     QHash<int, QTreeWidgetItem *> nodes;
-    while (q.next()) {
-        QTreeWidgetItem *parent = nodes.value(q.value(1).toInt());
+    for (const PorTreeNode &node : fPorTreeNodes(key)) {
+        QTreeWidgetItem *parent = nodes.value(node.parent);
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(Tree_Product);
-        item->setText(0, q.value(2).toString());
-        if (parent) item->setText(1, q.value(3).toString());
-        nodes.insert(q.value(0).toInt(), item);
+        item->setText(0, node.name);
+        if (parent) item->setText(1, node.consumption);
+        nodes.insert(node.id, item);
     }
     Tree_Product->expandAll();
 }
 
 bool TForm_Por_ProductTree::fNewMethod()
 {
-    if (fAccessDenied(QStringLiteral("ايجاد"), 1360)) return false;
-    const bool done =
-        fPorRun(QStringLiteral("SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, ?, ?, ARRAY[?, ?, ?, ?, ?, ?]::numeric[])"),
-                QVariantList{Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(),
-                             Edit_MethodTitle->text(), vRNProject > 0 ? QVariant(vRNProject) : QVariant()} +
-                    fTimes());
+    if (fAccessDenied(QStringLiteral("ايجاد"), RightNew)) return false;
+    const bool done = fPorTry(
+        [this] { pPorSaveProductBase(fMethodKey(), Edit_MethodTitle->text(), vRNProject, fTimes()); });
     pOpenBreakdown();
     if (done) pOpenProducts();
     return done;
-}
-
-// The six times in the order the server keeps them: labour and machine hours, then minutes, then seconds.
-QVariantList TForm_Por_ProductTree::fTimes() const
-{
-    return {Spin_TimewageH->value(),    Spin_TimeMachineH->value(), Spin_TimewageM->value(),
-            Spin_TimeMachineM->value(), Spin_TimewageS->value(),    Spin_TimeMachineS->value()};
 }
 
 void TForm_Por_ProductTree::pShowWaste()
@@ -345,44 +315,42 @@ void TForm_Por_ProductTree::pShowWaste()
 
 bool TForm_Por_ProductTree::fUpdateProductBase()
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), 1361)) return false;
-    const bool done = fPorRun(
-        QStringLiteral("SELECT dbo.SP_Por_UpdateProductBase(?, ?, ?, ?, ?, 0, ARRAY[?, ?, ?, ?, ?, ?]::numeric[], ?)"),
-        QVariantList{Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value(),
-                     Check_Active->isChecked() ? 1 : 0} +
-            fTimes() + QVariantList{Edit_MethodTitle->text()});
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightEdit)) return false;
+    const bool done = fPorTry([this] {
+        pPorUpdateProductBase(fMethodKey(), Check_Active->isChecked(), fTimes(), Edit_MethodTitle->text());
+    });
     if (done) pOpenProducts();
     return done;
 }
 
 bool TForm_Por_ProductTree::fCheckProduct()
 {
-    if (Combo_Filter->currentData().toInt() != 2) return true;
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Por_NewProductTree WHERE Company = ? AND Parent = 0 AND "
-                                   "RNObject = ? AND MethodsCode <> ?"),
-                    {Session.CompanyCode, fProduct(), Spin_Method->value()}) ||
-        ADO_Base.recordCount() > 0)
-        return true;
+    if (ProductListFilter(Combo_Filter->currentData().toInt()) != ProductListFilter::Methods) return true;
+    bool other = false;
+    if (!fPorTry([&] { other = fPorHasOtherMethod(fProduct(), Spin_Method->value()); })) return false;
+    if (!other || ADO_Base.recordCount() > 0) return true;
     return fMsgYesNo(QStringLiteral(
                "قبلا برای این کالا زیر مجموعه تعریف شده آیا مایل به تعریف روش جدیدی هستید")) == mrYes;
 }
 
-bool TForm_Por_ProductTree::fUpdate(int type)
+bool TForm_Por_ProductTree::fUpdate(NodeChange change)
 {
-    const QVariant consumption =
-        type <= 2 ? QVariant(Edit_ConSumption->text().trimmed()) : QVariant(QStringLiteral("0"));
-    const bool done = fPorRun(
-        QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(?, ?, ?, ?, ?, NULL, ?, ?::numeric, ?, ?, ?, ?)"),
-        {type, fProductKind(), fProduct(), fComponentKind(), fComponent(),
-         vRNProject > 0 ? QVariant(vRNProject) : QVariant(), consumption, Spin_Overhead->value(),
-         Spin_ComponentMethod->value(), Spin_Method->value(), Session.CompanyCode});
+    const bool typed = change == NodeChange::AddComponent || change == NodeChange::ChangeComponent;
+    const PorComponentChange component{.item = fComponent(),
+                                       .kind = fComponentKind(),
+                                       .project = vRNProject,
+                                       .consumption =
+                                           typed ? Edit_ConSumption->text().trimmed() : QStringLiteral("0"),
+                                       .waste = Spin_Overhead->value(),
+                                       .method = Spin_ComponentMethod->value()};
+    const bool done = fPorTry([&] { pPorUpdateNodeTree(change, fMethodKey(), component); });
     pOpenBreakdown();
     return done;
 }
 
 bool TForm_Por_ProductTree::fAddComponent()
 {
-    if (fAccessDenied(QStringLiteral("ايجاد"), 1360)) return false;
+    if (fAccessDenied(QStringLiteral("ايجاد"), RightNew)) return false;
     bool number = false;
     Edit_ConSumption->text().trimmed().toDouble(&number);
     if (!number) {
@@ -391,34 +359,30 @@ bool TForm_Por_ProductTree::fAddComponent()
     }
     if (!fCheckProduct()) return false;
     // A product without this method yet gets its root first.
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Por_NewProductTree WHERE Company = ? AND Parent = 0 AND "
-                           "RNObject = ? AND KindOfService = ? AND MethodsCode = ?"),
-            {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()}) &&
-        !fNewMethod())
-        return false;
-    return fUpdate(1);
+    bool stored = false;
+    if (!fPorTry([&] { stored = fPorMethodStored(fMethodKey()); })) return false;
+    if (!stored && !fNewMethod()) return false;
+    return fUpdate(NodeChange::AddComponent);
 }
 
 bool TForm_Por_ProductTree::fChangeComponent()
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), 1361)) return false;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightEdit)) return false;
     // The method's data first, then the component, as one edit saves both.
-    return fUpdateProductBase() && fUpdate(2);
+    return fUpdateProductBase() && fUpdate(NodeChange::ChangeComponent);
 }
 
 bool TForm_Por_ProductTree::fRemoveComponent()
 {
-    if (fAccessDenied(QStringLiteral("حذف"), 1362)) return false;
-    return fUpdate(4);
+    if (fAccessDenied(QStringLiteral("حذف"), RightDelete)) return false;
+    return fUpdate(NodeChange::RemoveComponent);
 }
 
 bool TForm_Por_ProductTree::fRemoveBreakdown()
 {
-    if (fAccessDenied(QStringLiteral("حذف"), 1362)) return false;
-    const bool done =
-        fPorRun(QStringLiteral("SELECT dbo.SP_Por_UpdateNodeTree(3, ?, ?, 0, 0, NULL, NULL, 0, 0, 0, ?, ?)"),
-                {fProductKind(), fProduct(), Spin_Method->value(), Session.CompanyCode});
+    if (fAccessDenied(QStringLiteral("حذف"), RightDelete)) return false;
+    const bool done = fPorTry(
+        [this] { pPorUpdateNodeTree(NodeChange::RemoveBreakdown, fMethodKey(), PorComponentChange()); });
     pOpenBreakdown();
     if (done) pOpenProducts();
     return done;
@@ -431,7 +395,7 @@ bool TForm_Por_ProductTree::fCopyNewMethod()
 
 bool TForm_Por_ProductTree::fCopyNewProduct()
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), 1383)) return false;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightCopy)) return false;
     int item = 0, kind = 0, method = 0;
     if (!fPickItem(&item, &kind, &method)) return false;
     return fCopyTo(item, kind);
@@ -439,25 +403,20 @@ bool TForm_Por_ProductTree::fCopyNewProduct()
 
 bool TForm_Por_ProductTree::fCopyTo(int target, int targetKind)
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), 1383)) return false;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightCopy)) return false;
     if (Spin_CopyMethod->value() < 1) {
         pMsgEnter(QStringLiteral("روش ساخت کپی"));
         return false;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Por_NewProductTree WHERE Company = ? AND Parent = 0 AND "
-                                    "RNObject = ? AND KindOfService = ? AND MethodsCode = ?"),
-                     {Session.CompanyCode, target, targetKind, Spin_CopyMethod->value()})) {
+    const PorMethodKey copy{target, targetKind, Spin_CopyMethod->value()};
+    bool taken = false;
+    if (!fPorTry([&] { taken = fPorMethodStored(copy); })) return false;
+    if (taken) {
         pMsgError(QStringLiteral("روش ساخت تکراری می باشد"));
         return false;
     }
-    // The new root with the times shown and the copy beneath it, in one statement: the copied rows name the
-    // receiving product.
-    const bool done = fPorRun(
-        QStringLiteral("WITH r AS (SELECT dbo.SP_Por_SaveProductBase(?, ?, ?, ?, NULL, NULL, "
-                       "ARRAY[?, ?, ?, ?, ?, ?]::numeric[]) AS id) "
-                       "SELECT dbo.SP_Por_AddNodeTree(r.id, ?, ?, ?, r.id::text, ?, ?) FROM r"),
-        QVariantList{Session.CompanyCode, target, targetKind, Spin_CopyMethod->value()} + fTimes() +
-            QVariantList{fProductKind(), target, fProduct(), Session.CompanyCode, Spin_Method->value()});
+    // The new root takes the times shown.
+    const bool done = fPorTry([&] { pPorCopyBreakdown(fMethodKey(), copy, fTimes()); });
     if (done) {
         pOpenProducts();
         pBalloonStatus(1);
@@ -467,16 +426,9 @@ bool TForm_Por_ProductTree::fCopyTo(int target, int targetKind)
 
 bool TForm_Por_ProductTree::fExport(const QString &path, const QList<QPair<int, int>> &products)
 {
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return false;
-    QList<int> objects, kinds;
-    for (const auto &p : products) {
-        objects << p.first;
-        kinds << p.second;
-    }
+    if (fAccessDenied(QStringLiteral("خروجی اکسل"), ReportRight::Excel)) return false;
     DataSet rows;
-    rows.setSql(QStringLiteral("SELECT * FROM dbo.SP_Por_GetProductLists(?, ?::integer[], ?::integer[])"),
-                {Session.CompanyCode, fSqlIntArray(objects), fSqlIntArray(kinds)});
-    rows.open();
+    if (!fPorTry([&] { pOpenPorProductBreakdowns(rows, products); })) return false;
     QList<ExportColumn> columns;
     for (const auto &[field, caption] : std::initializer_list<std::pair<const char *, const char *>>{
              {"ProductCode", "کد محصول"},
@@ -506,17 +458,15 @@ bool TForm_Por_ProductTree::fExport(const QString &path, const QList<QPair<int, 
 
 void TForm_Por_ProductTree::pOpenProducts()
 {
-    const int filter = vRNObject > 0 ? 4 : Combo_Filter->currentData().toInt();
+    const ProductListFilter filter = vRNObject > 0 ? ProductListFilter::TreesHoldingItem
+                                                   : ProductListFilter(Combo_Filter->currentData().toInt());
     // The product and method shown stay current when the list is read again after a change.
     const int product = fProduct(), kind = fProductKind(), method = Spin_Method->value();
-    ADO_Object.setSql(ADO_Object.sql(), {Session.CompanyCode, filter, std::max(0, Group_Kind->checkedId()),
-                                         vRNObject, vKindOfService});
-    ADO_Object.close();
-    ADO_Object.open();
+    pOpenPorProductList(ADO_Object, filter, std::max(0, Group_Kind->checkedId()), vRNObject, vKindOfService);
     for (int row = 0; row < ADO_Object.recordCount(); ++row)
         if (ADO_Object.valueAt(row, QStringLiteral("RecNo")).toInt() == product &&
             ADO_Object.valueAt(row, QStringLiteral("KindOfService")).toInt() == kind &&
-            (filter == 1 || filter == 3 ||
+            (filter == ProductListFilter::Items || filter == ProductListFilter::WithoutTree ||
              ADO_Object.valueAt(row, QStringLiteral("MethodsCode")).toInt() == method)) {
             ADO_Object.setRecNo(row + 1);
             break;
@@ -551,17 +501,14 @@ void TForm_Por_ProductTree::pSearchItem(int item, int kind, const QString &name)
 
 bool TForm_Por_ProductTree::fPickSearchItem()
 {
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral(
-            "SELECT RecNo, KindOfService, ServiceName, CodeObject, NameObject, TechnicalSpecs FROM "
-            "Sal.View_ObjectsAndServicesNew WHERE Company = ? ORDER BY KindOfService, CodeObject"),
-        {Session.CompanyCode}, QStringLiteral("لیست کالاها"),
-        {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
-         {QStringLiteral("CodeObject"), QStringLiteral("کد")},
-         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
-         {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا")}},
-        650);
+    const PorStatement items = fPorItemList();
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, items.sql, items.values, QStringLiteral("لیست کالاها"),
+                                    {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
+                                     {QStringLiteral("CodeObject"), QStringLiteral("کد")},
+                                     {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
+                                     {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا")}},
+                                    650);
     if (chosen.isEmpty()) return false;
     pSearchItem(chosen.first().value(QStringLiteral("recno")).toInt(),
                 chosen.first().value(QStringLiteral("kindofservice")).toInt(),
@@ -574,20 +521,11 @@ bool TForm_Por_ProductTree::fChooseComponent(int item, int kind, int method)
     for (int i = 0; i < Combo_Component->count(); ++i) {
         const QVariantList data = Combo_Component->itemData(i).toList();
         if (data.value(0).toInt() != item || data.value(1).toInt() != kind) continue;
-        QVariantList roots;
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT MethodsCode FROM Tbl_Por_NewProductTree WHERE Company = ? AND "
-                                      "Parent = 0 AND RNObject = ? AND KindOfService = ? AND MethodsCode > 0 "
-                                      "ORDER BY MethodsCode"),
-                       {Session.CompanyCode, item, kind});
-        while (q.next())
-            roots << q.value(0);
+        const QList<int> roots = fPorItemMethods(item, kind);
         // Several methods: the one asked for must be among them.
-        if (roots.size() > 1 && !roots.contains(QVariant(method))) return false;
+        if (roots.size() > 1 && !roots.contains(method)) return false;
         Combo_Component->setCurrentIndex(i);
-        Spin_ComponentMethod->setValue(roots.isEmpty()     ? 0
-                                       : roots.size() == 1 ? roots.first().toInt()
-                                                           : method);
+        Spin_ComponentMethod->setValue(roots.isEmpty() ? 0 : roots.size() == 1 ? roots.first() : method);
         Edit_ConSumption->setFocus();
         return true;
     }
@@ -601,23 +539,17 @@ bool TForm_Por_ProductTree::fPickItem(int *item, int *kind, int *method)
         {QStringLiteral("CodeObject"), QStringLiteral("کد")},
         {QStringLiteral("NameObject"), QStringLiteral("عنوان")},
         {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا")}};
+    const PorStatement components = fPorComponentList(fMethodKey());
     const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this, QStringLiteral("SELECT * FROM dbo.Fun_Por_ComponentList(?, ?, ?, ?)"),
-        {Session.CompanyCode, fProduct(), fProductKind(), Spin_Method->value()},
-        QStringLiteral("لیست کالاها"), columns, 650);
+        this, components.sql, components.values, QStringLiteral("لیست کالاها"), columns, 650);
     if (chosen.isEmpty()) return false;
     *item = chosen.first().value(QStringLiteral("recno")).toInt();
     *kind = chosen.first().value(QStringLiteral("kindofservice")).toInt();
     *method = 0;
     if (chosen.first().value(QStringLiteral("roots")).toInt() > 1) {
+        const PorStatement methods = fPorItemMethodList(*item, *kind);
         const QList<QVariantMap> roots = RqstPickers::fPickQueryRows(
-            this,
-            QStringLiteral("SELECT v.ServiceName, v.CodeObject, r.MethodsTitle, r.MethodsCode FROM "
-                           "Tbl_Por_NewProductTree r JOIN Sal.View_ObjectsAndServicesNew v ON v.Company = "
-                           "r.Company AND v.RecNo = r.RNObject AND v.KindOfService = r.KindOfService WHERE "
-                           "r.Company = ? AND r.Parent = 0 AND r.RNObject = ? AND r.KindOfService = ? AND "
-                           "r.MethodsCode > 0 ORDER BY r.MethodsCode"),
-            {Session.CompanyCode, *item, *kind}, QStringLiteral("لیست محصولات که بیشتر از یک روش ساخت دارند"),
+            this, methods.sql, methods.values, QStringLiteral("لیست محصولات که بیشتر از یک روش ساخت دارند"),
             {{QStringLiteral("ServiceName"), QStringLiteral("نوع")},
              {QStringLiteral("CodeObject"), QStringLiteral("کد")},
              {QStringLiteral("MethodsTitle"), QStringLiteral("عنوان روش")},

@@ -3,10 +3,11 @@
 // The product tree editor: a product's making methods and, for the chosen one, its components with their
 // consumption and normal waste; the whole breakdown as a tree; the copy of a breakdown to another product or
 // method; the export of the breakdowns of the products chosen. Every change goes through the server's tree
-// functions, which keep the breakdown in step in every tree that uses it and refuse a product in its own
-// tree.
+// functions (Unit_Por_ProductTreeData), which keep the breakdown in step in every tree that uses it and
+// refuse a product in its own tree.
 
 #include "data/DataSet.h"
+#include "trees/Unit_Por_ProductTreeData.h"
 
 #include <QDialog>
 
@@ -24,6 +25,11 @@ class TForm_Por_ProductTree : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int RightNew = 1360;
+    static constexpr int RightEdit = 1361;
+    static constexpr int RightDelete = 1362;
+    static constexpr int RightCopy = 1383;
+
     explicit TForm_Por_ProductTree(QWidget *parent = nullptr);
 
     QComboBox *Combo_Filter;    // every item, those with a breakdown, those without (1 to 3)
@@ -41,10 +47,10 @@ public:
     QComboBox *Combo_Component;
     QLineEdit *Edit_ConSumption;
     QSpinBox *Spin_Overhead;
-    QLineEdit *Edit_WasteValue;        // «مقدار ضایعات:», read only
-    QLineEdit *Edit_TotalConSumption;  // «مقدار مصرف استاندارد:», read only
+    QLineEdit *Edit_WasteValue;       // «مقدار ضایعات:», read only
+    QLineEdit *Edit_TotalConSumption; // «مقدار مصرف استاندارد:», read only
     QSpinBox *Spin_ComponentMethod;
-    QLabel *Label_Project; // the activity chosen for the component (vRNProject)
+    QLabel *Label_Project;     // the activity chosen for the component (vRNProject)
     QSpinBox *Spin_CopyMethod; // «روش ساخت کپي :»
     QTreeWidget *Tree_Product;
     TMyDBGrid *MyDBGrid_Components;
@@ -89,8 +95,9 @@ private:
     int fProductKind() const;
     int fComponent() const;
     int fComponentKind() const;
-    bool fUpdate(int type);
-    QVariantList fTimes() const;
+    PorMethodKey fMethodKey() const;
+    PorMethodTimes fTimes() const;
+    bool fUpdate(NodeChange change);
     void pShowWaste();
     // The component pick list; returns the item, kind and own method chosen (item 0 when none).
     bool fPickItem(int *item, int *kind, int *method);

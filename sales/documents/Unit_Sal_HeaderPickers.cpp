@@ -49,6 +49,19 @@ QVariantList fValues(Kind kind, int process, int form, int customer)
             customer > 0 ? QVariant(customer) : QVariant(QMetaType(QMetaType::Int))};
 }
 
+QString fFormCellarsEmptyReason(int form)
+{
+    if (const QString reason = fCellarsEmptyReason(); !reason.isEmpty()) return reason;
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Sal.Tbl_DetailForm WHERE Company = ? "
+                                            "AND RefRecNo = ?)"),
+                             {Session.CompanyCode, form});
+    if (q.next() && !q.value(0).toBool())
+        return QStringLiteral("برای این فرم نوع انباری برگزیده نشده است؛ نوع انبارهای فرم را در «فروش» → "
+                              "«معرفي فرم فروش» → «تنظیمات» تیک بزنید.");
+    return QStringLiteral("انبار فعالی از نوع های این فرم نیست که شما در آن سند صادر کنید؛ نوع های فرم در "
+                          "«فروش» → «معرفي فرم فروش» → «تنظیمات» و نوع هر انبار در تعریف انبار تعیین می شود.");
+}
+
 std::optional<Pick> fPick(QWidget *owner, Kind kind, int process, int form, int customer,
                           const QString &caption)
 {
@@ -59,7 +72,7 @@ std::optional<Pick> fPick(QWidget *owner, Kind kind, int process, int form, int 
             list.pSetEmptyReason(QStringLiteral("مشتری فعالی در گروه مشتریان نیست؛ مشتری را در «گروه بندي "
                                                 "اصلي مشتريان» به گروهی بیفزایید."));
         else if (kind == Kind::Cellar)
-            list.pSetEmptyReason(fCellarsEmptyReason());
+            list.pSetEmptyReason(fFormCellarsEmptyReason(form));
         else if (kind == Kind::SaleCenter)
             list.pSetEmptyReason(QStringLiteral("مرکز فروش فعالی تعریف نشده است؛ مراکز فروش را در «فروش» → "
                                                 "«مراکز و نحوه فروش» → «مراکز فروش» تعریف کنید."));

@@ -43,6 +43,9 @@ struct Pick
 // nothing. A database error is shown.
 std::optional<Pick> fPick(QWidget *owner, Kind kind, int process, int form, int customer,
                           const QString &caption);
+// Why the warehouse picker of the form offers none: no warehouse, none the user may issue in, no warehouse
+// kind chosen for the form, or no warehouse of its kinds.
+QString fFormCellarsEmptyReason(int form);
 // The row of a picker with the code typed, none when the picker does not offer it.
 std::optional<Pick> fFind(Kind kind, int process, int form, const QString &code);
 

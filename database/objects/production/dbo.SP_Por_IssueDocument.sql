@@ -8,7 +8,11 @@
 --   rows' (Clr.SP_LoadLines), so a row's cost centre and project go as RNCostCenter and RNProject. A row made
 --   of a report row carries that row's stored attributes (as the user's scratch set attached to it, which the
 --   warehouse's save stores and checks against its stock) and its serials (product serials on a receipt,
---   consumption serials on an issue).
+--   consumption serials on an issue). The serials of what a product consumed are not copied onto its receipt
+--   row: every serial a warehouse row carries moves the serial stock of that row's item
+--   (Trg_Clr_SerialObject_Row, Clr.Trg_Clr_SerialStock), so the parts' serials on the product's receipt would
+--   put the product in stock under them (and a piece received a second time would be refused); the
+--   consumption issue rows carry the parts' serials, which they issue.
 -- Gives the document's key and number, and the line that tells the user it was issued.
 DROP FUNCTION IF EXISTS dbo.SP_Por_IssueDocument(Tbl_Por_DailyReport, integer, integer, integer, integer, integer,
                                                jsonb);

@@ -357,11 +357,19 @@ private Q_SLOTS:
         QCOMPARE(reached.size(), moves ? 0 : 1);
     }
 
+    void enterOnAButtonPressesIt_data()
+    {
+        QTest::addColumn<bool>("autoDefault");
+        QTest::newRow("a dialog's button") << true;
+        QTest::newRow("a button that is no dialog default") << false;
+    }
     void enterOnAButtonPressesIt()
     {
+        QFETCH(bool, autoDefault);
         QDialog form;
         auto *layout = new QVBoxLayout(&form);
         auto *button = new QPushButton(QStringLiteral("تاييد"));
+        button->setAutoDefault(autoDefault);
         layout->addWidget(button);
         layout->addWidget(new QLineEdit);
         (new TMyFixKeyboard(&form))->UseEnter = true;
@@ -371,6 +379,7 @@ private Q_SLOTS:
         QSignalSpy clicked(button, &QPushButton::clicked);
         QTest::keyClick(button, Qt::Key_Return);
         QCOMPARE(clicked.size(), 1);
+        QCOMPARE(form.focusWidget(), button);
     }
 };
 

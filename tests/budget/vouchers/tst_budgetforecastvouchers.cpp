@@ -7,8 +7,10 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 #include "forms/ScriptedResponder.h"
 #include "vouchers/Unit_Bud_Documents.h"
+#include "vouchers/Unit_Bud_DocumentsData.h"
 
 #include <QAction>
 #include <QRadioButton>
@@ -301,6 +303,53 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting")),
                  QStringLiteral("0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DetailDocumentAccounting")),
+                 QStringLiteral("0"));
+    }
+
+    // The data unit's issue is a unit of work that joins a caller's transaction: refused inside it, it takes
+    // back only its own steps (what the caller did before stands and the transaction goes on); issued, it
+    // stands or falls with the caller, so a caller that gives up leaves neither voucher nor mark.
+    void issueJoinsCallersWork()
+    {
+        pAs(Planner);
+        BudForecastChoice choice;
+        choice.Period = 1;
+        choice.Centre = 1;
+        choice.Kind = ForecastKind::Sales;
+        choice.Days = {fDay(1), fDay(2)};
+        choice.LastDate = QStringLiteral("1405/01/02");
+        const BudForecastGrouping grouping{.perItem = false, .sumIncreasing = true, .sumDecreasing = true};
+        const auto probe = [] {
+            return fSeen(QStringLiteral("SELECT current_setting('tarvanel.probe', true)"));
+        };
+        {
+            TransactionScope caller;
+            QCOMPARE(fUserMessage(QStringLiteral("SELECT set_config('tarvanel.probe', 'caller', true)")),
+                     QString());
+            QString refusal;
+            try {
+                fBudIssueForecastDocument(choice, grouping, QStringLiteral("1405/01/01"),
+                                          QStringLiteral("x"));
+            } catch (const SqlError &e) {
+                refusal = e.text;
+            }
+            QVERIFY2(refusal.contains(QStringLiteral("نمی تواند کوچکتر از 1405/01/02")), qPrintable(refusal));
+            QCOMPARE(probe(), QStringLiteral("caller"));
+            QString advert;
+            try {
+                advert = fBudIssueForecastDocument(choice, grouping, QStringLiteral("1405/01/03"),
+                                                   QStringLiteral("x"));
+            } catch (const SqlError &e) {
+                QFAIL(qPrintable(e.text));
+            }
+            QVERIFY(!advert.isEmpty());
+            QCOMPARE(probe(), QStringLiteral("caller"));
+            QCOMPARE(fSeen(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting")),
+                     QStringLiteral("1"));
+        }
+        QCOMPARE(probe(), QString());
+        QCOMPARE(fMarks(), QStringLiteral("-,-,-,- -"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_HeadDocumentAccounting")),
                  QStringLiteral("0"));
     }
 

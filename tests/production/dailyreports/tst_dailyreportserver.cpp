@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "dailyreports/Unit_Por_DailyReportData.h"
 #include "data/Session.h"
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
@@ -142,6 +143,47 @@ private Q_SLOTS:
         pRestoreInstallation();
         pDropRoles();
         TestDatabase::pDrop();
+    }
+
+    // The right the data layer asks for each step of each kind is the server's, read as the user.
+    void stepRightsOfEachKind_data()
+    {
+        struct Case
+        {
+            const char *name;
+            ReportKind kind;
+            ReportStepRight step;
+            int right;
+        };
+        const Case cases[] = {
+            {"daily new", ReportKind::Daily, ReportStepRight::New, 7236},
+            {"daily edit", ReportKind::Daily, ReportStepRight::Edit, 7237},
+            {"daily delete", ReportKind::Daily, ReportStepRight::Delete, 7238},
+            {"daily confirm", ReportKind::Daily, ReportStepRight::Confirm, 7239},
+            {"daily take back", ReportKind::Daily, ReportStepRight::Undo, 7239},
+            {"daily quantities", ReportKind::Daily, ReportStepRight::Quantities, 7240},
+            {"daily documents", ReportKind::Daily, ReportStepRight::Documents, 7242},
+            {"project new", ReportKind::Project, ReportStepRight::New, 7246},
+            {"project edit", ReportKind::Project, ReportStepRight::Edit, 7247},
+            {"project delete", ReportKind::Project, ReportStepRight::Delete, 7248},
+            {"project take back", ReportKind::Project, ReportStepRight::Undo, 7249},
+            {"project quantities", ReportKind::Project, ReportStepRight::Quantities, 7250},
+            {"project documents", ReportKind::Project, ReportStepRight::Documents, 7251},
+        };
+        QTest::addColumn<ReportKind>("kind");
+        QTest::addColumn<ReportStepRight>("step");
+        QTest::addColumn<int>("right");
+        for (const Case &c : cases)
+            QTest::newRow(c.name) << c.kind << c.step << c.right;
+    }
+    void stepRightsOfEachKind()
+    {
+        QFETCH(ReportKind, kind);
+        QFETCH(ReportStepRight, step);
+        QFETCH(int, right);
+        pAs(Clerk);
+        QCOMPARE(fPorReportRight(kind, step), right);
+        pRestoreInstallation();
     }
 
     // What the save refuses before anything is written, each with its message.

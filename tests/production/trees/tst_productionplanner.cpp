@@ -17,6 +17,7 @@
 #include "forms/Unit_MultiList.h"
 #include "lines/Unit_Por_Pickers.h"
 #include "lines/Unit_Por_ProductLineDefinition.h"
+#include "lines/Unit_Por_ProductLineDefinitionData.h"
 #include "controls/MyDBGrid.h"
 #include "orders/Unit_Por_ProductionRequest.h"
 #include "orders/Unit_Por_SumConSumption.h"
@@ -407,7 +408,8 @@ private Q_SLOTS:
         pShow(&line, QStringLiteral("production-line"));
         // Its print: the line and its stations in order of priority, right to left.
         DataSet rows;
-        rows.setSql(TForm_Por_ProductLineDefinition::PrintSql, {Session.CompanyCode});
+        const PorStatement print = fPorProductLinesPrint();
+        rows.setSql(print.sql, print.values);
         rows.open();
         QCOMPARE(rows.recordCount(), 3);
         ReportEngine report;
