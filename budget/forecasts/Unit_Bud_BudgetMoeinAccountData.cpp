@@ -1,6 +1,6 @@
 #include "forecasts/Unit_Bud_BudgetMoeinAccountData.h"
 
-#include "coding/Unit_Bud_CodingForm.h"
+#include "coding/Unit_Bud_CodingData.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"

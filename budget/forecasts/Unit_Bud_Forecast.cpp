@@ -541,7 +541,7 @@ void TForm_Bud_Forecast::pPickCentre()
     QVariantList values;
     const QString condition = fBudCentreTaskCondition(task, values);
     const QList<QVariantMap> rows =
-        fCosPick(this, fBudCentresTable(),
+        fCosPick(this, fBudForecastCentresTable(),
                  Kind == BudForecast::ShareSale || Kind == BudForecast::Resource || Kind == BudForecast::Use
                      ? QStringLiteral("لیست ایستگاه ها")
                      : QStringLiteral("لیست واسط"),

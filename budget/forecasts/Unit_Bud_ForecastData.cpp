@@ -4,6 +4,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "vouchers/Unit_Bud_DocumentsData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -311,21 +312,11 @@ bool fBudArmBudget()
     return q.next() && q.value(0).toInt() == 1;
 }
 
-QString fBudUserArmsTable(QVariantList &values)
-{
-    values = {Session.UserCode};
-    return QStringLiteral("(SELECT a.RecNo, a.Company, a.CodeArm, a.NameArm FROM Tbl_Main_DefineArm a "
-                          "WHERE EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
-                          "AND u.RNArm = a.RecNo AND u.UserID = ?)) AS T");
-}
-
 bool fBudPickArm(QWidget *owner, int &arm, QString &name)
 {
-    QVariantList values;
-    const QString arms = fBudUserArmsTable(values);
-    const QList<QVariantMap> rows =
-        fCosPick(owner, arms, QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"), QStringLiteral("کد"),
-                 QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, values);
+    const QList<QVariantMap> rows = fCosPick(
+        owner, fBudUserArmsTable(), QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"),
+        QStringLiteral("کد"), QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
     if (rows.isEmpty()) return false;
     arm = rows.first().value(QStringLiteral("recno")).toInt();
     name = rows.first().value(QStringLiteral("namearm")).toString();
@@ -443,7 +434,7 @@ bool fBudHasCentres(std::optional<IndexTypeTask> task)
     return q.next();
 }
 
-QString fBudCentresTable()
+QString fBudForecastCentresTable()
 {
     return QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask FROM "
                           "Tbl_Bud_DefineCostCenter) AS T");

@@ -21,6 +21,9 @@
 // deferred, c + b at most 100. A day booked into a budget voucher keeps everything, and a day with a
 // collection (payment) split keeps its amounts when the amounts (purchase) window writes back.
 
+// BudgetKind, of the forecasts' rows as of the budget vouchers' lines.
+#include "vouchers/Unit_Bud_DocumentData.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,13 +34,6 @@
 
 class DataSet;
 class QWidget;
-
-// BudgetKind of the forecasts' rows and of the budget voucher lines.
-enum class BudgetKind
-{
-    Approved = 0, /**< "مصوب" */
-    Amendment = 1 /**< "اصلاحی" */
-};
 
 // KindOfService of the posting rows and the forecasts' sales rows.
 enum class BudKindOfService
@@ -91,9 +87,6 @@ int fBudNextForecastRow(BudForecast kind);
 QString fBudSaleItemsOffered(const BudForecastSelection &selection, QVariantList &values);
 // Whether the company budgets by branch (its rows then carry one). Throws SqlError.
 bool fBudArmBudget();
-// The branches the user is linked to, as a table for a picker (RecNo, Company, CodeArm, NameArm), with its
-// bound values.
-QString fBudUserArmsTable(QVariantList &values);
 // The branch picker "لیست شعب" over the user's branches: false when none was chosen.
 bool fBudPickArm(QWidget *owner, int &arm, QString &name);
 
@@ -113,7 +106,7 @@ std::optional<IndexTypeTask> fBudForecastCentreTask(BudForecast kind);
 // Whether the company has centres of the task (any when none).
 bool fBudHasCentres(std::optional<IndexTypeTask> task);
 // The centre picker's table, and its condition for the task with its values appended.
-QString fBudCentresTable();
+QString fBudForecastCentresTable();
 QString fBudCentreTaskCondition(std::optional<IndexTypeTask> task, QVariantList &values);
 
 // The pickers' tables, with their bound values: the kinds of product, the resources or uses, the shares with

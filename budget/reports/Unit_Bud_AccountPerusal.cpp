@@ -2,6 +2,7 @@
 
 #include "forecasts/Unit_Bud_ForecastData.h"
 #include "reports/Unit_Bud_AccountPerusalData.h"
+#include "vouchers/Unit_Bud_DocumentsData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
@@ -312,11 +313,9 @@ TForm_Bud_ReportCompareBudAndAcc::TForm_Bud_ReportCompareBudAndAcc(QWidget *pare
         edit->setMaximumWidth(120);
     }
     top->addAction(QStringLiteral("شعبه :"), this, [this] {
-        QVariantList values;
-        const QString arms = fBudUserArmsTable(values);
-        const QList<QVariantMap> rows =
-            fCosPick(this, arms, QStringLiteral("لیست شعب"), QStringLiteral("RecNo"), QStringLiteral("کد"),
-                     QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, values);
+        const QList<QVariantMap> rows = fCosPick(
+            this, fBudUserArmsTable(), QStringLiteral("لیست شعب"), QStringLiteral("RecNo"),
+            QStringLiteral("کد"), QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
         if (rows.isEmpty())
             pSetArm(0, QString(), QString());
         else
