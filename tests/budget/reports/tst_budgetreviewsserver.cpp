@@ -610,7 +610,15 @@ private Q_SLOTS:
             QVERIFY(form.pRun());
             QCOMPARE(form.ADO_Report.recordCount(), 1);
             QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("F1")).toString(), QStringLiteral("10102"));
+            // Without the reports' right the delete is refused, and the refusal is told after the question.
             form.List_Reports->setCurrentRow(0);
+            pAs(Reader);
+            const qsizetype shown = ScriptedResponder::shownTexts().size();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            QVERIFY(!form.pDeleteReport());
+            QCOMPARE(ScriptedResponder::shownTexts().size(), shown + 2);
+            QCOMPARE(form.List_Reports->count(), 1);
+            pAs(Reviewer);
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             QVERIFY(form.pDeleteReport());
             QCOMPARE(form.List_Reports->count(), 0);
