@@ -112,11 +112,12 @@ TForm_Bud_DefineShareStock::TForm_Bud_DefineShareStock(QWidget *parent)
     Label_NominalValue->setObjectName(QStringLiteral("Label_NominalValue"));
     AclSelectMoein = fAddAction("AclSelectMoein", QStringLiteral("..."), [this] {
         if (!fEditing()) return;
-        const QList<QVariantMap> rows =
-            fCosPick(this, fBudShareMoeinsTable(), QStringLiteral("لیست حساب های معین"),
-                     QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral("CodeMoein"),
-                     QStringLiteral("کد"), QStringLiteral(" AND RecNo <> ?"),
-                     {findChild<TMyEdit *>(QStringLiteral("MyEdit_RNMoein"))->text().toInt()});
+        QVariantList values;
+        const QString condition = fBudShareMoeinsCondition(
+            findChild<TMyEdit *>(QStringLiteral("MyEdit_RNMoein"))->text().toInt(), values);
+        const QList<QVariantMap> rows = fCosPick(
+            this, fBudShareMoeinsTable(), QStringLiteral("لیست حساب های معین"), QStringLiteral("NameMoein"),
+            QStringLiteral("عنوان"), QStringLiteral("CodeMoein"), QStringLiteral("کد"), condition, values);
         if (!rows.isEmpty()) pSetMoein(rows.first().value(QStringLiteral("recno")).toInt());
     });
     auto *moeinRow = new QHBoxLayout;

@@ -33,6 +33,12 @@ QString fBudShareMoeinsTable()
     return QStringLiteral("(SELECT RecNo, Company, CodeMoein, NameMoein FROM Tbl_Bud_DefineMoein) AS T");
 }
 
+QString fBudShareMoeinsCondition(int chosen, QVariantList &values)
+{
+    values << chosen;
+    return QStringLiteral(" AND RecNo <> ?");
+}
+
 QString fBudShareMoeinTitle(int moein)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeMoein || '  ' || NameMoein FROM Tbl_Bud_DefineMoein "

@@ -25,6 +25,8 @@ bool fBudFundCodeTaken(const QString &table, int recNo, const QString &code);
 BudListRead fBudShareStocksList();
 // The picker's table of the budget Moeins (no values bound).
 QString fBudShareMoeinsTable();
+// The condition leaving the chosen Moein out of the picker, its value appended.
+QString fBudShareMoeinsCondition(int chosen, QVariantList &values);
 // A Moein's code and name as the share's field shows them.
 QString fBudShareMoeinTitle(int moein);
 

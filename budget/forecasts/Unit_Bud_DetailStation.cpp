@@ -83,10 +83,10 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
         if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
     });
     AclSelectStation = fAddAction("AclSelectStation", QStringLiteral("نام ایستگاه:"), [this] {
-        const QList<QVariantMap> rows = fCosPick(
-            this, fBudCostStationsTable(), QStringLiteral("لیست ایستگاه ها"),
-            QStringLiteral("CodeCostCenter"), QStringLiteral("کد مراکز"), QStringLiteral("NameCostCenter"),
-            QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"));
+        const QList<QVariantMap> rows =
+            fCosPick(this, fBudActiveStationsTable(), QStringLiteral("لیست ایستگاه ها"),
+                     QStringLiteral("CodeCostCenter"), QStringLiteral("کد مراکز"),
+                     QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"));
         if (rows.isEmpty()) return;
         pSetStation(rows.first().value(QStringLiteral("recno")).toInt(),
                     rows.first().value(QStringLiteral("codecostcenter")).toString() + QLatin1Char(' ') +

@@ -54,10 +54,9 @@ QAction *fSelectionAction(QWidget *owner, const QString &name, const QString &ca
 
 int fPickOneAccount(QWidget *owner)
 {
-    const QList<QVariantMap> rows =
-        fCosPick(owner, fBudCostMoeinsTable(), QStringLiteral("ليست حسابهاي معین"),
-                 QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
-                 QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"));
+    const QList<QVariantMap> rows = fCosPick(
+        owner, fBudActiveMoeinsTable(), QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"),
+        QStringLiteral("کد"), QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
     return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("recno")).toInt();
 }
 
@@ -84,10 +83,10 @@ BudCostSelection::BudCostSelection(QWidget *form, QToolBar *bar, std::function<b
     AclSelectStation =
         fSelectionAction(form, QStringLiteral("AclSelectSation"), QStringLiteral("ايستگاه:"), [this] {
             if (vEditing()) return;
-            const QList<QVariantMap> rows = fCosPick(
-                vForm, fBudCostStationsTable(), QStringLiteral("لیست ایستگاه ها"),
-                QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("NameCostCenter"),
-                QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"));
+            const QList<QVariantMap> rows =
+                fCosPick(vForm, fBudActiveStationsTable(), QStringLiteral("لیست ایستگاه ها"),
+                         QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
+                         QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"));
             if (rows.isEmpty()) return;
             vGroupFormal = rows.first().value(QStringLiteral("rngroupformal")).toInt();
             pSetStation(rows.first().value(QStringLiteral("recno")).toInt(),
@@ -284,7 +283,7 @@ BudAccountFilter::BudAccountFilter(QWidget *form, QToolBar *bar) : QObject(form)
     bar->addAction(
         fSelectionAction(form, QStringLiteral("AclSelectGroup"), QStringLiteral("گروه حساب:"), [this] {
             const QList<QVariantMap> rows =
-                fCosPick(vForm, QStringLiteral("Tbl_Bud_DefineGroup"), QStringLiteral("لیست گروه حساب"),
+                fCosPick(vForm, fBudAccountGroupsTable(), QStringLiteral("لیست گروه حساب"),
                          QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
                          QStringLiteral("عنوان"));
             if (!rows.isEmpty())
@@ -295,13 +294,9 @@ BudAccountFilter::BudAccountFilter(QWidget *form, QToolBar *bar) : QObject(form)
     bar->addAction(
         fSelectionAction(form, QStringLiteral("AclSelectTotal"), QStringLiteral("حساب کل:"), [this] {
             QVariantList values;
-            QString condition;
-            if (vRefGroup) {
-                condition = QStringLiteral(" AND RefGroup = ?");
-                values << vRefGroup;
-            }
+            const QString condition = fBudGeneralAccountsCondition(vRefGroup, values);
             const QList<QVariantMap> rows =
-                fCosPick(vForm, QStringLiteral("Tbl_Bud_DefineTotal"), QStringLiteral("انتخاب حساب کل"),
+                fCosPick(vForm, fBudGeneralAccountsTable(), QStringLiteral("انتخاب حساب کل"),
                          QStringLiteral("CodeTotal"), QStringLiteral("کد"), QStringLiteral("NameTotal"),
                          QStringLiteral("عنوان"), condition, values);
             if (!rows.isEmpty())

@@ -6,11 +6,27 @@
 
 #include <QSqlQuery>
 
-QString fBudCostStationsTable()
+QString fBudActiveStationsTable()
 {
-    return QStringLiteral(
-        "(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, RNGroupFormal, Active FROM "
-        "Tbl_Bud_DefineCostCenter) AS T");
+    return QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, RNGroupFormal FROM "
+                          "Tbl_Bud_DefineCostCenter WHERE Active = 1) AS T");
+}
+
+QString fBudAccountGroupsTable()
+{
+    return QStringLiteral("Tbl_Bud_DefineGroup");
+}
+
+QString fBudGeneralAccountsTable()
+{
+    return QStringLiteral("Tbl_Bud_DefineTotal");
+}
+
+QString fBudGeneralAccountsCondition(int group, QVariantList &values)
+{
+    if (!group) return {};
+    values << group;
+    return QStringLiteral(" AND RefGroup = ?");
 }
 
 QString fBudCostMoeinsTable()

@@ -34,10 +34,14 @@ struct BudCostForecastKey
     int arm = 0;
 };
 
-// The pickers' tables (no values bound): the budget stations, the budget Moeins, the payroll chart's lowest
-// units, and the posts of a unit (its one value the unit).
-QString fBudCostStationsTable();
+// The pickers' tables (no values bound): the active budget stations, the budget Moeins, the payroll chart's
+// lowest units, and the posts of a unit (its one value the unit); the account groups and general accounts of
+// the account filter, and the condition keeping a group's general accounts (0: all), its values appended.
+QString fBudActiveStationsTable();
 QString fBudCostMoeinsTable();
+QString fBudAccountGroupsTable();
+QString fBudGeneralAccountsTable();
+QString fBudGeneralAccountsCondition(int group, QVariantList &values);
 QString fBudOrganizationUnitsTable();
 QString fBudOrganizationPostsTable();
 // The account picker's added condition: active accounts not in the window's lines nor used by the station's
