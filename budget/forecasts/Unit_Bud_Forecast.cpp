@@ -23,8 +23,6 @@
 #include <QBoxLayout>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
