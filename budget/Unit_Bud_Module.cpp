@@ -73,14 +73,14 @@ void pRegisterBudgetModule()
     Registry::pRegisterFormClass<TForm_Bud_BuyObject>("TForm_Bud_BuyObject");
     Registry::pRegisterFormClass<TForm_Bud_RecoverySalObject>("TForm_Bud_RecoverySalObject");
     // The day window's instalment button: the period, the forecast row, the calendar day and the kind.
-    Registry::pRegisterHook(QStringLiteral("TForm_Bud_RecoverySalObject.SetupForm"),
-                            [](const QVariantList &arguments) {
-                                TForm_Bud_RecoverySalObject form(qApp->activeModalWidget());
-                                if (form.SetupForm(arguments.value(0).toInt(), arguments.value(1).toInt(),
-                                                   arguments.value(2).toInt(), arguments.value(3).toInt()))
-                                    fShowFormModal(form);
-                                return QVariant();
-                            });
+    Registry::pRegisterHook(
+        QStringLiteral("TForm_Bud_RecoverySalObject.SetupForm"), [](const QVariantList &arguments) {
+            TForm_Bud_RecoverySalObject form(qApp->activeModalWidget());
+            if (form.SetupForm(arguments.value(0).toInt(), arguments.value(1).toInt(),
+                               arguments.value(2).toInt(), BudInstalmentKind(arguments.value(3).toInt())))
+                fShowFormModal(form);
+            return QVariant();
+        });
     Registry::pRegisterFormClass<TForm_Bud_DefineDocumentSpecies>("TForm_Bud_DefineDocumentSpecies");
     Registry::pRegisterFormClass<TForm_Bud_Document>("TForm_Bud_Document");
     Registry::pRegisterFormClass<TForm_Bud_ComparisonReport>("TForm_Bud_ComparisonReport");

@@ -1,13 +1,12 @@
 #include "forecasts/Unit_Bud_BudgetMoeinAccount.h"
 
-#include "coding/Unit_Bud_CodingForm.h"
+#include "forecasts/Unit_Bud_BudgetMoeinAccountData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -19,7 +18,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
@@ -47,22 +45,12 @@ const QList<BudPostingAccount> &fBudPostingAccounts()
 }
 
 namespace {
-QString fListSql()
+QStringList fAccountColumns()
 {
-    QString names, joins;
-    int alias = 0;
-    for (const BudPostingAccount &account : fBudPostingAccounts()) {
-        const QString m = QStringLiteral("M%1").arg(++alias), column = QLatin1String(account.column);
-        names += QStringLiteral(", %1.CodeMoein || ' ' || %1.NameMoein AS %2Name").arg(m, column);
-        joins += QStringLiteral(
-                     " LEFT JOIN Tbl_Bud_DefineMoein %1 ON %1.Company = T1.Company AND %1.RecNo = T1.%2")
-                     .arg(m, column);
-    }
-    return QStringLiteral(
-               "SELECT T1.*, CASE T1.KindOfService WHEN 2 THEN 'خدمات' WHEN 1 THEN 'کالا' END AS Kind%1"
-               " FROM Tbl_Bud_BudgetMoeinAccount T1%2 WHERE T1.Company = ? AND T1.RNPeriod = ?"
-               " ORDER BY T1.RecNo")
-        .arg(names, joins);
+    QStringList columns;
+    for (const BudPostingAccount &account : fBudPostingAccounts())
+        columns << QLatin1String(account.column);
+    return columns;
 }
 } // namespace
 
@@ -78,13 +66,9 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
     ComboBox_Period->setObjectName(QStringLiteral("ComboBox_Period"));
     ComboBox_CopyFrom = new QComboBox(this);
     ComboBox_CopyFrom->setObjectName(QStringLiteral("ComboBox_CopyFrom"));
-    QSqlQuery periods =
-        fOpenQuery(QStringLiteral("SELECT RecNo, coalesce(Name, '') || ' ' || coalesce(StartDate, '')"
-                                  " FROM Tbl_Clr_StandardPeriod WHERE Company = ? ORDER BY StartDate, RecNo"),
-                   {Session.CompanyCode});
-    while (periods.next())
+    for (const auto &[period, name] : fBudPostingPeriods())
         for (QComboBox *box : {ComboBox_Period, ComboBox_CopyFrom})
-            box->addItem(periods.value(1).toString().trimmed(), periods.value(0));
+            box->addItem(name, period);
     ComboBox_Kind = new QComboBox(this);
     ComboBox_Kind->setObjectName(QStringLiteral("ComboBox_Kind"));
     ComboBox_Kind->addItems({QStringLiteral("کالا"), QStringLiteral("خدمات")});
@@ -95,13 +79,7 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
     auto *buyPanel = new QGroupBox(QStringLiteral("معین خرید"), this);
     auto *saleFields = new QFormLayout, *saleCredit = new QFormLayout, *buyFields = new QFormLayout,
          *buyCredit = new QFormLayout;
-    QSqlQuery moeins =
-        fOpenQuery(QStringLiteral("SELECT RecNo, CodeMoein || ' ' || NameMoein FROM Tbl_Bud_DefineMoein"
-                                  " WHERE Company = ? AND Active = 1 ORDER BY CodeMoein"),
-                   {Session.CompanyCode});
-    QList<QPair<int, QString>> accounts;
-    while (moeins.next())
-        accounts << qMakePair(moeins.value(0).toInt(), moeins.value(1).toString());
+    const QList<QPair<int, QString>> accounts = fBudActiveMoeins();
     for (const BudPostingAccount &account : fBudPostingAccounts()) {
         const QString column = QLatin1String(account.column);
         auto *box = new QComboBox(this);
@@ -110,6 +88,8 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
         for (const auto &[recNo, name] : accounts)
             box->addItem(name, recNo);
         vAccounts.insert(column, box);
+        // A saved account no longer offered (made inactive) is kept, not dropped by the next save.
+        vFields.bindLookup(box, column);
         addEditControls({box});
         const QString side = account.debit ? QStringLiteral("بدهکار") : QStringLiteral("بستانکار");
         (account.sale ? (account.debit ? saleFields : saleCredit) : (account.debit ? buyFields : buyCredit))
@@ -135,7 +115,8 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
     AclSelectObjects = fAddAction("AclSelectObjects", QStringLiteral("تخصیص کالا"), [this] {
         if (ADO_BudgetMoeinAccount->isEmpty()) return;
         TForm_Bud_SelectBudgetMoeinObjects objects(this);
-        objects.pManageForm(vRecNo, ADO_BudgetMoeinAccount->value(QStringLiteral("KindOfService")).toInt());
+        objects.pManageForm(
+            vRecNo, BudKindOfService(ADO_BudgetMoeinAccount->value(QStringLiteral("KindOfService")).toInt()));
         fShowFormModal(objects);
     });
     AclGroups = fAddAction("AclGroups", QStringLiteral("گروه کالا"), [this] {
@@ -173,9 +154,9 @@ TForm_Bud_BudgetMoeinAccount::TForm_Bud_BudgetMoeinAccount(QWidget *parent) : TF
     connect(AclNew, &QAction::enabledChanged, AclCopy, &QAction::setEnabled);
     connect(AclNew, &QAction::enabledChanged, AclSelectObjects, &QAction::setEnabled);
     connect(AclNew, &QAction::enabledChanged, AclGroups, &QAction::setEnabled);
-    pSetRight(Verb::New, 7045, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 7045, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 7045, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightPostingAccounts, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightPostingAccounts, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightPostingAccounts, QStringLiteral("حذف"));
     connect(ComboBox_Period, &QComboBox::currentIndexChanged, this, [this] { pChoosePeriod(); });
     setDataSet(ADO_BudgetMoeinAccount);
     pChoosePeriod();
@@ -195,10 +176,8 @@ int TForm_Bud_BudgetMoeinAccount::fPeriod() const
 
 void TForm_Bud_BudgetMoeinAccount::pChoosePeriod()
 {
-    ADO_BudgetMoeinAccount->close();
-    ADO_BudgetMoeinAccount->setSql(fListSql(), {Session.CompanyCode, fPeriod()});
     try {
-        ADO_BudgetMoeinAccount->open();
+        pOpenBudPostingRows(*ADO_BudgetMoeinAccount, fAccountColumns(), fPeriod());
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -218,40 +197,30 @@ void TForm_Bud_BudgetMoeinAccount::AclFetchExecute()
 {
     TFormBase::AclFetchExecute();
     vRecNo = ADO_BudgetMoeinAccount->value(QStringLiteral("RecNo")).toInt();
-    for (auto it = vAccounts.cbegin(); it != vAccounts.cend(); ++it)
-        it.value()->setCurrentIndex(
-            std::max(0, it.value()->findData(ADO_BudgetMoeinAccount->value(it.key()).toInt())));
 }
 
 void TForm_Bud_BudgetMoeinAccount::AclClearExecute()
 {
     TFormBase::AclClearExecute();
     vRecNo = 0;
-    for (QComboBox *box : std::as_const(vAccounts))
-        box->setCurrentIndex(0);
 }
 
 void TForm_Bud_BudgetMoeinAccount::pSave()
 {
     QStringList columns{QStringLiteral("KindOfService")};
-    QVariantList values{ComboBox_Kind->currentIndex() + 1};
+    QVariantList values{ComboBox_Kind->currentIndex() == 0 ? int(BudKindOfService::Goods)
+                                                           : int(BudKindOfService::Service)};
     for (auto it = vAccounts.cbegin(); it != vAccounts.cend(); ++it) {
         columns << it.key();
-        const int account = it.value()->currentData().toInt();
+        const int account = vFields.fValue(it.key()).toInt();
         values << (account > 0 ? QVariant(account) : QVariant());
     }
-    if (vNew) {
-        vRecNo = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Bud_BudgetMoeinAccount"));
-        columns << QStringLiteral("RNPeriod");
-        values << fPeriod();
-    }
-    pBudWriteRow(QStringLiteral("Tbl_Bud_BudgetMoeinAccount"), vRecNo, vNew, columns, values);
+    vRecNo = fBudSavePostingRow(vNew ? 0 : vRecNo, fPeriod(), columns, values);
 }
 
 void TForm_Bud_BudgetMoeinAccount::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_BudgetMoeinAccount WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pBudDeletePostingRow(vRecNo);
 }
 
 QVariantList TForm_Bud_BudgetMoeinAccount::fSavedKey() const
@@ -273,8 +242,7 @@ void TForm_Bud_BudgetMoeinAccount::AclCopyExecute()
                   MsgDlgBtn::No) != mrYes)
         return;
     try {
-        fSqlValue(QStringLiteral("SELECT dbo.Sp_Bud_CopyBudgetMoeinAccount(?, ?, ?)"),
-                  {Session.CompanyCode, source, target});
+        pBudCopyPostingRows(source, target);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -326,26 +294,22 @@ TForm_Bud_SelectBudgetMoeinObjects::TForm_Bud_SelectBudgetMoeinObjects(QWidget *
 
 TForm_Bud_SelectBudgetMoeinObjects::~TForm_Bud_SelectBudgetMoeinObjects() = default;
 
-void TForm_Bud_SelectBudgetMoeinObjects::pManageForm(int refRecNo, int kindOfService)
+void TForm_Bud_SelectBudgetMoeinObjects::pManageForm(int refRecNo, BudKindOfService kindOfService)
 {
     vRefRecNo = refRecNo;
     vKindOfService = kindOfService;
-    const QString word = kindOfService == 2 ? QStringLiteral("خدمات") : QStringLiteral("کالا");
+    const QString word =
+        kindOfService == BudKindOfService::Service ? QStringLiteral("خدمات") : QStringLiteral("کالا");
     setWindowTitle(QStringLiteral("تخصيص ") + word + QStringLiteral(" به گروه حساب"));
     for (TMyDBGrid *grid : {MyDBGrid_Available, MyDBGrid_Chosen}) {
         grid->model()->setHeaderData(0, Qt::Horizontal, QString(QStringLiteral("کد ") + word));
         grid->model()->setHeaderData(1, Qt::Horizontal, QString(QStringLiteral("عنوان ") + word));
         grid->model()->setHeaderData(2, Qt::Horizontal, QString(QStringLiteral("نوع ") + word));
-        grid->setColumnHidden(2, kindOfService != 1);
+        grid->setColumnHidden(2, kindOfService != BudKindOfService::Goods);
     }
     vChosen.clear();
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RNObject FROM Tbl_Bud_CellarKindMoein WHERE Company = ?"
-                                      " AND RefRecNo = ? AND KindOfService = ? AND RNObject IS NOT NULL"),
-                       {Session.CompanyCode, refRecNo, kindOfService});
-        while (q.next())
-            vChosen << q.value(0).toInt();
+        vChosen = fBudPostingObjects(refRecNo, kindOfService);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -354,30 +318,9 @@ void TForm_Bud_SelectBudgetMoeinObjects::pManageForm(int refRecNo, int kindOfSer
 
 void TForm_Bud_SelectBudgetMoeinObjects::pRead()
 {
-    // The company's items with their inventory kind, or its services; split by the chosen keys.
-    const QString products =
-        vKindOfService == 1
-            ? QStringLiteral(
-                  "SELECT D.RecNo, D.CodeObject AS Code, D.NameObject AS Name, K.NameKind"
-                  " FROM Tbl_Clr_DefineObject D LEFT JOIN Tbl_Clr_DefineCellarKind K ON K.Company = D.Company"
-                  " AND left(D.CodeObject, length(K.CodeKind)) = K.CodeKind WHERE D.Company = ?")
-            : QStringLiteral(
-                  "SELECT D.RecNo, D.ServiceCode AS Code, D.ServiceName AS Name, NULL::text AS NameKind"
-                  " FROM Sal.Tbl_DefineService D WHERE D.Company = ?");
-    const QString keys = fBudKeysArray(vChosen);
     try {
-        ADO_Available->close();
-        ADO_Available->setSql(
-            QStringLiteral("SELECT * FROM (%1) P WHERE P.RecNo <> ALL (?::integer[]) ORDER BY Code")
-                .arg(products),
-            {Session.CompanyCode, keys});
-        ADO_Available->open();
-        ADO_Chosen->close();
-        ADO_Chosen->setSql(
-            QStringLiteral("SELECT * FROM (%1) P WHERE P.RecNo = ANY (?::integer[]) ORDER BY Code")
-                .arg(products),
-            {Session.CompanyCode, keys});
-        ADO_Chosen->open();
+        pOpenBudPostingObjects(*ADO_Available, vKindOfService, vChosen, false);
+        pOpenBudPostingObjects(*ADO_Chosen, vKindOfService, vChosen, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -406,8 +349,7 @@ void TForm_Bud_SelectBudgetMoeinObjects::AclSaveExecute()
 {
     if (vRefRecNo == 0) return;
     try {
-        fSqlValue(QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(?, ?, ?, ?::integer[])"),
-                  {Session.CompanyCode, vRefRecNo, vKindOfService, fBudKeysArray(vChosen)});
+        pBudSavePostingObjects(vRefRecNo, vKindOfService, vChosen);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return;
@@ -466,9 +408,9 @@ TForm_Bud_CellarKindMoein::TForm_Bud_CellarKindMoein(QWidget *parent) : TFormBas
     layout->addLayout(row, 1);
     addEditControls({CheckBox_All, CheckBox_NoMoein});
     addBrowseControls({MyDBGrid_Groups});
-    pSetRight(Verb::New, 7045, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Edit, 7045, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 7045, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightPostingAccounts, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Edit, RightPostingAccounts, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightPostingAccounts, QStringLiteral("حذف"));
     setDataSet(ADO_Groups);
     // Moving in the tree ends an entry without writing.
     connect(TreeView->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
@@ -496,11 +438,7 @@ void TForm_Bud_CellarKindMoein::pManageForm(int rnPeriod, int refRecNo)
         fMsgYesNo(QStringLiteral("گروه بندی کالاهای انبار انجام نشده است"), MsgDlgBtn::Yes);
     else
         TreeView->setCurrentIndex(Model->index(0, 0));
-    ADO_Groups->setSql(QStringLiteral("SELECT C.RecNo, C.RNGroup, G.CodeGroup, G.NameGroup"
-                                      " FROM Tbl_Bud_CellarKindMoein C JOIN Tbl_Clr_DefineGroupObject G"
-                                      " ON G.Company = C.Company AND G.RecNo = C.RNGroup"
-                                      " WHERE C.Company = ? AND C.RefRecNo = ? ORDER BY G.CodeGroup"),
-                       {Session.CompanyCode, refRecNo});
+    pBindBudPostingGroups(*ADO_Groups, refRecNo);
     pReadList();
     AclSearchExecute();
 }
@@ -523,27 +461,22 @@ void TForm_Bud_CellarKindMoein::AclOkExecute()
 {
     const int group = fSelectedGroup();
     if (group == 0 || vRefRecNo == 0) return;
-    const int mode = CheckBox_All->isChecked() ? 1 : CheckBox_NoMoein->isChecked() ? 2 : 0;
+    const BudGroupCoverage coverage = CheckBox_All->isChecked() ? BudGroupCoverage::AllBottomGroups
+                                      : CheckBox_NoMoein->isChecked()
+                                          ? BudGroupCoverage::BottomGroupsWithoutMoein
+                                          : BudGroupCoverage::Group;
     QStringList passed;
     bool stored = false;
     if (!fInTransaction([&] {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT CodeGroup, NameGroup, Stored FROM dbo.SP_Bud_SaveCellarKindGroup(?, ?, ?, ?)"),
-                {Session.CompanyCode, vRefRecNo, group, mode});
-            while (q.next()) {
-                if (q.value(2).toBool())
+            for (const BudCoveredGroup &covered : fBudCoverGroups(vRefRecNo, group, coverage)) {
+                if (covered.stored)
                     stored = true;
                 else
-                    passed << q.value(0).toString() + u' ' + q.value(1).toString();
+                    passed << covered.code + u' ' + covered.name;
             }
         }))
         return;
-    if (!passed.isEmpty())
-        Form_MyMsgDialog()->MyDialog({}, QStringLiteral("گروه انتخابی قبلا در دوره ثبت شده"),
-                                     passed.join(QStringLiteral("\r\n")), QString::number(Session.UserCode),
-                                     QString::number(Session.CompanyCode), TypeAlarm::msgError,
-                                     TypeBtn::BtnOk | TypeBtn::BtnMore, false);
+    if (!passed.isEmpty()) pMsgFindings(passed, QStringLiteral("گروه انتخابی قبلا در دوره ثبت شده"));
     CheckBox_All->setChecked(false);
     CheckBox_NoMoein->setChecked(false);
     pReadList();
@@ -560,6 +493,5 @@ void TForm_Bud_CellarKindMoein::AclUndoExecute()
 
 void TForm_Bud_CellarKindMoein::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_CellarKindMoein WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, ADO_Groups->value(QStringLiteral("RecNo"))});
+    pBudDeletePostingGroup(ADO_Groups->value(QStringLiteral("RecNo")).toInt());
 }

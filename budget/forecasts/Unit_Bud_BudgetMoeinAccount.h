@@ -5,11 +5,15 @@
 // credit; a period's rows can be replaced by another period's (dbo.Sp_Bud_CopyBudgetMoeinAccount). The
 // accounts are the company's Moeins, held so by the table's foreign keys.
 
+#include "data/DataSet.h"
+#include "forecasts/Unit_Bud_BudgetMoeinAccountData.h"
 #include "forms/FormBase.h"
 
 #include <QComboBox>
 
-class DataSet;
+// New, change and delete of the posting rows, what they cover and the copy of a period's.
+static constexpr int RightPostingAccounts = 7045;
+
 class QCheckBox;
 class QTreeView;
 class TMyDBGrid;
@@ -63,12 +67,12 @@ class TForm_Bud_SelectBudgetMoeinObjects : public TFormBase
 public:
     explicit TForm_Bud_SelectBudgetMoeinObjects(QWidget *parent = nullptr);
     ~TForm_Bud_SelectBudgetMoeinObjects() override;
-    void pManageForm(int refRecNo, int kindOfService);
+    void pManageForm(int refRecNo, BudKindOfService kindOfService);
     DataSet *ADO_Available, *ADO_Chosen;
     TMyDBGrid *MyDBGrid_Available, *MyDBGrid_Chosen;
     QAction *AclAddChosen, *AclAddAll, *AclRemoveChosen, *AclRemoveAll, *AclSave;
     int vRefRecNo = 0;
-    int vKindOfService = 0;
+    BudKindOfService vKindOfService = BudKindOfService::Goods;
     QList<int> vChosen;
     void pMove(bool add, bool all);
     void AclSaveExecute();

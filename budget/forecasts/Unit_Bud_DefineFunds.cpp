@@ -1,13 +1,14 @@
 #include "forecasts/Unit_Bud_DefineFunds.h"
 
+#include "forecasts/Unit_Bud_DefineFundsData.h"
+
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
@@ -33,8 +34,8 @@ TForm_Bud_DefineFunds::TForm_Bud_DefineFunds(const ClrListSpec &spec, QWidget *p
     vFields.bindText(MyEdit_Code, QStringLiteral("Code"));
     vFields.bindText(MyEdit_Name, QStringLiteral("Name"));
     vToolBar->addAction(AclExit);
-    pOpenList(QStringLiteral("SELECT * FROM %1 WHERE Company = ? ORDER BY Code").arg(spec.table),
-              {Session.CompanyCode});
+    const BudListRead list = fBudFundsList(spec.table);
+    pOpenList(list.sql, list.values);
     pAddGrid(
         {{QStringLiteral("Code"), QStringLiteral("کد")}, {QStringLiteral("Name"), QStringLiteral("عنوان")}});
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_DefineObject"));
@@ -44,15 +45,21 @@ bool TForm_Bud_DefineFunds::fErrorInsert()
 {
     MyEdit_Name->setText(MyEdit_Name->text().trimmed());
     MyEdit_Code->setText(MyEdit_Code->text().trimmed());
+    bool taken = false;
+    try {
+        taken = !MyEdit_Code->text().isEmpty() &&
+                fBudFundCodeTaken(vSpec.table, vNew ? 0 : fRecNo(), MyEdit_Code->text());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return true;
+    }
     if (MyEdit_Name->text().isEmpty()) {
         pMsgEnter(QStringLiteral("عنوان فعالیت"));
         fSetFocus(MyEdit_Name);
     } else if (MyEdit_Code->text().isEmpty()) {
         pMsgEnter(QStringLiteral("کد"));
         fSetFocus(MyEdit_Name);
-    } else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RecNo <> ? AND Code = ?")
-                                .arg(vSpec.table),
-                            {Session.CompanyCode, vNew ? 0 : fRecNo(), MyEdit_Code->text()})) {
+    } else if (taken) {
         pMsgDuplicate(QStringLiteral("کد"));
         fSetFocus(MyEdit_Code);
     } else {
@@ -63,21 +70,24 @@ bool TForm_Bud_DefineFunds::fErrorInsert()
 
 TForm_Bud_DefineResource::TForm_Bud_DefineResource(QWidget *parent)
     : TForm_Bud_DefineFunds({"Form_Bud_DefineResource", QStringLiteral("تعریف منابع"),
-                             QStringLiteral("Tbl_Bud_DefineResource"), 7161, 7162, 7163, QString(), false},
+                             QStringLiteral("Tbl_Bud_DefineResource"), RightNewResource, RightEditResource,
+                             RightDeleteResource, QString(), false},
                             parent)
 {
 }
 
 TForm_Bud_DefineCosts::TForm_Bud_DefineCosts(QWidget *parent)
     : TForm_Bud_DefineFunds({"Form_Bud_DefineCosts", QStringLiteral("تعریف مصارف"),
-                             QStringLiteral("Tbl_Bud_DefineCosts"), 7164, 7165, 7166, QString(), false},
+                             QStringLiteral("Tbl_Bud_DefineCosts"), RightNewUse, RightEditUse, RightDeleteUse,
+                             QString(), false},
                             parent)
 {
 }
 
 TForm_Bud_DefineShareStock::TForm_Bud_DefineShareStock(QWidget *parent)
     : TForm_Clr_List({"Form_Bud_DefineShareStock", QStringLiteral("تعریف سهام"),
-                      QStringLiteral("Tbl_Bud_DefineShareStock"), 7167, 7168, 7169, QString(), false},
+                      QStringLiteral("Tbl_Bud_DefineShareStock"), RightNewShare, RightEditShare,
+                      RightDeleteShare, QString(), false},
                      parent)
 {
     auto edit = [this](const char *name, int length) {
@@ -102,12 +112,12 @@ TForm_Bud_DefineShareStock::TForm_Bud_DefineShareStock(QWidget *parent)
     Label_NominalValue->setObjectName(QStringLiteral("Label_NominalValue"));
     AclSelectMoein = fAddAction("AclSelectMoein", QStringLiteral("..."), [this] {
         if (!fEditing()) return;
+        QVariantList values;
+        const QString condition = fBudShareMoeinsCondition(
+            findChild<TMyEdit *>(QStringLiteral("MyEdit_RNMoein"))->text().toInt(), values);
         const QList<QVariantMap> rows = fCosPick(
-            this,
-            QStringLiteral("(SELECT RecNo, Company, CodeMoein, NameMoein FROM Tbl_Bud_DefineMoein) AS T"),
-            QStringLiteral("لیست حساب های معین"), QStringLiteral("NameMoein"), QStringLiteral("عنوان"),
-            QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral(" AND RecNo <> ?"),
-            {findChild<TMyEdit *>(QStringLiteral("MyEdit_RNMoein"))->text().toInt()});
+            this, fBudShareMoeinsTable(), QStringLiteral("لیست حساب های معین"), QStringLiteral("NameMoein"),
+            QStringLiteral("عنوان"), QStringLiteral("CodeMoein"), QStringLiteral("کد"), condition, values);
         if (!rows.isEmpty()) pSetMoein(rows.first().value(QStringLiteral("recno")).toInt());
     });
     auto *moeinRow = new QHBoxLayout;
@@ -127,10 +137,8 @@ TForm_Bud_DefineShareStock::TForm_Bud_DefineShareStock(QWidget *parent)
     vFields.bindText(MyEdit_Fee, QStringLiteral("Fee"));
     vFields.bindText(moein, QStringLiteral("RNMoein"));
     vToolBar->addAction(AclExit);
-    pOpenList(QStringLiteral("SELECT s.*, m.CodeMoein, m.NameMoein FROM Tbl_Bud_DefineShareStock s LEFT JOIN "
-                             "Tbl_Bud_DefineMoein m ON m.Company = s.Company AND m.RecNo = s.RNMoein WHERE "
-                             "s.Company = ? ORDER BY s.RecNo"),
-              {Session.CompanyCode});
+    const BudListRead list = fBudShareStocksList();
+    pOpenList(list.sql, list.values);
     pAddGrid({{QStringLiteral("StockTypeName"), QStringLiteral("نوع سهام")},
               {QStringLiteral("Name"), QStringLiteral("عنوان")},
               {QStringLiteral("NameMoein"), QStringLiteral("عنوان معین")}});
@@ -148,11 +156,13 @@ void TForm_Bud_DefineShareStock::pSetMoein(int moein)
 {
     findChild<TMyEdit *>(QStringLiteral("MyEdit_RNMoein"))
         ->setText(moein ? QString::number(moein) : QString());
-    Label_Moein->setText(
-        moein ? fSqlValue(QStringLiteral("SELECT CodeMoein || '  ' || NameMoein FROM "
-                                         "Tbl_Bud_DefineMoein WHERE Company = ? AND RecNo = ?"),
-                          {Session.CompanyCode, moein})
-              : QString());
+    QString title;
+    try {
+        if (moein) title = fBudShareMoeinTitle(moein);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+    }
+    Label_Moein->setText(title);
 }
 
 void TForm_Bud_DefineShareStock::AclFetchExecute()
@@ -165,22 +175,13 @@ void TForm_Bud_DefineShareStock::AclFetchExecute()
 // The numbers as typed (without separators) and no account when none is chosen.
 void TForm_Bud_DefineShareStock::pSave()
 {
-    const QVariantList values{MyEdit_StockTypeName->text(), MyEdit_Name->text(),
-                              MyEdit_MainValue->MainValue(), MyEdit_Fee->MainValue(),
-                              findChild<TMyEdit *>(QStringLiteral("MyEdit_RNMoein"))->text().toInt()};
-    if (vNew) {
-        vSaved = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Bud_DefineShareStock"));
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Bud_DefineShareStock (StockTypeName, Name, MainValue, Fee, RNMoein, "
-                     "RecNo, Company) VALUES (?, ?, ?::numeric, ?::numeric, nullif(?, 0), ?, ?)"),
-                 values + QVariantList{vSaved, Session.CompanyCode});
-    } else {
-        vSaved = fRecNo();
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Bud_DefineShareStock SET StockTypeName = ?, Name = ?, MainValue = "
-                     "?::numeric, Fee = ?::numeric, RNMoein = nullif(?, 0) WHERE RecNo = ? AND Company = ?"),
-                 values + QVariantList{vSaved, Session.CompanyCode});
-    }
+    vSaved =
+        fBudSaveShareStock({.recNo = vNew ? 0 : fRecNo(),
+                            .typeName = MyEdit_StockTypeName->text(),
+                            .name = MyEdit_Name->text(),
+                            .count = MyEdit_MainValue->MainValue(),
+                            .nominalPrice = MyEdit_Fee->MainValue(),
+                            .moein = findChild<TMyEdit *>(QStringLiteral("MyEdit_RNMoein"))->text().toInt()});
 }
 
 QVariantList TForm_Bud_DefineShareStock::fSavedKey() const

@@ -6,6 +6,16 @@
 
 #include "Unit_Clr_ListForm.h"
 
+static constexpr int RightNewResource = 7161;
+static constexpr int RightEditResource = 7162;
+static constexpr int RightDeleteResource = 7163;
+static constexpr int RightNewUse = 7164;
+static constexpr int RightEditUse = 7165;
+static constexpr int RightDeleteUse = 7166;
+static constexpr int RightNewShare = 7167;
+static constexpr int RightEditShare = 7168;
+static constexpr int RightDeleteShare = 7169;
+
 class QLabel;
 class TMyEdit;
 

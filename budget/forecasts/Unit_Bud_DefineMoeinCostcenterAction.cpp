@@ -1,9 +1,11 @@
 #include "forecasts/Unit_Bud_DefineMoeinCostcenterAction.h"
+#include "forecasts/Unit_Bud_DefineMoeinCostcenterActionData.h"
 #include "forecasts/Unit_Bud_EstimatCost.h"
+
+#include "basedata/Unit_Cos_EstimatCosSalaryData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -13,7 +15,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 TForm_Bud_DefineMoeinCostcenterAction::TForm_Bud_DefineMoeinCostcenterAction(QWidget *parent)
@@ -21,8 +22,8 @@ TForm_Bud_DefineMoeinCostcenterAction::TForm_Bud_DefineMoeinCostcenterAction(QWi
 {
     setObjectName(QStringLiteral("Form_Bud_DefineMoeinCostcenterAction"));
     setWindowTitle(QStringLiteral("تعيين نوع رفتار هزينه"));
-    pSetRight(Verb::New, 7043, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 512, QStringLiteral("ويرايش"));
+    pSetRight(Verb::New, RightNewBudgetBehaviour, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightEditBudgetBehaviour, QStringLiteral("ويرايش"));
     // Costing's copy to another station is the budget's copy and paste here.
     AclCopy->setVisible(false);
     AclTransfer->setVisible(false);
@@ -74,11 +75,8 @@ void TForm_Bud_DefineMoeinCostcenterAction::showEvent(QShowEvent *event)
 {
     ComboBox_Basis->clear();
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Id, Title FROM Tbl_Cos_SharingAccountsBasis WHERE "
-                                                "Company = ? ORDER BY Id"),
-                                 {Session.CompanyCode});
-        while (q.next())
-            ComboBox_Basis->addItem(q.value(1).toString(), q.value(0).toInt());
+        for (const auto &[basis, title] : fBudSharingBases())
+            ComboBox_Basis->addItem(title, basis);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -141,9 +139,7 @@ void TForm_Bud_DefineMoeinCostcenterAction::pCopyOrPaste()
         fetch.RNStation = vRNStationCopy;
         fCosTempOperation(Window, CosOperation::DelTemp | CosOperation::Fetch, fetch);
         // Every pasted row is a new row of the station and period shown, saved by the next save.
-        pExecSQL(QStringLiteral("UPDATE Tbl_Cos_TempOperation SET RecNo = 0, RNPeriod = ?, RNStation = ? "
-                                "WHERE Company = ? AND UserID = ? AND WindowTag = ?"),
-                 {vRNPeriod, vRNStation, Session.CompanyCode, Session.UserCode, Window});
+        pCosRebaseSalaryLines(Window, vRNStation, vRNPeriod);
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -157,7 +153,7 @@ void TForm_Bud_DefineMoeinCostcenterAction::pDeleteMarked()
     if (fEditing() || ADO_TempOperation.isEmpty() || fVerbDenied(Verb::Delete)) return;
     const QList<int> rows = MyDBGrid_Lines->SelectedRows();
     if (rows.isEmpty()) return;
-    QVariantList keys;
+    QList<int> keys;
     const int at = ADO_TempOperation.recNo();
     for (int row : rows) {
         ADO_TempOperation.setRecNo(row + 1);
@@ -166,13 +162,6 @@ void TForm_Bud_DefineMoeinCostcenterAction::pDeleteMarked()
     if (at > 0) ADO_TempOperation.setRecNo(at);
     if (fMsgDelete() != mrYes) return;
     // The marked rows go together or not at all.
-    if (!keys.isEmpty() && !fInTransaction([&keys] {
-            for (const QVariant &key : keys)
-                pExecSQL(
-                    QStringLiteral("DELETE FROM Tbl_Cos_CostFactorsBehavior WHERE Company = ? AND Id = ? "
-                                   "AND RNMoein IS NULL"),
-                    {Session.CompanyCode, key});
-        }))
-        return;
+    if (!keys.isEmpty() && !fInTransaction([&keys] { pBudDeleteBehaviourRows(keys); })) return;
     if (fReload()) pBalloonStatus(8);
 }

@@ -4,9 +4,14 @@
 // window over its own lines (window 24) and the budget's accounts, saved into costing's store with the
 // budget flag. Besides costing's window: the budget station, the sharing basis in bulk, the account group
 // and general account that narrow the account picker, the copy of a station's rows pasted as new rows of
-// another, and the delete of the marked rows.
+// another, and the delete of the marked rows (together). The bulk basis changes only the lines not saved yet.
+// A mixed behaviour's parts are made whole, as in costing's window: fixed 100 and variable 30 is 70 and 30.
 
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
+
+// New rows, and the change of saved ones.
+static constexpr int RightNewBudgetBehaviour = 7043;
+static constexpr int RightEditBudgetBehaviour = 512;
 
 class BudAccountFilter;
 class BudCostSelection;

@@ -1,12 +1,14 @@
 #include "forecasts/Unit_Bud_DetailStation.h"
 
+#include "forecasts/Unit_Bud_DetailStationData.h"
+#include "forecasts/Unit_Bud_EstimatCostData.h"
+
 #include "chart/Unit_Main_DetailStation.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
@@ -22,7 +24,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -50,9 +51,9 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
     setWindowTitle(QStringLiteral("اطلاعات پایه ایستگاه کاری"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("Id")};
-    pSetRight(Verb::New, 426, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 426, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 426, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightStationData, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightStationData, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightStationData, QStringLiteral("حذف"));
     ADO_Rows = new DataSet(this);
     Label_Period = new QLabel(this);
     Label_Caption = new QLabel(this);
@@ -70,19 +71,22 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
     ComboBox_Basis->setObjectName(QStringLiteral("ComboBox_Basis"));
     ComboBox_Basis->addItems({QStringLiteral("فعالیت نیروی انسانی"), QStringLiteral("فعالیت ماشین آلات")});
     connect(ComboBox_Basis, &QComboBox::activated, this, &TForm_Bud_DetailStation::pBasisChanged);
+    // The shift's name and hours come with the shift (pSetShift); the rest is the row's.
+    vFields.bindList(ComboBox_Basis, QStringLiteral("ActivityBasisIndex"), 0,
+                     int(ActivityBasisIndex::Manpower));
+    vFields.bindNumber(MyEdit_PeopleNumber, QStringLiteral("PeopleNumber"));
+    vFields.bindNumber(MyEdit_MachineNumber, QStringLiteral("MachineNumber"));
+    vFields.bindNumber(MyEdit_MachineHours, QStringLiteral("MachineWorkTime"));
 
     AclSelectPeriod = fAddAction("AclSelectPeriod", QStringLiteral("دوره استاندارد:"), [this] {
         CosPeriod chosen;
         if (!fEditing() && fSelectStandardPeriod(this, chosen)) pSetPeriod(chosen.RecNo, chosen.Name);
     });
     AclSelectStation = fAddAction("AclSelectStation", QStringLiteral("نام ایستگاه:"), [this] {
-        const QList<QVariantMap> rows = fCosPick(
-            this,
-            QStringLiteral(
-                "(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, RNGroupFormal, Active FROM "
-                "Tbl_Bud_DefineCostCenter) AS T"),
-            QStringLiteral("لیست ایستگاه ها"), QStringLiteral("CodeCostCenter"), QStringLiteral("کد مراکز"),
-            QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"));
+        const QList<QVariantMap> rows =
+            fCosPick(this, fBudActiveStationsTable(), QStringLiteral("لیست ایستگاه ها"),
+                     QStringLiteral("CodeCostCenter"), QStringLiteral("کد مراکز"),
+                     QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"));
         if (rows.isEmpty()) return;
         pSetStation(rows.first().value(QStringLiteral("recno")).toInt(),
                     rows.first().value(QStringLiteral("codecostcenter")).toString() + QLatin1Char(' ') +
@@ -92,11 +96,7 @@ TForm_Bud_DetailStation::TForm_Bud_DetailStation(QWidget *parent) : TFormBase(pa
     AclSelectShift = fAddAction("AclSelectShift", QStringLiteral("نام شيفت:"), [this] {
         if (!fEditing()) return;
         const QList<QVariantMap> rows =
-            fCosPick(this,
-                     QStringLiteral(
-                         "(SELECT RecNo, Company, ShiftName, trim_scale(round(RENGSHIFT / 60.0, 2))::text AS "
-                         "RengShift FROM Tbl_Main_DefineShiftWork) AS T"),
-                     QStringLiteral("لیست شیفت ها"), QStringLiteral("ShiftName"),
+            fCosPick(this, fBudShiftsTable(), QStringLiteral("لیست شیفت ها"), QStringLiteral("ShiftName"),
                      QStringLiteral("عنوان شیفت"), QStringLiteral("RengShift"), QStringLiteral("مدت شیفت"));
         if (!rows.isEmpty()) pSetShift(rows.first().value(QStringLiteral("recno")).toInt());
     });
@@ -196,25 +196,14 @@ void TForm_Bud_DetailStation::showEvent(QShowEvent *event)
 
 void TForm_Bud_DetailStation::pRefresh()
 {
-    ADO_Rows->close();
-    ADO_Rows->setSql(
-        QStringLiteral("SELECT s.*, w.ShiftName, trim_scale(round(w.RENGSHIFT / 60.0, 2)) AS RengShift "
-                       "FROM Tbl_Bud_StationSpecifications s JOIN Tbl_Main_DefineShiftWork w ON "
-                       "w.Company = s.Company AND w.RecNo = s.RNShift WHERE s.Company = ? AND s.RNPeriod "
-                       "= ? AND s.RNStation = ? ORDER BY s.Id"),
-        {Session.CompanyCode, vPeriod, vStation});
-    ADO_Rows->open();
+    pOpenBudStationShifts(*ADO_Rows, vPeriod, vStation);
     AclSearchExecute();
 }
 
 void TForm_Bud_DetailStation::pListStations()
 {
     try {
-        ADO_Stations->close();
-        ADO_Stations->setSql(QStringLiteral("SELECT * FROM dbo.SP_Bud_StationInformationList(?, ?)"),
-                             {Session.CompanyCode, vPeriod});
-        ADO_Stations->setFetchMode(DataSet::FetchMode::Whole);
-        ADO_Stations->open();
+        pOpenBudStationList(*ADO_Stations, vPeriod);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -249,19 +238,16 @@ void TForm_Bud_DetailStation::pSetStation(int station, const QString &name, int 
 
 void TForm_Bud_DetailStation::pSetShift(int shift)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT ShiftName, trim_scale(round(RENGSHIFT / 60.0, 2))::text FROM "
-                                  "Tbl_Main_DefineShiftWork WHERE Company = ? AND RecNo = ?"),
-                   {Session.CompanyCode, shift});
-    if (!q.next()) return;
+    const std::optional<BudShift> found = fBudShift(shift);
+    if (!found) return;
     vShift = shift;
-    MyEdit_ShiftName->setText(q.value(0).toString());
-    MyEdit_ShiftHours->setText(q.value(1).toString());
+    MyEdit_ShiftName->setText(found->name);
+    MyEdit_ShiftHours->setText(found->hours);
 }
 
 void TForm_Bud_DetailStation::pBasisChanged()
 {
-    const bool people = ComboBox_Basis->currentIndex() == 0;
+    const bool people = ComboBox_Basis->currentIndex() == int(ActivityBasisIndex::Manpower);
     MyEdit_PeopleNumber->setEnabled(people && fEditing());
     MyEdit_MachineHours->setEnabled(!people && fEditing());
     MyEdit_MachineNumber->setEnabled(!people && fEditing());
@@ -273,35 +259,30 @@ void TForm_Bud_DetailStation::AclFetchExecute()
 {
     vId = ADO_Rows->value(QStringLiteral("Id")).toInt();
     pSetShift(ADO_Rows->value(QStringLiteral("RNShift")).toInt());
-    ComboBox_Basis->setCurrentIndex(ADO_Rows->value(QStringLiteral("ActivityBasisIndex")).toInt());
-    MyEdit_PeopleNumber->setText(ADO_Rows->asString(QStringLiteral("PeopleNumber")));
-    MyEdit_MachineNumber->setText(ADO_Rows->asString(QStringLiteral("MachineNumber")));
-    MyEdit_MachineHours->setText(
-        ADO_Rows->value(QStringLiteral("MachineWorkTime")).isNull()
-            ? QString()
-            : QString::number(ADO_Rows->value(QStringLiteral("MachineWorkTime")).toInt()));
+    vFields.pFill(*ADO_Rows);
 }
 
 void TForm_Bud_DetailStation::AclClearExecute()
 {
     vId = 0;
     vShift = 0;
-    for (TMyEdit *edit : {MyEdit_ShiftName, MyEdit_ShiftHours, MyEdit_PeopleNumber, MyEdit_MachineHours,
-                          MyEdit_MachineNumber})
-        edit->clear();
-    ComboBox_Basis->setCurrentIndex(0);
+    MyEdit_ShiftName->clear();
+    MyEdit_ShiftHours->clear();
+    vFields.pClear();
 }
 
 void TForm_Bud_DetailStation::pSave()
 {
     // Every check is the server's: the same for every writer.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT dbo.SP_Bud_SaveStationSpecification(?, ?, ?, ?, ?, ?, ?, ?, ?, ?::numeric)"),
-        {vNew ? 0 : vId, Session.CompanyCode, vPeriod, vStation, vGroup, vShift,
-         ComboBox_Basis->currentIndex(), fNumber(MyEdit_PeopleNumber), fNumber(MyEdit_MachineNumber),
-         fNumber(MyEdit_MachineHours)});
-    q.next();
-    vId = q.value(0).toInt();
+    vId = fBudSaveStationShift({.id = vNew ? 0 : vId,
+                                .period = vPeriod,
+                                .station = vStation,
+                                .group = vGroup,
+                                .shift = vShift,
+                                .basis = ActivityBasisIndex(ComboBox_Basis->currentIndex()),
+                                .people = fNumber(MyEdit_PeopleNumber),
+                                .machines = fNumber(MyEdit_MachineNumber),
+                                .machineHours = fNumber(MyEdit_MachineHours)});
 }
 
 QVariantList TForm_Bud_DetailStation::fSavedKey() const
@@ -311,13 +292,12 @@ QVariantList TForm_Bud_DetailStation::fSavedKey() const
 
 void TForm_Bud_DetailStation::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Bud_StationSpecifications WHERE Company = ? AND Id = ?"),
-             {Session.CompanyCode, vId});
+    pBudDeleteStationShift(vId);
 }
 
 QStringList TForm_Bud_DetailStation::fDayFields() const
 {
-    if (ComboBox_Basis->currentIndex() == 1)
+    if (ComboBox_Basis->currentIndex() == int(ActivityBasisIndex::Machine))
         return {QStringLiteral("MachineNumber"), QStringLiteral("MachineWorkTime"),
                 QStringLiteral("ShiftMissedTime")};
     return {QStringLiteral("PeopleNumber"), QStringLiteral("ShiftTime"), QStringLiteral("ShiftMissedTime")};
@@ -330,7 +310,7 @@ void TForm_Bud_DetailStation::pOpenDays()
     delete vMonth;
     vMonth = new TForm_Cos_MonthData(this);
     TForm_Cos_MonthData &month = *vMonth;
-    const bool machine = ComboBox_Basis->currentIndex() == 1;
+    const bool machine = ComboBox_Basis->currentIndex() == int(ActivityBasisIndex::Machine);
     const QStringList fields = fDayFields();
     const QString count = machine ? QStringLiteral("تعداد ماشین") : QStringLiteral("تعداد نیروی انسانی");
     const QString time = machine ? QStringLiteral("زمان کار ماشین") : QStringLiteral("زمان شیفت کاری");
@@ -341,10 +321,7 @@ void TForm_Bud_DetailStation::pOpenDays()
     connect(apply, &QAction::triggered, this, [this] { fApplyDays(); });
     connect(clear, &QAction::triggered, this, [this] { pClearDays(); });
     try {
-        month.FormInit(vPeriod,
-                       QStringLiteral(" LEFT OUTER JOIN Tbl_Bud_StationSpecificationsDetail T2 ON T1.Id = "
-                                      "T2.RNCalendar AND T1.Company = T2.Company AND T2.RefId = ?"),
-                       {}, apply, QString::number(vId), clear, {vId});
+        month.FormInit(vPeriod, fBudStationDaysJoin(), {}, apply, QString::number(vId), clear, {vId});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -373,15 +350,7 @@ void TForm_Bud_DetailStation::pDaysClosed()
     if (fMsgYesNo(QStringLiteral("آیا تغییرات ذخیره شوند ؟")) != mrYes) return;
     const QStringList fields = fDayFields();
     const int id = vId;
-    // The day table's columns are the window's own names; the days go to the server as arrays.
-    if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveStationDays(?, ?, array_agg(Id ORDER BY Id), "
-                                    "array_agg(%2::integer ORDER BY Id), array_agg(%3::numeric ORDER BY Id), "
-                                    "array_agg(%4::numeric ORDER BY Id)) FROM %1")
-                         .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
-                     {Session.CompanyCode, id});
-        }))
-        return;
+    if (!fInTransaction([&] { pBudSaveStationDays(id, TForm_Cos_MonthData::fTableName(), fields); })) return;
     try {
         pReOpenDataSet(*ADO_Rows, QStringLiteral("Id"));
     } catch (const SqlError &error) {

@@ -5,15 +5,18 @@
 // (dbo.SP_Bud_SaveStationSpecification, right 426), and the days reworked per day, month or period in the
 // shared day-and-month window (dbo.SP_Bud_SaveStationDays).
 
+#include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "forms/Unit_Cos_MonthData.h"
 
 #include <QPointer>
 
-class DataSet;
+// New, change and delete of a station's shifts: the station data's right, held by the tables too.
+static constexpr int RightStationData = 426;
+
 class QComboBox;
 class QLabel;
 class QTabWidget;
-class TForm_Cos_MonthData;
 class TMyDBGrid;
 class TMyEdit;
 

@@ -1,10 +1,11 @@
 #include "forecasts/Unit_Bud_EstimatCost.h"
+
+#include "forecasts/Unit_Bud_EstimatCostData.h"
 #include "forecasts/Unit_Bud_ForecastData.h"
 
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -15,7 +16,6 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -55,10 +55,8 @@ QAction *fSelectionAction(QWidget *owner, const QString &name, const QString &ca
 int fPickOneAccount(QWidget *owner)
 {
     const QList<QVariantMap> rows = fCosPick(
-        owner,
-        QStringLiteral("(SELECT RecNo, Company, CodeMoein, NameMoein, Active FROM Tbl_Bud_DefineMoein) AS T"),
-        QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
-        QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"));
+        owner, fBudActiveMoeinsTable(), QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"),
+        QStringLiteral("کد"), QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
     return rows.isEmpty() ? 0 : rows.first().value(QStringLiteral("recno")).toInt();
 }
 
@@ -67,28 +65,10 @@ void pCounterAccount(DataSet &lines, int account)
 {
     if (lines.isEmpty() || account == 0) return;
     lines.checkBrowseMode();
-    pExecSQL(
-        QStringLiteral("UPDATE Tbl_Cos_TempOperation t SET RNMoein1 = m.RecNo, CodeMoein1 = m.CodeMoein, "
-                       "NameMoein1 = m.NameMoein FROM Tbl_Bud_DefineMoein m WHERE m.Company = t.Company AND "
-                       "m.RecNo = ? AND t.AutoNumber = ?"),
-        {account, lines.value(QStringLiteral("AutoNumber"))});
+    pBudSetCounterAccount(lines.value(QStringLiteral("AutoNumber")).toInt(), account);
     pReOpenDataSet(lines, QStringLiteral("AutoNumber"));
 }
 
-// New lines of the accounts in window's working lines, numbered on.
-void pInsertAccounts(int window, const QList<int> &accounts, int key, int period, int station,
-                     int groupFormal, int months, int arm, int kind, int nextRow)
-{
-    for (int account : accounts)
-        pExecSQL(
-            QStringLiteral(
-                "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                "RNStation, RNGroupFormal, RNMoein, CodeMoein, NameMoein, Ratio, RNArm, Selection) SELECT "
-                "m.Company, ?, ?, 0, ?, ?, ?, ?, m.RecNo, m.CodeMoein, m.NameMoein, ?, nullif(?, 0), ? FROM "
-                "Tbl_Bud_DefineMoein m WHERE m.Company = ? AND m.RecNo = ?"),
-            {Session.UserCode, window, nextRow++, key ? key : period, station, groupFormal, months, arm, kind,
-             Session.CompanyCode, account});
-}
 } // namespace
 
 BudCostSelection::BudCostSelection(QWidget *form, QToolBar *bar, std::function<bool()> editing,
@@ -103,13 +83,10 @@ BudCostSelection::BudCostSelection(QWidget *form, QToolBar *bar, std::function<b
     AclSelectStation =
         fSelectionAction(form, QStringLiteral("AclSelectSation"), QStringLiteral("ايستگاه:"), [this] {
             if (vEditing()) return;
-            const QList<QVariantMap> rows = fCosPick(
-                vForm,
-                QStringLiteral(
-                    "(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, RNGroupFormal, Active "
-                    "FROM Tbl_Bud_DefineCostCenter) AS T"),
-                QStringLiteral("لیست ایستگاه ها"), QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
-                QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"));
+            const QList<QVariantMap> rows =
+                fCosPick(vForm, fBudActiveStationsTable(), QStringLiteral("لیست ایستگاه ها"),
+                         QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
+                         QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"));
             if (rows.isEmpty()) return;
             vGroupFormal = rows.first().value(QStringLiteral("rngroupformal")).toInt();
             pSetStation(rows.first().value(QStringLiteral("recno")).toInt(),
@@ -133,7 +110,7 @@ BudCostSelection::BudCostSelection(QWidget *form, QToolBar *bar, std::function<b
     RadioButton_Actual = new QRadioButton(QStringLiteral("اصلاحی"), form);
     RadioButton_Actual->setObjectName(QStringLiteral("RadioButton_Actual"));
     connect(RadioButton_Actual, &QRadioButton::toggled, this,
-            [this](bool actual) { pSetKind(actual ? 1 : 0); });
+            [this](bool actual) { pSetKind(actual ? BudgetKind::Amendment : BudgetKind::Approved); });
     bar->addAction(AclSelectStation);
     bar->addWidget(Label_Station);
     if (!kindAndArm) {
@@ -168,28 +145,28 @@ void BudCostSelection::pSetArm(int arm, const QString &name)
     vChanged();
 }
 
-void BudCostSelection::pSetKind(int kind)
+void BudCostSelection::pSetKind(BudgetKind kind)
 {
     if (vEditing()) {
         // The kind is chosen only while browsing.
         const QSignalBlocker blocker(RadioButton_Actual);
         const QSignalBlocker standard(RadioButton_Standard);
-        (vKind == 1 ? RadioButton_Actual : RadioButton_Standard)->setChecked(true);
+        (vKind == BudgetKind::Amendment ? RadioButton_Actual : RadioButton_Standard)->setChecked(true);
         return;
     }
     vKind = kind;
     vChanged();
 }
 
-void BudCostSelection::pRun(const QString &sql, int period) const
+BudCostForecastKey BudCostSelection::fKey(int period) const
 {
-    pExecSQL(sql, {Session.CompanyCode, Session.UserCode, period, vStation, vKind, vArm});
+    return {.period = period, .station = vStation, .kind = vKind, .arm = vArm};
 }
 
 void BudCostSelection::pPrepare(CosFetch &fetch) const
 {
     fetch.RNStation = vStation;
-    fetch.Actual = vKind == 1;
+    fetch.Actual = vKind == BudgetKind::Amendment;
     fetch.RNArm = vArm;
 }
 
@@ -243,10 +220,13 @@ BudCostTools::BudCostTools(TForm_Cos_StationLines *form, QToolBar *bar, BudCostS
 void BudCostTools::pSetBulkAccount(int account)
 {
     vBulkAccount = account;
-    Label_BulkAccount->setText(fSqlValue(
-        QStringLiteral("SELECT CodeMoein || ' ' || NameMoein FROM Tbl_Bud_DefineMoein WHERE Company = ? "
-                       "AND RecNo = ?"),
-        {Session.CompanyCode, account}));
+    QString title;
+    try {
+        title = fBudMoeinTitle(account);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    Label_BulkAccount->setText(title);
 }
 
 void BudCostTools::pApplyBulkAccount(bool counter, bool account)
@@ -259,15 +239,7 @@ void BudCostTools::pApplyBulkAccount(bool counter, bool account)
         return;
     try {
         vForm->ADO_TempOperation.checkBrowseMode();
-        // Column names chosen here, never typed.
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Cos_TempOperation t SET %1 = m.RecNo, %2 = m.CodeMoein, %3 = m.NameMoein "
-                     "FROM Tbl_Bud_DefineMoein m WHERE m.Company = t.Company AND m.RecNo = ? AND "
-                     "t.Company = ? AND t.UserID = ? AND t.WindowTag = ?")
-                     .arg(counter ? QStringLiteral("RNMoein1") : QStringLiteral("RNMoein"),
-                          counter ? QStringLiteral("CodeMoein1") : QStringLiteral("CodeMoein"),
-                          counter ? QStringLiteral("NameMoein1") : QStringLiteral("NameMoein")),
-                 {vBulkAccount, Session.CompanyCode, Session.UserCode, vForm->Window});
+        pBudApplyBulkAccount(vForm->Window, vBulkAccount, counter);
         vHooks.reshow();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -278,13 +250,8 @@ void BudCostTools::pDeleteAll()
 {
     if (vForm->fEditing() || !vHooks.hasRows() || vHooks.deleteDenied() || fMsgDelete() != mrYes) return;
     // The forecast shown goes, its kind and branch only: a row booked into a voucher stops the whole delete.
-    if (!vHooks.inTransaction([this] {
-            pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RNPeriod = ? AND RNStation = ? AND "
-                                    "BudgetKind = ? AND coalesce(RNArm1, 0) = ?")
-                         .arg(vHooks.savedTable),
-                     {Session.CompanyCode, vForm->vRNPeriod, vSelection->vStation, vSelection->vKind,
-                      vSelection->vArm});
-        }))
+    if (!vHooks.inTransaction(
+            [this] { pBudDeleteCostForecast(vHooks.form, vSelection->fKey(vForm->vRNPeriod)); }))
         return;
     if (vHooks.reload()) pBalloonStatus(8);
 }
@@ -293,7 +260,7 @@ void BudCostTools::pCopyOrPaste()
 {
     if (!vPasteMode) {
         if (vForm->fEditing() || !vHooks.hasRows()) return;
-        vCopy = {vForm->vRNPeriod, vSelection->vStation, vSelection->vKind, vSelection->vArm};
+        vCopy = vSelection->fKey(vForm->vRNPeriod);
         pBudPasteMode(AclCopyPaste, vPasteMode, true);
         return;
     }
@@ -316,7 +283,7 @@ BudAccountFilter::BudAccountFilter(QWidget *form, QToolBar *bar) : QObject(form)
     bar->addAction(
         fSelectionAction(form, QStringLiteral("AclSelectGroup"), QStringLiteral("گروه حساب:"), [this] {
             const QList<QVariantMap> rows =
-                fCosPick(vForm, QStringLiteral("Tbl_Bud_DefineGroup"), QStringLiteral("لیست گروه حساب"),
+                fCosPick(vForm, fBudAccountGroupsTable(), QStringLiteral("لیست گروه حساب"),
                          QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
                          QStringLiteral("عنوان"));
             if (!rows.isEmpty())
@@ -327,13 +294,9 @@ BudAccountFilter::BudAccountFilter(QWidget *form, QToolBar *bar) : QObject(form)
     bar->addAction(
         fSelectionAction(form, QStringLiteral("AclSelectTotal"), QStringLiteral("حساب کل:"), [this] {
             QVariantList values;
-            QString condition;
-            if (vRefGroup) {
-                condition = QStringLiteral(" AND RefGroup = ?");
-                values << vRefGroup;
-            }
+            const QString condition = fBudGeneralAccountsCondition(vRefGroup, values);
             const QList<QVariantMap> rows =
-                fCosPick(vForm, QStringLiteral("Tbl_Bud_DefineTotal"), QStringLiteral("انتخاب حساب کل"),
+                fCosPick(vForm, fBudGeneralAccountsTable(), QStringLiteral("انتخاب حساب کل"),
                          QStringLiteral("CodeTotal"), QStringLiteral("کد"), QStringLiteral("NameTotal"),
                          QStringLiteral("عنوان"), condition, values);
             if (!rows.isEmpty())
@@ -358,35 +321,19 @@ void BudAccountFilter::pSetTotal(int total, const QString &name)
 
 QString BudAccountFilter::fCondition(QVariantList &values) const
 {
-    if (vRefTotal) {
-        values << vRefTotal;
-        return QStringLiteral(" AND RefTotal = ?");
-    }
-    if (vRefGroup) {
-        values << vRefGroup;
-        return QStringLiteral(" AND RefTotal IN (SELECT RecNo FROM Tbl_Bud_DefineTotal WHERE RefGroup = ?)");
-    }
-    return {};
+    return fBudAccountGroupCondition(vRefGroup, vRefTotal, values);
 }
 
-QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station,
+QList<int> fBudPickCostAccounts(QWidget *owner, int window, BudCostForecastForm form, int period, int station,
                                 const BudAccountFilter *filter)
 {
-    QVariantList values{Session.UserCode, window, formIndex, period, station};
-    const QString narrowed = filter ? filter->fCondition(values) : QString();
-    const QList<QVariantMap> rows = fCosPick(
-        owner,
-        QStringLiteral(
-            "(SELECT m.RecNo, m.Company, m.CodeMoein, m.NameMoein, m.Active FROM Tbl_Bud_DefineMoein m) "
-            "AS T"),
-        QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"), QStringLiteral("کد معین"),
-        QStringLiteral("NameMoein"), QStringLiteral("عنوان معین"),
-        QStringLiteral(
-            " AND Active = 1 AND RecNo NOT IN (SELECT coalesce(RNMoein, 0) FROM Tbl_Cos_TempOperation "
-            "WHERE UserID = ? AND WindowTag = ?) AND RecNo NOT IN (SELECT RNMoein FROM "
-            "View_Bud_StandardStimateAccounts WHERE FormIndex = ? AND RNPeriod = ? AND RNStation = ?)") +
-            narrowed,
-        values, true);
+    QVariantList values;
+    QString condition = fBudCostAccountsCondition(window, form, period, station, values);
+    if (filter) condition += filter->fCondition(values);
+    const QList<QVariantMap> rows =
+        fCosPick(owner, fBudCostMoeinsTable(), QStringLiteral("ليست حسابهاي معین"),
+                 QStringLiteral("CodeMoein"), QStringLiteral("کد معین"), QStringLiteral("NameMoein"),
+                 QStringLiteral("عنوان معین"), condition, values, true);
     QList<int> accounts;
     for (const QVariantMap &row : rows)
         accounts << row.value(QStringLiteral("recno")).toInt();
@@ -420,12 +367,12 @@ TForm_Bud_EstimatCostOverhead::TForm_Bud_EstimatCostOverhead(QWidget *parent)
                              {[this] { return fVerbDenied(Verb::Delete); },
                               [this](const std::function<void()> &work) { return fInTransaction(work); },
                               [this] { return !ADO_TempOperation.isEmpty(); },
-                              [this](const QList<int> &copy) { pPaste(copy); },
+                              [this](const BudCostForecastKey &copy) { pPaste(copy); },
                               [this] {
                                   pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
                                   pAfterReload();
                               },
-                              [this] { return fReload(); }, QStringLiteral("Tbl_Bud_EstimateCostOverhead")});
+                              [this] { return fReload(); }, BudCostForecastForm::Overhead});
     bar->addSeparator();
     Filter = new BudAccountFilter(this, bar);
     auto *layout = static_cast<QBoxLayout *>(this->layout());
@@ -440,31 +387,17 @@ void TForm_Bud_EstimatCostOverhead::AclEditExecute()
 
 // The copied rows become new rows of the selection shown; an account it has saved already keeps its own row,
 // so the copy of it is left out.
-void TForm_Bud_EstimatCostOverhead::pPaste(const QList<int> &copy)
+void TForm_Bud_EstimatCostOverhead::pPaste(const BudCostForecastKey &copy)
 {
     ADO_TempOperation.cancel();
     CosFetch fetch;
     fetch.FormTag = Window;
-    fetch.RNPeriod = copy[0];
-    fetch.RNStation = copy[1];
-    fetch.Actual = copy[2] == 1;
-    fetch.RNArm = copy[3];
+    fetch.RNPeriod = copy.period;
+    fetch.RNStation = copy.station;
+    fetch.Actual = copy.kind == BudgetKind::Amendment;
+    fetch.RNArm = copy.arm;
     fCosTempOperation(Window, CosOperation::DelTemp | CosOperation::Fetch, fetch);
-    pExecSQL(
-        QStringLiteral(
-            "UPDATE Tbl_Cos_TempOperation SET RecNo = 0, RNPeriod = ?, RNStation = ?, RNGroupFormal = ?, "
-            "RNArm = nullif(?, 0), Selection = ?, Ratio = ? WHERE Company = ? AND UserID = ? AND "
-            "WindowTag = ?"),
-        {vRNPeriod, Selection->vStation, Selection->vGroupFormal, Selection->vArm, Selection->vKind, vMonths,
-         Session.CompanyCode, Session.UserCode, Window});
-    pExecSQL(
-        QStringLiteral(
-            "DELETE FROM Tbl_Cos_TempOperation t WHERE t.Company = ? AND t.UserID = ? AND t.WindowTag = ? "
-            "AND EXISTS (SELECT 1 FROM Tbl_Bud_EstimateCostOverhead s WHERE s.Company = t.Company AND "
-            "s.RNPeriod = ? AND s.RNStation = ? AND s.BudgetKind = ? AND coalesce(s.RNArm1, 0) = ? AND "
-            "s.RNMoein = t.RNMoein)"),
-        {Session.CompanyCode, Session.UserCode, Window, vRNPeriod, Selection->vStation, Selection->vKind,
-         Selection->vArm});
+    pBudRebaseOverheadPaste(Window, Selection->fKey(vRNPeriod), Selection->vGroupFormal, vMonths);
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     pAfterReload();
 }
@@ -476,15 +409,18 @@ void TForm_Bud_EstimatCostOverhead::pPrepareFetch(CosFetch &fetch)
 
 void TForm_Bud_EstimatCostOverhead::pSaveLines()
 {
-    Selection->pRun(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateCostOverhead(?, ?, ?, ?, ?, ?)"),
-                    vRNPeriod);
+    pBudSaveCostForecast(BudCostForecastForm::Overhead, Selection->fKey(vRNPeriod));
 }
 
 void TForm_Bud_EstimatCostOverhead::pAddBudgetAccounts(const QList<int> &accounts)
 {
     ADO_TempOperation.checkBrowseMode();
-    pInsertAccounts(Window, accounts, 0, vRNPeriod, Selection->vStation, Selection->vGroupFormal, vMonths,
-                    Selection->vArm, Selection->vKind, fNextRow());
+    pBudAddCostAccountLines({.window = Window,
+                             .key = 0,
+                             .groupFormal = Selection->vGroupFormal,
+                             .months = vMonths,
+                             .nextRow = fNextRow()},
+                            Selection->fKey(vRNPeriod), accounts);
     pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     pAfterReload();
 }
@@ -502,7 +438,8 @@ void TForm_Bud_EstimatCostOverhead::AclNewExecute()
         pMsgError(QStringLiteral("ابتدا باید ایستگاه و دوره استاندارد انتخاب شوند"));
         return;
     }
-    const QList<int> accounts = fBudPickCostAccounts(this, Window, 1, vRNPeriod, Selection->vStation, Filter);
+    const QList<int> accounts = fBudPickCostAccounts(this, Window, BudCostForecastForm::Overhead, vRNPeriod,
+                                                     Selection->vStation, Filter);
     if (accounts.isEmpty()) return;
     try {
         pAddBudgetAccounts(accounts);
@@ -519,9 +456,9 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form_Bud_EstimatCosSalary"));
     setWindowTitle(QStringLiteral("پيش بيني هزينه هاي حقوق ودستمزد"));
-    pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewForecast, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightEditForecast, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteForecast, QStringLiteral("حذف"));
     pWithoutStation();
     Selection = new BudCostSelection(
         this, ToolBar_Station, [this] { return fEditing(); },
@@ -531,15 +468,11 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
         });
     try {
         // Makes the session's organisation rows' table, empty.
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_LoadEstimateSalary(?, ?, 0, 0, 0, 0)"),
-                 {Session.CompanyCode, Session.UserCode});
+        pBudLoadSalaryForecast({});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
-    ADO_Organization.setSql(
-        QStringLiteral("SELECT * FROM Tbl_Bud_TempSalaryOrganization ORDER BY AutoNumber"));
-    ADO_Organization.setUniqueTable(QStringLiteral("Tbl_Bud_TempSalaryOrganization"));
-    ADO_Organization.setKeyFields({QStringLiteral("AutoNumber")});
+    pBindBudSalaryOrganizations(ADO_Organization);
     MyDBGrid_Organization = fListGrid(&ADO_Organization,
                                       {{QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
                                        {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")},
@@ -554,14 +487,9 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
     bar->setObjectName(QStringLiteral("ToolBar_Organization"));
     bar->addAction(fAddAction("AclUnit", QStringLiteral("واحد سازمانی"), [this] {
         if (!fEditing() || ADO_Organization.isEmpty()) return;
-        const QList<QVariantMap> rows =
-            fCosPick(this,
-                     QStringLiteral(
-                         "(SELECT o.Parent AS RecNo, o.Company, o.Parent, o.Name FROM Tbl_Fee_Organization o "
-                         "WHERE o.Flag = 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_Organization c WHERE "
-                         "c.Company = o.Company AND c.Child = o.Parent AND coalesce(c.Flag, 0) = 0)) AS T"),
-                     QStringLiteral("ليست واحد های سازمانی"), QStringLiteral("Parent"), QStringLiteral("کد"),
-                     QStringLiteral("Name"), QStringLiteral("عنوان"));
+        const QList<QVariantMap> rows = fCosPick(
+            this, fBudOrganizationUnitsTable(), QStringLiteral("ليست واحد های سازمانی"),
+            QStringLiteral("Parent"), QStringLiteral("کد"), QStringLiteral("Name"), QStringLiteral("عنوان"));
         if (!rows.isEmpty())
             pSetUnit(rows.first().value(QStringLiteral("parent")).toInt(),
                      rows.first().value(QStringLiteral("name")).toString());
@@ -573,17 +501,20 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
             pMsgEnter(QStringLiteral("واحد سازمانی"));
             return;
         }
-        const QList<QVariantMap> rows = fCosPick(
-            this,
-            QStringLiteral(
-                "(SELECT o.Parent AS RecNo, o.Company, o.Parent, o.Name FROM Tbl_Fee_Organization o "
-                "WHERE o.Flag = 1 AND o.Child = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_Organization "
-                "c WHERE c.Company = o.Company AND c.Child = o.Parent AND coalesce(c.Flag, 0) = 1)) AS T"),
-            QStringLiteral("ليست پست های سازمانی"), QStringLiteral("Parent"), QStringLiteral("کد"),
-            QStringLiteral("Name"), QStringLiteral("عنوان"), {}, {unit});
+        const QList<QVariantMap> rows =
+            fCosPick(this, fBudOrganizationPostsTable(), QStringLiteral("ليست پست های سازمانی"),
+                     QStringLiteral("Parent"), QStringLiteral("کد"), QStringLiteral("Name"),
+                     QStringLiteral("عنوان"), {}, {unit});
         if (rows.isEmpty()) return;
         const int post = rows.first().value(QStringLiteral("parent")).toInt();
-        pSetPost(post, rows.first().value(QStringLiteral("name")).toString(), fPostPeople(post));
+        double people = 0;
+        try {
+            people = fBudPostPeople(post);
+        } catch (const SqlError &error) {
+            // The count is the user's to type then.
+            pMsgSqlError(error);
+        }
+        pSetPost(post, rows.first().value(QStringLiteral("name")).toString(), people);
     }));
     bar->addSeparator();
     bar->addAction(fAddAction("AclDNew", QStringLiteral("سطر جدید"), [this] {
@@ -593,15 +524,14 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
             pMsgEnter(QStringLiteral("پست سازمانی"));
             return;
         }
-        const QList<int> accounts =
-            fBudPickCostAccounts(this, Window, 2, vRNPeriod, Selection->vStation, Filter);
+        const QList<int> accounts = fBudPickCostAccounts(this, Window, BudCostForecastForm::Salary, vRNPeriod,
+                                                         Selection->vStation, Filter);
         if (!accounts.isEmpty()) pAddBudgetAccounts(accounts);
     }));
     bar->addAction(fAddAction("AclDDelete", QStringLiteral("حذف سطر"), [this] {
         if (!fEditing() || ADO_TempOperation.isEmpty()) return;
         ADO_TempOperation.cancel();
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Cos_TempOperation WHERE AutoNumber = ? AND UserID = ?"),
-                 {ADO_TempOperation.value(QStringLiteral("AutoNumber")), Session.UserCode});
+        pBudDeleteCostLine(ADO_TempOperation.value(QStringLiteral("AutoNumber")).toInt());
         pShowLines();
     }));
     bar->addAction(fAddAction("AclCounterMoein", QStringLiteral("معین طرف مقابل"), [this] {
@@ -611,13 +541,13 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
     Filter = new BudAccountFilter(this, bar);
     auto *tools = new QToolBar(this);
     tools->setObjectName(QStringLiteral("ToolBar_Tools"));
-    Tools = new BudCostTools(this, tools, Selection,
-                             {[this] { return fVerbDenied(Verb::Delete); },
-                              [this](const std::function<void()> &work) { return fInTransaction(work); },
-                              [this] { return !ADO_Organization.isEmpty(); },
-                              [this](const QList<int> &copy) { pPaste(copy); }, [this] { pShowLines(); },
-                              [this] { return fReload(); },
-                              QStringLiteral("Tbl_Bud_EstimateSalaryOrganization")});
+    Tools =
+        new BudCostTools(this, tools, Selection,
+                         {[this] { return fVerbDenied(Verb::Delete); },
+                          [this](const std::function<void()> &work) { return fInTransaction(work); },
+                          [this] { return !ADO_Organization.isEmpty(); },
+                          [this](const BudCostForecastKey &copy) { pPaste(copy); }, [this] { pShowLines(); },
+                          [this] { return fReload(); }, BudCostForecastForm::Salary});
     Label_Sums = new QLabel(this);
     Label_Sums->setObjectName(QStringLiteral("Label_Sums"));
     connect(&ADO_Organization, &DataSet::currentChanged, this, [this] { pShowLines(); });
@@ -628,10 +558,7 @@ TForm_Bud_EstimatCosSalary::TForm_Bud_EstimatCosSalary(QWidget *parent)
         const double total = cost.toDouble() * vMonths;
         if (ADO_TempOperation.value(QStringLiteral("TotalSum")).toDouble() == total) return;
         try {
-            pExecSQL(QStringLiteral(
-                         "UPDATE Tbl_Cos_TempOperation SET TotalSum = coalesce(ScaleCost, 0) * ?, Ratio = ? "
-                         "WHERE AutoNumber = ?"),
-                     {vMonths, vMonths, ADO_TempOperation.value(QStringLiteral("AutoNumber"))});
+            pBudSetSalaryLineTotal(ADO_TempOperation.value(QStringLiteral("AutoNumber")).toInt(), vMonths);
             QMetaObject::invokeMethod(
                 this, [this] { pShowLines(); }, Qt::QueuedConnection);
         } catch (const SqlError &error) {
@@ -668,9 +595,9 @@ void TForm_Bud_EstimatCosSalary::pAfterReload()
 {
     try {
         const bool chosen = vRNPeriod && Selection->vStation;
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_LoadEstimateSalary(?, ?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, Session.UserCode, chosen ? vRNPeriod : 0,
-                  chosen ? Selection->vStation : 0, Selection->vKind, Selection->vArm});
+        BudCostForecastKey key = Selection->fKey(chosen ? vRNPeriod : 0);
+        if (!chosen) key.station = 0;
+        pBudLoadSalaryForecast(key);
         pReOpenDataSet(ADO_Organization, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -682,10 +609,7 @@ void TForm_Bud_EstimatCosSalary::pAfterReload()
 void TForm_Bud_EstimatCosSalary::pShowLines()
 {
     try {
-        ADO_TempOperation.setSql(
-            QStringLiteral("SELECT * FROM Tbl_Cos_TempOperation WHERE Company = ? AND UserID = ? "
-                           "AND WindowTag = ? AND RNPeriod = ? ORDER BY Row, AutoNumber"),
-            {Session.CompanyCode, Session.UserCode, Window, fOrganizationKey()});
+        pBindBudSalaryLines(ADO_TempOperation, Window, fOrganizationKey());
         pReOpenDataSet(ADO_TempOperation, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -697,23 +621,11 @@ void TForm_Bud_EstimatCosSalary::pShowSums()
 {
     QString unit, monthly, station;
     try {
-        QSqlQuery row = fOpenQuery(
-            QStringLiteral(
-                "SELECT trim_scale(coalesce(sum(coalesce(ScaleCost, 0) * ?), 0))::text, "
-                "trim_scale(coalesce(sum(ScaleCost), 0))::text, (SELECT "
-                "trim_scale(coalesce(sum(coalesce(c.PeopleAverageCost, 0) * "
-                "coalesce(c.CountOfMonths, 0)), 0))::text FROM Tbl_Bud_EstimateSalaryCosts c JOIN "
-                "Tbl_Bud_EstimateSalaryOrganization o ON o.Company = c.Company AND o.Id = c.RefId WHERE "
-                "o.Company = "
-                "? AND o.RNPeriod = ? AND o.RNStation = ?) FROM Tbl_Cos_TempOperation WHERE Company = ? AND "
-                "UserID = ? AND WindowTag = ? AND RNPeriod = ?"),
-            {vMonths, Session.CompanyCode, vRNPeriod, Selection->vStation, Session.CompanyCode,
-             Session.UserCode, Window, fOrganizationKey()});
-        if (row.next()) {
-            unit = InsertComma(row.value(0).toString());
-            monthly = InsertComma(row.value(1).toString());
-            station = InsertComma(row.value(2).toString());
-        }
+        const BudSalarySums sums =
+            fBudSalarySums(Window, fOrganizationKey(), vMonths, vRNPeriod, Selection->vStation);
+        unit = InsertComma(sums.unit);
+        monthly = InsertComma(sums.monthly);
+        station = InsertComma(sums.station);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -728,21 +640,6 @@ void TForm_Bud_EstimatCosSalary::pEditable(bool editable)
     pCosEditableColumns(MyDBGrid_Organization, {QStringLiteral("PeopleCount")}, editable);
     for (const char *name : {"AclUnit", "AclPost", "AclDNew", "AclDDelete", "AclCounterMoein"})
         if (QAction *action = findChild<QAction *>(QLatin1String(name))) action->setEnabled(editable);
-}
-
-double TForm_Bud_EstimatCosSalary::fPostPeople(int post)
-{
-    return fSqlValue(
-               QStringLiteral(
-                   "SELECT coalesce(nullif((SELECT count(*) FROM Tbl_Fee_DefinePersonel p WHERE p.Company = "
-                   "? "
-                   "AND p.ActivePersonel = 1 AND (SELECT f.PostCode FROM Tbl_Fee_FiatMaster f WHERE "
-                   "f.Company "
-                   "= p.Company AND f.PersonelCode = p.PersonelCode ORDER BY f.ExecuteDate DESC, f.FiatCode "
-                   "DESC LIMIT 1) = ?), 0), (SELECT SumPost FROM Tbl_Fee_Organization WHERE Company = ? AND "
-                   "Parent = ?), 0)"),
-               {Session.CompanyCode, post, Session.CompanyCode, post})
-        .toDouble();
 }
 
 void TForm_Bud_EstimatCosSalary::pSetUnit(int unit, const QString &name)
@@ -771,8 +668,12 @@ void TForm_Bud_EstimatCosSalary::pSetPost(int post, const QString &name, double 
 void TForm_Bud_EstimatCosSalary::pAddBudgetAccounts(const QList<int> &accounts)
 {
     ADO_TempOperation.checkBrowseMode();
-    pInsertAccounts(Window, accounts, fOrganizationKey(), vRNPeriod, Selection->vStation,
-                    Selection->vGroupFormal, vMonths, Selection->vArm, Selection->vKind, fNextRow());
+    pBudAddCostAccountLines({.window = Window,
+                             .key = fOrganizationKey(),
+                             .groupFormal = Selection->vGroupFormal,
+                             .months = vMonths,
+                             .nextRow = fNextRow()},
+                            Selection->fKey(vRNPeriod), accounts);
     pShowLines();
 }
 
@@ -788,11 +689,7 @@ void TForm_Bud_EstimatCosSalary::AclNewExecute()
     if (vRNPeriod == 0 || Selection->vStation == 0) return;
     try {
         ADO_Organization.checkBrowseMode();
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Bud_TempSalaryOrganization (Company, UserId, RNStation, RNGroupFormal, "
-                     "RNPeriod, RNArm1, BudgetKind, UserIdTemp) VALUES (?, ?, ?, ?, ?, nullif(?, 0), ?, ?)"),
-                 {Session.CompanyCode, Session.UserCode, Selection->vStation, Selection->vGroupFormal,
-                  vRNPeriod, Selection->vArm, Selection->vKind, Session.UserCode});
+        pBudAddSalaryOrganization(Selection->fKey(vRNPeriod), Selection->vGroupFormal);
         pReOpenDataSet(ADO_Organization, QStringLiteral("AutoNumber"));
         ADO_Organization.last();
     } catch (const SqlError &error) {
@@ -813,20 +710,11 @@ void TForm_Bud_EstimatCosSalary::AclEditExecute()
 }
 
 // The copy's saved rows and lines (dbo.SP_Bud_PasteEstimateSalary) after the rows in hand.
-void TForm_Bud_EstimatCosSalary::pPaste(const QList<int> &copy)
+void TForm_Bud_EstimatCosSalary::pPaste(const BudCostForecastKey &copy)
 {
     ADO_Organization.checkBrowseMode();
     ADO_TempOperation.checkBrowseMode();
-    const auto array = [](const QList<int> &values) -> QString {
-        QStringList items;
-        for (int value : values)
-            items << QString::number(value);
-        return QStringLiteral("{") + items.join(u',') + u'}';
-    };
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_PasteEstimateSalary(?, ?, ?::integer[], ?::integer[], ?, ?)"),
-             {Session.CompanyCode, Session.UserCode, array(copy),
-              array(QList<int>{vRNPeriod, Selection->vStation, Selection->vKind, Selection->vArm}),
-              Selection->vGroupFormal, vMonths});
+    pBudPasteSalary(copy, Selection->fKey(vRNPeriod), Selection->vGroupFormal, vMonths);
     pReOpenDataSet(ADO_Organization, QStringLiteral("AutoNumber"));
     pShowLines();
 }
@@ -838,7 +726,7 @@ void TForm_Bud_EstimatCosSalary::pBeforeSave()
 
 void TForm_Bud_EstimatCosSalary::pSaveLines()
 {
-    Selection->pRun(QStringLiteral("SELECT dbo.SP_Bud_SaveEstimateSalaryCosts(?, ?, ?, ?, ?, ?)"), vRNPeriod);
+    pBudSaveCostForecast(BudCostForecastForm::Salary, Selection->fKey(vRNPeriod));
 }
 
 void TForm_Bud_EstimatCosSalary::AclDeleteExecute()
@@ -847,11 +735,6 @@ void TForm_Bud_EstimatCosSalary::AclDeleteExecute()
     const int recno = ADO_Organization.value(QStringLiteral("Recno")).toInt();
     if (fMsgDelete() != mrYes) return;
     // Its lines and their days go with it; a booked day keeps them all (the server refuses).
-    if (recno && !fInTransaction([recno] {
-            pExecSQL(
-                QStringLiteral("DELETE FROM Tbl_Bud_EstimateSalaryOrganization WHERE Company = ? AND Id = ?"),
-                {Session.CompanyCode, recno});
-        }))
-        return;
+    if (recno && !fInTransaction([recno] { pBudDeleteSalaryOrganization(recno); })) return;
     if (fReload()) pBalloonStatus(8);
 }

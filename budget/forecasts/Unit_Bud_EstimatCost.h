@@ -8,6 +8,12 @@
 
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
 #include "common/Unit_Cos_StationLines.h"
+#include "forecasts/Unit_Bud_EstimatCostData.h"
+
+// The forecasts' rights: new rows, their change and their delete, held by the tables too.
+static constexpr int RightNewForecast = 402;
+static constexpr int RightEditForecast = 403;
+static constexpr int RightDeleteForecast = 404;
 
 class QLabel;
 class QRadioButton;
@@ -28,16 +34,16 @@ public:
 
     void pSetStation(int station, const QString &name);
     void pSetArm(int arm, const QString &name);
-    void pSetKind(int kind);
+    void pSetKind(BudgetKind kind);
     // The lines' fetch asks the kind and the branch.
     void pPrepare(CosFetch &fetch) const;
-    // A server function of (company, user, period, station, kind, branch). Throws SqlError.
-    void pRun(const QString &sql, int period) const;
+    // What is shown for the period: its station, kind and branch.
+    BudCostForecastKey fKey(int period) const;
 
     int vStation = 0;
     int vGroupFormal = 0;
     int vArm = 0;
-    int vKind = 0;
+    BudgetKind vKind = BudgetKind::Approved;
     bool vArmBudget = false;
     QAction *AclSelectStation, *AclSelectArm;
     QLabel *Label_Station, *Label_Arm;
@@ -79,11 +85,12 @@ struct BudCostToolHooks
 {
     std::function<bool()> deleteDenied; // asks the delete right, told
     std::function<bool(const std::function<void()> &)> inTransaction;
-    std::function<bool()> hasRows;                     // something shown to copy or delete
-    std::function<void(const QList<int> &copy)> paste; // the copy's rows as new rows shown; throws SqlError
-    std::function<void()> reshow;                      // the lines again after the bulk account
-    std::function<bool()> reload;                      // after the delete of them all
-    QString savedTable;                                // the saved rows of a selection, chosen in code
+    std::function<bool()> hasRows; // something shown to copy or delete
+    std::function<void(const BudCostForecastKey &copy)>
+        paste;                    // the copy's rows as new rows shown; throws SqlError
+    std::function<void()> reshow; // the lines again after the bulk account
+    std::function<bool()> reload; // after the delete of them all
+    BudCostForecastForm form;     // whose saved rows "حذف همه" deletes
 };
 
 // The tools both cost forecasts put on their lines' bar: "کپی" of the selection shown (period, station, kind,
@@ -109,7 +116,7 @@ public:
     QAction *AclCopyPaste;
     bool vPasteMode = false;
     // Period, station, kind and branch of the copy.
-    QList<int> vCopy{0, 0, 0, 0};
+    BudCostForecastKey vCopy;
 
 private:
     TForm_Cos_StationLines *vForm;
@@ -118,8 +125,8 @@ private:
 };
 
 // The budget accounts a user picks for new lines: active ones, without those already in the window's lines
-// nor (form index 1 overhead, 2 salary) those the station's saved forecast of the period uses.
-QList<int> fBudPickCostAccounts(QWidget *owner, int window, int formIndex, int period, int station,
+// nor those the station's saved forecast of the form uses in the period.
+QList<int> fBudPickCostAccounts(QWidget *owner, int window, BudCostForecastForm form, int period, int station,
                                 const BudAccountFilter *filter = nullptr);
 
 // "پيش بيني هزينه هاي سربار"
@@ -145,7 +152,7 @@ protected:
     void pPrepareFetch(CosFetch &fetch) override;
 
 private:
-    void pPaste(const QList<int> &copy);
+    void pPaste(const BudCostForecastKey &copy);
 };
 
 // "پيش بيني هزينه هاي حقوق ودستمزد"
@@ -162,8 +169,6 @@ public:
     // Lines of the budget accounts for the current organisation row; the counter account of the current line.
     void pAddBudgetAccounts(const QList<int> &accounts);
     void pSetCounterAccount(int account);
-    // Active staff of a post: its people whose latest decree names it, or the chart's count when none does.
-    static double fPostPeople(int post);
 
     BudCostSelection *Selection;
     BudAccountFilter *Filter;
@@ -184,7 +189,7 @@ protected:
     void pPrepareFetch(CosFetch &fetch) override;
 
 private:
-    void pPaste(const QList<int> &copy);
+    void pPaste(const BudCostForecastKey &copy);
     int fOrganizationKey() const;
     void pShowLines();
     void pShowSums();

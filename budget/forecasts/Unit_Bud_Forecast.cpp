@@ -4,7 +4,6 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
@@ -24,13 +23,10 @@
 #include <QBoxLayout>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -204,37 +200,24 @@ bool fNumber(const TMyEdit *edit, QVariant &value)
     return true;
 }
 
-// The net amount of a sales or purchase day in the day table.
-const QString SaleNet = QStringLiteral("(coalesce(Qty, 0) * coalesce(Rate, 0) + coalesce(RialTax, 0) + "
-                                       "coalesce(RialToll, 0) - coalesce(Discount, 0))");
-const QString BuyNet = QStringLiteral(
-    "(coalesce(QtyBuy, 0) * coalesce(RateBuy, 0) + coalesce(RialTax, 0) + coalesce(RialToll, 0))");
-// The days of the chosen month (all when ? is 0) with their number in date order and their count, for a
-// spread: the last day takes the rest.
-const QString SpreadFrom = QStringLiteral(
-    "(SELECT Id, row_number() OVER (ORDER BY PersianDate) AS rn FROM %1 WHERE ? = 0 OR Month = ?) r, "
-    "(SELECT count(*) AS days FROM %1 WHERE ? = 0 OR Month = ?) n");
 } // namespace
 
 TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFormBase(parent), Kind(kind)
 {
     setLayoutDirection(Qt::RightToLeft);
-    pSetRight(Verb::New, 402, QStringLiteral("ايجاد"));
-    pSetRight(Verb::Edit, 403, QStringLiteral("ويرايش"));
-    pSetRight(Verb::Delete, 404, QStringLiteral("حذف"));
+    pSetRight(Verb::New, RightNewForecastRow, QStringLiteral("ايجاد"));
+    pSetRight(Verb::Edit, RightEditForecastRow, QStringLiteral("ويرايش"));
+    pSetRight(Verb::Delete, RightDeleteForecastRow, QStringLiteral("حذف"));
     vKeyFields = {QStringLiteral("RecNo")};
     ADO_List = new DataSet(this);
     try {
         pBudCreateForecastScratch(Kind);
-        pExecSQL(QStringLiteral("DELETE FROM %1").arg(fBudForecastTable(Kind)));
+        pBudClearForecastList(Kind);
         vArmBudget = fBudArmBudget();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
-    ADO_List->setSql(
-        QStringLiteral("SELECT * FROM %1 ORDER BY Row, AutoNumber").arg(fBudForecastTable(Kind)));
-    ADO_List->setUniqueTable(fBudForecastTable(Kind));
-    ADO_List->setKeyFields({QStringLiteral("AutoNumber")});
+    pBindBudForecastList(*ADO_List, Kind);
     MyDBGrid_List = fListGrid(ADO_List, fGridColumns(Kind), this);
     MyDBGrid_List->setObjectName(QStringLiteral("MyDBGrid_ListGroup"));
     for (int i = 0; i < MyDBGrid_List->Columns().Count(); ++i) {
@@ -260,7 +243,7 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
     RadioButton_Actual = new QRadioButton(QStringLiteral("اصلاحی"), this);
     RadioButton_Actual->setObjectName(QStringLiteral("RadioButton_Actual"));
     connect(RadioButton_Actual, &QRadioButton::toggled, this,
-            [this](bool actual) { pSetBudgetKind(actual ? 1 : 0); });
+            [this](bool actual) { pSetBudgetKind(actual ? BudgetKind::Amendment : BudgetKind::Approved); });
 
     // Only production and purchases are derived (from sales, from production).
     if (Kind == BudForecast::Production || Kind == BudForecast::Purchase)
@@ -352,31 +335,16 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
             if (state != DataSet::State::Browse || !fEditing()) return;
             QTimer::singleShot(0, this, [this] {
                 if (!fEditing() || ADO_List->state() != DataSet::State::Browse) return;
-                const QString table = fBudForecastTable(Kind);
-                if (Kind != BudForecast::ShareSale &&
-                    !fSqlIsEmpty(
-                        QStringLiteral("SELECT 1 FROM %1 WHERE ProfitPrecent > 100 OR ProfitPrecent < 0")
-                            .arg(table))) {
-                    pMsgError(QStringLiteral("نرخ بهره اشتباه است"));
-                    return;
+                try {
+                    if (Kind != BudForecast::ShareSale && !fBudForecastRatesValid(Kind)) {
+                        pMsgError(QStringLiteral("نرخ بهره اشتباه است"));
+                        return;
+                    }
+                    pBudFollowForecastAmounts(Kind);
+                    pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
+                } catch (const SqlError &error) {
+                    pMsgSqlError(error);
                 }
-                const QString follow =
-                    Kind == BudForecast::ShareSale
-                        ? QStringLiteral(
-                              "UPDATE %1 SET Price = Value * FeeSale, MainPrice = Value * Fee WHERE "
-                              "(Price, MainPrice) IS DISTINCT FROM (Value * FeeSale, Value * Fee)")
-                    : Kind == BudForecast::Resource
-                        ? QStringLiteral(
-                              "UPDATE %1 SET ProfitPrice = dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, "
-                              "0)) * Tot / 100 WHERE ProfitPrice IS DISTINCT FROM "
-                              "dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, 0)) * Tot / 100")
-                        : QStringLiteral(
-                              "UPDATE %1 SET ProfitPrice = Tot - dbo.Fun_Bud_EvenRound(coalesce("
-                              "ProfitPrecent, 0)) * Tot / 100, Price = dbo.Fun_Bud_EvenRound(coalesce("
-                              "ProfitPrecent, 0)) * Tot / 100 WHERE Price IS DISTINCT FROM "
-                              "dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, 0)) * Tot / 100");
-                if (!fExecSQL(follow.arg(table))) return;
-                pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
             });
         });
     }
@@ -405,8 +373,11 @@ TForm_Bud_Forecast::TForm_Bud_Forecast(BudForecast kind, QWidget *parent) : TFor
 TForm_Bud_Forecast::~TForm_Bud_Forecast()
 {
     setDataSet(nullptr);
-    // The list is the session's own; the next opening empties it anyway.
-    fExecSQL(QStringLiteral("DELETE FROM %1").arg(fBudForecastTable(Kind)));
+    try {
+        pBudClearForecastList(Kind);
+    } catch (const SqlError &) {
+        // The list is the session's own; the next opening empties it anyway.
+    }
 }
 
 void TForm_Bud_Forecast::pLayOut()
@@ -497,12 +468,12 @@ void TForm_Bud_Forecast::pSetArm(int arm, const QString &name)
     pLoad();
 }
 
-void TForm_Bud_Forecast::pSetBudgetKind(int kind)
+void TForm_Bud_Forecast::pSetBudgetKind(BudgetKind kind)
 {
     vSelection.Kind = kind;
     const QSignalBlocker blocker(RadioButton_Actual);
-    RadioButton_Actual->setChecked(kind == 1);
-    RadioButton_Standard->setChecked(kind == 0);
+    RadioButton_Actual->setChecked(kind == BudgetKind::Amendment);
+    RadioButton_Standard->setChecked(kind == BudgetKind::Approved);
     pLoad();
 }
 
@@ -546,32 +517,34 @@ int TForm_Bud_Forecast::fCurrentRecNo() const
 void TForm_Bud_Forecast::pPickCentre()
 {
     if (fEditing()) return;
-    // Sales take revenue centres, production cost centres, purchases any.
-    const QString task = Kind == BudForecast::Sale || Kind == BudForecast::ShareSale
-                             ? QStringLiteral(" AND IndexTypeTask = 1")
-                         : Kind == BudForecast::Production ? QStringLiteral(" AND IndexTypeTask = 0")
-                                                           : QString();
+    const std::optional<IndexTypeTask> task = fBudForecastCentreTask(Kind);
     // An empty list would say nothing of where its centres come from.
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = ?") + task +
-                        QStringLiteral(" LIMIT 1"),
-                    {Session.CompanyCode})) {
-        const QString kind = task.isEmpty()        ? QString()
-                             : task.endsWith(u'1') ? QStringLiteral(" از نوع «مراکز درآمد»")
-                                                   : QStringLiteral(" از نوع «مراکز هزينه»");
+    bool any = false;
+    try {
+        any = fBudHasCentres(task);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return;
+    }
+    if (!any) {
+        const QString kind = !task ? QString()
+                             : *task == IndexTypeTask::RevenueCentre
+                                 ? QStringLiteral(" از نوع «مراکز درآمد»")
+                                 : QStringLiteral(" از نوع «مراکز هزينه»");
         pMsgInfo(QStringLiteral("مرکز مسئولیت بودجه ای") + kind +
                  QStringLiteral(" تعریف نشده است: مراکز مسئولیت در «سرفصل بودجه» > «مراکز مسئوليت» با "
                                 "«نوع مسئوليت» آنها تعریف می شوند."));
         return;
     }
+    QVariantList values;
+    const QString condition = fBudCentreTaskCondition(task, values);
     const QList<QVariantMap> rows =
-        fCosPick(this,
-                 QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask FROM "
-                                "Tbl_Bud_DefineCostCenter) AS T"),
+        fCosPick(this, fBudForecastCentresTable(),
                  Kind == BudForecast::ShareSale || Kind == BudForecast::Resource || Kind == BudForecast::Use
                      ? QStringLiteral("لیست ایستگاه ها")
                      : QStringLiteral("لیست واسط"),
                  QStringLiteral("CodeCostCenter"), QStringLiteral("کد"), QStringLiteral("NameCostCenter"),
-                 QStringLiteral("عنوان"), task);
+                 QStringLiteral("عنوان"), condition, values);
     if (rows.isEmpty()) return;
     pSetCentre(rows.first().value(QStringLiteral("recno")).toInt(),
                rows.first().value(QStringLiteral("codecostcenter")).toString(),
@@ -603,14 +576,13 @@ void TForm_Bud_Forecast::AclNewExecute()
 {
     if (fVerbDenied(Verb::New)) return;
     if (!fHeaderChosen()) return;
-    int kindOfService = 1;
+    int kindOfService = int(BudKindOfService::Goods);
     if (Kind == BudForecast::Sale) {
-        const QList<QVariantMap> kinds = fCosPick(
-            this,
-            QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا' AS Name UNION ALL "
-                           "SELECT 2, ?, 'خدمات') AS T"),
-            QStringLiteral("نوع محصول"), QStringLiteral("RecNo"), QStringLiteral("کد"),
-            QStringLiteral("Name"), QStringLiteral("عنوان"), {}, {Session.CompanyCode, Session.CompanyCode});
+        QVariantList kindValues;
+        const QString kindsTable = fBudProductKindsTable(kindValues);
+        const QList<QVariantMap> kinds =
+            fCosPick(this, kindsTable, QStringLiteral("نوع محصول"), QStringLiteral("RecNo"),
+                     QStringLiteral("کد"), QStringLiteral("Name"), QStringLiteral("عنوان"), {}, kindValues);
         if (kinds.isEmpty()) return;
         kindOfService = kinds.first().value(QStringLiteral("recno")).toInt();
     }
@@ -618,10 +590,7 @@ void TForm_Bud_Forecast::AclNewExecute()
     QVariantList values;
     if (Kind == BudForecast::Resource || Kind == BudForecast::Use) {
         const bool resource = Kind == BudForecast::Resource;
-        pAddChosen(fCosPick(this,
-                            QStringLiteral("(SELECT RecNo, Company, Code, Name FROM %1) AS T")
-                                .arg(resource ? QStringLiteral("Tbl_Bud_DefineResource")
-                                              : QStringLiteral("Tbl_Bud_DefineCosts")),
+        pAddChosen(fCosPick(this, fBudFundsTable(Kind),
                             resource ? QStringLiteral("لیست منابع") : QStringLiteral("لیست مصارف"),
                             QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("Name"),
                             QStringLiteral("عنوان"), {}, {}, true),
@@ -629,53 +598,37 @@ void TForm_Bud_Forecast::AclNewExecute()
         return;
     }
     if (Kind == BudForecast::ShareSale) {
-        // What is left of a share: the number held less its sales of the same budget kind in every period.
+        QVariantList shareValues;
+        const QString shares = fBudSharesLeftTable(vSelection.Kind, shareValues);
         const QList<QVariantMap> rows = fCosPick(
-            this,
-            QStringLiteral(
-                "(SELECT k.RecNo, k.Company, k.Name, k.StockTypeName, trim_scale(k.Fee)::text AS Fee, "
-                "trim_scale(k.MainValue - (SELECT sum(e.Value) FROM Tbl_Bud_EstimateSaleStock e WHERE "
-                "e.Company = k.Company AND e.RNStock = k.RecNo AND e.BudgetKind = ?))::text AS Remind FROM "
-                "Tbl_Bud_DefineShareStock k) AS T"),
-            QStringLiteral("لیست سهام"), QStringLiteral("Name"), QStringLiteral("عنوان"),
-            QStringLiteral("Remind"), QStringLiteral("مانده"), {}, {vSelection.Kind}, true);
+            this, shares, QStringLiteral("لیست سهام"), QStringLiteral("Name"), QStringLiteral("عنوان"),
+            QStringLiteral("Remind"), QStringLiteral("مانده"), {}, shareValues, true);
         pAddChosen(rows, 0);
         return;
     }
-    if (kindOfService == 2) {
-        table = QStringLiteral(
-            "(SELECT RecNo, Company, ServiceCode AS CodeObject, ServiceName AS NameObject FROM "
-            "Sal.Tbl_DefineService WHERE RNScruple IS NOT NULL) AS T");
-    } else if (Kind == BudForecast::Production) {
-        // The roots of the product trees, not in the list yet.
-        table = QStringLiteral(
-                    "(SELECT DISTINCT o.RecNo, o.Company, o.CodeObject, o.NameObject FROM "
-                    "Tbl_Clr_DefineObject o JOIN Tbl_Por_NewProductTree r ON r.Company = o.Company AND "
-                    "r.RNObject = o.RecNo AND r.KindOfService = 1 AND coalesce(r.Parent, 0) = 0 WHERE "
-                    "o.RNScruple IS NOT NULL AND o.RecNo NOT IN (SELECT coalesce(RNObject, 0) FROM %1)) "
-                    "AS T")
-                    .arg(fBudForecastTable(Kind));
-    } else if (Kind == BudForecast::Sale) {
+    const bool service = kindOfService == int(BudKindOfService::Service);
+    if (service)
+        table = fBudServicesTable();
+    else if (Kind == BudForecast::Production)
+        table = fBudProductRootsTable(Kind);
+    else if (Kind == BudForecast::Sale)
         table = fBudSaleItemsOffered(vSelection, values);
-    } else {
-        table =
-            QStringLiteral("(SELECT RecNo, Company, CodeObject, NameObject FROM Tbl_Clr_DefineObject WHERE "
-                           "RNScruple IS NOT NULL) AS T");
-    }
+    else
+        table = fBudItemsTable();
     // An empty list says where its items are made.
     const QString items = QStringLiteral("کالا در «انبار و حسابداري انبار» → «کالا» → «کالا» تعریف می شود.");
     const QString emptyReason =
-        kindOfService == 2
-            ? QStringLiteral("خدمتی در این فهرست نیست؛ خدمات در «فروش» → «گروه بندي و تعريف خدمات» → "
-                             "«تعريف خدمات» تعریف می شوند.")
+        service ? QStringLiteral("خدمتی در این فهرست نیست؛ خدمات در «فروش» → «گروه بندي و تعريف خدمات» → "
+                                 "«تعريف خدمات» تعریف می شوند.")
         : Kind == BudForecast::Production
             ? QStringLiteral("کالایی در این فهرست نیست؛ اینجا کالاهایی می آیند که درخت محصول دارند و هنوز "
-                             "در فهرست نیستند. ") + items
+                             "در فهرست نیستند. ") +
+                  items
             : QStringLiteral("کالایی در این فهرست نیست؛ ") + items;
-    const QList<QVariantMap> rows = fCosPick(
-        this, table, kindOfService == 2 ? QStringLiteral("لیست خدمات") : QStringLiteral("لیست کالاها"),
-        QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
-        QStringLiteral("عنوان"), {}, values, true, emptyReason);
+    const QList<QVariantMap> rows =
+        fCosPick(this, table, service ? QStringLiteral("لیست خدمات") : QStringLiteral("لیست کالاها"),
+                 QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
+                 QStringLiteral("عنوان"), {}, values, true, emptyReason);
     pAddChosen(rows, kindOfService);
 }
 
@@ -700,73 +653,9 @@ void TForm_Bud_Forecast::pAddChosen(const QList<QVariantMap> &rows, int kindOfSe
 
 void TForm_Bud_Forecast::pAddObjects(const QList<int> &objects, int kindOfService)
 {
-    const QString table = fBudForecastTable(Kind);
-    const QString arm = vSelection.Arm ? Label_Arm->text() : QString();
-    for (int object : objects) {
-        const int row = fBudNextForecastRow(Kind);
-        if (Kind == BudForecast::Resource || Kind == BudForecast::Use)
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
-                         "NameArm, %2, Code, %3, ProfitPrecent) SELECT d.Company, ?, ?, ?, ?, ?, ?, ?, "
-                         "d.RecNo, d.Code, d.Name, 0 FROM %4 d WHERE d.Company = ? AND d.RecNo = ?")
-                         .arg(table,
-                              Kind == BudForecast::Resource ? QStringLiteral("RNResource")
-                                                            : QStringLiteral("RNCosts"),
-                              Kind == BudForecast::Resource ? QStringLiteral("NameResource")
-                                                            : QStringLiteral("NameCosts"),
-                              Kind == BudForecast::Resource ? QStringLiteral("Tbl_Bud_DefineResource")
-                                                            : QStringLiteral("Tbl_Bud_DefineCosts")),
-                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
-                      vSelection.Arm, arm, Session.CompanyCode, object});
-        else if (Kind == BudForecast::ShareSale)
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
-                         "NameArm, RNStock, Name, Fee) SELECT k.Company, ?, ?, ?, ?, ?, ?, ?, k.RecNo, "
-                         "k.Name, round(k.Fee, 0) FROM Tbl_Bud_DefineShareStock k WHERE k.Company = ? AND "
-                         "k.RecNo = ?")
-                         .arg(table),
-                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
-                      vSelection.Arm, arm, Session.CompanyCode, object});
-        else if (Kind == BudForecast::Sale && kindOfService == 2)
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, "
-                         "RNArm, NameArm, KindOfService, NameService, RNObject, CodeObject, NameObject, "
-                         "RNScruple, NameScruple) SELECT v.Company, ?, ?, ?, ?, ?, ?, ?, 2, 'خدمت', "
-                         "v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, u.NameScruple FROM "
-                         "Sal.Tbl_DefineService v LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = "
-                         "v.Company AND u.RecNo = v.RNScruple WHERE v.Company = ? AND v.RecNo = ?")
-                         .arg(table),
-                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
-                      vSelection.Arm, arm, Session.CompanyCode, object});
-        else if (Kind == BudForecast::Sale)
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, "
-                         "RNArm, NameArm, KindOfService, NameService, RNObject, CodeObject, NameObject, "
-                         "MethodsCode, RNScruple, NameScruple) SELECT o.Company, ?, ?, ?, ?, ?, ?, ?, 1, "
-                         "'کالا', o.RecNo, o.CodeObject, o.NameObject, dbo.Fun_Bud_ItemMethod(o.Company, "
-                         "o.RecNo), o.RNScruple, u.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
-                         "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple "
-                         "WHERE o.Company = ? AND o.RecNo = ?")
-                         .arg(table),
-                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
-                      vSelection.Arm, arm, Session.CompanyCode, object});
-        else
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, "
-                         "RNArm, NameArm, RNObject, CodeObject, NameObject, RNScruple, NameScruple, %2) "
-                         "SELECT o.Company, ?, ?, ?, ?, ?, ?, ?, o.RecNo, o.CodeObject, o.NameObject, "
-                         "o.RNScruple, u.NameScruple, dbo.Fun_Bud_OpeningStock(o.Company, o.RecNo, ?)%3 "
-                         "FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple u ON u.Company = "
-                         "o.Company AND u.RecNo = o.RNScruple WHERE o.Company = ? AND o.RecNo = ?")
-                         .arg(table,
-                              Kind == BudForecast::Production ? QStringLiteral("SumPeriodStart, MethodsCode")
-                                                              : QStringLiteral("PeriodStart"),
-                              Kind == BudForecast::Production
-                                  ? QStringLiteral(", dbo.Fun_Bud_ItemMethod(o.Company, o.RecNo)")
-                                  : QString()),
-                     {Session.UserCode, row, vSelection.Period, vSelection.Centre, vSelection.Kind,
-                      vSelection.Arm, arm, vSelection.Period, Session.CompanyCode, object});
-    }
+    pBudAddForecastRows(Kind, vSelection, Label_Arm->text(), objects,
+                        kindOfService == int(BudKindOfService::Service) ? BudKindOfService::Service
+                                                                        : BudKindOfService::Goods);
     pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
 }
 
@@ -792,22 +681,15 @@ bool TForm_Bud_Forecast::fInUse()
     QString why;
     try {
         if (Kind == BudForecast::Sale)
-            why = fSqlValue(QStringLiteral("SELECT dbo.Fun_Bud_SalObjectInUse(?, ?)"),
-                            {Session.CompanyCode, recNo});
+            why = fBudSalObjectInUse(recNo);
         else if ((Kind == BudForecast::ShareSale || Kind == BudForecast::Resource ||
                   Kind == BudForecast::Use) &&
-                 !fSqlIsEmpty(QStringLiteral(
-                                  "SELECT 1 FROM %1 WHERE Company = ? AND RecNo = ? AND AdvertNo IS NOT NULL")
-                                  .arg(fSavedTable()),
-                              {Session.CompanyCode, recNo}))
+                 fBudForecastRowBooked(Kind, recNo))
             // A booked resource or use row is neither edited nor deleted, told before either.
             why = Kind == BudForecast::ShareSale
                       ? QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!")
                       : QStringLiteral("بدلیل صدور سند بودجه امکان تغییر وجود ندارد");
-        else if (Kind == BudForecast::Purchase &&
-                 !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Bud_BuyObjectDetail WHERE Company = ? AND "
-                                             "RNBuyObject = ? AND AdvertNo IS NOT NULL"),
-                              {Session.CompanyCode, recNo}))
+        else if (Kind == BudForecast::Purchase && fBudForecastRowBooked(Kind, recNo))
             why = QStringLiteral("بدلیل صدور سند بودجه امکان حذف وجود ندارد!");
     } catch (const SqlError &error) {
         // A check that cannot be read refuses.
@@ -822,10 +704,17 @@ bool TForm_Bud_Forecast::fInUse()
 bool TForm_Bud_Forecast::fErrorInsert()
 {
     ADO_List->checkBrowseMode();
-    if (Kind != BudForecast::ShareSale &&
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM %1 WHERE coalesce(RNScruple, 0) = 0")
-                         .arg(fBudForecastTable(Kind)))) {
-        pMsgEnter(QStringLiteral("واحدسنجش "));
+    try {
+        // Only the lists of goods and services have units.
+        const bool units =
+            Kind == BudForecast::Sale || Kind == BudForecast::Production || Kind == BudForecast::Purchase;
+        if (units && fBudForecastRowsWithoutUnit(Kind)) {
+            pMsgEnter(QStringLiteral("واحدسنجش "));
+            return true;
+        }
+    } catch (const SqlError &error) {
+        // A check that cannot be read refuses.
+        pMsgSqlError(error);
         return true;
     }
     return false;
@@ -835,17 +724,10 @@ void TForm_Bud_Forecast::pSave()
 {
     ADO_List->checkBrowseMode();
     // A collection method recorded for the centre goes, when the user agrees, in the save's transaction.
-    if (Kind == BudForecast::Sale && vNew &&
-        !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Bud_RecoverySalObject WHERE Company = ? AND RNCostCenter "
-                           "= ? AND RefMaster = ?"),
-            {Session.CompanyCode, vSelection.Centre, vSelection.Period}) &&
+    if (Kind == BudForecast::Sale && vNew && fBudCentreHasCollection(vSelection.Centre, vSelection.Period) &&
         fMsgYesNo(QStringLiteral("برای مرکز انتخابی نحوه وصول ثبت شده است; آیا اطلاعات وصول حذف شوند؟")) ==
             mrYes)
-        pExecSQL(
-            QStringLiteral("DELETE FROM Tbl_Bud_RecoverySalObject WHERE Company = ? AND RNCostCenter = ? AND "
-                           "RefMaster = ?"),
-            {Session.CompanyCode, vSelection.Centre, vSelection.Period});
+        pBudDeleteCentreCollection(vSelection.Centre, vSelection.Period);
     pBudSaveForecast(Kind, vSelection);
 }
 
@@ -856,26 +738,15 @@ void TForm_Bud_Forecast::pDelete()
         ADO_List->deleteRecord();
         return;
     }
-    if (Kind == BudForecast::Sale)
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_DeleteSalObject(?, ?)"), {Session.CompanyCode, recNo});
-    else
-        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?")
-                     .arg(Kind == BudForecast::Production ? QStringLiteral("Tbl_Bud_ProObject")
-                          : Kind == BudForecast::Purchase ? QStringLiteral("Tbl_Bud_BuyObject")
-                                                          : fSavedTable()),
-                 {Session.CompanyCode, recNo});
+    pBudDeleteForecastRow(Kind, recNo);
 }
 
 void TForm_Bud_Forecast::pPickFormal()
 {
     if (!fEditing() || ADO_List->isEmpty()) return;
-    const QList<QVariantMap> rows = fCosPick(
-        this,
-        QStringLiteral(
-            "(SELECT RecNo, Company, CodeFormal, NameFormal, StateFormal FROM View_Acc_ListFormal WHERE "
-            "StateFormal IN (1, 2, 3)) AS T"),
-        QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"), QStringLiteral("کد"),
-        QStringLiteral("NameFormal"), QStringLiteral("عنوان"));
+    const QList<QVariantMap> rows =
+        fCosPick(this, fBudCounterpartiesTable(), QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
+                 QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"));
     if (rows.isEmpty()) return;
     ADO_List->edit();
     ADO_List->setValue(QStringLiteral("RNFormal"), rows.first().value(QStringLiteral("recno")));
@@ -892,19 +763,15 @@ void TForm_Bud_Forecast::pPickScruple()
         Money::fromText(ADO_List->value(QStringLiteral("SUMQtySale")).toString()).value_or(Money()) >=
             *Money::fromText(QStringLiteral("0.5")))
         return;
-    const bool service = ADO_List->value(QStringLiteral("KindOfService")).toInt() == 2;
-    const QList<QVariantMap> rows = fCosPick(
-        this,
-        service
-            ? QStringLiteral("(SELECT u.RecNo, u.Company, u.NameScruple FROM Tbl_Clr_DefineScruple u JOIN "
-                             "Sal.Tbl_DefineService v ON v.Company = u.Company AND v.RNScruple = u.RecNo "
-                             "WHERE v.RecNo = ?) AS T")
-            : QStringLiteral("(SELECT u.RecNo, u.Company, u.NameScruple FROM Tbl_Clr_DefineScruple u JOIN "
-                             "Tbl_Clr_DefineObject o ON o.Company = u.Company AND u.RecNo IN (o.RNScruple, "
-                             "o.RNSecScruple) WHERE o.RecNo = ?) AS T"),
-        QStringLiteral("لیست واحد سنجش"), QStringLiteral("RecNo"), QStringLiteral("کد"),
-        QStringLiteral("NameScruple"), QStringLiteral("عنوان"), {},
-        {ADO_List->value(QStringLiteral("RNObject"))});
+    const BudKindOfService service =
+        ADO_List->value(QStringLiteral("KindOfService")).toInt() == int(BudKindOfService::Service)
+            ? BudKindOfService::Service
+            : BudKindOfService::Goods;
+    QVariantList values;
+    const QString units = fBudUnitsTable(service, ADO_List->value(QStringLiteral("RNObject")), values);
+    const QList<QVariantMap> rows =
+        fCosPick(this, units, QStringLiteral("لیست واحد سنجش"), QStringLiteral("RecNo"), QStringLiteral("کد"),
+                 QStringLiteral("NameScruple"), QStringLiteral("عنوان"), {}, values);
     if (rows.isEmpty()) return;
     ADO_List->edit();
     ADO_List->setValue(QStringLiteral("RNScruple"), rows.first().value(QStringLiteral("recno")));
@@ -927,20 +794,9 @@ void TForm_Bud_Forecast::pCopyPaste()
     vCopying = false;
     AclCopyPaste->setText(QStringLiteral("کپی "));
     if (fVerbDenied(Verb::New) || !fHeaderChosen()) return;
-    const QString table = fBudForecastTable(Kind);
-    const QString zero =
-        Kind == BudForecast::Sale ? QStringLiteral(", SUMPrise = 0")
-        : Kind == BudForecast::Production
-            ? QStringLiteral(", SumPeriodStart = 0, SumPeriodEnd = 0")
-            : QStringLiteral(", PeriodStart = 0, PeriodEnd = 0, SumQtyPro = 0, SumQtyBuy = NULL");
     try {
         pBudLoadForecast(Kind, vCopySource);
-        pExecSQL(QStringLiteral(
-                     "UPDATE %1 SET RecNo = 0, RefMaster = ?, RNCostCenter = ?, BudgetKind = ?, RNArm = "
-                     "nullif(?, 0), NameArm = ?%2")
-                     .arg(table, zero),
-                 {vSelection.Period, vSelection.Centre, vSelection.Kind, vSelection.Arm,
-                  vSelection.Arm ? Label_Arm->text() : QString()});
+        pBudRebaseForecastPaste(Kind, vSelection, Label_Arm->text());
         pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -958,27 +814,6 @@ void TForm_Bud_Forecast::pDerive()
     if (fVerbDenied(Verb::New)) return;
     if (!fInTransaction([this] { fBudDeriveForecast(Kind, vSelection); })) return;
     pLoad();
-}
-
-QString TForm_Bud_Forecast::fSavedTable() const
-{
-    return Kind == BudForecast::ShareSale  ? QStringLiteral("Tbl_Bud_EstimateSaleStock")
-           : Kind == BudForecast::Resource ? QStringLiteral("Tbl_Bud_EstimateRecieveResource")
-                                           : QStringLiteral("Tbl_Bud_EstimateRecieveCosts");
-}
-
-QString TForm_Bud_Forecast::fDetailTable() const
-{
-    return Kind == BudForecast::Sale         ? QStringLiteral("Tbl_Bud_SalObjectDetail")
-           : Kind == BudForecast::Production ? QStringLiteral("Tbl_Bud_ProObjectDetail")
-                                             : QStringLiteral("Tbl_Bud_BuyObjectDetail");
-}
-
-QString TForm_Bud_Forecast::fDetailKey() const
-{
-    return Kind == BudForecast::Sale         ? QStringLiteral("RNSalObject")
-           : Kind == BudForecast::Production ? QStringLiteral("RNProObject")
-                                             : QStringLiteral("RNBuyObject");
 }
 
 QStringList TForm_Bud_Forecast::fImportTitles()
@@ -1039,35 +874,15 @@ int TForm_Bud_Forecast::fImportWorkbook(const QString &path)
                            "فونت قرمز مشخص شده اند الزامی است"));
         return 0;
     }
-    QStringList sheetRows, codes, quantities, openings, descriptions;
+    BudProductionSheet sheet;
     for (const QVariantMap &row : rows) {
-        sheetRows << row.value(QStringLiteral("Row")).toString();
-        codes << row.value(QStringLiteral("Code")).toString();
-        quantities << row.value(QStringLiteral("Quantity")).toString();
-        openings << row.value(QStringLiteral("Opening")).toString();
-        descriptions << row.value(QStringLiteral("Des")).toString();
+        sheet.rows << row.value(QStringLiteral("Row")).toString();
+        sheet.codes << row.value(QStringLiteral("Code")).toString();
+        sheet.quantities << row.value(QStringLiteral("Quantity")).toString();
+        sheet.openings << row.value(QStringLiteral("Opening")).toString();
+        sheet.descriptions << row.value(QStringLiteral("Des")).toString();
     }
-    const auto import = [&](bool apply) {
-        QStringList refused;
-        // Each column's cells go as one bound JSON array, read back in order.
-        const QString column = QStringLiteral("ARRAY(SELECT e FROM jsonb_array_elements_text(?::jsonb) WITH "
-                                              "ORDINALITY AS x(e, i) ORDER BY i)");
-        const auto json = [](const QStringList &cells) {
-            return QString::fromUtf8(
-                QJsonDocument(QJsonArray::fromStringList(cells)).toJson(QJsonDocument::Compact));
-        };
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT SheetRow, Error FROM dbo.SP_Bud_ImportProObject(?, ?, ?, ?, ?, ?, %1::integer[], "
-                "%1, %1, %1, %1, ?)")
-                .arg(column),
-            {Session.CompanyCode, Session.UserCode, vSelection.Period, vSelection.Centre, vSelection.Kind,
-             vSelection.Arm, json(sheetRows), json(codes), json(quantities), json(openings),
-             json(descriptions), apply});
-        while (q.next())
-            refused << QStringLiteral("ردیف %1: %2").arg(q.value(0).toString(), q.value(1).toString());
-        return refused;
-    };
+    const auto import = [&](bool apply) { return fBudImportProduction(vSelection, sheet, apply); };
     int imported = 0;
     try {
         const QStringList refused = import(false);
@@ -1102,7 +917,9 @@ void TForm_Bud_Forecast::pOpenInstalments()
     const int recNo = fCurrentRecNo();
     if (fEditing() || recNo == 0) return;
     TForm_Bud_RecoverySalObject schedule(this);
-    if (schedule.SetupForm(vSelection.Period, recNo, 0, Kind == BudForecast::Resource ? 2 : 3))
+    if (schedule.SetupForm(vSelection.Period, recNo, 0,
+                           Kind == BudForecast::Resource ? BudInstalmentKind::Resource
+                                                         : BudInstalmentKind::Use))
         schedule.exec();
 }
 
@@ -1123,12 +940,8 @@ void TForm_Bud_Forecast::pOpenDays(const QString &action)
     month.ColumnClear();
     pConfigureDays(month, action);
     try {
-        month.FormInit(
-            vSelection.Period,
-            QStringLiteral(" LEFT OUTER JOIN %1 T2 ON T1.Id = T2.RNCalendar AND T1.Company = T2.Company"
-                           " AND T2.%2 = ?")
-                .arg(fDetailTable(), fDetailKey()),
-            {}, ok, QString::number(recNo), clear, {recNo});
+        month.FormInit(vSelection.Period, fBudForecastDaysJoin(Kind), {}, ok, QString::number(recNo), clear,
+                       {recNo});
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -1199,7 +1012,7 @@ void TForm_Bud_Forecast::pConfigureDays(TForm_Cos_MonthData &month, const QStrin
         stored("RialTax", "مالیات", 2, false, false, 1);
         stored("RialToll", "عوارض", 2, false, false, 1);
         stored("Discount", "تخفیف", 2, true, true, 1);
-        computed("Total", "قابل پرداخت", SaleNet);
+        computed("Total", "قابل پرداخت", fBudDayNet(true));
         box("Tax", "مالیات بر ارزش افزوده(%)");
         box("Toll", "عوارض برارزش افزوده(%)");
         hidden("AdvertNo");
@@ -1212,7 +1025,7 @@ void TForm_Bud_Forecast::pConfigureDays(TForm_Cos_MonthData &month, const QStrin
             monthColumn(f, c, 1);
         for (const char *field : {"Qty", "Rate", "RialTax", "RialToll", "Discount", "AdvertNo"})
             hidden(field);
-        computed("PriceSale", "خالص دریافتنی", SaleNet);
+        computed("PriceSale", "خالص دریافتنی", fBudDayNet(true));
         stored("Recovery", "وصول شده", 2, false, false, 1);
         stored("NORecovery", "وصول نشده", 2, false, false, 1);
         stored("Blocked", "لاوصول", 2, false, false, 1);
@@ -1238,7 +1051,7 @@ void TForm_Bud_Forecast::pConfigureDays(TForm_Cos_MonthData &month, const QStrin
         computed("PriceBuy", "مبلغ", QStringLiteral("(coalesce(QtyBuy,0)*coalesce(RateBuy,0))"));
         stored("RialTax", "مالیات", 2, false, false, 1);
         stored("RialToll", "عوارض", 2, false, false, 1);
-        computed("Total", "قابل پرداخت", BuyNet);
+        computed("Total", "قابل پرداخت", fBudDayNet(false));
         box("Tax", "مالیات بر ارزش افزوده(%)");
         box("Toll", "عوارض بر ارزضش افزوده(%)");
         hidden("AdvertNo");
@@ -1249,7 +1062,7 @@ void TForm_Bud_Forecast::pConfigureDays(TForm_Cos_MonthData &month, const QStrin
             monthColumn(f, c, 1);
         for (const char *field : {"QtyBuy", "RateBuy", "RialTax", "RialToll", "AdvertNo"})
             hidden(field);
-        computed("PriceBuy", "خالص پرداختنی", BuyNet);
+        computed("PriceBuy", "خالص پرداختنی", fBudDayNet(false));
         stored("Pay", "پرداخت شده", 2, true, false, 1);
         stored("NOPay", "پرداخت نشده", 2, false, false, 1);
     }
@@ -1260,16 +1073,13 @@ bool TForm_Bud_Forecast::fApplyDays()
     if (!vMonth) return false;
     TForm_Cos_MonthData &month = *vMonth;
     const QString table = TForm_Cos_MonthData::fTableName();
-    const bool byDay = month.Radio_Day->isChecked();
     const int chosen = month.Radio_Month->isChecked() ? month.fChosenMonth() : 0;
     if (month.Radio_Month->isChecked() && chosen == 0) {
         pMsgError(QStringLiteral("هیچ ماهی انتخاب نشده است"));
         month.Radio_Month->setFocus();
         return false;
     }
-    const QString scope =
-        QStringLiteral(" FROM ") + SpreadFrom.arg(table) + QStringLiteral(" WHERE t.Id = r.Id");
-    const QVariantList scopeValues{chosen, chosen, chosen, chosen};
+    const BudDaySpread spread{.byDay = month.Radio_Day->isChecked(), .month = chosen};
     QVariant quantity, rate, discount, tax, toll;
     auto editor = [&month](const char *field) { return month.fEditor(QString::fromUtf8(field)); };
     bool numbers = true;
@@ -1288,42 +1098,14 @@ bool TForm_Bud_Forecast::fApplyDays()
             if (quantity.isNull() && rate.isNull() && discount.isNull() && tax.isNull() && toll.isNull())
                 return false;
             vDaysChanged = true;
-            const QString q = sale ? QStringLiteral("Qty") : QStringLiteral("QtyBuy");
-            const QString r = sale ? QStringLiteral("Rate") : QStringLiteral("RateBuy");
-            if (byDay) {
-                pExecSQL(QStringLiteral(
-                             "UPDATE %1 SET %2 = coalesce(?::numeric, %2), %3 = coalesce(?::numeric, %3)%4")
-                             .arg(table, q, r,
-                                  sale ? QStringLiteral(", Discount = coalesce(?::numeric, Discount)")
-                                       : QString()),
-                         sale ? QVariantList{quantity, rate, discount} : QVariantList{quantity, rate});
-            } else {
-                if (quantity.isNull() || rate.isNull() || (sale && discount.isNull())) {
-                    pMsgError(QStringLiteral("تمام  موارد خواسته شده را وارد کنید"));
-                    if (TMyEdit *first = editor(sale ? "Qty" : "QtyBuy")) first->setFocus();
-                    return false;
-                }
-                QVariantList values{quantity, rate};
-                if (sale) values << discount;
-                values << scopeValues;
-                pExecSQL(
-                    QStringLiteral("UPDATE %1 t SET %2 = (dbo.Fun_Cos_Spread(?::numeric, n.days::integer, "
-                                   "2))[r.rn], %3 = ?::numeric%4")
-                            .arg(table, q, r,
-                                 sale ? QStringLiteral(", Discount = (dbo.Fun_Cos_Spread(?::numeric, "
-                                                       "n.days::integer, 0))[r.rn]")
-                                      : QString()) +
-                        scope,
-                    values);
+            if (!spread.byDay && (quantity.isNull() || rate.isNull() || (sale && discount.isNull()))) {
+                pMsgError(QStringLiteral("تمام  موارد خواسته شده را وارد کنید"));
+                if (TMyEdit *first = editor(sale ? "Qty" : "QtyBuy")) first->setFocus();
+                return false;
             }
+            pBudSetDayPrices(table, sale, spread, quantity, rate, discount);
             // A percentage given sets the day's tax or duty from its rate and quantity; none leaves them.
-            pExecSQL(QStringLiteral(
-                         "UPDATE %1 SET RialTax = CASE WHEN coalesce(?::numeric, 0) <> 0 THEN "
-                         "coalesce(%2, 0) * coalesce(%3, 0) * ?::numeric / 100 ELSE RialTax END, "
-                         "RialToll = CASE WHEN coalesce(?::numeric, 0) <> 0 THEN coalesce(%2, 0) * "
-                         "coalesce(%3, 0) * ?::numeric / 100 ELSE RialToll END WHERE ? = 0 OR Month = ?")
-                         .arg(table, r, q),
-                     {tax, tax, toll, toll, chosen, chosen});
+            pBudSetDayTaxes(table, sale, chosen, tax, toll);
         } else if (vDayAction == QLatin1String("Recovery")) {
             QVariant cash, bad;
             if (!fNumber(editor("Cash"), cash) || !fNumber(editor("Bad"), bad)) return fBad();
@@ -1334,49 +1116,26 @@ bool TForm_Bud_Forecast::fApplyDays()
                 pMsgError(QStringLiteral("مجموع مقادیر نباید بیش از 100 باشد!"));
                 return false;
             }
-            pExecSQL(QStringLiteral(
-                         "UPDATE %1 SET Recovery = round(%2 * ? / 100, 0), Blocked = round(%2 * ? / 100, "
-                         "0), NORecovery = %2 - round(%2 * ? / 100, 0) - round(%2 * ? / 100, 0) WHERE %2 > "
-                         "0 AND (? = 0 OR Month = ?)")
-                         .arg(table, SaleNet),
-                     {c, b, c, b, chosen, chosen});
+            pBudSplitCollection(table, chosen, c, b);
         } else if (vDayAction == QLatin1String("ProPrice")) {
             if (!fNumber(editor("ProObject"), quantity)) return fBad();
             if (quantity.isNull()) return false;
             vDaysChanged = true;
-            if (byDay)
-                pExecSQL(QStringLiteral("UPDATE %1 SET ProObject = ?::numeric").arg(table), {quantity});
-            else
-                pExecSQL(QStringLiteral("UPDATE %1 t SET ProObject = (dbo.Fun_Cos_Spread(?::numeric, "
-                                        "n.days::integer, 2))[r.rn]")
-                                 .arg(table) +
-                             scope,
-                         QVariantList{quantity} + scopeValues);
+            pBudSetDayProduction(table, spread, quantity);
         } else {
             QVariant paid;
             if (!fNumber(editor("Pay"), paid)) return fBad();
             if (paid.isNull()) return false;
             vDaysChanged = true;
-            const QString share =
-                byDay ? QStringLiteral("?::numeric")
-                      : QStringLiteral("(dbo.Fun_Cos_Spread(?::numeric, n.days::integer, 0))[r.rn]");
-            // No day pays more than its net amount.
-            const QString over = QStringLiteral("SELECT count(*) FROM %1 t%2 AND %3 > %4")
-                                     .arg(table,
-                                          byDay ? QStringLiteral(" WHERE true")
-                                                : QStringLiteral(", ") + SpreadFrom.arg(table) +
-                                                      QStringLiteral(" WHERE t.Id = r.Id"),
-                                          share, BuyNet);
-            if (fSqlValue(over, byDay ? QVariantList{paid} : scopeValues + QVariantList{paid}).toInt() > 0) {
+            if (fBudDaysOverpaid(table, spread, paid) > 0) {
                 pMsgError(QStringLiteral("مبلغ پرداخت شده بیش از خالص پرداختنی است"));
                 return false;
             }
-            pExecSQL(QStringLiteral("UPDATE %1 t SET Pay = %2, NOPay = %3 - %2").arg(table, share, BuyNet) +
-                         (byDay ? QString() : scope),
-                     byDay ? QVariantList{paid, paid} : QVariantList{paid, paid} + scopeValues);
+            pBudSetDayPayments(table, spread, paid);
         }
-    } catch (const SqlError &) {
-        return fBad();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+        return false;
     }
     month.pReopen();
     return true;
@@ -1385,17 +1144,10 @@ bool TForm_Bud_Forecast::fApplyDays()
 void TForm_Bud_Forecast::pClearDays()
 {
     if (!vMonth) return;
-    const QString columns =
-        vDayAction == QLatin1String("SalePrice")
-            ? QStringLiteral("Qty = NULL, Rate = NULL, Discount = NULL, RialTax = NULL, RialToll = NULL")
-        : vDayAction == QLatin1String("Recovery")
-            ? QStringLiteral("Recovery = NULL, Blocked = NULL, NORecovery = NULL")
-        : vDayAction == QLatin1String("ProPrice") ? QStringLiteral("ProObject = NULL")
-        : vDayAction == QLatin1String("BuyPrice")
-            ? QStringLiteral("QtyBuy = NULL, RateBuy = NULL, RialTax = NULL, RialToll = NULL")
-            : QStringLiteral("Pay = NULL, NOPay = NULL");
-    if (!fExecSQL(QStringLiteral("UPDATE %1 SET %2").arg(TForm_Cos_MonthData::fTableName(), columns))) {
-        pMsgError(QStringLiteral("خطا"));
+    try {
+        pBudClearDayColumns(TForm_Cos_MonthData::fTableName(), vDayAction);
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
         return;
     }
     vDaysChanged = true;
@@ -1404,54 +1156,10 @@ void TForm_Bud_Forecast::pClearDays()
 
 int TForm_Bud_Forecast::fWriteDaysBack()
 {
-    struct WriteBack
-    {
-        QStringList columns;
-        QString keep; // days left as they are, besides booked ones
-    };
-    const WriteBack back =
-        vDayAction == QLatin1String("SalePrice")
-            ? WriteBack{{QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Discount"),
-                         QStringLiteral("RialTax"), QStringLiteral("RialToll")},
-                        QStringLiteral(
-                            "d.Recovery IS NOT NULL OR d.Blocked IS NOT NULL OR d.NORecovery IS NOT NULL")}
-        : vDayAction == QLatin1String("Recovery")
-            ? WriteBack{{QStringLiteral("Recovery"), QStringLiteral("NORecovery"), QStringLiteral("Blocked")},
-                        {}}
-        : vDayAction == QLatin1String("ProPrice")
-            ? WriteBack{{QStringLiteral("QtySale"), QStringLiteral("ProObject")}, {}}
-        : vDayAction == QLatin1String("BuyPrice")
-            ? WriteBack{{QStringLiteral("QtyBuy"), QStringLiteral("RateBuy"), QStringLiteral("RialTax"),
-                         QStringLiteral("RialToll")},
-                        QStringLiteral("d.Pay IS NOT NULL OR d.NOPay IS NOT NULL")}
-            : WriteBack{{QStringLiteral("Pay"), QStringLiteral("NOPay")}, {}};
-    QStringList set, dayValues, tableValues;
-    for (const QString &column : back.columns) {
-        set << QStringLiteral("%1 = t.%1").arg(column);
-        dayValues << QStringLiteral("d.") + column;
-        tableValues << QStringLiteral("t.") + column;
-    }
-    const bool booked = Kind != BudForecast::Production;
-    QString kept = booked ? QStringLiteral("d.AdvertNo IS NOT NULL") : QStringLiteral("false");
-    if (!back.keep.isEmpty()) kept += QStringLiteral(" OR ") + back.keep;
-    const QString join =
-        QStringLiteral(
-            " FROM %1 t WHERE d.Company = ? AND d.%2 = ? AND d.RNCalendar = t.Id AND (%3) IS DISTINCT "
-            "FROM (%4)")
-            .arg(TForm_Cos_MonthData::fTableName(), fDetailKey(), dayValues.join(QLatin1Char(',')),
-                 tableValues.join(QLatin1Char(',')));
     int left = 0;
     const bool done = fInTransaction([&] {
-        left = fSqlValue(QStringLiteral("SELECT count(*) FROM %1 d, ").arg(fDetailTable()) + join.mid(6) +
-                             QStringLiteral(" AND (%1)").arg(kept),
-                         {Session.CompanyCode, vDayRecNo})
-                   .toInt();
-        pExecSQL(QStringLiteral("UPDATE %1 d SET %2").arg(fDetailTable(), set.join(QStringLiteral(", "))) +
-                     join + QStringLiteral(" AND NOT (%1)").arg(kept),
-                 {Session.CompanyCode, vDayRecNo});
-        if (Kind == BudForecast::Production)
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_ProObjectStock(?, ?)"),
-                     {Session.CompanyCode, vSelection.Period});
+        left = fBudWriteDaysBack(Kind, vDayAction, TForm_Cos_MonthData::fTableName(), vDayRecNo,
+                                 vSelection.Period);
     });
     return done ? left : -1;
 }
@@ -1461,13 +1169,9 @@ void TForm_Bud_Forecast::pShowTotals()
     if (!Label_Totals) return;
     Money tot, profit;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT coalesce(sum(Tot), 0), coalesce(sum(ProfitPrice), 0) FROM %1")
-                           .arg(fBudForecastTable(Kind)));
-        if (q.next()) {
-            tot = Money::fromText(q.value(0).toString()).value_or(Money());
-            profit = Money::fromText(q.value(1).toString()).value_or(Money());
-        }
+        const BudForecastTotals totals = fBudForecastTotals(Kind);
+        tot = Money::fromText(totals.amount).value_or(Money());
+        profit = Money::fromText(totals.interest).value_or(Money());
     } catch (const SqlError &) {
         // A total is an aid; the rows stand without it.
     }
@@ -1483,12 +1187,9 @@ void TForm_Bud_Forecast::pShowTotals()
 void TForm_Bud_Forecast::pPickApplyMoein()
 {
     if (ADO_List->isEmpty()) return;
-    const QList<QVariantMap> rows = fCosPick(
-        this,
-        QStringLiteral(
-            "(SELECT RecNo, Company, CodeMoein, NameMoein FROM Tbl_Bud_DefineMoein WHERE Active = 1) AS T"),
-        QStringLiteral("لیست معین ها"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
-        QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
+    const QList<QVariantMap> rows =
+        fCosPick(this, fBudActiveMoeinsTable(), QStringLiteral("لیست معین ها"), QStringLiteral("CodeMoein"),
+                 QStringLiteral("کد"), QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
     if (rows.isEmpty()) return;
     pSetApplyMoein(rows.first().value(QStringLiteral("recno")).toInt(),
                    rows.first().value(QStringLiteral("codemoein")).toString(),
@@ -1527,17 +1228,10 @@ int TForm_Bud_Forecast::pApplyMoeinToAll()
     if (ADO_List->state() != DataSet::State::Browse) ADO_List->post();
     int changed = 0, booked = 0;
     try {
-        const QString table = fBudForecastTable(Kind);
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "WITH c AS (UPDATE %1 SET %2 = ?, %3 = ? WHERE AdvertNo IS NULL RETURNING 1) "
-                "SELECT (SELECT count(*) FROM c), (SELECT count(*) FROM %1 WHERE AdvertNo IS NOT NULL)")
-                .arg(table, field, shown),
-            {vApplyMoein, vApplyMoeinName});
-        if (q.next()) {
-            changed = q.value(0).toInt();
-            booked = q.value(1).toInt();
-        }
+        const BudAppliedAccount applied =
+            fBudApplyAccountToAll(Kind, field, shown, vApplyMoein, vApplyMoeinName);
+        changed = applied.changed;
+        booked = applied.booked;
         pReOpenDataSet(*ADO_List, QStringLiteral("AutoNumber"));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -1551,20 +1245,14 @@ void TForm_Bud_Forecast::pPickShareSale(const char *what)
 {
     if (!fEditing() || ADO_List->isEmpty()) return;
     const bool date = qstrcmp(what, "Date") == 0;
+    QVariantList dayValues;
     const QList<QVariantMap> rows =
-        date
-            ? fCosPick(this,
-                       QStringLiteral(
-                           "(SELECT Id AS RecNo, Company, PersianDate, DayNameFA FROM Tbl_Cos_Calendar WHERE "
-                           "RNPeriod = ?) AS T"),
-                       QStringLiteral("لیست روزها"), QStringLiteral("PersianDate"), QStringLiteral("تاریخ"),
-                       QStringLiteral("DayNameFA"), QStringLiteral("روز"), {}, {vSelection.Period})
-            : fCosPick(this,
-                       QStringLiteral(
-                           "(SELECT RecNo, Company, CodeMoein, NameMoein FROM Tbl_Bud_DefineMoein WHERE "
-                           "Active = 1) AS T"),
-                       QStringLiteral("لیست معین ها"), QStringLiteral("CodeMoein"), QStringLiteral("کد"),
-                       QStringLiteral("NameMoein"), QStringLiteral("عنوان"));
+        date ? fCosPick(this, fBudPeriodDaysTable(vSelection.Period, dayValues), QStringLiteral("لیست روزها"),
+                        QStringLiteral("PersianDate"), QStringLiteral("تاریخ"), QStringLiteral("DayNameFA"),
+                        QStringLiteral("روز"), {}, dayValues)
+             : fCosPick(this, fBudActiveMoeinsTable(), QStringLiteral("لیست معین ها"),
+                        QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
+                        QStringLiteral("عنوان"));
     if (rows.isEmpty()) return;
     const QVariantMap &row = rows.first();
     ADO_List->edit();

@@ -6,12 +6,10 @@
 // day windows of a saved row on the shared day-and-month window: the sales amounts and their collection,
 // the production quantities, the purchase quantities and their payment.
 //
-// A month or period figure spread over working days keeps its total: each day takes the quotient (two
-// decimals for quantities, whole rials for money, halves to the even neighbour) and the last working day
-// of the month or period takes the rest (dbo.Fun_Cos_Spread). A day booked into a budget voucher, and a
-// sales or purchase day whose collection or payment is split, keeps its amounts when a window writes back;
-// the window says how many such days it left.
+// The spread of a month or period figure over working days, and which days keep their amounts when a window
+// writes back, are the data unit's (Unit_Bud_ForecastData.h); the window says how many days it left.
 
+#include "data/DataSet.h"
 #include "forecasts/Unit_Bud_ForecastData.h"
 #include "forms/FormBase.h"
 #include "forms/Unit_Cos_MonthData.h"
@@ -19,7 +17,11 @@
 #include <QHash>
 #include <QPointer>
 
-class DataSet;
+// The forecasts' rights: new rows, their change and their delete, held by the tables too.
+static constexpr int RightNewForecastRow = 402;
+static constexpr int RightEditForecastRow = 403;
+static constexpr int RightDeleteForecastRow = 404;
+
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -37,7 +39,7 @@ public:
     void pSetPeriod(int period, const QString &name);
     void pSetCentre(int centre, const QString &code, const QString &name);
     void pSetArm(int arm, const QString &name);
-    void pSetBudgetKind(int kind);
+    void pSetBudgetKind(BudgetKind kind);
     BudForecastSelection fSelection() const { return vSelection; }
     // Reads the session's list again from the saved rows and browses it.
     void pLoad();
@@ -131,10 +133,6 @@ private:
     void pCopyPaste();
     void pDerive();
     void pConfigureDays(TForm_Cos_MonthData &month, const QString &action);
-    QString fDetailTable() const;
-    // The stored table of a share-sale, resource or use list.
-    QString fSavedTable() const;
-    QString fDetailKey() const;
     int fCurrentRecNo() const;
 
     BudForecastSelection vSelection;

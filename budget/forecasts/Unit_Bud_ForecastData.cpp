@@ -1,9 +1,13 @@
 #include "forecasts/Unit_Bud_ForecastData.h"
 
 #include "common/Unit_Cos_Function.h"
+#include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "vouchers/Unit_Bud_DocumentsData.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlQuery>
 
 namespace {
@@ -233,34 +237,38 @@ void pBudCreateForecastScratch(BudForecast kind)
 void pBudLoadForecast(BudForecast kind, const BudForecastSelection &selection)
 {
     pBudCreateForecastScratch(kind);
-    pExecSQL(QStringLiteral("DELETE FROM %1").arg(fBudForecastTable(kind)));
+    pBudClearForecastList(kind);
     pExecSQL(fLoadSql(kind), {Session.UserCode, Session.CompanyCode, selection.Period, selection.Centre,
-                              selection.Kind, selection.Arm});
+                              int(selection.Kind), selection.Arm});
 }
 
 void pBudSaveForecast(BudForecast kind, const BudForecastSelection &selection)
 {
     switch (kind) {
     case BudForecast::Sale:
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, selection.Centre, selection.Period, selection.Kind, selection.Arm});
+        pExecSQL(
+            QStringLiteral("SELECT dbo.SP_Bud_SaveSalObject(?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, selection.Centre, selection.Period, int(selection.Kind), selection.Arm});
         return;
     case BudForecast::Production:
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveProObject(?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, selection.Period, selection.Arm, selection.Centre, selection.Kind});
+        pExecSQL(
+            QStringLiteral("SELECT dbo.SP_Bud_SaveProObject(?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, selection.Period, selection.Arm, selection.Centre, int(selection.Kind)});
         return;
     case BudForecast::Purchase:
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_SaveBuyObject(?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, selection.Period, selection.Centre, selection.Kind, selection.Arm});
+        pExecSQL(
+            QStringLiteral("SELECT dbo.SP_Bud_SaveBuyObject(?, ?, ?, ?, ?)"),
+            {Session.CompanyCode, selection.Period, selection.Centre, int(selection.Kind), selection.Arm});
         return;
     case BudForecast::ShareSale:
     case BudForecast::Resource:
     case BudForecast::Use:
-        pExecSQL(QStringLiteral("SELECT dbo.%1(?, ?, ?, ?, ?)")
-                     .arg(kind == BudForecast::ShareSale  ? QStringLiteral("SP_Bud_SaveEstimateSaleStock")
-                          : kind == BudForecast::Resource ? QStringLiteral("SP_Bud_SaveRecieveResource")
-                                                          : QStringLiteral("SP_Bud_SaveRecieveCosts")),
-                 {Session.CompanyCode, selection.Period, selection.Centre, selection.Kind, selection.Arm});
+        pExecSQL(
+            QStringLiteral("SELECT dbo.%1(?, ?, ?, ?, ?)")
+                .arg(kind == BudForecast::ShareSale  ? QStringLiteral("SP_Bud_SaveEstimateSaleStock")
+                     : kind == BudForecast::Resource ? QStringLiteral("SP_Bud_SaveRecieveResource")
+                                                     : QStringLiteral("SP_Bud_SaveRecieveCosts")),
+            {Session.CompanyCode, selection.Period, selection.Centre, int(selection.Kind), selection.Arm});
         return;
     }
 }
@@ -270,21 +278,22 @@ int fBudDeriveForecast(BudForecast kind, const BudForecastSelection &selection)
     const QString function = kind == BudForecast::Production
                                  ? QStringLiteral("SP_Bud_AllSalObjectToProObject")
                                  : QStringLiteral("SP_Bud_AllProObjectToBuyObject");
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT dbo.%1(?, ?, ?, ?, ?)").arg(function),
-                   {Session.CompanyCode, selection.Period, selection.Centre, selection.Kind, selection.Arm});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT dbo.%1(?, ?, ?, ?, ?)").arg(function),
+        {Session.CompanyCode, selection.Period, selection.Centre, int(selection.Kind), selection.Arm});
     return q.next() ? q.value(0).toInt() : 0;
 }
 
 int fBudNextForecastRow(BudForecast kind)
 {
-    return fSqlValue(QStringLiteral("SELECT coalesce(max(Row), 0) + 1 FROM %1").arg(fBudForecastTable(kind)))
-        .toInt();
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT coalesce(max(Row), 0) + 1 FROM %1").arg(fBudForecastTable(kind)));
+    return q.next() ? q.value(0).toInt() : 1;
 }
 
 QString fBudSaleItemsOffered(const BudForecastSelection &selection, QVariantList &values)
 {
-    values = {selection.Period, selection.Kind, selection.Arm};
+    values = {selection.Period, int(selection.Kind), selection.Arm};
     return QStringLiteral(
                "(SELECT o.RecNo, o.Company, o.CodeObject, o.NameObject FROM Tbl_Clr_DefineObject o "
                "WHERE o.RNScruple IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Bud_SalObject s "
@@ -297,23 +306,583 @@ QString fBudSaleItemsOffered(const BudForecastSelection &selection, QVariantList
 
 bool fBudArmBudget()
 {
-    return fSqlValue(QStringLiteral(
-                         "SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                     {Session.CompanyCode})
-               .toInt() == 1;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+        {Session.CompanyCode});
+    return q.next() && q.value(0).toInt() == 1;
 }
 
 bool fBudPickArm(QWidget *owner, int &arm, QString &name)
 {
-    const QList<QVariantMap> rows =
-        fCosPick(owner,
-                 QStringLiteral("(SELECT a.RecNo, a.Company, a.CodeArm, a.NameArm FROM Tbl_Main_DefineArm a "
-                                "WHERE EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
-                                "AND u.RNArm = a.RecNo AND u.UserID = ?)) AS T"),
-                 QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"), QStringLiteral("کد"),
-                 QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
+    const QList<QVariantMap> rows = fCosPick(
+        owner, fBudUserArmsTable(), QStringLiteral("لیست شعب"), QStringLiteral("CodeArm"),
+        QStringLiteral("کد"), QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
     if (rows.isEmpty()) return false;
     arm = rows.first().value(QStringLiteral("recno")).toInt();
     name = rows.first().value(QStringLiteral("namearm")).toString();
     return true;
+}
+
+namespace {
+// The days of the chosen month (all when ? is 0) with their number in date order and their count, for a
+// spread: the last day takes the rest.
+const QString SpreadFrom = QStringLiteral(
+    "(SELECT Id, row_number() OVER (ORDER BY PersianDate) AS rn FROM %1 WHERE ? = 0 OR Month = ?) r, "
+    "(SELECT count(*) AS days FROM %1 WHERE ? = 0 OR Month = ?) n");
+
+QString fSpreadScope(const QString &dayTable)
+{
+    return QStringLiteral(" FROM ") + SpreadFrom.arg(dayTable) + QStringLiteral(" WHERE t.Id = r.Id");
+}
+
+QVariantList fSpreadValues(const BudDaySpread &spread)
+{
+    return {spread.month, spread.month, spread.month, spread.month};
+}
+
+QString fSavedTable(BudForecast kind)
+{
+    switch (kind) {
+    case BudForecast::Sale:
+        return QStringLiteral("Tbl_Bud_SalObject");
+    case BudForecast::Production:
+        return QStringLiteral("Tbl_Bud_ProObject");
+    case BudForecast::Purchase:
+        return QStringLiteral("Tbl_Bud_BuyObject");
+    case BudForecast::ShareSale:
+        return QStringLiteral("Tbl_Bud_EstimateSaleStock");
+    case BudForecast::Resource:
+        return QStringLiteral("Tbl_Bud_EstimateRecieveResource");
+    case BudForecast::Use:
+        return QStringLiteral("Tbl_Bud_EstimateRecieveCosts");
+    }
+    return {};
+}
+
+QString fDetailTable(BudForecast kind)
+{
+    return kind == BudForecast::Sale         ? QStringLiteral("Tbl_Bud_SalObjectDetail")
+           : kind == BudForecast::Production ? QStringLiteral("Tbl_Bud_ProObjectDetail")
+                                             : QStringLiteral("Tbl_Bud_BuyObjectDetail");
+}
+
+QString fDetailKey(BudForecast kind)
+{
+    return kind == BudForecast::Sale         ? QStringLiteral("RNSalObject")
+           : kind == BudForecast::Production ? QStringLiteral("RNProObject")
+                                             : QStringLiteral("RNBuyObject");
+}
+
+QString fJsonList(const QStringList &cells)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(cells)).toJson(QJsonDocument::Compact));
+}
+} // namespace
+
+void pBudClearForecastList(BudForecast kind)
+{
+    pExecSQL(QStringLiteral("DELETE FROM %1").arg(fBudForecastTable(kind)));
+}
+
+void pBindBudForecastList(DataSet &list, BudForecast kind)
+{
+    list.setSql(QStringLiteral("SELECT * FROM %1 ORDER BY Row, AutoNumber").arg(fBudForecastTable(kind)));
+    list.setUniqueTable(fBudForecastTable(kind));
+    list.setKeyFields({QStringLiteral("AutoNumber")});
+}
+
+bool fBudForecastRatesValid(BudForecast kind)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT 1 FROM %1 WHERE ProfitPrecent > 100 OR ProfitPrecent < 0")
+                                 .arg(fBudForecastTable(kind)));
+    return !q.next();
+}
+
+void pBudFollowForecastAmounts(BudForecast kind)
+{
+    const QString follow =
+        kind == BudForecast::ShareSale
+            ? QStringLiteral("UPDATE %1 SET Price = Value * FeeSale, MainPrice = Value * Fee WHERE (Price, "
+                             "MainPrice) IS DISTINCT FROM (Value * FeeSale, Value * Fee)")
+        : kind == BudForecast::Resource
+            ? QStringLiteral(
+                  "UPDATE %1 SET ProfitPrice = dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, 0)) * Tot / "
+                  "100 WHERE ProfitPrice IS DISTINCT FROM dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, "
+                  "0)) * Tot / 100")
+            : QStringLiteral(
+                  "UPDATE %1 SET ProfitPrice = Tot - dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, 0)) * "
+                  "Tot / 100, Price = dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, 0)) * Tot / 100 WHERE "
+                  "Price IS DISTINCT FROM dbo.Fun_Bud_EvenRound(coalesce(ProfitPrecent, 0)) * Tot / 100");
+    pExecSQL(follow.arg(fBudForecastTable(kind)));
+}
+
+std::optional<IndexTypeTask> fBudForecastCentreTask(BudForecast kind)
+{
+    // Sales take revenue centres, production cost centres, purchases any.
+    if (kind == BudForecast::Sale || kind == BudForecast::ShareSale) return IndexTypeTask::RevenueCentre;
+    if (kind == BudForecast::Production) return IndexTypeTask::CostCentre;
+    return std::nullopt;
+}
+
+bool fBudHasCentres(std::optional<IndexTypeTask> task)
+{
+    QVariantList values{Session.CompanyCode};
+    const QString condition = fBudCentreTaskCondition(task, values);
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Bud_DefineCostCenter WHERE Company = ?") +
+                                 condition + QStringLiteral(" LIMIT 1"),
+                             values);
+    return q.next();
+}
+
+QString fBudForecastCentresTable()
+{
+    return QStringLiteral("(SELECT RecNo, Company, CodeCostCenter, NameCostCenter, IndexTypeTask FROM "
+                          "Tbl_Bud_DefineCostCenter) AS T");
+}
+
+QString fBudCentreTaskCondition(std::optional<IndexTypeTask> task, QVariantList &values)
+{
+    if (!task) return {};
+    values << int(*task);
+    return QStringLiteral(" AND IndexTypeTask = ?");
+}
+
+QString fBudProductKindsTable(QVariantList &values)
+{
+    values = {Session.CompanyCode, Session.CompanyCode};
+    return QStringLiteral(
+        "(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا' AS Name UNION ALL SELECT 2, ?, 'خدمات') "
+        "AS T");
+}
+
+QString fBudFundsTable(BudForecast kind)
+{
+    return QStringLiteral("(SELECT RecNo, Company, Code, Name FROM %1) AS T")
+        .arg(kind == BudForecast::Resource ? QStringLiteral("Tbl_Bud_DefineResource")
+                                           : QStringLiteral("Tbl_Bud_DefineCosts"));
+}
+
+QString fBudSharesLeftTable(BudgetKind kind, QVariantList &values)
+{
+    // What is left of a share: the number held less its sales of the same budget kind in every period.
+    values = {int(kind)};
+    return QStringLiteral(
+        "(SELECT k.RecNo, k.Company, k.Name, k.StockTypeName, trim_scale(k.Fee)::text AS Fee, "
+        "trim_scale(k.MainValue - (SELECT sum(e.Value) FROM Tbl_Bud_EstimateSaleStock e WHERE "
+        "e.Company = k.Company AND e.RNStock = k.RecNo AND e.BudgetKind = ?))::text AS Remind FROM "
+        "Tbl_Bud_DefineShareStock k) AS T");
+}
+
+QString fBudServicesTable()
+{
+    return QStringLiteral("(SELECT RecNo, Company, ServiceCode AS CodeObject, ServiceName AS NameObject FROM "
+                          "Sal.Tbl_DefineService WHERE RNScruple IS NOT NULL) AS T");
+}
+
+QString fBudProductRootsTable(BudForecast kind)
+{
+    // The roots of the product trees, not in the list yet.
+    return QStringLiteral(
+               "(SELECT DISTINCT o.RecNo, o.Company, o.CodeObject, o.NameObject FROM Tbl_Clr_DefineObject "
+               "o JOIN Tbl_Por_NewProductTree r ON r.Company = o.Company AND r.RNObject = o.RecNo AND "
+               "r.KindOfService = 1 AND coalesce(r.Parent, 0) = 0 WHERE o.RNScruple IS NOT NULL AND "
+               "o.RecNo NOT IN (SELECT coalesce(RNObject, 0) FROM %1)) AS T")
+        .arg(fBudForecastTable(kind));
+}
+
+QString fBudItemsTable()
+{
+    return QStringLiteral(
+        "(SELECT RecNo, Company, CodeObject, NameObject FROM Tbl_Clr_DefineObject WHERE RNScruple "
+        "IS NOT NULL) AS T");
+}
+
+QString fBudCounterpartiesTable()
+{
+    return QStringLiteral(
+        "(SELECT RecNo, Company, CodeFormal, NameFormal, StateFormal FROM View_Acc_ListFormal WHERE "
+        "StateFormal IN (1, 2, 3)) AS T");
+}
+
+QString fBudUnitsTable(BudKindOfService kind, const QVariant &object, QVariantList &values)
+{
+    values = {object};
+    return kind == BudKindOfService::Service
+               ? QStringLiteral(
+                     "(SELECT u.RecNo, u.Company, u.NameScruple FROM Tbl_Clr_DefineScruple u JOIN "
+                     "Sal.Tbl_DefineService v ON v.Company = u.Company AND v.RNScruple = u.RecNo WHERE "
+                     "v.RecNo = ?) AS T")
+               : QStringLiteral(
+                     "(SELECT u.RecNo, u.Company, u.NameScruple FROM Tbl_Clr_DefineScruple u JOIN "
+                     "Tbl_Clr_DefineObject o ON o.Company = u.Company AND u.RecNo IN (o.RNScruple, "
+                     "o.RNSecScruple) WHERE o.RecNo = ?) AS T");
+}
+
+QString fBudPeriodDaysTable(int period, QVariantList &values)
+{
+    values = {period};
+    return QStringLiteral(
+        "(SELECT Id AS RecNo, Company, PersianDate, DayNameFA FROM Tbl_Cos_Calendar WHERE RNPeriod = "
+        "?) AS T");
+}
+
+QString fBudActiveMoeinsTable()
+{
+    return QStringLiteral(
+        "(SELECT RecNo, Company, CodeMoein, NameMoein FROM Tbl_Bud_DefineMoein WHERE Active = 1) "
+        "AS T");
+}
+
+void pBudAddForecastRows(BudForecast kind, const BudForecastSelection &selection, const QString &armName,
+                         const QList<int> &objects, BudKindOfService service)
+{
+    const QString table = fBudForecastTable(kind);
+    const QString arm = selection.Arm ? armName : QString();
+    for (int object : objects) {
+        const int row = fBudNextForecastRow(kind);
+        const QVariantList head{
+            Session.UserCode, row, selection.Period, selection.Centre, int(selection.Kind),
+            selection.Arm,    arm};
+        if (kind == BudForecast::Resource || kind == BudForecast::Use)
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
+                         "NameArm, %2, Code, %3, ProfitPrecent) SELECT d.Company, ?, ?, ?, ?, ?, ?, ?, "
+                         "d.RecNo, d.Code, d.Name, 0 FROM %4 d WHERE d.Company = ? AND d.RecNo = ?")
+                         .arg(table,
+                              kind == BudForecast::Resource ? QStringLiteral("RNResource")
+                                                            : QStringLiteral("RNCosts"),
+                              kind == BudForecast::Resource ? QStringLiteral("NameResource")
+                                                            : QStringLiteral("NameCosts"),
+                              kind == BudForecast::Resource ? QStringLiteral("Tbl_Bud_DefineResource")
+                                                            : QStringLiteral("Tbl_Bud_DefineCosts")),
+                     head + QVariantList{Session.CompanyCode, object});
+        else if (kind == BudForecast::ShareSale)
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
+                         "NameArm, RNStock, Name, Fee) SELECT k.Company, ?, ?, ?, ?, ?, ?, ?, k.RecNo, "
+                         "k.Name, round(k.Fee, 0) FROM Tbl_Bud_DefineShareStock k WHERE k.Company = ? AND "
+                         "k.RecNo = ?")
+                         .arg(table),
+                     head + QVariantList{Session.CompanyCode, object});
+        else if (kind == BudForecast::Sale && service == BudKindOfService::Service)
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
+                         "NameArm, KindOfService, NameService, RNObject, CodeObject, NameObject, "
+                         "RNScruple, NameScruple) SELECT v.Company, ?, ?, ?, ?, ?, ?, ?, 2, 'خدمت', "
+                         "v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, u.NameScruple FROM "
+                         "Sal.Tbl_DefineService v LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = "
+                         "v.Company AND u.RecNo = v.RNScruple WHERE v.Company = ? AND v.RecNo = ?")
+                         .arg(table),
+                     head + QVariantList{Session.CompanyCode, object});
+        else if (kind == BudForecast::Sale)
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
+                         "NameArm, KindOfService, NameService, RNObject, CodeObject, NameObject, "
+                         "MethodsCode, RNScruple, NameScruple) SELECT o.Company, ?, ?, ?, ?, ?, ?, ?, 1, "
+                         "'کالا', o.RecNo, o.CodeObject, o.NameObject, dbo.Fun_Bud_ItemMethod(o.Company, "
+                         "o.RecNo), o.RNScruple, u.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
+                         "Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple WHERE "
+                         "o.Company = ? AND o.RecNo = ?")
+                         .arg(table),
+                     head + QVariantList{Session.CompanyCode, object});
+        else
+            pExecSQL(QStringLiteral(
+                         "INSERT INTO %1 (Company, UserID, Row, RefMaster, RNCostCenter, BudgetKind, RNArm, "
+                         "NameArm, RNObject, CodeObject, NameObject, RNScruple, NameScruple, %2) SELECT "
+                         "o.Company, ?, ?, ?, ?, ?, ?, ?, o.RecNo, o.CodeObject, o.NameObject, "
+                         "o.RNScruple, u.NameScruple, dbo.Fun_Bud_OpeningStock(o.Company, o.RecNo, ?)%3 "
+                         "FROM Tbl_Clr_DefineObject o JOIN Tbl_Clr_DefineScruple u ON u.Company = "
+                         "o.Company AND u.RecNo = o.RNScruple WHERE o.Company = ? AND o.RecNo = ?")
+                         .arg(table,
+                              kind == BudForecast::Production ? QStringLiteral("SumPeriodStart, MethodsCode")
+                                                              : QStringLiteral("PeriodStart"),
+                              kind == BudForecast::Production
+                                  ? QStringLiteral(", dbo.Fun_Bud_ItemMethod(o.Company, o.RecNo)")
+                                  : QString()),
+                     head + QVariantList{selection.Period, Session.CompanyCode, object});
+    }
+}
+
+QString fBudSalObjectInUse(int recNo)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT dbo.Fun_Bud_SalObjectInUse(?, ?)"), {Session.CompanyCode, recNo});
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+bool fBudForecastRowBooked(BudForecast kind, int recNo)
+{
+    QSqlQuery q = fOpenQuery(
+        kind == BudForecast::Purchase
+            ? QStringLiteral(
+                  "SELECT 1 FROM Tbl_Bud_BuyObjectDetail WHERE Company = ? AND RNBuyObject = ? AND "
+                  "AdvertNo IS NOT NULL")
+            : QStringLiteral("SELECT 1 FROM %1 WHERE Company = ? AND RecNo = ? AND AdvertNo IS NOT NULL")
+                  .arg(fSavedTable(kind)),
+        {Session.CompanyCode, recNo});
+    return q.next();
+}
+
+bool fBudForecastRowsWithoutUnit(BudForecast kind)
+{
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT 1 FROM %1 WHERE coalesce(RNScruple, 0) = 0").arg(fBudForecastTable(kind)));
+    return q.next();
+}
+
+bool fBudCentreHasCollection(int centre, int period)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT 1 FROM Tbl_Bud_RecoverySalObject WHERE Company = ? AND "
+                                            "RNCostCenter = ? AND RefMaster = ?"),
+                             {Session.CompanyCode, centre, period});
+    return q.next();
+}
+
+void pBudDeleteCentreCollection(int centre, int period)
+{
+    pExecSQL(
+        QStringLiteral("DELETE FROM Tbl_Bud_RecoverySalObject WHERE Company = ? AND RNCostCenter = ? AND "
+                       "RefMaster = ?"),
+        {Session.CompanyCode, centre, period});
+}
+
+void pBudDeleteForecastRow(BudForecast kind, int recNo)
+{
+    if (kind == BudForecast::Sale)
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_DeleteSalObject(?, ?)"), {Session.CompanyCode, recNo});
+    else
+        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND RecNo = ?").arg(fSavedTable(kind)),
+                 {Session.CompanyCode, recNo});
+}
+
+void pBudRebaseForecastPaste(BudForecast kind, const BudForecastSelection &selection, const QString &armName)
+{
+    const QString zero =
+        kind == BudForecast::Sale ? QStringLiteral(", SUMPrise = 0")
+        : kind == BudForecast::Production
+            ? QStringLiteral(", SumPeriodStart = 0, SumPeriodEnd = 0")
+            : QStringLiteral(", PeriodStart = 0, PeriodEnd = 0, SumQtyPro = 0, SumQtyBuy = NULL");
+    pExecSQL(
+        QStringLiteral("UPDATE %1 SET RecNo = 0, RefMaster = ?, RNCostCenter = ?, BudgetKind = ?, RNArm = "
+                       "nullif(?, 0), NameArm = ?%2")
+            .arg(fBudForecastTable(kind), zero),
+        {selection.Period, selection.Centre, int(selection.Kind), selection.Arm,
+         selection.Arm ? armName : QString()});
+}
+
+QStringList fBudImportProduction(const BudForecastSelection &selection, const BudProductionSheet &sheet,
+                                 bool apply)
+{
+    // Each column's cells go as one bound JSON array, read back in order.
+    const QString column =
+        QStringLiteral("ARRAY(SELECT e FROM jsonb_array_elements_text(?::jsonb) WITH ORDINALITY "
+                       "AS x(e, i) ORDER BY i)");
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT SheetRow, Error FROM dbo.SP_Bud_ImportProObject(?, ?, ?, ?, ?, ?, "
+                       "%1::integer[], %1, %1, %1, %1, ?)")
+            .arg(column),
+        {Session.CompanyCode, Session.UserCode, selection.Period, selection.Centre, int(selection.Kind),
+         selection.Arm, fJsonList(sheet.rows), fJsonList(sheet.codes), fJsonList(sheet.quantities),
+         fJsonList(sheet.openings), fJsonList(sheet.descriptions), apply});
+    QStringList refused;
+    while (q.next())
+        refused << QStringLiteral("ردیف %1: %2").arg(q.value(0).toString(), q.value(1).toString());
+    return refused;
+}
+
+QString fBudForecastDaysJoin(BudForecast kind)
+{
+    return QStringLiteral(
+               " LEFT OUTER JOIN %1 T2 ON T1.Id = T2.RNCalendar AND T1.Company = T2.Company AND T2.%2 = ?")
+        .arg(fDetailTable(kind), fDetailKey(kind));
+}
+
+const QString &fBudDayNet(bool sale)
+{
+    static const QString SaleNet = QStringLiteral("(coalesce(Qty, 0) * coalesce(Rate, 0) + coalesce(RialTax, "
+                                                  "0) + coalesce(RialToll, 0) - coalesce(Discount, "
+                                                  "0))");
+    static const QString BuyNet = QStringLiteral(
+        "(coalesce(QtyBuy, 0) * coalesce(RateBuy, 0) + coalesce(RialTax, 0) + coalesce(RialToll, 0))");
+    return sale ? SaleNet : BuyNet;
+}
+
+void pBudSetDayPrices(const QString &dayTable, bool sale, const BudDaySpread &spread,
+                      const QVariant &quantity, const QVariant &rate, const QVariant &discount)
+{
+    const QString q = sale ? QStringLiteral("Qty") : QStringLiteral("QtyBuy");
+    const QString r = sale ? QStringLiteral("Rate") : QStringLiteral("RateBuy");
+    if (spread.byDay) {
+        pExecSQL(
+            QStringLiteral("UPDATE %1 SET %2 = coalesce(?::numeric, %2), %3 = coalesce(?::numeric, %3)%4")
+                .arg(dayTable, q, r,
+                     sale ? QStringLiteral(", Discount = coalesce(?::numeric, Discount)") : QString()),
+            sale ? QVariantList{quantity, rate, discount} : QVariantList{quantity, rate});
+        return;
+    }
+    QVariantList values{quantity, rate};
+    if (sale) values << discount;
+    values << fSpreadValues(spread);
+    pExecSQL(
+        QStringLiteral(
+            "UPDATE %1 t SET %2 = (dbo.Fun_Cos_Spread(?::numeric, n.days::integer, 2))[r.rn], %3 = "
+            "?::numeric%4")
+                .arg(dayTable, q, r,
+                     sale ? QStringLiteral(", Discount = (dbo.Fun_Cos_Spread(?::numeric, n.days::integer, "
+                                           "0))[r.rn]")
+                          : QString()) +
+            fSpreadScope(dayTable),
+        values);
+}
+
+void pBudSetDayTaxes(const QString &dayTable, bool sale, int month, const QVariant &tax, const QVariant &toll)
+{
+    const QString q = sale ? QStringLiteral("Qty") : QStringLiteral("QtyBuy");
+    const QString r = sale ? QStringLiteral("Rate") : QStringLiteral("RateBuy");
+    pExecSQL(QStringLiteral(
+                 "UPDATE %1 SET RialTax = CASE WHEN coalesce(?::numeric, 0) <> 0 THEN coalesce(%2, 0) * "
+                 "coalesce(%3, 0) * ?::numeric / 100 ELSE RialTax END, RialToll = CASE WHEN "
+                 "coalesce(?::numeric, 0) <> 0 THEN coalesce(%2, 0) * coalesce(%3, 0) * ?::numeric / 100 "
+                 "ELSE RialToll END WHERE ? = 0 OR Month = ?")
+                 .arg(dayTable, r, q),
+             {tax, tax, toll, toll, month, month});
+}
+
+void pBudSplitCollection(const QString &dayTable, int month, int cash, int bad)
+{
+    pExecSQL(QStringLiteral(
+                 "UPDATE %1 SET Recovery = round(%2 * ? / 100, 0), Blocked = round(%2 * ? / 100, 0), "
+                 "NORecovery = %2 - round(%2 * ? / 100, 0) - round(%2 * ? / 100, 0) WHERE %2 > 0 AND (? = "
+                 "0 OR Month = ?)")
+                 .arg(dayTable, fBudDayNet(true)),
+             {cash, bad, cash, bad, month, month});
+}
+
+void pBudSetDayProduction(const QString &dayTable, const BudDaySpread &spread, const QVariant &quantity)
+{
+    if (spread.byDay)
+        pExecSQL(QStringLiteral("UPDATE %1 SET ProObject = ?::numeric").arg(dayTable), {quantity});
+    else
+        pExecSQL(
+            QStringLiteral("UPDATE %1 t SET ProObject = (dbo.Fun_Cos_Spread(?::numeric, n.days::integer, "
+                           "2))[r.rn]")
+                    .arg(dayTable) +
+                fSpreadScope(dayTable),
+            QVariantList{quantity} + fSpreadValues(spread));
+}
+
+namespace {
+QString fPaidShare(const BudDaySpread &spread)
+{
+    return spread.byDay ? QStringLiteral("?::numeric")
+                        : QStringLiteral("(dbo.Fun_Cos_Spread(?::numeric, n.days::integer, 0))[r.rn]");
+}
+} // namespace
+
+int fBudDaysOverpaid(const QString &dayTable, const BudDaySpread &spread, const QVariant &paid)
+{
+    // No day pays more than its net amount.
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT count(*) FROM %1 t%2 AND %3 > %4")
+                                 .arg(dayTable,
+                                      spread.byDay ? QStringLiteral(" WHERE true")
+                                                   : QStringLiteral(", ") + SpreadFrom.arg(dayTable) +
+                                                         QStringLiteral(" WHERE t.Id = r.Id"),
+                                      fPaidShare(spread), fBudDayNet(false)),
+                             spread.byDay ? QVariantList{paid} : fSpreadValues(spread) + QVariantList{paid});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+void pBudSetDayPayments(const QString &dayTable, const BudDaySpread &spread, const QVariant &paid)
+{
+    pExecSQL(QStringLiteral("UPDATE %1 t SET Pay = %2, NOPay = %3 - %2")
+                     .arg(dayTable, fPaidShare(spread), fBudDayNet(false)) +
+                 (spread.byDay ? QString() : fSpreadScope(dayTable)),
+             spread.byDay ? QVariantList{paid, paid} : QVariantList{paid, paid} + fSpreadValues(spread));
+}
+
+void pBudClearDayColumns(const QString &dayTable, const QString &action)
+{
+    const QString columns =
+        action == QLatin1String("SalePrice")
+            ? QStringLiteral("Qty = NULL, Rate = NULL, Discount = NULL, RialTax = NULL, RialToll = NULL")
+        : action == QLatin1String("Recovery")
+            ? QStringLiteral("Recovery = NULL, Blocked = NULL, NORecovery = NULL")
+        : action == QLatin1String("ProPrice") ? QStringLiteral("ProObject = NULL")
+        : action == QLatin1String("BuyPrice")
+            ? QStringLiteral("QtyBuy = NULL, RateBuy = NULL, RialTax = NULL, RialToll = NULL")
+            : QStringLiteral("Pay = NULL, NOPay = NULL");
+    pExecSQL(QStringLiteral("UPDATE %1 SET %2").arg(dayTable, columns));
+}
+
+int fBudWriteDaysBack(BudForecast kind, const QString &action, const QString &dayTable, int recNo, int period)
+{
+    struct WriteBack
+    {
+        QStringList columns;
+        QString keep; // days left as they are, besides booked ones
+    };
+    const WriteBack back =
+        action == QLatin1String("SalePrice")
+            ? WriteBack{{QStringLiteral("Qty"), QStringLiteral("Rate"), QStringLiteral("Discount"),
+                         QStringLiteral("RialTax"), QStringLiteral("RialToll")},
+                        QStringLiteral(
+                            "d.Recovery IS NOT NULL OR d.Blocked IS NOT NULL OR d.NORecovery IS NOT NULL")}
+        : action == QLatin1String("Recovery")
+            ? WriteBack{{QStringLiteral("Recovery"), QStringLiteral("NORecovery"), QStringLiteral("Blocked")},
+                        {}}
+        : action == QLatin1String("ProPrice")
+            ? WriteBack{{QStringLiteral("QtySale"), QStringLiteral("ProObject")}, {}}
+        : action == QLatin1String("BuyPrice")
+            ? WriteBack{{QStringLiteral("QtyBuy"), QStringLiteral("RateBuy"), QStringLiteral("RialTax"),
+                         QStringLiteral("RialToll")},
+                        QStringLiteral("d.Pay IS NOT NULL OR d.NOPay IS NOT NULL")}
+            : WriteBack{{QStringLiteral("Pay"), QStringLiteral("NOPay")}, {}};
+    QStringList set, dayValues, tableValues;
+    for (const QString &column : back.columns) {
+        set << QStringLiteral("%1 = t.%1").arg(column);
+        dayValues << QStringLiteral("d.") + column;
+        tableValues << QStringLiteral("t.") + column;
+    }
+    const bool booked = kind != BudForecast::Production;
+    QString kept = booked ? QStringLiteral("d.AdvertNo IS NOT NULL") : QStringLiteral("false");
+    if (!back.keep.isEmpty()) kept += QStringLiteral(" OR ") + back.keep;
+    const QString where =
+        QStringLiteral(" WHERE d.Company = ? AND d.%1 = ? AND d.RNCalendar = t.Id AND (%2) IS "
+                       "DISTINCT FROM (%3)")
+            .arg(fDetailKey(kind), dayValues.join(QLatin1Char(',')), tableValues.join(QLatin1Char(',')));
+    QSqlQuery left =
+        fOpenQuery(QStringLiteral("SELECT count(*) FROM %1 d, %2 t").arg(fDetailTable(kind), dayTable) +
+                       where + QStringLiteral(" AND (%1)").arg(kept),
+                   {Session.CompanyCode, recNo});
+    const int unchanged = left.next() ? left.value(0).toInt() : 0;
+    pExecSQL(QStringLiteral("UPDATE %1 d SET %2 FROM %3 t")
+                     .arg(fDetailTable(kind), set.join(QStringLiteral(", ")), dayTable) +
+                 where + QStringLiteral(" AND NOT (%1)").arg(kept),
+             {Session.CompanyCode, recNo});
+    if (kind == BudForecast::Production)
+        pExecSQL(QStringLiteral("SELECT dbo.SP_Bud_ProObjectStock(?, ?)"), {Session.CompanyCode, period});
+    return unchanged;
+}
+
+BudForecastTotals fBudForecastTotals(BudForecast kind)
+{
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT coalesce(sum(Tot), 0), coalesce(sum(ProfitPrice), 0) FROM %1")
+                       .arg(fBudForecastTable(kind)));
+    if (!q.next()) return {};
+    return {q.value(0).toString(), q.value(1).toString()};
+}
+
+BudAppliedAccount fBudApplyAccountToAll(BudForecast kind, const QString &field, const QString &nameField,
+                                        int moein, const QString &name)
+{
+    const QString table = fBudForecastTable(kind);
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("WITH c AS (UPDATE %1 SET %2 = ?, %3 = ? WHERE AdvertNo IS NULL RETURNING "
+                                  "1) SELECT (SELECT count(*) FROM c), (SELECT count(*) FROM %1 WHERE "
+                                  "AdvertNo IS NOT NULL)")
+                       .arg(table, fQuotedIdent(field), fQuotedIdent(nameField)),
+                   {moein, name});
+    if (!q.next()) return {};
+    return {q.value(0).toInt(), q.value(1).toInt()};
 }

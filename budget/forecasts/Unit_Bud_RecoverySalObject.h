@@ -1,16 +1,21 @@
 #pragma once
 
-// The instalment schedule of one sales day (kind 1), purchase day (kind 4), resource row (kind 2: principal
-// and interest, each with its repayment account) or use row (kind 3: its instalment part): the days of the
-// period after the forecast day, in the session's temporary table TempRecoveryInstallMents, equal instalments
-// placed from a first due day at a step (dbo.Fun_Bud_InstalmentPlan: the last the amount less the earlier
-// ones) or typed against days, and saved as the day's schedule (dbo.SP_Bud_SaveRecoveryInstallMents, keyed by
-// the period's own calendar through dbo.Fun_Bud_InstalmentDay). Instalments booked into a budget voucher
-// are shown and kept.
+// The instalment schedule of one sales day, purchase day, resource row (principal and interest, each with its
+// repayment account) or use row (its instalment part): the period's calendar days after the forecast day
+// (holidays included) in the session's temporary table TempRecoveryInstallMents, equal instalments placed
+// from a first due day every 1, 30, 90 or 180 days (dbo.Fun_Bud_InstalmentPlan: the last the amount less the
+// earlier ones) or amounts typed against days, the remaining amount shown in red (over), blue (left) or green
+// (none); saved as the day's schedule (dbo.SP_Bud_SaveRecoveryInstallMents, keyed by the period's own
+// calendar through dbo.Fun_Bud_InstalmentDay). Instalments booked into a budget voucher are shown and kept.
 
+#include "data/DataSet.h"
+#include "forecasts/Unit_Bud_RecoverySalObjectData.h"
 #include "forms/FormBase.h"
 
-class DataSet;
+// Saving a schedule and deleting it: the forecasts' new and delete rights, held by the tables too.
+static constexpr int RightNewInstalments = 402;
+static constexpr int RightDeleteInstalments = 404;
+
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -26,9 +31,9 @@ public:
     explicit TForm_Bud_RecoverySalObject(QWidget *parent = nullptr);
     ~TForm_Bud_RecoverySalObject() override;
 
-    // The forecast row recNo of the kind, and for kinds 1 and 4 its day on calendarDay; false (told) when it
-    // is not found.
-    bool SetupForm(int period, int recNo, int calendarDay, int kind);
+    // The forecast row recNo of the kind, and for a day's schedule its day on calendarDay; false (told) when
+    // it is not found.
+    bool SetupForm(int period, int recNo, int calendarDay, BudInstalmentKind kind);
     // "محاسبه": false (told) when a check refused.
     bool fCalculate();
     // The amount left to schedule: the day's deferred part (a resource's interest when asked) less every
@@ -61,7 +66,7 @@ private:
     int vPeriod = 0;
     int vRecNo = 0;
     int vDRecNo = 0;
-    int vKind = 0;
+    BudInstalmentKind vKind = BudInstalmentKind::SaleDay;
     QString vDate;
     QString vTotal;
     QString vInterest;

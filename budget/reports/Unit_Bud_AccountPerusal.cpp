@@ -1,5 +1,9 @@
 #include "reports/Unit_Bud_AccountPerusal.h"
 
+#include "forecasts/Unit_Bud_ForecastData.h"
+#include "reports/Unit_Bud_AccountPerusalData.h"
+#include "vouchers/Unit_Bud_DocumentsData.h"
+
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -18,7 +22,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -49,19 +52,15 @@ const Level &fLevel(const QString &name)
     return Levels[0];
 }
 
-QString fArray(const QList<int> &keys)
+// A yes-or-no read of what a window offers; told and taken as no when it fails, so the window still opens.
+bool fOffered(bool (*read)())
 {
-    QStringList texts;
-    for (int key : keys)
-        texts << QString::number(key);
-    return QStringLiteral("{") + texts.join(u',') + u'}';
-}
-
-bool fHasBranches()
-{
-    return fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineArm WHERE Company = ?"),
-                     {Session.CompanyCode})
-               .toInt() > 0;
+    try {
+        return read();
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
+        return false;
+    }
 }
 
 // Debit and credit totals of two amount fields, each row rounded to whole rials first.
@@ -87,19 +86,12 @@ TBudPeriodRange::TBudPeriodRange(QWidget *owner, QToolBar *bar) : QObject(owner)
         edit->setReadOnly(true);
         edit->setMaximumWidth(150);
     }
-    QSqlQuery periods =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
-                                  "AND FiscalYear = ? ORDER BY RecNo"),
-                   {Session.CompanyCode, Session.FiscalYearStart});
-    bool first = true;
-    while (periods.next()) {
-        if (first) {
-            Start = periods.value(0).toInt();
-            MyEdit_StartCostPeriod->setText(periods.value(1).toString());
-            first = false;
-        }
-        End = periods.value(0).toInt();
-        MyEdit_EndCostPeriod->setText(periods.value(1).toString());
+    const QList<BudStandardPeriod> periods = fBudFiscalStandardPeriods();
+    if (!periods.isEmpty()) {
+        Start = periods.first().recNo;
+        MyEdit_StartCostPeriod->setText(periods.first().name);
+        End = periods.last().recNo;
+        MyEdit_EndCostPeriod->setText(periods.last().name);
     }
     auto pick = [owner](int &key, TMyEdit *edit) {
         CosPeriod chosen;
@@ -121,13 +113,8 @@ TForm_Bud_AccountPerusal::TForm_Bud_AccountPerusal(QWidget *parent) : TFormBase(
     setWindowTitle(QStringLiteral("مرور حسابهای بودجه"));
     setLayoutDirection(Qt::RightToLeft);
     pBrowseOnly();
-    const bool branches = fHasBranches();
-    const bool currencies =
-        fSqlValue(
-            QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineMoein WHERE Company = ? AND Active = 1 AND "
-                           "position('{8}' IN Formal) > 0"),
-            {Session.CompanyCode})
-            .toInt() > 0;
+    const bool branches = fOffered(fBudHasBranches);
+    const bool currencies = fOffered(fBudHasCurrencyMoeins);
     QAction *export_ = fAddAction(
         "AclExport", QStringLiteral("ارسال به اکسل"), [this] { AclExportExecute(); },
         QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -274,17 +261,7 @@ bool TForm_Bud_AccountPerusal::pSPPerusal()
 {
     ADO_TempAccountPerusal.close();
     try {
-        QVariantList values{Session.CompanyCode, Session.FiscalYearStart, vEStatus, Range->Start, Range->End};
-        for (const char *level :
-             {"Group", "Total", "Moein", "Formal", "CostCenter", "Project", "Valuta", "Arm"})
-            values << fArray(vChoices.value(QLatin1String(level)));
-        ADO_TempAccountPerusal.setSql(
-            QStringLiteral(
-                "SELECT * FROM dbo.SP_Bud_AccountPerusal(?, ?, ?, ?, ?, ?::integer[], ?::integer[], "
-                "?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[], ?::integer[])"),
-            values);
-        ADO_TempAccountPerusal.setFetchMode(DataSet::FetchMode::Whole);
-        ADO_TempAccountPerusal.open();
+        pOpenBudAccountPerusal(ADO_TempAccountPerusal, vEStatus, Range->Start, Range->End, vChoices);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -337,12 +314,8 @@ TForm_Bud_ReportCompareBudAndAcc::TForm_Bud_ReportCompareBudAndAcc(QWidget *pare
     }
     top->addAction(QStringLiteral("شعبه :"), this, [this] {
         const QList<QVariantMap> rows = fCosPick(
-            this,
-            QStringLiteral("(SELECT a.RecNo, a.Company, a.CodeArm, a.NameArm FROM Tbl_Main_DefineArm a "
-                           "WHERE EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
-                           "AND u.RNArm = a.RecNo AND u.UserID = ?)) AS T"),
-            QStringLiteral("لیست شعب"), QStringLiteral("RecNo"), QStringLiteral("کد"),
-            QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
+            this, fBudUserArmsTable(), QStringLiteral("لیست شعب"), QStringLiteral("RecNo"),
+            QStringLiteral("کد"), QStringLiteral("NameArm"), QStringLiteral("عنوان"), {}, {Session.UserCode});
         if (rows.isEmpty())
             pSetArm(0, QString(), QString());
         else
@@ -355,15 +328,11 @@ TForm_Bud_ReportCompareBudAndAcc::TForm_Bud_ReportCompareBudAndAcc(QWidget *pare
 
     auto *reviews = new QToolBar(this);
     reviews->setOrientation(Qt::Vertical);
+    const bool branches = fOffered(fBudArmBudget);
     for (const Level &level : Levels) {
         const QString name = QLatin1String(level.name);
         if (name == QLatin1String("Valuta") || name == QLatin1String("Period")) continue;
-        if (name == QLatin1String("Arm") &&
-            !fSqlValue(QStringLiteral("SELECT coalesce(IsArmBudget, 0) FROM "
-                                      "Main.Tbl_SystemManager WHERE Company = ?"),
-                       {Session.CompanyCode})
-                    .toInt() != 1)
-            continue;
+        if (name == QLatin1String("Arm") && !branches) continue;
         reviews->addAction(QString::fromUtf8(level.review), this, [this, name] { pReview(name); });
     }
     DBGridEh1 = fListGrid(&ADO_TempBudgetPerusal,
@@ -426,20 +395,9 @@ bool TForm_Bud_ReportCompareBudAndAcc::pSPPerusal()
 {
     ADO_TempBudgetPerusal.close();
     ADO_TempAccountPerusal.close();
-    const QString arms = vArm ? fArray({vArm}) : QStringLiteral("{}");
     try {
-        ADO_TempBudgetPerusal.setSql(
-            QStringLiteral(
-                "SELECT * FROM dbo.SP_Bud_AccountPerusal(?, ?, ?, ?, ?, '{}', '{}', '{}', '{}', '{}', '{}', "
-                "'{}', ?::integer[])"),
-            {Session.CompanyCode, Session.FiscalYearStart, vEStatus, Range->Start, Range->End, arms});
-        ADO_TempBudgetPerusal.setFetchMode(DataSet::FetchMode::Whole);
-        ADO_TempBudgetPerusal.open();
-        ADO_TempAccountPerusal.setSql(
-            QStringLiteral("SELECT * FROM dbo.SP_Bud_AccountPerusalAcc(?, ?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, Session.FiscalYearStart, vEStatus, Range->Start, Range->End, vArm});
-        ADO_TempAccountPerusal.setFetchMode(DataSet::FetchMode::Whole);
-        ADO_TempAccountPerusal.open();
+        pOpenBudComparedWithAccounting(ADO_TempBudgetPerusal, ADO_TempAccountPerusal, vEStatus, Range->Start,
+                                       Range->End, vArm);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -474,15 +432,10 @@ TForm_Bud_ReportCompareYears::TForm_Bud_ReportCompareYears(QWidget *parent) : TF
         edit->setMaximumWidth(100);
         edit->setText(Session.FiscalYearName);
         auto pick = [this, edit] {
-            const QList<QVariantMap> rows = fCosPick(
-                this,
-                QStringLiteral(
-                    "(SELECT y.RecNo, y.Company, y.FiscalYear, y.StartFiscalYear FROM "
-                    "Tbl_Main_DefineFiscalYear y "
-                    "WHERE EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod p WHERE p.Company = y.Company AND "
-                    "p.FiscalYear = y.StartFiscalYear)) AS T"),
-                QStringLiteral("لیست سالهای مالی"), QStringLiteral("FiscalYear"), QStringLiteral("سال مالی"),
-                QStringLiteral("StartFiscalYear"), QStringLiteral("شروع سال"));
+            const QList<QVariantMap> rows =
+                fCosPick(this, fBudFiscalYearsTable(), QStringLiteral("لیست سالهای مالی"),
+                         QStringLiteral("FiscalYear"), QStringLiteral("سال مالی"),
+                         QStringLiteral("StartFiscalYear"), QStringLiteral("شروع سال"));
             if (!rows.isEmpty()) edit->setText(rows.first().value(QStringLiteral("fiscalyear")).toString());
         };
         top->addAction(edit == MyEdit_StartYear ? QStringLiteral("از سال:") : QStringLiteral(" تا سال:"),
@@ -491,11 +444,7 @@ TForm_Bud_ReportCompareYears::TForm_Bud_ReportCompareYears(QWidget *parent) : TF
     }
     auto *reviews = new QToolBar(this);
     reviews->setOrientation(Qt::Vertical);
-    const bool branches =
-        fSqlValue(
-            QStringLiteral("SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
-            {Session.CompanyCode})
-            .toInt() == 1;
+    const bool branches = fOffered(fBudArmBudget);
     for (const Level &level : Levels) {
         const QString name = QLatin1String(level.name);
         if (name == QLatin1String("Valuta") || name == QLatin1String("Period") ||
@@ -527,41 +476,21 @@ bool TForm_Bud_ReportCompareYears::pReview(const QString &level)
     const QString title = QString::fromUtf8(fLevel(level).title);
     QList<QPair<QString, QString>> columns{{QStringLiteral("Code"), QStringLiteral("کد ") + title},
                                            {QStringLiteral("Name"), QStringLiteral("عنوان ") + title}};
-    // One column pair per year: the aliases are numbered, the years' values bound.
-    QString sql = QStringLiteral("SELECT RecNo, max(Code) AS Code, max(Name) AS Name");
-    QVariantList values;
-    QSqlQuery years =
-        fOpenQuery(QStringLiteral("SELECT y.FiscalYear, y.StartFiscalYear FROM Tbl_Main_DefineFiscalYear y "
-                                  "WHERE y.Company = ? AND y.FiscalYear >= ? AND y.FiscalYear <= ? AND "
-                                  "EXISTS (SELECT 1 FROM Tbl_Clr_StandardPeriod p WHERE p.Company = "
-                                  "y.Company AND p.FiscalYear = y.StartFiscalYear) ORDER BY "
-                                  "y.StartFiscalYear"),
-                   {Session.CompanyCode, MyEdit_StartYear->text(), MyEdit_EndYear->text()});
-    int year = 0;
-    while (years.next()) {
-        ++year;
-        sql += QStringLiteral(
-                   ", sum(Debtor) FILTER (WHERE StartFiscalYear = ?) AS Y%1_Debtor, sum(Creditor) FILTER "
-                   "(WHERE StartFiscalYear = ?) AS Y%1_Creditor")
-                   .arg(year);
-        values << years.value(1) << years.value(1);
-        columns.append(
-            {QStringLiteral("Y%1_Debtor").arg(year), years.value(1).toString() + QStringLiteral(" بدهکار")});
-        columns.append({QStringLiteral("Y%1_Creditor").arg(year),
-                        years.value(1).toString() + QStringLiteral(" بستانکار")});
-    }
-    for (const auto &[field, caption] : columns) {
-        TColumn *column = MyDBGrid_Years->Columns().Add();
-        column->SetFieldName(field);
-        column->Title().SetCaption(caption);
-    }
-    values << Session.CompanyCode << level << MyEdit_StartYear->text() << MyEdit_EndYear->text();
     try {
-        ADO_Years.setSql(
-            sql + QStringLiteral(" FROM dbo.SP_Bud_YearsPerusal(?, ?, ?, ?) GROUP BY RecNo ORDER BY 2, 1"),
-            values);
-        ADO_Years.setFetchMode(DataSet::FetchMode::Whole);
-        ADO_Years.open();
+        const QList<BudFiscalYear> years =
+            fBudFiscalYearsBetween(MyEdit_StartYear->text(), MyEdit_EndYear->text());
+        for (int i = 0; i < years.size(); ++i) {
+            columns.append(
+                {QStringLiteral("Y%1_Debtor").arg(i + 1), years.at(i).start + QStringLiteral(" بدهکار")});
+            columns.append(
+                {QStringLiteral("Y%1_Creditor").arg(i + 1), years.at(i).start + QStringLiteral(" بستانکار")});
+        }
+        for (const auto &[field, caption] : columns) {
+            TColumn *column = MyDBGrid_Years->Columns().Add();
+            column->SetFieldName(field);
+            column->Title().SetCaption(caption);
+        }
+        pOpenBudYearsPerusal(ADO_Years, level, MyEdit_StartYear->text(), MyEdit_EndYear->text(), years);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;

@@ -7,7 +7,8 @@
 // budget and accounting comparison (TForm_Bud_ReportCompareBudAndAcc): a level's budget turnover beside
 // the accounting accounts the links relate to it (dbo.SP_Bud_AccountPerusalAcc), of one branch or all.
 // And the budget years side by side (TForm_Bud_ReportCompareYears): a debit and a credit column per fiscal
-// year of a range (dbo.SP_Bud_YearsPerusal gives a row per key and year; the columns are set here).
+// year of a range, the current year by default (dbo.SP_Bud_YearsPerusal gives a row per key and year; the
+// columns are set here).
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
@@ -19,7 +20,8 @@ class QToolBar;
 class TMyDBGrid;
 class TMyEdit;
 
-// The range of standard periods a review covers, picked beside two read-only boxes.
+// The range of standard periods a review covers, picked beside two read-only boxes: the fiscal year's first
+// to last period when the window opens.
 class TBudPeriodRange : public QObject
 {
     Q_OBJECT

@@ -1,15 +1,17 @@
 #include "reports/Unit_Bud_CashReport.h"
 
+#include "reports/Unit_Bud_AccountPerusalData.h"
+
 #include "controls/MyEdit.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "forms/Unit_MyMsgDialog.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
+#include <QStringList>
 
 TForm_Bud_CashReport::TForm_Bud_CashReport(QWidget *parent) : TForm_Acc_CashReport(parent)
 {
@@ -19,13 +21,13 @@ TForm_Bud_CashReport::TForm_Bud_CashReport(QWidget *parent) : TForm_Acc_CashRepo
     row->setContentsMargins(0, 0, 0, 0);
     DBLookup_DefineBudget = new QComboBox(periods);
     DBLookup_DefineBudget->setObjectName(QStringLiteral("DBLookup_DefineBudget"));
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, Name, StartDate, EndDate FROM Tbl_Clr_StandardPeriod "
-                                  "WHERE Company = ? AND FiscalYear = ? ORDER BY RecNo"),
-                   {Session.CompanyCode, Session.FiscalYearStart});
-    while (q.next())
-        DBLookup_DefineBudget->addItem(q.value(1).toString(),
-                                       QStringList{q.value(2).toString(), q.value(3).toString()});
+    try {
+        for (const BudStandardPeriod &period : fBudFiscalStandardPeriods())
+            DBLookup_DefineBudget->addItem(period.name, QStringList{period.start, period.end});
+    } catch (const SqlError &e) {
+        // The report stands without the periods: its own dates are still typed.
+        pMsgSqlError(e);
+    }
     row->addWidget(new QLabel(QStringLiteral("دوره بودجه:"), periods));
     row->addWidget(DBLookup_DefineBudget);
     row->addStretch();

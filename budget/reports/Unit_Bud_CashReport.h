@@ -4,6 +4,8 @@
 // (TForm_Acc_CashReport, dbo.SP_Acc_CashReport) over the dates of a budget period of the fiscal year, chosen
 // in "دوره بودجه:" (the first period when it opens); a changed period takes effect with "اعمال فيلتر".
 
+// The ledger's window keeps a guarded pointer to its data set, which needs the whole class.
+#include "data/DataSet.h"
 #include "ledger/Unit_Acc_CashReport.h"
 
 class QComboBox;

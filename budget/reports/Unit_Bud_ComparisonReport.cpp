@@ -1,5 +1,8 @@
 #include "reports/Unit_Bud_ComparisonReport.h"
 
+#include "forecasts/Unit_Bud_ForecastData.h"
+#include "reports/Unit_Bud_ComparisonReportData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -21,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -78,18 +80,15 @@ TForm_Bud_ComparisonReport::TForm_Bud_ComparisonReport(QWidget *parent) : TFormB
     DBLookup_Arm->setObjectName(QStringLiteral("DBLookup_Arm"));
     DBLookup_Arm->addItem(QString(), 0);
     // Only branches the user is attached to.
-    QSqlQuery arms =
-        fOpenQuery(QStringLiteral("SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a JOIN "
-                                  "Tbl_Main_ArmUsers u ON u.Company = a.Company AND u.RNArm = a.RecNo "
-                                  "AND u.UserID = ? WHERE a.Company = ? ORDER BY a.RecNo"),
-                   {Session.UserCode, Session.CompanyCode});
-    while (arms.next())
-        DBLookup_Arm->addItem(arms.value(1).toString(), arms.value(0));
-    const bool branches =
-        fSqlValue(QStringLiteral("SELECT coalesce(IsArmBudget, 0) FROM Main.Tbl_SystemManager WHERE "
-                                 "Company = ?"),
-                  {Session.CompanyCode})
-            .toInt() == 1;
+    for (const auto &[arm, name] : fBudComparisonArms())
+        DBLookup_Arm->addItem(name, arm);
+    bool branches = false;
+    try {
+        branches = fBudArmBudget();
+    } catch (const SqlError &e) {
+        // The branch stays hidden; the report is still of all branches.
+        pMsgSqlError(e);
+    }
     auto *armLabel = new QLabel(QStringLiteral("شعبه :"), ranges);
     rangeGrid->addWidget(armLabel, 2, 0);
     rangeGrid->addWidget(DBLookup_Arm, 2, 1, 1, 2);
@@ -147,8 +146,8 @@ TForm_Bud_ComparisonReport::TForm_Bud_ComparisonReport(QWidget *parent) : TFormB
                 MyDBGrid_Report->Columns()[i]->SetWidth(
                     QLatin1String(field).startsWith(QLatin1String("Percent")) ? 60 : 105);
             }
-    // Which vouchers the figures come from: the members' vouchers transferred into this ledger count, the group
-    // ledger's consolidated ones are not looked for here.
+    // Which vouchers the figures come from: the members' vouchers transferred into this ledger count, the
+    // group ledger's consolidated ones are not looked for here.
     auto *sourceNote = new QLabel(
         QStringLiteral(
             "بودجه از اسناد بودجه همین شرکت و عملکرد از اسناد دفتر حسابداری همین شرکت خوانده می شود"
@@ -214,32 +213,21 @@ void TForm_Bud_ComparisonReport::pTitles()
 
 void TForm_Bud_ComparisonReport::CADO_List()
 {
-    ADO_List.close();
-    ADO_List.setSql(
-        QStringLiteral("SELECT ReportCode, max(ReportName) AS ReportName, max(StartDate1) AS StartDate1, "
-                       "max(EndDate1) AS EndDate1, max(StartDate2) AS StartDate2, max(EndDate2) AS "
-                       "EndDate2 FROM Tbl_Bud_ComparisonReport WHERE Company = ? GROUP BY ReportCode "
-                       "ORDER BY ReportCode"),
-        {Session.CompanyCode});
-    ADO_List.open();
+    pOpenBudComparisonReports(ADO_List);
 }
 
-void TForm_Bud_ComparisonReport::pRunReport(const QString &operation)
+void TForm_Bud_ComparisonReport::pRunReport(BudComparison operation)
 {
-    // The levels go as one array value, never as SQL text.
-    QStringList flags;
-    for (QCheckBox *box : CheckBox_Level)
-        flags << (box->isChecked() ? QStringLiteral("t") : QStringLiteral("f"));
-    ADO_Report.close();
-    ADO_Report.setSql(QStringLiteral("SELECT * FROM dbo.SP_Bud_ComparisonReport(?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                     "?::boolean[])"),
-                      QVariantList{operation, Session.CompanyCode, MyEdit_ReportName->text(),
-                                   MyEdit_ReportCode->text().toInt(), MyEdit_StartDate->text(),
-                                   MyEdit_EndDate->text(), MyEdit_StartDate1->text(), MyEdit_EndDate1->text(),
-                                   DBLookup_Arm->currentData().toInt(),
-                                   QString(u'{' + flags.join(u',') + u'}')});
-    ADO_Report.setFetchMode(DataSet::FetchMode::Whole);
-    ADO_Report.open();
+    BudComparisonRequest request{.reportCode = MyEdit_ReportCode->text().toInt(),
+                                 .reportName = MyEdit_ReportName->text(),
+                                 .start1 = MyEdit_StartDate->text(),
+                                 .end1 = MyEdit_EndDate->text(),
+                                 .start2 = MyEdit_StartDate1->text(),
+                                 .end2 = MyEdit_EndDate1->text(),
+                                 .arm = DBLookup_Arm->currentData().toInt()};
+    for (int i = 0; i < int(CheckBox_Level.size()); ++i)
+        request.levels[i] = CheckBox_Level[i]->isChecked();
+    pOpenBudComparison(ADO_Report, operation, request);
     if (!ADO_Report.isEmpty()) MyEdit_ReportCode->setText(ADO_Report.asString(QStringLiteral("ReportCode")));
 }
 
@@ -252,7 +240,7 @@ bool TForm_Bud_ComparisonReport::pSPPerusal()
     }
     const bool save = CheckBox_Save->isChecked();
     try {
-        pRunReport(save ? QStringLiteral("SaveReport") : QStringLiteral("CreateReport"));
+        pRunReport(save ? BudComparison::Save : BudComparison::Create);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -276,7 +264,7 @@ void TForm_Bud_ComparisonReport::pLoadReport()
     MyEdit_StartDate1->setText(ADO_List.asString(QStringLiteral("StartDate2")));
     MyEdit_EndDate1->setText(ADO_List.asString(QStringLiteral("EndDate2")));
     try {
-        pRunReport(QStringLiteral("LoadReport"));
+        pRunReport(BudComparison::Load);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -287,7 +275,7 @@ void TForm_Bud_ComparisonReport::pDeleteReport()
     if (ADO_List.isEmpty() || fMsgYesNo(QStringLiteral("آيا اطلاعات حذف شود؟")) != mrYes) return;
     MyEdit_ReportCode->setText(ADO_List.asString(QStringLiteral("ReportCode")));
     try {
-        pRunReport(QStringLiteral("DeleteReport"));
+        pRunReport(BudComparison::Delete);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

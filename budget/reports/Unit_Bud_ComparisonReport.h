@@ -8,6 +8,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "reports/Unit_Bud_ComparisonReportData.h"
 
 #include <array>
 
@@ -48,7 +49,7 @@ public:
     DataSet ADO_List;
 
 private:
-    void pRunReport(const QString &operation);
+    void pRunReport(BudComparison operation);
     void CADO_List();
     void pTitles();
 };

@@ -1,5 +1,7 @@
 #include "reports/Unit_Bud_ReportDynamic.h"
 
+#include "reports/Unit_Bud_ReportDynamicData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "data/Session.h"
@@ -23,7 +25,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -34,7 +35,7 @@ namespace {
 // and its two columns; a check item (no table) offers the operations.
 struct FilterItem
 {
-    int kind;
+    BudReportType type;
     const char *field;
     const char *caption;
     const char *table;
@@ -42,58 +43,37 @@ struct FilterItem
     const char *titles;
 };
 const FilterItem FilterItems[] = {
-    {1, "CodeSpecies", "نوع عملیات", nullptr, "فروش,تولید,خرید", "1,2,3"},
-    {1, "FiscalYear", "سال مالی", "Tbl_Main_DefineFiscalYear", "StartFiscalYear,FiscalYear", "شروع سال,سال"},
-    {1, "CodeProject", "فعالیت", "Tbl_Bud_DefineProject", "CodeProject,NameProject", "کد,عنوان"},
-    {1, "CodeCostCenter", "مرکز", "Tbl_Bud_DefineCostCenter", "CodeCostCenter,NameCostCenter", "کد,عنوان"},
-    {1, "CodeArm", "شعبه", "Tbl_Main_DefineArm", "CodeArm,NameArm", "کد,عنوان"},
-    {1, "CodeObject", "کالا/خدمات", "Sal.View_ObjectsAndServicesNew", "CodeObject,NameObject", "کد,عنوان"},
-    {1, "Name", "دوره", "Tbl_Clr_StandardPeriod", "RecNo,Name", "کد,عنوان"},
-    {0, "FiscalYear", "سال مالی", "Tbl_Main_DefineFiscalYear", "StartFiscalYear,FiscalYear", "شروع سال,سال"},
-    {0, "NameDocumentSpecies", "نوع سند", "Tbl_Bud_DefineDocumentSpecies", "RecNo,NameDocumentSpecies",
+    {BudReportType::QuantityAmount, "CodeSpecies", "نوع عملیات", nullptr, "فروش,تولید,خرید", "1,2,3"},
+    {BudReportType::QuantityAmount, "FiscalYear", "سال مالی", "Tbl_Main_DefineFiscalYear",
+     "StartFiscalYear,FiscalYear", "شروع سال,سال"},
+    {BudReportType::QuantityAmount, "CodeProject", "فعالیت", "Tbl_Bud_DefineProject",
+     "CodeProject,NameProject", "کد,عنوان"},
+    {BudReportType::QuantityAmount, "CodeCostCenter", "مرکز", "Tbl_Bud_DefineCostCenter",
+     "CodeCostCenter,NameCostCenter", "کد,عنوان"},
+    {BudReportType::QuantityAmount, "CodeArm", "شعبه", "Tbl_Main_DefineArm", "CodeArm,NameArm", "کد,عنوان"},
+    {BudReportType::QuantityAmount, "CodeObject", "کالا/خدمات", "Sal.View_ObjectsAndServicesNew",
+     "CodeObject,NameObject", "کد,عنوان"},
+    {BudReportType::QuantityAmount, "Name", "دوره", "Tbl_Clr_StandardPeriod", "RecNo,Name", "کد,عنوان"},
+    {BudReportType::Amount, "FiscalYear", "سال مالی", "Tbl_Main_DefineFiscalYear",
+     "StartFiscalYear,FiscalYear", "شروع سال,سال"},
+    {BudReportType::Amount, "NameDocumentSpecies", "نوع سند", "Tbl_Bud_DefineDocumentSpecies",
+     "RecNo,NameDocumentSpecies", "کد,عنوان"},
+    {BudReportType::Amount, "CodeGroup", "گروه", "Tbl_Bud_DefineGroup", "CodeGroup,NameGroup", "کد,عنوان"},
+    {BudReportType::Amount, "CodeTotal", "کل", "Tbl_Bud_DefineTotal", "CodeTotal,NameTotal", "کد,عنوان"},
+    {BudReportType::Amount, "CodeMoein", "معین", "Tbl_Bud_DefineMoein", "CodeMoein,NameMoein", "کد,عنوان"},
+    {BudReportType::Amount, "CodeProject", "فعالیت", "Tbl_Bud_DefineProject", "CodeProject,NameProject",
      "کد,عنوان"},
-    {0, "CodeGroup", "گروه", "Tbl_Bud_DefineGroup", "CodeGroup,NameGroup", "کد,عنوان"},
-    {0, "CodeTotal", "کل", "Tbl_Bud_DefineTotal", "CodeTotal,NameTotal", "کد,عنوان"},
-    {0, "CodeMoein", "معین", "Tbl_Bud_DefineMoein", "CodeMoein,NameMoein", "کد,عنوان"},
-    {0, "CodeProject", "فعالیت", "Tbl_Bud_DefineProject", "CodeProject,NameProject", "کد,عنوان"},
-    {0, "CodeCostCenter", "مرکز", "Tbl_Bud_DefineCostCenter", "CodeCostCenter,NameCostCenter", "کد,عنوان"},
-    {0, "CodeArm", "شعبه", "Tbl_Main_DefineArm", "CodeArm,NameArm", "کد,عنوان"},
-    {0, "Name", "دوره", "Tbl_Clr_StandardPeriod", "RecNo,Name", "کد,عنوان"}};
+    {BudReportType::Amount, "CodeCostCenter", "مرکز", "Tbl_Bud_DefineCostCenter",
+     "CodeCostCenter,NameCostCenter", "کد,عنوان"},
+    {BudReportType::Amount, "CodeArm", "شعبه", "Tbl_Main_DefineArm", "CodeArm,NameArm", "کد,عنوان"},
+    {BudReportType::Amount, "Name", "دوره", "Tbl_Clr_StandardPeriod", "RecNo,Name", "کد,عنوان"}};
 
-std::vector<const FilterItem *> fFilterItems(int kind)
+std::vector<const FilterItem *> fFilterItems(BudReportType type)
 {
     std::vector<const FilterItem *> items;
     for (const FilterItem &item : FilterItems)
-        if (item.kind == kind) items.push_back(&item);
+        if (item.type == type) items.push_back(&item);
     return items;
-}
-
-// A figure of the tree (its FieldName) as a year's sum over the function's rows: the amount-only kind's
-// figures net debit less credit, its percentage the actual as a share of the approved (the ratio of the
-// sums). The forecasts' kind has both: its own percentages as the server gives them per row of the report
-// (dbo.SP_Bud_CompareQuantityReport), and the actual's share of the approved.
-QString fFigureSum(const QString &figure)
-{
-    static const QHash<QString, QString> Sums{
-        {QStringLiteral("Approved"), QStringLiteral("sum(ApprovedDebtor - ApprovedCreditor)%1")},
-        {QStringLiteral("Amendatory"), QStringLiteral("sum(AmendatoryDebtor - AmendatoryCreditor)%1")},
-        {QStringLiteral("Actual"), QStringLiteral("sum(ActualDebtor - ActualCreditor)%1")},
-        {QStringLiteral("Percent"),
-         QStringLiteral("round(100 * sum(ActualDebtor - ActualCreditor)%1 / "
-                        "nullif(sum(ApprovedDebtor - ApprovedCreditor)%1, 0), 2)")},
-        {QStringLiteral("ApprovedQty"), QStringLiteral("sum(ApprovedQty)%1")},
-        {QStringLiteral("AmendatoryQty"), QStringLiteral("sum(AmendatoryQty)%1")},
-        {QStringLiteral("ActualQty"), QStringLiteral("sum(ActualQty)%1")},
-        {QStringLiteral("PercentQty"), QStringLiteral("sum(PercentQty)%1")},
-        {QStringLiteral("ActualShareQty"),
-         QStringLiteral("round(100 * sum(ActualQty)%1 / nullif(sum(ApprovedQty)%1, 0), 2)")},
-        {QStringLiteral("ApprovedPrice"), QStringLiteral("sum(ApprovedPrice)%1")},
-        {QStringLiteral("AmendatoryPrice"), QStringLiteral("sum(AmendatoryPrice)%1")},
-        {QStringLiteral("ActualPrice"), QStringLiteral("sum(ActualPrice)%1")},
-        {QStringLiteral("PercentPrice"), QStringLiteral("sum(PercentPrice)%1")},
-        {QStringLiteral("ActualSharePrice"),
-         QStringLiteral("round(100 * sum(ActualPrice)%1 / nullif(sum(ApprovedPrice)%1, 0), 2)")}};
-    return Sums.value(figure);
 }
 
 constexpr int FieldRole = Qt::UserRole;
@@ -183,8 +163,9 @@ TForm_Bud_ReportDynamic::TForm_Bud_ReportDynamic(QWidget *parent) : TFormBase(pa
     auto *kindsLayout = new QHBoxLayout(kinds);
     kindsLayout->addWidget(RadioButton_Quantity);
     kindsLayout->addWidget(RadioButton_Amount);
-    connect(RadioButton_Amount, &QRadioButton::toggled, this,
-            [this](bool amount) { pSetKind(amount ? 0 : 1); });
+    connect(RadioButton_Amount, &QRadioButton::toggled, this, [this](bool amount) {
+        pSetKind(amount ? BudReportType::Amount : BudReportType::QuantityAmount);
+    });
     auto *fields = new QGroupBox(QStringLiteral("فیلدهای گزارش"), this);
     TreeView_Fields = new QTreeWidget(fields);
     TreeView_Fields->setObjectName(QStringLiteral("TreeView_Fields"));
@@ -236,7 +217,7 @@ TForm_Bud_ReportDynamic::TForm_Bud_ReportDynamic(QWidget *parent) : TFormBase(pa
     layout->addWidget(toolBar);
     layout->addLayout(body, 1);
     resize(1150, 600);
-    pSetKind(1);
+    pSetKind(BudReportType::QuantityAmount);
 }
 
 QTreeWidgetItem *TForm_Bud_ReportDynamic::fFieldItem(const QString &name) const
@@ -246,31 +227,28 @@ QTreeWidgetItem *TForm_Bud_ReportDynamic::fFieldItem(const QString &name) const
     return nullptr;
 }
 
-void TForm_Bud_ReportDynamic::pSetKind(int kind)
+void TForm_Bud_ReportDynamic::pSetKind(BudReportType kind)
 {
     vKind = kind;
     const QSignalBlocker block(RadioButton_Amount);
-    RadioButton_Amount->setChecked(kind == 0);
-    RadioButton_Quantity->setChecked(kind != 0);
+    RadioButton_Amount->setChecked(kind == BudReportType::Amount);
+    RadioButton_Quantity->setChecked(kind != BudReportType::Amount);
     vLoading = true;
     TreeView_Fields->clear();
     try {
         // Parents come before their children (folders first).
-        QSqlQuery query = fOpenQuery(QStringLiteral("SELECT RecNo, Parent, FieldName, Caption, Kind FROM "
-                                                    "dbo.Tbl_Bud_ReportField WHERE TypeReport = ? ORDER BY "
-                                                    "Kind > 0, RecNo"),
-                                     {kind});
         QHash<int, QTreeWidgetItem *> nodes;
-        while (query.next()) {
-            QTreeWidgetItem *parent = nodes.value(query.value(1).toInt());
+        for (const BudReportField &field : fBudReportFields(kind)) {
+            QTreeWidgetItem *parent = nodes.value(field.parent);
             auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeView_Fields);
-            item->setText(0, query.value(3).toString());
-            item->setData(0, FieldRole, query.value(2));
-            item->setData(0, KindRole, query.value(4));
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable |
-                           (query.value(4).toInt() == 0 ? Qt::ItemIsAutoTristate : Qt::NoItemFlags));
+            item->setText(0, field.caption);
+            item->setData(0, FieldRole, field.fieldName);
+            item->setData(0, KindRole, int(field.kind));
+            item->setFlags(
+                item->flags() | Qt::ItemIsUserCheckable |
+                (field.kind == BudReportFieldKind::Folder ? Qt::ItemIsAutoTristate : Qt::NoItemFlags));
             item->setCheckState(0, Qt::Unchecked);
-            nodes.insert(query.value(0).toInt(), item);
+            nodes.insert(field.recNo, item);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -285,11 +263,11 @@ void TForm_Bud_ReportDynamic::pSetKind(int kind)
     pListReports();
 }
 
-QStringList TForm_Bud_ReportDynamic::fTicked(int kind) const
+QStringList TForm_Bud_ReportDynamic::fTicked(BudReportFieldKind kind) const
 {
     QStringList ticked;
     for (QTreeWidgetItemIterator it(TreeView_Fields); *it; ++it)
-        if ((*it)->data(0, KindRole).toInt() == kind && (*it)->checkState(0) == Qt::Checked)
+        if ((*it)->data(0, KindRole).toInt() == int(kind) && (*it)->checkState(0) == Qt::Checked)
             ticked << (*it)->data(0, FieldRole).toString();
     return ticked;
 }
@@ -298,13 +276,9 @@ void TForm_Bud_ReportDynamic::pListReports()
 {
     List_Reports->clear();
     try {
-        QSqlQuery query =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NAMEReport FROM dbo.Tbl_Bud_ReportSave "
-                                      "WHERE Company = ? AND TypeReport = ? ORDER BY NAMEReport, RecNo"),
-                       {Session.CompanyCode, vKind});
-        while (query.next()) {
-            auto *item = new QListWidgetItem(query.value(1).toString(), List_Reports);
-            item->setData(Qt::UserRole, query.value(0));
+        for (const auto &[recNo, name] : fBudSavedReports(vKind)) {
+            auto *item = new QListWidgetItem(name, List_Reports);
+            item->setData(Qt::UserRole, recNo);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -314,8 +288,8 @@ void TForm_Bud_ReportDynamic::pListReports()
 
 bool TForm_Bud_ReportDynamic::pSaveReport()
 {
-    const QStringList chosen = fTicked(1) + fTicked(2);
-    if (fTicked(1).isEmpty()) {
+    const QStringList chosen = fTicked(BudReportFieldKind::Field) + fTicked(BudReportFieldKind::Figure);
+    if (fTicked(BudReportFieldKind::Field).isEmpty()) {
         pMsgError(QStringLiteral("فیلدی برای گزارش انتخاب نشده"));
         Edit_ReportName->setFocus();
         return false;
@@ -326,24 +300,10 @@ bool TForm_Bud_ReportDynamic::pSaveReport()
         Edit_ReportName->setFocus();
         return false;
     }
-    const QString fields =
-        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(chosen)).toJson(QJsonDocument::Compact));
-    // One statement keeps the name, the fields and the filter together.
-    const bool saved =
-        vEditing == 0
-            ? fExecSQL(
-                  QStringLiteral(
-                      "INSERT INTO dbo.Tbl_Bud_ReportSave (Company, NAMEReport, TypeReport, "
-                      "Fields, Filter) SELECT ?, ?, ?, array(SELECT jsonb_array_elements_text(?::jsonb)), "
-                      "?::jsonb"),
-                  {Session.CompanyCode, name, vKind, fields, vFilter})
-            : fExecSQL(
-                  QStringLiteral("UPDATE dbo.Tbl_Bud_ReportSave SET NAMEReport = ?, Fields = array(SELECT "
-                                 "jsonb_array_elements_text(?::jsonb)), Filter = ?::jsonb WHERE Company = ? "
-                                 "AND RecNo = ? AND TypeReport = ?"),
-                  {name, fields, vFilter, Session.CompanyCode, vEditing, vKind});
-    if (!saved) {
-        pMsgError(QStringLiteral("مشکل در ثبت گزارش"));
+    try {
+        pBudSaveReport(vEditing, name, vKind, chosen, vFilter);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
         return false;
     }
     vEditing = 0;
@@ -357,20 +317,17 @@ void TForm_Bud_ReportDynamic::pOpenReport(int recNo)
     QStringList fields;
     QString filter;
     try {
-        QSqlQuery query = fOpenQuery(QStringLiteral("SELECT array_to_json(Fields)::text, Filter::text FROM "
-                                                    "dbo.Tbl_Bud_ReportSave WHERE Company = ? AND RecNo = ?"),
-                                     {Session.CompanyCode, recNo});
-        if (!query.next()) return;
-        for (const QJsonValue &field : QJsonDocument::fromJson(query.value(0).toString().toUtf8()).array())
-            fields << field.toString();
-        filter = query.value(1).toString();
+        const std::optional<BudSavedReport> saved = fBudSavedReport(recNo);
+        if (!saved) return;
+        fields = saved->fields;
+        filter = saved->filter;
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
     }
     vLoading = true;
     for (QTreeWidgetItemIterator it(TreeView_Fields); *it; ++it)
-        if ((*it)->data(0, KindRole).toInt() > 0)
+        if ((*it)->data(0, KindRole).toInt() != int(BudReportFieldKind::Folder))
             (*it)->setCheckState(0, fields.contains((*it)->data(0, FieldRole).toString()) ? Qt::Checked
                                                                                           : Qt::Unchecked);
     vLoading = false;
@@ -380,9 +337,12 @@ void TForm_Bud_ReportDynamic::pOpenReport(int recNo)
 bool TForm_Bud_ReportDynamic::pDeleteReport()
 {
     if (!List_Reports->currentItem() || fMsgDelete() != mrYes) return false;
-    if (!fExecSQL(QStringLiteral("DELETE FROM dbo.Tbl_Bud_ReportSave WHERE Company = ? AND RecNo = ?"),
-                  {Session.CompanyCode, List_Reports->currentItem()->data(Qt::UserRole)}))
+    try {
+        pBudDeleteReport(List_Reports->currentItem()->data(Qt::UserRole).toInt());
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
         return false;
+    }
     pListReports();
     return true;
 }
@@ -391,67 +351,26 @@ bool TForm_Bud_ReportDynamic::pRun()
 {
     ADO_Report.close();
     MyDBGrid_Report->Columns().Clear();
-    QStringList chosen;
-    QList<QPair<QString, QString>> columns;
-    QString sql = QStringLiteral("SELECT ");
-    QVariantList values;
-    for (const QString &field : fTicked(1)) {
-        // Aliases are numbered and the field names bound: nothing of the tree reaches the statement's text.
-        sql += QStringLiteral("Fields ->> ? AS F%1, ").arg(chosen.size() + 1);
-        values << field;
-        chosen << field;
-        columns.append({QStringLiteral("F%1").arg(chosen.size()), fFieldItem(field)->text(0)});
-    }
+    const QStringList chosen = fTicked(BudReportFieldKind::Field);
     if (chosen.isEmpty()) {
         pMsgError(QStringLiteral("فیلدی برای گزارش انتخاب نشده"));
         return false;
     }
     // The figures ticked, else every figure of the kind, in the tree's order.
-    QStringList figures = fTicked(2);
+    QStringList figures = fTicked(BudReportFieldKind::Figure);
     if (figures.isEmpty())
         for (QTreeWidgetItemIterator it(TreeView_Fields); *it; ++it)
-            if ((*it)->data(0, KindRole).toInt() == 2) figures << (*it)->data(0, FieldRole).toString();
-    QSqlQuery years =
-        fOpenQuery(QStringLiteral("SELECT FiscalYear FROM Tbl_Main_DefineFiscalYear WHERE Company = ? "
-                                  "ORDER BY StartFiscalYear"),
-                   {Session.CompanyCode});
-    int year = 0;
-    QStringList sums;
-    while (years.next()) {
-        ++year;
-        const QString name = years.value(0).toString();
-        const QString filter = QStringLiteral(" FILTER (WHERE FiscalYear = ?)");
-        for (const QString &figure : figures) {
-            const QString sum = fFigureSum(figure);
-            if (sum.isEmpty()) continue;
-            sums << sum.arg(filter) + QStringLiteral(" AS Y%1_%2").arg(year).arg(figure);
-            for (int i = sum.count(QStringLiteral("%1")); i > 0; --i)
-                values << name;
-            columns.append(
-                {QStringLiteral("Y%1_%2").arg(year).arg(figure), name + u' ' + fFieldItem(figure)->text(0)});
-        }
-    }
-    sql += sums.isEmpty() ? QStringLiteral("NULL AS Y") : sums.join(QStringLiteral(", "));
-    QStringList fieldArray;
-    for (const QString &field : chosen)
-        fieldArray << field;
-    values << Session.CompanyCode << QString(QStringLiteral("{") + fieldArray.join(u',') + u'}') << vFilter;
-    QStringList groups;
-    for (int i = 1; i <= chosen.size(); ++i)
-        groups << QString::number(i);
-    sql += (vKind == 1
-                ? QStringLiteral(" FROM dbo.SP_Bud_CompareQuantityReport(?, ?::text[], ?::jsonb) GROUP BY ")
-                : QStringLiteral(" FROM dbo.SP_Bud_CompareReport(?, ?::text[], ?::jsonb) GROUP BY ")) +
-           groups.join(u',') + QStringLiteral(" ORDER BY ") + groups.join(u',');
-    for (const auto &[field, caption] : columns) {
-        TColumn *column = MyDBGrid_Report->Columns().Add();
-        column->SetFieldName(field);
-        column->Title().SetCaption(caption);
-    }
+            if ((*it)->data(0, KindRole).toInt() == int(BudReportFieldKind::Figure))
+                figures << (*it)->data(0, FieldRole).toString();
     try {
-        ADO_Report.setSql(sql, values);
-        ADO_Report.setFetchMode(DataSet::FetchMode::Whole);
-        ADO_Report.open();
+        const QList<BudReportColumn> columns = fBudReportColumns(chosen, figures);
+        for (const BudReportColumn &c : columns) {
+            TColumn *column = MyDBGrid_Report->Columns().Add();
+            column->SetFieldName(c.alias);
+            const QString caption = fFieldItem(c.field)->text(0);
+            column->Title().SetCaption(c.year.isEmpty() ? caption : c.year + u' ' + caption);
+        }
+        pOpenBudReport(ADO_Report, vKind, columns, vFilter);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;

@@ -10,6 +10,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "reports/Unit_Bud_ReportDynamicData.h"
 
 #include <memory>
 
@@ -46,14 +47,13 @@ public:
     // the filter changed.
     bool pTakeFilter();
 
-    // Sets the kind (1 quantity and amount, 0 amount only): its field tree, all unticked, its filter and its
-    // saved reports.
-    void pSetKind(int kind);
-    int fKind() const { return vKind; }
+    // Sets the kind: its field tree, all unticked, its filter and its saved reports.
+    void pSetKind(BudReportType kind);
+    BudReportType fKind() const { return vKind; }
     // The tree's node of a field of the kind shown, null when it has none.
     QTreeWidgetItem *fFieldItem(const QString &name) const;
-    // The fields (kind 1) or figures (kind 2) ticked, in the tree's order.
-    QStringList fTicked(int kind) const;
+    // The fields or figures ticked, in the tree's order.
+    QStringList fTicked(BudReportFieldKind kind) const;
 
     QRadioButton *RadioButton_Quantity;
     QRadioButton *RadioButton_Amount;
@@ -66,7 +66,7 @@ public:
     // The filter of the saved report opened last (data, as the report's functions take it).
     QString vFilter = QStringLiteral("[]");
     int vEditing = 0; // the saved report being edited, 0 for a new one
-    int vKind = 1;
+    BudReportType vKind = BudReportType::QuantityAmount;
     bool vLoading = false; // the tree being filled or ticked from a saved report
     std::unique_ptr<TForm_Main_Filter> vFilterForm;
 };

@@ -480,7 +480,8 @@ private Q_SLOTS:
         // A goods row covers the items moved to the chosen list once saved.
         QVERIFY(run(QStringLiteral("UPDATE Tbl_Bud_BudgetMoeinAccount SET KindOfService = 1")));
         TForm_Bud_SelectBudgetMoeinObjects objects;
-        objects.pManageForm(form.ADO_BudgetMoeinAccount->value(QStringLiteral("RecNo")).toInt(), 1);
+        objects.pManageForm(form.ADO_BudgetMoeinAccount->value(QStringLiteral("RecNo")).toInt(),
+                            BudKindOfService::Goods);
         QCOMPARE(objects.ADO_Available->recordCount(), 1);
         objects.AclAddAll->trigger();
         QCOMPARE(objects.ADO_Available->recordCount(), 0);

@@ -5,11 +5,13 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forecasts/Unit_Bud_EstimatCost.h"
+#include "forecasts/Unit_Bud_EstimatCostData.h"
 #include "forms/ScriptedResponder.h"
 #include "text/Unit_Numbers.h"
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -29,6 +31,47 @@ void pType(DataSet &lines, const QString &field, const QVariant &typed)
     lines.edit();
     lines.setValue(field, typed);
     lines.post();
+}
+// A person of the chart's staff tests: personnel code, active, decrees (post, execution date) in date order.
+struct Person
+{
+    const char *code;
+    int active;
+    QList<QPair<int, const char *>> decrees;
+};
+
+// The people as rows of the payroll: a detail account, a personnel file and each decree.
+QString fPeopleSql(const QList<Person> &people)
+{
+    // The decrees' employee type and insurance, made once.
+    QString sql = QStringLiteral(
+        "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) SELECT 1, 1, "
+        "'قراردادی' "
+        "WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineEmployeeType WHERE Company = 1 AND EmployeeCode = 1);"
+        "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) SELECT 1, 1, 'تامین' "
+        "WHERE "
+        "NOT EXISTS (SELECT 1 FROM Tbl_Fee_DefineInsurance WHERE Company = 1 AND CodeInsurance = 1);");
+    if (people.isEmpty()) return {};
+    int decree = 200;
+    for (const Person &p : people) {
+        const QString code = QLatin1String(p.code);
+        sql += QStringLiteral(
+                   "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, "
+                   "FamilyPersona, Active) VALUES (1, %1, '%1', 'نام', 'خانواده', 1);"
+                   "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, ActivePersonel) "
+                   "VALUES (1, '%1', %1, %2);")
+                   .arg(code)
+                   .arg(p.active);
+        for (const auto &[post, date] : p.decrees)
+            sql += QStringLiteral(
+                       "INSERT INTO Tbl_Fee_FiatMaster (Company, FiatCode, PersonelCode, ExportDate, "
+                       "ExecuteDate, EXPDate, EmployeeCode, CodeInsurance, PostCode) VALUES (1, %1, '%2', "
+                       "'%3', '%3', '1405/12/29', 1, 1, %4);")
+                       .arg(++decree)
+                       .arg(code, QLatin1String(date))
+                       .arg(post);
+    }
+    return sql;
 }
 } // namespace
 
@@ -77,6 +120,46 @@ private Q_SLOTS:
     {
         ScriptedResponder::stop();
         TestDatabase::pDrop();
+    }
+
+    // A post's active staff: its active people whose latest decree names it, else the chart's count (post 30
+    // counts 3). Each row adds people (code, active, decrees as post and date, the latest last), which go
+    // again after the row.
+    void postPeople_data()
+    {
+        struct Case
+        {
+            const char *name;
+            QList<Person> people;
+            double expected;
+        };
+        const Person named{"901", 1, {{30, "1405/01/01"}}};
+        const Person alsoNamed{"902", 1, {{30, "1405/01/01"}}};
+        const Person inactive{"902", 0, {{30, "1405/01/01"}}};
+        const Person movedOn{"902", 1, {{30, "1405/01/01"}, {31, "1405/02/01"}}};
+        const Case cases[] = {
+            {"no decree names the post: the chart's count", {}, 3},
+            {"two active people named by their decrees", {named, alsoNamed}, 2},
+            {"an inactive person is not counted", {named, inactive}, 1},
+            {"a later decree of another post takes the person away", {named, movedOn}, 1},
+            {"only an inactive person: the chart's count", {inactive}, 3},
+        };
+        QTest::addColumn<QString>("people");
+        QTest::addColumn<double>("expected");
+        for (const Case &c : cases)
+            QTest::newRow(c.name) << fPeopleSql(c.people) << c.expected;
+    }
+    void postPeople()
+    {
+        QFETCH(QString, people);
+        QFETCH(double, expected);
+        const auto gone = qScopeGuard([] {
+            run(QStringLiteral("DELETE FROM Tbl_Fee_FiatMaster WHERE PersonelCode LIKE '9%';"
+                               "DELETE FROM Tbl_Fee_DefinePersonel WHERE PersonelCode LIKE '9%';"
+                               "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo >= 900"));
+        });
+        QVERIFY2(people.isEmpty() || run(people), qPrintable(fLastSqlError()));
+        QCOMPARE(fBudPostPeople(30), expected);
     }
 
     // A monthly 1,000 is 3,000 over the period; a typed total of 1,000 keeps (monthly 333) and its days
@@ -195,7 +278,7 @@ private Q_SLOTS:
         form.AclNew->trigger();
         QCOMPARE(form.ADO_Organization.recordCount(), 1);
         form.pSetUnit(20, QStringLiteral("تولید"));
-        form.pSetPost(30, QStringLiteral("اپراتور"), TForm_Bud_EstimatCosSalary::fPostPeople(30));
+        form.pSetPost(30, QStringLiteral("اپراتور"), fBudPostPeople(30));
         QCOMPARE(form.ADO_Organization.value(QStringLiteral("PeopleCount")).toDouble(), 3.0);
         form.pAddBudgetAccounts({8, 7});
         DataSet &lines = form.ADO_TempOperation;

@@ -49,7 +49,7 @@ void pSaveSales()
                                          "(Company, Row, KindOfService, RNObject, RNScruple) VALUES "
                                          "(1, 1, 1, 60, 501), (1, 2, 1, 61, 501)")),
              QString());
-    pBudSaveForecast(BudForecast::Sale, {1, 1, 0, 0});
+    pBudSaveForecast(BudForecast::Sale, {1, 1, BudgetKind::Approved, 0});
 }
 } // namespace
 
@@ -137,7 +137,7 @@ private Q_SLOTS:
                                  "',' ORDER BY s.Row) FROM Tbl_Bud_SalObject s")),
             QStringLiteral("60:1:81,61:1:81"));
         // The list read back names its rows, and a saved row of the list changes in place.
-        pBudLoadForecast(BudForecast::Sale, {1, 1, 0, 0});
+        pBudLoadForecast(BudForecast::Sale, {1, 1, BudgetKind::Approved, 0});
         QCOMPARE(
             fSeen(QStringLiteral("SELECT string_agg(CodeObject || ' ' || NameScruple || ' ' || NameService, "
                                  "',' ORDER BY Row) FROM Tbl_Bud_TempSalObject WHERE RecNo > 0")),
@@ -206,11 +206,11 @@ private Q_SLOTS:
                                             "KindOfService, RNObject, RNScruple) VALUES (1, 1, 1, 62, 502)")),
                 QString());
         QVariantList values;
-        const QString table = fBudSaleItemsOffered({period, 1, kind, arm}, values);
+        const QString table = fBudSaleItemsOffered({period, 1, BudgetKind(kind), arm}, values);
         QCOMPARE(fSeen(QStringLiteral("SELECT string_agg(CodeObject, ',' ORDER BY CodeObject) FROM ") + table,
                        values),
                  offered);
-        pBudLoadForecast(BudForecast::Sale, {1, 1, 0, 0});
+        pBudLoadForecast(BudForecast::Sale, {1, 1, BudgetKind::Approved, 0});
     }
 
     // A day's cash and bad-debt parts never pass its net amount, and its instalments never pass the rest:
@@ -363,7 +363,7 @@ private Q_SLOTS:
                                         "THEN 10 ELSE 4 END FROM Tbl_Bud_SalObject s WHERE s.RecNo = "
                                         "d.RNSalObject AND d.Recovery IS NULL")),
             QString());
-        QCOMPARE(fBudDeriveForecast(BudForecast::Production, {1, 2, 0, 0}), 2);
+        QCOMPARE(fBudDeriveForecast(BudForecast::Production, {1, 2, BudgetKind::Approved, 0}), 2);
         QCOMPARE(
             fSeen(QStringLiteral(
                 "SELECT string_agg(p.RNObject || ':' || trim_scale(t.Sale) || ':' || trim_scale(t.Made) || "
@@ -375,19 +375,19 @@ private Q_SLOTS:
                 "c.Id = d.RNCalendar WHERE d.RNProObject = p.RecNo) t")),
             QStringLiteral("60:810:810:0,61:324:324:0"));
         // A typed production total is spread over the days and kept whole; the stock follows it.
-        pBudLoadForecast(BudForecast::Production, {1, 2, 0, 0});
+        pBudLoadForecast(BudForecast::Production, {1, 2, BudgetKind::Approved, 0});
         QCOMPARE(
             fUserMessage(QStringLiteral("UPDATE Tbl_Bud_TempProObject SET ProObject = 1000, SumPeriodStart = "
                                         "2.5 WHERE RNObject = 60")),
             QString());
-        pBudSaveForecast(BudForecast::Production, {1, 2, 0, 0});
+        pBudSaveForecast(BudForecast::Production, {1, 2, BudgetKind::Approved, 0});
         QCOMPARE(fSeen(QStringLiteral(
                      "SELECT trim_scale(sum(d.ProObject)) || ' ' || trim_scale(min(d.ProObject)) || "
                      "' ' || trim_scale(max(d.PeriodEnd)) || ' ' || trim_scale(p.PeriodStart) FROM "
                      "Tbl_Bud_ProObjectDetail d JOIN Tbl_Bud_ProObject p ON p.RecNo = "
                      "d.RNProObject WHERE p.RNObject = 60 GROUP BY p.PeriodStart")),
                  QStringLiteral("1000 12 192.5 2.5"));
-        QCOMPARE(fBudDeriveForecast(BudForecast::Purchase, {1, 1, 0, 0}), 1);
+        QCOMPARE(fBudDeriveForecast(BudForecast::Purchase, {1, 1, BudgetKind::Approved, 0}), 1);
         // 1000 tables × 2.2 kg + 324 chairs × 0.5 kg.
         QCOMPARE(fSeen(QStringLiteral(
                      "SELECT b.RNObject || ' ' || b.RNScruple || ' ' || trim_scale(sum(d.QtyPro)) || "
@@ -643,7 +643,7 @@ private Q_SLOTS:
         const QString before = fSeen(count);
         QString refusal;
         try {
-            pBudSaveForecast(kind, {1, centre, 0, 0});
+            pBudSaveForecast(kind, {1, centre, BudgetKind::Approved, 0});
         } catch (const SqlError &e) {
             refusal = e.text;
         }

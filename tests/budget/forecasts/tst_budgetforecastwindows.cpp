@@ -12,18 +12,18 @@
 #include "forecasts/Unit_Bud_Forecast.h"
 #include "forecasts/Unit_Bud_RecoverySalObject.h"
 #include "forms/ScriptedResponder.h"
-#include "forms/Unit_MultiList.h"
 #include "forms/Unit_Cos_MonthData.h"
+#include "forms/Unit_MultiList.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QApplication>
-#include <QScopeGuard>
 
 namespace {
 bool run(const QString &sql)
@@ -114,9 +114,10 @@ private Q_SLOTS:
             }
         });
         form.AclNew->trigger();
-        QCOMPARE(shown, QStringLiteral("کالایی در این فهرست نیست؛ اینجا کالاهایی می آیند که درخت محصول دارند و "
-                                       "هنوز در فهرست نیستند. کالا در «انبار و حسابداري انبار» → «کالا» → "
-                                       "«کالا» تعریف می شود."));
+        QCOMPARE(shown,
+                 QStringLiteral("کالایی در این فهرست نیست؛ اینجا کالاهایی می آیند که درخت محصول دارند و "
+                                "هنوز در فهرست نیستند. کالا در «انبار و حسابداري انبار» → «کالا» → "
+                                "«کالا» تعریف می شود."));
         QVERIFY(!form.fEditing());
     }
 
@@ -266,7 +267,7 @@ private Q_SLOTS:
         const int day =
             value(QStringLiteral("SELECT Id FROM Tbl_Cos_Calendar WHERE PersianDate = '1405/01/02'")).toInt();
         TForm_Bud_RecoverySalObject schedule;
-        QVERIFY(schedule.SetupForm(1, recNo, day, 1));
+        QVERIFY(schedule.SetupForm(1, recNo, day, BudInstalmentKind::SaleDay));
         QVERIFY(schedule.Label_Alarm->text().contains(QStringLiteral("صندلی")));
         QCOMPARE(schedule.ADO_Days->recordCount(), 91);
         schedule.AclEdit->trigger();
@@ -398,7 +399,8 @@ private Q_SLOTS:
             form->ADO_List->setValue(QStringLiteral("RNCalendar"), day);
             form->ADO_List->post();
             form->AclOk->trigger();
-            QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("نرخ بهره اشتباه است")));
+            QVERIFY2(ScriptedResponder::shownTexts().contains(QStringLiteral("نرخ بهره اشتباه است")),
+                     qPrintable(ScriptedResponder::shownTexts().join(u'|')));
             QCOMPARE(value(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(c.table))),
                      QStringLiteral("0"));
             form->ADO_List->edit();
@@ -435,7 +437,7 @@ private Q_SLOTS:
             const QString row = value(QStringLiteral("SELECT RecNo FROM %1")
                                           .arg(kind == 2 ? QStringLiteral("Tbl_Bud_EstimateRecieveResource")
                                                          : QStringLiteral("Tbl_Bud_EstimateRecieveCosts")));
-            QVERIFY(schedule.SetupForm(1, row.toInt(), 0, kind));
+            QVERIFY(schedule.SetupForm(1, row.toInt(), 0, BudInstalmentKind(kind)));
             QCOMPARE(schedule.MyEdit_Value2->isVisibleTo(&schedule), kind == 2);
             schedule.AclEdit->trigger();
             schedule.ComboBox_Step->setCurrentIndex(schedule.ComboBox_Step->findData(30));
@@ -548,7 +550,7 @@ private Q_SLOTS:
         TForm_Bud_ProObject form;
         form.pSetPeriod(1, QStringLiteral("بهار"));
         form.pSetCentre(2, QStringLiteral("02"), QStringLiteral("تولید"));
-        form.pSetBudgetKind(1);
+        form.pSetBudgetKind(BudgetKind::Amendment);
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         QCOMPARE(form.fImportWorkbook(path), 2);
         const QString shown = ScriptedResponder::shownTexts().join(u'|');

@@ -458,7 +458,7 @@ private Q_SLOTS:
             // 100; production, never amended, -100.
             pRestoreInstallation();
             TForm_Bud_ReportDynamic form;
-            QCOMPARE(form.fKind(), 1);
+            QCOMPARE(form.fKind(), BudReportType::QuantityAmount);
             form.fFieldItem(QStringLiteral("NameSpecies"))->setCheckState(0, Qt::Checked);
             QVERIFY2(form.pRun(), qPrintable(ScriptedResponder::shownTexts().join(u'|')));
             QCOMPARE(form.ADO_Report.recordCount(), 2);
@@ -532,9 +532,9 @@ private Q_SLOTS:
     {
         pAs(Reviewer);
         TForm_Bud_ReportDynamic form;
-        QCOMPARE(form.fKind(), 1);
+        QCOMPARE(form.fKind(), BudReportType::QuantityAmount);
         form.RadioButton_Amount->setChecked(true);
-        QCOMPARE(form.fKind(), 0);
+        QCOMPARE(form.fKind(), BudReportType::Amount);
         QVERIFY(!form.pRun());
         QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("فیلدی برای گزارش انتخاب نشده"));
         form.fFieldItem(QStringLiteral("CodeMoein"))->setCheckState(0, Qt::Checked);
@@ -551,7 +551,7 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_Report.columnCount(), 3);
         QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("Y2_Actual")).toDouble(), 800.0);
         form.fFieldItem(QStringLiteral("Chart"))->setCheckState(0, Qt::Checked);
-        QCOMPARE(form.fTicked(1).size(), 6);
+        QCOMPARE(form.fTicked(BudReportFieldKind::Field).size(), 6);
         form.fFieldItem(QStringLiteral("Chart"))->setCheckState(0, Qt::Unchecked);
         QVERIFY(!form.pRun());
     }
@@ -563,7 +563,7 @@ private Q_SLOTS:
         pAs(Reviewer);
         {
             TForm_Bud_ReportDynamic form;
-            form.pSetKind(0);
+            form.pSetKind(BudReportType::Amount);
             form.fFieldItem(QStringLiteral("CodeMoein"))->setCheckState(0, Qt::Checked);
             QVERIFY(!form.pSaveReport());
             QCOMPARE(ScriptedResponder::shownTexts().last(), QStringLiteral("نام گزارش را وارد کنید"));
@@ -582,7 +582,7 @@ private Q_SLOTS:
         {
             TForm_Bud_ReportDynamic form;
             QCOMPARE(form.List_Reports->count(), 0); // the other kind's
-            form.pSetKind(0);
+            form.pSetKind(BudReportType::Amount);
             form.pOpenReport(form.List_Reports->item(0)->data(Qt::UserRole).toInt());
             QCOMPARE(form.fFieldItem(QStringLiteral("CodeMoein"))->checkState(0), Qt::Checked);
             QCOMPARE(form.fFieldItem(QStringLiteral("NameMoein"))->checkState(0), Qt::Unchecked);
@@ -610,7 +610,15 @@ private Q_SLOTS:
             QVERIFY(form.pRun());
             QCOMPARE(form.ADO_Report.recordCount(), 1);
             QCOMPARE(form.ADO_Report.valueAt(0, QStringLiteral("F1")).toString(), QStringLiteral("10102"));
+            // Without the reports' right the delete is refused, and the refusal is told after the question.
             form.List_Reports->setCurrentRow(0);
+            pAs(Reader);
+            const qsizetype shown = ScriptedResponder::shownTexts().size();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            QVERIFY(!form.pDeleteReport());
+            QCOMPARE(ScriptedResponder::shownTexts().size(), shown + 2);
+            QCOMPARE(form.List_Reports->count(), 1);
+            pAs(Reviewer);
             ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
             QVERIFY(form.pDeleteReport());
             QCOMPARE(form.List_Reports->count(), 0);
