@@ -7,6 +7,7 @@
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "items/Unit_Fee_Items.h"
 
 class QAction;
 class QComboBox;
@@ -54,6 +55,8 @@ public:
 
     int fEmployeeCode() const;
     int fInsuranceCode() const;
+    // The chosen employment type and insurance with their names.
+    BehoofPair fPair() const;
     // True, after its message, when no insurance or no employment type is chosen.
     bool ErrorEmpty();
     // Attach the upper list's current item (1) or detach the lower list's current one (0).

@@ -1,17 +1,15 @@
 #include "items/Unit_Fee_Priority.h"
 
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Fee_BehoofSettingsData.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QSqlQuery>
 #include <QToolBar>
 
 TForm_Fee_PriorityBase::TForm_Fee_PriorityBase(QWidget *parent, const BehoofPair &pair, const QString &name,
@@ -82,18 +80,9 @@ void TForm_Fee_PriorityBase::pFill()
         list->clear();
         if (vPair.employee < 0) continue;
         // The active items as their settings in force today say.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT BehoofCode, FarsiBehoof, AgentTypeIndex FROM (SELECT DISTINCT ON (BehoofCode) *"
-                " FROM View_Fee_ListBehoof WHERE Company = ? AND EmployeeCode = ? AND CodeInsurance = ?"
-                " AND FromDate <= ? ORDER BY BehoofCode, FromDate DESC) v WHERE ON_OFF = 1 AND %1"
-                " ORDER BY %2, BehoofCode")
-                .arg(vSections[i].condition, vOrderColumn),
-            {Session.CompanyCode, vPair.employee, vPair.insurance, Session.TodaySolar});
-        while (q.next()) {
-            auto *entry = new QListWidgetItem(
-                fEntryText(q.value(1).toString(), q.value(2).toInt(), q.value(0).toInt()));
-            entry->setData(Qt::UserRole, q.value(0));
+        for (const FeeOrderedBehoof &item : fFeeOrderedBehoofs(vPair, vSections[i].condition, vOrderColumn)) {
+            auto *entry = new QListWidgetItem(fEntryText(item.name, static_cast<int>(item.group), item.code));
+            entry->setData(Qt::UserRole, item.code);
             list->addItem(entry);
         }
         list->setCurrentRow(list->count() ? 0 : -1);
@@ -130,22 +119,13 @@ void TForm_Fee_PriorityBase::pLock()
 
 bool TForm_Fee_PriorityBase::AclOkExecute()
 {
-    pBeginTrans(true, QString(), QString());
+    QList<QList<int>> lists;
+    for (int i = 0; i < vLists.size(); ++i)
+        lists << fCodes(i);
     try {
         // Every dated row of an item takes its position, whichever date is in force.
-        for (int i = vLists.size() - 1; i >= 0; --i) {
-            const QList<int> codes = fCodes(i);
-            for (int position = 0; position < codes.size(); ++position)
-                pExecSQL(QStringLiteral(
-                             "UPDATE Tbl_Fee_BehoofDetail SET %1 = ? WHERE Company = ? AND BehoofCode = ?"
-                             " AND EmployeeCode = ? AND CodeInsurance = ?")
-                             .arg(vOrderColumn),
-                         {vFirst + position, Session.CompanyCode, codes[position], vPair.employee,
-                          vPair.insurance});
-        }
-        pCommitTrans(true);
+        pFeeSaveOrder(vPair, vOrderColumn, vFirst, lists);
     } catch (const SqlError &e) {
-        pRollbackTrans(true);
         pMsgServerRefusal(e);
         return false;
     }
