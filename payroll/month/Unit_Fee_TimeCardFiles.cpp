@@ -3,6 +3,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "month/Unit_Fee_SetupTimeCard.h"
 
 #include <QDialogButtonBox>
