@@ -6,6 +6,7 @@
 // TForm_Fee_CalculateWorkCalendar). The server keeps a calendar reckoned with from changes
 // (dbo.Trg_Fee_WorkCalendar_Rules).
 
+#include "calendar/Unit_Fee_WorkCalendarData.h"
 #include "forms/FormBase.h"
 
 #include <QSet>
@@ -16,14 +17,6 @@ class QTableWidget;
 class TMyDBGrid;
 class TMyEdit;
 
-// A working time as hours and minutes below 60.
-struct TWorkTime
-{
-    int hours = 0;
-    int minutes = 0;
-    int fMinutes() const { return hours * 60 + minutes; }
-    static TWorkTime fFromMinutes(int minutes) { return {minutes / 60, minutes % 60}; }
-};
 
 // A month's working time: the daily time over its working days.
 TWorkTime fMonthWorkTime(const TWorkTime &daily, int workingDays);
