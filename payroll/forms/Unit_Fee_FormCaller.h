@@ -7,6 +7,7 @@
 // every rule (dbo.SP_Fee_SaveFormRecord, dbo.SP_Fee_DeleteFormRecord); the grid is filled from the
 // (record, item, text) cells the server gives and laid out here.
 
+#include "forms/Unit_Fee_FormCallerData.h"
 #include "formula/Formula.h"
 
 #include <QDialog>
@@ -29,18 +30,8 @@ class TFrame_Fee_FormCaller : public QWidget
 
 public:
     // One item of the form and its control.
-    struct Item
+    struct Item : FeeFormItem
     {
-        int ID = 0;
-        int Behoof = 0;
-        QString Title;
-        int Kind = 0; // INTypeIndex
-        int Linked = 0;
-        bool Mandatory = false;
-        bool LeadToFiat = false;
-        bool Aggregate = false; // a running score over the person's records (the item's aggregation mark)
-        bool FileItem = false;  // of the personnel-file kind (BehoofTypeIndex 3)
-        QStringList Formula; // the tokens of a computed item
         QWidget *Control = nullptr;
         QByteArray Picture; // a picture item's bitmap bytes
     };
