@@ -5,6 +5,7 @@
 // each person by the server on its own (dbo.SP_Fee_GroupActivity), so a refused person keeps the others.
 
 #include "forms/FormBase.h"
+#include "personnel/Unit_Fee_ManageGroupActivityData.h"
 
 class DataSet;
 class QComboBox;
@@ -40,8 +41,7 @@ public:
 private:
     void pDelTemp();
     void pReload();
-    // The candidates' query (without its values, which fCandidateValues gives).
-    QString fCandidateSql() const;
-    QVariantList fCandidateValues() const;
+    // The candidates' filter the boxes choose.
+    FeeGroupCandidates fCandidates() const;
     void pRun(bool start, const QJsonObject &values);
 };
