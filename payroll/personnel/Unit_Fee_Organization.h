@@ -10,23 +10,13 @@
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 #include "forms/Unit_ListPrint.h"
+#include "personnel/Unit_Fee_OrganizationData.h"
 
 class QLabel;
 class QTreeView;
 class TMyDBGrid;
 class TMyEdit;
 
-// Whose chart a window keeps: payroll's (its decrees name the posts) or the loan fund's, each its own table
-// and rights under the same rules.
-struct OrganizationChart
-{
-    QString Table;
-    bool LoanFund = false;
-    int NewRight = 0;
-    int EditRight = 0;
-    int DeleteRight = 0;
-};
-const OrganizationChart &fPayrollChart();
 
 class TForm_Fee_Organization : public TFormBase
 {
