@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "decrees/Unit_Fee_DefineFiatData.h"
 #include "text/Money.h"
 
 class QAction;
@@ -66,16 +67,7 @@ public:
     // decree, taken by a paste, the cost centre, category, job and contract row from the information items
     // the settings name (FeeCostCenter, FeeTaxCategory, FeeInsuranceJob, FeePromise) when the decree is
     // saved, the branch from the personnel file; sent whole with every save.
-    struct Kept
-    {
-        QVariant costCenter; // RNCostCenter, null when none
-        int childNumber = 0;
-        int armInsurance = 0;
-        QString promiseNo = QStringLiteral("0");
-        QString insuranceNumber;
-        QString jobCode;
-        int indexCategory = 0;
-    };
+    using Kept = FeeFiatKept;
     Kept vKept;
 
     TMyEdit *MyEdit_ExportDate;
@@ -126,7 +118,7 @@ private:
     void pShowCostCenter();
     // The key value of the information item a setting names: nullopt when the setting names an item the
     // panel has no control for, an empty text when the setting names none or the item has no value.
-    std::optional<QString> fSettingItemValue(const char *setting) const;
+    std::optional<QString> fSettingItemValue(DecreeSetting setting) const;
     void pTakeSettingItems();
     bool vDraft = false;
     bool vView = false;

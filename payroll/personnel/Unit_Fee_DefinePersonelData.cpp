@@ -8,15 +8,6 @@
 #include <QSqlQuery>
 
 namespace {
-FeeChoices fChoices(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery q = fOpenQuery(sql, values);
-    FeeChoices rows;
-    while (q.next())
-        rows.append({q.value(0), q.value(1).toString()});
-    return rows;
-}
-
 const QString SubRecordWhere = QStringLiteral(" WHERE Company = ? AND PersonelCode = ? ORDER BY RowNo");
 } // namespace
 
@@ -51,7 +42,7 @@ void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter)
 
 FeeChoices fFeePlaces()
 {
-    return fChoices(QStringLiteral("SELECT g.Parent, g.Name || coalesce(' - ' || a.Name, '') FROM Tbl_Main_Geography g"
+    return fFeeChoices(QStringLiteral("SELECT g.Parent, g.Name || coalesce(' - ' || a.Name, '') FROM Tbl_Main_Geography g"
                                    " LEFT JOIN Tbl_Main_Geography a ON a.Company = g.Company AND a.Parent = g.Child"
                                    " AND a.Parent <> g.Parent WHERE g.Company = ? AND g.Parent IS NOT NULL ORDER BY 2"),
                     {Session.CompanyCode});
@@ -59,31 +50,31 @@ FeeChoices fFeePlaces()
 
 FeeChoices fFeeCountries()
 {
-    return fChoices(fCountriesSql(), {Session.CompanyCode});
+    return fFeeChoices(fCountriesSql(), {Session.CompanyCode});
 }
 
 FeeChoices fFeePersonas()
 {
-    return fChoices(QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
+    return fFeeChoices(QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
                                    " FROM Tbl_Acc_DefinePersona WHERE Company = ? ORDER BY 2"),
                     {Session.CompanyCode});
 }
 
 FeeChoices fFeeBanks()
 {
-    return fChoices(QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
+    return fFeeChoices(QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
                     {Session.CompanyCode});
 }
 
 FeeChoices fFeeAccountTypes()
 {
-    return fChoices(QStringLiteral("SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo"),
+    return fFeeChoices(QStringLiteral("SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo"),
                     {Session.CompanyCode});
 }
 
 FeeChoices fFeeBankBranches(const QVariant &bank)
 {
-    return fChoices(QStringLiteral("SELECT CodeArm, coalesce(NameArm, CodeArm) FROM Tbl_Acc_DefineArm"
+    return fFeeChoices(QStringLiteral("SELECT CodeArm, coalesce(NameArm, CodeArm) FROM Tbl_Acc_DefineArm"
                                    " WHERE Company = ? AND RefBank = ? AND CodeArm IS NOT NULL ORDER BY 2"),
                     {Session.CompanyCode, bank});
 }

@@ -5,6 +5,8 @@
 // saved and deleted only by the server (dbo.SP_Fee_SavePersonel with its sub-records in one call,
 // dbo.SP_Fee_DeletePersonel), which asks the rights below and holds every rule. Every call throws SqlError.
 
+#include "items/Unit_Fee_ChoicesData.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -30,7 +32,6 @@ enum class PersonnelFilter
 // The company's persons with their detail account, birth place and default bank account, in code order.
 void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter);
 
-using FeeChoices = QList<QPair<QVariant, QString>>;
 // Each place with the one above it («تهران - تهران»), so that two places of one name are told apart.
 FeeChoices fFeePlaces();
 FeeChoices fFeeCountries();

@@ -3,20 +3,12 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "items/Unit_Fee_ChoicesData.h"
 
 #include <QSqlQuery>
 
 namespace {
-const QString EmptyDate = QStringLiteral("    /  /  ");
-
-QList<QPair<QVariant, QString>> fChoices(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery q = fOpenQuery(sql, values);
-    QList<QPair<QVariant, QString>> rows;
-    while (q.next())
-        rows.append({q.value(0), q.value(1).toString()});
-    return rows;
-}
+const QString GroupEmptyDate = QStringLiteral("    /  /  ");
 
 // The end lists working persons without an end date, the start those who stopped with one.
 QString fCandidateSql()
@@ -41,27 +33,27 @@ QString fCandidateSql()
 QVariantList fCandidateValues(const FeeGroupCandidates &filter)
 {
     const bool end = filter.operation == GroupActivity::End;
-    return {Session.CompanyCode, filter.employee, end, filter.insurance, EmptyDate, EmptyDate, end};
+    return {Session.CompanyCode, filter.employee, end, filter.insurance, GroupEmptyDate, GroupEmptyDate, end};
 }
 } // namespace
 
 QList<QPair<QVariant, QString>> fFeeServiceTypes()
 {
-    return fChoices(QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = 100050"
+    return fFeeChoices(QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = 100050"
                                    " ORDER BY cCode, ID"),
                     {Session.CompanyCode});
 }
 
 QList<QPair<QVariant, QString>> fFeeInsuranceArms(const QVariant &insurance)
 {
-    return fChoices(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Fee_DefineArmInsurance"
+    return fFeeChoices(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Fee_DefineArmInsurance"
                                    " WHERE Company = ? AND CodeInsurance = ? ORDER BY CodeArm"),
                     {Session.CompanyCode, insurance});
 }
 
 QList<QPair<QVariant, QString>> fFeePromiseNumbers(const QVariant &arm)
 {
-    return fChoices(QStringLiteral("SELECT PromiseNO, PromiseNO FROM Tbl_Fee_DefinePromiseNO"
+    return fFeeChoices(QStringLiteral("SELECT PromiseNO, PromiseNO FROM Tbl_Fee_DefinePromiseNO"
                                    " WHERE Company = ? AND CodeArm = ? ORDER BY PromiseNO"),
                     {Session.CompanyCode, arm});
 }
