@@ -43,10 +43,9 @@ FeeChoices fFeeChartChoices(bool posts)
                        {Session.CompanyCode, posts ? 1 : 0});
 }
 
-bool fFeeFiatFrozen(bool draft, const QString &person, int fiat)
+QString fFeeFiatUse(bool draft, const QVariant &person, const QVariant &fiat)
 {
-    return !fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"), {Session.CompanyCode, draft, person, fiat})
-                .isEmpty();
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"), {Session.CompanyCode, draft, person, fiat});
 }
 
 QString fFeePersonName(const QString &person)

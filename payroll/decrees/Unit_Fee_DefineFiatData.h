@@ -37,9 +37,13 @@ FeeChoices fFeeEmploymentTypeChoices();
 FeeChoices fFeeInsuranceChoices();
 FeeChoices fFeeChartChoices(bool posts);
 
-// True when the decree is frozen: an issued draft, or a decree a work record or payslip uses
+// Why the decree is frozen (an issued draft, or a decree a work record or payslip uses), empty when it is not
 // (dbo.Fun_Fee_FiatUse).
-bool fFeeFiatFrozen(bool draft, const QString &person, int fiat);
+QString fFeeFiatUse(bool draft, const QVariant &person, const QVariant &fiat);
+inline bool fFeeFiatFrozen(bool draft, const QString &person, int fiat)
+{
+    return !fFeeFiatUse(draft, person, fiat).isEmpty();
+}
 // The person's name («name family») from its detail account.
 QString fFeePersonName(const QString &person);
 

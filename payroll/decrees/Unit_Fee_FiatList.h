@@ -66,8 +66,8 @@ public:
     TMyDBGrid *MyDBGrid_Export;
 
     bool fDraft() const { return vFieldForm == 1; }
-    // The personnel list's values: company, the persons shown, drafted persons only.
-    QVariantList fPersonFilter() const;
+    // The persons' list set for the list, the filter and the approved-only box.
+    void pSetPersons();
     // A decree needs decree items; without any the company is told so.
     bool fHasDecreeItems() const;
     // The persons marked in the list (the current one when none is marked).

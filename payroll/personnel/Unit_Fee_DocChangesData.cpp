@@ -6,11 +6,11 @@
 
 #include <QSqlQuery>
 
-void pSetFeeFileChanges(DataSet &list, const QString &person, const QString &date)
+void pSetFeeFileChanges(DataSet &list, const QString &person, const QString &date, bool all)
 {
     list.setSql(QStringLiteral("SELECT BehoofCode, BaseDate, FarsiBehoof, Val FROM"
-                               " dbo.Fun_Fee_FiatModification(?, ?, ?, true)"),
-                {Session.CompanyCode, person, date});
+                               " dbo.Fun_Fee_FiatModification(?, ?, ?, ?)"),
+                {Session.CompanyCode, person, date, all});
 }
 
 FeeScoreReadiness fFeeScoreReadiness(const QString &person)

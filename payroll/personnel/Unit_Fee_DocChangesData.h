@@ -10,9 +10,10 @@
 
 class DataSet;
 
-// The person's file values at the date that differ from its latest decree (dbo.Fun_Fee_FiatModification,
-// every value): BehoofCode, BaseDate, FarsiBehoof, Val. Set only: the window opens it once the date is whole.
-void pSetFeeFileChanges(DataSet &list, const QString &person, const QString &date);
+// The person's file values at the date that differ from its latest draft (dbo.Fun_Fee_FiatModification; with
+// all, every value): BehoofCode, BaseDate, FarsiBehoof, Val. Set only: the window opens it once the date is
+// whole.
+void pSetFeeFileChanges(DataSet &list, const QString &person, const QString &date, bool all = true);
 
 // Whether the settings name the employment and insurance processes, and whether the person's file gives
 // each a value: what the scores view needs before it opens.
