@@ -3,8 +3,12 @@
 // Work calendars: for one employment type and solar year the daily working time and, month by month, the
 // month's days and working time (the daily time over the month's working days of the type's software
 // calendar), the year's total following (TForm_Fee_WorkCalendar, its month table
-// TForm_Fee_CalculateWorkCalendar). The server keeps a calendar reckoned with from changes
-// (dbo.Trg_Fee_WorkCalendar_Rules).
+// TForm_Fee_CalculateWorkCalendar). The window opens from the employment-type window for its current type
+// (right 613); the type's software calendar of the year (Tbl_Main_Calender) is made when it has none, and a
+// month's holidays are edited in the software calendar's window. A changed daily time is spread over the
+// months before the save. The server keeps a calendar reckoned with from changes
+// (dbo.Trg_Fee_WorkCalendar_Rules); the refusals elsewhere that find no calendar say where it is made
+// (dbo.Fun_Fee_WorkCalendarPlace).
 
 #include "calendar/Unit_Fee_WorkCalendarData.h"
 #include "forms/FormBase.h"
