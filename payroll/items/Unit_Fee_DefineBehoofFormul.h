@@ -5,7 +5,11 @@
 // operands as a token list (one token a line) with a Persian description per token and the merged lines
 // the server's monthly calculation reads. Test reads the list with the evaluator the decrees use and names
 // the token where it fails; the save goes to a server function that keeps the tokens as text that is never
-// run and refuses a ring of items.
+// run and refuses a ring of items. Digits make one number token; the point is the decimal point of that
+// number outside MAX and MIN and separates their arguments inside, so the merged line and the token list say
+// the same number. The operands are the pair's items, the system's values and each active savings fund's
+// @D, @DM, @DE and @DD + its number, titled by the fund's name. Opened as "TForm_Fee_DefineFormul" by the
+// settings window's «فرمول محاسباتي»; an insurance file item's formula offers the salary items alone.
 
 #include "items/Unit_Fee_DefineBehoofFormulData.h"
 

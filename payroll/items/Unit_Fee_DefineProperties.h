@@ -1,7 +1,9 @@
 #pragma once
 
 // The yes/no properties of one salary item for an employment type and insurance: which may change follows
-// from the item's group, kind and input type. Saving needs right 655 (the server asks it too).
+// from the item's group, kind and input type. Saving needs right 655 (the server asks it too); it edits the
+// row in force today. The voucher, time-sheet, non-cash and fund properties open once set and while no paid
+// month's time sheet uses the item (fFeeBehoofTimeSheetUse), or by «تغيير خصوصيات سند و تايم شيت» (Ctrl+B).
 
 #include "items/Unit_Fee_BehoofSettingsData.h"
 
