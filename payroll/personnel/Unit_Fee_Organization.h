@@ -4,7 +4,12 @@
 // positions, kept in Tbl_Fee_Organization (a node's own number in Parent, the node above in Child). It is
 // kept here (Tag 0, from the menus) and chosen from (choosing a unit or a post for a decree: pChoose).
 // Nodes keep their place; the server refuses a move, a node under a post, and the delete of a node with
-// nodes under it or one a decree names (dbo.Trg_Fee_Organization_Rules).
+// nodes under it or one a decree names (dbo.Trg_Fee_Organization_Rules). Menu «چارت سازماني» (605); with
+// pChoose the result is 2 for a unit, 3 for a post. Opening makes or renames the root after the company.
+// The search's «بعدي» goes to the following hit and «قبلي» to the preceding one. A node's personnel list
+// prints as "Rep_Fee_PersonelOrganization"; each print button's menu also prints the chart («چاپ چارت
+// سازماني», print code 600, "Rep_Fee_Organization": the nodes the tree shows, five blanks a level). The
+// same window keeps the loan fund's chart (OrganizationChart), under the same server rules.
 
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
