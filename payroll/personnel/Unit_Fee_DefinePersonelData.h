@@ -3,7 +3,11 @@
 // The data layer of the personnel file (TForm_Fee_DefinePersonel): the list of persons, the lists its boxes
 // and sub-record pages offer, a person's pictures, sub-records and use, and the save and delete. A person is
 // saved and deleted only by the server (dbo.SP_Fee_SavePersonel with its sub-records in one call,
-// dbo.SP_Fee_DeletePersonel), which asks the rights below and holds every rule. Every call throws SqlError.
+// dbo.SP_Fee_DeletePersonel), which asks the rights below and holds every rule: users read their company's
+// rows and write only through those two functions; a person has at most two accounts with one default (a
+// single account is the default) and one father; a bank and account number belong to one account in the
+// whole database (dbo.Trg_Fee_PersonelAccount_Rules). The web password's hash is in a table no user role
+// reads (dbo.Fun_Fee_WebPassword gives it to holders of 689 only). Every call throws SqlError.
 
 #include "items/Unit_Fee_ChoicesData.h"
 
