@@ -172,7 +172,7 @@ QWidget *TFrame_Fee_FormCaller::fCreateItemControl(Item &item, QWidget *panel, i
         combo->addItem(QString(), QString());
         try {
             for (const auto &[key, title] : fFeeItemChoices(item.Linked, item.Kind == Score, LocalRefRecNo))
-                combo->addItem(title, key);
+                combo->addItem(title, key.toString());
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -602,7 +602,8 @@ TForm_Main_FormsCaller::TForm_Main_FormsCaller(const QString &personCode, int fo
     PageControl->setObjectName(QStringLiteral("PageControl"));
     QList<std::pair<int, QString>> forms;
     try {
-        forms = fFeePersonnelForms(form);
+        for (const auto &[id, title] : fFeePersonnelForms(form))
+            forms.append({id.toInt(), title});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

@@ -52,22 +52,19 @@ int fFeeBaseDateItem()
         .toInt();
 }
 
-QList<QPair<QString, QString>> fFeeItemChoices(int linked, bool score, const QString &person)
+FeeChoices fFeeItemChoices(int linked, bool score, const QString &person)
 {
     const bool ofForm =
         score || fSqlValue(QStringLiteral("SELECT ctType FROM Main.Tbl_CodingTypes WHERE ID = ?"), {linked}) ==
                      QLatin1String("1");
-    QSqlQuery q = ofForm ? fOpenQuery(QStringLiteral("SELECT RecGroup, Title FROM dbo.Fun_Fee_FormRecordTitles(?, ?, ?, "
-                                                     "(SELECT coalesce(ctStandalone, 0) = 1 FROM Main.Tbl_CodingTypes"
-                                                     " WHERE ID = ?))"),
-                                      {Session.CompanyCode, linked, person, linked})
-                         : fOpenQuery(QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND"
-                                                     " cType = ? ORDER BY cCode"),
-                                      {Session.CompanyCode, linked});
-    QList<QPair<QString, QString>> choices;
-    while (q.next())
-        choices.append({q.value(0).toString(), q.value(1).toString()});
-    return choices;
+    if (ofForm)
+        return fFeeChoices(QStringLiteral("SELECT RecGroup, Title FROM dbo.Fun_Fee_FormRecordTitles(?, ?, ?, "
+                                          "(SELECT coalesce(ctStandalone, 0) = 1 FROM Main.Tbl_CodingTypes"
+                                          " WHERE ID = ?))"),
+                           {Session.CompanyCode, linked, person, linked});
+    return fFeeChoices(QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND"
+                                      " cType = ? ORDER BY cCode"),
+                       {Session.CompanyCode, linked});
 }
 
 QList<FeeFormCell> fFeeFormCells(int form, const QString &person)
@@ -152,16 +149,13 @@ QString fFeeLatestFiatExecuteDate(const QString &person)
                      {Session.CompanyCode, person});
 }
 
-QList<QPair<int, QString>> fFeePersonnelForms(int form)
+FeeChoices fFeePersonnelForms(int form)
 {
-    QSqlQuery q = form ? fOpenQuery(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ID = ?"
-                                                   " AND ctSystem = ? AND ctType = 1"),
-                                    {form, Session.CompanyCode})
-                       : fOpenQuery(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ctSystem = ?"
-                                                   " AND ctType = 1 AND coalesce(ctStandalone, 0) = 0 ORDER BY ID"),
-                                    {Session.CompanyCode});
-    QList<QPair<int, QString>> forms;
-    while (q.next())
-        forms.append({q.value(0).toInt(), q.value(1).toString()});
-    return forms;
+    if (form)
+        return fFeeChoices(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ID = ?"
+                                          " AND ctSystem = ? AND ctType = 1"),
+                           {form, Session.CompanyCode});
+    return fFeeChoices(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ctSystem = ?"
+                                      " AND ctType = 1 AND coalesce(ctStandalone, 0) = 0 ORDER BY ID"),
+                       {Session.CompanyCode});
 }

@@ -6,6 +6,8 @@
 // saved and deleted only by the server's functions, which hold every rule and the rights below
 // (dbo.SP_Fee_SaveFormRecord, dbo.SP_Fee_DeleteFormRecord). Every call throws SqlError.
 
+#include "items/Unit_Fee_ChoicesData.h"
+
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -47,7 +49,7 @@ int fFeeBaseDateItem();
 
 // The choices (key, title) of a coding item: the coding list's rows, or, for a score item or a list that is a
 // form, the titles of the person's records of that form.
-QList<QPair<QString, QString>> fFeeItemChoices(int linked, bool score, const QString &person);
+FeeChoices fFeeItemChoices(int linked, bool score, const QString &person);
 
 // A cell of the person's records of the form: record, item and the text shown.
 struct FeeFormCell
@@ -95,4 +97,4 @@ QString fFeeLatestFiatExecuteDate(const QString &person);
 
 // The personnel forms (key, title) of the session's company: the one of that key, or every form that belongs
 // to a person when form is 0.
-QList<QPair<int, QString>> fFeePersonnelForms(int form);
+FeeChoices fFeePersonnelForms(int form);

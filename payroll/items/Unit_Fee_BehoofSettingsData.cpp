@@ -159,13 +159,7 @@ void pFeeSaveBehoofFlags(int behoofCode, const BehoofPair &pair, const QVariant 
                          const QStringList &columns, const QVariantList &values)
 {
     if (!fromDate.isNull()) {
-        QStringList sets;
-        for (const QString &column : columns)
-            sets << column + QStringLiteral(" = ?");
-        pExecSQL(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET %1 WHERE Company = ? AND BehoofCode = ?"
-                                " AND EmployeeCode = ? AND CodeInsurance = ? AND FromDate = ?")
-                     .arg(sets.join(QStringLiteral(", "))),
-                 values + fPairKey(behoofCode, pair) + QVariantList{fromDate});
+        pFeeSaveBehoofRowFlags(columns, values, fPairKey(behoofCode, pair) + QVariantList{fromDate});
         return;
     }
     pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_BehoofDetail (%1, Company, BehoofCode, EmployeeCode, CodeInsurance)"

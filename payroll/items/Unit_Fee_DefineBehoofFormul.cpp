@@ -257,7 +257,7 @@ void TForm_Fee_DefineBehoofFormul::pReadOperands()
                     {QStringLiteral("@DE"), name + QStringLiteral(" سهم کارمند/کسورات")},
                     {QStringLiteral("@DD"), QStringLiteral("ذخیره ") + name}};
                 for (const auto &[param, title] : operands)
-                    addRow(title, title, param + n);
+                    addRow(title, title, param + n.toString());
             }
         }
     } catch (const SqlError &e) {

@@ -49,15 +49,11 @@ QList<FeeOperand> fFeeFormulaItemOperands(const FormulaTarget &target)
     return operands;
 }
 
-QList<QPair<QString, QString>> fFeeActiveFunds()
+FeeChoices fFeeActiveFunds()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository"
-                                            " WHERE Company = ? AND Active = 1 ORDER BY RecNo"),
-                             {Session.CompanyCode});
-    QList<QPair<QString, QString>> funds;
-    while (q.next())
-        funds.append({q.value(0).toString(), q.value(1).toString()});
-    return funds;
+    return fFeeChoices(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository"
+                                      " WHERE Company = ? AND Active = 1 ORDER BY RecNo"),
+                       {Session.CompanyCode});
 }
 
 FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)

@@ -6,6 +6,8 @@
 // never run and refuse a ring of items; an insurance file item's formula is checked by the table's trigger.
 // Every call throws SqlError.
 
+#include "items/Unit_Fee_ChoicesData.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -60,7 +62,7 @@ struct FeeOperand
 // pair; the item itself only when it is the system's 101.
 QList<FeeOperand> fFeeFormulaItemOperands(const FormulaTarget &target);
 // The active savings funds (key, name), whose shares and balance a formula may name.
-QList<QPair<QString, QString>> fFeeActiveFunds();
+FeeChoices fFeeActiveFunds();
 
 // A stored formula: the token and description lines (one a line) and, for an item's settings, the date of
 // the row (found false when the pair has no row at that place).
