@@ -15,11 +15,12 @@ bool fFeeVacationUsed(int codeVacation, const QVariant &employee)
 
 bool fFeeVacationTaken(int employee, TypeVacation kind, bool editing, int oldEmployee, TypeVacation oldKind)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineVacation WHERE Company = ? AND "
-                                       "EmployeeCode = ? AND TypeVacation = ? AND NOT (? AND EmployeeCode = ? "
-                                       "AND TypeVacation = ?)"),
-                        {Session.CompanyCode, employee, static_cast<int>(kind), editing, oldEmployee,
-                         static_cast<int>(oldKind)});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineVacation WHERE Company = ? AND "
+                       "EmployeeCode = ? AND TypeVacation = ? AND NOT (? AND EmployeeCode = ? "
+                       "AND TypeVacation = ?)"),
+        {Session.CompanyCode, employee, static_cast<int>(kind), editing, oldEmployee,
+         static_cast<int>(oldKind)});
 }
 
 void pFeeSaveVacation(const FeeVacationKind &v, bool isNew, int oldEmployee, TypeVacation oldKind)
@@ -44,18 +45,20 @@ void pFeeSaveVacation(const FeeVacationKind &v, bool isNew, int oldEmployee, Typ
                               v.buyVacation ? 1 : 0,
                               v.viewInFish ? 1 : 0};
     if (isNew)
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_DefineVacation (EmployeeCode, TypeVacation, CodeVacation, "
-                                "LatinVacation, FarsiVacation, DayMonth, HourMonth, MinuteMonth, Transfer, DayT, "
-                                "HourT, MinuteT, ON_OFF, HolyDay, PreUse, BuyVacation, ViewInFish, Company) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values + QVariantList{Session.CompanyCode});
+        pExecSQL(
+            QStringLiteral("INSERT INTO Tbl_Fee_DefineVacation (EmployeeCode, TypeVacation, CodeVacation, "
+                           "LatinVacation, FarsiVacation, DayMonth, HourMonth, MinuteMonth, Transfer, DayT, "
+                           "HourT, MinuteT, ON_OFF, HolyDay, PreUse, BuyVacation, ViewInFish, Company) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values + QVariantList{Session.CompanyCode});
     else
-        pExecSQL(QStringLiteral("UPDATE Tbl_Fee_DefineVacation SET EmployeeCode = ?, TypeVacation = ?, "
-                                "CodeVacation = ?, LatinVacation = ?, FarsiVacation = ?, DayMonth = ?, "
-                                "HourMonth = ?, MinuteMonth = ?, Transfer = ?, DayT = ?, HourT = ?, MinuteT = ?, "
-                                "ON_OFF = ?, HolyDay = ?, PreUse = ?, BuyVacation = ?, ViewInFish = ? WHERE "
-                                "Company = ? AND EmployeeCode = ? AND TypeVacation = ?"),
-                 values + QVariantList{Session.CompanyCode, oldEmployee, static_cast<int>(oldKind)});
+        pExecSQL(
+            QStringLiteral("UPDATE Tbl_Fee_DefineVacation SET EmployeeCode = ?, TypeVacation = ?, "
+                           "CodeVacation = ?, LatinVacation = ?, FarsiVacation = ?, DayMonth = ?, "
+                           "HourMonth = ?, MinuteMonth = ?, Transfer = ?, DayT = ?, HourT = ?, MinuteT = ?, "
+                           "ON_OFF = ?, HolyDay = ?, PreUse = ?, BuyVacation = ?, ViewInFish = ? WHERE "
+                           "Company = ? AND EmployeeCode = ? AND TypeVacation = ?"),
+            values + QVariantList{Session.CompanyCode, oldEmployee, static_cast<int>(oldKind)});
 }
 
 void pFeeDeleteVacation(int employee, TypeVacation kind)

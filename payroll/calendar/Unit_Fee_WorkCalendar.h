@@ -21,7 +21,6 @@ class QTableWidget;
 class TMyDBGrid;
 class TMyEdit;
 
-
 // A month's working time: the daily time over its working days.
 TWorkTime fMonthWorkTime(const TWorkTime &daily, int workingDays);
 // The days of month 1 to 12 a calendar proposes: 31, then 30, and 30 or 29 for Esfand by the solar year.

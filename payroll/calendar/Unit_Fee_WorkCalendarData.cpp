@@ -8,9 +8,11 @@
 
 int fFeeCalendarWorkingDays(int employeeCode, int year, int month)
 {
-    return fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_Calender WHERE Company = ? AND Year = ? AND Month = ? "
-                                    "AND COALESCE(Holiday, 0) = 0 AND COALESCE(EmployeeCode, 0) = ?"),
-                     {Session.CompanyCode, year, month, employeeCode})
+    return fSqlValue(
+               QStringLiteral(
+                   "SELECT count(*) FROM Tbl_Main_Calender WHERE Company = ? AND Year = ? AND Month = ? "
+                   "AND COALESCE(Holiday, 0) = 0 AND COALESCE(EmployeeCode, 0) = ?"),
+               {Session.CompanyCode, year, month, employeeCode})
         .toInt();
 }
 
@@ -29,7 +31,8 @@ void pFeeEnsureSoftwareCalendar(int employeeCode, int year)
     if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_Calender WHERE Company = ? AND Year = ? AND "
                                    "COALESCE(EmployeeCode, 0) = ?"),
                     {Session.CompanyCode, year, employeeCode}))
-        pExecSQL(QStringLiteral("SELECT dbo.SP_SaveCalenderEmployee(?, ?, ?)"), {Session.CompanyCode, year, employeeCode});
+        pExecSQL(QStringLiteral("SELECT dbo.SP_SaveCalenderEmployee(?, ?, ?)"),
+                 {Session.CompanyCode, year, employeeCode});
 }
 
 bool fFeeWorkCalendarTaken(int employeeCode, int year, bool editing, int oldYear)
@@ -67,7 +70,8 @@ void pFeeSaveWorkCalendar(int employeeCode, const FeeWorkCalendar &calendar, boo
 
 void pFeeDeleteWorkCalendar(int employeeCode, int year)
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DefineWorkCalendar WHERE Company = ? AND EmployeeCode = ? AND "
-                            "Year = ?"),
-             {Session.CompanyCode, employeeCode, year});
+    pExecSQL(
+        QStringLiteral("DELETE FROM Tbl_Fee_DefineWorkCalendar WHERE Company = ? AND EmployeeCode = ? AND "
+                       "Year = ?"),
+        {Session.CompanyCode, employeeCode, year});
 }

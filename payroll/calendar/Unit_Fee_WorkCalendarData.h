@@ -20,7 +20,8 @@ struct TWorkTime
     static TWorkTime fFromMinutes(int minutes) { return {minutes / 60, minutes % 60}; }
 };
 
-// The working days (not holidays) of the month in the employment type's software calendar (Tbl_Main_Calender).
+// The working days (not holidays) of the month in the employment type's software calendar
+// (Tbl_Main_Calender).
 int fFeeCalendarWorkingDays(int employeeCode, int year, int month);
 // The months of the type's calendar of the year a work record or payslip is reckoned with
 // (dbo.Fun_Fee_CalendarMonthsUsed).

@@ -307,7 +307,8 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         // A new decree takes its type, insurance and branch from the file.
         pFetchLastStatus();
     }
-    setWindowTitle(vFiatType == static_cast<int>(FiatType::Retirement) ? QStringLiteral("حکم بازنشستگی") : QStringLiteral("حکم کارگزيني"));
+    setWindowTitle(vFiatType == static_cast<int>(FiatType::Retirement) ? QStringLiteral("حکم بازنشستگی")
+                                                                       : QStringLiteral("حکم کارگزيني"));
     Label_Total->setText(fTotal());
     pFillInformation();
     pSetEditable(!view);
@@ -391,8 +392,7 @@ void TForm_Fee_DefineFiat::pFillInformation()
 
 void TForm_Fee_DefineFiat::pShowCostCenter()
 {
-    MyEdit_CostCenter->setText(
-        vKept.costCenter.isNull() ? QString() : fFeeCostCenterTitle(vKept.costCenter));
+    MyEdit_CostCenter->setText(vKept.costCenter.isNull() ? QString() : fFeeCostCenterTitle(vKept.costCenter));
 }
 
 std::optional<QString> TForm_Fee_DefineFiat::fSettingItemValue(DecreeSetting setting) const
@@ -483,8 +483,8 @@ void TForm_Fee_DefineFiat::pFillItems()
                     Grid_Items->item(row, 1)->text());
     const QSignalBlocker blocker(Grid_Items);
     Grid_Items->setRowCount(0);
-    for (const FeeDecreeItem &item : fFeeDecreeItems(ComboBox_EmployeeType->currentData(),
-                                                     ComboBox_Insurance->currentData())) {
+    for (const FeeDecreeItem &item :
+         fFeeDecreeItems(ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData())) {
         const int row = Grid_Items->rowCount();
         Grid_Items->insertRow(row);
         auto *name = new QTableWidgetItem(item.title);
@@ -647,7 +647,8 @@ bool TForm_Fee_DefineFiat::fSave()
         return false;
     }
     // Without information items for the type and insurance there is nothing to hold the decree's values.
-    if (!fFeeHasDecreeInformationItems(ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData())) {
+    if (!fFeeHasDecreeInformationItems(ComboBox_EmployeeType->currentData(),
+                                       ComboBox_Insurance->currentData())) {
         pMsgError(QStringLiteral("عوامل حقوقی برای این نوع بیمه و استخدام مشخص نشده است"));
         return false;
     }

@@ -24,48 +24,54 @@ QList<QPair<QString, QString>> fFiatPairs(const QString &sql, const QVariantList
 
 FeeChoices fFeeEmploymentTypeChoices()
 {
-    return fFeeChoices(QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
-                                      " ORDER BY EmployeeCode"),
-                       {Session.CompanyCode});
+    return fFeeChoices(
+        QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
+                       " ORDER BY EmployeeCode"),
+        {Session.CompanyCode});
 }
 
 FeeChoices fFeeInsuranceChoices()
 {
-    return fFeeChoices(QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance WHERE Company = ?"
-                                      " ORDER BY CodeInsurance"),
-                       {Session.CompanyCode});
+    return fFeeChoices(
+        QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance WHERE Company = ?"
+                       " ORDER BY CodeInsurance"),
+        {Session.CompanyCode});
 }
 
 FeeChoices fFeeChartChoices(bool posts)
 {
-    return fFeeChoices(QStringLiteral("SELECT Parent, Name FROM Tbl_Fee_Organization WHERE Company = ? AND Flag = ?"
-                                      " ORDER BY Router"),
-                       {Session.CompanyCode, posts ? 1 : 0});
+    return fFeeChoices(
+        QStringLiteral("SELECT Parent, Name FROM Tbl_Fee_Organization WHERE Company = ? AND Flag = ?"
+                       " ORDER BY Router"),
+        {Session.CompanyCode, posts ? 1 : 0});
 }
 
 QString fFeeFiatUse(bool draft, const QVariant &person, const QVariant &fiat)
 {
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"), {Session.CompanyCode, draft, person, fiat});
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
+                     {Session.CompanyCode, draft, person, fiat});
 }
 
 QString fFeePersonName(const QString &person)
 {
-    return fSqlValue(QStringLiteral("SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, ''))"
-                                    " FROM Tbl_Fee_DefinePersonel p JOIN Tbl_Acc_DefinePersona a ON a.Company ="
-                                    " p.Company AND a.RecNo = p.RNFormal WHERE p.Company = ? AND p.PersonelCode = ?"),
-                     {Session.CompanyCode, person});
+    return fSqlValue(
+        QStringLiteral("SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, ''))"
+                       " FROM Tbl_Fee_DefinePersonel p JOIN Tbl_Acc_DefinePersona a ON a.Company ="
+                       " p.Company AND a.RecNo = p.RNFormal WHERE p.Company = ? AND p.PersonelCode = ?"),
+        {Session.CompanyCode, person});
 }
 
 FeeFiatMaster fFeeFiatMaster(bool draft, const QString &person, int fiat)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
-                                            " NoInsurance, UnitCode, PostCode, FiatName, Description, FiatType,"
-                                            " PoorPlacePercent::numeric(5,2), RNCostCenter, ChildNumber,"
-                                            " CodeArmInsurance, PromiseNO, InsuranceNumber, JobCode, IndexCategory"
-                                            " FROM %1"
-                                            " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
-                                 .arg(fFiatMasterTable(draft)),
-                             {Session.CompanyCode, person, fiat});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
+                                  " NoInsurance, UnitCode, PostCode, FiatName, Description, FiatType,"
+                                  " PoorPlacePercent::numeric(5,2), RNCostCenter, ChildNumber,"
+                                  " CodeArmInsurance, PromiseNO, InsuranceNumber, JobCode, IndexCategory"
+                                  " FROM %1"
+                                  " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+                       .arg(fFiatMasterTable(draft)),
+                   {Session.CompanyCode, person, fiat});
     FeeFiatMaster m;
     if (!q.next()) return m;
     m.found = true;
@@ -93,16 +99,20 @@ FeeFiatMaster fFeeFiatMaster(bool draft, const QString &person, int fiat)
 
 QList<QPair<QString, QString>> fFeeFiatAmounts(bool draft, const QString &person, int fiat)
 {
-    return fFiatPairs(QStringLiteral("SELECT ItemName, Amount FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
-                      .arg(draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
-                  {Session.CompanyCode, person, fiat});
+    return fFiatPairs(
+        QStringLiteral(
+            "SELECT ItemName, Amount FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
+            .arg(draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
+        {Session.CompanyCode, person, fiat});
 }
 
 QList<QPair<QString, QString>> fFeeFiatExemptions(bool draft, const QString &person, int fiat)
 {
-    return fFiatPairs(QStringLiteral("SELECT Year_Month, Price FROM Tbl_Fee_FiatDetail_Exemtion WHERE Company = ? AND Draft = ?"
-                                 " AND PersonelCode = ? AND FiatCode = ? ORDER BY Year_Month"),
-                  {Session.CompanyCode, draft ? 1 : 0, person, fiat});
+    return fFiatPairs(
+        QStringLiteral(
+            "SELECT Year_Month, Price FROM Tbl_Fee_FiatDetail_Exemtion WHERE Company = ? AND Draft = ?"
+            " AND PersonelCode = ? AND FiatCode = ? ORDER BY Year_Month"),
+        {Session.CompanyCode, draft ? 1 : 0, person, fiat});
 }
 
 std::optional<QString> fFeePersonLeftOn(const QString &person)
@@ -117,9 +127,10 @@ std::optional<QString> fFeePersonLeftOn(const QString &person)
 QList<FeeDecreeInformation> fFeeDecreeInformation(const QString &person, const QString &date,
                                                   const QVariant &type, const QVariant &insurance)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT BehoofCode, LatinBehoof, FarsiBehoof, FiatValue, ShownValue"
-                                            " FROM dbo.Fun_Fee_DecreeInformation(?, ?, ?, ?, ?)"),
-                             {Session.CompanyCode, person, date, type, insurance});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT BehoofCode, LatinBehoof, FarsiBehoof, FiatValue, ShownValue"
+                                  " FROM dbo.Fun_Fee_DecreeInformation(?, ?, ?, ?, ?)"),
+                   {Session.CompanyCode, person, date, type, insurance});
     QList<FeeDecreeInformation> rows;
     while (q.next())
         rows.append({q.value(0), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
@@ -168,14 +179,15 @@ FeeLastStatus fFeeLastStatus(const QString &person, const QString &date)
 QList<FeeDecreeItem> fFeeDecreeItems(const QVariant &type, const QVariant &insurance)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT 'P' || m.BehoofCode, m.FarsiBehoof, d.FormulList, d.FormulCeil, d.HasCoef"
-                       " FROM Tbl_Fee_BehoofMaster m"
-                       " JOIN LATERAL (SELECT x.FormulList, x.FormulCeil, x.FormViewNO, x.HasCoef FROM "
-                       "Tbl_Fee_BehoofDetail x"
-                       "  WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ?"
-                       "    AND x.CodeInsurance = ? AND x.ON_OFF = 1 ORDER BY x.FromDate DESC LIMIT 1) d ON true"
-                       " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND coalesce(m.AgentTypeIndex, 0) <> 2"
-                       " ORDER BY d.FormViewNO, m.BehoofCode"),
+        QStringLiteral(
+            "SELECT 'P' || m.BehoofCode, m.FarsiBehoof, d.FormulList, d.FormulCeil, d.HasCoef"
+            " FROM Tbl_Fee_BehoofMaster m"
+            " JOIN LATERAL (SELECT x.FormulList, x.FormulCeil, x.FormViewNO, x.HasCoef FROM "
+            "Tbl_Fee_BehoofDetail x"
+            "  WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ?"
+            "    AND x.CodeInsurance = ? AND x.ON_OFF = 1 ORDER BY x.FromDate DESC LIMIT 1) d ON true"
+            " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND coalesce(m.AgentTypeIndex, 0) <> 2"
+            " ORDER BY d.FormViewNO, m.BehoofCode"),
         {type, insurance, Session.CompanyCode});
     QList<FeeDecreeItem> items;
     while (q.next())
@@ -199,22 +211,23 @@ QString fFeeYearCoef(const QVariant &insurance, int year)
 
 bool fFeeHasDecreeInformationItems(const QVariant &type, const QVariant &insurance)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? AND"
-                                       " m.BehoofTypeIndex = 0 AND m.AgentTypeIndex = 2 AND EXISTS (SELECT 1 FROM"
-                                       " Tbl_Fee_BehoofDetail d WHERE d.Company = m.Company AND d.BehoofCode ="
-                                       " m.BehoofCode AND d.EmployeeCode = ? AND d.CodeInsurance = ? AND"
-                                       " d.ON_OFF = 1)"),
-                        {Session.CompanyCode, type, insurance});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? AND"
+                       " m.BehoofTypeIndex = 0 AND m.AgentTypeIndex = 2 AND EXISTS (SELECT 1 FROM"
+                       " Tbl_Fee_BehoofDetail d WHERE d.Company = m.Company AND d.BehoofCode ="
+                       " m.BehoofCode AND d.EmployeeCode = ? AND d.CodeInsurance = ? AND"
+                       " d.ON_OFF = 1)"),
+        {Session.CompanyCode, type, insurance});
 }
 
 int fFeeSaveFiat(bool draft, const QString &person, int fiat, const QString &master, const QString &details,
                  const QString &items, const QString &months)
 {
     TransactionScope work;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb, ?::jsonb)"),
-                             {Session.CompanyCode, draft, person,
-                              fiat > 0 ? QVariant(fiat) : QVariant(QMetaType(QMetaType::Int)), master, details, items,
-                              months});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb, ?::jsonb)"),
+        {Session.CompanyCode, draft, person, fiat > 0 ? QVariant(fiat) : QVariant(QMetaType(QMetaType::Int)),
+         master, details, items, months});
     const int saved = q.next() ? q.value(0).toInt() : 0;
     work.commit();
     return saved;

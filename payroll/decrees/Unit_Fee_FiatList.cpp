@@ -307,8 +307,9 @@ void TForm_Fee_FiatList::pDeleteFiat()
     }
     if (fMsgDelete() != mrYes) return;
     try {
-        if (const QString refused = fFeeDeleteFiat(fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
-                                                   ADO_DefineFiat->value(QStringLiteral("FiatCode")));
+        if (const QString refused =
+                fFeeDeleteFiat(fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
+                               ADO_DefineFiat->value(QStringLiteral("FiatCode")));
             !refused.isEmpty()) {
             pMsgError(refused);
             return;
@@ -323,7 +324,8 @@ void TForm_Fee_FiatList::pDeleteFiat()
 
 void TForm_Fee_FiatList::pApprove()
 {
-    if (!fDraft() || ADO_DefineFiat->isEmpty() || fAccessDenied(QStringLiteral("تایید"), RightFiatApprove)) return;
+    if (!fDraft() || ADO_DefineFiat->isEmpty() || fAccessDenied(QStringLiteral("تایید"), RightFiatApprove))
+        return;
     try {
         pFeeApproveFiat(ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
                         ADO_DefineFiat->value(QStringLiteral("FiatCode")));
@@ -366,8 +368,7 @@ std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &p
     QMap<QString, Person> decrees;
     std::vector<QVariantList> rows;
     const FeeStatement latest = fFeeLatestFiatAmounts(persons);
-    if (!fRunWithProgress(this, latest.sql, latest.values, &rows))
-        return std::nullopt;
+    if (!fRunWithProgress(this, latest.sql, latest.values, &rows)) return std::nullopt;
     for (const QVariantList &q : rows) {
         Person &person = decrees[q.at(0).toString()];
         person.employee = q.at(1).toInt();
@@ -380,8 +381,7 @@ std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &p
     QHash<QPair<int, int>, QList<FiatItemRule>> rules;
     rows.clear();
     const FeeStatement formulas = fFeeGroupFormulaItems(persons, executeDate);
-    if (!fRunWithProgress(this, formulas.sql, formulas.values, &rows))
-        return std::nullopt;
+    if (!fRunWithProgress(this, formulas.sql, formulas.values, &rows)) return std::nullopt;
     for (const QVariantList &q : rows)
         rules[{q.at(0).toInt(), q.at(1).toInt()}].append(
             {q.at(2).toString(), fFormulaTokens(q.at(3).toString()), fFormulaTokens(q.at(4).toString()),
@@ -422,8 +422,7 @@ bool TForm_Fee_FiatList::fGroupIssue(const QStringList &persons, const QString &
     std::vector<QVariantList> rows;
     const FeeStatement issue =
         fFeeFiatGroupIssue(fDraft(), exportDate, executeDate, expDate, persons, fJson(*amounts));
-    if (!fRunWithProgress(this, issue.sql, issue.values, &rows))
-        return false;
+    if (!fRunWithProgress(this, issue.sql, issue.values, &rows)) return false;
     return fShowRefused(rows, QStringLiteral("برای پرسنل انتخابی حکم جدید صادر شد."));
 }
 
@@ -436,8 +435,7 @@ bool TForm_Fee_FiatList::fGroupDelete(const QStringList &persons)
         rows.append(QJsonObject{{"personelcode", fiat.person}, {"fiatcode", fiat.fiat}});
     std::vector<QVariantList> refused;
     const FeeStatement remove = fFeeDeleteFiats(fDraft(), fJson(rows));
-    if (!fRunWithProgress(this, remove.sql, remove.values, &refused))
-        return false;
+    if (!fRunWithProgress(this, remove.sql, remove.values, &refused)) return false;
     return fShowRefused(refused, QStringLiteral("حکم های پرسنل انتخابی حذف شد."));
 }
 
@@ -472,7 +470,8 @@ bool TForm_Fee_FiatList::fGroupFormula(const QStringList &persons, const QString
         auto &decree = decrees[row.person];
         decree.first = row.fiat;
         if (!row.item.isNull())
-            decree.second.values.insert(row.item.toString(), Exact(Money::fromText(row.amount).value_or(Money())));
+            decree.second.values.insert(row.item.toString(),
+                                        Exact(Money::fromText(row.amount).value_or(Money())));
     }
     QJsonArray rows;
     for (auto it = decrees.begin(); it != decrees.end(); ++it) {
@@ -490,8 +489,7 @@ bool TForm_Fee_FiatList::fGroupFormula(const QStringList &persons, const QString
     }
     std::vector<QVariantList> refused;
     const FeeStatement set = fFeeFiatSetItem(fDraft(), item, fJson(rows));
-    if (!fRunWithProgress(this, set.sql, set.values, &refused))
-        return false;
+    if (!fRunWithProgress(this, set.sql, set.values, &refused)) return false;
     return fShowRefused(refused, QStringLiteral("محاسبه مبلغ آیتم انتخابی انجام شد."));
 }
 

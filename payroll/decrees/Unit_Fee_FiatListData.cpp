@@ -68,9 +68,9 @@ void pSetFeeFiats(DataSet &list, bool draft, const QString &person, FiatShow sho
 QString fFeeDeleteFiat(bool draft, const QVariant &person, const QVariant &fiat)
 {
     const QJsonArray rows{QJsonObject{{"personelcode", person.toString()}, {"fiatcode", fiat.toInt()}}};
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Reason FROM dbo.SP_Fee_DeleteFiats(?, ?, ?::jsonb)"),
-                             {Session.CompanyCode, draft,
-                              QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT Reason FROM dbo.SP_Fee_DeleteFiats(?, ?, ?::jsonb)"),
+        {Session.CompanyCode, draft, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
     return q.next() ? q.value(0).toString() : QString();
 }
 
@@ -81,34 +81,37 @@ void pFeeApproveFiat(const QVariant &person, const QVariant &fiat)
 
 FeeStatement fFeeLatestFiatAmounts(const QStringList &persons)
 {
-    return {QStringLiteral("SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, i.ItemName, i.Amount FROM (%1) f"
-                           " LEFT JOIN Tbl_Fee_FiatItems i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
-                           " AND i.FiatCode = f.FiatCode")
+    return {QStringLiteral(
+                "SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, i.ItemName, i.Amount FROM (%1) f"
+                " LEFT JOIN Tbl_Fee_FiatItems i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
+                " AND i.FiatCode = f.FiatCode")
                 .arg(LatestFiats),
             {Session.CompanyCode, fCodesArray(persons), Session.CompanyCode}};
 }
 
 FeeStatement fFeeGroupFormulaItems(const QStringList &persons, const QString &executeDate)
 {
-    return {QStringLiteral("SELECT p.EmployeeCode, p.CodeInsurance, 'P' || m.BehoofCode, d.FormulList, d.FormulCeil, "
-                           "d.HasCoef"
-                           " FROM (SELECT DISTINCT EmployeeCode, CodeInsurance FROM (%1) l) p"
-                           " CROSS JOIN Tbl_Fee_BehoofMaster m"
-                           " JOIN LATERAL (SELECT x.ON_OFF, x.FormulList, x.FormulCeil, x.HasCoef, x.FormViewNO FROM"
-                           "   Tbl_Fee_BehoofDetail x WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND"
-                           "   x.EmployeeCode = p.EmployeeCode AND x.CodeInsurance = p.CodeInsurance AND x.FromDate <= ?"
-                           "   ORDER BY x.FromDate DESC LIMIT 1) d ON d.ON_OFF = 1"
-                           " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND m.INTypeIndex IN (6, 11)"
-                           " ORDER BY d.FormViewNO, m.BehoofCode")
+    return {QStringLiteral(
+                "SELECT p.EmployeeCode, p.CodeInsurance, 'P' || m.BehoofCode, d.FormulList, d.FormulCeil, "
+                "d.HasCoef"
+                " FROM (SELECT DISTINCT EmployeeCode, CodeInsurance FROM (%1) l) p"
+                " CROSS JOIN Tbl_Fee_BehoofMaster m"
+                " JOIN LATERAL (SELECT x.ON_OFF, x.FormulList, x.FormulCeil, x.HasCoef, x.FormViewNO FROM"
+                "   Tbl_Fee_BehoofDetail x WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND"
+                "   x.EmployeeCode = p.EmployeeCode AND x.CodeInsurance = p.CodeInsurance AND x.FromDate <= ?"
+                "   ORDER BY x.FromDate DESC LIMIT 1) d ON d.ON_OFF = 1"
+                " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND m.INTypeIndex IN (6, 11)"
+                " ORDER BY d.FormViewNO, m.BehoofCode")
                 .arg(LatestFiats),
             {Session.CompanyCode, fCodesArray(persons), executeDate, Session.CompanyCode}};
 }
 
 QList<QPair<int, QString>> fFeeYearCoefs(int year)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CodeInsurance, YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ?"
-                                            " AND Year = ? AND YearCoef IS NOT NULL"),
-                             {Session.CompanyCode, year});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT CodeInsurance, YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ?"
+                       " AND Year = ? AND YearCoef IS NOT NULL"),
+        {Session.CompanyCode, year});
     QList<QPair<int, QString>> coefs;
     while (q.next())
         coefs.append({q.value(0).toInt(), q.value(1).toString()});
@@ -125,10 +128,11 @@ FeeStatement fFeeFiatGroupIssue(bool draft, const QString &exportDate, const QSt
 
 QList<FeeFiatKey> fFeeLatestFiats(bool draft, const QStringList &persons)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT PersonelCode, max(FiatCode) FROM %1 WHERE Company = ? AND PersonelCode ="
-                                            " ANY(?::varchar[]) GROUP BY PersonelCode ORDER BY PersonelCode")
-                                 .arg(fFiatListMaster(draft)),
-                             {Session.CompanyCode, fCodesArray(persons)});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT PersonelCode, max(FiatCode) FROM %1 WHERE Company = ? AND PersonelCode ="
+                       " ANY(?::varchar[]) GROUP BY PersonelCode ORDER BY PersonelCode")
+            .arg(fFiatListMaster(draft)),
+        {Session.CompanyCode, fCodesArray(persons)});
     QList<FeeFiatKey> fiats;
     while (q.next())
         fiats.append({q.value(0).toString(), q.value(1).toInt()});
@@ -137,17 +141,19 @@ QList<FeeFiatKey> fFeeLatestFiats(bool draft, const QStringList &persons)
 
 FeeStatement fFeeDeleteFiats(bool draft, const QString &fiats)
 {
-    return {QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_DeleteFiats(?, ?, ?::jsonb)"),
-            {Session.CompanyCode, draft, fiats}};
+    return {
+        QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_DeleteFiats(?, ?, ?::jsonb)"),
+        {Session.CompanyCode, draft, fiats}};
 }
 
 QList<FeeFiatAmount> fFeeLatestFiatItemAmounts(bool draft, const QStringList &persons)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT f.PersonelCode, f.FiatCode, i.ItemName, i.Amount FROM (SELECT PersonelCode, max(FiatCode)"
-                       " AS FiatCode FROM %1 WHERE Company = ? AND PersonelCode = ANY(?::varchar[]) GROUP BY"
-                       " PersonelCode) f LEFT JOIN %2 i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
-                       " AND i.FiatCode = f.FiatCode ORDER BY f.PersonelCode")
+        QStringLiteral(
+            "SELECT f.PersonelCode, f.FiatCode, i.ItemName, i.Amount FROM (SELECT PersonelCode, max(FiatCode)"
+            " AS FiatCode FROM %1 WHERE Company = ? AND PersonelCode = ANY(?::varchar[]) GROUP BY"
+            " PersonelCode) f LEFT JOIN %2 i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
+            " AND i.FiatCode = f.FiatCode ORDER BY f.PersonelCode")
             .arg(fFiatListMaster(draft),
                  draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
         {Session.CompanyCode, fCodesArray(persons), Session.CompanyCode});
@@ -159,14 +165,16 @@ QList<FeeFiatAmount> fFeeLatestFiatItemAmounts(bool draft, const QStringList &pe
 
 FeeStatement fFeeFiatSetItem(bool draft, const QString &item, const QString &amounts)
 {
-    return {QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatSetItem(?, ?, ?, ?::jsonb)"),
+    return {QStringLiteral(
+                "SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatSetItem(?, ?, ?, ?::jsonb)"),
             {Session.CompanyCode, draft, item, amounts}};
 }
 
 bool fFeeHasDecreeItems()
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofTypeIndex = 0"),
-                        {Session.CompanyCode});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofTypeIndex = 0"),
+        {Session.CompanyCode});
 }
 
 FeeChoices fFeeDecreeItemChoices()
@@ -186,14 +194,15 @@ void pSetFeeFiatPrint(DataSet &print, bool draft, const QString &fiats)
     for (const char *name : {"ChildQty", "FatherName", "JobCode", "StudyLevel", "StudyBranch", "WorkStart",
                              "City", "Province", "Education", "Address", "PostalCode", "Tell", "Mobile"})
         values << QStringLiteral("r.Extra->>'%1' AS %1").arg(QLatin1String(name));
-    print.setSql(QStringLiteral("SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.FiatCode,"
-                                " r.ExportDate, r.ExecuteDate, r.ExpDate, r.EmployeeName, r.NameInsurance,"
-                                " r.UnitName, r.PostName, r.FiatName, r.Description, %2 AS SumFiats, %3 AS SumNones,"
-                                " r.PoorPlacePercent, r.FarsiBehoof, %4 AS Amount, %1"
-                                " FROM dbo.Fun_Fee_PrintFiatRows(?, ?, ?::jsonb) r")
-                     .arg(values.join(QStringLiteral(", ")), grouped(QStringLiteral("r.SumFiats")),
-                          grouped(QStringLiteral("r.SumNones")), grouped(QStringLiteral("r.Amount"))),
-                 {Session.CompanyCode, draft, fiats});
+    print.setSql(
+        QStringLiteral("SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.FiatCode,"
+                       " r.ExportDate, r.ExecuteDate, r.ExpDate, r.EmployeeName, r.NameInsurance,"
+                       " r.UnitName, r.PostName, r.FiatName, r.Description, %2 AS SumFiats, %3 AS SumNones,"
+                       " r.PoorPlacePercent, r.FarsiBehoof, %4 AS Amount, %1"
+                       " FROM dbo.Fun_Fee_PrintFiatRows(?, ?, ?::jsonb) r")
+            .arg(values.join(QStringLiteral(", ")), grouped(QStringLiteral("r.SumFiats")),
+                 grouped(QStringLiteral("r.SumNones")), grouped(QStringLiteral("r.Amount"))),
+        {Session.CompanyCode, draft, fiats});
 }
 
 void pOpenFeeFiatExport(DataSet &table, int filter, const QStringList &itemNames)
@@ -203,9 +212,10 @@ void pOpenFeeFiatExport(DataSet &table, int filter, const QStringList &itemNames
     QStringList picks;
     for (const QString &name : itemNames) {
         if (!itemName.match(name).hasMatch()) continue;
-        picks << QStringLiteral("coalesce((SELECT i.Amount FROM Tbl_Fee_FiatItems i WHERE i.Company = f.Company"
-                                " AND i.PersonelCode = f.PersonelCode AND i.FiatCode = f.FiatCode AND i.ItemName"
-                                " = '%1'), 0) AS %1")
+        picks << QStringLiteral(
+                     "coalesce((SELECT i.Amount FROM Tbl_Fee_FiatItems i WHERE i.Company = f.Company"
+                     " AND i.PersonelCode = f.PersonelCode AND i.FiatCode = f.FiatCode AND i.ItemName"
+                     " = '%1'), 0) AS %1")
                      .arg(name);
     }
     table.close();

@@ -559,8 +559,9 @@ bool TFrame_Fee_FormCaller::AclOkExecute()
         if (item.Control) values.insert(QString::number(item.Behoof), fControlValue(item));
     const QVariant group = vNew ? QVariant() : QVariant(fCurrentRecord());
     try {
-        const int saved = fFeeSaveFormRecord(RefForm, LocalRefRecNo, group,
-                                             QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)));
+        const int saved =
+            fFeeSaveFormRecord(RefForm, LocalRefRecNo, group,
+                               QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)));
         pLock(false);
         pReadRecords(saved);
         // The end of work became the latest decree's validity date on the server.

@@ -14,10 +14,10 @@
 // save, dbo.SP_Fee_RecountFormAggregates). A date item less a date item is the days between them, both
 // included, by the work calendar of the person's employment type today (dbo.Fun_Fee_LastStatus); without
 // one it is 0 and the page says so once a record. A base date before the person's first start of work is
-// asked about first; a work period a decree stands on opens only its end and note (dbo.Fun_Fee_WorkPeriodItems),
-// and an end of work saved on the insurance form (FeeInsuranceForm) is told as the latest decree's new
-// validity. The records' window (TForm_Main_FormsCaller, "سوابق پرسنلي", right 692) opens from the persons'
-// window; leaving it with a record being entered offers to save it.
+// asked about first; a work period a decree stands on opens only its end and note
+// (dbo.Fun_Fee_WorkPeriodItems), and an end of work saved on the insurance form (FeeInsuranceForm) is told as
+// the latest decree's new validity. The records' window (TForm_Main_FormsCaller, "سوابق پرسنلي", right 692)
+// opens from the persons' window; leaving it with a record being entered offers to save it.
 
 #include "forms/Unit_Fee_FormCallerData.h"
 #include "formula/Formula.h"

@@ -55,8 +55,8 @@ int fFeeBaseDateItem()
 FeeChoices fFeeItemChoices(int linked, bool score, const QString &person)
 {
     const bool ofForm =
-        score || fSqlValue(QStringLiteral("SELECT ctType FROM Main.Tbl_CodingTypes WHERE ID = ?"), {linked}) ==
-                     QLatin1String("1");
+        score || fSqlValue(QStringLiteral("SELECT ctType FROM Main.Tbl_CodingTypes WHERE ID = ?"),
+                           {linked}) == QLatin1String("1");
     if (ofForm)
         return fFeeChoices(QStringLiteral("SELECT RecGroup, Title FROM dbo.Fun_Fee_FormRecordTitles(?, ?, ?, "
                                           "(SELECT coalesce(ctStandalone, 0) = 1 FROM Main.Tbl_CodingTypes"
@@ -69,8 +69,9 @@ FeeChoices fFeeItemChoices(int linked, bool score, const QString &person)
 
 QList<FeeFormCell> fFeeFormCells(int form, const QString &person)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecGroup, RefBehoof, CellText FROM dbo.Fun_Fee_FormCells(?, ?, ?)"),
-                             {Session.CompanyCode, form, person});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT RecGroup, RefBehoof, CellText FROM dbo.Fun_Fee_FormCells(?, ?, ?)"),
+                   {Session.CompanyCode, form, person});
     QList<FeeFormCell> cells;
     while (q.next())
         cells.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString()});
@@ -125,7 +126,8 @@ FeeFormDateItems fFeeFormDateItems(int form, const QString &person)
                        " e.CodeOrder LIMIT 1) FROM Main.Tbl_SystemManager s WHERE s.Company = ?"),
         {form, person, Session.CompanyCode});
     if (!q.next()) return {};
-    return {true, q.value(0).toInt(), q.value(1).toBool(), q.value(2).toInt(), q.value(3).toString().trimmed()};
+    return {true, q.value(0).toInt(), q.value(1).toBool(), q.value(2).toInt(),
+            q.value(3).toString().trimmed()};
 }
 
 int fFeeSaveFormRecord(int form, const QString &person, const QVariant &group, const QString &valuesJson)
@@ -144,9 +146,10 @@ void pFeeDeleteFormRecord(int form, const QString &person, int group)
 
 QString fFeeLatestFiatExecuteDate(const QString &person)
 {
-    return fSqlValue(QStringLiteral("SELECT ExecuteDate FROM Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode"
-                                    " = ? ORDER BY ExecuteDate DESC, FiatCode DESC LIMIT 1"),
-                     {Session.CompanyCode, person});
+    return fSqlValue(
+        QStringLiteral("SELECT ExecuteDate FROM Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode"
+                       " = ? ORDER BY ExecuteDate DESC, FiatCode DESC LIMIT 1"),
+        {Session.CompanyCode, person});
 }
 
 FeeChoices fFeePersonnelForms(int form)

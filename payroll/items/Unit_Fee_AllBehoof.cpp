@@ -85,8 +85,8 @@ bool TForm_Fee_AllBehoof::pWriteLeftRow()
             for (const auto &flag : Flags)
                 columns << flag.first;
             pFeeSaveBehoofRowFlags(columns, flags(vRow),
-                                   {key("Company"), key("BehoofCode"), key("EmployeeCode"), key("CodeInsurance"),
-                                    key("FromDate")});
+                                   {key("Company"), key("BehoofCode"), key("EmployeeCode"),
+                                    key("CodeInsurance"), key("FromDate")});
         } catch (const SqlError &e) {
             written = false;
             pMsgServerRefusal(e);

@@ -243,7 +243,8 @@ int TForm_Fee_BehoofInsurance::fInsuranceCode() const
 
 BehoofPair TForm_Fee_BehoofInsurance::fPair() const
 {
-    return {fEmployeeCode(), DBLookup_Employee->currentText(), fInsuranceCode(), DBLookup_Insurance->currentText()};
+    return {fEmployeeCode(), DBLookup_Employee->currentText(), fInsuranceCode(),
+            DBLookup_Insurance->currentText()};
 }
 
 void TForm_Fee_BehoofInsurance::AclSearchExecute()

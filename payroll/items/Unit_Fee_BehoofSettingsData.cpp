@@ -16,14 +16,16 @@ QVariantList fPairKey(int behoofCode, const BehoofPair &pair)
 
 QString fFeeDetachRefusal(int behoofCode, const BehoofPair &pair)
 {
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_DetachRefusal(?, ?, ?, ?)"), fPairKey(behoofCode, pair));
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_DetachRefusal(?, ?, ?, ?)"),
+                     fPairKey(behoofCode, pair));
 }
 
 bool fFeeBehoofAttached(int behoofCode, const BehoofPair &pair)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofDetail WHERE Company = ? AND BehoofCode = ?"
-                                       " AND EmployeeCode = ? AND CodeInsurance = ?"),
-                        fPairKey(behoofCode, pair));
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofDetail WHERE Company = ? AND BehoofCode = ?"
+                       " AND EmployeeCode = ? AND CodeInsurance = ?"),
+        fPairKey(behoofCode, pair));
 }
 
 void pFeeAttachBehoof(int behoofCode, FeeBehoof::AgentTypeIndex group, const BehoofPair &pair)
@@ -50,9 +52,10 @@ void pFeeDetachBehoof(int behoofCode, const BehoofPair &pair)
 
 bool fFeePairHasBehoofs(const BehoofPair &pair)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofDetail WHERE Company = ? AND EmployeeCode = ?"
-                                       " AND CodeInsurance = ?"),
-                        {Session.CompanyCode, pair.employee, pair.insurance});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofDetail WHERE Company = ? AND EmployeeCode = ?"
+                       " AND CodeInsurance = ?"),
+        {Session.CompanyCode, pair.employee, pair.insurance});
 }
 
 void pFeeCopyBehoofs(const BehoofPair &from, const BehoofPair &to)
@@ -87,10 +90,11 @@ QList<FeeOrderedBehoof> fFeeOrderedBehoofs(const BehoofPair &pair, const QString
                                            const QString &orderColumn)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT BehoofCode, FarsiBehoof, AgentTypeIndex FROM (SELECT DISTINCT ON (BehoofCode) *"
-                       " FROM View_Fee_ListBehoof WHERE Company = ? AND EmployeeCode = ? AND CodeInsurance = ?"
-                       " AND FromDate <= ? ORDER BY BehoofCode, FromDate DESC) v WHERE ON_OFF = 1 AND %1"
-                       " ORDER BY %2, BehoofCode")
+        QStringLiteral(
+            "SELECT BehoofCode, FarsiBehoof, AgentTypeIndex FROM (SELECT DISTINCT ON (BehoofCode) *"
+            " FROM View_Fee_ListBehoof WHERE Company = ? AND EmployeeCode = ? AND CodeInsurance = ?"
+            " AND FromDate <= ? ORDER BY BehoofCode, FromDate DESC) v WHERE ON_OFF = 1 AND %1"
+            " ORDER BY %2, BehoofCode")
             .arg(condition, orderColumn),
         {Session.CompanyCode, pair.employee, pair.insurance, Session.TodaySolar});
     QList<FeeOrderedBehoof> items;
@@ -107,10 +111,11 @@ void pFeeSaveOrder(const BehoofPair &pair, const QString &orderColumn, int first
     for (int i = lists.size() - 1; i >= 0; --i) {
         const QList<int> &codes = lists[i];
         for (int position = 0; position < codes.size(); ++position)
-            pExecSQL(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET %1 = ? WHERE Company = ? AND BehoofCode = ?"
-                                    " AND EmployeeCode = ? AND CodeInsurance = ?")
-                         .arg(orderColumn),
-                     {first + position, Session.CompanyCode, codes[position], pair.employee, pair.insurance});
+            pExecSQL(
+                QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET %1 = ? WHERE Company = ? AND BehoofCode = ?"
+                               " AND EmployeeCode = ? AND CodeInsurance = ?")
+                    .arg(orderColumn),
+                {first + position, Session.CompanyCode, codes[position], pair.employee, pair.insurance});
     }
     work.commit();
 }
@@ -147,11 +152,12 @@ bool fFeeBehoofTimeSheetUse(int behoofCode, const BehoofPair &pair)
 {
     // A table the project time sheets keep comes with them; until then no item has time-sheet use.
     if (!fColumnExists(QStringLiteral("Tbl_Fee_HeadCostProject"))) return false;
-    return fOpenQuery(QStringLiteral(
-                          "SELECT 1 FROM Tbl_Fee_HeadCostProject h WHERE h.Company = ? AND h.BehoofCode = ?"
-                          " AND dbo.Fun_Fee_PayslipsExist(h.Company, NULL, h.Year, h.Month, ?, ?, h.PersonelCode)"
-                          " LIMIT 1"),
-                      {Session.CompanyCode, behoofCode, pair.insurance, pair.employee})
+    return fOpenQuery(
+               QStringLiteral(
+                   "SELECT 1 FROM Tbl_Fee_HeadCostProject h WHERE h.Company = ? AND h.BehoofCode = ?"
+                   " AND dbo.Fun_Fee_PayslipsExist(h.Company, NULL, h.Year, h.Month, ?, ?, h.PersonelCode)"
+                   " LIMIT 1"),
+               {Session.CompanyCode, behoofCode, pair.insurance, pair.employee})
         .next();
 }
 
@@ -162,8 +168,9 @@ void pFeeSaveBehoofFlags(int behoofCode, const BehoofPair &pair, const QVariant 
         pFeeSaveBehoofRowFlags(columns, values, fPairKey(behoofCode, pair) + QVariantList{fromDate});
         return;
     }
-    pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_BehoofDetail (%1, Company, BehoofCode, EmployeeCode, CodeInsurance)"
-                            " VALUES (%2?, ?, ?, ?)")
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO Tbl_Fee_BehoofDetail (%1, Company, BehoofCode, EmployeeCode, CodeInsurance)"
+                 " VALUES (%2?, ?, ?, ?)")
                  .arg(columns.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(columns.size())),
              values + fPairKey(behoofCode, pair));
 }

@@ -37,10 +37,10 @@ enum class AgentTypeIndex
 // BehoofTypeIndex of Tbl_Fee_BehoofMaster: where an item's value comes from.
 enum class BehoofTypeIndex
 {
-    Decree = 0,        /**< on the employment decree */
-    Computed = 1,      /**< computed by its formula */
-    MonthlyInput = 2,  /**< typed in the monthly work record */
-    PersonnelFile = 3  /**< a field of the personnel file's forms */
+    Decree = 0,       /**< on the employment decree */
+    Computed = 1,     /**< computed by its formula */
+    MonthlyInput = 2, /**< typed in the monthly work record */
+    PersonnelFile = 3 /**< a field of the personnel file's forms */
 };
 // INTypeIndex of Tbl_Fee_BehoofMaster: how an item's value is typed and stored, in the order of the item
 // window's list (0 for none).
@@ -52,7 +52,7 @@ enum class INTypeIndex
     Hours = 3,
     HoursMinutes = 4,
     DaysHoursMinutes = 5,
-    Rial = 6, /**< on a decree item of a benefit or deduction: a rial amount or a score */
+    Rial = 6,   /**< on a decree item of a benefit or deduction: a rial amount or a score */
     Coding = 7, /**< a row of a coding list (LinkedCodingTable) */
     Text = 8,
     Date = 9,
@@ -104,9 +104,9 @@ struct FeeBehoofProperties
     FeeBehoof::AgentTypeIndex group = FeeBehoof::AgentTypeIndex::Benefit;
     FeeBehoof::BehoofTypeIndex kind = FeeBehoof::BehoofTypeIndex::Decree;
     FeeBehoof::INTypeIndex inType = FeeBehoof::INTypeIndex::None;
-    bool hasRow = false;   // a settings row of the pair in force today
-    QString fromDate;      // that row's date
-    QList<bool> flags;     // one per column asked for, false without a row
+    bool hasRow = false; // a settings row of the pair in force today
+    QString fromDate;    // that row's date
+    QList<bool> flags;   // one per column asked for, false without a row
 };
 // The item and its settings row of the pair in force today.
 FeeBehoofProperties fFeeBehoofProperties(int behoofCode, const BehoofPair &pair, const QStringList &columns);

@@ -298,7 +298,8 @@ void TForm_Fee_DefineBehoof::AclEditExecute()
 
 bool TForm_Fee_DefineBehoof::fRepeatName(const QString &column, const QString &value) const
 {
-    return fFeeBehoofTitleTaken(column == QLatin1String("EnglishBehoof"), value, MyEdit_BehoofCode->text().toInt());
+    return fFeeBehoofTitleTaken(column == QLatin1String("EnglishBehoof"), value,
+                                MyEdit_BehoofCode->text().toInt());
 }
 
 bool TForm_Fee_DefineBehoof::fErrorInsert()
@@ -375,18 +376,20 @@ bool TForm_Fee_DefineBehoof::fInUse()
 void TForm_Fee_DefineBehoof::pSave()
 {
     const int code = MyEdit_BehoofCode->text().toInt();
-    // A new item takes the list's coding only when the list is shown; a changed one keeps its stored one then.
+    // A new item takes the list's coding only when the list is shown; a changed one keeps its stored one
+    // then.
     QVariant linked = DBLookupCombo_Table->isVisible() ? DBLookupCombo_Table->currentData() : QVariant();
     if (!vNew && !DBLookupCombo_Table->isVisible())
         linked = ADO_DefineBehoof->value(QStringLiteral("LinkedCodingTable"));
-    const FeeBehoofMaster item{.code = code,
-                               .group = static_cast<FeeBehoof::AgentTypeIndex>(ComboBox_AgentType->currentIndex()),
-                               .farsi = MyEdit_FarsiBehoof->text().trimmed(),
-                               .english = MyEdit_EnglishBehoof->text().trimmed(),
-                               .kind = static_cast<FeeBehoof::BehoofTypeIndex>(ComboBox_BehoofType->currentIndex()),
-                               .inType = static_cast<FeeBehoof::INTypeIndex>(ComboBox_InType->currentIndex() + 1),
-                               .listType = ComboBox_ListType->currentIndex(),
-                               .linkedCodingTable = linked};
+    const FeeBehoofMaster item{
+        .code = code,
+        .group = static_cast<FeeBehoof::AgentTypeIndex>(ComboBox_AgentType->currentIndex()),
+        .farsi = MyEdit_FarsiBehoof->text().trimmed(),
+        .english = MyEdit_EnglishBehoof->text().trimmed(),
+        .kind = static_cast<FeeBehoof::BehoofTypeIndex>(ComboBox_BehoofType->currentIndex()),
+        .inType = static_cast<FeeBehoof::INTypeIndex>(ComboBox_InType->currentIndex() + 1),
+        .listType = ComboBox_ListType->currentIndex(),
+        .linkedCodingTable = linked};
     if (vReleaseTimeCard) pReleaseTimeCardItem(vSavedCode);
     pFeeSaveBehoof(item, vNew, vSavedCode);
     vBehoofCode = code;

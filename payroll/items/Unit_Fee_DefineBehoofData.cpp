@@ -8,26 +8,29 @@
 
 QString fFeeNextOwnBehoofCode()
 {
-    return fSqlValue(QStringLiteral("SELECT CASE WHEN max(BehoofCode) FILTER (WHERE BehoofCode < 100) = 99"
-                                    " THEN max(BehoofCode) ELSE coalesce(max(BehoofCode) FILTER (WHERE BehoofCode"
-                                    " < 100), 0) END + 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ?"),
-                     {Session.CompanyCode});
+    return fSqlValue(
+        QStringLiteral("SELECT CASE WHEN max(BehoofCode) FILTER (WHERE BehoofCode < 100) = 99"
+                       " THEN max(BehoofCode) ELSE coalesce(max(BehoofCode) FILTER (WHERE BehoofCode"
+                       " < 100), 0) END + 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ?"),
+        {Session.CompanyCode});
 }
 
 bool fFeeBehoofCodeTaken(int code, int exceptCode)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode = ?"
-                                       " AND BehoofCode <> ?"),
-                        {Session.CompanyCode, code, exceptCode});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode = ?"
+                       " AND BehoofCode <> ?"),
+        {Session.CompanyCode, code, exceptCode});
 }
 
 bool fFeeBehoofTitleTaken(bool english, const QString &title, int exceptCode)
 {
     if (title.trimmed().isEmpty()) return false;
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode <> ?"
-                                       " AND %1 = ?")
-                            .arg(english ? QStringLiteral("EnglishBehoof") : QStringLiteral("FarsiBehoof")),
-                        {Session.CompanyCode, exceptCode, title.trimmed()});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode <> ?"
+                       " AND %1 = ?")
+            .arg(english ? QStringLiteral("EnglishBehoof") : QStringLiteral("FarsiBehoof")),
+        {Session.CompanyCode, exceptCode, title.trimmed()});
 }
 
 FeeFormulaUse fFeeFormulaUsingBehoof(int behoofCode)
@@ -54,16 +57,18 @@ void pFeeSaveBehoof(const FeeBehoofMaster &item, bool isNew, int savedCode)
                                                               : item.linkedCodingTable,
                               Session.CompanyCode};
     if (isNew) {
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_BehoofMaster (BehoofCode, AgentTypeIndex, FarsiBehoof,"
-                                " EnglishBehoof, BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable, Company)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Fee_BehoofMaster (BehoofCode, AgentTypeIndex, FarsiBehoof,"
+                     " EnglishBehoof, BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable, Company)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  values);
         return;
     }
-    pExecSQL(QStringLiteral("UPDATE Tbl_Fee_BehoofMaster SET BehoofCode = ?, AgentTypeIndex = ?, FarsiBehoof = ?,"
-                            " EnglishBehoof = ?, BehoofTypeIndex = ?, INTypeIndex = ?, ListType = ?,"
-                            " LinkedCodingTable = ? WHERE Company = ? AND BehoofCode = ?"),
-             values + QVariantList{savedCode});
+    pExecSQL(
+        QStringLiteral("UPDATE Tbl_Fee_BehoofMaster SET BehoofCode = ?, AgentTypeIndex = ?, FarsiBehoof = ?,"
+                       " EnglishBehoof = ?, BehoofTypeIndex = ?, INTypeIndex = ?, ListType = ?,"
+                       " LinkedCodingTable = ? WHERE Company = ? AND BehoofCode = ?"),
+        values + QVariantList{savedCode});
 }
 
 void pFeeDeleteBehoof(int behoofCode)
@@ -74,9 +79,10 @@ void pFeeDeleteBehoof(int behoofCode)
 
 void pOpenFeeBehoofPrint(DataSet &print)
 {
-    print.setSql(QStringLiteral("SELECT DISTINCT BehoofCode, Company, AgentTypeIndex, BehoofTypeIndex, INTypeIndex,"
-                                " FarsiBehoof, LatinBehoof, AgentType, BehoofType, INType FROM View_Fee_ListBehoof"
-                                " WHERE Company = ? ORDER BY BehoofCode"),
-                 {Session.CompanyCode});
+    print.setSql(
+        QStringLiteral("SELECT DISTINCT BehoofCode, Company, AgentTypeIndex, BehoofTypeIndex, INTypeIndex,"
+                       " FarsiBehoof, LatinBehoof, AgentType, BehoofType, INType FROM View_Fee_ListBehoof"
+                       " WHERE Company = ? ORDER BY BehoofCode"),
+        {Session.CompanyCode});
     print.open();
 }

@@ -39,7 +39,7 @@ struct FeeBehoofMaster
     QString farsi, english;
     FeeBehoof::BehoofTypeIndex kind = FeeBehoof::BehoofTypeIndex::Decree;
     FeeBehoof::INTypeIndex inType = FeeBehoof::INTypeIndex::Rial;
-    int listType = 0;          // 0 no list, 1 dated
+    int listType = 0;           // 0 no list, 1 dated
     QVariant linkedCodingTable; // the coding list of a coding item; null for none
 };
 // Inserts the item, or changes the one of savedCode (its code may change with it).

@@ -145,8 +145,10 @@ TForm_Fee_DefineBehoofFormul::TForm_Fee_DefineBehoofFormul(const FormulaTarget &
     button(QStringLiteral("/"), QStringLiteral(" / "), QStringLiteral(" / "), 2, 4);
     button(QStringLiteral("DIV"), QStringLiteral(" DIV "), QStringLiteral(" (تقسیم صحیح بر) "), 3, 0);
     // A lone bracket on a right-to-left button is drawn mirrored: these keys read left to right.
-    button(QStringLiteral("("), QStringLiteral("("), QStringLiteral("("), 3, 1)->setLayoutDirection(Qt::LeftToRight);
-    button(QStringLiteral(")"), QStringLiteral(")"), QStringLiteral(")"), 3, 2)->setLayoutDirection(Qt::LeftToRight);
+    button(QStringLiteral("("), QStringLiteral("("), QStringLiteral("("), 3, 1)
+        ->setLayoutDirection(Qt::LeftToRight);
+    button(QStringLiteral(")"), QStringLiteral(")"), QStringLiteral(")"), 3, 2)
+        ->setLayoutDirection(Qt::LeftToRight);
     button(QStringLiteral("Max"), QStringLiteral("MAX("), QStringLiteral("بیشینه ("), 3, 3);
     button(QStringLiteral("Min"), QStringLiteral("MIN("), QStringLiteral("کمینه ("), 3, 4);
 
@@ -217,8 +219,8 @@ TForm_Fee_DefineBehoofFormul::TForm_Fee_DefineBehoofFormul(const FormulaTarget &
                 const int row = MyDBGrid_ListFormuls->rowCount();
                 MyDBGrid_ListFormuls->insertRow(row);
                 MyDBGrid_ListFormuls->setItem(row, 0, new QTableWidgetItem(dated.fromDate));
-                MyDBGrid_ListFormuls->setItem(row, 1,
-                                              new QTableWidgetItem(fLines(dated.description).join(QString())));
+                MyDBGrid_ListFormuls->setItem(
+                    row, 1, new QTableWidgetItem(fLines(dated.description).join(QString())));
             }
         } catch (const SqlError &e) {
             pMsgSqlError(e);

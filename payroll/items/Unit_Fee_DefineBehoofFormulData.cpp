@@ -14,10 +14,11 @@ int fFormulaRight(const FormulaTarget &target)
 
 QList<FeeFormulaDate> fFeeFormulaDates(const FormulaTarget &target)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT FromDate, coalesce(FormulDesList, '') FROM Tbl_Fee_BehoofDetail"
-                                            " WHERE Company = ? AND BehoofCode = ? AND EmployeeCode = ? AND"
-                                            " CodeInsurance = ? ORDER BY FromDate DESC"),
-                             {Session.CompanyCode, target.behoof, target.employee, target.insurance});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT FromDate, coalesce(FormulDesList, '') FROM Tbl_Fee_BehoofDetail"
+                                  " WHERE Company = ? AND BehoofCode = ? AND EmployeeCode = ? AND"
+                                  " CodeInsurance = ? ORDER BY FromDate DESC"),
+                   {Session.CompanyCode, target.behoof, target.employee, target.insurance});
     QList<FeeFormulaDate> dates;
     while (q.next())
         dates.append({q.value(0).toString(), q.value(1).toString()});
@@ -41,8 +42,8 @@ QList<FeeOperand> fFeeFormulaItemOperands(const FormulaTarget &target)
             "AND d.BehoofCode ="
             " b.BehoofCode AND d.ON_OFF = 1 AND d.EmployeeCode = ? AND (d.CodeInsurance = ? OR ?)) "
             "END) ORDER BY b.BehoofCode"),
-        {Session.CompanyCode, target.behoof, ofForm, target.refForm, anyItem, target.employee, target.insurance,
-         target.kind == FormulaTarget::FundShare});
+        {Session.CompanyCode, target.behoof, ofForm, target.refForm, anyItem, target.employee,
+         target.insurance, target.kind == FormulaTarget::FundShare});
     QList<FeeOperand> operands;
     while (q.next())
         operands.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
@@ -61,24 +62,28 @@ FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)
     FeeStoredFormula stored;
     QSqlQuery q;
     if (target.kind == FormulaTarget::FundShare) {
-        q = fOpenQuery(QStringLiteral("SELECT NULL, coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
-                                      " Tbl_Fee_DetailDepository WHERE Company = ? AND RefDepository = ?"
-                                      " AND EmployeeCode = ? AND IndexStatus = ? ORDER BY FromDate DESC LIMIT 1"),
-                       {Session.CompanyCode, target.fund, target.employee, target.side});
+        q = fOpenQuery(
+            QStringLiteral("SELECT NULL, coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
+                           " Tbl_Fee_DetailDepository WHERE Company = ? AND RefDepository = ?"
+                           " AND EmployeeCode = ? AND IndexStatus = ? ORDER BY FromDate DESC LIMIT 1"),
+            {Session.CompanyCode, target.fund, target.employee, target.side});
     } else if (target.kind == FormulaTarget::InsuranceItem) {
-        q = fOpenQuery(QStringLiteral("SELECT NULL, coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
-                                      " Tbl_Fee_ItemsInsurance WHERE Company = ? AND CodeInsurance = ? AND ItemType = ?"
-                                      " AND CodeItem = ?"),
-                       {Session.CompanyCode, target.insurance, target.itemType, target.codeItem});
+        q = fOpenQuery(
+            QStringLiteral("SELECT NULL, coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
+                           " Tbl_Fee_ItemsInsurance WHERE Company = ? AND CodeInsurance = ? AND ItemType = ?"
+                           " AND CodeItem = ?"),
+            {Session.CompanyCode, target.insurance, target.itemType, target.codeItem});
     } else if (target.kind == FormulaTarget::FormItem) {
-        q = fOpenQuery(QStringLiteral("SELECT NULL, coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
-                                      " Main.Tbl_FormItems WHERE Company = ? AND ID = ?"),
-                       {Session.CompanyCode, target.formItem});
+        q = fOpenQuery(
+            QStringLiteral("SELECT NULL, coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
+                           " Main.Tbl_FormItems WHERE Company = ? AND ID = ?"),
+            {Session.CompanyCode, target.formItem});
     } else {
         q = fOpenQuery(
-            QStringLiteral("SELECT FromDate, coalesce(%1, ''), coalesce(%2, '') FROM Tbl_Fee_BehoofDetail WHERE"
-                           " Company = ? AND BehoofCode = ? AND EmployeeCode = ? AND CodeInsurance = ?"
-                           " ORDER BY FromDate DESC OFFSET ? LIMIT 1")
+            QStringLiteral(
+                "SELECT FromDate, coalesce(%1, ''), coalesce(%2, '') FROM Tbl_Fee_BehoofDetail WHERE"
+                " Company = ? AND BehoofCode = ? AND EmployeeCode = ? AND CodeInsurance = ?"
+                " ORDER BY FromDate DESC OFFSET ? LIMIT 1")
                 .arg(target.ceiling ? QStringLiteral("FormulCeil") : QStringLiteral("FormulList"),
                      target.ceiling ? QStringLiteral("FormulCeilDes") : QStringLiteral("FormulDesList")),
             {Session.CompanyCode, target.behoof, target.employee, target.insurance, std::max(0, row)});
@@ -99,8 +104,8 @@ void pFeeSaveFormula(const FormulaTarget &target, const FeeFormulaText &text, co
     const auto orNull = [&none](const QVariant &value) { return value.isNull() ? none : value; };
     if (target.kind == FormulaTarget::FundShare) {
         pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(?, ?, ?, ?, ?, ?, ?)"),
-                 {Session.CompanyCode, target.fund, target.employee, target.side, text.tokens, text.descriptions,
-                  text.merged});
+                 {Session.CompanyCode, target.fund, target.employee, target.side, text.tokens,
+                  text.descriptions, text.merged});
     } else if (target.kind == FormulaTarget::InsuranceItem) {
         // An empty expression clears all three; the server checks the tokens.
         pExecSQL(QStringLiteral("UPDATE Tbl_Fee_ItemsInsurance SET FormulList = ?, FormulDesList = ?,"

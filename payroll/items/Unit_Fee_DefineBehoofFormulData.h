@@ -35,8 +35,8 @@ struct FormulaTarget
     bool ceiling = false; // the ceiling of the latest dated row
     int formItem = 0;     // Main.Tbl_FormItems.ID
     int refForm = 0;
-    int fund = 0; // the savings fund, with employee the employment type
-    int side = 0; // 1 the employee's share, 2 the employer's
+    int fund = 0;     // the savings fund, with employee the employment type
+    int side = 0;     // 1 the employee's share, 2 the employer's
     int itemType = 0; // with insurance and codeItem: the file item's contribution kind
     int codeItem = 0;
 };

@@ -238,14 +238,15 @@ bool TForm_Fee_DefineEmployeeType::fInUse()
 
 void TForm_Fee_DefineEmployeeType::pSave()
 {
-    const FeeEmployeeType type{.code = V_EmployeeCode,
-                               .indexEmployee = ComboBox_Employee->currentIndex(),
-                               .typeEmployee = ComboBox_Type->currentIndex(),
-                               .name = MyEdit_EmployeeName->text().trimmed(),
-                               .tax = RadioButton_Table->isChecked() ? EmployeeTax::Table : EmployeeTax::Percent,
-                               .fiatIssue = static_cast<FiatIssueType>(ComboBox_FiatIssueType->currentIndex()),
-                               .pathFile = MyEdit_PathFile->text(),
-                               .groupFiatPath = MyEdit_PathFile_Group->text()};
+    const FeeEmployeeType type{
+        .code = V_EmployeeCode,
+        .indexEmployee = ComboBox_Employee->currentIndex(),
+        .typeEmployee = ComboBox_Type->currentIndex(),
+        .name = MyEdit_EmployeeName->text().trimmed(),
+        .tax = RadioButton_Table->isChecked() ? EmployeeTax::Table : EmployeeTax::Percent,
+        .fiatIssue = static_cast<FiatIssueType>(ComboBox_FiatIssueType->currentIndex()),
+        .pathFile = MyEdit_PathFile->text(),
+        .groupFiatPath = MyEdit_PathFile_Group->text()};
     V_EmployeeCode = fFeeSaveEmployeeType(type, vNew);
 }
 

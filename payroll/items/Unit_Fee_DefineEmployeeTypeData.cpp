@@ -15,14 +15,20 @@ bool fFeeEmployeeTypeTitleTaken(const QString &title, int exceptCode)
 
 int fFeeSaveEmployeeType(const FeeEmployeeType &type, bool isNew)
 {
-    const QVariantList values{type.indexEmployee,          type.typeEmployee, type.name,
-                              static_cast<int>(type.tax),  static_cast<int>(type.fiatIssue),
-                              type.pathFile,               type.groupFiatPath, Session.CompanyCode};
+    const QVariantList values{type.indexEmployee,
+                              type.typeEmployee,
+                              type.name,
+                              static_cast<int>(type.tax),
+                              static_cast<int>(type.fiatIssue),
+                              type.pathFile,
+                              type.groupFiatPath,
+                              Session.CompanyCode};
     if (isNew) {
         const int code = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Fee_DefineEmployeeType"));
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_DefineEmployeeType (IndexEmployee, TypeEmployee, EmployeeName,"
-                                " Tax, FiatIssueType, PathFile, GroupFiatPath, Company, EmployeeCode)"
-                                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        pExecSQL(QStringLiteral(
+                     "INSERT INTO Tbl_Fee_DefineEmployeeType (IndexEmployee, TypeEmployee, EmployeeName,"
+                     " Tax, FiatIssueType, PathFile, GroupFiatPath, Company, EmployeeCode)"
+                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  values + QVariantList{code});
         return code;
     }

@@ -347,7 +347,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     // A row's branches are those of its bank.
     connect(Page_Account, &TFee_SubRecords::choiceChanged, this, [this](int row, const QString &column) {
         if (column.compare(QLatin1String("CodeBank"), Qt::CaseInsensitive) != 0) return;
-        const auto branches = fKeyList(fFeeBankBranches(Page_Account->fValue(row, QStringLiteral("CodeBank"))));
+        const auto branches =
+            fKeyList(fFeeBankBranches(Page_Account->fValue(row, QStringLiteral("CodeBank"))));
         Page_Account->pSetChoices(row, QStringLiteral("CodeArm"), branches.first, branches.second);
     });
     AclDefineBank = fAddAction("AclDefineBank", QStringLiteral("معرفی  بانک و شعبه بانکی"), [this] {
@@ -588,8 +589,7 @@ void TForm_Fee_DefinePersonel::AclNameOtherExecute()
     // The persons of no personnel row, and the one this row already has.
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
                   QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                  QStringLiteral("عنوان"),
-                  fFeeFreePersonasCondition(),
+                  QStringLiteral("عنوان"), fFeeFreePersonasCondition(),
                   QVariantList{ComboBox_PersonelName->currentData().toInt()}, false);
     fShowFormModal(list);
     // A person made from the list is named in the box's list from now on.
@@ -838,16 +838,17 @@ void TForm_Fee_DefinePersonel::pSave()
         web = fPasswordHash(MyEdit_WebPassword->text());
         if (web.toString().isEmpty()) throw ActionAborted();
     }
-    vSavedCode = fFeeSavePersonnel({.code = vNew ? QString() : V_PersonelCode,
-                                    .personJson = QString::fromUtf8(QJsonDocument(person).toJson(QJsonDocument::Compact)),
-                                    .picture = vPicture,
-                                    .sign = vSign,
-                                    .webHash = web,
-                                    .address = fJsonText(Page_Address->fRows()),
-                                    .family = fJsonText(Page_Family->fRows()),
-                                    .workHistory = fJsonText(Page_WorkHistory->fRows()),
-                                    .studyLevel = fJsonText(Page_StudyLevel->fRows()),
-                                    .account = fJsonText(Page_Account->fRows())});
+    vSavedCode = fFeeSavePersonnel(
+        {.code = vNew ? QString() : V_PersonelCode,
+         .personJson = QString::fromUtf8(QJsonDocument(person).toJson(QJsonDocument::Compact)),
+         .picture = vPicture,
+         .sign = vSign,
+         .webHash = web,
+         .address = fJsonText(Page_Address->fRows()),
+         .family = fJsonText(Page_Family->fRows()),
+         .workHistory = fJsonText(Page_WorkHistory->fRows()),
+         .studyLevel = fJsonText(Page_StudyLevel->fRows()),
+         .account = fJsonText(Page_Account->fRows())});
 }
 
 void TForm_Fee_DefinePersonel::pDelete()

@@ -42,10 +42,11 @@ void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter)
 
 FeeChoices fFeePlaces()
 {
-    return fFeeChoices(QStringLiteral("SELECT g.Parent, g.Name || coalesce(' - ' || a.Name, '') FROM Tbl_Main_Geography g"
-                                   " LEFT JOIN Tbl_Main_Geography a ON a.Company = g.Company AND a.Parent = g.Child"
-                                   " AND a.Parent <> g.Parent WHERE g.Company = ? AND g.Parent IS NOT NULL ORDER BY 2"),
-                    {Session.CompanyCode});
+    return fFeeChoices(
+        QStringLiteral("SELECT g.Parent, g.Name || coalesce(' - ' || a.Name, '') FROM Tbl_Main_Geography g"
+                       " LEFT JOIN Tbl_Main_Geography a ON a.Company = g.Company AND a.Parent = g.Child"
+                       " AND a.Parent <> g.Parent WHERE g.Company = ? AND g.Parent IS NOT NULL ORDER BY 2"),
+        {Session.CompanyCode});
 }
 
 FeeChoices fFeeCountries()
@@ -55,28 +56,33 @@ FeeChoices fFeeCountries()
 
 FeeChoices fFeePersonas()
 {
-    return fFeeChoices(QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
-                                   " FROM Tbl_Acc_DefinePersona WHERE Company = ? ORDER BY 2"),
-                    {Session.CompanyCode});
+    return fFeeChoices(
+        QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
+                       " FROM Tbl_Acc_DefinePersona WHERE Company = ? ORDER BY 2"),
+        {Session.CompanyCode});
 }
 
 FeeChoices fFeeBanks()
 {
-    return fFeeChoices(QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
-                    {Session.CompanyCode});
+    return fFeeChoices(
+        QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
+        {Session.CompanyCode});
 }
 
 FeeChoices fFeeAccountTypes()
 {
-    return fFeeChoices(QStringLiteral("SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo"),
-                    {Session.CompanyCode});
+    return fFeeChoices(
+        QStringLiteral(
+            "SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo"),
+        {Session.CompanyCode});
 }
 
 FeeChoices fFeeBankBranches(const QVariant &bank)
 {
-    return fFeeChoices(QStringLiteral("SELECT CodeArm, coalesce(NameArm, CodeArm) FROM Tbl_Acc_DefineArm"
-                                   " WHERE Company = ? AND RefBank = ? AND CodeArm IS NOT NULL ORDER BY 2"),
-                    {Session.CompanyCode, bank});
+    return fFeeChoices(
+        QStringLiteral("SELECT CodeArm, coalesce(NameArm, CodeArm) FROM Tbl_Acc_DefineArm"
+                       " WHERE Company = ? AND RefBank = ? AND CodeArm IS NOT NULL ORDER BY 2"),
+        {Session.CompanyCode, bank});
 }
 
 bool fFeeWebPasswordRight()
@@ -88,14 +94,16 @@ bool fFeeWebPasswordRight()
 
 bool fFeeOpeningYearsPaid(const QString &person)
 {
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(?, ?)"), {Session.CompanyCode, person})
+    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(?, ?)"),
+                     {Session.CompanyCode, person})
                .toLower() == u"true";
 }
 
 FeePersonnelPictures fFeePersonnelPictures(const QString &person)
 {
     QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Picture, Sign FROM Tbl_Fee_DefinePersonel WHERE Company = ? AND PersonelCode = ?"),
+        QStringLiteral(
+            "SELECT Picture, Sign FROM Tbl_Fee_DefinePersonel WHERE Company = ? AND PersonelCode = ?"),
         {Session.CompanyCode, person});
     if (!q.next()) return {};
     return {q.value(0).toByteArray(), q.value(1).toByteArray()};
@@ -125,7 +133,8 @@ QList<QSqlRecord> fFeePersonnelSubRecords(PersonnelSubRecord page, const QString
                                 " ActivityEnd, IndexWhatEnd FROM Tbl_Fee_WorkHistory");
         break;
     case PersonnelSubRecord::StudyLevel:
-        select = QStringLiteral("SELECT IndexGaduate, GraftTopic, GraftHome, AlumnusDate FROM Tbl_Fee_StudyLevel");
+        select =
+            QStringLiteral("SELECT IndexGaduate, GraftTopic, GraftHome, AlumnusDate FROM Tbl_Fee_StudyLevel");
         break;
     case PersonnelSubRecord::Account:
         select = QStringLiteral("SELECT RNAccount, CodeBank, CodeArm, AccountNumber, Active"
@@ -153,9 +162,10 @@ QString fFeePersonnelUse(const QString &person)
 
 bool fFeePersonaTaken(const QVariant &persona, const QString &person)
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefinePersonel WHERE Company = ? AND RNFormal = ?"
-                                       " AND PersonelCode <> ?"),
-                        {Session.CompanyCode, persona, person});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Tbl_Fee_DefinePersonel WHERE Company = ? AND RNFormal = ?"
+                       " AND PersonelCode <> ?"),
+        {Session.CompanyCode, persona, person});
 }
 
 QString fFeeFreePersonasCondition()
@@ -167,8 +177,9 @@ QString fFeeFreePersonasCondition()
 
 QVariant fFeePersonaGroup(const QVariant &persona)
 {
-    return fSqlValue(QStringLiteral("SELECT RNGroupFormal FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, persona});
+    return fSqlValue(
+        QStringLiteral("SELECT RNGroupFormal FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ?"),
+        {Session.CompanyCode, persona});
 }
 
 QString fFeeSavePersonnel(const FeePersonnelSave &p)

@@ -89,7 +89,8 @@ TForm_Fee_ManageGroupActivity::TForm_Fee_ManageGroupActivity(QWidget *parent) : 
     MyEdit_StartDate = fDateEdit(this, "MyEdit_StartDate");
 
     const auto reopenArms = [this] {
-        pFillChoices(ComboBox_Arm, [this] { return fFeeInsuranceArms(ComboBox_StartInsurance->currentData()); });
+        pFillChoices(ComboBox_Arm,
+                     [this] { return fFeeInsuranceArms(ComboBox_StartInsurance->currentData()); });
     };
     connect(ComboBox_StartInsurance, &QComboBox::currentIndexChanged, this, reopenArms);
     connect(ComboBox_Arm, &QComboBox::currentIndexChanged, this, [this] {
@@ -149,7 +150,8 @@ TForm_Fee_ManageGroupActivity::TForm_Fee_ManageGroupActivity(QWidget *parent) : 
     });
     AclDeSelectOne = fAddAction("AclDeSelectOne", QStringLiteral("حذف يک نفر از ليست حقوق"), [this] {
         if (!ADO_SelectedPersonel->isOpen() || ADO_SelectedPersonel->isEmpty()) return;
-        pWriteSelection([this] { pFeeGroupUnchoose(ADO_SelectedPersonel->value(QStringLiteral("PersonelCode"))); });
+        pWriteSelection(
+            [this] { pFeeGroupUnchoose(ADO_SelectedPersonel->value(QStringLiteral("PersonelCode"))); });
         pReload();
     });
     AclDeSelectAll = fAddAction("AclDeSelectAll", QStringLiteral("حذف تمامي افراد از ليست حقوق"), [this] {

@@ -39,23 +39,24 @@ QVariantList fCandidateValues(const FeeGroupCandidates &filter)
 
 QList<QPair<QVariant, QString>> fFeeServiceTypes()
 {
-    return fFeeChoices(QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = 100050"
-                                   " ORDER BY cCode, ID"),
-                    {Session.CompanyCode});
+    return fFeeChoices(
+        QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = 100050"
+                       " ORDER BY cCode, ID"),
+        {Session.CompanyCode});
 }
 
 QList<QPair<QVariant, QString>> fFeeInsuranceArms(const QVariant &insurance)
 {
     return fFeeChoices(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Fee_DefineArmInsurance"
-                                   " WHERE Company = ? AND CodeInsurance = ? ORDER BY CodeArm"),
-                    {Session.CompanyCode, insurance});
+                                      " WHERE Company = ? AND CodeInsurance = ? ORDER BY CodeArm"),
+                       {Session.CompanyCode, insurance});
 }
 
 QList<QPair<QVariant, QString>> fFeePromiseNumbers(const QVariant &arm)
 {
     return fFeeChoices(QStringLiteral("SELECT PromiseNO, PromiseNO FROM Tbl_Fee_DefinePromiseNO"
-                                   " WHERE Company = ? AND CodeArm = ? ORDER BY PromiseNO"),
-                    {Session.CompanyCode, arm});
+                                      " WHERE Company = ? AND CodeArm = ? ORDER BY PromiseNO"),
+                       {Session.CompanyCode, arm});
 }
 
 void pOpenFeeGroupCandidates(DataSet &list, const FeeGroupCandidates &filter)

@@ -39,16 +39,18 @@ public:
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::DecorationRole) return TreeModel::data(index, role);
-        return QApplication::style()->standardIcon(
-            fValue(index, QStringLiteral("Flag")).toInt() == static_cast<int>(ChartNodeFlag::Post) ? QStyle::SP_FileIcon : QStyle::SP_DirIcon);
+        return QApplication::style()->standardIcon(fValue(index, QStringLiteral("Flag")).toInt() ==
+                                                           static_cast<int>(ChartNodeFlag::Post)
+                                                       ? QStyle::SP_FileIcon
+                                                       : QStyle::SP_DirIcon);
     }
 };
 } // namespace
 
 const OrganizationChart &fPayrollChart()
 {
-    static const OrganizationChart chart{QStringLiteral("Tbl_Fee_Organization"), false, RightChartNew, RightChartEdit,
-                                         RightChartDelete};
+    static const OrganizationChart chart{QStringLiteral("Tbl_Fee_Organization"), false, RightChartNew,
+                                         RightChartEdit, RightChartDelete};
     return chart;
 }
 
@@ -264,7 +266,8 @@ QString TForm_Fee_Organization::fCurrentName() const
 
 bool TForm_Fee_Organization::fCurrentIsPost() const
 {
-    return Model->fValue(TreeView->currentIndex(), QStringLiteral("Flag")).toInt() == static_cast<int>(ChartNodeFlag::Post);
+    return Model->fValue(TreeView->currentIndex(), QStringLiteral("Flag")).toInt() ==
+           static_cast<int>(ChartNodeFlag::Post);
 }
 
 void TForm_Fee_Organization::pChoose(bool post, const QString &personName, int node)
@@ -336,8 +339,7 @@ void TForm_Fee_Organization::pEnter(Entry entry)
         const QVariant sumPost = Model->fValue(current, QStringLiteral("SumPost"));
         MyEdit_SumPost->setText(sumPost.isNull() ? QString() : sumPost.toString());
         vCostCenter = Model->fValue(current, QStringLiteral("RNCostCenter")).toInt();
-        if (vCostCenter)
-            MyEdit_CostCenter->setText(fFeeCostCenterName(vCostCenter));
+        if (vCostCenter) MyEdit_CostCenter->setText(fFeeCostCenterName(vCostCenter));
     }
     auto *entryLayout = static_cast<QFormLayout *>(Panel_Entry->layout());
     entryLayout->setRowVisible(2, !post);
@@ -468,7 +470,8 @@ void TForm_Fee_Organization::pPrintChart(ListPrint kind)
     };
     walk(QModelIndex(), 0);
     try {
-        pOpenFeeChartPrint(*ADO_PrintTree, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+        pOpenFeeChartPrint(*ADO_PrintTree,
+                           QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

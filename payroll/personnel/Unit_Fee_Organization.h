@@ -22,7 +22,6 @@ class QTreeView;
 class TMyDBGrid;
 class TMyEdit;
 
-
 class TForm_Fee_Organization : public TFormBase
 {
     Q_OBJECT

@@ -7,7 +7,8 @@
 
 void pFeeChartRoot(const OrganizationChart &chart)
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_OrganizationRoot(?, ?)"), {Session.CompanyCode, chart.LoanFund});
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_OrganizationRoot(?, ?)"),
+             {Session.CompanyCode, chart.LoanFund});
 }
 
 QString fFeeCostCenterName(int costCenter)
@@ -54,16 +55,18 @@ void pOpenFeeNoChartMembers(DataSet &list)
 void pOpenFeeChartMembers(DataSet &list, int node)
 {
     list.close();
-    list.setSql(QStringLiteral("SELECT f.FiatCode, f.PersonelCode, v.PersonelName,"
-                               " CASE WHEN v.ActivePersonel = 0 THEN 'فعال' ELSE 'غیر فعال' END AS Active"
-                               " FROM Tbl_Fee_FiatMaster f"
-                               " JOIN View_Fee_PersonelName v ON v.Company = f.Company AND v.PersonelCode = f.PersonelCode"
-                               " WHERE f.Company = ? AND f.FiatCode = (SELECT max(l.FiatCode) FROM Tbl_Fee_FiatMaster l"
-                               "  WHERE l.Company = f.Company AND l.PersonelCode = f.PersonelCode)"
-                               " AND f.PostCode IN (SELECT o.Parent FROM Tbl_Fee_Organization o WHERE o.Company = f.Company"
-                               "  AND strpos(o.Router, '{' || ? || '}') > 0)"
-                               " ORDER BY f.PersonelCode"),
-                {Session.CompanyCode, node});
+    list.setSql(
+        QStringLiteral(
+            "SELECT f.FiatCode, f.PersonelCode, v.PersonelName,"
+            " CASE WHEN v.ActivePersonel = 0 THEN 'فعال' ELSE 'غیر فعال' END AS Active"
+            " FROM Tbl_Fee_FiatMaster f"
+            " JOIN View_Fee_PersonelName v ON v.Company = f.Company AND v.PersonelCode = f.PersonelCode"
+            " WHERE f.Company = ? AND f.FiatCode = (SELECT max(l.FiatCode) FROM Tbl_Fee_FiatMaster l"
+            "  WHERE l.Company = f.Company AND l.PersonelCode = f.PersonelCode)"
+            " AND f.PostCode IN (SELECT o.Parent FROM Tbl_Fee_Organization o WHERE o.Company = f.Company"
+            "  AND strpos(o.Router, '{' || ? || '}') > 0)"
+            " ORDER BY f.PersonelCode"),
+        {Session.CompanyCode, node});
     list.open();
 }
 

@@ -1,6 +1,5 @@
 #include "personnel/Unit_Fee_PersonelSubRecords.h"
 
-
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>

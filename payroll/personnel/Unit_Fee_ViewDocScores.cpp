@@ -54,7 +54,8 @@ QSet<QString> fAddScoreOperands(ScoreOperands &operands, const DataSet &scores, 
         const std::optional<Decimal> score =
             Decimal::fromText(scores.valueAt(row, QStringLiteral("Score")).toString());
         if (!score || !operands.values.value(name, Exact(Money())).isZero()) continue;
-        if (static_cast<FeeBehoof::BehoofTypeIndex>(scores.valueAt(row, QStringLiteral("BehoofTypeIndex")).toInt()) !=
+        if (static_cast<FeeBehoof::BehoofTypeIndex>(
+                scores.valueAt(row, QStringLiteral("BehoofTypeIndex")).toInt()) !=
             FeeBehoof::BehoofTypeIndex::Decree) {
             if (scores.valueAt(row, QStringLiteral("HasFormula")).toBool())
                 operands.values.insert(name, Exact(*score));

@@ -35,8 +35,9 @@ private Q_SLOTS:
     {
         TestDatabase::pCreate();
         Session.CompanyCode = 1;
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')"
-                                    " ON CONFLICT DO NOTHING")));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (1, 'یک')"
+                                " ON CONFLICT DO NOTHING")));
         pAddUser(Officer, QStringLiteral("کارگزین"), Password, {654, 658, 659, 660, 661});
         pAddUser(Attacher, QStringLiteral("ارتباط دهنده"), Password, {654});
     }
@@ -53,13 +54,19 @@ private Q_SLOTS:
     {
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral(
-            "TRUNCATE Tbl_Fee_BehoofDetail; DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM Tbl_Fee_DefineEmployeeType;"
+            "TRUNCATE Tbl_Fee_BehoofDetail; DELETE FROM Tbl_Fee_BehoofMaster; DELETE FROM "
+            "Tbl_Fee_DefineEmployeeType;"
             " DELETE FROM Tbl_Fee_DefineInsurance;"
-            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, 'قراردادی');"
-            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (1, 1, 'تامین');"
-            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, BehoofTypeIndex,"
-            " INTypeIndex) VALUES (1, 5, 'حقوق پایه', 0, 0, 6), (1, 9, 'اضافه کار', 0, 1, 6), (1, 11, 'پاداش', 0, 1, 6);"
-            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, CalculateNO,"
+            "INSERT INTO Tbl_Fee_DefineEmployeeType (Company, EmployeeCode, EmployeeName) VALUES (1, 1, "
+            "'قراردادی');"
+            "INSERT INTO Tbl_Fee_DefineInsurance (Company, CodeInsurance, NameInsurance) VALUES (1, 1, "
+            "'تامین');"
+            "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof, AgentTypeIndex, "
+            "BehoofTypeIndex,"
+            " INTypeIndex) VALUES (1, 5, 'حقوق پایه', 0, 0, 6), (1, 9, 'اضافه کار', 0, 1, 6), (1, 11, "
+            "'پاداش', 0, 1, 6);"
+            "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, FromDate, "
+            "CalculateNO,"
             " ON_OFF) VALUES (1, 5, 1, 1, '1370/01/01', 7, 1), (1, 5, 1, 1, '1400/01/01', 7, 1),"
             " (1, 9, 1, 1, '1370/01/01', 8, 1)")));
     }
@@ -88,7 +95,8 @@ private Q_SLOTS:
         {
             TransactionScope caller;
             pFeeAttachBehoof(11, FeeBehoof::AgentTypeIndex::Benefit, Pair);
-            QVERIFY_THROWS_EXCEPTION(SqlError, pFeeSaveOrder(Pair, QStringLiteral("CalculateNO"), 1, {{9, 5}}));
+            QVERIFY_THROWS_EXCEPTION(SqlError,
+                                     pFeeSaveOrder(Pair, QStringLiteral("CalculateNO"), 1, {{9, 5}}));
             caller.commit();
         }
         QCOMPARE(fOrder(), QStringLiteral("5:7,5:7,9:8,11:-1"));
