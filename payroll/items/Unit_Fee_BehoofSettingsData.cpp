@@ -12,6 +12,38 @@ QVariantList fPairKey(int behoofCode, const BehoofPair &pair)
 {
     return {Session.CompanyCode, behoofCode, pair.employee, pair.insurance};
 }
+QString fOrderColumn(BehoofOrder order)
+{
+    switch (order) {
+    case BehoofOrder::Calculation:
+        return QStringLiteral("CalculateNO");
+    case BehoofOrder::Display:
+        return QStringLiteral("FormViewNO");
+    case BehoofOrder::Payslip:
+        break;
+    }
+    return QStringLiteral("FishViewNO");
+}
+
+// The list's condition over View_Fee_ListBehoof, besides the pair and ON_OFF.
+QString fOrderListCondition(BehoofOrderList list)
+{
+    switch (list) {
+    case BehoofOrderList::Calculated:
+        return QStringLiteral("BehoofTypeIndex < 3");
+    case BehoofOrderList::DecreeItems:
+        return QStringLiteral("BehoofTypeIndex = 0");
+    case BehoofOrderList::MonthlyItems:
+        return QStringLiteral("BehoofTypeIndex = 2");
+    case BehoofOrderList::PayslipBenefits:
+        return QStringLiteral("FishView = 1 AND AgentTypeIndex = 0");
+    case BehoofOrderList::PayslipDeductions:
+        return QStringLiteral("FishView = 1 AND AgentTypeIndex = 1");
+    case BehoofOrderList::PayslipInformation:
+        break;
+    }
+    return QStringLiteral("FishView = 1 AND AgentTypeIndex = 2");
+}
 } // namespace
 
 QString fFeeDetachRefusal(int behoofCode, const BehoofPair &pair)
@@ -86,8 +118,7 @@ void pOpenFeePairBehoofs(DataSet &list, const BehoofPair &pair)
     list.open();
 }
 
-QList<FeeOrderedBehoof> fFeeOrderedBehoofs(const BehoofPair &pair, const QString &condition,
-                                           const QString &orderColumn)
+QList<FeeOrderedBehoof> fFeeOrderedBehoofs(const BehoofPair &pair, BehoofOrder order, BehoofOrderList list)
 {
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
@@ -95,7 +126,7 @@ QList<FeeOrderedBehoof> fFeeOrderedBehoofs(const BehoofPair &pair, const QString
             " FROM View_Fee_ListBehoof WHERE Company = ? AND EmployeeCode = ? AND CodeInsurance = ?"
             " AND FromDate <= ? ORDER BY BehoofCode, FromDate DESC) v WHERE ON_OFF = 1 AND %1"
             " ORDER BY %2, BehoofCode")
-            .arg(condition, orderColumn),
+            .arg(fOrderListCondition(list), fOrderColumn(order)),
         {Session.CompanyCode, pair.employee, pair.insurance, Session.TodaySolar});
     QList<FeeOrderedBehoof> items;
     while (q.next())
@@ -104,8 +135,7 @@ QList<FeeOrderedBehoof> fFeeOrderedBehoofs(const BehoofPair &pair, const QString
     return items;
 }
 
-void pFeeSaveOrder(const BehoofPair &pair, const QString &orderColumn, int first,
-                   const QList<QList<int>> &lists)
+void pFeeSaveOrder(const BehoofPair &pair, BehoofOrder order, int first, const QList<QList<int>> &lists)
 {
     TransactionScope work;
     for (int i = lists.size() - 1; i >= 0; --i) {
@@ -114,7 +144,7 @@ void pFeeSaveOrder(const BehoofPair &pair, const QString &orderColumn, int first
             pExecSQL(
                 QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET %1 = ? WHERE Company = ? AND BehoofCode = ?"
                                " AND EmployeeCode = ? AND CodeInsurance = ?")
-                    .arg(orderColumn),
+                    .arg(fOrderColumn(order)),
                 {first + position, Session.CompanyCode, codes[position], pair.employee, pair.insurance});
     }
     work.commit();

@@ -88,14 +88,29 @@ struct FeeOrderedBehoof
     QString name;
     FeeBehoof::AgentTypeIndex group = FeeBehoof::AgentTypeIndex::Benefit;
 };
-// The pair's items switched on by their settings in force today that pass the condition (an SQL condition of
-// the window's own text over View_Fee_ListBehoof), ordered by the order column, then by code.
-QList<FeeOrderedBehoof> fFeeOrderedBehoofs(const BehoofPair &pair, const QString &condition,
-                                           const QString &orderColumn);
-// Every dated row of each item takes its position in the order column (the first item first), in one unit of
-// work: the lists' codes, each list numbered from first.
-void pFeeSaveOrder(const BehoofPair &pair, const QString &orderColumn, int first,
-                   const QList<QList<int>> &lists);
+// The order an order window keeps: its column of Tbl_Fee_BehoofDetail.
+enum class BehoofOrder
+{
+    Calculation, /**< CalculateNO */
+    Display,     /**< FormViewNO: decrees and monthly records */
+    Payslip      /**< FishViewNO */
+};
+// The items an order's list holds, among those switched on.
+enum class BehoofOrderList
+{
+    Calculated,        /**< every kind but the personnel file's */
+    DecreeItems,       /**< BehoofTypeIndex Decree */
+    MonthlyItems,      /**< BehoofTypeIndex MonthlyInput */
+    PayslipBenefits,   /**< shown on the payslip, benefits */
+    PayslipDeductions, /**< shown on the payslip, deductions */
+    PayslipInformation /**< shown on the payslip, information items */
+};
+// The list's items of the pair by their settings in force today, in the order's positions, then by code.
+QList<FeeOrderedBehoof> fFeeOrderedBehoofs(const BehoofPair &pair, BehoofOrder order, BehoofOrderList list);
+// Every dated row of each item takes its position in the order (the first item first), in one unit of
+// work: the lists' codes, each list numbered from first. The server asks the order's right (661, 658 or 659
+// by the item's kind, 660).
+void pFeeSaveOrder(const BehoofPair &pair, BehoofOrder order, int first, const QList<QList<int>> &lists);
 
 // --- one item's properties
 // The flag columns the properties window ticks.

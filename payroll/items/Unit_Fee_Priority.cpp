@@ -13,10 +13,9 @@
 #include <QToolBar>
 
 TForm_Fee_PriorityBase::TForm_Fee_PriorityBase(QWidget *parent, const BehoofPair &pair, const QString &name,
-                                               const QString &caption, const QString &orderColumn,
-                                               int firstPosition, const QList<Section> &sections,
-                                               const QString &statusPrefix)
-    : QDialog(parent), vPair(pair), vOrderColumn(orderColumn), vFirst(firstPosition), vSections(sections)
+                                               const QString &caption, BehoofOrder order, int firstPosition,
+                                               const QList<Section> &sections, const QString &statusPrefix)
+    : QDialog(parent), vPair(pair), vOrder(order), vFirst(firstPosition), vSections(sections)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -80,7 +79,7 @@ void TForm_Fee_PriorityBase::pFill()
         list->clear();
         if (vPair.employee < 0) continue;
         // The active items as their settings in force today say.
-        for (const FeeOrderedBehoof &item : fFeeOrderedBehoofs(vPair, vSections[i].condition, vOrderColumn)) {
+        for (const FeeOrderedBehoof &item : fFeeOrderedBehoofs(vPair, vOrder, vSections[i].list)) {
             auto *entry = new QListWidgetItem(fEntryText(item.name, static_cast<int>(item.group), item.code));
             entry->setData(Qt::UserRole, item.code);
             list->addItem(entry);
@@ -124,7 +123,7 @@ bool TForm_Fee_PriorityBase::AclOkExecute()
         lists << fCodes(i);
     try {
         // Every dated row of an item takes its position, whichever date is in force.
-        pFeeSaveOrder(vPair, vOrderColumn, vFirst, lists);
+        pFeeSaveOrder(vPair, vOrder, vFirst, lists);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return false;
@@ -136,9 +135,8 @@ bool TForm_Fee_PriorityBase::AclOkExecute()
 
 TForm_Fee_CalculatePriority::TForm_Fee_CalculatePriority(QWidget *parent, const BehoofPair &pair)
     : TForm_Fee_PriorityBase(parent, pair, QStringLiteral("Form_Fee_CalculatePriority"),
-                             QStringLiteral("اولويت محاسبه عوامل"), QStringLiteral("CalculateNO"), 1,
-                             {{QString(), QStringLiteral("BehoofTypeIndex < 3")}},
-                             QStringLiteral("استخدامی "))
+                             QStringLiteral("اولويت محاسبه عوامل"), BehoofOrder::Calculation, 1,
+                             {{QString(), BehoofOrderList::Calculated}}, QStringLiteral("استخدامی "))
 {
     pFill();
 }
@@ -151,23 +149,23 @@ QString TForm_Fee_CalculatePriority::fEntryText(const QString &name, int agent, 
 }
 
 TForm_Fee_ViewPriority::TForm_Fee_ViewPriority(QWidget *parent, const BehoofPair &pair, int tag)
-    : TForm_Fee_PriorityBase(parent, pair, QStringLiteral("Form_Fee_ViewPriority"),
-                             QStringLiteral("اولويت نمايش در احکام"), QStringLiteral("FormViewNO"), 0,
-                             {{QString(), QStringLiteral("BehoofTypeIndex = %1").arg(tag == 2 ? 2 : 0)}},
-                             QStringLiteral("استخدامی نوع "))
+    : TForm_Fee_PriorityBase(
+          parent, pair, QStringLiteral("Form_Fee_ViewPriority"), QStringLiteral("اولويت نمايش در احکام"),
+          BehoofOrder::Display, 0,
+          {{QString(), tag == 2 ? BehoofOrderList::MonthlyItems : BehoofOrderList::DecreeItems}},
+          QStringLiteral("استخدامی نوع "))
 {
     setProperty("Tag", tag);
     pFill();
 }
 
 TForm_Fee_FishPriority::TForm_Fee_FishPriority(QWidget *parent, const BehoofPair &pair)
-    : TForm_Fee_PriorityBase(
-          parent, pair, QStringLiteral("Form_Fee_FishPriority"), QStringLiteral("اولويت نمايش در فيش حقوقي"),
-          QStringLiteral("FishViewNO"), 0,
-          {{QStringLiteral("اولويت مزايا"), QStringLiteral("FishView = 1 AND AgentTypeIndex = 0")},
-           {QStringLiteral("اولويت کسورات"), QStringLiteral("FishView = 1 AND AgentTypeIndex = 1")},
-           {QStringLiteral("اولويت عوامل اطلاعاتي"), QStringLiteral("FishView = 1 AND AgentTypeIndex = 2")}},
-          QStringLiteral("استخدامی "))
+    : TForm_Fee_PriorityBase(parent, pair, QStringLiteral("Form_Fee_FishPriority"),
+                             QStringLiteral("اولويت نمايش در فيش حقوقي"), BehoofOrder::Payslip, 0,
+                             {{QStringLiteral("اولويت مزايا"), BehoofOrderList::PayslipBenefits},
+                              {QStringLiteral("اولويت کسورات"), BehoofOrderList::PayslipDeductions},
+                              {QStringLiteral("اولويت عوامل اطلاعاتي"), BehoofOrderList::PayslipInformation}},
+                             QStringLiteral("استخدامی "))
 {
     pFill();
 }

@@ -75,7 +75,7 @@ private Q_SLOTS:
     void orderSaved()
     {
         QCOMPARE(fConnectAs(1, Officer, Password), QString());
-        pFeeSaveOrder(Pair, QStringLiteral("CalculateNO"), 1, {{9, 5}});
+        pFeeSaveOrder(Pair, BehoofOrder::Calculation, 1, {{9, 5}});
         QCOMPARE(fOrder(), QStringLiteral("5:2,5:2,9:1"));
     }
 
@@ -83,7 +83,7 @@ private Q_SLOTS:
     void refusedOrderChangesNothing()
     {
         QCOMPARE(fConnectAs(1, Attacher, Password), QString());
-        QVERIFY_THROWS_EXCEPTION(SqlError, pFeeSaveOrder(Pair, QStringLiteral("CalculateNO"), 1, {{9, 5}}));
+        QVERIFY_THROWS_EXCEPTION(SqlError, pFeeSaveOrder(Pair, BehoofOrder::Calculation, 1, {{9, 5}}));
         QCOMPARE(fOrder(), QStringLiteral("5:7,5:7,9:8"));
     }
 
@@ -95,8 +95,7 @@ private Q_SLOTS:
         {
             TransactionScope caller;
             pFeeAttachBehoof(11, FeeBehoof::AgentTypeIndex::Benefit, Pair);
-            QVERIFY_THROWS_EXCEPTION(SqlError,
-                                     pFeeSaveOrder(Pair, QStringLiteral("CalculateNO"), 1, {{9, 5}}));
+            QVERIFY_THROWS_EXCEPTION(SqlError, pFeeSaveOrder(Pair, BehoofOrder::Calculation, 1, {{9, 5}}));
             caller.commit();
         }
         QCOMPARE(fOrder(), QStringLiteral("5:7,5:7,9:8,11:-1"));
