@@ -253,7 +253,7 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     vSavedFiat = 0;
     vFiatType = 0;
     vLockBox = fiat > 0 && fFeeFiatFrozen(draft, person, fiat);
-    vPersonName = fFeePersonName(person);
+    vPersonName = fFeeFiatPersonName(person);
     Label_Person->setText(person + QStringLiteral(" - ") + vPersonName);
     Grid_Items->setRowCount(0);
     Grid_Exemptions->setRowCount(0);
@@ -392,7 +392,8 @@ void TForm_Fee_DefineFiat::pFillInformation()
 
 void TForm_Fee_DefineFiat::pShowCostCenter()
 {
-    MyEdit_CostCenter->setText(vKept.costCenter.isNull() ? QString() : fFeeCostCenterTitle(vKept.costCenter));
+    MyEdit_CostCenter->setText(vKept.costCenter.isNull() ? QString()
+                                                         : fFeeFiatCostCenterTitle(vKept.costCenter));
 }
 
 std::optional<QString> TForm_Fee_DefineFiat::fSettingItemValue(DecreeSetting setting) const
@@ -431,7 +432,7 @@ void TForm_Fee_DefineFiat::pTakeSettingItems()
 void TForm_Fee_DefineFiat::pFetchLastStatus()
 {
     if (!MyEdit_ExecuteDate->CheckDate() || vView || vLockBox) return;
-    const FeeLastStatus status = fFeeLastStatus(vPerson, MyEdit_ExecuteDate->text());
+    const FeeFiatLastStatus status = fFeeFiatLastStatus(vPerson, MyEdit_ExecuteDate->text());
     if (!status.found) return;
     if (!status.arm.isNull()) vKept.armInsurance = status.arm.toInt();
     if (!status.insurance.isNull()) pChoose(ComboBox_Insurance, status.insurance);
@@ -483,7 +484,7 @@ void TForm_Fee_DefineFiat::pFillItems()
                     Grid_Items->item(row, 1)->text());
     const QSignalBlocker blocker(Grid_Items);
     Grid_Items->setRowCount(0);
-    for (const FeeDecreeItem &item :
+    for (const FeeFiatItemSetting &item :
          fFeeDecreeItems(ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData())) {
         const int row = Grid_Items->rowCount();
         Grid_Items->insertRow(row);
@@ -509,7 +510,7 @@ void TForm_Fee_DefineFiat::pFillItems()
 std::optional<Exact> TForm_Fee_DefineFiat::fYearCoef(bool tell) const
 {
     const QString year = MyEdit_ExecuteDate->text().left(4);
-    const QString coef = fFeeYearCoef(ComboBox_Insurance->currentData(), year.toInt());
+    const QString coef = fFeeFiatYearCoef(ComboBox_Insurance->currentData(), year.toInt());
     if (const std::optional<Decimal> value = Decimal::fromText(coef); value && !coef.isEmpty())
         return Exact(*value);
     if (tell) pYearCoefMissing(year);

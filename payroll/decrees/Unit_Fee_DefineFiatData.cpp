@@ -52,7 +52,7 @@ QString fFeeFiatUse(bool draft, const QVariant &person, const QVariant &fiat)
                      {Session.CompanyCode, draft, person, fiat});
 }
 
-QString fFeePersonName(const QString &person)
+QString fFeeFiatPersonName(const QString &person)
 {
     return fSqlValue(
         QStringLiteral("SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, ''))"
@@ -138,7 +138,7 @@ QList<FeeDecreeInformation> fFeeDecreeInformation(const QString &person, const Q
     return rows;
 }
 
-QString fFeeCostCenterTitle(const QVariant &costCenter)
+QString fFeeFiatCostCenterTitle(const QVariant &costCenter)
 {
     return fSqlValue(QStringLiteral("SELECT NameCostCenter || ' (' || CodeCostCenter || ')' FROM"
                                     " Tbl_Acc_DefineCostCenter WHERE Company = ? AND RecNo = ?"),
@@ -167,7 +167,7 @@ int fFeeDecreeSettingItem(DecreeSetting setting)
         .toInt();
 }
 
-FeeLastStatus fFeeLastStatus(const QString &person, const QString &date)
+FeeFiatLastStatus fFeeFiatLastStatus(const QString &person, const QString &date)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT EmployeeCode, CodeInsurance, CodeArmInsurance"
                                             " FROM dbo.Fun_Fee_LastStatus(?, ?, ?)"),
@@ -176,7 +176,7 @@ FeeLastStatus fFeeLastStatus(const QString &person, const QString &date)
     return {true, q.value(0), q.value(1), q.value(2)};
 }
 
-QList<FeeDecreeItem> fFeeDecreeItems(const QVariant &type, const QVariant &insurance)
+QList<FeeFiatItemSetting> fFeeDecreeItems(const QVariant &type, const QVariant &insurance)
 {
     QSqlQuery q = fOpenQuery(
         QStringLiteral(
@@ -189,7 +189,7 @@ QList<FeeDecreeItem> fFeeDecreeItems(const QVariant &type, const QVariant &insur
             " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND coalesce(m.AgentTypeIndex, 0) <> 2"
             " ORDER BY d.FormViewNO, m.BehoofCode"),
         {type, insurance, Session.CompanyCode});
-    QList<FeeDecreeItem> items;
+    QList<FeeFiatItemSetting> items;
     while (q.next())
         items.append({q.value(0), q.value(1).toString(), q.value(2), q.value(3), q.value(4).toInt() == 1});
     return items;
@@ -202,7 +202,7 @@ bool fFeeDecreesAutomatic(const QVariant &type)
                      {Session.CompanyCode, type}) == QStringLiteral("1");
 }
 
-QString fFeeYearCoef(const QVariant &insurance, int year)
+QString fFeeFiatYearCoef(const QVariant &insurance, int year)
 {
     return fSqlValue(QStringLiteral("SELECT YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND"
                                     " CodeInsurance = ? AND Year = ? AND YearCoef IS NOT NULL"),

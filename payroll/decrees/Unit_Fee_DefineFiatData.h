@@ -45,7 +45,7 @@ inline bool fFeeFiatFrozen(bool draft, const QString &person, int fiat)
     return !fFeeFiatUse(draft, person, fiat).isEmpty();
 }
 // The person's name («name family») from its detail account.
-QString fFeePersonName(const QString &person);
+QString fFeeFiatPersonName(const QString &person);
 
 // A decree's stored columns, read from its own table (draft or decree).
 struct FeeFiatMaster
@@ -77,7 +77,7 @@ struct FeeDecreeInformation
 QList<FeeDecreeInformation> fFeeDecreeInformation(const QString &person, const QString &date,
                                                   const QVariant &type, const QVariant &insurance);
 // The cost centre as «name (code)».
-QString fFeeCostCenterTitle(const QVariant &costCenter);
+QString fFeeFiatCostCenterTitle(const QVariant &costCenter);
 
 // The settings (Main.Tbl_SystemManager) that name the information item a decree column is taken from.
 enum class DecreeSetting
@@ -92,27 +92,27 @@ int fFeeDecreeSettingItem(DecreeSetting setting);
 
 // The personnel file's employment type, insurance and insurance branch at the date (dbo.Fun_Fee_LastStatus);
 // a value the file does not give is null.
-struct FeeLastStatus
+struct FeeFiatLastStatus
 {
     bool found = false;
     QVariant employee, insurance, arm;
 };
-FeeLastStatus fFeeLastStatus(const QString &person, const QString &date);
+FeeFiatLastStatus fFeeFiatLastStatus(const QString &person, const QString &date);
 
 // A decree item switched on for the type and insurance (not an information item), in display order: its
 // name P<code>, title, formula and ceiling as stored, and whether the year coefficient affects it.
-struct FeeDecreeItem
+struct FeeFiatItemSetting
 {
     QVariant name;
     QString title;
     QVariant formula, ceiling;
     bool hasCoef = false;
 };
-QList<FeeDecreeItem> fFeeDecreeItems(const QVariant &type, const QVariant &insurance);
+QList<FeeFiatItemSetting> fFeeDecreeItems(const QVariant &type, const QVariant &insurance);
 // True when the type's decrees are issued automatically (their scores are shown).
 bool fFeeDecreesAutomatic(const QVariant &type);
 // The insurance table's year coefficient, empty when the year has none.
-QString fFeeYearCoef(const QVariant &insurance, int year);
+QString fFeeFiatYearCoef(const QVariant &insurance, int year);
 // True when an information item of the decrees is switched on for the type and insurance.
 bool fFeeHasDecreeInformationItems(const QVariant &type, const QVariant &insurance);
 

@@ -79,7 +79,7 @@ void pFeeApproveFiat(const QVariant &person, const QVariant &fiat)
     pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_ApproveFiat(?, ?, ?)"), {Session.CompanyCode, person, fiat});
 }
 
-FeeStatement fFeeLatestFiatAmounts(const QStringList &persons)
+FeeFiatStatement fFeeLatestFiatAmounts(const QStringList &persons)
 {
     return {QStringLiteral(
                 "SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, i.ItemName, i.Amount FROM (%1) f"
@@ -89,7 +89,7 @@ FeeStatement fFeeLatestFiatAmounts(const QStringList &persons)
             {Session.CompanyCode, fCodesArray(persons), Session.CompanyCode}};
 }
 
-FeeStatement fFeeGroupFormulaItems(const QStringList &persons, const QString &executeDate)
+FeeFiatStatement fFeeGroupFormulaItems(const QStringList &persons, const QString &executeDate)
 {
     return {QStringLiteral(
                 "SELECT p.EmployeeCode, p.CodeInsurance, 'P' || m.BehoofCode, d.FormulList, d.FormulCeil, "
@@ -106,7 +106,7 @@ FeeStatement fFeeGroupFormulaItems(const QStringList &persons, const QString &ex
             {Session.CompanyCode, fCodesArray(persons), executeDate, Session.CompanyCode}};
 }
 
-QList<QPair<int, QString>> fFeeYearCoefs(int year)
+QList<QPair<int, QString>> fFeeFiatYearCoefs(int year)
 {
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT CodeInsurance, YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ?"
@@ -118,8 +118,9 @@ QList<QPair<int, QString>> fFeeYearCoefs(int year)
     return coefs;
 }
 
-FeeStatement fFeeFiatGroupIssue(bool draft, const QString &exportDate, const QString &executeDate,
-                                const QString &expDate, const QStringList &persons, const QString &amounts)
+FeeFiatStatement fFeeFiatGroupIssue(bool draft, const QString &exportDate, const QString &executeDate,
+                                    const QString &expDate, const QStringList &persons,
+                                    const QString &amounts)
 {
     return {QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatGroupIssue(?, ?, ?, ?,"
                            " ?, ?::varchar[], ?::jsonb)"),
@@ -139,7 +140,7 @@ QList<FeeFiatKey> fFeeLatestFiats(bool draft, const QStringList &persons)
     return fiats;
 }
 
-FeeStatement fFeeDeleteFiats(bool draft, const QString &fiats)
+FeeFiatStatement fFeeDeleteFiats(bool draft, const QString &fiats)
 {
     return {
         QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_DeleteFiats(?, ?, ?::jsonb)"),
@@ -163,7 +164,7 @@ QList<FeeFiatAmount> fFeeLatestFiatItemAmounts(bool draft, const QStringList &pe
     return amounts;
 }
 
-FeeStatement fFeeFiatSetItem(bool draft, const QString &item, const QString &amounts)
+FeeFiatStatement fFeeFiatSetItem(bool draft, const QString &item, const QString &amounts)
 {
     return {QStringLiteral(
                 "SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatSetItem(?, ?, ?, ?::jsonb)"),

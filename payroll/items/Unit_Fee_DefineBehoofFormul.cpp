@@ -243,7 +243,7 @@ void TForm_Fee_DefineBehoofFormul::pReadOperands()
         MyDBGrid_ListParams->setItem(row, 2, shown);
     };
     try {
-        for (const FeeOperand &operand : fFeeFormulaItemOperands(Target))
+        for (const FeeFormulaOperand &operand : fFeeFormulaItemOperands(Target))
             addRow(operand.description, operand.group, operand.param);
         const bool ofForm = Target.kind == FormulaTarget::FormItem;
         const bool anyItem = Target.kind == FormulaTarget::InsuranceItem;

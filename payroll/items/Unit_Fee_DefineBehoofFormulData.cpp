@@ -25,7 +25,7 @@ QList<FeeFormulaDate> fFeeFormulaDates(const FormulaTarget &target)
     return dates;
 }
 
-QList<FeeOperand> fFeeFormulaItemOperands(const FormulaTarget &target)
+QList<FeeFormulaOperand> fFeeFormulaItemOperands(const FormulaTarget &target)
 {
     const bool ofForm = target.kind == FormulaTarget::FormItem;
     const bool anyItem = target.kind == FormulaTarget::InsuranceItem;
@@ -44,7 +44,7 @@ QList<FeeOperand> fFeeFormulaItemOperands(const FormulaTarget &target)
             "END) ORDER BY b.BehoofCode"),
         {Session.CompanyCode, target.behoof, ofForm, target.refForm, anyItem, target.employee,
          target.insurance, target.kind == FormulaTarget::FundShare});
-    QList<FeeOperand> operands;
+    QList<FeeFormulaOperand> operands;
     while (q.next())
         operands.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
     return operands;

@@ -53,14 +53,14 @@ struct FeeFormulaDate
 QList<FeeFormulaDate> fFeeFormulaDates(const FormulaTarget &target);
 
 // An operand the list offers: its description, its group's caption and its parameter (@P<code>, @D<fund>).
-struct FeeOperand
+struct FeeFormulaOperand
 {
     QString description, group, param;
 };
 // The salary items the target's formula may name: a form's computed item those of its form, an insurance file
 // item any item, a fund share the items switched on for the employment type, else those switched on for the
 // pair; the item itself only when it is the system's 101.
-QList<FeeOperand> fFeeFormulaItemOperands(const FormulaTarget &target);
+QList<FeeFormulaOperand> fFeeFormulaItemOperands(const FormulaTarget &target);
 // The active savings funds (key, name), whose shares and balance a formula may name.
 FeeChoices fFeeActiveFunds();
 

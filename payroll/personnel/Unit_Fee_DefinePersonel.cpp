@@ -160,13 +160,13 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     MyEdit_BirthDate = fEdit(this, "MyEdit_BirthDate", 10, edShamsiDate);
     MyEdit_BirthDate->SetDateMode(dmYear4Digit);
     pEnsurePlaces();
-    const FeeChoices places = fFeePlaces();
+    const FeeChoices places = fFeePersonnelPlaces();
     ComboBox_BirthPlace = fCombo(this, "ComboBox_BirthPlace");
     pFillKeys(ComboBox_BirthPlace, places);
     ComboBox_EmissionPlace = fCombo(this, "ComboBox_EmissionPlace");
     pFillKeys(ComboBox_EmissionPlace, places);
     ComboBox_Countery = fCombo(this, "ComboBox_Countery");
-    pFillKeys(ComboBox_Countery, fFeeCountries());
+    pFillKeys(ComboBox_Countery, fFeePersonnelCountries());
     for (QWidget *place :
          {static_cast<QWidget *>(ComboBox_BirthPlace), static_cast<QWidget *>(ComboBox_EmissionPlace),
           static_cast<QWidget *>(ComboBox_Countery)})
@@ -333,8 +333,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
          {QStringLiteral("GraftHome"), QStringLiteral("محل اخذ مدرک تحصيلي"), {}, {}, 30},
          {QStringLiteral("AlumnusDate"), QStringLiteral("تاريخ اخذ مدرک"), {}, {}, 10}},
         this);
-    const auto types = fKeyList(fFeeAccountTypes());
-    const auto banks = fKeyList(fFeeBanks());
+    const auto types = fKeyList(fFeePersonnelAccountTypes());
+    const auto banks = fKeyList(fFeePersonnelBanks());
     Page_Account = new TFee_SubRecords(
         QStringLiteral("Page_Account"),
         {{QStringLiteral("RNAccount"), QStringLiteral("نوع حساب"), types.first, types.second},
@@ -348,7 +348,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     connect(Page_Account, &TFee_SubRecords::choiceChanged, this, [this](int row, const QString &column) {
         if (column.compare(QLatin1String("CodeBank"), Qt::CaseInsensitive) != 0) return;
         const auto branches =
-            fKeyList(fFeeBankBranches(Page_Account->fValue(row, QStringLiteral("CodeBank"))));
+            fKeyList(fFeePersonnelBankBranches(Page_Account->fValue(row, QStringLiteral("CodeBank"))));
         Page_Account->pSetChoices(row, QStringLiteral("CodeArm"), branches.first, branches.second);
     });
     AclDefineBank = fAddAction("AclDefineBank", QStringLiteral("معرفی  بانک و شعبه بانکی"), [this] {
@@ -608,7 +608,7 @@ void TForm_Fee_DefinePersonel::AclNameOtherExecute()
 
 void TForm_Fee_DefinePersonel::pReloadPersons()
 {
-    pFillKeys(ComboBox_PersonelName, fFeePersonas());
+    pFillKeys(ComboBox_PersonelName, fFeePersonnelPersonas());
 }
 
 void TForm_Fee_DefinePersonel::pPickPlace(bool emission)
@@ -620,7 +620,7 @@ void TForm_Fee_DefinePersonel::pChoosePlace(bool emission, int parent)
 {
     // The geography window may have added the place: both lists are read again.
     const QVariant birth = ComboBox_BirthPlace->currentData();
-    const FeeChoices places = fFeePlaces();
+    const FeeChoices places = fFeePersonnelPlaces();
     pFillKeys(ComboBox_BirthPlace, places);
     pFillKeys(ComboBox_EmissionPlace, places);
     ComboBox_BirthPlace->setCurrentIndex(ComboBox_BirthPlace->findData(emission ? birth : QVariant(parent)));
@@ -631,7 +631,7 @@ void TForm_Fee_DefinePersonel::pChoosePlace(bool emission, int parent)
 
 void TForm_Fee_DefinePersonel::pReloadBanks()
 {
-    const auto banks = fKeyList(fFeeBanks());
+    const auto banks = fKeyList(fFeePersonnelBanks());
     Page_Account->pSetAllChoices(QStringLiteral("CodeBank"), banks.first, banks.second);
     for (int row = 0; row < Page_Account->fRowCount(); ++row)
         Q_EMIT Page_Account->choiceChanged(row, QStringLiteral("CodeBank"));

@@ -40,7 +40,7 @@ void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter)
         {Session.CompanyCode, index, index});
 }
 
-FeeChoices fFeePlaces()
+FeeChoices fFeePersonnelPlaces()
 {
     return fFeeChoices(
         QStringLiteral("SELECT g.Parent, g.Name || coalesce(' - ' || a.Name, '') FROM Tbl_Main_Geography g"
@@ -49,12 +49,12 @@ FeeChoices fFeePlaces()
         {Session.CompanyCode});
 }
 
-FeeChoices fFeeCountries()
+FeeChoices fFeePersonnelCountries()
 {
     return fFeeChoices(fCountriesSql(), {Session.CompanyCode});
 }
 
-FeeChoices fFeePersonas()
+FeeChoices fFeePersonnelPersonas()
 {
     return fFeeChoices(
         QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
@@ -62,14 +62,14 @@ FeeChoices fFeePersonas()
         {Session.CompanyCode});
 }
 
-FeeChoices fFeeBanks()
+FeeChoices fFeePersonnelBanks()
 {
     return fFeeChoices(
         QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
         {Session.CompanyCode});
 }
 
-FeeChoices fFeeAccountTypes()
+FeeChoices fFeePersonnelAccountTypes()
 {
     return fFeeChoices(
         QStringLiteral(
@@ -77,7 +77,7 @@ FeeChoices fFeeAccountTypes()
         {Session.CompanyCode});
 }
 
-FeeChoices fFeeBankBranches(const QVariant &bank)
+FeeChoices fFeePersonnelBankBranches(const QVariant &bank)
 {
     return fFeeChoices(
         QStringLiteral("SELECT CodeArm, coalesce(NameArm, CodeArm) FROM Tbl_Acc_DefineArm"

@@ -37,14 +37,14 @@ enum class PersonnelFilter
 void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter);
 
 // Each place with the one above it («تهران - تهران»), so that two places of one name are told apart.
-FeeChoices fFeePlaces();
-FeeChoices fFeeCountries();
+FeeChoices fFeePersonnelPlaces();
+FeeChoices fFeePersonnelCountries();
 // The company's persons (detail accounts) by name.
-FeeChoices fFeePersonas();
-FeeChoices fFeeBanks();
-FeeChoices fFeeAccountTypes();
+FeeChoices fFeePersonnelPersonas();
+FeeChoices fFeePersonnelBanks();
+FeeChoices fFeePersonnelAccountTypes();
 // A bank's branches (code, name).
-FeeChoices fFeeBankBranches(const QVariant &bank);
+FeeChoices fFeePersonnelBankBranches(const QVariant &bank);
 
 // True when the session's user may set web passwords.
 bool fFeeWebPasswordRight();

@@ -339,7 +339,7 @@ void TForm_Fee_Organization::pEnter(Entry entry)
         const QVariant sumPost = Model->fValue(current, QStringLiteral("SumPost"));
         MyEdit_SumPost->setText(sumPost.isNull() ? QString() : sumPost.toString());
         vCostCenter = Model->fValue(current, QStringLiteral("RNCostCenter")).toInt();
-        if (vCostCenter) MyEdit_CostCenter->setText(fFeeCostCenterName(vCostCenter));
+        if (vCostCenter) MyEdit_CostCenter->setText(fFeeChartCostCenterName(vCostCenter));
     }
     auto *entryLayout = static_cast<QFormLayout *>(Panel_Entry->layout());
     entryLayout->setRowVisible(2, !post);

@@ -11,7 +11,7 @@ void pFeeChartRoot(const OrganizationChart &chart)
              {Session.CompanyCode, chart.LoanFund});
 }
 
-QString fFeeCostCenterName(int costCenter)
+QString fFeeChartCostCenterName(int costCenter)
 {
     return fSqlValue(QStringLiteral("SELECT NameCostCenter FROM Tbl_Acc_DefineCostCenter"
                                     " WHERE Company = ? AND RecNo = ?"),

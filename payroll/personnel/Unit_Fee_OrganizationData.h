@@ -36,7 +36,7 @@ const OrganizationChart &fPayrollChart();
 // Makes the company's root node, or names it after the company again (dbo.SP_Fee_OrganizationRoot).
 void pFeeChartRoot(const OrganizationChart &chart);
 // The cost centre's name, empty when none.
-QString fFeeCostCenterName(int costCenter);
+QString fFeeChartCostCenterName(int costCenter);
 
 // What a node's entry holds (the cost centre 0 for a post).
 struct FeeChartNode
