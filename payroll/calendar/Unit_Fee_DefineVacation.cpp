@@ -1,6 +1,7 @@
 #include "calendar/Unit_Fee_DefineVacation.h"
 
 #include "Unit_DM_SalaryFee.h"
+#include "calendar/Unit_Fee_DefineVacationData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
@@ -47,9 +47,9 @@ TForm_Fee_DefineVacation::TForm_Fee_DefineVacation(QWidget *parent) : TFormBase(
     setWindowTitle(QStringLiteral(" تعريف انواع مرخصي"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("EmployeeCode"), QStringLiteral("TypeVacation")};
-    pSetRight(Verb::New, 646);
-    pSetRight(Verb::Edit, 647);
-    pSetRight(Verb::Delete, 648);
+    pSetRight(Verb::New, RightVacationNew);
+    pSetRight(Verb::Edit, RightVacationEdit);
+    pSetRight(Verb::Delete, RightVacationDelete);
 
     ADO_DefineVacation = &DM_SalaryFee().ADO_DefineVacation;
     DM_SalaryFee().CADO_DefineVacation();
@@ -172,10 +172,7 @@ void TForm_Fee_DefineVacation::AclClearExecute()
 bool TForm_Fee_DefineVacation::fUsed(bool forEdit) const
 {
     // A check that cannot run throws: it never counts as no use.
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Fee_VacationUses(?, ?, ?)"),
-                             {Session.CompanyCode, V_CodeVacation,
-                              forEdit ? QVariant(m_employee) : QVariant(QMetaType::fromType<int>())});
-    return q.next() && q.value(0).toBool();
+    return fFeeVacationUsed(V_CodeVacation, forEdit ? QVariant(m_employee) : QVariant());
 }
 
 void TForm_Fee_DefineVacation::AclEditExecute()
@@ -225,10 +222,8 @@ bool TForm_Fee_DefineVacation::fErrorInsert()
     }
     const int employee = FieldBinder::fLookupKey(ComboBox_Employee).toInt();
     const int kind = ComboBox_TypeVacation->currentIndex();
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineVacation WHERE Company = ? AND "
-                                    "EmployeeCode = ? AND TypeVacation = ? AND NOT (? AND EmployeeCode = ? "
-                                    "AND TypeVacation = ?)"),
-                     {Session.CompanyCode, employee, kind, !vNew, m_employee, m_kind}))
+    if (fFeeVacationTaken(employee, static_cast<TypeVacation>(kind), !vNew, m_employee,
+                          static_cast<TypeVacation>(m_kind)))
         return refuse(ComboBox_TypeVacation, QStringLiteral("نوع مرخصی ") + Kinds.value(kind) +
                                                  QStringLiteral(" قبلاً تعریف شده است ."));
     return false;
@@ -239,40 +234,22 @@ void TForm_Fee_DefineVacation::pSave()
     const auto value = [](const TMyEdit *e) { return e->text().trimmed().toInt(); };
     const int employee = FieldBinder::fLookupKey(ComboBox_Employee).toInt();
     const int kind = ComboBox_TypeVacation->currentIndex();
-    const bool fixed = RadioButton_Static->isChecked();
-    // The code, column and name follow from the kind on the server.
-    const QVariantList values{employee,
-                              kind,
-                              kind + 1,
-                              QStringLiteral("V%1").arg(kind + 1),
-                              QString(QStringLiteral("مرخصی ") + Kinds.value(kind)),
-                              value(MyEdit_DayMonth),
-                              value(MyEdit_HourMonth),
-                              value(MyEdit_MinuteMonth),
-                              fixed ? 1 : 0,
-                              fixed ? 0 : value(MyEdit_DayT),
-                              fixed ? 0 : value(MyEdit_HourT),
-                              fixed ? 0 : value(MyEdit_MinuteT),
-                              CheckBox_ONOFF->isChecked() ? 1 : 0,
-                              CheckBox_HolyDay->isChecked() ? 1 : 0,
-                              CheckBox_PreUse->isChecked() ? 1 : 0,
-                              CheckBox_BuyVacation->isChecked() ? 1 : 0,
-                              CheckBox_ViewInFish->isChecked() ? 1 : 0};
-    if (vNew)
-        pExecSQL(
-            QStringLiteral("INSERT INTO Tbl_Fee_DefineVacation (EmployeeCode, TypeVacation, CodeVacation, "
-                           "LatinVacation, FarsiVacation, DayMonth, HourMonth, MinuteMonth, Transfer, DayT, "
-                           "HourT, MinuteT, ON_OFF, HolyDay, PreUse, BuyVacation, ViewInFish, Company) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            values + QVariantList{Session.CompanyCode});
-    else
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Fee_DefineVacation SET EmployeeCode = ?, TypeVacation = ?, "
-                           "CodeVacation = ?, LatinVacation = ?, FarsiVacation = ?, DayMonth = ?, "
-                           "HourMonth = ?, MinuteMonth = ?, Transfer = ?, DayT = ?, HourT = ?, MinuteT = ?, "
-                           "ON_OFF = ?, HolyDay = ?, PreUse = ?, BuyVacation = ?, ViewInFish = ? WHERE "
-                           "Company = ? AND EmployeeCode = ? AND TypeVacation = ?"),
-            values + QVariantList{Session.CompanyCode, m_employee, m_kind});
+    const FeeVacationKind vacation{.employee = employee,
+                                   .kind = static_cast<TypeVacation>(kind),
+                                   .farsiName = QStringLiteral("مرخصی ") + Kinds.value(kind),
+                                   .dayMonth = value(MyEdit_DayMonth),
+                                   .hourMonth = value(MyEdit_HourMonth),
+                                   .minuteMonth = value(MyEdit_MinuteMonth),
+                                   .fixed = RadioButton_Static->isChecked(),
+                                   .dayT = value(MyEdit_DayT),
+                                   .hourT = value(MyEdit_HourT),
+                                   .minuteT = value(MyEdit_MinuteT),
+                                   .on = CheckBox_ONOFF->isChecked(),
+                                   .holyDay = CheckBox_HolyDay->isChecked(),
+                                   .preUse = CheckBox_PreUse->isChecked(),
+                                   .buyVacation = CheckBox_BuyVacation->isChecked(),
+                                   .viewInFish = CheckBox_ViewInFish->isChecked()};
+    pFeeSaveVacation(vacation, vNew, m_employee, static_cast<TypeVacation>(m_kind));
     m_employee = employee;
     m_kind = kind;
     V_CodeVacation = kind + 1;
@@ -280,9 +257,7 @@ void TForm_Fee_DefineVacation::pSave()
 
 void TForm_Fee_DefineVacation::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DefineVacation WHERE Company = ? AND EmployeeCode = ? AND "
-                            "TypeVacation = ?"),
-             {Session.CompanyCode, m_employee, m_kind});
+    pFeeDeleteVacation(m_employee, static_cast<TypeVacation>(m_kind));
 }
 
 QVariantList TForm_Fee_DefineVacation::fSavedKey() const

@@ -3,7 +3,9 @@
 // Leave types: for each employment type one leave type a kind (entitled, sick, unpaid) with its monthly
 // ceiling, what its balance does at the year's end and how it counts. The server writes the code, column and
 // name from the kind and refuses changing a leave type used in monthly work
-// (dbo.Trg_Fee_DefineVacation_Rules).
+// (dbo.Trg_Fee_DefineVacation_Rules). Menu «تعريف مرخصي» (right 645); the employment type is picked from
+// the company's types. Taken leave is the work record's and payslip's item row V<code>
+// (dbo.Fun_Fee_ItemColumns), so a new leave type adds no column.
 
 #include "forms/FormBase.h"
 

@@ -20,7 +20,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolBar>
@@ -181,20 +180,13 @@ void TForm_Fee_CalculateWorkCalendar::AclClearExecute()
 
 void TForm_Fee_CalculateWorkCalendar::Calculate(int month)
 {
-    const QString days = fSqlValue(
-        QStringLiteral("SELECT count(*) FROM Tbl_Main_Calender WHERE Company = ? AND Year = ? AND Month = ? "
-                       "AND COALESCE(Holiday, 0) = 0 AND COALESCE(EmployeeCode, 0) = ?"),
-        {Session.CompanyCode, Year, month, EmployeeCode});
-    pSetMonth(month, fMonthWorkTime(Daily, days.toInt()));
+    pSetMonth(month, fMonthWorkTime(Daily, fFeeCalendarWorkingDays(EmployeeCode, Year, month)));
 }
 
 void TForm_Fee_CalculateWorkCalendar::pCalculateAll()
 {
-    QSqlQuery used = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Fee_CalendarMonthsUsed(?, ?, ?)"),
-                                {Session.CompanyCode, EmployeeCode, Year});
-    m_usedMonths.clear();
-    while (used.next())
-        m_usedMonths << used.value(0).toInt();
+    const QList<int> used = fFeeCalendarMonthsUsed(EmployeeCode, Year);
+    m_usedMonths = QSet<int>(used.cbegin(), used.cend());
     StatusBar1->setText(
         QStringLiteral("ساعت کاری روزانه %1 ساعت و %2 دقیقه.").arg(Daily.hours).arg(Daily.minutes));
     for (int m = 1; m <= 12; ++m)
@@ -226,9 +218,9 @@ TForm_Fee_WorkCalendar::TForm_Fee_WorkCalendar(QWidget *parent) : TFormBase(pare
     setWindowTitle(QStringLiteral("تعريف جدول تقويم کاري"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("Year")};
-    pSetRight(Verb::New, 614);
-    pSetRight(Verb::Edit, 615);
-    pSetRight(Verb::Delete, 616);
+    pSetRight(Verb::New, RightWorkCalendarNew);
+    pSetRight(Verb::Edit, RightWorkCalendarEdit);
+    pSetRight(Verb::Delete, RightWorkCalendarDelete);
     Form_CalculateWorkCalendar = new TForm_Fee_CalculateWorkCalendar(this);
 
     // The type is the employment-type window's current row.
@@ -365,8 +357,7 @@ void TForm_Fee_WorkCalendar::AclNewExecute()
 
 void TForm_Fee_WorkCalendar::AclEditExecute()
 {
-    V_IsUse = !fSqlIsEmpty(QStringLiteral("SELECT dbo.Fun_Fee_CalendarMonthsUsed(?, ?, ?)"),
-                           {Session.CompanyCode, V_EmployeeCode, m_year});
+    V_IsUse = !fFeeCalendarMonthsUsed(V_EmployeeCode, m_year).isEmpty();
     TFormBase::AclEditExecute();
     if (!fEditing()) return;
     FlagCalculate = true;
@@ -377,21 +368,14 @@ void TForm_Fee_WorkCalendar::AclEditExecute()
 
 bool TForm_Fee_WorkCalendar::fInUse()
 {
-    if (fSqlIsEmpty(QStringLiteral("SELECT dbo.Fun_Fee_CalendarMonthsUsed(?, ?, ?)"),
-                    {Session.CompanyCode, V_EmployeeCode, m_year}))
-        return false;
+    if (fFeeCalendarMonthsUsed(V_EmployeeCode, m_year).isEmpty()) return false;
     pMsgError(QStringLiteral("با تقویم انتخابی کارکرد محاسبه شده است."));
     return true;
 }
 
 void TForm_Fee_WorkCalendar::pEnsureSoftwareCalendar()
 {
-    const int year = fValue(MyEdit_YearNumber);
-    if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_Calender WHERE Company = ? AND Year = ? AND "
-                                   "COALESCE(EmployeeCode, 0) = ?"),
-                    {Session.CompanyCode, year, V_EmployeeCode}))
-        pExecSQL(QStringLiteral("SELECT dbo.SP_SaveCalenderEmployee(?, ?, ?)"),
-                 {Session.CompanyCode, year, V_EmployeeCode});
+    pFeeEnsureSoftwareCalendar(V_EmployeeCode, fValue(MyEdit_YearNumber));
 }
 
 void TForm_Fee_WorkCalendar::pPrepareTable()
@@ -434,9 +418,7 @@ bool TForm_Fee_WorkCalendar::fErrorInsert()
     const int year = fValue(MyEdit_YearNumber);
     if (year < 1370 || year > 9999)
         return refuse(MyEdit_YearNumber, QStringLiteral("سال وارد شده نامعتبر میباشد ."));
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineWorkCalendar WHERE Company = ? AND "
-                                    "EmployeeCode = ? AND Year = ? AND NOT (? AND Year = ?)"),
-                     {Session.CompanyCode, V_EmployeeCode, year, !vNew, m_year}))
+    if (fFeeWorkCalendarTaken(V_EmployeeCode, year, !vNew, m_year))
         return refuse(MyEdit_YearNumber, QStringLiteral("برای سال %1 با نوع استخدامی %2 قبلاً تقویم کاری "
                                                         "محاسبه شده است.")
                                              .arg(year)
@@ -457,36 +439,22 @@ bool TForm_Fee_WorkCalendar::fErrorInsert()
 void TForm_Fee_WorkCalendar::pSave()
 {
     const TForm_Fee_CalculateWorkCalendar &table = *Form_CalculateWorkCalendar;
-    QStringList columns{QStringLiteral("Year"), QStringLiteral("Hour"), QStringLiteral("Minute")};
-    QVariantList values{fValue(MyEdit_YearNumber), fValue(MyEdit_Hour), fValue(MyEdit_Minute)};
+    FeeWorkCalendar calendar{.year = fValue(MyEdit_YearNumber),
+                             .daily = {fValue(MyEdit_Hour), fValue(MyEdit_Minute)},
+                             .days = {},
+                             .months = {},
+                             .total = table.fTotal()};
     for (int m = 1; m <= 12; ++m) {
-        columns << QStringLiteral("Day%1").arg(m) << QStringLiteral("Hour%1").arg(m)
-                << QStringLiteral("Minute%1").arg(m);
-        values << table.fDays(m) << table.fMonth(m).hours << table.fMonth(m).minutes;
+        calendar.days << table.fDays(m);
+        calendar.months << table.fMonth(m);
     }
-    columns << QStringLiteral("TotalHour") << QStringLiteral("TotalMinute");
-    values << table.fTotal().hours << table.fTotal().minutes;
-    if (vNew) {
-        columns << QStringLiteral("Company") << QStringLiteral("EmployeeCode");
-        pExecSQL(QStringLiteral("INSERT INTO Tbl_Fee_DefineWorkCalendar (%1) VALUES (%2)")
-                     .arg(columns.join(QStringLiteral(", ")),
-                          QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                 values + QVariantList{Session.CompanyCode, V_EmployeeCode});
-    } else {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Fee_DefineWorkCalendar SET %1 = ? WHERE Company = ? AND "
-                                "EmployeeCode = ? AND Year = ?")
-                     .arg(columns.join(QStringLiteral(" = ?, "))),
-                 values + QVariantList{Session.CompanyCode, V_EmployeeCode, m_year});
-    }
-    m_year = fValue(MyEdit_YearNumber);
+    pFeeSaveWorkCalendar(V_EmployeeCode, calendar, vNew, m_year);
+    m_year = calendar.year;
 }
 
 void TForm_Fee_WorkCalendar::pDelete()
 {
-    pExecSQL(
-        QStringLiteral("DELETE FROM Tbl_Fee_DefineWorkCalendar WHERE Company = ? AND EmployeeCode = ? AND "
-                       "Year = ?"),
-        {Session.CompanyCode, V_EmployeeCode, m_year});
+    pFeeDeleteWorkCalendar(V_EmployeeCode, m_year);
 }
 
 QVariantList TForm_Fee_WorkCalendar::fSavedKey() const

@@ -3,9 +3,14 @@
 // Work calendars: for one employment type and solar year the daily working time and, month by month, the
 // month's days and working time (the daily time over the month's working days of the type's software
 // calendar), the year's total following (TForm_Fee_WorkCalendar, its month table
-// TForm_Fee_CalculateWorkCalendar). The server keeps a calendar reckoned with from changes
-// (dbo.Trg_Fee_WorkCalendar_Rules).
+// TForm_Fee_CalculateWorkCalendar). The window opens from the employment-type window for its current type
+// (right 613); the type's software calendar of the year (Tbl_Main_Calender) is made when it has none, and a
+// month's holidays are edited in the software calendar's window. A changed daily time is spread over the
+// months before the save. The server keeps a calendar reckoned with from changes
+// (dbo.Trg_Fee_WorkCalendar_Rules); the refusals elsewhere that find no calendar say where it is made
+// (dbo.Fun_Fee_WorkCalendarPlace).
 
+#include "calendar/Unit_Fee_WorkCalendarData.h"
 #include "forms/FormBase.h"
 
 #include <QSet>
@@ -15,15 +20,6 @@ class QLabel;
 class QTableWidget;
 class TMyDBGrid;
 class TMyEdit;
-
-// A working time as hours and minutes below 60.
-struct TWorkTime
-{
-    int hours = 0;
-    int minutes = 0;
-    int fMinutes() const { return hours * 60 + minutes; }
-    static TWorkTime fFromMinutes(int minutes) { return {minutes / 60, minutes % 60}; }
-};
 
 // A month's working time: the daily time over its working days.
 TWorkTime fMonthWorkTime(const TWorkTime &daily, int workingDays);

@@ -1,4 +1,5 @@
 #include "decrees/Unit_Fee_DefineFiat.h"
+#include "decrees/Unit_Fee_DefineFiatData.h"
 #include "decrees/Unit_Fee_FiatAmounts.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
 #include "items/Unit_Fee_Formula.h"
@@ -8,7 +9,6 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -27,7 +27,6 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -41,32 +40,18 @@ struct CopiedFiat
 };
 CopiedFiat vCopied;
 
-// The kept columns read from RNCostCenter, ChildNumber, CodeArmInsurance, PromiseNO, InsuranceNumber,
-// JobCode and IndexCategory, in that order from column first.
-TForm_Fee_DefineFiat::Kept fKept(const QSqlQuery &q, int first)
-{
-    return {q.value(first).isNull() ? QVariant() : q.value(first),
-            q.value(first + 1).toInt(),
-            q.value(first + 2).toInt(),
-            q.value(first + 3).toString(),
-            q.value(first + 4).toString(),
-            q.value(first + 5).toString(),
-            q.value(first + 6).toInt()};
-}
-
 bool fIsDigits(const QString &text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
     return digits.match(text).hasMatch();
 }
 
-void pFill(QComboBox *box, const QString &sql, bool none)
+void pFill(QComboBox *box, const FeeChoices &choices, bool none)
 {
     box->clear();
     if (none) box->addItem(QString(), QVariant());
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode});
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const auto &[key, title] : choices)
+        box->addItem(title, key);
 }
 
 void pChoose(QComboBox *box, const QVariant &key)
@@ -125,26 +110,14 @@ TForm_Fee_DefineFiat::TForm_Fee_DefineFiat(QWidget *parent) : QDialog(parent)
     MyEdit_ExecuteDate = fDate(this, "MyEdit_ExecuteDate");
     MyEdit_EXPDate = fDate(this, "MyEdit_EXPDate");
     ComboBox_EmployeeType = fCombo(this, "ComboBox_EmployeeType");
-    pFill(ComboBox_EmployeeType,
-          QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
-                         " ORDER BY EmployeeCode"),
-          false);
+    pFill(ComboBox_EmployeeType, fFeeEmploymentTypeChoices(), false);
     ComboBox_Insurance = fCombo(this, "ComboBox_Insurance");
-    pFill(ComboBox_Insurance,
-          QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance WHERE Company = ?"
-                         " ORDER BY CodeInsurance"),
-          false);
+    pFill(ComboBox_Insurance, fFeeInsuranceChoices(), false);
     CheckBox_NoInsurance = new QCheckBox(QStringLiteral("معـاف از بيمـه"), this);
     ComboBox_Unit = fCombo(this, "ComboBox_Unit");
-    pFill(ComboBox_Unit,
-          QStringLiteral("SELECT Parent, Name FROM Tbl_Fee_Organization WHERE Company = ? AND Flag = 0"
-                         " ORDER BY Router"),
-          true);
+    pFill(ComboBox_Unit, fFeeChartChoices(false), true);
     ComboBox_Post = fCombo(this, "ComboBox_Post");
-    pFill(ComboBox_Post,
-          QStringLiteral("SELECT Parent, Name FROM Tbl_Fee_Organization WHERE Company = ? AND Flag = 1"
-                         " ORDER BY Router"),
-          true);
+    pFill(ComboBox_Post, fFeeChartChoices(true), true);
     MyEdit_FiatName = new TMyEdit(this);
     MyEdit_FiatName->setObjectName(QStringLiteral("MyEdit_FiatName"));
     MyEdit_Description = new TMyEdit(this);
@@ -279,59 +252,35 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
     vView = view;
     vSavedFiat = 0;
     vFiatType = 0;
-    vLockBox = fiat > 0 && !fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
-                                      {Session.CompanyCode, draft, person, fiat})
-                                .isEmpty();
-    vPersonName = fSqlValue(
-        QStringLiteral("SELECT btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, ''))"
-                       " FROM Tbl_Fee_DefinePersonel p JOIN Tbl_Acc_DefinePersona a ON a.Company ="
-                       " p.Company AND a.RecNo = p.RNFormal WHERE p.Company = ? AND p.PersonelCode = ?"),
-        {Session.CompanyCode, person});
+    vLockBox = fiat > 0 && fFeeFiatFrozen(draft, person, fiat);
+    vPersonName = fFeeFiatPersonName(person);
     Label_Person->setText(person + QStringLiteral(" - ") + vPersonName);
     Grid_Items->setRowCount(0);
     Grid_Exemptions->setRowCount(0);
-    const QString table =
-        draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
-    QSqlQuery q;
-    if (fiat > 0)
-        q = fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, EmployeeCode, CodeInsurance,"
-                                      " NoInsurance, UnitCode, PostCode, FiatName, Description, FiatType,"
-                                      " PoorPlacePercent::numeric(5,2), RNCostCenter, ChildNumber,"
-                                      " CodeArmInsurance, PromiseNO, InsuranceNumber, JobCode, IndexCategory"
-                                      " FROM %1"
-                                      " WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
-                           .arg(table),
-                       {Session.CompanyCode, person, fiat});
-    if (fiat > 0 && q.next()) {
-        MyEdit_ExportDate->setText(q.value(0).toString());
-        MyEdit_ExecuteDate->setText(q.value(1).toString());
-        MyEdit_EXPDate->setText(q.value(2).toString());
-        ComboBox_EmployeeType->setCurrentIndex(ComboBox_EmployeeType->findData(q.value(3).toInt()));
-        ComboBox_Insurance->setCurrentIndex(ComboBox_Insurance->findData(q.value(4).toInt()));
-        CheckBox_NoInsurance->setChecked(q.value(5).toInt() == 1);
-        pChoose(ComboBox_Unit, q.value(6));
-        pChoose(ComboBox_Post, q.value(7));
-        MyEdit_FiatName->setText(q.value(8).toString());
-        MyEdit_Description->setText(q.value(9).toString());
-        vFiatType = q.value(10).toInt();
-        const double percent = q.value(11).toDouble();
-        MyEdit_PoorPercent->setText(percent == 0 ? QString() : QString::number(percent));
-        vKept = fKept(q, 12);
+    const FeeFiatMaster m = fiat > 0 ? fFeeFiatMaster(draft, person, fiat) : FeeFiatMaster();
+    if (fiat > 0 && m.found) {
+        MyEdit_ExportDate->setText(m.exportDate);
+        MyEdit_ExecuteDate->setText(m.executeDate);
+        MyEdit_EXPDate->setText(m.expDate);
+        ComboBox_EmployeeType->setCurrentIndex(ComboBox_EmployeeType->findData(m.employee.toInt()));
+        ComboBox_Insurance->setCurrentIndex(ComboBox_Insurance->findData(m.insurance.toInt()));
+        CheckBox_NoInsurance->setChecked(m.noInsurance);
+        pChoose(ComboBox_Unit, m.unit);
+        pChoose(ComboBox_Post, m.post);
+        MyEdit_FiatName->setText(m.fiatName);
+        MyEdit_Description->setText(m.description);
+        vFiatType = static_cast<int>(m.fiatType);
+        MyEdit_PoorPercent->setText(m.poorPercent == 0 ? QString() : QString::number(m.poorPercent));
+        vKept = m.kept;
         pFillItems();
         pReadAmounts(draft, person, fiat);
-        QSqlQuery months = fOpenQuery(
-            QStringLiteral(
-                "SELECT Year_Month, Price FROM Tbl_Fee_FiatDetail_Exemtion WHERE Company = ? AND Draft = ?"
-                " AND PersonelCode = ? AND FiatCode = ? ORDER BY Year_Month"),
-            {Session.CompanyCode, draft ? 1 : 0, person, fiat});
-        while (months.next()) {
+        for (const auto &[yearMonth, price] : fFeeFiatExemptions(draft, person, fiat)) {
             const int row = Grid_Exemptions->rowCount();
             Grid_Exemptions->insertRow(row);
-            auto *month = new QTableWidgetItem(months.value(0).toString());
+            auto *month = new QTableWidgetItem(yearMonth);
             month->setFlags(month->flags() & ~Qt::ItemIsEditable);
             Grid_Exemptions->setItem(row, 0, month);
-            Grid_Exemptions->setItem(row, 1,
-                                     new QTableWidgetItem(fDecreeAmountText(months.value(1).toString())));
+            Grid_Exemptions->setItem(row, 1, new QTableWidgetItem(fDecreeAmountText(price)));
         }
     } else {
         // The execution date is the user's (or the earliest change's, proposed by the list): today is no
@@ -348,20 +297,18 @@ void TForm_Fee_DefineFiat::pLoad(bool draft, const QString &person, int fiat, bo
         MyEdit_PoorPercent->clear();
         vKept = {};
         pFillItems();
-        QSqlQuery left =
-            fOpenQuery(QStringLiteral("SELECT WorkEnd FROM Tbl_Fee_DefinePersonel WHERE Company = ?"
-                                      " AND PersonelCode = ? AND ActivePersonel = 1"),
-                       {Session.CompanyCode, person});
-        if (!view && left.next()) {
-            pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + left.value(0).toString() +
+        const std::optional<QString> left = fFeePersonLeftOn(person);
+        if (!view && left) {
+            pMsgError(QStringLiteral("پرسنل مورد نظر در تاریخ ") + *left +
                       QStringLiteral(" ترک کار کرده است. برای او حکم بازنشستگی زده می شود."));
-            vFiatType = 1;
-            MyEdit_ExecuteDate->setText(left.value(0).toString());
+            vFiatType = static_cast<int>(FiatType::Retirement);
+            MyEdit_ExecuteDate->setText(*left);
         }
         // A new decree takes its type, insurance and branch from the file.
         pFetchLastStatus();
     }
-    setWindowTitle(vFiatType == 1 ? QStringLiteral("حکم بازنشستگی") : QStringLiteral("حکم کارگزيني"));
+    setWindowTitle(vFiatType == static_cast<int>(FiatType::Retirement) ? QStringLiteral("حکم بازنشستگی")
+                                                                       : QStringLiteral("حکم کارگزيني"));
     Label_Total->setText(fTotal());
     pFillInformation();
     pSetEditable(!view);
@@ -385,26 +332,18 @@ bool TForm_Fee_DefineFiat::fPaste()
     vCopied = {};
     AclPaste->setEnabled(false);
     // Read from the copied decree's own table, so no other decree of the same number is taken for it.
-    const QString table =
-        copied.draft ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT ExportDate, ExecuteDate, EXPDate, NoInsurance, UnitCode, PostCode,"
-                                  " RNCostCenter, ChildNumber, CodeArmInsurance, PromiseNO, InsuranceNumber,"
-                                  " JobCode, IndexCategory"
-                                  " FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
-                       .arg(table),
-                   {Session.CompanyCode, copied.person, copied.fiat});
-    if (!q.next()) {
+    const FeeFiatMaster m = fFeeFiatMaster(copied.draft, copied.person, copied.fiat);
+    if (!m.found) {
         pMsgError(QStringLiteral("اطلاعات قابل کپی شدن نیستند . دوباره سعی کنید ."));
         return false;
     }
-    MyEdit_ExportDate->setText(q.value(0).toString());
-    MyEdit_ExecuteDate->setText(q.value(1).toString());
-    MyEdit_EXPDate->setText(q.value(2).toString());
-    CheckBox_NoInsurance->setChecked(q.value(3).toInt() == 1);
-    pChoose(ComboBox_Unit, q.value(4));
-    pChoose(ComboBox_Post, q.value(5));
-    vKept = fKept(q, 6);
+    MyEdit_ExportDate->setText(m.exportDate);
+    MyEdit_ExecuteDate->setText(m.executeDate);
+    MyEdit_EXPDate->setText(m.expDate);
+    CheckBox_NoInsurance->setChecked(m.noInsurance);
+    pChoose(ComboBox_Unit, m.unit);
+    pChoose(ComboBox_Post, m.post);
+    vKept = m.kept;
     pReadAmounts(copied.draft, copied.person, copied.fiat);
     Label_Total->setText(fTotal());
     pFillInformation();
@@ -414,7 +353,7 @@ bool TForm_Fee_DefineFiat::fPaste()
 
 void TForm_Fee_DefineFiat::pProposeExecuteDate(const QString &date)
 {
-    if (date.isEmpty() || vFiatType == 1) return;
+    if (date.isEmpty() || vFiatType == static_cast<int>(FiatType::Retirement)) return;
     MyEdit_ExecuteDate->setText(date);
     pFillInformation();
 }
@@ -427,28 +366,25 @@ void TForm_Fee_DefineFiat::pFillInformation()
     const QVariant insurance = ComboBox_Insurance->currentData();
     // Without both the type and the insurance there are no settings, so no items.
     if (type.isValid() && insurance.isValid()) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT BehoofCode, LatinBehoof, FarsiBehoof, FiatValue, ShownValue"
-                                      " FROM dbo.Fun_Fee_DecreeInformation(?, ?, ?, ?, ?)"),
-                       {Session.CompanyCode, vPerson, MyEdit_ExecuteDate->text(), type, insurance});
-        while (q.next()) {
-            auto *label = new QLabel(q.value(2).toString() + QStringLiteral(": "), panel);
-            label->setObjectName(QStringLiteral("lbl") + q.value(1).toString());
-            auto *value = new QLineEdit(q.value(4).toString(), panel);
-            value->setObjectName(QStringLiteral("ctrl") + q.value(1).toString());
+        for (const FeeDecreeInformation &info :
+             fFeeDecreeInformation(vPerson, MyEdit_ExecuteDate->text(), type, insurance)) {
+            auto *label = new QLabel(info.farsi + QStringLiteral(": "), panel);
+            label->setObjectName(QStringLiteral("lbl") + info.latin);
+            auto *value = new QLineEdit(info.shownValue, panel);
+            value->setObjectName(QStringLiteral("ctrl") + info.latin);
             value->setReadOnly(true);
             value->setToolTip(QStringLiteral(
                 "از «سوابق پرسنلي» پرسنل: آخرین سابقه ای که تاریخ «عامل تاريخ اجرا» («تنظيمات سيستم») آن تا "
                 "تاریخ اجرای حکم است"));
-            value->setProperty("behoofCode", q.value(0));
-            value->setProperty("fiatValue", q.value(3).toString());
+            value->setProperty("behoofCode", info.behoof);
+            value->setProperty("fiatValue", info.fiatValue);
             rows->addRow(label, value);
         }
     }
     ScrollBox_Behoof->setWidget(panel);
     // The cost centre follows its item while the decree may still change (the server keeps a frozen one's).
     if (!vView && !vLockBox)
-        if (const std::optional<QString> centre = fSettingItemValue("FeeCostCenter");
+        if (const std::optional<QString> centre = fSettingItemValue(DecreeSetting::CostCenter);
             centre && !centre->isEmpty() && fIsDigits(*centre))
             vKept.costCenter = centre->toInt();
     pShowCostCenter();
@@ -456,21 +392,13 @@ void TForm_Fee_DefineFiat::pFillInformation()
 
 void TForm_Fee_DefineFiat::pShowCostCenter()
 {
-    MyEdit_CostCenter->setText(
-        vKept.costCenter.isNull()
-            ? QString()
-            : fSqlValue(QStringLiteral("SELECT NameCostCenter || ' (' || CodeCostCenter || ')' FROM"
-                                       " Tbl_Acc_DefineCostCenter WHERE Company = ? AND RecNo = ?"),
-                        {Session.CompanyCode, vKept.costCenter}));
+    MyEdit_CostCenter->setText(vKept.costCenter.isNull() ? QString()
+                                                         : fFeeFiatCostCenterTitle(vKept.costCenter));
 }
 
-std::optional<QString> TForm_Fee_DefineFiat::fSettingItemValue(const char *setting) const
+std::optional<QString> TForm_Fee_DefineFiat::fSettingItemValue(DecreeSetting setting) const
 {
-    // The setting's name is this file's own constant.
-    const int item = fSqlValue(QStringLiteral("SELECT %1 FROM Main.Tbl_SystemManager WHERE Company = ?")
-                                   .arg(QLatin1String(setting)),
-                               {Session.CompanyCode})
-                         .toInt();
+    const int item = fFeeDecreeSettingItem(setting);
     if (item <= 0) return QString();
     for (const QLineEdit *value : ScrollBox_Behoof->widget()->findChildren<QLineEdit *>())
         if (value->property("behoofCode").toInt() == item)
@@ -483,18 +411,18 @@ std::optional<QString> TForm_Fee_DefineFiat::fSettingItemValue(const char *setti
 // window's value stays, as does any column whose item has no value.
 void TForm_Fee_DefineFiat::pTakeSettingItems()
 {
-    if (const std::optional<QString> category = fSettingItemValue("FeeTaxCategory");
+    if (const std::optional<QString> category = fSettingItemValue(DecreeSetting::TaxCategory);
         category && !category->isEmpty()) {
         const int position = fIsDigits(*category) ? category->toInt() : -1;
         vKept.indexCategory = position >= 0 && position <= 18 ? position : 0;
     }
-    const std::optional<QString> job = fSettingItemValue("FeeInsuranceJob");
+    const std::optional<QString> job = fSettingItemValue(DecreeSetting::InsuranceJob);
     if (!job)
         pMsgInfo(QStringLiteral("مشکلی در ثبت مشاغل بیمه ای وجود دارد"));
     else if (!job->isEmpty())
         vKept.jobCode = *job;
     if (CheckBox_NoInsurance->isChecked()) return;
-    const std::optional<QString> promise = fSettingItemValue("FeePromise");
+    const std::optional<QString> promise = fSettingItemValue(DecreeSetting::Promise);
     if (!promise)
         pMsgInfo(QStringLiteral("مشکلی در ثبت ردیف پیمان وجود دارد"));
     else if (!promise->isEmpty())
@@ -504,27 +432,20 @@ void TForm_Fee_DefineFiat::pTakeSettingItems()
 void TForm_Fee_DefineFiat::pFetchLastStatus()
 {
     if (!MyEdit_ExecuteDate->CheckDate() || vView || vLockBox) return;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT EmployeeCode, CodeInsurance, CodeArmInsurance"
-                                            " FROM dbo.Fun_Fee_LastStatus(?, ?, ?)"),
-                             {Session.CompanyCode, vPerson, MyEdit_ExecuteDate->text()});
-    if (!q.next()) return;
-    if (!q.value(2).isNull()) vKept.armInsurance = q.value(2).toInt();
-    if (!q.value(1).isNull()) pChoose(ComboBox_Insurance, q.value(1));
-    if (!q.value(0).isNull()) pChoose(ComboBox_EmployeeType, q.value(0));
+    const FeeFiatLastStatus status = fFeeFiatLastStatus(vPerson, MyEdit_ExecuteDate->text());
+    if (!status.found) return;
+    if (!status.arm.isNull()) vKept.armInsurance = status.arm.toInt();
+    if (!status.insurance.isNull()) pChoose(ComboBox_Insurance, status.insurance);
+    if (!status.employee.isNull()) pChoose(ComboBox_EmployeeType, status.employee);
 }
 
 // The stored amounts of the items the grid has; the others' stay as they are.
 void TForm_Fee_DefineFiat::pReadAmounts(bool draft, const QString &person, int fiat)
 {
-    QSqlQuery items = fOpenQuery(
-        QStringLiteral(
-            "SELECT ItemName, Amount FROM %1 WHERE Company = ? AND PersonelCode = ? AND FiatCode = ?")
-            .arg(draft ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems")),
-        {Session.CompanyCode, person, fiat});
-    while (items.next())
+    for (const auto &[name, amount] : fFeeFiatAmounts(draft, person, fiat))
         for (int row = 0; row < Grid_Items->rowCount(); ++row)
-            if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == items.value(0).toString())
-                Grid_Items->item(row, 1)->setText(fDecreeAmountText(items.value(1).toString()));
+            if (Grid_Items->item(row, 0)->data(Qt::UserRole).toString() == name)
+                Grid_Items->item(row, 1)->setText(fDecreeAmountText(amount));
     pShowScores();
 }
 
@@ -563,37 +484,24 @@ void TForm_Fee_DefineFiat::pFillItems()
                     Grid_Items->item(row, 1)->text());
     const QSignalBlocker blocker(Grid_Items);
     Grid_Items->setRowCount(0);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT 'P' || m.BehoofCode, m.FarsiBehoof, d.FormulList, d.FormulCeil, d.HasCoef"
-            " FROM Tbl_Fee_BehoofMaster m"
-            " JOIN LATERAL (SELECT x.FormulList, x.FormulCeil, x.FormViewNO, x.HasCoef FROM "
-            "Tbl_Fee_BehoofDetail x"
-            "  WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ?"
-            "    AND x.CodeInsurance = ? AND x.ON_OFF = 1 ORDER BY x.FromDate DESC LIMIT 1) d ON true"
-            " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND coalesce(m.AgentTypeIndex, 0) <> 2"
-            " ORDER BY d.FormViewNO, m.BehoofCode"),
-        {ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData(), Session.CompanyCode});
-    while (q.next()) {
+    for (const FeeFiatItemSetting &item :
+         fFeeDecreeItems(ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData())) {
         const int row = Grid_Items->rowCount();
         Grid_Items->insertRow(row);
-        auto *name = new QTableWidgetItem(q.value(1).toString());
-        name->setData(Qt::UserRole, q.value(0));
-        name->setData(Qt::UserRole + 1, q.value(2));
-        name->setData(Qt::UserRole + 2, q.value(3));
-        name->setData(Qt::UserRole + 3, q.value(4).toInt() == 1);
+        auto *name = new QTableWidgetItem(item.title);
+        name->setData(Qt::UserRole, item.name);
+        name->setData(Qt::UserRole + 1, item.formula);
+        name->setData(Qt::UserRole + 2, item.ceiling);
+        name->setData(Qt::UserRole + 3, item.hasCoef);
         name->setFlags(name->flags() & ~Qt::ItemIsEditable);
         Grid_Items->setItem(row, 0, name);
-        Grid_Items->setItem(row, 1, new QTableWidgetItem(kept.value(q.value(0).toString())));
+        Grid_Items->setItem(row, 1, new QTableWidgetItem(kept.value(item.name.toString())));
         auto *score = new QTableWidgetItem;
         score->setFlags(score->flags() & ~Qt::ItemIsEditable);
         Grid_Items->setItem(row, 2, score);
     }
     // Scores show for a type whose decrees are issued automatically; they are computed either way.
-    Grid_Items->setColumnHidden(
-        2, fSqlValue(QStringLiteral("SELECT FiatIssueType FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
-                                    " AND EmployeeCode = ?"),
-                     {Session.CompanyCode, ComboBox_EmployeeType->currentData()}) != QStringLiteral("1"));
+    Grid_Items->setColumnHidden(2, !fFeeDecreesAutomatic(ComboBox_EmployeeType->currentData()));
     Label_Total->setText(fTotal());
 }
 
@@ -602,10 +510,7 @@ void TForm_Fee_DefineFiat::pFillItems()
 std::optional<Exact> TForm_Fee_DefineFiat::fYearCoef(bool tell) const
 {
     const QString year = MyEdit_ExecuteDate->text().left(4);
-    const QString coef =
-        fSqlValue(QStringLiteral("SELECT YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ? AND"
-                                 " CodeInsurance = ? AND Year = ? AND YearCoef IS NOT NULL"),
-                  {Session.CompanyCode, ComboBox_Insurance->currentData(), year.toInt()});
+    const QString coef = fFeeFiatYearCoef(ComboBox_Insurance->currentData(), year.toInt());
     if (const std::optional<Decimal> value = Decimal::fromText(coef); value && !coef.isEmpty())
         return Exact(*value);
     if (tell) pYearCoefMissing(year);
@@ -743,13 +648,8 @@ bool TForm_Fee_DefineFiat::fSave()
         return false;
     }
     // Without information items for the type and insurance there is nothing to hold the decree's values.
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster m WHERE m.Company = ? AND"
-                           " m.BehoofTypeIndex = 0 AND m.AgentTypeIndex = 2 AND EXISTS (SELECT 1 FROM"
-                           " Tbl_Fee_BehoofDetail d WHERE d.Company = m.Company AND d.BehoofCode ="
-                           " m.BehoofCode AND d.EmployeeCode = ? AND d.CodeInsurance = ? AND"
-                           " d.ON_OFF = 1)"),
-            {Session.CompanyCode, ComboBox_EmployeeType->currentData(), ComboBox_Insurance->currentData()})) {
+    if (!fFeeHasDecreeInformationItems(ComboBox_EmployeeType->currentData(),
+                                       ComboBox_Insurance->currentData())) {
         pMsgError(QStringLiteral("عوامل حقوقی برای این نوع بیمه و استخدام مشخص نشده است"));
         return false;
     }
@@ -802,15 +702,9 @@ bool TForm_Fee_DefineFiat::fSave()
         details.append(QJsonObject{{"behoofcode", value->property("behoofCode").toInt()},
                                    {"fiatvalue", value->property("fiatValue").toString()}});
     try {
-        TransactionScope scope;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT dbo.SP_Fee_SaveFiat(?, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb, ?::jsonb)"),
-            {Session.CompanyCode, vDraft, vPerson,
-             vFiat > 0 ? QVariant(vFiat) : QVariant(QMetaType(QMetaType::Int)),
-             QString::fromUtf8(QJsonDocument(master).toJson(QJsonDocument::Compact)), fText(details),
-             fText(items), fText(months)});
-        vSavedFiat = q.next() ? q.value(0).toInt() : 0;
-        scope.commit();
+        vSavedFiat = fFeeSaveFiat(vDraft, vPerson, vFiat,
+                                  QString::fromUtf8(QJsonDocument(master).toJson(QJsonDocument::Compact)),
+                                  fText(details), fText(items), fText(months));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;

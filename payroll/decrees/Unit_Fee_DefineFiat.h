@@ -4,6 +4,29 @@
 // and post, title and description, the amount of each item of the type and insurance (items with a
 // formula computed by the salary evaluator from the others) and the housing-loan exemption months. The
 // whole decree goes to one server call, dbo.SP_Fee_SaveFiat, which holds every rule for every writer.
+//
+// A formula's result is the item's score (column «امتياز», shown for types whose decrees are issued
+// automatically); an item the coefficient affects (HasCoef) gets the score times the insurance table's year
+// coefficient of the execution year, and without one the computing stops with « ضریب سال  در جدول بیمه سال »
+// + the year + « تعریف نشده است» (Unit_Fee_FiatAmounts.h, Unit_Fee_FiatRounding.h). A frozen decree opens
+// with its dates, type, unit and post read-only and its amounts and formulas left alone; a new decree of a
+// person who has left is, after its warning, a retirement decree from the day the person left. Otherwise a
+// new decree's issue date is today and its execution date blank until typed (or a draft's earliest change);
+// typing it takes the type, insurance and branch from the file (dbo.Fun_Fee_LastStatus).
+// Under «عوامل اطلاعاتي حکم :» the information items switched on for the type and insurance show their value
+// in the file at the execution date (dbo.Fun_Fee_DecreeInformation), rebuilt when the type or insurance
+// changes and refilled when the date does; the save keeps them as the decree's information values. A save
+// with no information item for the pair stops with «عوامل حقوقی برای این نوع بیمه و استخدام مشخص نشده است».
+// Where the save takes each column from: the window's inputs (dates, title, description, exemption, unit,
+// post), its lists (type and insurance), the file's branch at the execution date (CodeArmInsurance); the
+// cost centre, tax category (a position 0 to 18, else 0), insurance job and contract row from the
+// information items the settings name (DecreeSetting; a job or contract item the panel lacks is told and the
+// decree's stays); the children and insurance number from the loaded or pasted decree; the sums and the
+// issuer from the server. The cost centre is shown read-only: the payroll voucher's lines join it.
+// Copy (Ctrl+C, a decree shown) remembers the decree, its table included, while the program runs; paste
+// (Ctrl+V, a decree entered or edited, not frozen) takes once its dates, exemption, unit, post and the
+// amounts of the items shown from the copied decree's own table, or says «اطلاعات قابل کپی شدن نیستند .
+// دوباره سعی کنید .» when it is gone. The regions exemption (Ctrl+2) keeps its percentage with the decree.
 
 #include <QDialog>
 #include <QKeySequence>
@@ -12,6 +35,7 @@
 #include <functional>
 #include <optional>
 
+#include "decrees/Unit_Fee_DefineFiatData.h"
 #include "text/Money.h"
 
 class QAction;
@@ -66,16 +90,7 @@ public:
     // decree, taken by a paste, the cost centre, category, job and contract row from the information items
     // the settings name (FeeCostCenter, FeeTaxCategory, FeeInsuranceJob, FeePromise) when the decree is
     // saved, the branch from the personnel file; sent whole with every save.
-    struct Kept
-    {
-        QVariant costCenter; // RNCostCenter, null when none
-        int childNumber = 0;
-        int armInsurance = 0;
-        QString promiseNo = QStringLiteral("0");
-        QString insuranceNumber;
-        QString jobCode;
-        int indexCategory = 0;
-    };
+    using Kept = FeeFiatKept;
     Kept vKept;
 
     TMyEdit *MyEdit_ExportDate;
@@ -126,7 +141,7 @@ private:
     void pShowCostCenter();
     // The key value of the information item a setting names: nullopt when the setting names an item the
     // panel has no control for, an empty text when the setting names none or the item has no value.
-    std::optional<QString> fSettingItemValue(const char *setting) const;
+    std::optional<QString> fSettingItemValue(DecreeSetting setting) const;
     void pTakeSettingItems();
     bool vDraft = false;
     bool vView = false;

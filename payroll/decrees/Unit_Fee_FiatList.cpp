@@ -1,9 +1,11 @@
 #include "decrees/Unit_Fee_FiatList.h"
 #include "decrees/Unit_Fee_DefineFiat.h"
 #include "decrees/Unit_Fee_FiatAmounts.h"
+#include "decrees/Unit_Fee_FiatListData.h"
 #include "decrees/Unit_Fee_FiatRounding.h"
 #include "items/Unit_Fee_Items.h"
 #include "personnel/Unit_Fee_DocChanges.h"
+#include "personnel/Unit_Fee_DocChangesData.h"
 #include "reports/Unit_Fee_Main.h"
 
 #include "controls/MyDBGrid.h"
@@ -34,20 +36,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
 const QString FiatReport = QStringLiteral("Rep_Fee_FiatList");
 const QString ContractReport = QStringLiteral("Rep_Fee_Contact");
 const QString GroupReport = QStringLiteral("Rep_Fee_PrintFiatGroup");
-constexpr int PrintDesignRight = 772;
-
-// A text array literal of personnel codes (digits only), bound as one value.
-QString fArray(const QStringList &codes)
-{
-    return QStringLiteral("{%1}").arg(codes.join(u','));
-}
 
 QString fJson(const QJsonArray &rows)
 {
@@ -153,7 +147,7 @@ TForm_Fee_FiatList::TForm_Fee_FiatList(QWidget *parent) : QDialog(parent)
     AclExit = fFiatAction(this, "AclExit", QStringLiteral("خروج"), Qt::Key_Escape, [this] { reject(); });
 
     const auto refilter = [this] {
-        ADO_DefinePersonelOnly->setSql(ADO_DefinePersonelOnly->sql(), fPersonFilter());
+        pSetPersons();
         ADO_DefinePersonelOnly->close();
         ADO_DefinePersonelOnly->open();
         pReadFiats();
@@ -194,22 +188,7 @@ void TForm_Fee_FiatList::showEvent(QShowEvent *event)
     cbViewAppliedAction->setVisible(fDraft());
     MyDBGrid_Modifications->setVisible(fDraft());
     // Each person with the employment type and insurance of its latest decree (draft in the draft list).
-    ADO_DefinePersonelOnly->setSql(
-        QStringLiteral(
-            "SELECT p.PersonelCode, a.NamePersona AS FirstName, a.FamilyPersona AS LastName, e.EmployeeName,"
-            " i.NameInsurance, p.ActivePersonel FROM Tbl_Fee_DefinePersonel p"
-            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-            " LEFT JOIN LATERAL (SELECT f.FiatCode, f.EmployeeCode, f.CodeInsurance FROM %1 f WHERE "
-            "f.Company ="
-            "   p.Company AND f.PersonelCode = p.PersonelCode ORDER BY f.FiatCode DESC LIMIT 1) t10 ON true"
-            " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = p.Company AND e.EmployeeCode = "
-            "t10.EmployeeCode"
-            " LEFT JOIN Tbl_Fee_DefineInsurance i ON i.Company = p.Company AND i.CodeInsurance = "
-            "t10.CodeInsurance"
-            " WHERE p.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1) AND (NOT ? OR t10.FiatCode > 0)"
-            " ORDER BY p.PersonelCode")
-            .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster")),
-        fPersonFilter());
+    pSetPersons();
     try {
         ADO_DefinePersonelOnly->close();
         ADO_DefinePersonelOnly->open();
@@ -224,19 +203,7 @@ void TForm_Fee_FiatList::pReadFiats()
     const QString person = ADO_DefinePersonelOnly->isEmpty()
                                ? QString()
                                : ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
-    ADO_DefineFiat->setSql(
-        QStringLiteral(
-            "SELECT f.PersonelCode, f.FiatCode, f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate,"
-            " f.UserName, u.Name AS UnitName, s.Name AS PostName, f.SumFiats FROM %1 f"
-            " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
-            " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
-            " WHERE f.Company = ? AND f.PersonelCode = ?"
-            " AND (? = 0 OR (? = 1 AND f.ExecuteDate BETWEEN ? AND ?) OR (? = 2 AND f.ExportDate ="
-            "   (SELECT max(x.ExportDate) FROM %1 x WHERE x.Company = f.Company AND x.PersonelCode ="
-            "    f.PersonelCode))) ORDER BY f.FiatCode")
-            .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster")),
-        {Session.CompanyCode, person, ComboBox_Fiat->currentIndex(), ComboBox_Fiat->currentIndex(),
-         Session.FiscalYearStart, Session.FiscalYearEnd, ComboBox_Fiat->currentIndex()});
+    pSetFeeFiats(*ADO_DefineFiat, fDraft(), person, static_cast<FiatShow>(ComboBox_Fiat->currentIndex()));
     try {
         ADO_DefineFiat->close();
         ADO_DefineFiat->open();
@@ -251,10 +218,8 @@ void TForm_Fee_FiatList::pReadFiats()
 // The person's file values at the year's end that differ from its latest draft.
 void TForm_Fee_FiatList::pReadModifications(const QString &person)
 {
-    ADO_FiatModification->setSql(
-        QStringLiteral("SELECT BehoofCode, BaseDate, FarsiBehoof, Val FROM"
-                       " dbo.Fun_Fee_FiatModification(?, ?, ?, false)"),
-        {Session.CompanyCode, person.isEmpty() ? QStringLiteral("0") : person, Session.FiscalYearEnd});
+    pSetFeeFileChanges(*ADO_FiatModification, person.isEmpty() ? QStringLiteral("0") : person,
+                       Session.FiscalYearEnd, false);
     try {
         ADO_FiatModification->close();
         ADO_FiatModification->open();
@@ -269,9 +234,8 @@ void TForm_Fee_FiatList::pLock()
     const bool row = !ADO_DefineFiat->isEmpty();
     QString use;
     if (row)
-        use = fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
-                        {Session.CompanyCode, fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
-                         ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
+        use = fFeeFiatUse(fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
+                          ADO_DefineFiat->value(QStringLiteral("FiatCode")));
     AclNew->setEnabled(person && !(fDraft() && cbViewApplied->isChecked()));
     for (QAction *a : {AclView, AclDelete})
         a->setEnabled(row);
@@ -284,10 +248,10 @@ void TForm_Fee_FiatList::pLock()
         a->setEnabled(person);
 }
 
-QVariantList TForm_Fee_FiatList::fPersonFilter() const
+void TForm_Fee_FiatList::pSetPersons()
 {
-    return {Session.CompanyCode, ComboBox_Filter->currentIndex(), ComboBox_Filter->currentIndex(),
-            fDraft() && cbViewApplied->isChecked()};
+    pSetFeeFiatPersons(*ADO_DefinePersonelOnly, fDraft(), ComboBox_Filter->currentIndex(),
+                       fDraft() && cbViewApplied->isChecked());
 }
 
 QStringList TForm_Fee_FiatList::fMarkedPersons() const
@@ -308,8 +272,8 @@ QStringList TForm_Fee_FiatList::fMarkedPersons() const
 void TForm_Fee_FiatList::pOpenFiat(int mode)
 {
     if (ADO_DefinePersonelOnly->isEmpty()) return;
-    if (mode == 1 && (fAccessDenied(QStringLiteral("ايجاد"), 668) || !fHasDecreeItems())) return;
-    if (mode == 2 && fAccessDenied(QStringLiteral("ويرايش"), 669)) return;
+    if (mode == 1 && (fAccessDenied(QStringLiteral("ايجاد"), RightFiatNew) || !fHasDecreeItems())) return;
+    if (mode == 2 && fAccessDenied(QStringLiteral("ويرايش"), RightFiatEdit)) return;
     if (mode != 1 && ADO_DefineFiat->isEmpty()) return;
     const QString person = ADO_DefinePersonelOnly->value(QStringLiteral("PersonelCode")).toString();
     const int fiat = mode == 1 ? 0 : ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt();
@@ -334,24 +298,20 @@ void TForm_Fee_FiatList::pOpenFiat(int mode)
 
 void TForm_Fee_FiatList::pDeleteFiat()
 {
-    if (ADO_DefineFiat->isEmpty() || fAccessDenied(QStringLiteral("حذف"), 670)) return;
-    const QString use =
-        fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FiatUse(?, ?, ?, ?)"),
-                  {Session.CompanyCode, fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
-                   ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
+    if (ADO_DefineFiat->isEmpty() || fAccessDenied(QStringLiteral("حذف"), RightFiatDelete)) return;
+    const QString use = fFeeFiatUse(fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
+                                    ADO_DefineFiat->value(QStringLiteral("FiatCode")));
     if (!use.isEmpty()) {
         pMsgError(use);
         return;
     }
     if (fMsgDelete() != mrYes) return;
-    const QJsonArray rows{
-        QJsonObject{{"personelcode", ADO_DefineFiat->value(QStringLiteral("PersonelCode")).toString()},
-                    {"fiatcode", ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt()}}};
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Reason FROM dbo.SP_Fee_DeleteFiats(?, ?, ?::jsonb)"),
-                                 {Session.CompanyCode, fDraft(), fJson(rows)});
-        if (q.next()) {
-            pMsgError(q.value(0).toString());
+        if (const QString refused =
+                fFeeDeleteFiat(fDraft(), ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
+                               ADO_DefineFiat->value(QStringLiteral("FiatCode")));
+            !refused.isEmpty()) {
+            pMsgError(refused);
             return;
         }
     } catch (const SqlError &e) {
@@ -364,11 +324,11 @@ void TForm_Fee_FiatList::pDeleteFiat()
 
 void TForm_Fee_FiatList::pApprove()
 {
-    if (!fDraft() || ADO_DefineFiat->isEmpty() || fAccessDenied(QStringLiteral("تایید"), 771)) return;
+    if (!fDraft() || ADO_DefineFiat->isEmpty() || fAccessDenied(QStringLiteral("تایید"), RightFiatApprove))
+        return;
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_ApproveFiat(?, ?, ?)"),
-                 {Session.CompanyCode, ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
-                  ADO_DefineFiat->value(QStringLiteral("FiatCode"))});
+        pFeeApproveFiat(ADO_DefineFiat->value(QStringLiteral("PersonelCode")),
+                        ADO_DefineFiat->value(QStringLiteral("FiatCode")));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -399,10 +359,6 @@ bool TForm_Fee_FiatList::fShowRefused(const std::vector<QVariantList> &rows, con
 std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &persons,
                                                             const QString &executeDate)
 {
-    const QString latest = QStringLiteral(
-        "SELECT DISTINCT ON (PersonelCode) PersonelCode, FiatCode, EmployeeCode, CodeInsurance FROM"
-        " Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode = ANY(?::varchar[])"
-        " ORDER BY PersonelCode, FiatCode DESC");
     struct Person
     {
         int employee = 0;
@@ -411,15 +367,8 @@ std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &p
     };
     QMap<QString, Person> decrees;
     std::vector<QVariantList> rows;
-    if (!fRunWithProgress(
-            this,
-            QStringLiteral(
-                "SELECT f.PersonelCode, f.EmployeeCode, f.CodeInsurance, i.ItemName, i.Amount FROM (%1) f"
-                " LEFT JOIN Tbl_Fee_FiatItems i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
-                " AND i.FiatCode = f.FiatCode")
-                .arg(latest),
-            {Session.CompanyCode, fArray(persons), Session.CompanyCode}, &rows))
-        return std::nullopt;
+    const FeeFiatStatement latest = fFeeLatestFiatAmounts(persons);
+    if (!fRunWithProgress(this, latest.sql, latest.values, &rows)) return std::nullopt;
     for (const QVariantList &q : rows) {
         Person &person = decrees[q.at(0).toString()];
         person.employee = q.at(1).toInt();
@@ -431,35 +380,16 @@ std::optional<QJsonArray> TForm_Fee_FiatList::fGroupAmounts(const QStringList &p
     // The formula items (input kinds 6 and 11) of each type and insurance, by their settings in force.
     QHash<QPair<int, int>, QList<FiatItemRule>> rules;
     rows.clear();
-    if (!fRunWithProgress(
-            this,
-            QStringLiteral(
-                "SELECT p.EmployeeCode, p.CodeInsurance, 'P' || m.BehoofCode, d.FormulList, d.FormulCeil, "
-                "d.HasCoef"
-                " FROM (SELECT DISTINCT EmployeeCode, CodeInsurance FROM (%1) l) p"
-                " CROSS JOIN Tbl_Fee_BehoofMaster m"
-                " JOIN LATERAL (SELECT x.ON_OFF, x.FormulList, x.FormulCeil, x.HasCoef, x.FormViewNO FROM"
-                "   Tbl_Fee_BehoofDetail x WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND"
-                "   x.EmployeeCode = p.EmployeeCode AND x.CodeInsurance = p.CodeInsurance AND x.FromDate <= ?"
-                "   ORDER BY x.FromDate DESC LIMIT 1) d ON d.ON_OFF = 1"
-                " WHERE m.Company = ? AND m.BehoofTypeIndex = 0 AND m.INTypeIndex IN (6, 11)"
-                " ORDER BY d.FormViewNO, m.BehoofCode")
-                .arg(latest),
-            {Session.CompanyCode, fArray(persons), executeDate, Session.CompanyCode}, &rows))
-        return std::nullopt;
+    const FeeFiatStatement formulas = fFeeGroupFormulaItems(persons, executeDate);
+    if (!fRunWithProgress(this, formulas.sql, formulas.values, &rows)) return std::nullopt;
     for (const QVariantList &q : rows)
         rules[{q.at(0).toInt(), q.at(1).toInt()}].append(
             {q.at(2).toString(), fFormulaTokens(q.at(3).toString()), fFormulaTokens(q.at(4).toString()),
              q.at(5).toInt() == 1});
     // The year's coefficients, a row an insurance.
     QHash<int, Decimal> coefs;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT CodeInsurance, YearCoef FROM Tbl_Fee_InsuranceTable WHERE Company = ?"
-                       " AND Year = ? AND YearCoef IS NOT NULL"),
-        {Session.CompanyCode, executeDate.left(4).toInt()});
-    while (q.next())
-        if (const auto coef = Decimal::fromText(q.value(1).toString()))
-            coefs.insert(q.value(0).toInt(), *coef);
+    for (const auto &[insurance, text] : fFeeFiatYearCoefs(executeDate.left(4).toInt()))
+        if (const auto coef = Decimal::fromText(text)) coefs.insert(insurance, *coef);
     QJsonArray amounts;
     for (auto it = decrees.begin(); it != decrees.end(); ++it) {
         const std::optional<Exact> coef = coefs.contains(it->insurance)
@@ -490,14 +420,9 @@ bool TForm_Fee_FiatList::fGroupIssue(const QStringList &persons, const QString &
     }
     if (!amounts) return false;
     std::vector<QVariantList> rows;
-    if (!fRunWithProgress(
-            this,
-            QStringLiteral("SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatGroupIssue(?, ?, ?, ?,"
-                           " ?, ?::varchar[], ?::jsonb)"),
-            {Session.CompanyCode, fDraft(), exportDate, executeDate, expDate, fArray(persons),
-             fJson(*amounts)},
-            &rows))
-        return false;
+    const FeeFiatStatement issue =
+        fFeeFiatGroupIssue(fDraft(), exportDate, executeDate, expDate, persons, fJson(*amounts));
+    if (!fRunWithProgress(this, issue.sql, issue.values, &rows)) return false;
     return fShowRefused(rows, QStringLiteral("برای پرسنل انتخابی حکم جدید صادر شد."));
 }
 
@@ -506,21 +431,11 @@ bool TForm_Fee_FiatList::fGroupDelete(const QStringList &persons)
     if (persons.isEmpty()) return false;
     // Each person's latest decree (draft) goes.
     QJsonArray rows;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT PersonelCode, max(FiatCode) FROM %1 WHERE Company = ? AND PersonelCode = "
-                       "ANY(?::varchar[])"
-                       " GROUP BY PersonelCode")
-            .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster")),
-        {Session.CompanyCode, fArray(persons)});
-    while (q.next())
-        rows.append(QJsonObject{{"personelcode", q.value(0).toString()}, {"fiatcode", q.value(1).toInt()}});
+    for (const FeeFiatKey &fiat : fFeeLatestFiats(fDraft(), persons))
+        rows.append(QJsonObject{{"personelcode", fiat.person}, {"fiatcode", fiat.fiat}});
     std::vector<QVariantList> refused;
-    if (!fRunWithProgress(
-            this,
-            QStringLiteral(
-                "SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_DeleteFiats(?, ?, ?::jsonb)"),
-            {Session.CompanyCode, fDraft(), fJson(rows)}, &refused))
-        return false;
+    const FeeFiatStatement remove = fFeeDeleteFiats(fDraft(), fJson(rows));
+    if (!fRunWithProgress(this, remove.sql, remove.values, &refused)) return false;
     return fShowRefused(refused, QStringLiteral("حکم های پرسنل انتخابی حذف شد."));
 }
 
@@ -550,25 +465,13 @@ bool TForm_Fee_FiatList::fGroupFormula(const QStringList &persons, const QString
         return false;
     }
     // Each person's latest decree (draft) with its amounts, in one read.
-    const QString master =
-        fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster") : QStringLiteral("Tbl_Fee_FiatMaster");
-    const QString items =
-        fDraft() ? QStringLiteral("Tbl_Fee_TempFiatItems") : QStringLiteral("Tbl_Fee_FiatItems");
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT f.PersonelCode, f.FiatCode, i.ItemName, i.Amount FROM (SELECT PersonelCode, max(FiatCode)"
-            " AS FiatCode FROM %1 WHERE Company = ? AND PersonelCode = ANY(?::varchar[]) GROUP BY"
-            " PersonelCode) f LEFT JOIN %2 i ON i.Company = ? AND i.PersonelCode = f.PersonelCode"
-            " AND i.FiatCode = f.FiatCode ORDER BY f.PersonelCode")
-            .arg(master, items),
-        {Session.CompanyCode, fArray(persons), Session.CompanyCode});
     QMap<QString, QPair<int, formula::ValueTable>> decrees;
-    while (q.next()) {
-        auto &decree = decrees[q.value(0).toString()];
-        decree.first = q.value(1).toInt();
-        if (!q.value(2).isNull())
-            decree.second.values.insert(q.value(2).toString(),
-                                        Exact(Money::fromText(q.value(3).toString()).value_or(Money())));
+    for (const FeeFiatAmount &row : fFeeLatestFiatItemAmounts(fDraft(), persons)) {
+        auto &decree = decrees[row.person];
+        decree.first = row.fiat;
+        if (!row.item.isNull())
+            decree.second.values.insert(row.item.toString(),
+                                        Exact(Money::fromText(row.amount).value_or(Money())));
     }
     QJsonArray rows;
     for (auto it = decrees.begin(); it != decrees.end(); ++it) {
@@ -585,21 +488,14 @@ bool TForm_Fee_FiatList::fGroupFormula(const QStringList &persons, const QString
                                 {"amount", fRoundHalfAway(*value).toString()}});
     }
     std::vector<QVariantList> refused;
-    if (!fRunWithProgress(
-            this,
-            QStringLiteral(
-                "SELECT PersonelCode, FiatCode, Reason FROM dbo.SP_Fee_FiatSetItem(?, ?, ?, ?::jsonb)"),
-            {Session.CompanyCode, fDraft(), item, fJson(rows)}, &refused))
-        return false;
+    const FeeFiatStatement set = fFeeFiatSetItem(fDraft(), item, fJson(rows));
+    if (!fRunWithProgress(this, set.sql, set.values, &refused)) return false;
     return fShowRefused(refused, QStringLiteral("محاسبه مبلغ آیتم انتخابی انجام شد."));
 }
 
 bool TForm_Fee_FiatList::fHasDecreeItems() const
 {
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofTypeIndex = 0"),
-            {Session.CompanyCode}))
-        return true;
+    if (fFeeHasDecreeItems()) return true;
     pMsgError(QStringLiteral("در سیستم هیچگونه آیتم حکمی تعریف نشده !") + QStringLiteral("\n\n    ") +
               QStringLiteral("ابتدا آیتم های حکمی خود را در قسمت عوامل حقوقی تعریف کنید ."));
     return false;
@@ -659,12 +555,8 @@ void TForm_Fee_FiatList::pAskGroupFormula()
     ask.setLayoutDirection(Qt::RightToLeft);
     auto *form = new QFormLayout(&ask);
     QComboBox *items = fCombo(&ask, "ComboBox_Behoof");
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT 'P' || BehoofCode, FarsiBehoof FROM Tbl_Fee_BehoofMaster"
-                                            " WHERE Company = ? AND BehoofTypeIndex = 0 ORDER BY BehoofCode"),
-                             {Session.CompanyCode});
-    while (q.next())
-        items->addItem(q.value(1).toString() + QStringLiteral(" (") + q.value(0).toString() + u')',
-                       q.value(0));
+    for (const auto &[key, title] : fFeeDecreeItemChoices())
+        items->addItem(title + QStringLiteral(" (") + key.toString() + u')', key);
     auto *text = new TMyEdit(&ask);
     text->setLayoutDirection(Qt::LeftToRight);
     text->setPlaceholderText(QStringLiteral("Example = P100*10/100"));
@@ -681,7 +573,7 @@ void TForm_Fee_FiatList::pAskGroupFormula()
 
 void TForm_Fee_FiatList::pPrint(ListPrint kind, FiatPrint layout)
 {
-    if (kind == ListPrint::Design && fAccessDenied(QStringLiteral("طراحي"), PrintDesignRight)) return;
+    if (kind == ListPrint::Design && fAccessDenied(QStringLiteral("طراحي"), RightFiatPrintDesign)) return;
     // The decree shown, or each marked person's latest decree (draft) for the group print.
     QJsonArray fiats;
     if (layout != FiatPrint::Group) {
@@ -690,15 +582,8 @@ void TForm_Fee_FiatList::pPrint(ListPrint kind, FiatPrint layout)
                 {"personelcode", ADO_DefineFiat->value(QStringLiteral("PersonelCode")).toString()},
                 {"fiatcode", ADO_DefineFiat->value(QStringLiteral("FiatCode")).toInt()}});
     } else if (const QStringList persons = fMarkedPersons(); !persons.isEmpty()) {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT PersonelCode, max(FiatCode) FROM %1 WHERE Company = ? AND PersonelCode ="
-                           " ANY(?::varchar[]) GROUP BY PersonelCode ORDER BY PersonelCode")
-                .arg(fDraft() ? QStringLiteral("Tbl_Fee_TempFiatMaster")
-                              : QStringLiteral("Tbl_Fee_FiatMaster")),
-            {Session.CompanyCode, fArray(persons)});
-        while (q.next())
-            fiats.append(
-                QJsonObject{{"personelcode", q.value(0).toString()}, {"fiatcode", q.value(1).toInt()}});
+        for (const FeeFiatKey &fiat : fFeeLatestFiats(fDraft(), persons))
+            fiats.append(QJsonObject{{"personelcode", fiat.person}, {"fiatcode", fiat.fiat}});
     }
     if (fiats.isEmpty()) {
         pMsgError(QStringLiteral("حکمی برای گزارشگیری وجود ندارد ."));
@@ -706,23 +591,7 @@ void TForm_Fee_FiatList::pPrint(ListPrint kind, FiatPrint layout)
     }
     // The decree's header and the print's personnel-file values on every row of its amounts, for the
     // template's one dataset.
-    // Whole rials with "," groups, as the decree window shows them.
-    const auto grouped = [](const QString &column) {
-        return QStringLiteral("to_char(%1, 'FM999,999,999,999,999,990')").arg(column);
-    };
-    QStringList values;
-    for (const char *name : {"ChildQty", "FatherName", "JobCode", "StudyLevel", "StudyBranch", "WorkStart",
-                             "City", "Province", "Education", "Address", "PostalCode", "Tell", "Mobile"})
-        values << QStringLiteral("r.Extra->>'%1' AS %1").arg(QLatin1String(name));
-    ADO_Print->setSql(
-        QStringLiteral("SELECT r.PersonelCode, r.PersonelName, r.NationalCode, r.FiatCode,"
-                       " r.ExportDate, r.ExecuteDate, r.ExpDate, r.EmployeeName, r.NameInsurance,"
-                       " r.UnitName, r.PostName, r.FiatName, r.Description, %2 AS SumFiats, %3 AS SumNones,"
-                       " r.PoorPlacePercent, r.FarsiBehoof, %4 AS Amount, %1"
-                       " FROM dbo.Fun_Fee_PrintFiatRows(?, ?, ?::jsonb) r")
-            .arg(values.join(QStringLiteral(", ")), grouped(QStringLiteral("r.SumFiats")),
-                 grouped(QStringLiteral("r.SumNones")), grouped(QStringLiteral("r.Amount"))),
-        {Session.CompanyCode, fDraft(), fJson(fiats)});
+    pSetFeeFiatPrint(*ADO_Print, fDraft(), fJson(fiats));
     try {
         ADO_Print->close();
         ADO_Print->open();
@@ -761,39 +630,15 @@ void TForm_Fee_FiatList::pFillExport()
                                            {QStringLiteral("EmployeeName"), QStringLiteral("نوع قرارداد")},
                                            {QStringLiteral("UnitName"), QStringLiteral("واحد سازمانی")},
                                            {QStringLiteral("PostName"), QStringLiteral("پست سازمانی")}};
-    QStringList picks;
-    QSqlQuery items =
-        fOpenQuery(QStringLiteral("SELECT 'P' || BehoofCode, FarsiBehoof FROM Tbl_Fee_BehoofMaster"
-                                  " WHERE Company = ? AND BehoofTypeIndex = 0 ORDER BY BehoofCode"),
-                   {Session.CompanyCode});
-    while (items.next()) {
-        const QString name = items.value(0).toString();
+    QStringList names;
+    for (const auto &[key, title] : fFeeDecreeItemChoices()) {
+        const QString name = key.toString();
         if (!itemName.match(name).hasMatch()) continue;
-        picks << QStringLiteral(
-                     "coalesce((SELECT i.Amount FROM Tbl_Fee_FiatItems i WHERE i.Company = f.Company"
-                     " AND i.PersonelCode = f.PersonelCode AND i.FiatCode = f.FiatCode AND i.ItemName"
-                     " = '%1'), 0) AS %1")
-                     .arg(name);
-        columns.append({name, items.value(1).toString()});
+        names << name;
+        columns.append({name, title});
     }
     columns.append({QStringLiteral("SumFiats"), QStringLiteral("جمع مبالغ حکم")});
-    ADO_Export->close();
-    ADO_Export->setSql(
-        QStringLiteral(
-            "SELECT f.PersonelCode, a.NamePersona AS FirstName, a.FamilyPersona AS LastName, f.FiatCode,"
-            " f.ExportDate, f.ExecuteDate, f.EXPDate AS ExpDate, f.UserName, e.EmployeeName,"
-            " u.Name AS UnitName, s.Name AS PostName%1, f.SumFiats FROM Tbl_Fee_FiatMaster f"
-            " JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode"
-            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-            " LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode ="
-            " f.EmployeeCode"
-            " LEFT JOIN Tbl_Fee_Organization u ON u.Company = f.Company AND u.Parent = f.UnitCode"
-            " LEFT JOIN Tbl_Fee_Organization s ON s.Company = f.Company AND s.Parent = f.PostCode"
-            " WHERE f.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1)"
-            " ORDER BY f.PersonelCode, f.FiatCode")
-            .arg(picks.isEmpty() ? QString() : QStringLiteral(", ") + picks.join(QStringLiteral(", "))),
-        {Session.CompanyCode, ComboBox_Filter->currentIndex(), ComboBox_Filter->currentIndex()});
-    ADO_Export->open();
+    pOpenFeeFiatExport(*ADO_Export, ComboBox_Filter->currentIndex(), names);
     delete MyDBGrid_Export;
     MyDBGrid_Export = fListGrid(ADO_Export, columns, this);
     MyDBGrid_Export->setObjectName(QStringLiteral("MyDBGrid_Export"));

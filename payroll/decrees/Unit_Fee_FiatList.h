@@ -7,6 +7,19 @@
 // persons marked in the list. Every step is a server function that holds its right; the group runs are one
 // statement each on a worker connection of their own under the waiting window, and every refused person
 // is listed with its reason.
+//
+// «نمايش احکام :» (FiatShow) shows the person's latest decree by issue date (the default), those executed in
+// the fiscal year or all; the draft list's «نمايش تاييد شده ها» keeps only persons with a draft and offers
+// no new draft then, and its changes panel shows the current person's file values at the year's end that
+// differ from the latest draft; a new draft's execution date is the earliest of them. A company without
+// decree items is told «در سیستم هیچگونه آیتم حکمی تعریف نشده !» on a new decree or a group issue. The prints
+// ("Rep_Fee_FiatList", print code 601, right 31; the standard contract "Rep_Fee_Contact"; the group print
+// "Rep_Fee_PrintFiatGroup" of the marked persons' latest decrees) say «حکمی برای گزارشگیری وجود ندارد .»
+// with nothing to print; «خروجي به» (right 30) exports the company's decrees, a column per decree item. The
+// group issue's dates are checked against the fiscal year; each person's formula items (input kinds 6 and
+// 11) are recomputed for the execution date from the latest decree's amounts by Unit_Fee_FiatAmounts. The
+// group formula is parsed by the one evaluator with the usual precedence; only P<code>, numbers, + - * /
+// and parentheses pass, anything else is refused before any SQL, and only the values reach the server.
 
 #include "data/DataSet.h"
 #include "forms/Unit_ListPrint.h"
@@ -66,8 +79,8 @@ public:
     TMyDBGrid *MyDBGrid_Export;
 
     bool fDraft() const { return vFieldForm == 1; }
-    // The personnel list's values: company, the persons shown, drafted persons only.
-    QVariantList fPersonFilter() const;
+    // The persons' list set for the list, the filter and the approved-only box.
+    void pSetPersons();
     // A decree needs decree items; without any the company is told so.
     bool fHasDecreeItems() const;
     // The persons marked in the list (the current one when none is marked).

@@ -2,7 +2,6 @@
 #include "forms/Unit_Fee_FormPacking.h"
 
 #include "controls/MyEdit.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_FileDialogs.h"
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -29,7 +27,6 @@
 
 namespace {
 const QString EmptyDate = QStringLiteral("    /  /  ");
-constexpr int RightView = 692, RightNew = 693, RightEdit = 694, RightDelete = 695;
 
 enum Kind
 {
@@ -113,42 +110,16 @@ TFrame_Fee_FormCaller::TFrame_Fee_FormCaller(int form, const QString &personCode
 void TFrame_Fee_FormCaller::pBuildForm()
 {
     try {
-        QSqlQuery form = fOpenQuery(QStringLiteral("SELECT ctTitle, coalesce(ctStandalone, 0) FROM "
-                                                   "Main.Tbl_CodingTypes WHERE ID = ? AND ctSystem = ?"),
-                                    {RefForm, Session.CompanyCode});
-        if (form.next()) {
-            FormTitle = form.value(0).toString();
-            isStandalone = form.value(1).toInt() == 1;
-        }
+        const FeeFormHeader form = fFeeFormHeader(RefForm);
+        FormTitle = form.title;
+        isStandalone = form.standalone;
         if (isStandalone) LocalRefRecNo.clear();
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT i.ID, i.RefBehoof, b.FarsiBehoof, coalesce(b.INTypeIndex, 0),"
-                " coalesce(b.LinkedCodingTable, 0), i.fMandatory, i.fLeadToFiat, coalesce(i.FormulList, ''),"
-                " EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = i.Company"
-                "  AND d.BehoofCode = i.RefBehoof AND d.AggregationScore = 1), coalesce(b.BehoofTypeIndex, 0) = 3"
-                " FROM Main.Tbl_FormItems i JOIN Tbl_Fee_BehoofMaster b ON b.Company = i.Company"
-                " AND b.BehoofCode = i.RefBehoof WHERE i.Company = ? AND i.RefForm = ? ORDER BY i.fOrder, "
-                "i.ID"),
-            {Session.CompanyCode, RefForm});
-        while (q.next()) {
+        for (const FeeFormItem &read : fFeeFormItems(RefForm)) {
             Item item;
-            item.ID = q.value(0).toInt();
-            item.Behoof = q.value(1).toInt();
-            item.Title = q.value(2).toString();
-            item.Kind = q.value(3).toInt();
-            item.Linked = q.value(4).toInt();
-            item.Mandatory = q.value(5).toInt() == 1;
-            item.LeadToFiat = q.value(6).toInt() == 1;
-            item.Formula = formula::tokenLines(q.value(7).toString());
-            item.Aggregate = q.value(8).toBool();
-            item.FileItem = q.value(9).toBool();
+            static_cast<FeeFormItem &>(item) = read;
             Items.append(item);
         }
-        vBaseDateItem =
-            fSqlValue(QStringLiteral("SELECT FeeBaseDate FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                      {Session.CompanyCode})
-                .toInt();
+        vBaseDateItem = fFeeBaseDateItem();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -200,22 +171,8 @@ QWidget *TFrame_Fee_FormCaller::fCreateItemControl(Item &item, QWidget *panel, i
         combo->setObjectName(QStringLiteral("DBLookupComboBox_%1").arg(item.ID));
         combo->addItem(QString(), QString());
         try {
-            const bool ofForm =
-                item.Kind == Score ||
-                fSqlValue(QStringLiteral("SELECT ctType FROM Main.Tbl_CodingTypes WHERE ID = ?"),
-                          {item.Linked}) == QLatin1String("1");
-            QSqlQuery q =
-                ofForm ? fOpenQuery(QStringLiteral(
-                                        "SELECT RecGroup, Title FROM dbo.Fun_Fee_FormRecordTitles(?, ?, ?, "
-                                        "(SELECT coalesce(ctStandalone, 0) = 1 FROM Main.Tbl_CodingTypes"
-                                        " WHERE ID = ?))"),
-                                    {Session.CompanyCode, item.Linked, LocalRefRecNo, item.Linked})
-                       : fOpenQuery(
-                             QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND"
-                                            " cType = ? ORDER BY cCode"),
-                             {Session.CompanyCode, item.Linked});
-            while (q.next())
-                combo->addItem(q.value(1).toString(), q.value(0).toString());
+            for (const auto &[key, title] : fFeeItemChoices(item.Linked, item.Kind == Score, LocalRefRecNo))
+                combo->addItem(title, key.toString());
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -300,13 +257,9 @@ void TFrame_Fee_FormCaller::pReadRecords(int select)
     vRecords.clear();
     QHash<int, QHash<int, QString>> cells;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecGroup, RefBehoof, CellText FROM dbo.Fun_Fee_FormCells(?, ?, ?)"),
-            {Session.CompanyCode, RefForm, LocalRefRecNo});
-        while (q.next()) {
-            const int group = q.value(0).toInt();
-            if (!cells.contains(group)) vRecords.append(group);
-            cells[group].insert(q.value(1).toInt(), q.value(2).toString());
+        for (const FeeFormCell &cell : fFeeFormCells(RefForm, LocalRefRecNo)) {
+            if (!cells.contains(cell.group)) vRecords.append(cell.group);
+            cells[cell.group].insert(cell.behoof, cell.text);
         }
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -383,11 +336,7 @@ void TFrame_Fee_FormCaller::pFetch()
     const int group = fCurrentRecord();
     if (group) {
         try {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RefBehoof, Data FROM Main.Tbl_FormsObjectData"
-                                                    " WHERE Company = ? AND RefForm = ? AND RecGroup = ?"),
-                                     {Session.CompanyCode, RefForm, group});
-            while (q.next())
-                values.insert(q.value(0).toInt(), q.value(1).toString());
+            values = fFeeFormRecordValues(RefForm, group);
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -474,10 +423,8 @@ void TFrame_Fee_FormCaller::pRecompute()
             if (!item.Aggregate || !named.contains(QStringLiteral("@P%1").arg(item.Behoof))) continue;
             values[item.Behoof] =
                 fValidSolarDate(baseDate)
-                    ? fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_FormAggregateCount(?, ?, ?, ?, ?, ?, ?)"),
-                                {Session.CompanyCode, LocalRefRecNo, RefForm, item.Behoof, baseDate,
-                                 vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(fCurrentRecord()),
-                                 coding})
+                    ? fFeeFormAggregateCount(RefForm, LocalRefRecNo, item.Behoof, baseDate,
+                                             vNew ? QVariant() : QVariant(fCurrentRecord()), coding)
                     : QStringLiteral("0");
         }
     } catch (const SqlError &e) {
@@ -488,9 +435,7 @@ void TFrame_Fee_FormCaller::pRecompute()
         if (!fValidSolarDate(from) || !fValidSolarDate(to)) return QStringLiteral("0");
         int employee = 0;
         try {
-            employee = fSqlValue(QStringLiteral("SELECT EmployeeCode FROM dbo.Fun_Fee_LastStatus(?, ?, ?)"),
-                                 {Session.CompanyCode, LocalRefRecNo, Session.TodaySolar})
-                           .toInt();
+            employee = fFeePersonEmployeeToday(LocalRefRecNo);
         } catch (const SqlError &e) {
             pMsgSqlError(e);
             return QStringLiteral("0");
@@ -532,7 +477,7 @@ void TFrame_Fee_FormCaller::pLock(bool editing)
 
 void TFrame_Fee_FormCaller::AclNewExecute()
 {
-    if (fAccessDenied(QStringLiteral("اضافه"), RightNew)) return;
+    if (fAccessDenied(QStringLiteral("اضافه"), RightFormRecordNew)) return;
     vNew = true;
     pClear();
     pLock(true);
@@ -545,21 +490,15 @@ void TFrame_Fee_FormCaller::AclNewExecute()
 
 void TFrame_Fee_FormCaller::AclEditExecute()
 {
-    if (!fCurrentRecord() || fAccessDenied(QStringLiteral("ويرايش"), RightEdit)) return;
+    if (!fCurrentRecord() || fAccessDenied(QStringLiteral("ويرايش"), RightFormRecordEdit)) return;
     vNew = false;
     pLock(true);
     // A work period that a decree stands on opens only its end and its note (the server holds it so).
     if (LocalRefRecNo.isEmpty()) return;
-    QSqlQuery used = fOpenQuery(
-        QStringLiteral("SELECT w.EndItem, w.NoteItem FROM Tbl_Fee_EffectiveDate e"
-                       " JOIN Main.Tbl_SystemManager s ON s.Company = e.Company AND s.FeeInsuranceForm = ?"
-                       " CROSS JOIN dbo.Fun_Fee_WorkPeriodItems(e.Company, s.FeeInsuranceForm) w"
-                       " WHERE e.Company = ? AND e.PersonelCode = ? AND e.RecGroup = ?"
-                       " AND dbo.Fun_Fee_PeriodHasFiat(e.Company, e.PersonelCode, e.SDate)"),
-        {RefForm, Session.CompanyCode, LocalRefRecNo, fCurrentRecord()});
-    if (!used.next()) return;
+    const FeeWorkPeriodLock lock = fFeeWorkPeriodLock(RefForm, LocalRefRecNo, fCurrentRecord());
+    if (!lock.locked) return;
     for (const Item &item : Items)
-        if (item.Control && item.Behoof != used.value(0).toInt() && item.Behoof != used.value(1).toInt())
+        if (item.Control && item.Behoof != lock.endItem && item.Behoof != lock.noteItem)
             item.Control->setEnabled(false);
 }
 
@@ -575,18 +514,13 @@ fFormCallerDates(int form, const QString &person, const QList<TFrame_Fee_FormCal
                  const std::function<QString(const TFrame_Fee_FormCaller::Item &)> &value)
 {
     FormCallerDates dates;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT s.FeeBaseDate, s.FeeInsuranceForm = ?, (SELECT w.EndItem FROM"
-                       " dbo.Fun_Fee_WorkPeriodItems(s.Company, s.FeeInsuranceForm) w), (SELECT e.SDate FROM"
-                       " Tbl_Fee_EffectiveDate e WHERE e.Company = s.Company AND e.PersonelCode = ? ORDER BY"
-                       " e.CodeOrder LIMIT 1) FROM Main.Tbl_SystemManager s WHERE s.Company = ?"),
-        {form, person, Session.CompanyCode});
-    if (!q.next()) return dates;
-    dates.insuranceForm = q.value(1).toBool();
-    dates.firstStart = q.value(3).toString().trimmed();
+    const FeeFormDateItems read = fFeeFormDateItems(form, person);
+    if (!read.found) return dates;
+    dates.insuranceForm = read.insuranceForm;
+    dates.firstStart = read.firstStart;
     for (const TFrame_Fee_FormCaller::Item &item : items) {
-        if (item.Behoof == q.value(0).toInt()) dates.baseDate = value(item).trimmed();
-        if (dates.insuranceForm && item.Behoof == q.value(2).toInt()) dates.end = value(item).trimmed();
+        if (item.Behoof == read.baseDateItem) dates.baseDate = value(item).trimmed();
+        if (dates.insuranceForm && item.Behoof == read.endItem) dates.end = value(item).trimmed();
     }
     if (dates.end == QStringLiteral("/  /")) dates.end.clear();
     return dates;
@@ -623,22 +557,16 @@ bool TFrame_Fee_FormCaller::AclOkExecute()
     QJsonObject values;
     for (const Item &item : Items)
         if (item.Control) values.insert(QString::number(item.Behoof), fControlValue(item));
-    const QVariant group = vNew ? QVariant(QMetaType(QMetaType::Int)) : QVariant(fCurrentRecord());
+    const QVariant group = vNew ? QVariant() : QVariant(fCurrentRecord());
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_SaveFormRecord(?, ?, ?, ?, ?::jsonb)"),
-                                 {Session.CompanyCode, RefForm, LocalRefRecNo, group,
-                                  QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
-        const int saved = q.next() ? q.value(0).toInt() : 0;
+        const int saved =
+            fFeeSaveFormRecord(RefForm, LocalRefRecNo, group,
+                               QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)));
         pLock(false);
         pReadRecords(saved);
         // The end of work became the latest decree's validity date on the server.
         if (dates.insuranceForm && !dates.end.isEmpty())
-            if (const QString executed = fSqlValue(
-                    QStringLiteral(
-                        "SELECT ExecuteDate FROM Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode"
-                        " = ? ORDER BY ExecuteDate DESC, FiatCode DESC LIMIT 1"),
-                    {Session.CompanyCode, LocalRefRecNo});
-                !executed.isEmpty())
+            if (const QString executed = fFeeLatestFiatExecuteDate(LocalRefRecNo); !executed.isEmpty())
                 pMsgInfo(QStringLiteral("تغییرات انجام شده منجر به صدور حکم می شود") +
                          QStringLiteral("\n\n") + QStringLiteral("تاریخ اجرای آخرین حکم : ") + executed +
                          QStringLiteral("\n\n") + QStringLiteral("تاریخ اجرای این تغییر : ") +
@@ -654,11 +582,10 @@ bool TFrame_Fee_FormCaller::AclOkExecute()
 void TFrame_Fee_FormCaller::AclDeleteExecute()
 {
     const int group = fCurrentRecord();
-    if (!group || fAccessDenied(QStringLiteral("حذف"), RightDelete)) return;
+    if (!group || fAccessDenied(QStringLiteral("حذف"), RightFormRecordDelete)) return;
     if (fMsgDelete() != mrYes) return;
     try {
-        pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeleteFormRecord(?, ?, ?, ?)"),
-                 {Session.CompanyCode, RefForm, LocalRefRecNo, group});
+        pFeeDeleteFormRecord(RefForm, LocalRefRecNo, group);
         pReadRecords();
         pLock(false);
         pBalloonStatus(8);
@@ -676,15 +603,8 @@ TForm_Main_FormsCaller::TForm_Main_FormsCaller(const QString &personCode, int fo
     PageControl->setObjectName(QStringLiteral("PageControl"));
     QList<std::pair<int, QString>> forms;
     try {
-        QSqlQuery q =
-            form ? fOpenQuery(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ID = ?"
-                                             " AND ctSystem = ? AND ctType = 1"),
-                              {form, Session.CompanyCode})
-                 : fOpenQuery(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ctSystem = ?"
-                                             " AND ctType = 1 AND coalesce(ctStandalone, 0) = 0 ORDER BY ID"),
-                              {Session.CompanyCode});
-        while (q.next())
-            forms.append({q.value(0).toInt(), q.value(1).toString()});
+        for (const auto &[id, title] : fFeePersonnelForms(form))
+            forms.append({id.toInt(), title});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -712,7 +632,7 @@ void TForm_Main_FormsCaller::reject()
 
 void TForm_Main_FormsCaller::ShowForm(QWidget *owner, const QString &personCode, int form)
 {
-    if (fAccessDenied(QStringLiteral("سوابق پرسنلي"), RightView)) return;
+    if (fAccessDenied(QStringLiteral("سوابق پرسنلي"), RightFormRecordsView)) return;
     TForm_Main_FormsCaller window(personCode, form, owner);
     window.exec();
 }

@@ -6,7 +6,20 @@
 // form (TForm_Main_FormsCaller). Records are saved and deleted only by the server's functions, which hold
 // every rule (dbo.SP_Fee_SaveFormRecord, dbo.SP_Fee_DeleteFormRecord); the grid is filled from the
 // (record, item, text) cells the server gives and laid out here.
+//
+// An item with a formula is computed from the controls it names by the evaluator's salary reading
+// (formula::TokenReading::salary()); a ring of formulas computes nothing. A formula that names an item with
+// the aggregation mark reads the running count of the person's other records up to the base date shown
+// (dbo.Fun_Fee_FormAggregateCount, whose header states the count; the server counts them again on every
+// save, dbo.SP_Fee_RecountFormAggregates). A date item less a date item is the days between them, both
+// included, by the work calendar of the person's employment type today (dbo.Fun_Fee_LastStatus); without
+// one it is 0 and the page says so once a record. A base date before the person's first start of work is
+// asked about first; a work period a decree stands on opens only its end and note
+// (dbo.Fun_Fee_WorkPeriodItems), and an end of work saved on the insurance form (FeeInsuranceForm) is told as
+// the latest decree's new validity. The records' window (TForm_Main_FormsCaller, "سوابق پرسنلي", right 692)
+// opens from the persons' window; leaving it with a record being entered offers to save it.
 
+#include "forms/Unit_Fee_FormCallerData.h"
 #include "formula/Formula.h"
 
 #include <QDialog>
@@ -29,18 +42,8 @@ class TFrame_Fee_FormCaller : public QWidget
 
 public:
     // One item of the form and its control.
-    struct Item
+    struct Item : FeeFormItem
     {
-        int ID = 0;
-        int Behoof = 0;
-        QString Title;
-        int Kind = 0; // INTypeIndex
-        int Linked = 0;
-        bool Mandatory = false;
-        bool LeadToFiat = false;
-        bool Aggregate = false; // a running score over the person's records (the item's aggregation mark)
-        bool FileItem = false;  // of the personnel-file kind (BehoofTypeIndex 3)
-        QStringList Formula; // the tokens of a computed item
         QWidget *Control = nullptr;
         QByteArray Picture; // a picture item's bitmap bytes
     };

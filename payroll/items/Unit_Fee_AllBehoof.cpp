@@ -6,6 +6,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Fee_BehoofSettingsData.h"
 #include "items/Unit_Fee_Items.h"
 #include "session/Unit_Main_CheckGrid.h"
 
@@ -61,19 +62,8 @@ void TForm_Fee_AllBehoof::Execute(int CodeInsurance, int EmployeeCode, int Compa
     setWindowTitle(QStringLiteral("تنظیمات عوامل ") + CCaption);
     // Each settings row is written back by its key; the server asks the properties' right and keeps the
     // row's history.
-    ADO_Behoof->setSql(
-        QStringLiteral("SELECT d.Company, d.BehoofCode, d.EmployeeCode, d.CodeInsurance, d.FromDate,"
-                       " m.FarsiBehoof, %1, d.ON_OFF, d.Sumable, d.Subable, d.SelectAccount, d.Timeshit,"
-                       " d.FixCostProject, d.FishView, d.Insurancable, d.Taxable, d.NotCash, d.Depository,"
-                       " d.DayCounter FROM Tbl_Fee_BehoofDetail d JOIN Tbl_Fee_BehoofMaster m"
-                       " ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode"
-                       " WHERE d.Company = ? AND d.EmployeeCode = ? AND d.CodeInsurance = ?"
-                       " ORDER BY d.BehoofCode, d.FromDate")
-            .arg(fBehoofCaptionColumns()),
-        {Company, EmployeeCode, CodeInsurance});
     vRow = -1;
-    ADO_Behoof->close();
-    ADO_Behoof->open();
+    pOpenFeeAllBehoofRows(*ADO_Behoof, Company, EmployeeCode, CodeInsurance);
     pWriteLeftRow();
 }
 
@@ -87,18 +77,16 @@ bool TForm_Fee_AllBehoof::pWriteLeftRow()
     };
     bool written = true;
     if (vRow >= 0 && vRow < ADO_Behoof->recordCount() && flags(vRow) != vValues) {
-        QStringList sets;
-        for (const auto &flag : Flags)
-            sets << flag.first + QStringLiteral(" = ?");
         const auto key = [this](const char *field) {
             return ADO_Behoof->valueAt(vRow, QLatin1String(field));
         };
         try {
-            pExecSQL(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET %1 WHERE Company = ? AND BehoofCode = ?"
-                                    " AND EmployeeCode = ? AND CodeInsurance = ? AND FromDate = ?")
-                         .arg(sets.join(QStringLiteral(", "))),
-                     flags(vRow) + QVariantList{key("Company"), key("BehoofCode"), key("EmployeeCode"),
-                                                key("CodeInsurance"), key("FromDate")});
+            QStringList columns;
+            for (const auto &flag : Flags)
+                columns << flag.first;
+            pFeeSaveBehoofRowFlags(columns, flags(vRow),
+                                   {key("Company"), key("BehoofCode"), key("EmployeeCode"),
+                                    key("CodeInsurance"), key("FromDate")});
         } catch (const SqlError &e) {
             written = false;
             pMsgServerRefusal(e);

@@ -12,6 +12,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "items/Unit_Fee_AllBehoof.h"
+#include "items/Unit_Fee_BehoofSettingsData.h"
 #include "items/Unit_Fee_DefineBehoof.h"
 #include "items/Unit_Fee_DefineProperties.h"
 #include "items/Unit_Fee_Items.h"
@@ -27,14 +28,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
 const QString SettingsReport = QStringLiteral("Rep_Fee_DefineBehoof");
 const QString FormulaForm = QStringLiteral("TForm_Fee_DefineFormul");
-constexpr int EditRight = 654;
-constexpr int ChangesRight = 733;
 
 QAction *fBarAction(QToolBar *bar, QAction *action)
 {
@@ -114,9 +112,7 @@ TForm_Fee_BehoofInsurance::TForm_Fee_BehoofInsurance(QWidget *parent) : TFormBas
                    }));
     AclProperties = fBarAction(bar, fAddAction("AclProperties", QStringLiteral("خصوصيات"), [this] {
                                    if (ADO_BehoofDetail->isEmpty()) return;
-                                   const BehoofPair pair{fEmployeeCode(), DBLookup_Employee->currentText(),
-                                                         fInsuranceCode(), DBLookup_Insurance->currentText()};
-                                   TForm_Fee_DefineProperties::ShowForm(this, pair);
+                                   TForm_Fee_DefineProperties::ShowForm(this, fPair());
                                }));
     // The order, overview and print actions on a second row, so that the window stays within the screen.
     auto *bar2 = new QToolBar(this);
@@ -145,7 +141,7 @@ TForm_Fee_BehoofInsurance::TForm_Fee_BehoofInsurance(QWidget *parent) : TFormBas
                              QKeySequence(Qt::CTRL | Qt::Key_A)));
     btnDefineBehoofMaster =
         fBarAction(bar2, fAddAction("btnDefineBehoofMaster", QStringLiteral("تعريف عوامل حقوقي"), [this] {
-                       if (fAccessDenied(QStringLiteral("دسترسی"), 650)) return;
+                       if (fAccessDenied(QStringLiteral("دسترسی"), RightBehoofDefinition)) return;
                        TForm_Fee_DefineBehoof::ShowForm(0);
                        DM_SalaryFee().CADO_DefineBehoof();
                        pLoad();
@@ -193,11 +189,11 @@ TForm_Fee_BehoofInsurance::TForm_Fee_BehoofInsurance(QWidget *parent) : TFormBas
     for (QComboBox *box : {DBLookup_Insurance, DBLookup_Employee})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { pLoad(); });
     // The order windows are there only for the users who hold their rights.
-    AclFiatPriority->setVisible(!fAccessDenied(QString(), 658));
-    AclFormInPriority->setVisible(!fAccessDenied(QString(), 659));
-    AclFishPriority->setVisible(!fAccessDenied(QString(), 660));
-    AclCalculatePriority->setVisible(!fAccessDenied(QString(), 661));
-    const bool changesShown = !fAccessDenied(QString(), ChangesRight);
+    AclFiatPriority->setVisible(!fAccessDenied(QString(), RightDecreeOrder));
+    AclFormInPriority->setVisible(!fAccessDenied(QString(), RightMonthlyOrder));
+    AclFishPriority->setVisible(!fAccessDenied(QString(), RightPayslipOrder));
+    AclCalculatePriority->setVisible(!fAccessDenied(QString(), RightCalculationOrder));
+    const bool changesShown = !fAccessDenied(QString(), RightBehoofChanges);
     Panel_UserChanges->setVisible(changesShown);
     Label_Details->setVisible(changesShown);
     AclDefineBehoofFormul->setEnabled(Registry::fHasForm(FormulaForm));
@@ -243,6 +239,12 @@ int TForm_Fee_BehoofInsurance::fEmployeeCode() const
 int TForm_Fee_BehoofInsurance::fInsuranceCode() const
 {
     return DBLookup_Insurance->currentIndex() < 0 ? -1 : DBLookup_Insurance->currentData().toInt();
+}
+
+BehoofPair TForm_Fee_BehoofInsurance::fPair() const
+{
+    return {fEmployeeCode(), DBLookup_Employee->currentText(), fInsuranceCode(),
+            DBLookup_Insurance->currentText()};
 }
 
 void TForm_Fee_BehoofInsurance::AclSearchExecute()
@@ -293,9 +295,7 @@ bool TForm_Fee_BehoofInsurance::ErrorEmpty()
 
 bool TForm_Fee_BehoofInsurance::fBehoofIsUsed(int behoofCode)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Fee_DetachRefusal(?, ?, ?, ?)"),
-                             {Session.CompanyCode, behoofCode, fEmployeeCode(), fInsuranceCode()});
-    const QString refusal = q.next() ? q.value(0).toString() : QString();
+    const QString refusal = fFeeDetachRefusal(behoofCode, fPair());
     if (refusal.isEmpty()) return false;
     pMsgInfo(refusal);
     return true;
@@ -303,30 +303,16 @@ bool TForm_Fee_BehoofInsurance::fBehoofIsUsed(int behoofCode)
 
 void TForm_Fee_BehoofInsurance::Update_List(int acType, bool MultiDelete)
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), EditRight) || ErrorEmpty()) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightBehoofSettingsEdit) || ErrorEmpty()) return;
     if (acType == 1) {
         if (ADO_DefineBehoof->isEmpty()) return;
         const int code = ADO_DefineBehoof->value(QStringLiteral("BehoofCode")).toInt();
         const int group = ADO_DefineBehoof->value(QStringLiteral("AgentTypeIndex")).toInt();
-        const QVariantList pair{Session.CompanyCode, code, fEmployeeCode(), fInsuranceCode()};
-        if (!fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofDetail WHERE Company = ? AND BehoofCode = ?"
-                               " AND EmployeeCode = ? AND CodeInsurance = ?"),
-                pair)) {
+        if (fFeeBehoofAttached(code, fPair())) {
             pMsgError(QStringLiteral("این عامل در لیست پایین وجود دارد"));
             return;
         }
-        // The next free display positions of the item's group, so that no two items share one.
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Fee_BehoofDetail (Company, BehoofCode, EmployeeCode, CodeInsurance, "
-                     "FromDate,"
-                     " FormViewNO, FishViewNO, CalculateNO, ON_OFF)"
-                     " SELECT ?, ?, ?, ?, '1370/01/01', coalesce(max(d.FormViewNO) + 1, 0),"
-                     " coalesce(max(d.FishViewNO) + 1, 0), -1, 1"
-                     " FROM Tbl_Fee_BehoofDetail d JOIN Tbl_Fee_BehoofMaster m"
-                     "  ON m.Company = d.Company AND m.BehoofCode = d.BehoofCode AND m.AgentTypeIndex = ?"
-                     " WHERE d.Company = ? AND d.EmployeeCode = ? AND d.CodeInsurance = ? AND d.ON_OFF = 1"),
-                 pair + QVariantList{group, Session.CompanyCode, fEmployeeCode(), fInsuranceCode()});
+        pFeeAttachBehoof(code, static_cast<FeeBehoof::AgentTypeIndex>(group), fPair());
         pBalloonStatus(1);
         ADO_DefineBehoof->next();
         pLoad();
@@ -336,9 +322,7 @@ void TForm_Fee_BehoofInsurance::Update_List(int acType, bool MultiDelete)
     const int code = ADO_BehoofDetail->value(QStringLiteral("BehoofCode")).toInt();
     if (fBehoofIsUsed(code)) return;
     if (!MultiDelete && fMsgDelete() != mrYes) return;
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_BehoofDetail WHERE Company = ? AND BehoofCode = ?"
-                            " AND EmployeeCode = ? AND CodeInsurance = ?"),
-             {Session.CompanyCode, code, fEmployeeCode(), fInsuranceCode()});
+    pFeeDetachBehoof(code, fPair());
     if (MultiDelete) return;
     pBalloonStatus(8);
     pLoad();
@@ -351,7 +335,7 @@ void TForm_Fee_BehoofInsurance::pDetachSelected()
         Update_List(0);
         return;
     }
-    if (fAccessDenied(QStringLiteral("ويرايش"), EditRight) || ErrorEmpty()) return;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightBehoofSettingsEdit) || ErrorEmpty()) return;
     if (fMsgDelete() != mrYes) return;
     // The grid gives model rows, counted from 0.
     for (int row : rows) {
@@ -376,37 +360,18 @@ void TForm_Fee_BehoofInsurance::pCopyPaste()
         btn_Copy_Paste->setText(QStringLiteral("الصاق عوامل"));
         return;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofDetail WHERE Company = ? AND EmployeeCode = ?"
-                           " AND CodeInsurance = ?"),
-            {Session.CompanyCode, fEmployeeCode(), fInsuranceCode()})) {
+    if (fFeePairHasBehoofs(fPair())) {
         pMsgError(QStringLiteral("برای این نوع بیمه و استخدام عوامل اختصاص داده شده است"));
         return;
     }
-    pExecSQL(
-        QStringLiteral(
-            "INSERT INTO Tbl_Fee_BehoofDetail (BehoofCode, Company, FromDate, FormViewNO, CalculateNO, "
-            "FishViewNO,"
-            " ON_OFF, FishView, DayCounter, Insurancable, Taxable, Sumable, Subable, Aggregation, FormulList,"
-            " FormulDesList, FormulMerge, FormulCeil, FormulCeilDes, FormulCeilMerge, FiatView, "
-            "FiatPrintView,"
-            " HasCoef, AggregationScore, FixCostProject, SelectAccount, Depository, NotCash, Timeshit, "
-            "IncomeNo,"
-            " EmployeeCode, CodeInsurance)"
-            " SELECT BehoofCode, Company, FromDate, FormViewNO, CalculateNO, FishViewNO, ON_OFF, FishView,"
-            " DayCounter, Insurancable, Taxable, Sumable, Subable, Aggregation, FormulList, FormulDesList,"
-            " FormulMerge, FormulCeil, FormulCeilDes, FormulCeilMerge, FiatView, FiatPrintView, HasCoef,"
-            " AggregationScore, FixCostProject, SelectAccount, Depository, NotCash, Timeshit, IncomeNo, ?, ?"
-            " FROM Tbl_Fee_BehoofDetail WHERE Company = ? AND EmployeeCode = ? AND CodeInsurance = ?"),
-        {fEmployeeCode(), fInsuranceCode(), Session.CompanyCode, Copy_EmployeeCode, Copy_InsuranceCode});
+    pFeeCopyBehoofs({Copy_EmployeeCode, {}, Copy_InsuranceCode, {}}, fPair());
     pLoad();
 }
 
 void TForm_Fee_BehoofInsurance::pOrderWindow(int kind)
 {
     if (ErrorEmpty()) return;
-    const BehoofPair pair{fEmployeeCode(), DBLookup_Employee->currentText(), fInsuranceCode(),
-                          DBLookup_Insurance->currentText()};
+    const BehoofPair pair = fPair();
     const QString insurance = QStringLiteral(" بیمه : ") + pair.insuranceName;
     std::unique_ptr<TForm_Fee_PriorityBase> form;
     if (kind == 0 || kind == 2) {
@@ -433,10 +398,7 @@ void TForm_Fee_BehoofInsurance::pPrintList(int printType)
 {
     if (ErrorEmpty()) return;
     DataSet print;
-    print.setSql(QStringLiteral("SELECT * FROM View_Fee_ListBehoof WHERE Company = ? AND EmployeeCode = ?"
-                                " AND CodeInsurance = ? ORDER BY BehoofCode, FromDate"),
-                 {Session.CompanyCode, fEmployeeCode(), fInsuranceCode()});
-    print.open();
+    pOpenFeePairBehoofs(print, fPair());
     if (printType == 3) {
         // The list's columns, then the settings' flags.
         QList<QPair<QString, QString>> columns{

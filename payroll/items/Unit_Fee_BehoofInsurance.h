@@ -3,10 +3,14 @@
 // Salary items per insurance and employment type: an item takes part in the payroll of a pair only with a
 // settings row there. Items are attached and detached here, settings copied from one pair to another, and
 // the properties, order and overview windows reached. The list shows, per item, the settings in force
-// today.
+// today (the greatest FromDate not after today), as the payroll's calculation takes it. It shares the data
+// module's item list, settings list, employment types and insurances (the properties window takes its item
+// from the settings list's current row); the users' changes panel needs right 733. A newly attached item
+// takes the next free display positions of its group (pFeeAttachBehoof), so no two items share one.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "items/Unit_Fee_Items.h"
 
 class QAction;
 class QComboBox;
@@ -54,6 +58,8 @@ public:
 
     int fEmployeeCode() const;
     int fInsuranceCode() const;
+    // The chosen employment type and insurance with their names.
+    BehoofPair fPair() const;
     // True, after its message, when no insurance or no employment type is chosen.
     bool ErrorEmpty();
     // Attach the upper list's current item (1) or detach the lower list's current one (0).

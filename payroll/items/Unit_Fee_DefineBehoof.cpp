@@ -5,11 +5,11 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "items/Unit_Fee_DefineBehoofData.h"
 #include "items/Unit_Fee_Items.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -20,16 +20,18 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
 const QString BehoofReport = QStringLiteral("Rep_Fee_BehoofMaster");
-constexpr int CodingType = 7;
-constexpr int ScoreType = 11;
-constexpr int RialType = 6;
-constexpr int Information = 2;
-constexpr int DecreeItem = 0, MonthlyItem = 2, FileItem = 3;
+// The lists' indices are the stored codes (the input type's less one).
+constexpr int CodingType = static_cast<int>(FeeBehoof::INTypeIndex::Coding);
+constexpr int ScoreType = static_cast<int>(FeeBehoof::INTypeIndex::Score);
+constexpr int RialType = static_cast<int>(FeeBehoof::INTypeIndex::Rial);
+constexpr int Information = static_cast<int>(FeeBehoof::AgentTypeIndex::Information);
+constexpr int DecreeItem = static_cast<int>(FeeBehoof::BehoofTypeIndex::Decree),
+              MonthlyItem = static_cast<int>(FeeBehoof::BehoofTypeIndex::MonthlyInput),
+              FileItem = static_cast<int>(FeeBehoof::BehoofTypeIndex::PersonnelFile);
 } // namespace
 
 TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
@@ -39,9 +41,9 @@ TForm_Fee_DefineBehoof::TForm_Fee_DefineBehoof(QWidget *parent, int fType)
     setWindowTitle(IsDocBehoof ? QStringLiteral("عوامل پرونده ای") : QStringLiteral("عوامل حقوقی"));
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("BehoofCode")};
-    pSetRight(Verb::New, 651);
-    pSetRight(Verb::Edit, 652);
-    pSetRight(Verb::Delete, 653);
+    pSetRight(Verb::New, RightBehoofNew);
+    pSetRight(Verb::Edit, RightBehoofEdit);
+    pSetRight(Verb::Delete, RightBehoofDelete);
 
     // The data module's item list, of this mode's items (it stays so after the window), and the lookups.
     TDM_SalaryFee &dm = DM_SalaryFee();
@@ -242,11 +244,7 @@ void TForm_Fee_DefineBehoof::AclFetchExecute()
 // one more than the highest code.
 QString TForm_Fee_DefineBehoof::fNextOwnCode() const
 {
-    return fSqlValue(
-        QStringLiteral("SELECT CASE WHEN max(BehoofCode) FILTER (WHERE BehoofCode < 100) = 99"
-                       " THEN max(BehoofCode) ELSE coalesce(max(BehoofCode) FILTER (WHERE BehoofCode"
-                       " < 100), 0) END + 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ?"),
-        {Session.CompanyCode});
+    return fFeeNextOwnBehoofCode();
 }
 
 void TForm_Fee_DefineBehoof::AclClearExecute()
@@ -300,12 +298,8 @@ void TForm_Fee_DefineBehoof::AclEditExecute()
 
 bool TForm_Fee_DefineBehoof::fRepeatName(const QString &column, const QString &value) const
 {
-    if (value.trimmed().isEmpty()) return false;
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode <> ?"
-                       " AND %1 = ?")
-            .arg(column),
-        {Session.CompanyCode, MyEdit_BehoofCode->text().toInt(), value.trimmed()});
+    return fFeeBehoofTitleTaken(column == QLatin1String("EnglishBehoof"), value,
+                                MyEdit_BehoofCode->text().toInt());
 }
 
 bool TForm_Fee_DefineBehoof::fErrorInsert()
@@ -323,9 +317,7 @@ bool TForm_Fee_DefineBehoof::fErrorInsert()
     const int code = MyEdit_BehoofCode->text().toInt();
     if (MyEdit_BehoofCode->text().isEmpty() || code < 1 || code > 255)
         return refuse(QStringLiteral("کد عامل"), MyEdit_BehoofCode);
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode = ?"
-                                    " AND BehoofCode <> ?"),
-                     {Session.CompanyCode, code, vNew ? 0 : vSavedCode}))
+    if (fFeeBehoofCodeTaken(code, vNew ? 0 : vSavedCode))
         return refuse(QStringLiteral("کد عامل"), MyEdit_BehoofCode, true);
     if (ComboBox_AgentType->currentIndex() < 0)
         return refuse(QStringLiteral("گروه عامل"), ComboBox_AgentType);
@@ -369,16 +361,10 @@ bool TForm_Fee_DefineBehoof::F_IsUse(bool vMsg)
 
 bool TForm_Fee_DefineBehoof::ParamIsUsed()
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT FarsiBehoof, EFormulDesList FROM View_Fee_ListBehoof WHERE Company = ? AND BehoofCode <> "
-            "?"
-            " AND dbo.Fun_Fee_FormulaUses(FormulList, '@P' || ?::integer) ORDER BY BehoofCode LIMIT 1"),
-        {Session.CompanyCode, vBehoofCode, vBehoofCode});
-    if (!q.next()) return false;
-    pMsgInfo(QStringLiteral("این عامل در فرمول ") + q.value(0).toString() +
-             QStringLiteral(" استفاده شده است : ") + QStringLiteral("\" ") + q.value(1).toString() +
-             QStringLiteral(" \""));
+    const FeeFormulaUse use = fFeeFormulaUsingBehoof(vBehoofCode);
+    if (!use.found) return false;
+    pMsgInfo(QStringLiteral("این عامل در فرمول ") + use.itemName + QStringLiteral(" استفاده شده است : ") +
+             QStringLiteral("\" ") + use.formula + QStringLiteral(" \""));
     return true;
 }
 
@@ -390,43 +376,29 @@ bool TForm_Fee_DefineBehoof::fInUse()
 void TForm_Fee_DefineBehoof::pSave()
 {
     const int code = MyEdit_BehoofCode->text().toInt();
-    const QVariant linked = DBLookupCombo_Table->isVisible()
-                                ? DBLookupCombo_Table->currentData()
-                                : ADO_DefineBehoof->value(QStringLiteral("LinkedCodingTable"));
-    const QVariantList values{code,
-                              ComboBox_AgentType->currentIndex(),
-                              MyEdit_FarsiBehoof->text().trimmed(),
-                              MyEdit_EnglishBehoof->text().trimmed(),
-                              ComboBox_BehoofType->currentIndex(),
-                              ComboBox_InType->currentIndex() + 1,
-                              ComboBox_ListType->currentIndex(),
-                              vNew ? QVariant(QMetaType::fromType<int>()) : linked,
-                              Session.CompanyCode};
+    // A new item takes the list's coding only when the list is shown; a changed one keeps its stored one
+    // then.
+    QVariant linked = DBLookupCombo_Table->isVisible() ? DBLookupCombo_Table->currentData() : QVariant();
+    if (!vNew && !DBLookupCombo_Table->isVisible())
+        linked = ADO_DefineBehoof->value(QStringLiteral("LinkedCodingTable"));
+    const FeeBehoofMaster item{
+        .code = code,
+        .group = static_cast<FeeBehoof::AgentTypeIndex>(ComboBox_AgentType->currentIndex()),
+        .farsi = MyEdit_FarsiBehoof->text().trimmed(),
+        .english = MyEdit_EnglishBehoof->text().trimmed(),
+        .kind = static_cast<FeeBehoof::BehoofTypeIndex>(ComboBox_BehoofType->currentIndex()),
+        .inType = static_cast<FeeBehoof::INTypeIndex>(ComboBox_InType->currentIndex() + 1),
+        .listType = ComboBox_ListType->currentIndex(),
+        .linkedCodingTable = linked};
     if (vReleaseTimeCard) pReleaseTimeCardItem(vSavedCode);
-    if (vNew) {
-        QVariantList inserted = values;
-        inserted[7] = DBLookupCombo_Table->isVisible() ? linked : QVariant(QMetaType::fromType<int>());
-        pExecSQL(
-            QStringLiteral(
-                "INSERT INTO Tbl_Fee_BehoofMaster (BehoofCode, AgentTypeIndex, FarsiBehoof, EnglishBehoof,"
-                " BehoofTypeIndex, INTypeIndex, ListType, LinkedCodingTable, Company)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            inserted);
-    } else {
-        pExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Fee_BehoofMaster SET BehoofCode = ?, AgentTypeIndex = ?, FarsiBehoof = ?,"
-                     " EnglishBehoof = ?, BehoofTypeIndex = ?, INTypeIndex = ?, ListType = ?,"
-                     " LinkedCodingTable = ? WHERE Company = ? AND BehoofCode = ?"),
-                 values + QVariantList{vSavedCode});
-    }
+    pFeeSaveBehoof(item, vNew, vSavedCode);
     vBehoofCode = code;
 }
 
 void TForm_Fee_DefineBehoof::pDelete()
 {
     if (vReleaseTimeCard) pReleaseTimeCardItem(vBehoofCode);
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_BehoofMaster WHERE Company = ? AND BehoofCode = ?"),
-             {Session.CompanyCode, vBehoofCode});
+    pFeeDeleteBehoof(vBehoofCode);
 }
 
 QVariantList TForm_Fee_DefineBehoof::fSavedKey() const
@@ -447,11 +419,6 @@ void TForm_Fee_DefineBehoof::PrintManager(int printType)
     }
     // Printing covers the items of both modes.
     DataSet print;
-    print.setSql(
-        QStringLiteral("SELECT DISTINCT BehoofCode, Company, AgentTypeIndex, BehoofTypeIndex, INTypeIndex,"
-                       " FarsiBehoof, LatinBehoof, AgentType, BehoofType, INType FROM View_Fee_ListBehoof"
-                       " WHERE Company = ? ORDER BY BehoofCode"),
-        {Session.CompanyCode});
-    print.open();
+    pOpenFeeBehoofPrint(print);
     pReportQuery(printType + 1, BehoofReport, windowTitle(), print);
 }

@@ -2,7 +2,13 @@
 
 // Salary items: the company's benefits, deductions and information items with their kind and input type,
 // or (in the personnel-file mode) the fields of the personnel forms. An item in use keeps its code, group,
-// kind, input type and Persian title and is not deleted (the server holds it too).
+// kind, input type and Persian title and is not deleted (the server holds it too). The modes open under 650
+// (items) and 758 (the file's fields). The server derives LatinBehoof ("P" + code) and Param ("@" + that).
+// A system code (100 and up) typed is told under the inputs by what it means to the calculation and the
+// insurance and tax files (fSystemItemMeaning); a company is given the system items it lacks
+// (dbo.SP_Fee_SeedSystemItems) when it is made. Only an information item of the decree, monthly or file
+// kind chooses its input type; any other is a rial item, and the window says that hours, days and counts
+// are information items. New offers the next code below the system codes (fFeeNextOwnBehoofCode).
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

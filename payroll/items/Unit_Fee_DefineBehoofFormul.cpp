@@ -1,7 +1,6 @@
 #include "items/Unit_Fee_DefineBehoofFormul.h"
 
 #include "controls/MyEdit.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
@@ -15,14 +14,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTableWidget>
 
 namespace {
-constexpr int FormulaRight = 656;
-constexpr int FundRight = 14120; // a savings fund's change
-constexpr int InsuranceItemRight = 14052; // an insurance file item's change
-
 // The copy buffer every formula window shares while the program runs.
 struct CopyBuffer
 {
@@ -151,8 +145,10 @@ TForm_Fee_DefineBehoofFormul::TForm_Fee_DefineBehoofFormul(const FormulaTarget &
     button(QStringLiteral("/"), QStringLiteral(" / "), QStringLiteral(" / "), 2, 4);
     button(QStringLiteral("DIV"), QStringLiteral(" DIV "), QStringLiteral(" (تقسیم صحیح بر) "), 3, 0);
     // A lone bracket on a right-to-left button is drawn mirrored: these keys read left to right.
-    button(QStringLiteral("("), QStringLiteral("("), QStringLiteral("("), 3, 1)->setLayoutDirection(Qt::LeftToRight);
-    button(QStringLiteral(")"), QStringLiteral(")"), QStringLiteral(")"), 3, 2)->setLayoutDirection(Qt::LeftToRight);
+    button(QStringLiteral("("), QStringLiteral("("), QStringLiteral("("), 3, 1)
+        ->setLayoutDirection(Qt::LeftToRight);
+    button(QStringLiteral(")"), QStringLiteral(")"), QStringLiteral(")"), 3, 2)
+        ->setLayoutDirection(Qt::LeftToRight);
     button(QStringLiteral("Max"), QStringLiteral("MAX("), QStringLiteral("بیشینه ("), 3, 3);
     button(QStringLiteral("Min"), QStringLiteral("MIN("), QStringLiteral("کمینه ("), 3, 4);
 
@@ -219,17 +215,12 @@ TForm_Fee_DefineBehoofFormul::TForm_Fee_DefineBehoofFormul(const FormulaTarget &
     // The dated rows, latest first; the first is edited.
     if (Target.kind == FormulaTarget::ItemSettings) {
         try {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT FromDate, coalesce(FormulDesList, '') FROM Tbl_Fee_BehoofDetail"
-                               " WHERE Company = ? AND BehoofCode = ? AND EmployeeCode = ? AND"
-                               " CodeInsurance = ? ORDER BY FromDate DESC"),
-                {Session.CompanyCode, Target.behoof, Target.employee, Target.insurance});
-            while (q.next()) {
+            for (const FeeFormulaDate &dated : fFeeFormulaDates(Target)) {
                 const int row = MyDBGrid_ListFormuls->rowCount();
                 MyDBGrid_ListFormuls->insertRow(row);
-                MyDBGrid_ListFormuls->setItem(row, 0, new QTableWidgetItem(q.value(0).toString()));
+                MyDBGrid_ListFormuls->setItem(row, 0, new QTableWidgetItem(dated.fromDate));
                 MyDBGrid_ListFormuls->setItem(
-                    row, 1, new QTableWidgetItem(fLines(q.value(1).toString()).join(QString())));
+                    row, 1, new QTableWidgetItem(fLines(dated.description).join(QString())));
             }
         } catch (const SqlError &e) {
             pMsgSqlError(e);
@@ -252,43 +243,23 @@ void TForm_Fee_DefineBehoofFormul::pReadOperands()
         MyDBGrid_ListParams->setItem(row, 2, shown);
     };
     try {
+        for (const FeeFormulaOperand &operand : fFeeFormulaItemOperands(Target))
+            addRow(operand.description, operand.group, operand.param);
         const bool ofForm = Target.kind == FormulaTarget::FormItem;
         const bool anyItem = Target.kind == FormulaTarget::InsuranceItem;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT b.FarsiBehoof, CASE b.AgentTypeIndex WHEN 0 THEN 'مزايا' WHEN 1 THEN "
-                "'كسورات' ELSE 'اطلاعاتي' END,"
-                " '@P' || b.BehoofCode FROM Tbl_Fee_BehoofMaster b WHERE b.Company = ? AND "
-                "(b.BehoofCode <> ? OR b.BehoofCode = 101)"
-                " AND (CASE WHEN ? THEN EXISTS (SELECT 1 FROM Main.Tbl_FormItems i WHERE "
-                "i.Company = b.Company"
-                " AND i.RefForm = ? AND i.RefBehoof = b.BehoofCode) WHEN ? THEN true"
-                " ELSE EXISTS (SELECT 1 FROM Tbl_Fee_BehoofDetail d WHERE d.Company = b.Company "
-                "AND d.BehoofCode ="
-                " b.BehoofCode AND d.ON_OFF = 1 AND d.EmployeeCode = ? AND (d.CodeInsurance = ? OR ?)) "
-                "END) ORDER BY b.BehoofCode"),
-            {Session.CompanyCode, Target.behoof, ofForm, Target.refForm, anyItem, Target.employee,
-             Target.insurance, Target.kind == FormulaTarget::FundShare});
-        while (q.next())
-            addRow(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
         // The insurance file's expressions are read by the server over payslip items alone.
         if (!ofForm && !anyItem) {
             for (const auto &[param, label] : SystemOperands)
                 addRow(QString::fromUtf8(label), QString::fromUtf8(label), QString::fromLatin1(param));
             // The shares and balance of each active savings fund, which a fund-share item names.
-            QSqlQuery funds = fOpenQuery(
-                QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository WHERE Company = ? "
-                               "AND Active = 1 ORDER BY RecNo"),
-                {Session.CompanyCode});
-            while (funds.next()) {
-                const QString n = funds.value(0).toString(), name = funds.value(1).toString();
+            for (const auto &[n, name] : fFeeActiveFunds()) {
                 const QList<std::pair<QString, QString>> operands{
                     {QStringLiteral("@D"), name + QStringLiteral(" سهم کارفرما/مزایا")},
                     {QStringLiteral("@DM"), name + QStringLiteral(" سهم کارفرما/کسورات")},
                     {QStringLiteral("@DE"), name + QStringLiteral(" سهم کارمند/کسورات")},
                     {QStringLiteral("@DD"), QStringLiteral("ذخیره ") + name}};
                 for (const auto &[param, title] : operands)
-                    addRow(title, title, param + n);
+                    addRow(title, title, param + n.toString());
             }
         }
     } catch (const SqlError &e) {
@@ -303,49 +274,19 @@ void TForm_Fee_DefineBehoofFormul::pLoad()
     vFromDate.clear();
     QString list, des;
     try {
-        if (Target.kind == FormulaTarget::FundShare) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
-                               " Tbl_Fee_DetailDepository WHERE Company = ? AND RefDepository = ?"
-                               " AND EmployeeCode = ? AND IndexStatus = ? ORDER BY FromDate DESC LIMIT 1"),
-                {Session.CompanyCode, Target.fund, Target.employee, Target.side});
-            if (q.next()) list = q.value(0).toString(), des = q.value(1).toString();
-        } else if (Target.kind == FormulaTarget::InsuranceItem) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
-                    " Tbl_Fee_ItemsInsurance WHERE Company = ? AND CodeInsurance = ? AND ItemType = ?"
-                    " AND CodeItem = ?"),
-                {Session.CompanyCode, Target.insurance, Target.itemType, Target.codeItem});
-            if (q.next()) list = q.value(0).toString(), des = q.value(1).toString();
+        const int row = Target.ceiling ? 0 : MyDBGrid_ListFormuls->currentRow();
+        const FeeStoredFormula stored = fFeeStoredFormula(Target, row);
+        list = stored.tokens;
+        des = stored.descriptions;
+        if (Target.kind == FormulaTarget::InsuranceItem) {
             // The server keeps the tokens trimmed; the window's operators stand between blanks.
             QStringList tokens = fLines(list);
             for (QString &token : tokens)
                 if (token.size() == 1 && QStringLiteral("+-*/").contains(token)) token = u' ' + token + u' ';
             list = tokens.join(u'\n');
-        } else if (Target.kind == FormulaTarget::FormItem) {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT coalesce(FormulList, ''), coalesce(FormulDesList, '') FROM"
-                                          " Main.Tbl_FormItems WHERE Company = ? AND ID = ?"),
-                           {Session.CompanyCode, Target.formItem});
-            if (q.next()) list = q.value(0).toString(), des = q.value(1).toString();
-        } else {
-            const int row = Target.ceiling ? 0 : MyDBGrid_ListFormuls->currentRow();
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT FromDate, coalesce(%1, ''), coalesce(%2, '') FROM Tbl_Fee_BehoofDetail WHERE"
-                    " Company = ? AND BehoofCode = ? AND EmployeeCode = ? AND CodeInsurance = ?"
-                    " ORDER BY FromDate DESC OFFSET ? LIMIT 1")
-                    .arg(Target.ceiling ? QStringLiteral("FormulCeil") : QStringLiteral("FormulList"),
-                         Target.ceiling ? QStringLiteral("FormulCeilDes") : QStringLiteral("FormulDesList")),
-                {Session.CompanyCode, Target.behoof, Target.employee, Target.insurance, std::max(0, row)});
-            if (q.next()) {
-                vFromDate = q.value(0).toString();
-                list = q.value(1).toString();
-                des = q.value(2).toString();
-            } else {
-                vInsert = true;
-            }
+        } else if (Target.kind == FormulaTarget::ItemSettings) {
+            vFromDate = stored.fromDate;
+            vInsert = !stored.found;
             MyEdit_FormulDate->setText(vFromDate);
         }
     } catch (const SqlError &e) {
@@ -462,11 +403,7 @@ bool TForm_Fee_DefineBehoofFormul::AclOkExecute()
         MyEdit_FormulDate->setFocus();
         return false;
     }
-    if (fAccessDenied(QStringLiteral("ويرايش"), Target.kind == FormulaTarget::FundShare ? FundRight
-                                                : Target.kind == FormulaTarget::InsuranceItem
-                                                    ? InsuranceItemRight
-                                                    : FormulaRight))
-        return false;
+    if (fAccessDenied(QStringLiteral("ويرايش"), fFormulaRight(Target))) return false;
     if (!AclTestFormulExecute(true)) return false;
     const QStringList tokens = fTokens();
     // An empty expression is stored only when the user says so.
@@ -479,30 +416,9 @@ bool TForm_Fee_DefineBehoofFormul::AclOkExecute()
     const QString list = fStored(tokens), des = fStored(fDescriptions()),
                   merge = tokens.isEmpty() ? QString() : fStored(fMerge(tokens));
     try {
-        if (Target.kind == FormulaTarget::FundShare) {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveDepositoryFormula(?, ?, ?, ?, ?, ?, ?)"),
-                     {Session.CompanyCode, Target.fund, Target.employee, Target.side, list, des, merge});
-        } else if (Target.kind == FormulaTarget::InsuranceItem) {
-            // An empty expression clears all three; the server checks the tokens.
-            const QVariant none(QMetaType(QMetaType::QString));
-            const bool empty = tokens.isEmpty();
-            pExecSQL(
-                QStringLiteral("UPDATE Tbl_Fee_ItemsInsurance SET FormulList = ?, FormulDesList = ?,"
-                               " FormulMerge = ? WHERE Company = ? AND CodeInsurance = ? AND ItemType = ?"
-                               " AND CodeItem = ?"),
-                {empty ? none : QVariant(list), empty ? none : QVariant(des), empty ? none : QVariant(merge),
-                 Session.CompanyCode, Target.insurance, Target.itemType, Target.codeItem});
-        } else if (Target.kind == FormulaTarget::FormItem) {
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveFormItemFormula(?, ?, ?, ?, ?)"),
-                     {Session.CompanyCode, Target.formItem, list, des, merge});
-        } else {
-            const QVariant none(QMetaType(QMetaType::QString));
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_SaveItemFormula(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {Session.CompanyCode, Target.behoof, Target.employee, Target.insurance,
-                      vInsert ? none : QVariant(vFromDate),
-                      vInsert ? QVariant(MyEdit_FormulDate->text()) : none, Target.ceiling, list, des,
-                      merge});
-        }
+        const QVariant none;
+        pFeeSaveFormula(Target, {list, des, merge, tokens.isEmpty()}, vInsert ? none : QVariant(vFromDate),
+                        vInsert ? QVariant(MyEdit_FormulDate->text()) : none);
         tempNumber.clear();
         pBalloonStatus(1);
         return true;

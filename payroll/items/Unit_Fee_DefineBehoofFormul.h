@@ -5,7 +5,13 @@
 // operands as a token list (one token a line) with a Persian description per token and the merged lines
 // the server's monthly calculation reads. Test reads the list with the evaluator the decrees use and names
 // the token where it fails; the save goes to a server function that keeps the tokens as text that is never
-// run and refuses a ring of items.
+// run and refuses a ring of items. Digits make one number token; the point is the decimal point of that
+// number outside MAX and MIN and separates their arguments inside, so the merged line and the token list say
+// the same number. The operands are the pair's items, the system's values and each active savings fund's
+// @D, @DM, @DE and @DD + its number, titled by the fund's name. Opened as "TForm_Fee_DefineFormul" by the
+// settings window's «فرمول محاسباتي»; an insurance file item's formula offers the salary items alone.
+
+#include "items/Unit_Fee_DefineBehoofFormulData.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -15,28 +21,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QTableWidget;
 class TMyEdit;
-
-struct FormulaTarget
-{
-    enum Kind
-    {
-        ItemSettings, // dated rows of Tbl_Fee_BehoofDetail of an item, employment type and insurance
-        FormItem,     // one computed item of a personnel form (Main.Tbl_FormItems)
-        FundShare,    // a savings fund's share of an employment type (Tbl_Fee_DetailDepository)
-        InsuranceItem // an item of a kind's insurance file (Tbl_Fee_ItemsInsurance), over salary items alone
-    };
-    Kind kind = ItemSettings;
-    int behoof = 0;
-    int employee = 0;
-    int insurance = 0;
-    bool ceiling = false; // the ceiling of the latest dated row
-    int formItem = 0;     // Main.Tbl_FormItems.ID
-    int refForm = 0;
-    int fund = 0; // the savings fund, with employee the employment type
-    int side = 0; // 1 the employee's share, 2 the employer's
-    int itemType = 0; // with insurance and codeItem: the file item's contribution kind
-    int codeItem = 0;
-};
 
 class TForm_Fee_DefineBehoofFormul : public QDialog
 {

@@ -6,14 +6,12 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
+#include "items/Unit_Fee_DefineEmployeeTypeData.h"
 #include "items/Unit_Fee_Items.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -51,9 +49,9 @@ TForm_Fee_DefineEmployeeType::TForm_Fee_DefineEmployeeType(QWidget *parent) : TF
     setLayoutDirection(Qt::RightToLeft);
     vKeyTable = QStringLiteral("Tbl_Fee_DefineEmployeeType");
     vKeyFields = {QStringLiteral("EmployeeCode")};
-    pSetRight(Verb::New, 610);
-    pSetRight(Verb::Edit, 611);
-    pSetRight(Verb::Delete, 612);
+    pSetRight(Verb::New, RightEmployeeTypeNew);
+    pSetRight(Verb::Edit, RightEmployeeTypeEdit);
+    pSetRight(Verb::Delete, RightEmployeeTypeDelete);
 
     ADO_DefineEmployeeType = &DM_SalaryFee().ADO_DefineEmployeeType;
     DM_SalaryFee().CADO_DefineEmployeeType();
@@ -216,9 +214,7 @@ bool TForm_Fee_DefineEmployeeType::fErrorInsert()
         fSetFocus(MyEdit_EmployeeName);
         return true;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
-                                    " AND btrim(EmployeeName) = ? AND EmployeeCode <> ?"),
-                     {Session.CompanyCode, title, vNew ? 0 : V_EmployeeCode})) {
+    if (fFeeEmployeeTypeTitleTaken(title, vNew ? 0 : V_EmployeeCode)) {
         pMsgError(QStringLiteral("عنوان ") + title + QStringLiteral(" قبلاً ایجاد شده است. "));
         fSetFocus(MyEdit_EmployeeName);
         return true;
@@ -242,30 +238,21 @@ bool TForm_Fee_DefineEmployeeType::fInUse()
 
 void TForm_Fee_DefineEmployeeType::pSave()
 {
-    const QVariantList values{ComboBox_Employee->currentIndex(),      ComboBox_Type->currentIndex(),
-                              MyEdit_EmployeeName->text().trimmed(),  RadioButton_Table->isChecked() ? 1 : 0,
-                              ComboBox_FiatIssueType->currentIndex(), MyEdit_PathFile->text(),
-                              MyEdit_PathFile_Group->text(),          Session.CompanyCode};
-    if (vNew) {
-        V_EmployeeCode = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Fee_DefineEmployeeType (IndexEmployee, TypeEmployee, EmployeeName,"
-                     " Tax, FiatIssueType, PathFile, GroupFiatPath, Company, EmployeeCode)"
-                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                 values + QVariantList{V_EmployeeCode});
-    } else {
-        pExecSQL(
-            QStringLiteral("UPDATE Tbl_Fee_DefineEmployeeType SET IndexEmployee = ?, TypeEmployee = ?,"
-                           " EmployeeName = ?, Tax = ?, FiatIssueType = ?, PathFile = ?, GroupFiatPath = ?"
-                           " WHERE Company = ? AND EmployeeCode = ?"),
-            values + QVariantList{V_EmployeeCode});
-    }
+    const FeeEmployeeType type{
+        .code = V_EmployeeCode,
+        .indexEmployee = ComboBox_Employee->currentIndex(),
+        .typeEmployee = ComboBox_Type->currentIndex(),
+        .name = MyEdit_EmployeeName->text().trimmed(),
+        .tax = RadioButton_Table->isChecked() ? EmployeeTax::Table : EmployeeTax::Percent,
+        .fiatIssue = static_cast<FiatIssueType>(ComboBox_FiatIssueType->currentIndex()),
+        .pathFile = MyEdit_PathFile->text(),
+        .groupFiatPath = MyEdit_PathFile_Group->text()};
+    V_EmployeeCode = fFeeSaveEmployeeType(type, vNew);
 }
 
 void TForm_Fee_DefineEmployeeType::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Tbl_Fee_DefineEmployeeType WHERE Company = ? AND EmployeeCode = ?"),
-             {Session.CompanyCode, V_EmployeeCode});
+    pFeeDeleteEmployeeType(V_EmployeeCode);
 }
 
 QVariantList TForm_Fee_DefineEmployeeType::fSavedKey() const
@@ -276,13 +263,13 @@ QVariantList TForm_Fee_DefineEmployeeType::fSavedKey() const
 void TForm_Fee_DefineEmployeeType::AclTaxExecute()
 {
     const bool table = RadioButton_Table->isChecked();
-    if (fAccessDenied(QStringLiteral("دسترسی"), table ? 617 : 621)) return;
+    if (fAccessDenied(QStringLiteral("دسترسی"), table ? RightTaxTableWindow : RightCentTaxWindow)) return;
     fShowFormModal(table ? TaxTableForm : CentTaxForm, this);
 }
 
 void TForm_Fee_DefineEmployeeType::AclWorkCalendarExecute()
 {
-    if (fAccessDenied(QStringLiteral("دسترسی"), 613)) return;
+    if (fAccessDenied(QStringLiteral("دسترسی"), RightWorkCalendarWindow)) return;
     fShowFormModal(CalendarForm, this);
 }
 

@@ -2,7 +2,9 @@
 
 // Employment types: the payroll's classes of employment, with their contract and employment kinds, tax
 // method, decree issue method and decree templates. A type in use keeps its title and tax method and is not
-// deleted (the server holds it too).
+// deleted (the server holds it too). The tax (617 the table, 621 the percentage) and work calendar (613)
+// windows open when their subsystems register them; the export needs right 30. The window edits the data
+// module's list of types.
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

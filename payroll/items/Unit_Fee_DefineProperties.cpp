@@ -2,23 +2,20 @@
 
 #include "Unit_DM_SalaryFee.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Fee_BehoofSettingsData.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace {
-constexpr int PropertiesRight = 655;
 
 struct Property
 {
@@ -124,6 +121,14 @@ TForm_Fee_DefineProperties::TForm_Fee_DefineProperties(QWidget *parent, int beho
     AclFetchExecute();
 }
 
+QStringList TForm_Fee_DefineProperties::fColumns()
+{
+    QStringList columns;
+    for (const Property &p : Properties)
+        columns << QLatin1String(p.column);
+    return columns;
+}
+
 void TForm_Fee_DefineProperties::ShowForm(QWidget *parent, const BehoofPair &pair)
 {
     const DataSet &settings = DM_SalaryFee().ADO_BehoofDetail;
@@ -135,51 +140,30 @@ void TForm_Fee_DefineProperties::ShowForm(QWidget *parent, const BehoofPair &pai
 
 void TForm_Fee_DefineProperties::AclFetchExecute()
 {
-    QStringList columns;
-    for (const Property &p : Properties)
-        columns << QStringLiteral("d.") + QLatin1String(p.column);
     // The row in force today, as the items-per-insurance list shows it.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT m.AgentTypeIndex, m.BehoofTypeIndex, m.INTypeIndex, d.FromDate, %1"
-            " FROM Tbl_Fee_BehoofMaster m LEFT JOIN LATERAL (SELECT * FROM Tbl_Fee_BehoofDetail x"
-            "  WHERE x.Company = m.Company AND x.BehoofCode = m.BehoofCode AND x.EmployeeCode = ?"
-            "  AND x.CodeInsurance = ? AND x.FromDate <= ? ORDER BY x.FromDate DESC LIMIT 1) d ON true"
-            " WHERE m.Company = ? AND m.BehoofCode = ?")
-            .arg(columns.join(QStringLiteral(", "))),
-        {vPair.employee, vPair.insurance, Session.TodaySolar, Session.CompanyCode, vCode});
-    const bool found = q.next();
-    vAgent = found ? q.value(0).toInt() : 0;
-    vKind = found ? q.value(1).toInt() : 0;
-    vInType = found ? q.value(2).toInt() : 0;
-    vHasRow = found && !q.value(3).isNull();
-    vFromDate = found ? q.value(3).toString() : QString();
-    int i = 4;
+    const FeeBehoofProperties item = fFeeBehoofProperties(vCode, vPair, fColumns());
+    vAgent = item.group;
+    vKind = item.kind;
+    vInType = item.inType;
+    vHasRow = item.hasRow;
+    vFromDate = item.fromDate;
+    int i = 0;
     for (const Property &p : Properties) {
         QCheckBox *box = vBoxes.value(QLatin1String(p.column));
         const QSignalBlocker block(box);
-        box->setChecked(vHasRow && q.value(i).toInt() == 1);
+        box->setChecked(item.flags.value(i));
         ++i;
     }
-    // A table the project time sheets keep comes with them; until then no item has time-sheet use.
-    vTimeSheetUse = false;
-    if (fColumnExists(QStringLiteral("Tbl_Fee_HeadCostProject")))
-        vTimeSheetUse =
-            fOpenQuery(
-                 QStringLiteral(
-                     "SELECT 1 FROM Tbl_Fee_HeadCostProject h WHERE h.Company = ? AND h.BehoofCode = ?"
-                     " AND dbo.Fun_Fee_PayslipsExist(h.Company, NULL, h.Year, h.Month, ?, ?, h.PersonelCode)"
-                     " LIMIT 1"),
-                 {Session.CompanyCode, vCode, vPair.insurance, vPair.employee})
-                 .next();
+    vTimeSheetUse = fFeeBehoofTimeSheetUse(vCode, vPair);
     pLock();
 }
 
 void TForm_Fee_DefineProperties::pLock()
 {
-    const bool information = vAgent == 2;
-    const bool benefit = vAgent == 0;
-    const bool decree = vKind == 0;
+    using namespace FeeBehoof;
+    const bool information = vAgent == AgentTypeIndex::Information;
+    const bool benefit = vAgent == AgentTypeIndex::Benefit;
+    const bool decree = vKind == BehoofTypeIndex::Decree;
     const auto set = [this](const char *column, bool enabled) {
         vBoxes.value(QLatin1String(column))->setEnabled(enabled);
     };
@@ -199,8 +183,8 @@ void TForm_Fee_DefineProperties::pLock()
     set("Marriage", true);
     set("Sumable", benefit);
     set("IncomeNo", benefit);
-    set("Subable", vAgent == 1);
-    set("Aggregation", !information && (vInType == 0 || vInType == 6));
+    set("Subable", vAgent == AgentTypeIndex::Deduction);
+    set("Aggregation", !information && (vInType == INTypeIndex::None || vInType == INTypeIndex::Rial));
     set("AggregationScore", true);
     set("FixCostProject", benefit && !vTimeSheetUse);
     for (const char *column : {"Timeshit", "SelectAccount", "NotCash", "Depository"})
@@ -216,32 +200,13 @@ void TForm_Fee_DefineProperties::pLock()
 
 bool TForm_Fee_DefineProperties::AclOkExecute()
 {
-    if (fAccessDenied(QStringLiteral("ويرايش"), PropertiesRight)) return false;
-    QStringList columns;
+    if (fAccessDenied(QStringLiteral("ويرايش"), RightBehoofProperties)) return false;
     QVariantList values;
-    for (const Property &p : Properties) {
-        columns << QLatin1String(p.column);
+    for (const Property &p : Properties)
         values << (vBoxes.value(QLatin1String(p.column))->isChecked() ? 1 : 0);
-    }
     bool saved = true;
     try {
-        if (vHasRow) {
-            QStringList sets;
-            for (const QString &c : columns)
-                sets << c + QStringLiteral(" = ?");
-            pExecSQL(QStringLiteral("UPDATE Tbl_Fee_BehoofDetail SET %1 WHERE Company = ? AND BehoofCode = ?"
-                                    " AND EmployeeCode = ? AND CodeInsurance = ? AND FromDate = ?")
-                         .arg(sets.join(QStringLiteral(", "))),
-                     values + QVariantList{Session.CompanyCode, vCode, vPair.employee, vPair.insurance,
-                                           vFromDate});
-        } else {
-            pExecSQL(
-                QStringLiteral(
-                    "INSERT INTO Tbl_Fee_BehoofDetail (%1, Company, BehoofCode, EmployeeCode, CodeInsurance)"
-                    " VALUES (%2?, ?, ?, ?)")
-                    .arg(columns.join(QStringLiteral(", ")), QStringLiteral("?, ").repeated(columns.size())),
-                values + QVariantList{Session.CompanyCode, vCode, vPair.employee, vPair.insurance});
-        }
+        pFeeSaveBehoofFlags(vCode, vPair, vHasRow ? QVariant(vFromDate) : QVariant(), fColumns(), values);
     } catch (const SqlError &e) {
         saved = false;
         pMsgServerRefusal(e);

@@ -1,9 +1,11 @@
 #pragma once
 
 // The yes/no properties of one salary item for an employment type and insurance: which may change follows
-// from the item's group, kind and input type. Saving needs right 655 (the server asks it too).
+// from the item's group, kind and input type. Saving needs right 655 (the server asks it too); it edits the
+// row in force today. The voucher, time-sheet, non-cash and fund properties open once set and while no paid
+// month's time sheet uses the item (fFeeBehoofTimeSheetUse), or by «تغيير خصوصيات سند و تايم شيت» (Ctrl+B).
 
-#include "items/Unit_Fee_Items.h"
+#include "items/Unit_Fee_BehoofSettingsData.h"
 
 #include <QDialog>
 #include <QHash>
@@ -21,6 +23,8 @@ public:
 
     // For the item of the current row of the data module's settings list (ADO_BehoofDetail).
     static void ShowForm(QWidget *parent, const BehoofPair &pair);
+    // The flag columns of the window's boxes, in their order.
+    static QStringList fColumns();
 
     // The check box of each property column, in the order of saving.
     QHash<QString, QCheckBox *> vBoxes;
@@ -38,9 +42,9 @@ public:
 private:
     int vCode;
     BehoofPair vPair;
-    int vAgent = 0;
-    int vKind = 0;
-    int vInType = 0;
+    FeeBehoof::AgentTypeIndex vAgent = FeeBehoof::AgentTypeIndex::Benefit;
+    FeeBehoof::BehoofTypeIndex vKind = FeeBehoof::BehoofTypeIndex::Decree;
+    FeeBehoof::INTypeIndex vInType = FeeBehoof::INTypeIndex::None;
     bool vHasRow = false;
     QString vFromDate;
     bool vTimeSheetUse = false;

@@ -1,24 +1,21 @@
 #include "items/Unit_Fee_Priority.h"
 
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Fee_BehoofSettingsData.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QSqlQuery>
 #include <QToolBar>
 
 TForm_Fee_PriorityBase::TForm_Fee_PriorityBase(QWidget *parent, const BehoofPair &pair, const QString &name,
-                                               const QString &caption, const QString &orderColumn,
-                                               int firstPosition, const QList<Section> &sections,
-                                               const QString &statusPrefix)
-    : QDialog(parent), vPair(pair), vOrderColumn(orderColumn), vFirst(firstPosition), vSections(sections)
+                                               const QString &caption, BehoofOrder order, int firstPosition,
+                                               const QList<Section> &sections, const QString &statusPrefix)
+    : QDialog(parent), vPair(pair), vOrder(order), vFirst(firstPosition), vSections(sections)
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -82,18 +79,9 @@ void TForm_Fee_PriorityBase::pFill()
         list->clear();
         if (vPair.employee < 0) continue;
         // The active items as their settings in force today say.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT BehoofCode, FarsiBehoof, AgentTypeIndex FROM (SELECT DISTINCT ON (BehoofCode) *"
-                " FROM View_Fee_ListBehoof WHERE Company = ? AND EmployeeCode = ? AND CodeInsurance = ?"
-                " AND FromDate <= ? ORDER BY BehoofCode, FromDate DESC) v WHERE ON_OFF = 1 AND %1"
-                " ORDER BY %2, BehoofCode")
-                .arg(vSections[i].condition, vOrderColumn),
-            {Session.CompanyCode, vPair.employee, vPair.insurance, Session.TodaySolar});
-        while (q.next()) {
-            auto *entry = new QListWidgetItem(
-                fEntryText(q.value(1).toString(), q.value(2).toInt(), q.value(0).toInt()));
-            entry->setData(Qt::UserRole, q.value(0));
+        for (const FeeOrderedBehoof &item : fFeeOrderedBehoofs(vPair, vOrder, vSections[i].list)) {
+            auto *entry = new QListWidgetItem(fEntryText(item.name, static_cast<int>(item.group), item.code));
+            entry->setData(Qt::UserRole, item.code);
             list->addItem(entry);
         }
         list->setCurrentRow(list->count() ? 0 : -1);
@@ -130,22 +118,13 @@ void TForm_Fee_PriorityBase::pLock()
 
 bool TForm_Fee_PriorityBase::AclOkExecute()
 {
-    pBeginTrans(true, QString(), QString());
+    QList<QList<int>> lists;
+    for (int i = 0; i < vLists.size(); ++i)
+        lists << fCodes(i);
     try {
         // Every dated row of an item takes its position, whichever date is in force.
-        for (int i = vLists.size() - 1; i >= 0; --i) {
-            const QList<int> codes = fCodes(i);
-            for (int position = 0; position < codes.size(); ++position)
-                pExecSQL(QStringLiteral(
-                             "UPDATE Tbl_Fee_BehoofDetail SET %1 = ? WHERE Company = ? AND BehoofCode = ?"
-                             " AND EmployeeCode = ? AND CodeInsurance = ?")
-                             .arg(vOrderColumn),
-                         {vFirst + position, Session.CompanyCode, codes[position], vPair.employee,
-                          vPair.insurance});
-        }
-        pCommitTrans(true);
+        pFeeSaveOrder(vPair, vOrder, vFirst, lists);
     } catch (const SqlError &e) {
-        pRollbackTrans(true);
         pMsgServerRefusal(e);
         return false;
     }
@@ -156,9 +135,8 @@ bool TForm_Fee_PriorityBase::AclOkExecute()
 
 TForm_Fee_CalculatePriority::TForm_Fee_CalculatePriority(QWidget *parent, const BehoofPair &pair)
     : TForm_Fee_PriorityBase(parent, pair, QStringLiteral("Form_Fee_CalculatePriority"),
-                             QStringLiteral("اولويت محاسبه عوامل"), QStringLiteral("CalculateNO"), 1,
-                             {{QString(), QStringLiteral("BehoofTypeIndex < 3")}},
-                             QStringLiteral("استخدامی "))
+                             QStringLiteral("اولويت محاسبه عوامل"), BehoofOrder::Calculation, 1,
+                             {{QString(), BehoofOrderList::Calculated}}, QStringLiteral("استخدامی "))
 {
     pFill();
 }
@@ -171,23 +149,23 @@ QString TForm_Fee_CalculatePriority::fEntryText(const QString &name, int agent, 
 }
 
 TForm_Fee_ViewPriority::TForm_Fee_ViewPriority(QWidget *parent, const BehoofPair &pair, int tag)
-    : TForm_Fee_PriorityBase(parent, pair, QStringLiteral("Form_Fee_ViewPriority"),
-                             QStringLiteral("اولويت نمايش در احکام"), QStringLiteral("FormViewNO"), 0,
-                             {{QString(), QStringLiteral("BehoofTypeIndex = %1").arg(tag == 2 ? 2 : 0)}},
-                             QStringLiteral("استخدامی نوع "))
+    : TForm_Fee_PriorityBase(
+          parent, pair, QStringLiteral("Form_Fee_ViewPriority"), QStringLiteral("اولويت نمايش در احکام"),
+          BehoofOrder::Display, 0,
+          {{QString(), tag == 2 ? BehoofOrderList::MonthlyItems : BehoofOrderList::DecreeItems}},
+          QStringLiteral("استخدامی نوع "))
 {
     setProperty("Tag", tag);
     pFill();
 }
 
 TForm_Fee_FishPriority::TForm_Fee_FishPriority(QWidget *parent, const BehoofPair &pair)
-    : TForm_Fee_PriorityBase(
-          parent, pair, QStringLiteral("Form_Fee_FishPriority"), QStringLiteral("اولويت نمايش در فيش حقوقي"),
-          QStringLiteral("FishViewNO"), 0,
-          {{QStringLiteral("اولويت مزايا"), QStringLiteral("FishView = 1 AND AgentTypeIndex = 0")},
-           {QStringLiteral("اولويت کسورات"), QStringLiteral("FishView = 1 AND AgentTypeIndex = 1")},
-           {QStringLiteral("اولويت عوامل اطلاعاتي"), QStringLiteral("FishView = 1 AND AgentTypeIndex = 2")}},
-          QStringLiteral("استخدامی "))
+    : TForm_Fee_PriorityBase(parent, pair, QStringLiteral("Form_Fee_FishPriority"),
+                             QStringLiteral("اولويت نمايش در فيش حقوقي"), BehoofOrder::Payslip, 0,
+                             {{QStringLiteral("اولويت مزايا"), BehoofOrderList::PayslipBenefits},
+                              {QStringLiteral("اولويت کسورات"), BehoofOrderList::PayslipDeductions},
+                              {QStringLiteral("اولويت عوامل اطلاعاتي"), BehoofOrderList::PayslipInformation}},
+                             QStringLiteral("استخدامی "))
 {
     pFill();
 }

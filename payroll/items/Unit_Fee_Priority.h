@@ -5,7 +5,7 @@
 // of the benefit, deduction and information lists). Items move up and down; OK saves the positions, each
 // order under its own right on the server.
 
-#include "items/Unit_Fee_Items.h"
+#include "items/Unit_Fee_BehoofSettingsData.h"
 
 #include <QDialog>
 #include <QList>
@@ -34,17 +34,17 @@ protected:
     struct Section
     {
         QString caption;
-        QString condition; // besides the company, pair and ON_OFF = 1
+        BehoofOrderList list;
     };
     TForm_Fee_PriorityBase(QWidget *parent, const BehoofPair &pair, const QString &name,
-                           const QString &caption, const QString &orderColumn, int firstPosition,
+                           const QString &caption, BehoofOrder order, int firstPosition,
                            const QList<Section> &sections, const QString &statusPrefix);
     virtual QString fEntryText(const QString &name, int agent, int code) const;
     void pFill();
 
 private:
     BehoofPair vPair;
-    QString vOrderColumn;
+    BehoofOrder vOrder;
     int vFirst;
     QList<Section> vSections;
     QList<QAction *> vUp;

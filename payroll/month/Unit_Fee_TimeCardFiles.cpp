@@ -4,6 +4,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "month/Unit_Fee_SetupTimeCard.h"
 #include "month/Unit_Fee_TimeCardData.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,7 @@
 #include "personnel/Unit_Fee_DefinePersonel.h"
 #include "calendar/Unit_Fee_LeaveBalances.h"
 #include "forms/Unit_Fee_FormCaller.h"
+#include "personnel/Unit_Fee_DefinePersonelData.h"
 #include "personnel/Unit_Fee_DocChanges.h"
 #include "personnel/Unit_Fee_ViewDocScores.h"
 #include "reports/Unit_Fee_Main.h"
@@ -39,7 +40,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -78,43 +78,26 @@ const QStringList PersonColumns{QStringLiteral("PersonelCode"),
 
 const QStringList &DutyStates = fDutyStates();
 
-// Each place with the one above it («تهران - تهران»), so that two places of one name are told apart.
-const QString PlacesSql = QStringLiteral(
-    "SELECT g.Parent, g.Name || coalesce(' - ' || a.Name, '') FROM Tbl_Main_Geography g LEFT JOIN "
-    "Tbl_Main_Geography a ON a.Company = g.Company AND a.Parent = g.Child AND a.Parent <> g.Parent WHERE "
-    "g.Company = ? AND g.Parent IS "
-    "NOT NULL ORDER BY 2");
 const QString PlacesWhere = QStringLiteral(
     "محلها و کشورها در «تنظيمات سيستم» → «تعريف موقعيت هاي جغرافيايي» تعریف می شوند؛ دکمه «...» همان "
     "پنجره را باز می کند (افزودن محل، دسترسی ایجاد آن را می خواهد).");
-// The right to create a person, which the persons' list offers to those who hold it.
-constexpr int PersonaAddRight = 416;
-const QString PersonsSql =
-    QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
-                   " FROM Tbl_Acc_DefinePersona WHERE Company = ? ORDER BY 2");
-const QString BanksSql =
-    QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank");
 // The owner kind of a person's files among the shared attachments.
 constexpr int PersonelAttachmentKind = 3;
 
-const QString SubRecordWhere = QStringLiteral(" WHERE Company = ? AND PersonelCode = ? ORDER BY RowNo");
-
-// A list of keys and texts the server gives (key first).
-void pFillKeys(QComboBox *box, const QString &sql, const QVariantList &values)
+// A list of keys and texts the server gives.
+void pFillKeys(QComboBox *box, const FeeChoices &choices)
 {
     box->clear();
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const auto &[key, text] : choices)
+        box->addItem(text, key);
 }
 
-QPair<QStringList, QVariantList> fKeyList(const QString &sql, const QVariantList &values)
+QPair<QStringList, QVariantList> fKeyList(const FeeChoices &choices)
 {
     QPair<QStringList, QVariantList> list;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next()) {
-        list.first << q.value(1).toString();
-        list.second << q.value(0);
+    for (const auto &[key, text] : choices) {
+        list.first << text;
+        list.second << key;
     }
     return list;
 }
@@ -149,45 +132,20 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     setLayoutDirection(Qt::RightToLeft);
     vKeyFields = {QStringLiteral("PersonelCode")};
     vKeyTable.clear();
-    pSetRight(Verb::New, 664);
-    pSetRight(Verb::Edit, 665);
-    pSetRight(Verb::Delete, 666);
-    vWebRight = !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineAccessUser WHERE Company = ?"
-                                            " AND UserID = ? AND StateIndex = 689"),
-                             {Session.CompanyCode, Session.UserCode});
+    pSetRight(Verb::New, RightPersonnelNew);
+    pSetRight(Verb::Edit, RightPersonnelEdit);
+    pSetRight(Verb::Delete, RightPersonnelDelete);
+    vWebRight = fFeeWebPasswordRight();
 
     ComboBox_Filter =
         fCombo(this, "ComboBox_Filter",
                {QStringLiteral("همه پرسنل"), QStringLiteral("پرسنل فعال"), QStringLiteral("پرسنل غير فعال")});
     ComboBox_Filter->setCurrentIndex(0);
     ADO_DefinePersonel = new DataSet(this);
-    ADO_DefinePersonel->setSql(
-        QStringLiteral(
-            "SELECT p.PersonelCode, p.RNFormal, p.RNGroupFormal, p.NationalCode, p.Certificate,"
-            " p.CertificateSerial, p.BirthDate, p.BirthPlaceCode, p.EmissionPlaceCode, p.RefCountery, "
-            "p.IndexSex,"
-            " p.IndexSingle, p.Iranian, p.MachineCode, p.IndexDutyState, p.IndexBloodGroup, p.DVacation,"
-            " abs(p.HVacation) AS HVacation, abs(p.MVacation) AS MVacation, p.YearsY, p.YearsM, p.YearsD, "
-            "p.Years,"
-            " p.Tide, p.TotDaysCurrentYear, p.TotMonthCurrentYear, p.TotSumContainTax, p.TotContainTax,"
-            " p.TotVacation, p.TotYears, p.ActivePersonel, p.WorkStart, p.WorkEnd, a.CodePersona AS "
-            "CodeFormal,"
-            " a.NamePersona AS FirstName, a.FamilyPersona AS LastName,"
-            " CASE p.IndexSex WHEN 1 THEN 'مرد' ELSE 'زن' END AS Sex,"
-            " CASE WHEN p.Iranian = 1 THEN 'ايراني' ELSE 'غير ايراني' END AS NameIranian,"
-            " g.Name AS BirthPlaceName, b.NameBank, pa.AccountNumber"
-            " FROM Tbl_Fee_DefinePersonel p"
-            " JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal"
-            " LEFT JOIN Tbl_Main_Geography g ON g.Company = p.Company AND g.Parent = p.BirthPlaceCode"
-            " LEFT JOIN Tbl_Fee_PersonelAccount pa ON pa.Company = p.Company AND pa.PersonelCode = "
-            "p.PersonelCode"
-            " AND pa.Active = 1"
-            " LEFT JOIN Tbl_Acc_DefineBank b ON b.Company = pa.Company AND b.RecNo = pa.CodeBank"
-            " WHERE p.Company = ? AND (? = 0 OR p.ActivePersonel = ? - 1) ORDER BY p.PersonelCode"),
-        {Session.CompanyCode, 0, 0});
+    pSetFeePersonnelList(*ADO_DefinePersonel, PersonnelFilter::All);
     ADO_DefinePersonel->open();
     connect(ComboBox_Filter, &QComboBox::activated, this, [this](int index) {
-        ADO_DefinePersonel->setSql(ADO_DefinePersonel->sql(), {Session.CompanyCode, index, index});
+        pSetFeePersonnelList(*ADO_DefinePersonel, static_cast<PersonnelFilter>(index));
         ADO_DefinePersonel->open();
         AclSearchExecute();
     });
@@ -201,14 +159,14 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     MyEdit_CertificateSerial = fEdit(this, "MyEdit_CertificateSerial", 20);
     MyEdit_BirthDate = fEdit(this, "MyEdit_BirthDate", 10, edShamsiDate);
     MyEdit_BirthDate->SetDateMode(dmYear4Digit);
-    const QString &places = PlacesSql;
     pEnsurePlaces();
+    const FeeChoices places = fFeePersonnelPlaces();
     ComboBox_BirthPlace = fCombo(this, "ComboBox_BirthPlace");
-    pFillKeys(ComboBox_BirthPlace, places, {Session.CompanyCode});
+    pFillKeys(ComboBox_BirthPlace, places);
     ComboBox_EmissionPlace = fCombo(this, "ComboBox_EmissionPlace");
-    pFillKeys(ComboBox_EmissionPlace, places, {Session.CompanyCode});
+    pFillKeys(ComboBox_EmissionPlace, places);
     ComboBox_Countery = fCombo(this, "ComboBox_Countery");
-    pFillKeys(ComboBox_Countery, fCountriesSql(), {Session.CompanyCode});
+    pFillKeys(ComboBox_Countery, fFeePersonnelCountries());
     for (QWidget *place :
          {static_cast<QWidget *>(ComboBox_BirthPlace), static_cast<QWidget *>(ComboBox_EmissionPlace),
           static_cast<QWidget *>(ComboBox_Countery)})
@@ -299,7 +257,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     MyEdit_TotVacation = fEdit(this, "MyEdit_TotVacation", 15, edDigit);
     MyEdit_TotYears = fEdit(this, "MyEdit_TotYears", 15, edDigit);
 
-    const auto cities = fKeyList(places, {Session.CompanyCode});
+    const auto cities = fKeyList(places);
     Page_Address =
         new TFee_SubRecords(QStringLiteral("Page_Address"),
                             {{QStringLiteral("IndexAddressType"),
@@ -375,11 +333,8 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
          {QStringLiteral("GraftHome"), QStringLiteral("محل اخذ مدرک تحصيلي"), {}, {}, 30},
          {QStringLiteral("AlumnusDate"), QStringLiteral("تاريخ اخذ مدرک"), {}, {}, 10}},
         this);
-    const auto types =
-        fKeyList(QStringLiteral(
-                     "SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo"),
-                 {Session.CompanyCode});
-    const auto banks = fKeyList(BanksSql, {Session.CompanyCode});
+    const auto types = fKeyList(fFeePersonnelAccountTypes());
+    const auto banks = fKeyList(fFeePersonnelBanks());
     Page_Account = new TFee_SubRecords(
         QStringLiteral("Page_Account"),
         {{QStringLiteral("RNAccount"), QStringLiteral("نوع حساب"), types.first, types.second},
@@ -393,9 +348,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     connect(Page_Account, &TFee_SubRecords::choiceChanged, this, [this](int row, const QString &column) {
         if (column.compare(QLatin1String("CodeBank"), Qt::CaseInsensitive) != 0) return;
         const auto branches =
-            fKeyList(QStringLiteral("SELECT CodeArm, coalesce(NameArm, CodeArm) FROM Tbl_Acc_DefineArm"
-                                    " WHERE Company = ? AND RefBank = ? AND CodeArm IS NOT NULL ORDER BY 2"),
-                     {Session.CompanyCode, Page_Account->fValue(row, QStringLiteral("CodeBank"))});
+            fKeyList(fFeePersonnelBankBranches(Page_Account->fValue(row, QStringLiteral("CodeBank"))));
         Page_Account->pSetChoices(row, QStringLiteral("CodeArm"), branches.first, branches.second);
     });
     AclDefineBank = fAddAction("AclDefineBank", QStringLiteral("معرفی  بانک و شعبه بانکی"), [this] {
@@ -425,7 +378,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
         if (V_PersonelCode.isEmpty() || fEditing()) return;
         TForm_Main_AttachFile form(this);
         // Without the right to edit persons the files can only be opened (the server holds the same).
-        form.vAccessEdit = !fAccessDenied(QString(), 665);
+        form.vAccessEdit = !fAccessDenied(QString(), RightPersonnelEdit);
         form.pManagerForm(QStringLiteral("Clr"), QStringLiteral("Tbl_AttachFileDocument"),
                           QStringLiteral("RefDocument"), V_PersonelCode.toInt(), PersonelAttachmentKind);
         fShowFormModal(form);
@@ -606,10 +559,7 @@ void TForm_Fee_DefinePersonel::pLockPages()
     // those the records workbook adds meanwhile.
     AclImportRecords->setEnabled(!editing);
     // Paid at the end of activity, the opening service years stay as they were paid (the server holds it).
-    if (editing && !V_PersonelCode.isEmpty() &&
-        fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_OpeningYearsPaid(?, ?)"),
-                  {Session.CompanyCode, V_PersonelCode})
-                .toLower() == u"true")
+    if (editing && !V_PersonelCode.isEmpty() && fFeeOpeningYearsPaid(V_PersonelCode))
         for (TMyEdit *edit : {MyEdit_YearsY, MyEdit_YearsM, MyEdit_YearsD, MyEdit_TotYears})
             edit->setReadOnly(true);
     const bool listed = !editing && !ADO_DefinePersonel->isEmpty();
@@ -632,17 +582,14 @@ void TForm_Fee_DefinePersonel::AclNameOtherExecute()
 {
     if (!fEditing() || !ComboBox_PersonelName->isEnabled()) return;
     TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Acc_DefinePersona"), PersonaAddRight);
+    list.pPopupForm(QStringLiteral("Acc_DefinePersona"), RightPersonaAdd);
     list.pSetEmptyReason(
         QStringLiteral("شخصی نیست که در لیست کارکنان نباشد: ") +
-        TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «تفضيلي»"), PersonaAddRight));
+        TForm_MultiList::fWhereMade(QStringLiteral("«سرفصل حسابها» → «تفضيلي»"), RightPersonaAdd));
     // The persons of no personnel row, and the one this row already has.
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
                   QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                  QStringLiteral("عنوان"),
-                  QStringLiteral(" AND StateFormal = 2 AND (RecNo = ? OR NOT EXISTS (SELECT 1 FROM "
-                                 "Tbl_Fee_DefinePersonel p WHERE p.Company = View_Acc_ListFormal.Company AND "
-                                 "p.RNFormal = View_Acc_ListFormal.RecNo))"),
+                  QStringLiteral("عنوان"), fFeeFreePersonasCondition(),
                   QVariantList{ComboBox_PersonelName->currentData().toInt()}, false);
     fShowFormModal(list);
     // A person made from the list is named in the box's list from now on.
@@ -661,7 +608,7 @@ void TForm_Fee_DefinePersonel::AclNameOtherExecute()
 
 void TForm_Fee_DefinePersonel::pReloadPersons()
 {
-    pFillKeys(ComboBox_PersonelName, PersonsSql, {Session.CompanyCode});
+    pFillKeys(ComboBox_PersonelName, fFeePersonnelPersonas());
 }
 
 void TForm_Fee_DefinePersonel::pPickPlace(bool emission)
@@ -673,8 +620,9 @@ void TForm_Fee_DefinePersonel::pChoosePlace(bool emission, int parent)
 {
     // The geography window may have added the place: both lists are read again.
     const QVariant birth = ComboBox_BirthPlace->currentData();
-    pFillKeys(ComboBox_BirthPlace, PlacesSql, {Session.CompanyCode});
-    pFillKeys(ComboBox_EmissionPlace, PlacesSql, {Session.CompanyCode});
+    const FeeChoices places = fFeePersonnelPlaces();
+    pFillKeys(ComboBox_BirthPlace, places);
+    pFillKeys(ComboBox_EmissionPlace, places);
     ComboBox_BirthPlace->setCurrentIndex(ComboBox_BirthPlace->findData(emission ? birth : QVariant(parent)));
     // A birth place chosen is the place of issue as well.
     ComboBox_EmissionPlace->setCurrentIndex(ComboBox_EmissionPlace->findData(QVariant(parent)));
@@ -683,7 +631,7 @@ void TForm_Fee_DefinePersonel::pChoosePlace(bool emission, int parent)
 
 void TForm_Fee_DefinePersonel::pReloadBanks()
 {
-    const auto banks = fKeyList(BanksSql, {Session.CompanyCode});
+    const auto banks = fKeyList(fFeePersonnelBanks());
     Page_Account->pSetAllChoices(QStringLiteral("CodeBank"), banks.first, banks.second);
     for (int row = 0; row < Page_Account->fRowCount(); ++row)
         Q_EMIT Page_Account->choiceChanged(row, QStringLiteral("CodeBank"));
@@ -734,42 +682,18 @@ void TForm_Fee_DefinePersonel::AclFetchExecute()
         pShowPictures();
         return;
     }
-    const QVariantList key{Session.CompanyCode, V_PersonelCode};
-    QSqlQuery pictures = fOpenQuery(
-        QStringLiteral(
-            "SELECT Picture, Sign FROM Tbl_Fee_DefinePersonel WHERE Company = ? AND PersonelCode = ?"),
-        key);
-    if (pictures.next()) {
-        vPicture = pictures.value(0).toByteArray();
-        vSign = pictures.value(1).toByteArray();
-    }
+    const FeePersonnelPictures pictures = fFeePersonnelPictures(V_PersonelCode);
+    vPicture = pictures.picture;
+    vSign = pictures.sign;
     pShowPictures();
     // Whether a web password is set, never the password.
-    if (vWebRight && fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_WebPassword(?, ?) IS NOT NULL"), key) ==
-                         QLatin1String("true"))
+    if (vWebRight && fFeeWebPasswordSet(V_PersonelCode))
         MyEdit_WebPassword->setPlaceholderText(QStringLiteral("تعيين شده"));
-    Page_Address->pLoad(QStringLiteral("SELECT IndexAddressType, CityCode, Address, PostalCode, TelePhone,"
-                                       " CellPhone, TeleFax, EMail FROM Tbl_Fee_PersonelAddress") +
-                            SubRecordWhere,
-                        key);
-    Page_Family->pLoad(
-        QStringLiteral("SELECT FirstName, LastName, IndexFamilyType, BirthDate, Certificate,"
-                       " CertificateSerial, NationalCode, IndexStudyLevel, Job, Active, HasTreatment"
-                       " FROM Tbl_Fee_PersonelFamily") +
-            SubRecordWhere,
-        key);
-    Page_WorkHistory->pLoad(QStringLiteral("SELECT Institute, ActivityType, IndexEmployeeType, ActivityStart,"
-                                           " ActivityEnd, IndexWhatEnd FROM Tbl_Fee_WorkHistory") +
-                                SubRecordWhere,
-                            key);
-    Page_StudyLevel->pLoad(QStringLiteral("SELECT IndexGaduate, GraftTopic, GraftHome, AlumnusDate"
-                                          " FROM Tbl_Fee_StudyLevel") +
-                               SubRecordWhere,
-                           key);
-    Page_Account->pLoad(QStringLiteral("SELECT RNAccount, CodeBank, CodeArm, AccountNumber, Active"
-                                       " FROM Tbl_Fee_PersonelAccount") +
-                            SubRecordWhere,
-                        key);
+    Page_Address->pLoad(fFeePersonnelSubRecords(PersonnelSubRecord::Address, V_PersonelCode));
+    Page_Family->pLoad(fFeePersonnelSubRecords(PersonnelSubRecord::Family, V_PersonelCode));
+    Page_WorkHistory->pLoad(fFeePersonnelSubRecords(PersonnelSubRecord::WorkHistory, V_PersonelCode));
+    Page_StudyLevel->pLoad(fFeePersonnelSubRecords(PersonnelSubRecord::StudyLevel, V_PersonelCode));
+    Page_Account->pLoad(fFeePersonnelSubRecords(PersonnelSubRecord::Account, V_PersonelCode));
 }
 
 void TForm_Fee_DefinePersonel::AclClearExecute()
@@ -790,10 +714,7 @@ void TForm_Fee_DefinePersonel::AclNewExecute()
     TFormBase::AclNewExecute();
     if (!fEditing()) return;
     AclClearExecute();
-    MyEdit_PersonelCode->setText(
-        fSqlValue(QStringLiteral("SELECT lpad((coalesce(max(PersonelCode::numeric), 0) + 1)::text, ?, '0')"
-                                 " FROM Tbl_Fee_DefinePersonel WHERE Company = ?"),
-                  {FeeSession.LenPersonel, Session.CompanyCode}));
+    MyEdit_PersonelCode->setText(fFeeNextPersonnelCode(FeeSession.LenPersonel));
     const int iran = ComboBox_Countery->findText(QStringLiteral("ايران"));
     if (iran >= 0) ComboBox_Countery->setCurrentIndex(iran);
     fSetFocus(MyEdit_PersonelCode);
@@ -812,8 +733,7 @@ void TForm_Fee_DefinePersonel::AclEditExecute()
 QString TForm_Fee_DefinePersonel::fPersonelUse() const
 {
     if (V_PersonelCode.isEmpty()) return {};
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Fee_PersonelUses(?, ?)"),
-                     {Session.CompanyCode, V_PersonelCode});
+    return fFeePersonnelUse(V_PersonelCode);
 }
 
 bool TForm_Fee_DefinePersonel::fInUse()
@@ -837,9 +757,7 @@ bool TForm_Fee_DefinePersonel::fErrorInsert()
     const QString national = MyEdit_NationalCode->text().trimmed();
     if (ComboBox_Iranian->currentIndex() == 1 && national.size() != 10)
         return refuse(MyEdit_NationalCode, [] { pMsgInvalid(QStringLiteral("شماره کد ملی")); });
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_DefinePersonel WHERE Company = ? AND RNFormal = ?"
-                                    " AND PersonelCode <> ?"),
-                     {Session.CompanyCode, ComboBox_PersonelName->currentData(), V_PersonelCode}))
+    if (fFeePersonaTaken(ComboBox_PersonelName->currentData(), V_PersonelCode))
         return refuse(ComboBox_PersonelName,
                       [] { pMsgError(QStringLiteral("این رکورد در لیست کارکنان ثبت شده است.")); });
     if (MyEdit_BirthDate->text().trimmed().isEmpty())
@@ -913,31 +831,29 @@ void TForm_Fee_DefinePersonel::pSave()
     if (person.value(QStringLiteral("emissionplacecode")).isNull())
         person.insert(QStringLiteral("emissionplacecode"), person.value(QStringLiteral("birthplacecode")));
     person.insert(QStringLiteral("rngroupformal"),
-                  fJson(fSqlValue(QStringLiteral("SELECT RNGroupFormal FROM Tbl_Acc_DefinePersona"
-                                                 " WHERE Company = ? AND RecNo = ?"),
-                                  {Session.CompanyCode, ComboBox_PersonelName->currentData()})));
+                  fJson(fFeePersonaGroup(ComboBox_PersonelName->currentData())));
     // The password leaves the program only as its Argon2id hash; none typed leaves the stored one.
     QVariant web(QMetaType(QMetaType::QString));
     if (vWebRight && !MyEdit_WebPassword->text().isEmpty()) {
         web = fPasswordHash(MyEdit_WebPassword->text());
         if (web.toString().isEmpty()) throw ActionAborted();
     }
-    const QVariant noBytes(QMetaType(QMetaType::QByteArray));
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT dbo.SP_Fee_SavePersonel(?, ?, ?::jsonb, ?, ?, ?, ?::jsonb, ?::jsonb, ?::jsonb,"
-                       " ?::jsonb, ?::jsonb)"),
-        {Session.CompanyCode, vNew ? QString() : V_PersonelCode,
-         QString::fromUtf8(QJsonDocument(person).toJson(QJsonDocument::Compact)),
-         vPicture.isEmpty() ? noBytes : QVariant(vPicture), vSign.isEmpty() ? noBytes : QVariant(vSign), web,
-         fJsonText(Page_Address->fRows()), fJsonText(Page_Family->fRows()),
-         fJsonText(Page_WorkHistory->fRows()), fJsonText(Page_StudyLevel->fRows()),
-         fJsonText(Page_Account->fRows())});
-    vSavedCode = q.next() ? q.value(0).toString() : QString();
+    vSavedCode = fFeeSavePersonnel(
+        {.code = vNew ? QString() : V_PersonelCode,
+         .personJson = QString::fromUtf8(QJsonDocument(person).toJson(QJsonDocument::Compact)),
+         .picture = vPicture,
+         .sign = vSign,
+         .webHash = web,
+         .address = fJsonText(Page_Address->fRows()),
+         .family = fJsonText(Page_Family->fRows()),
+         .workHistory = fJsonText(Page_WorkHistory->fRows()),
+         .studyLevel = fJsonText(Page_StudyLevel->fRows()),
+         .account = fJsonText(Page_Account->fRows())});
 }
 
 void TForm_Fee_DefinePersonel::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_DeletePersonel(?, ?)"), {Session.CompanyCode, V_PersonelCode});
+    pFeeDeletePersonnel(V_PersonelCode);
 }
 
 // The activity log names the person by the first nine characters of its code, as a number.

@@ -4,6 +4,16 @@
 // data, places, pictures, the web password (right 689), the base information with the opening balances,
 // and the sub-records on pages of their own. A person is saved and deleted with all of them by one server
 // call (dbo.SP_Fee_SavePersonel, dbo.SP_Fee_DeletePersonel), which holds every rule for every writer.
+// Menu «معرفي کارکنان» (right 663; new 664, edit 665, delete 666). The places of birth and of issue are
+// picked from the company's geography (a birth place chosen is the place of issue too); the countries are
+// the places right under the tree's root, and a company with no places is given the delivered tree first
+// (pEnsurePlaces). An account's branch is one of its bank's branches (the server refuses another bank's).
+// «ضمائم» keeps the person's files (kind 3 of the shared attachments; adding, replacing and removing need
+// 665, dbo.Trg_Fee_PersonelAttachment_Rules asks it of every writer). The list prints through
+// "Rep_Fee_DefinePersonel" (right 31) and exports as «لیست پرسنل» (right 30). The sub-records stay in the
+// window while the person is entered or changed; the web password leaves it only as its Argon2id hash.
+// Codes take the module option FeeLenPersonel as the log-in read it; the server pads them the same way.
+// Paid at the end of an activity, the opening service years show read-only (dbo.Fun_Fee_OpeningYearsPaid).
 
 #include "data/DataSet.h"
 #include "forms/FormBase.h"

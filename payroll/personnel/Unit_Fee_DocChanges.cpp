@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "personnel/Unit_Fee_DocChangesData.h"
 #include "session/Unit_Main_CheckGrid.h"
 
 #include <QFormLayout>
@@ -71,9 +72,7 @@ void TForm_Fee_DocChanges::ShowForm(QWidget *parent, const QString &personelCode
 
 void TForm_Fee_DocChanges::pRefreshChanges(const QString &personelCode)
 {
-    ADO_FiatModification->setSql(QStringLiteral("SELECT BehoofCode, BaseDate, FarsiBehoof, Val FROM"
-                                                " dbo.Fun_Fee_FiatModification(?, ?, ?, true)"),
-                                 {Session.CompanyCode, personelCode, MyEdit_BaseDate->text().trimmed()});
+    pSetFeeFileChanges(*ADO_FiatModification, personelCode, MyEdit_BaseDate->text().trimmed());
     ADO_FiatModification->close();
     // A date being typed reads nothing: the list waits for a whole date. A failed read is shown, never
     // taken for a file without changes.

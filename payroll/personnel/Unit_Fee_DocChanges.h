@@ -1,7 +1,9 @@
 #pragma once
 
 // A person's personnel-file values that lead to decrees, as they stand at a base date
-// (dbo.Fun_Fee_FiatModification with every such item): opened from the personnel window.
+// (dbo.Fun_Fee_FiatModification with every such item): opened from the personnel window. The date is today
+// at opening and is read again once the box holds a whole date; a failed read is shown, not taken for an
+// empty file.
 
 #include "forms/FormBase.h"
 

@@ -4,7 +4,6 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -20,29 +19,27 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
+#include <functional>
 
 namespace {
-const QString EmptyDate = QStringLiteral("    /  /  ");
-
-// Fills a list box from a query of (key, caption) rows; a failed query leaves it empty.
-void pFillFromSql(QComboBox *box, const QString &sql, const QVariantList &values)
+// Fills a list box with (key, caption) rows; a failed read is told and leaves it empty.
+void pFillChoices(QComboBox *box, const std::function<QList<QPair<QVariant, QString>>()> &read)
 {
     box->clear();
     try {
-        QSqlQuery q = fOpenQuery(sql, values);
-        while (q.next())
-            box->addItem(q.value(1).toString(), q.value(0));
-    } catch (const SqlError &) {
+        for (const auto &[key, caption] : read())
+            box->addItem(caption, key);
+    } catch (const SqlError &e) {
+        pMsgSqlError(e);
     }
 }
 
 // A change of the user's selection; a refusal is shown and the lists are read again all the same.
-void pWriteSelection(const QString &sql, const QVariantList &values)
+void pWriteSelection(const std::function<void()> &write)
 {
     try {
-        pExecSQL(sql, values);
+        write();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -86,26 +83,18 @@ TForm_Fee_ManageGroupActivity::TForm_Fee_ManageGroupActivity(QWidget *parent) : 
     ComboBox_Arm = fCombo(this, "ComboBox_Arm");
     ComboBox_PromiseNO = fCombo(this, "ComboBox_PromiseNO");
     ComboBox_TypeService = fCombo(this, "ComboBox_TypeService");
-    pFillFromSql(ComboBox_TypeService,
-                 QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = 100050"
-                                " ORDER BY cCode, ID"),
-                 {Session.CompanyCode});
+    pFillChoices(ComboBox_TypeService, [] { return fFeeServiceTypes(); });
     MyEdit_EndDate = fDateEdit(this, "MyEdit_EndDate");
     MyEdit_ExecDate = fDateEdit(this, "MyEdit_ExecDate");
     MyEdit_StartDate = fDateEdit(this, "MyEdit_StartDate");
 
     const auto reopenArms = [this] {
-        pFillFromSql(ComboBox_Arm,
-                     QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Fee_DefineArmInsurance"
-                                    " WHERE Company = ? AND CodeInsurance = ? ORDER BY CodeArm"),
-                     {Session.CompanyCode, ComboBox_StartInsurance->currentData()});
+        pFillChoices(ComboBox_Arm,
+                     [this] { return fFeeInsuranceArms(ComboBox_StartInsurance->currentData()); });
     };
     connect(ComboBox_StartInsurance, &QComboBox::currentIndexChanged, this, reopenArms);
     connect(ComboBox_Arm, &QComboBox::currentIndexChanged, this, [this] {
-        pFillFromSql(ComboBox_PromiseNO,
-                     QStringLiteral("SELECT PromiseNO, PromiseNO FROM Tbl_Fee_DefinePromiseNO"
-                                    " WHERE Company = ? AND CodeArm = ? ORDER BY PromiseNO"),
-                     {Session.CompanyCode, ComboBox_Arm->currentData()});
+        pFillChoices(ComboBox_PromiseNO, [this] { return fFeePromiseNumbers(ComboBox_Arm->currentData()); });
     });
     reopenArms();
 
@@ -140,9 +129,7 @@ TForm_Fee_ManageGroupActivity::TForm_Fee_ManageGroupActivity(QWidget *parent) : 
     AclSelectOne = fAddAction("AclSelectOne", QStringLiteral("افزودن يک نفر به ليست حقوق"), [this] {
         if (!ADO_PersonelList->isOpen() || ADO_PersonelList->isEmpty()) return;
         const QString person = ADO_PersonelList->value(QStringLiteral("PersonelCode")).toString();
-        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Fee_GroupActivitySelected WHERE Company = ?"
-                                        " AND UserID = Main.Fun_SessionUserID(?) AND PersonelCode = ?"),
-                         {Session.CompanyCode, Session.CompanyCode, person})) {
+        if (fFeeGroupChosen(person)) {
             pMsgError(QStringLiteral("نام پرسنل مورد نظر در لیست حقوق وجود دارد ."));
             if (ADO_PersonelList->recNo() >= ADO_PersonelList->recordCount())
                 ADO_PersonelList->first();
@@ -150,31 +137,21 @@ TForm_Fee_ManageGroupActivity::TForm_Fee_ManageGroupActivity(QWidget *parent) : 
                 ADO_PersonelList->next();
             return;
         }
-        pWriteSelection(QStringLiteral("INSERT INTO Tbl_Fee_GroupActivitySelected"
-                                       " (Company, UserID, PersonelCode, FirstName, LastName)"
-                                       " VALUES (?, Main.Fun_SessionUserID(?), ?, ?, ?)"),
-                        {Session.CompanyCode, Session.CompanyCode, person,
-                         ADO_PersonelList->value(QStringLiteral("FirstName")),
-                         ADO_PersonelList->value(QStringLiteral("LastName"))});
+        pWriteSelection([this, &person] {
+            pFeeGroupChoose(person, ADO_PersonelList->value(QStringLiteral("FirstName")),
+                            ADO_PersonelList->value(QStringLiteral("LastName")));
+        });
         pReload();
     });
     AclSelectAll = fAddAction("AclSelectAll", QStringLiteral("افزودن تمام افراد به ليست حقوق"), [this] {
         if (ComboBox_Operation->currentIndex() < 0) return;
-        pWriteSelection(
-            QStringLiteral("INSERT INTO Tbl_Fee_GroupActivitySelected"
-                           " (Company, UserID, PersonelCode, FirstName, LastName)"
-                           " SELECT ?, Main.Fun_SessionUserID(?), c.PersonelCode, c.FirstName, c.LastName"
-                           " FROM (%1) c ON CONFLICT DO NOTHING")
-                .arg(fCandidateSql()),
-            QVariantList{Session.CompanyCode, Session.CompanyCode} + fCandidateValues());
+        pWriteSelection([this] { pFeeGroupChooseAll(fCandidates()); });
         pReload();
     });
     AclDeSelectOne = fAddAction("AclDeSelectOne", QStringLiteral("حذف يک نفر از ليست حقوق"), [this] {
         if (!ADO_SelectedPersonel->isOpen() || ADO_SelectedPersonel->isEmpty()) return;
-        pWriteSelection(QStringLiteral("DELETE FROM Tbl_Fee_GroupActivitySelected WHERE Company = ?"
-                                       " AND UserID = Main.Fun_SessionUserID(?) AND PersonelCode = ?"),
-                        {Session.CompanyCode, Session.CompanyCode,
-                         ADO_SelectedPersonel->value(QStringLiteral("PersonelCode"))});
+        pWriteSelection(
+            [this] { pFeeGroupUnchoose(ADO_SelectedPersonel->value(QStringLiteral("PersonelCode"))); });
         pReload();
     });
     AclDeSelectAll = fAddAction("AclDeSelectAll", QStringLiteral("حذف تمامي افراد از ليست حقوق"), [this] {
@@ -183,9 +160,9 @@ TForm_Fee_ManageGroupActivity::TForm_Fee_ManageGroupActivity(QWidget *parent) : 
     });
     AclConfirm = fAddAction("AclConfirm", QStringLiteral("تایید"), [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (ComboBox_Operation->currentIndex() == 0)
+        if (ComboBox_Operation->currentIndex() == static_cast<int>(GroupActivity::End))
             AclOkExecute();
-        else if (ComboBox_Operation->currentIndex() == 1)
+        else if (ComboBox_Operation->currentIndex() == static_cast<int>(GroupActivity::Start))
             AclOK1Execute();
         QApplication::restoreOverrideCursor();
     });
@@ -233,62 +210,27 @@ TForm_Fee_ManageGroupActivity::~TForm_Fee_ManageGroupActivity() = default;
 
 void TForm_Fee_ManageGroupActivity::pDelTemp()
 {
-    pWriteSelection(QStringLiteral("DELETE FROM Tbl_Fee_GroupActivitySelected WHERE Company = ?"
-                                   " AND UserID = Main.Fun_SessionUserID(?)"),
-                    {Session.CompanyCode, Session.CompanyCode});
+    pWriteSelection([] { pFeeGroupClearChoice(); });
 }
 
-QString TForm_Fee_ManageGroupActivity::fCandidateSql() const
+FeeGroupCandidates TForm_Fee_ManageGroupActivity::fCandidates() const
 {
-    // The end lists working persons without an end date, the start those who stopped with one.
-    return QStringLiteral(
-        "SELECT DISTINCT v.PersonelCode, v.NamePersonel AS FirstName, v.FamilyPersonel AS LastName"
-        " FROM dbo.View_Fee_PersonelName v"
-        " WHERE v.Company = ?"
-        " AND EXISTS (SELECT 1 FROM Tbl_Fee_MonthInfo m WHERE m.Company = v.Company"
-        " AND m.PersonelCode = v.PersonelCode AND m.EmployeeCode = ?)"
-        " AND (coalesce(v.ActivePersonel, 0) = 0) = ?"
-        " AND (SELECT o.Data FROM Main.Tbl_FormsObjectData o WHERE o.Company = v.Company AND o.RefForm = "
-        "100038"
-        " AND o.RefRecNo = v.PersonelCode AND o.RefBehoof = 171 ORDER BY o.ID DESC LIMIT 1) = ?"
-        " AND (coalesce((SELECT o.Data FROM Main.Tbl_FormsObjectData o WHERE o.Company = v.Company"
-        " AND o.RefForm = 100038 AND o.RefRecNo = v.PersonelCode AND o.RefBehoof = 80"
-        " ORDER BY o.RecGroup DESC LIMIT 1), ?) = ?) = ?"
-        " AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_GroupActivitySelected s WHERE s.Company = v.Company"
-        " AND s.UserID = Main.Fun_SessionUserID(v.Company) AND s.PersonelCode = v.PersonelCode)");
-}
-
-QVariantList TForm_Fee_ManageGroupActivity::fCandidateValues() const
-{
-    const bool end = ComboBox_Operation->currentIndex() == 0;
-    return {Session.CompanyCode,
-            ComboBox_Employee->currentData().toInt(),
-            end,
-            ComboBox_Insurance->currentData().toString(),
-            EmptyDate,
-            EmptyDate,
-            end};
+    return {ComboBox_Employee->currentData().toInt(), ComboBox_Insurance->currentData().toString(),
+            static_cast<GroupActivity>(ComboBox_Operation->currentIndex())};
 }
 
 void TForm_Fee_ManageGroupActivity::pReload()
 {
     if (ComboBox_Operation->currentIndex() >= 0) {
-        ADO_PersonelList->setSql(fCandidateSql() + QStringLiteral(" ORDER BY 1"), fCandidateValues());
         try {
+            pOpenFeeGroupCandidates(*ADO_PersonelList, fCandidates());
+        } catch (const SqlError &e) {
             ADO_PersonelList->close();
-            ADO_PersonelList->open();
-        } catch (const SqlError &) {
-            ADO_PersonelList->close();
+            pMsgSqlError(e);
         }
     }
-    ADO_SelectedPersonel->setSql(
-        QStringLiteral("SELECT PersonelCode, FirstName, LastName"
-                       " FROM Tbl_Fee_GroupActivitySelected WHERE Company = ?"
-                       " AND UserID = Main.Fun_SessionUserID(?) ORDER BY AutoNumber"),
-        {Session.CompanyCode, Session.CompanyCode});
     try {
-        ADO_SelectedPersonel->close();
-        ADO_SelectedPersonel->open();
+        pOpenFeeGroupChosen(*ADO_SelectedPersonel);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -317,9 +259,8 @@ void TForm_Fee_ManageGroupActivity::pRun(bool start, const QJsonObject &values)
                              u' ' + ADO_SelectedPersonel->valueAt(row, QStringLiteral("LastName")).toString();
         // Each call is a transaction of its own: a refused person keeps those done before and after.
         try {
-            fOpenQuery(QStringLiteral("SELECT dbo.SP_Fee_GroupActivity(?, ?, ?, ?::jsonb)"),
-                       {Session.CompanyCode, person, start,
-                        QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact))});
+            pFeeRunGroupActivity(person, start ? GroupActivity::Start : GroupActivity::End,
+                                 QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)));
         } catch (const SqlError &e) {
             const QString reason = fServerRefusalText(e);
             vRefused << QStringLiteral("%1 (%2): %3")

@@ -3,8 +3,13 @@
 // The group start and end of employment: persons picked from the candidates of an employment type and
 // insurance into the user's selection (Tbl_Fee_GroupActivitySelected), then ended or started at one date,
 // each person by the server on its own (dbo.SP_Fee_GroupActivity), so a refused person keeps the others.
+// Menu «آغاز یا خاتمه فعالیت پرسنل بصورت گروهی» (right 11003; the run 11040). The candidates are those with
+// a work record of the type and the insurance as item 171 of form 100038: working persons for an end, the
+// stopped ones for a start. The selection is the user's own rows (row security), emptied on opening and
+// after each run. Every refused person is listed with the reason; the success message only when none was.
 
 #include "forms/FormBase.h"
+#include "personnel/Unit_Fee_ManageGroupActivityData.h"
 
 class DataSet;
 class QComboBox;
@@ -40,8 +45,7 @@ public:
 private:
     void pDelTemp();
     void pReload();
-    // The candidates' query (without its values, which fCandidateValues gives).
-    QString fCandidateSql() const;
-    QVariantList fCandidateValues() const;
+    // The candidates' filter the boxes choose.
+    FeeGroupCandidates fCandidates() const;
     void pRun(bool start, const QJsonObject &values);
 };

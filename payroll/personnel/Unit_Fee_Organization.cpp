@@ -5,7 +5,6 @@
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
 #include "controls/Unit_UiHelpers.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
@@ -40,15 +39,18 @@ public:
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::DecorationRole) return TreeModel::data(index, role);
-        return QApplication::style()->standardIcon(
-            fValue(index, QStringLiteral("Flag")).toInt() == 1 ? QStyle::SP_FileIcon : QStyle::SP_DirIcon);
+        return QApplication::style()->standardIcon(fValue(index, QStringLiteral("Flag")).toInt() ==
+                                                           static_cast<int>(ChartNodeFlag::Post)
+                                                       ? QStyle::SP_FileIcon
+                                                       : QStyle::SP_DirIcon);
     }
 };
 } // namespace
 
 const OrganizationChart &fPayrollChart()
 {
-    static const OrganizationChart chart{QStringLiteral("Tbl_Fee_Organization"), false, 606, 607, 608};
+    static const OrganizationChart chart{QStringLiteral("Tbl_Fee_Organization"), false, RightChartNew,
+                                         RightChartEdit, RightChartDelete};
     return chart;
 }
 
@@ -145,9 +147,7 @@ TForm_Fee_Organization::TForm_Fee_Organization(const OrganizationChart &chart, Q
     });
 
     ADO_PersonelList = new DataSet(this);
-    ADO_PersonelList->setSql(QStringLiteral("SELECT NULL::integer AS FiatCode, NULL::text AS PersonelCode,"
-                                            " NULL::text AS PersonelName, NULL::text AS Active WHERE false"));
-    ADO_PersonelList->open();
+    pOpenFeeNoChartMembers(*ADO_PersonelList);
     MyDBGrid_PersonelList = fListGrid(ADO_PersonelList,
                                       {{QStringLiteral("PersonelCode"), QStringLiteral("کد پرسنلي")},
                                        {QStringLiteral("PersonelName"), QStringLiteral("نام و نام خانوادگي")},
@@ -234,8 +234,7 @@ void TForm_Fee_Organization::showEvent(QShowEvent *event)
 void TForm_Fee_Organization::pOpenChart(int select)
 {
     // The root is the company's: made, or named after the company again, each time the chart opens.
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_OrganizationRoot(?, ?)"),
-             {Session.CompanyCode, vChart.LoanFund});
+    pFeeChartRoot(vChart);
     Model->pOpen(TreeSource{vTableName.constData(), "Parent", "Name", "Child"});
     TreeView->expand(Model->index(0, 0));
     if (!fSelectNode(select)) TreeView->setCurrentIndex(Model->index(0, 0));
@@ -267,7 +266,8 @@ QString TForm_Fee_Organization::fCurrentName() const
 
 bool TForm_Fee_Organization::fCurrentIsPost() const
 {
-    return Model->fValue(TreeView->currentIndex(), QStringLiteral("Flag")).toInt() == 1;
+    return Model->fValue(TreeView->currentIndex(), QStringLiteral("Flag")).toInt() ==
+           static_cast<int>(ChartNodeFlag::Post);
 }
 
 void TForm_Fee_Organization::pChoose(bool post, const QString &personName, int node)
@@ -339,11 +339,7 @@ void TForm_Fee_Organization::pEnter(Entry entry)
         const QVariant sumPost = Model->fValue(current, QStringLiteral("SumPost"));
         MyEdit_SumPost->setText(sumPost.isNull() ? QString() : sumPost.toString());
         vCostCenter = Model->fValue(current, QStringLiteral("RNCostCenter")).toInt();
-        if (vCostCenter)
-            MyEdit_CostCenter->setText(
-                fSqlValue(QStringLiteral("SELECT NameCostCenter FROM Tbl_Acc_DefineCostCenter"
-                                         " WHERE Company = ? AND RecNo = ?"),
-                          {Session.CompanyCode, vCostCenter}));
+        if (vCostCenter) MyEdit_CostCenter->setText(fFeeChartCostCenterName(vCostCenter));
     }
     auto *entryLayout = static_cast<QFormLayout *>(Panel_Entry->layout());
     entryLayout->setRowVisible(2, !post);
@@ -394,24 +390,14 @@ void TForm_Fee_Organization::pSave()
     const bool post = vEntry == NewPost || vEntry == EditPost;
     const QVariant sumPost =
         MyEdit_SumPost->text().isEmpty() ? QVariant() : QVariant(MyEdit_SumPost->text().toInt());
-    const int costCenter = post ? 0 : vCostCenter;
+    const FeeChartNode entry{MyEdit_Name->text(), sumPost, post ? 0 : vCostCenter,
+                             post ? ChartNodeFlag::Post : ChartNodeFlag::Unit};
     if (!vNew) {
-        // The table is the chart's own, never data.
-        pExecSQL(QStringLiteral("UPDATE %1 SET Name = ?, SumPost = ?, RNCostCenter = ?"
-                                " WHERE Company = ? AND Parent = ?")
-                     .arg(vChart.Table),
-                 {MyEdit_Name->text(), sumPost, costCenter, Session.CompanyCode, fCurrentNode()});
+        pFeeSaveChartNode(vChart, fCurrentNode(), entry);
         vNode = fCurrentNode();
         return;
     }
-    const int key = fGeneratePK(QStringLiteral("dbo"), vKeyTable);
-    // The path and picture are the server's (dbo.Trg_Fee_Organization_Rules).
-    pExecSQL(
-        QStringLiteral("INSERT INTO %1 (Company, Parent, Child, Name, Router, Flag,"
-                       " RNCostCenter, SumPost) VALUES (?, ?, ?, ?, '', ?, ?, ?)")
-            .arg(vChart.Table),
-        {Session.CompanyCode, key, fCurrentNode(), MyEdit_Name->text(), post ? 1 : 0, costCenter, sumPost});
-    vNode = key;
+    vNode = fFeeNewChartNode(vChart, fCurrentNode(), entry);
 }
 
 void TForm_Fee_Organization::pDone(Verb verb)
@@ -436,8 +422,7 @@ void TForm_Fee_Organization::pRemove(bool post)
 void TForm_Fee_Organization::pDelete()
 {
     try {
-        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND Parent = ?").arg(vChart.Table),
-                 {Session.CompanyCode, fCurrentNode()});
+        pFeeDeleteChartNode(vChart, fCurrentNode());
     } catch (const SqlError &) {
         // Nodes under it or a decree naming it: the server refused.
         pMsgError(QStringLiteral("این رکورد قابل حذف نمیباشد ."));
@@ -464,20 +449,7 @@ void TForm_Fee_Organization::pOpenPersonelList()
     if (!V_CreateFiat) return;
     const int node = fCurrentNode();
     // Each person whose latest decree has a post in the current node's branch.
-    ADO_PersonelList->close();
-    ADO_PersonelList->setSql(
-        QStringLiteral(
-            "SELECT f.FiatCode, f.PersonelCode, v.PersonelName,"
-            " CASE WHEN v.ActivePersonel = 0 THEN 'فعال' ELSE 'غیر فعال' END AS Active"
-            " FROM Tbl_Fee_FiatMaster f"
-            " JOIN View_Fee_PersonelName v ON v.Company = f.Company AND v.PersonelCode = f.PersonelCode"
-            " WHERE f.Company = ? AND f.FiatCode = (SELECT max(l.FiatCode) FROM Tbl_Fee_FiatMaster l"
-            "  WHERE l.Company = f.Company AND l.PersonelCode = f.PersonelCode)"
-            " AND f.PostCode IN (SELECT o.Parent FROM Tbl_Fee_Organization o WHERE o.Company = f.Company"
-            "  AND strpos(o.Router, '{' || ? || '}') > 0)"
-            " ORDER BY f.PersonelCode"),
-        {Session.CompanyCode, node});
-    ADO_PersonelList->open();
+    pOpenFeeChartMembers(*ADO_PersonelList, node);
 }
 
 void TForm_Fee_Organization::pPrintChart(ListPrint kind)
@@ -497,14 +469,9 @@ void TForm_Fee_Organization::pPrintChart(ListPrint kind)
         }
     };
     walk(QModelIndex(), 0);
-    ADO_PrintTree->setSql(
-        QStringLiteral("SELECT (r ->> 'Parent')::integer AS Parent, r ->> 'Name' AS Name,"
-                       " (r ->> 'SumPost')::integer AS SumPost FROM jsonb_array_elements(?::jsonb)"
-                       " WITH ORDINALITY AS e(r, n) ORDER BY n"),
-        {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
     try {
-        ADO_PrintTree->close();
-        ADO_PrintTree->open();
+        pOpenFeeChartPrint(*ADO_PrintTree,
+                           QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

@@ -4,29 +4,23 @@
 // positions, kept in Tbl_Fee_Organization (a node's own number in Parent, the node above in Child). It is
 // kept here (Tag 0, from the menus) and chosen from (choosing a unit or a post for a decree: pChoose).
 // Nodes keep their place; the server refuses a move, a node under a post, and the delete of a node with
-// nodes under it or one a decree names (dbo.Trg_Fee_Organization_Rules).
+// nodes under it or one a decree names (dbo.Trg_Fee_Organization_Rules). Menu «چارت سازماني» (605); with
+// pChoose the result is 2 for a unit, 3 for a post. Opening makes or renames the root after the company.
+// The search's «بعدي» goes to the following hit and «قبلي» to the preceding one. A node's personnel list
+// prints as "Rep_Fee_PersonelOrganization"; each print button's menu also prints the chart («چاپ چارت
+// سازماني», print code 600, "Rep_Fee_Organization": the nodes the tree shows, five blanks a level). The
+// same window keeps the loan fund's chart (OrganizationChart), under the same server rules.
 
 #include "controls/TreeModel.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
 #include "forms/Unit_ListPrint.h"
+#include "personnel/Unit_Fee_OrganizationData.h"
 
 class QLabel;
 class QTreeView;
 class TMyDBGrid;
 class TMyEdit;
-
-// Whose chart a window keeps: payroll's (its decrees name the posts) or the loan fund's, each its own table
-// and rights under the same rules.
-struct OrganizationChart
-{
-    QString Table;
-    bool LoanFund = false;
-    int NewRight = 0;
-    int EditRight = 0;
-    int DeleteRight = 0;
-};
-const OrganizationChart &fPayrollChart();
 
 class TForm_Fee_Organization : public TFormBase
 {

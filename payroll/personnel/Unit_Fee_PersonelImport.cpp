@@ -203,7 +203,9 @@ QStringList fFormGuideLines(int form)
         const QList<FormColumn> columns = fFormColumns(form);
         for (int i = 0; i < columns.size(); ++i)
             lines << QStringLiteral("\t%1\t%2").arg(fColumnLetter(i + 1), columns[i].title);
-    } catch (const SqlError &) {
+    } catch (const SqlError &e) {
+        // The guide goes on without the form's columns; the user is told why they are missing.
+        pMsgSqlError(e);
     }
     lines << fDashes(49)
           << QStringLiteral("برای آیتم های کدینگ، کد (ترتيب) کدینگ و برای تاریخ ها قالب 1402/01/01 وارد شود");

@@ -3,6 +3,16 @@
 // Persons and their bank accounts from workbooks: the first sheet read from its
 // fourth row to the first blank row, every cell handed to the server's import as a bound value, in one
 // transaction, which stores the rows that pass and returns the others with their sheet row and reason.
+// «ورودي از اکسل» (persons, right 664, dbo.SP_Fee_ImportPersonel) and «ورود حساب بانکی پرسنل از اکسل»
+// (accounts, right 691, dbo.SP_Fee_ImportPersonelAccounts): read to the first wholly empty row, so a faulty
+// row in the middle is refused, not taken for the end; a cancelled file dialog, or refused rows, open the
+// guide, written as DefinePersonel.txt into the user's own TS_TempFiles folder. The loan fund's members
+// share the persons' guide (fPersonsGuideLines, without the status column). The records workbook
+// («ورود سوابق پرسنلی از اکسل», right 769 and 693; dbo.SP_Fee_SavePersonelRecordsData, whose header states
+// where each field goes) is offered blank first when asked «دریافت فرمت ورودی از اکسل»; one form's records
+// («ورود سوابق یک فرم از اکسل», dbo.SP_Fee_ImportFormRecords) take a column per item the user enters, in
+// the form's order, computed items computed here as on the form. A workbook of refused rows only is not
+// reported as imported.
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,5 @@
 #include "personnel/Unit_Fee_PersonelSubRecords.h"
 
-#include "data/Unit_Sql.h"
-
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -9,7 +7,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QToolBar>
@@ -89,15 +86,13 @@ void TFee_SubRecords::pClear()
     pLockActions();
 }
 
-void TFee_SubRecords::pLoad(const QString &sql, const QVariantList &values)
+void TFee_SubRecords::pLoad(const QList<QSqlRecord> &rows)
 {
     pClear();
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next()) {
+    for (const QSqlRecord &record : rows) {
         const int row = fAddRow();
-        const QSqlRecord record = q.record();
         for (int i = 0; i < record.count(); ++i)
-            pSetValue(row, record.fieldName(i), q.value(i));
+            pSetValue(row, record.fieldName(i), record.value(i));
     }
     pLockActions();
 }

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -37,8 +38,8 @@ public:
     TFee_SubRecords(const QString &objectName, const QList<SubRecordColumn> &columns,
                     QWidget *parent = nullptr);
 
-    // The rows of the person that sql (one bound value: the code, the company first) returns, by column name.
-    void pLoad(const QString &sql, const QVariantList &values);
+    // The person's rows, each value by its column name.
+    void pLoad(const QList<QSqlRecord> &rows);
     void pClear();
     void pSetEditable(bool editable);
     int fRowCount() const;

@@ -10,12 +10,13 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Fee_BehoofSettingsData.h"
 #include "items/Unit_Fee_Formula.h"
+#include "personnel/Unit_Fee_DocChangesData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 
 #include <QSet>
-#include <QSqlQuery>
 #include <algorithm>
 
 namespace {
@@ -35,20 +36,8 @@ public:
 ScoreOperands fOperands(const QString &person, const QString &date)
 {
     ScoreOperands operands;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT '@' || i.ItemName, i.Amount::text FROM Tbl_Fee_FiatItems i"
-            " JOIN (SELECT FiatCode FROM Tbl_Fee_FiatMaster WHERE Company = ? AND PersonelCode = ?"
-            "  AND ExecuteDate <= ? AND EXPDate >= ? ORDER BY ExecuteDate DESC, FiatCode DESC LIMIT 1) f"
-            "  ON f.FiatCode = i.FiatCode"
-            " WHERE i.Company = ? AND i.PersonelCode = ? AND i.Amount IS NOT NULL"
-            " UNION ALL SELECT '@P' || BehoofCode, MainData"
-            " FROM dbo.Fun_Fee_FiatFileValues(?, ?, ?) WHERE MainData ~ '^-?[0-9]+(\\.[0-9]+)?$'"),
-        {Session.CompanyCode, person, date, date, Session.CompanyCode, person, Session.CompanyCode, person,
-         date});
-    while (q.next())
-        if (const std::optional<Decimal> v = Decimal::fromText(q.value(1).toString()))
-            operands.values.insert(q.value(0).toString(), Exact(*v));
+    for (const auto &[name, text] : fFeeScoreOperandValues(person, date))
+        if (const std::optional<Decimal> v = Decimal::fromText(text)) operands.values.insert(name, Exact(*v));
     return operands;
 }
 
@@ -65,7 +54,9 @@ QSet<QString> fAddScoreOperands(ScoreOperands &operands, const DataSet &scores, 
         const std::optional<Decimal> score =
             Decimal::fromText(scores.valueAt(row, QStringLiteral("Score")).toString());
         if (!score || !operands.values.value(name, Exact(Money())).isZero()) continue;
-        if (scores.valueAt(row, QStringLiteral("BehoofTypeIndex")).toInt() != 0) {
+        if (static_cast<FeeBehoof::BehoofTypeIndex>(
+                scores.valueAt(row, QStringLiteral("BehoofTypeIndex")).toInt()) !=
+            FeeBehoof::BehoofTypeIndex::Decree) {
             if (scores.valueAt(row, QStringLiteral("HasFormula")).toBool())
                 operands.values.insert(name, Exact(*score));
             continue;
@@ -106,27 +97,19 @@ TForm_Fee_ViewDocScores::TForm_Fee_ViewDocScores(QWidget *parent) : TFormBase(pa
 
 void TForm_Fee_ViewDocScores::ShowForm(QWidget *parent, const QString &personelCode)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT t.BehoofEmployee IS NOT NULL, t.BehoofInsurance IS NOT NULL,"
-                       " EXISTS (SELECT 1 FROM Main.Tbl_FormsObjectData d WHERE d.Company = ?"
-                       "   AND d.RefRecNo = ? AND d.RefBehoof = t.BehoofEmployee),"
-                       " EXISTS (SELECT 1 FROM Main.Tbl_FormsObjectData d WHERE d.Company = ?"
-                       "   AND d.RefRecNo = ? AND d.RefBehoof = t.BehoofInsurance)"
-                       " FROM (SELECT 1) o LEFT JOIN dbo.Fun_Fee_TypeItems(?) t ON true"),
-        {Session.CompanyCode, personelCode, Session.CompanyCode, personelCode, Session.CompanyCode});
-    const bool read = q.next();
+    const FeeScoreReadiness ready = fFeeScoreReadiness(personelCode);
     // Without the process in the settings no person has a type: say where it is chosen, not blame the person.
     const auto unset = [](const QString &process) {
         pMsgError(process + QStringLiteral(" در «تنظيمات سيستم» > «مديريت سيستم» > «حقوق و دستمزد» انتخاب"
                                            " نشده است"));
     };
-    if (read && !q.value(0).toBool()) return unset(QStringLiteral("فرآيند استخدام پرسنل"));
-    if (read && !q.value(1).toBool()) return unset(QStringLiteral("فرآيند بيمه پرسنل"));
-    if (!read || !q.value(2).toBool()) {
+    if (ready.read && !ready.employeeProcess) return unset(QStringLiteral("فرآيند استخدام پرسنل"));
+    if (ready.read && !ready.insuranceProcess) return unset(QStringLiteral("فرآيند بيمه پرسنل"));
+    if (!ready.read || !ready.hasEmployee) {
         pMsgError(QStringLiteral("برای این پرسنل نوع استخدام مشخص نشده است"));
         return;
     }
-    if (!q.value(3).toBool()) {
+    if (!ready.hasInsurance) {
         pMsgError(QStringLiteral("برای این پرسنل نوع بیمه مشخص نشده است"));
         return;
     }
@@ -140,12 +123,7 @@ void TForm_Fee_ViewDocScores::ShowForm(QWidget *parent, const QString &personelC
 void TForm_Fee_ViewDocScores::pRefreshScores(const QString &personelCode)
 {
     const QString date = MyEdit_BaseDate->text().trimmed();
-    ADO_BehoofScores->setSql(
-        QStringLiteral("SELECT BehoofCode, FarsiBehoof, LatinBehoof, ScoreBehoofCode1,"
-                       " ScoreBehoofCode2, Score, FormulList, FormulCeil, BehoofTypeIndex, HasFormula,"
-                       " HasCoef, YearCoef FROM"
-                       " dbo.Fun_Fee_PersonelScores(?, ?, ?)"),
-        {Session.CompanyCode, personelCode, date});
+    pSetFeePersonScores(*ADO_BehoofScores, personelCode, date);
     ADO_BehoofScores->close();
     // A date being typed reads nothing: the list waits for a whole date. A failed read is shown, never
     // taken for a person without scores.

@@ -3,7 +3,10 @@
 -- item that leads to a decree and ends at its last date item that does not (neither the base date); only
 -- the person's latest period may change. Writes the period (numbered from 1) and the person's WorkStart,
 -- WorkEnd and ActivePersonel (0 while the period runs, 1 once it has an end); an end becomes the validity
--- date (EXPDate) of the person's latest decree.
+-- date (EXPDate) of the person's latest decree. A new period only after the last has ended, and after its
+-- end; an end not before the start nor before a payslip's month; a period a decree stands on
+-- (dbo.Fun_Fee_PeriodHasFiat) keeps its start and ends not before the latest decree's execution. The
+-- save's lock of the person's row is a decree save's, so a decree saved meanwhile is seen.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_KeepWorkPeriod(p_company integer, p_form integer, p_person varchar,
                                                      p_recgroup integer, p_new boolean)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$

@@ -3,7 +3,12 @@
 -- writer. p_fiat null makes a new one (right 668) numbered by dbo.Fun_Fee_NextFiatCode; else it edits that
 -- one (669). A frozen decree (dbo.Fun_Fee_FiatUse) keeps its dates, employment type, cost centre, unit,
 -- post, children, regions exemption and item amounts; a decree issued from a draft is not edited here. An
--- edit keeps each column p_master does not name.
+-- edit keeps each column p_master does not name (a column named with null is cleared). The checks: the three
+-- dates valid, issue and execution not before the person's start of work, validity not before either; an
+-- employment type and, unless exempt, an insurance; a regions exemption of 0 to 100; a unit that is a unit
+-- and a post that is a post of the company's chart and a cost centre of the company (each locked FOR KEY
+-- SHARE, so its delete waits and then refuses); the decree's items and information items only; exemption
+-- months inside the decree's months; at most 255 decrees a person. The person's row is locked first.
 -- SumFiats is the sum of the stored amounts and SumNones of the exemption months; the issuer is the session's user.
 -- Returns the number.
 --   p_master: {exportdate, executedate, expdate, employeecode, rncostcenter, unitcode, postcode,

@@ -1,6 +1,9 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
+#include "decrees/Unit_Fee_DefineFiatData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -593,6 +596,34 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT SumFiats::numeric(19,0) FROM Tbl_Fee_TempFiatMaster")),
                  QStringLiteral("1100"));
+    }
+
+    // The window's save through its data unit, inside a caller's open transaction: a decree refused after
+    // its master row was written takes back only its own part, and the caller's earlier decree stands.
+    void saveInsideCallersTransaction()
+    {
+        QCOMPARE(fConnectAs(1, Officer, Password), QString());
+        Decree kept;
+        kept.person = QStringLiteral("000002");
+        Decree refused;
+        refused.exemptions = {QJsonObject{{"year_month", "1403/02"}, {"price", -5}}};
+        {
+            TransactionScope caller;
+            QCOMPARE(fFeeSaveFiat(false, kept.person, 0, json(kept.master), json(kept.details),
+                                  json(kept.items), json(kept.exemptions)),
+                     1);
+            QVERIFY_THROWS_EXCEPTION(SqlError, fFeeSaveFiat(false, refused.person, 0, json(refused.master),
+                                                            json(refused.details), json(refused.items),
+                                                            json(refused.exemptions)));
+            caller.commit();
+        }
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(PersonelCode || ':' || FiatCode, ',') FROM Tbl_Fee_FiatMaster")),
+                 QStringLiteral("000002:1"));
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_FiatItems WHERE PersonelCode = '000001'")),
+            QStringLiteral("0"));
     }
 
     // Two officers saving a new decree of one person at once get two numbers: the second waits for the
