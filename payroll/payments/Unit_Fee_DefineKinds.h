@@ -3,8 +3,11 @@
 // The payroll's loan kinds ("تعريف انواع وام") and complementary insurance kinds ("تعريف انواع بيمه
 // تکميلي"): one window configured per kind. A kind has a title unique in the company and an active flag (a
 // loan kind its ceilings and what the payslip shows too); its code comes from the key counter and names its
-// item rows (L/LD or C and the code). The server keeps the code, the column name, the trimmed title, the
-// ceilings' order and a used kind from deletion (dbo.Trg_Fee_DefineKind_Rules).
+// item rows (L/LD or C and the code): a new kind adds no column, and a row not stored reads as 0 (the LD
+// text as empty). A credit ceiling of 0 is no ceiling, so any loan ceiling fits under it. The server keeps
+// the code, the column name, the trimmed title, the ceilings' order and a used kind from deletion
+// (dbo.Trg_Fee_DefineKind_Rules); the uses are found by the kind's code (dbo.Fun_Fee_KindUses), not by a
+// foreign key, so a request saved while its kind is deleted is not held back by the key.
 
 #include "forms/FormBase.h"
 
