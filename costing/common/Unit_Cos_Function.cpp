@@ -77,7 +77,9 @@ bool fSelectStandardPeriod(QWidget *owner, CosPeriod &period)
         QStringLiteral("(SELECT RecNo, Company, Name, FiscalYear, ROW_NUMBER() OVER (ORDER BY RecNo) AS Row "
                        "FROM Tbl_Clr_StandardPeriod WHERE FiscalYear = ?) AS T"),
         QStringLiteral("لیست دوره ها"), QStringLiteral("Row"), QStringLiteral("ردیف"), QStringLiteral("Name"),
-        QStringLiteral("عنوان"), QString(), {Session.FiscalYearStart});
+        QStringLiteral("عنوان"), QString(), {Session.FiscalYearStart}, false,
+        QStringLiteral("برای این سال مالی دوره ای تعریف نشده است؛ دوره ها در «اطلاعات پايه» → «تعريف دوره "
+                       "های بودجه» (بودجه) یا «دوره هاي استاندارد» (بهای تمام شده و تولید) تعریف می شوند."));
     if (rows.isEmpty()) return false;
     period = {rows.first().value(QStringLiteral("recno")).toInt(),
               rows.first().value(QStringLiteral("name")).toString()};
