@@ -150,7 +150,8 @@ TForm_Cos_MonthData::TForm_Cos_MonthData(QWidget *owner) : TFormBase(owner)
     layout->addWidget(Label_Footer);
     layout->addWidget(fTitle(QStringLiteral("اطلاعات به تفکیک روز"), this));
     layout->addWidget(Bar_Recovery);
-    layout->addWidget(MyDBGrid_DayData, 2);
+    // The months' and the days' grids share the height: at 768 px each shows about five rows.
+    layout->addWidget(MyDBGrid_DayData, 1);
     layout->addLayout(information);
     resize(800, 720);
 

@@ -1100,7 +1100,11 @@ bool TForm_Bud_Forecast::fApplyDays()
             vDaysChanged = true;
             if (!spread.byDay && (quantity.isNull() || rate.isNull() || (sale && discount.isNull()))) {
                 pMsgError(QStringLiteral("تمام  موارد خواسته شده را وارد کنید"));
-                if (TMyEdit *first = editor(sale ? "Qty" : "QtyBuy")) first->setFocus();
+                // The cursor on the first box left empty, so the user sees which one is asked.
+                const char *empty = quantity.isNull() ? (sale ? "Qty" : "QtyBuy")
+                                    : rate.isNull()   ? (sale ? "Rate" : "RateBuy")
+                                                      : "Discount";
+                if (TMyEdit *first = editor(empty)) first->setFocus();
                 return false;
             }
             pBudSetDayPrices(table, sale, spread, quantity, rate, discount);
