@@ -231,6 +231,8 @@ TForm_Fee_BankFiles::TForm_Fee_BankFiles(QWidget *parent) : QDialog(parent)
     field(MyEdit_Organisation, "MyEdit_Organisation", QStringLiteral("کد سازمان:"));
     field(MyEdit_Stage, "MyEdit_Stage", QStringLiteral("کد مرحله:"));
     field(MyEdit_DatePay, "MyEdit_DatePay", QStringLiteral("تاريخ واريز:"));
+    // Typed as digits, the slashes are the mask's.
+    MyEdit_DatePay->setInputMask(QStringLiteral("9999/99/99;_"));
     field(MyEdit_Account, "MyEdit_Account", QStringLiteral("شماره حساب :"));
     field(MyEdit_Cheque, "MyEdit_Cheque", QStringLiteral("شماره چک :"));
     field(MyEdit_Path, "MyEdit_Path", QStringLiteral("مسير فايل:"));
@@ -395,8 +397,11 @@ void TForm_Fee_BankFiles::pAccountChanged()
 
 BankInputs TForm_Fee_BankFiles::fInputs() const
 {
-    return {MyEdit_Branch->text(),  MyEdit_Organisation->text(), MyEdit_Stage->text(),
-            MyEdit_DatePay->text(), MyEdit_Account->text(),      MyEdit_Cheque->text()};
+    // An untouched date is its mask's slashes alone: no date.
+    const QString date = MyEdit_DatePay->text().remove(u'/').trimmed().isEmpty() ? QString()
+                                                                                : MyEdit_DatePay->text();
+    return {MyEdit_Branch->text(), MyEdit_Organisation->text(), MyEdit_Stage->text(),
+            date,                  MyEdit_Account->text(),      MyEdit_Cheque->text()};
 }
 
 void TForm_Fee_BankFiles::AclPathExecute()

@@ -112,7 +112,9 @@ private Q_SLOTS:
         QCOMPARE(form.ADO_ListPay->recordCount(), 1);
         form.MyEdit_Branch->setText(QStringLiteral("12"));
         form.MyEdit_Organisation->setText(QStringLiteral("345"));
-        form.MyEdit_DatePay->setText(QStringLiteral("1403/02/01"));
+        // Typed as digits alone: the slashes are the box's.
+        QTest::keyClicks(form.MyEdit_DatePay, QStringLiteral("14030201"));
+        QCOMPARE(form.MyEdit_DatePay->text(), QStringLiteral("1403/02/01"));
         const QString path = dir.filePath(QStringLiteral("34512.02"));
         form.MyEdit_Path->setText(path);
         QVERIFY(form.AclFloppyExecute());
