@@ -17,6 +17,8 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "posting/Unit_Acc_PostingRun.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "text/Money.h"
+#include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
 #include "vouchers/Unit_Acc_DebrisLine.h"
 
@@ -56,9 +58,11 @@ QComboBox *fPerusalMonths(QWidget *parent, const char *name)
     return box;
 }
 
-QString fMoney(const QVariant &v)
+// A sum in whole rials with "," groups, 0 shown as 0.
+QString fMoney(const Money &amount)
 {
-    return QLocale(QLocale::English).toString(qint64(v.toDouble()));
+    const QString text = fFormatThousands(amount);
+    return text.isEmpty() ? QStringLiteral("0") : text;
 }
 } // namespace
 
@@ -256,12 +260,12 @@ void TForm_Fee_SalaryFeePerusal::pRefresh()
 {
     pSetDate();
     pOpenFeePerusal(*ADO_Perusal, fRequest());
-    double sums[4] = {0, 0, 0, 0};
+    Money sums[4];
     const QStringList fields{QStringLiteral("PerusalDebtor"), QStringLiteral("PerusalCreditor"),
                              QStringLiteral("DebrisDebtor"), QStringLiteral("DebrisCreditor")};
     for (int row = 0; row < ADO_Perusal->recordCount(); ++row)
         for (int i = 0; i < 4; ++i)
-            sums[i] += ADO_Perusal->valueAt(row, fields[i]).toDouble();
+            sums[i] += Money::fromText(ADO_Perusal->valueAt(row, fields[i]).toString()).value_or(Money());
     Label_Sums->setText(
         QStringLiteral("جمع گردش بدهکار : %1   جمع گردش بستانکار : %2   جمع مانده بدهکار : %3   "
                        "جمع مانده بستانکار : %4   نفر ساعت : %5")

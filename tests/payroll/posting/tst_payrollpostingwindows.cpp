@@ -170,6 +170,9 @@ private Q_SLOTS:
                               review.ADO_Perusal->valueAt(row, QStringLiteral("PerusalDebtor")).toDouble(),
                               'f', 0);
         QCOMPARE(spread.join(u' '), QStringLiteral("A:300000 B:300000 C:400001 Z:1000001"));
+        // The footer sums to the rial.
+        QVERIFY2(review.Label_Sums->text().startsWith(QStringLiteral("جمع گردش بدهکار : 2,000,002 ")),
+                 qPrintable(review.Label_Sums->text()));
         // Person-hours from the salary time sheet, and their total: 10:30 + 5:45 + 0:50 is 17:05.
         QVERIFY(
             fRun(QStringLiteral("UPDATE Tbl_Fee_DetailCostProject d SET Hour = v.h, Minute = v.m FROM "
