@@ -5,9 +5,13 @@
 -- share-locked, so two transactions never work out one line from each other's uncommitted rows; lines that
 -- a transaction waited for are taken in before the movements are read again. Called by the triggers of
 -- Exr.Trg_TreasuryMoves.
+-- Planned anew on every call (plan_cache_mode): a plan kept from the session's first saves, made while a new
+-- company's lines were few and had no statistics, looked the lines up through a company-first index that
+-- names the key as a filter only, and a document of 16,000 lines took 12 s instead of about 1 s
+-- (bench_treasurysave's first run on a fresh server).
 CREATE OR REPLACE FUNCTION Exr.SP_KeepTreasuryMoves(p_company integer, p_lines integer[], p_series varchar[],
                                                     p_serials bigint[], p_agreements varchar[])
-RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET plan_cache_mode = force_custom_plan AS $$
 DECLARE
     v_lines integer[];
     v_locked integer[] := '{}';
