@@ -3,9 +3,12 @@
 -- contract-deduction spread lies over the invoice: the spread is taken back first. The spreads' own columns
 -- (the shares, the order costs in Other, and the totals they move) are the spreads' to write. A price row
 -- going with its deleted document row passes. New and changed prices are checked once a statement, each
--- invoice it touches once, so a save of many rows pays one check, not one a row.
+-- invoice it touches once, so a save of many rows pays one check, not one a row. Planned anew on every
+-- statement (plan_cache_mode): a plan kept from a new company's first saves, made while its document rows
+-- were few and had no statistics, made each later invoice's check some 60 ms instead of 3.
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_ActualPriceHeld()
-RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp
+SET plan_cache_mode = force_custom_plan AS $$
 DECLARE
     v_company integer[];
     v_drecno integer[];
@@ -45,11 +48,14 @@ BEGIN
     IF v_company IS NULL THEN
         RETURN NULL;
     END IF;
+    -- Each row and header found by its key (OFFSET 0 keeps a lookup a lookup: without statistics the
+    -- planner may join the company's whole document rows instead).
     FOR v_doc IN SELECT DISTINCT d.Company, d.RefRecNo
                    FROM unnest(v_company, v_drecno) k(Company, DRecNo)
-                   JOIN Tbl_Clr_DetailDocument d ON d.Company = k.Company AND d.DRecNo = k.DRecNo
-                   JOIN Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo
-                  WHERE h.IndexDocument = 1169
+                  CROSS JOIN LATERAL (SELECT d.Company, d.RefRecNo FROM Tbl_Clr_DetailDocument d
+                                       WHERE d.Company = k.Company AND d.DRecNo = k.DRecNo OFFSET 0) d
+                  WHERE EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument h
+                                 WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo AND h.IndexDocument = 1169)
                   ORDER BY d.Company, d.RefRecNo LOOP
         PERFORM Clr.SP_CheckNoSpread(v_doc.Company, v_doc.RefRecNo);
     END LOOP;
