@@ -28,8 +28,8 @@
 // (RowNo), the payslip's amounts pro-rated by each row's days; both then carry the earliest start and no end,
 // and a repeated person's rows without days and without an end in the month go. The insurance number, job
 // code and title (item 300) come from the payslip's decree (else the latest), the father from the personnel
-// file. Where this differs from the old program's build: the work-end item is the work period's end item the
-// forms' saves keep (the form's last date item that leads to no decree), not the first such item.
+// file. The work-end item is the work period's end item the forms' saves keep (the form's last date item that
+// leads to no decree), not the first such item.
 
 #include <QList>
 #include <QString>
