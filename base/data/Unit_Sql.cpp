@@ -296,6 +296,15 @@ QString fSqlIntArray(const QList<int> &items)
     return u'{' + texts.join(u',') + u'}';
 }
 
+KeyNames fKeyNames(const QString &sql, const QVariantList &values)
+{
+    KeyNames rows;
+    QSqlQuery q = fOpenQuery(sql, values);
+    while (q.next())
+        rows.append({q.value(0), q.value(1).toString()});
+    return rows;
+}
+
 QSqlQuery fOpenQuery(const QString &sql, const QVariantList &values, const QSqlDatabase &db)
 {
     // Not forward-only: a streaming query loses its unread rows when its caller runs another statement

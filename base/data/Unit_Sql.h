@@ -5,6 +5,7 @@
 // Values that come from outside the code reach SQL only as bound values ("?" placeholders) or through
 // fQuoted(); numbers held in C++ integers may be formatted into the text.
 
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -33,6 +34,11 @@ QVariant fSqlTextArray(const QStringList &items);
 QStringList fParseTextArray(const QString &text);
 // A list as the server reads an integer[] parameter ({1,2}; {} for an empty list).
 QString fSqlIntArray(const QList<int> &items);
+// A list box's entries: a key as the server gives it and the name shown for it.
+using KeyNames = QList<QPair<QVariant, QString>>;
+// The rows of a statement whose first column is a key and the second its name, in the statement's order.
+// Throws SqlError.
+KeyNames fKeyNames(const QString &sql, const QVariantList &values = {});
 // The pattern "contains text" for "ILIKE ? ESCAPE '!'", in which a typed %, _ or ! stands for itself.
 QString fContainsPattern(const QString &text);
 // A name as an SQL identifier ("..." with quotes doubled); "schema.table" is quoted part by part.

@@ -95,14 +95,6 @@ void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList colu
              values);
 }
 
-QString fBudKeysArray(const QList<int> &keys)
-{
-    QStringList numbers;
-    for (int key : keys)
-        numbers << QString::number(key);
-    return u'{' + numbers.join(u',') + u'}';
-}
-
 QList<BudNamed> fBudCellarKinds()
 {
     return fBudNamed(

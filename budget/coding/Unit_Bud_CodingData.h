@@ -97,8 +97,6 @@ struct BudCodingKind
 // Writes a row of the session's company by its key (table and columns the program's own): an insert with
 // the key and company added, else an update of that row.
 void pBudWriteRow(const QString &table, int recNo, bool insert, QStringList columns, QVariantList values);
-// Numbers as a PostgreSQL array literal ("{1,2}"), to bind as one value.
-QString fBudKeysArray(const QList<int> &keys);
 
 // A key (as the server gives it) and the name a list box shows for it.
 struct BudNamed

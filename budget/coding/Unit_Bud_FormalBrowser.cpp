@@ -121,7 +121,7 @@ void TBud_GroupTree::pOpen(const QList<int> &kinds)
                       "Parent",
                       {},
                       " AND K1.FormalType = ANY (?::integer[])"},
-                     {fBudKeysArray(kinds)});
+                     {fSqlIntArray(kinds)});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }

@@ -25,7 +25,7 @@ void pOpenBudFormalList(DataSet &list, const QList<int> &kinds)
 {
     list.close();
     list.setSql(fFormalListSql() + QStringLiteral(" ORDER BY T1.StateFormal, T1.CodeFormal"),
-                {Session.CompanyCode, fBudKeysArray(kinds)});
+                {Session.CompanyCode, fSqlIntArray(kinds)});
     list.open();
 }
 
@@ -35,7 +35,7 @@ void pOpenBudFormalChoices(DataSet &list, const QList<int> &kinds, bool groupedO
     list.setSql(fFormalListSql() + QStringLiteral(" AND T1.Active = 1") +
                     (groupedOnly ? QStringLiteral(" AND T2.RNGroupFormal IS NOT NULL") : QString()) +
                     QStringLiteral(" ORDER BY T1.CodeFormal"),
-                {Session.CompanyCode, fBudKeysArray(kinds)});
+                {Session.CompanyCode, fSqlIntArray(kinds)});
     list.open();
 }
 

@@ -107,14 +107,14 @@ void pOpenBudPostingObjects(DataSet &objects, BudKindOfService kind, const QList
     objects.setSql(QStringLiteral("SELECT * FROM (%1) P WHERE %2 ORDER BY Code")
                        .arg(products, chosen ? QStringLiteral("P.RecNo = ANY (?::integer[])")
                                              : QStringLiteral("P.RecNo <> ALL (?::integer[])")),
-                   {Session.CompanyCode, fBudKeysArray(keys)});
+                   {Session.CompanyCode, fSqlIntArray(keys)});
     objects.open();
 }
 
 void pBudSavePostingObjects(int row, BudKindOfService kind, const QList<int> &objects)
 {
     fOpenQuery(QStringLiteral("SELECT dbo.SP_Bud_SaveSelectObject(?, ?, ?, ?::integer[])"),
-               {Session.CompanyCode, row, int(kind), fBudKeysArray(objects)});
+               {Session.CompanyCode, row, int(kind), fSqlIntArray(objects)});
 }
 
 void pBindBudPostingGroups(DataSet &groups, int row)

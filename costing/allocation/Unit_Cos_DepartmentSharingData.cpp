@@ -10,10 +10,9 @@
 
 QList<QPair<QVariant, QString>> fCosAccountChoices()
 {
-    return fCosChoices(
-        QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
-                       "WHERE Company = ? ORDER BY CodeMoein"),
-        {Session.CompanyCode});
+    return fKeyNames(QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
+                                    "WHERE Company = ? ORDER BY CodeMoein"),
+                     {Session.CompanyCode});
 }
 
 void pOpenCosCenterSharings(DataSet &list, bool actual)

@@ -25,10 +25,9 @@ void pOpenAccTypeMoeins(DataSet &list)
 
 QList<QPair<QVariant, QString>> fAccActiveMoeinChoices()
 {
-    return fCosChoices(
-        QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
-                       "WHERE Company = ? AND Active = 1 ORDER BY CodeMoein"),
-        {Session.CompanyCode});
+    return fKeyNames(QStringLiteral("SELECT RecNo, CodeMoein || ' - ' || NameMoein FROM Tbl_Acc_DefineMoein "
+                                    "WHERE Company = ? AND Active = 1 ORDER BY CodeMoein"),
+                     {Session.CompanyCode});
 }
 
 bool fAccTypeMoeinInUse(const QVariant &recNo)

@@ -100,9 +100,9 @@ int fWorkingMonthCount(int period)
         .toInt();
 }
 
-static const QString StationsWithoutGroup =
-    QStringLiteral("هیچ مرکز هزینه فعالی گروه تفضیلی ندارد؛ ایستگاه ها مراکز هزینه ای هستند که در «معرفي مراکز "
-                   "مسئوليت» با دکمه «گروه تفضیلی» در گروهی قرار گرفته اند");
+static const QString StationsWithoutGroup = QStringLiteral(
+    "هیچ مرکز هزینه فعالی گروه تفضیلی ندارد؛ ایستگاه ها مراکز هزینه ای هستند که در «معرفي مراکز "
+    "مسئوليت» با دکمه «گروه تفضیلی» در گروهی قرار گرفته اند");
 
 QList<CosStation> fSelectStations(QWidget *owner, bool multiSelect, const QString &condition,
                                   const QVariantList &values)
@@ -112,8 +112,7 @@ QList<CosStation> fSelectStations(QWidget *owner, bool multiSelect, const QStrin
         if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineCostCenter WHERE Company = ? AND "
                                      "RNGroupFormal IS NOT NULL AND Active = 1"),
                       {Session.CompanyCode})
-                .toInt()
-            == 0) {
+                .toInt() == 0) {
             pMsgError(StationsWithoutGroup);
             return {};
         }
@@ -217,26 +216,9 @@ void pCosOpenStationList(DataSet &rows, int listKind, int formTag, int period, b
     rows.open();
 }
 
-QList<QPair<QVariant, QString>> fCosChoices(const QString &sql, const QVariantList &values)
+KeyNames fCosCostFactorTypes()
 {
-    QList<QPair<QVariant, QString>> choices;
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        choices.append({q.value(0), q.value(1).toString()});
-    return choices;
-}
-
-QString fCosKeyArray(const QList<int> &keys)
-{
-    QStringList texts;
-    for (int key : keys)
-        texts << QString::number(key);
-    return QStringLiteral("{%1}").arg(texts.join(u','));
-}
-
-QList<QPair<QVariant, QString>> fCosCostFactorTypes()
-{
-    return fCosChoices(
+    return fKeyNames(
         QStringLiteral(
             "SELECT RecNo, TypeName FROM Tbl_Acc_DefineTypeMoein WHERE Company = ? ORDER BY RecNo"),
         {Session.CompanyCode});

@@ -5,6 +5,8 @@
 // period, a station's capacities, and the parts of a mixed behaviour.
 // A failure reaches the window as SqlError and the window shows it, never "no rows".
 
+#include "data/Unit_Sql.h"
+
 #include <QFlags>
 #include <QList>
 #include <QPair>
@@ -76,13 +78,8 @@ QList<QVariantMap> fCosPick(QWidget *owner, const QString &table, const QString 
                             const QString &condition = {}, const QVariantList &values = {},
                             bool multiSelect = false, const QString &emptyReason = {});
 
-// The rows of a two-column read (key, caption) for a list to choose from, in the read's order. Throws
-// SqlError.
-QList<QPair<QVariant, QString>> fCosChoices(const QString &sql, const QVariantList &values);
-// Keys as the text of a PostgreSQL integer array, bound to a ?::integer[] parameter.
-QString fCosKeyArray(const QList<int> &keys);
 // The company's cost-factor types (key, title) in key order.
-QList<QPair<QVariant, QString>> fCosCostFactorTypes();
+KeyNames fCosCostFactorTypes();
 
 struct CosStation
 {

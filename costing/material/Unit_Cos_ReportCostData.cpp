@@ -8,7 +8,7 @@
 
 QList<QPair<QVariant, QString>> fCosBehaviourCostTypes()
 {
-    return fCosChoices(
+    return fKeyNames(
         QStringLiteral(
             "SELECT t.RecNo, t.TypeName FROM Tbl_Acc_DefineTypeMoein t WHERE t.Company = ? AND EXISTS "
             "(SELECT 1 FROM Tbl_Cos_CostFactorsBehavior b WHERE b.Company = t.Company AND "
@@ -22,7 +22,7 @@ QList<CostOfGoodsRow> fCosCostOfGoods(int period, const QList<int> &types, bool 
         QStringLiteral("SELECT RNCostCenter, CodeCostCenter, NameCostCenter, RNProject, CodeProject, "
                        "NameProject, RNMoeinType, Amount, Quantity FROM "
                        "dbo.Fun_Cos_CostOfGoods(?, ?, ?::integer[], ?)"),
-        {Session.CompanyCode, period, fCosKeyArray(types), secondary});
+        {Session.CompanyCode, period, fSqlIntArray(types), secondary});
     QList<CostOfGoodsRow> rows;
     while (q.next())
         rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt(),

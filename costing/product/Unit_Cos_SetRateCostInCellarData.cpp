@@ -9,17 +9,16 @@
 
 QList<QPair<QVariant, QString>> fCosCellarRatePeriods()
 {
-    return fCosChoices(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
-                                      "AND FiscalYear = ? ORDER BY RecNo"),
-                       {Session.CompanyCode, Session.FiscalYearStart});
+    return fKeyNames(QStringLiteral("SELECT RecNo, Name FROM Tbl_Clr_StandardPeriod WHERE Company = ? "
+                                    "AND FiscalYear = ? ORDER BY RecNo"),
+                     {Session.CompanyCode, Session.FiscalYearStart});
 }
 
 QList<QPair<QVariant, QString>> fCosCellarKinds()
 {
-    return fCosChoices(
-        QStringLiteral("SELECT RecNo, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
-                       "ORDER BY CodeKind::integer"),
-        {Session.CompanyCode});
+    return fKeyNames(QStringLiteral("SELECT RecNo, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
+                                    "ORDER BY CodeKind::integer"),
+                     {Session.CompanyCode});
 }
 
 QList<CellarRateAccount> fCosCellarRateAccounts(int period)
@@ -41,7 +40,7 @@ QList<QStringList> fCosSetCellarRates(bool standard, const QVariant &period, con
 {
     return fCosStoppingRows(
         QStringLiteral("SELECT * FROM dbo.SP_Cos_SetCellarPrice(?, ?, ?, ?, ?::integer[], ?::integer[])"),
-        {Session.CompanyCode, standard ? 1 : 2, period, kind, fCosKeyArray(types), fCosKeyArray(accounts)});
+        {Session.CompanyCode, standard ? 1 : 2, period, kind, fSqlIntArray(types), fSqlIntArray(accounts)});
 }
 
 int fCosCalcRateFactors(int period, const QVariantList &types)
@@ -50,6 +49,6 @@ int fCosCalcRateFactors(int period, const QVariantList &types)
     for (const QVariant &type : types)
         keys << type.toInt();
     return fSqlValue(QStringLiteral("SELECT dbo.SP_Cos_CalcRateFactors(?, ?, ?::integer[])"),
-                     {Session.CompanyCode, period, fCosKeyArray(keys)})
+                     {Session.CompanyCode, period, fSqlIntArray(keys)})
         .toInt();
 }

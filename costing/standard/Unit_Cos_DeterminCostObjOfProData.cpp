@@ -70,15 +70,15 @@ bool fCosJointSource(int dRecNo, CosJointSource &source)
 
 QList<QPair<QVariant, QString>> fCosObjectDetailKinds()
 {
-    return fCosChoices(QStringLiteral("SELECT IndexKind, NameKind FROM Tbl_Clr_SetupDocuments WHERE "
-                                      "Company = ? AND coalesce(SaveObjectDetails, 0) = 1 ORDER BY "
-                                      "IndexKind"),
-                       {Session.CompanyCode});
+    return fKeyNames(QStringLiteral("SELECT IndexKind, NameKind FROM Tbl_Clr_SetupDocuments WHERE "
+                                    "Company = ? AND coalesce(SaveObjectDetails, 0) = 1 ORDER BY "
+                                    "IndexKind"),
+                     {Session.CompanyCode});
 }
 
 QList<QPair<QVariant, QString>> fCosKindCellars(const QVariant &kind)
 {
-    return fCosChoices(
+    return fKeyNames(
         QStringLiteral(
             "SELECT DISTINCT c.RecNo, c.NameCellar FROM Tbl_Clr_DefineCellar c JOIN Tbl_Clr_CellarKind "
             "ck ON "

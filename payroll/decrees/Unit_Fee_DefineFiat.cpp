@@ -46,7 +46,7 @@ bool fIsDigits(const QString &text)
     return digits.match(text).hasMatch();
 }
 
-void pFill(QComboBox *box, const FeeChoices &choices, bool none)
+void pFill(QComboBox *box, const KeyNames &choices, bool none)
 {
     box->clear();
     if (none) box->addItem(QString(), QVariant());

@@ -22,25 +22,25 @@ QList<QPair<QString, QString>> fFiatPairs(const QString &sql, const QVariantList
 }
 } // namespace
 
-FeeChoices fFeeEmploymentTypeChoices()
+KeyNames fFeeEmploymentTypeChoices()
 {
-    return fFeeChoices(
+    return fKeyNames(
         QStringLiteral("SELECT EmployeeCode, EmployeeName FROM Tbl_Fee_DefineEmployeeType WHERE Company = ?"
                        " ORDER BY EmployeeCode"),
         {Session.CompanyCode});
 }
 
-FeeChoices fFeeInsuranceChoices()
+KeyNames fFeeInsuranceChoices()
 {
-    return fFeeChoices(
+    return fKeyNames(
         QStringLiteral("SELECT CodeInsurance, NameInsurance FROM Tbl_Fee_DefineInsurance WHERE Company = ?"
                        " ORDER BY CodeInsurance"),
         {Session.CompanyCode});
 }
 
-FeeChoices fFeeChartChoices(bool posts)
+KeyNames fFeeChartChoices(bool posts)
 {
-    return fFeeChoices(
+    return fKeyNames(
         QStringLiteral("SELECT Parent, Name FROM Tbl_Fee_Organization WHERE Company = ? AND Flag = ?"
                        " ORDER BY Router"),
         {Session.CompanyCode, posts ? 1 : 0});

@@ -6,7 +6,7 @@
 // (dbo.SP_Fee_SaveFiat, one unit of work, which asks new 668 and edit 669 and holds every check of the
 // window for every writer). Every call throws SqlError.
 
-#include "items/Unit_Fee_ChoicesData.h"
+#include "data/Unit_Sql.h"
 
 #include <QList>
 #include <QString>
@@ -33,9 +33,9 @@ enum class FiatType
 };
 
 // The company's employment types and insurances; its chart's units or posts in the chart's order.
-FeeChoices fFeeEmploymentTypeChoices();
-FeeChoices fFeeInsuranceChoices();
-FeeChoices fFeeChartChoices(bool posts);
+KeyNames fFeeEmploymentTypeChoices();
+KeyNames fFeeInsuranceChoices();
+KeyNames fFeeChartChoices(bool posts);
 
 // Why the decree is frozen (an issued draft, or a decree a work record or payslip uses), empty when it is not
 // (dbo.Fun_Fee_FiatUse).

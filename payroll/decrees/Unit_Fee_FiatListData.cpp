@@ -178,11 +178,11 @@ bool fFeeHasDecreeItems()
         {Session.CompanyCode});
 }
 
-FeeChoices fFeeDecreeItemChoices()
+KeyNames fFeeDecreeItemChoices()
 {
-    return fFeeChoices(QStringLiteral("SELECT 'P' || BehoofCode, FarsiBehoof FROM Tbl_Fee_BehoofMaster"
-                                      " WHERE Company = ? AND BehoofTypeIndex = 0 ORDER BY BehoofCode"),
-                       {Session.CompanyCode});
+    return fKeyNames(QStringLiteral("SELECT 'P' || BehoofCode, FarsiBehoof FROM Tbl_Fee_BehoofMaster"
+                                    " WHERE Company = ? AND BehoofTypeIndex = 0 ORDER BY BehoofCode"),
+                     {Session.CompanyCode});
 }
 
 void pSetFeeFiatPrint(DataSet &print, bool draft, const QString &fiats)

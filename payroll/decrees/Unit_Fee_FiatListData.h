@@ -7,7 +7,7 @@
 // rule (dbo.SP_Fee_DeleteFiats, dbo.SP_Fee_ApproveFiat, dbo.SP_Fee_FiatGroupIssue, dbo.SP_Fee_FiatSetItem).
 // Every call throws SqlError.
 
-#include "items/Unit_Fee_ChoicesData.h"
+#include "data/Unit_Sql.h"
 
 #include <QList>
 #include <QString>
@@ -87,7 +87,7 @@ FeeFiatStatement fFeeFiatSetItem(bool draft, const QString &item, const QString 
 // True when the company has a decree item.
 bool fFeeHasDecreeItems();
 // The decree items (P<code>, title) in code order.
-FeeChoices fFeeDecreeItemChoices();
+KeyNames fFeeDecreeItemChoices();
 
 // The print's rows of the decrees (a JSON array of personelcode and fiatcode), amounts grouped as the
 // decree window shows them (dbo.Fun_Fee_PrintFiatRows). Set only.

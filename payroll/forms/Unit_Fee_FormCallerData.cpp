@@ -52,19 +52,19 @@ int fFeeBaseDateItem()
         .toInt();
 }
 
-FeeChoices fFeeItemChoices(int linked, bool score, const QString &person)
+KeyNames fFeeItemChoices(int linked, bool score, const QString &person)
 {
     const bool ofForm =
         score || fSqlValue(QStringLiteral("SELECT ctType FROM Main.Tbl_CodingTypes WHERE ID = ?"),
                            {linked}) == QLatin1String("1");
     if (ofForm)
-        return fFeeChoices(QStringLiteral("SELECT RecGroup, Title FROM dbo.Fun_Fee_FormRecordTitles(?, ?, ?, "
-                                          "(SELECT coalesce(ctStandalone, 0) = 1 FROM Main.Tbl_CodingTypes"
-                                          " WHERE ID = ?))"),
-                           {Session.CompanyCode, linked, person, linked});
-    return fFeeChoices(QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND"
-                                      " cType = ? ORDER BY cCode"),
-                       {Session.CompanyCode, linked});
+        return fKeyNames(QStringLiteral("SELECT RecGroup, Title FROM dbo.Fun_Fee_FormRecordTitles(?, ?, ?, "
+                                        "(SELECT coalesce(ctStandalone, 0) = 1 FROM Main.Tbl_CodingTypes"
+                                        " WHERE ID = ?))"),
+                         {Session.CompanyCode, linked, person, linked});
+    return fKeyNames(QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND"
+                                    " cType = ? ORDER BY cCode"),
+                     {Session.CompanyCode, linked});
 }
 
 QList<FeeFormCell> fFeeFormCells(int form, const QString &person)
@@ -152,13 +152,13 @@ QString fFeeLatestFiatExecuteDate(const QString &person)
         {Session.CompanyCode, person});
 }
 
-FeeChoices fFeePersonnelForms(int form)
+KeyNames fFeePersonnelForms(int form)
 {
     if (form)
-        return fFeeChoices(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ID = ?"
-                                          " AND ctSystem = ? AND ctType = 1"),
-                           {form, Session.CompanyCode});
-    return fFeeChoices(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ctSystem = ?"
-                                      " AND ctType = 1 AND coalesce(ctStandalone, 0) = 0 ORDER BY ID"),
-                       {Session.CompanyCode});
+        return fKeyNames(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ID = ?"
+                                        " AND ctSystem = ? AND ctType = 1"),
+                         {form, Session.CompanyCode});
+    return fKeyNames(QStringLiteral("SELECT ID, ctTitle FROM Main.Tbl_CodingTypes WHERE ctSystem = ?"
+                                    " AND ctType = 1 AND coalesce(ctStandalone, 0) = 0 ORDER BY ID"),
+                     {Session.CompanyCode});
 }

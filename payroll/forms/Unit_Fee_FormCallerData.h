@@ -6,7 +6,7 @@
 // saved and deleted only by the server's functions, which hold every rule and the rights below
 // (dbo.SP_Fee_SaveFormRecord, dbo.SP_Fee_DeleteFormRecord). Every call throws SqlError.
 
-#include "items/Unit_Fee_ChoicesData.h"
+#include "data/Unit_Sql.h"
 
 #include <QHash>
 #include <QList>
@@ -49,7 +49,7 @@ int fFeeBaseDateItem();
 
 // The choices (key, title) of a coding item: the coding list's rows, or, for a score item or a list that is a
 // form, the titles of the person's records of that form.
-FeeChoices fFeeItemChoices(int linked, bool score, const QString &person);
+KeyNames fFeeItemChoices(int linked, bool score, const QString &person);
 
 // A cell of the person's records of the form: record, item and the text shown.
 struct FeeFormCell
@@ -97,4 +97,4 @@ QString fFeeLatestFiatExecuteDate(const QString &person);
 
 // The personnel forms (key, title) of the session's company: the one of that key, or every form that belongs
 // to a person when form is 0.
-FeeChoices fFeePersonnelForms(int form);
+KeyNames fFeePersonnelForms(int form);

@@ -50,11 +50,11 @@ QList<FeeFormulaOperand> fFeeFormulaItemOperands(const FormulaTarget &target)
     return operands;
 }
 
-FeeChoices fFeeActiveFunds()
+KeyNames fFeeActiveFunds()
 {
-    return fFeeChoices(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository"
-                                      " WHERE Company = ? AND Active = 1 ORDER BY RecNo"),
-                       {Session.CompanyCode});
+    return fKeyNames(QStringLiteral("SELECT RecNo, NameDepository FROM Tbl_Fee_DefineDepository"
+                                    " WHERE Company = ? AND Active = 1 ORDER BY RecNo"),
+                     {Session.CompanyCode});
 }
 
 FeeStoredFormula fFeeStoredFormula(const FormulaTarget &target, int row)

@@ -6,7 +6,7 @@
 // never run and refuse a ring of items; an insurance file item's formula is checked by the table's trigger.
 // Every call throws SqlError.
 
-#include "items/Unit_Fee_ChoicesData.h"
+#include "data/Unit_Sql.h"
 
 #include <QList>
 #include <QPair>
@@ -62,7 +62,7 @@ struct FeeFormulaOperand
 // pair; the item itself only when it is the system's 101.
 QList<FeeFormulaOperand> fFeeFormulaItemOperands(const FormulaTarget &target);
 // The active savings funds (key, name), whose shares and balance a formula may name.
-FeeChoices fFeeActiveFunds();
+KeyNames fFeeActiveFunds();
 
 // A stored formula: the token and description lines (one a line) and, for an item's settings, the date of
 // the row (found false when the pair has no row at that place).

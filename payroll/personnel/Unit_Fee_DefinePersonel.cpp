@@ -85,14 +85,14 @@ const QString PlacesWhere = QStringLiteral(
 constexpr int PersonelAttachmentKind = 3;
 
 // A list of keys and texts the server gives.
-void pFillKeys(QComboBox *box, const FeeChoices &choices)
+void pFillKeys(QComboBox *box, const KeyNames &choices)
 {
     box->clear();
     for (const auto &[key, text] : choices)
         box->addItem(text, key);
 }
 
-QPair<QStringList, QVariantList> fKeyList(const FeeChoices &choices)
+QPair<QStringList, QVariantList> fKeyList(const KeyNames &choices)
 {
     QPair<QStringList, QVariantList> list;
     for (const auto &[key, text] : choices) {
@@ -160,7 +160,7 @@ TForm_Fee_DefinePersonel::TForm_Fee_DefinePersonel(QWidget *parent) : TFormBase(
     MyEdit_BirthDate = fEdit(this, "MyEdit_BirthDate", 10, edShamsiDate);
     MyEdit_BirthDate->SetDateMode(dmYear4Digit);
     pEnsurePlaces();
-    const FeeChoices places = fFeePersonnelPlaces();
+    const KeyNames places = fFeePersonnelPlaces();
     ComboBox_BirthPlace = fCombo(this, "ComboBox_BirthPlace");
     pFillKeys(ComboBox_BirthPlace, places);
     ComboBox_EmissionPlace = fCombo(this, "ComboBox_EmissionPlace");
@@ -620,7 +620,7 @@ void TForm_Fee_DefinePersonel::pChoosePlace(bool emission, int parent)
 {
     // The geography window may have added the place: both lists are read again.
     const QVariant birth = ComboBox_BirthPlace->currentData();
-    const FeeChoices places = fFeePersonnelPlaces();
+    const KeyNames places = fFeePersonnelPlaces();
     pFillKeys(ComboBox_BirthPlace, places);
     pFillKeys(ComboBox_EmissionPlace, places);
     ComboBox_BirthPlace->setCurrentIndex(ComboBox_BirthPlace->findData(emission ? birth : QVariant(parent)));

@@ -40,49 +40,48 @@ void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter)
         {Session.CompanyCode, index, index});
 }
 
-FeeChoices fFeePersonnelPlaces()
+KeyNames fFeePersonnelPlaces()
 {
-    return fFeeChoices(
+    return fKeyNames(
         QStringLiteral("SELECT g.Parent, g.Name || coalesce(' - ' || a.Name, '') FROM Tbl_Main_Geography g"
                        " LEFT JOIN Tbl_Main_Geography a ON a.Company = g.Company AND a.Parent = g.Child"
                        " AND a.Parent <> g.Parent WHERE g.Company = ? AND g.Parent IS NOT NULL ORDER BY 2"),
         {Session.CompanyCode});
 }
 
-FeeChoices fFeePersonnelCountries()
+KeyNames fFeePersonnelCountries()
 {
-    return fFeeChoices(fCountriesSql(), {Session.CompanyCode});
+    return fKeyNames(fCountriesSql(), {Session.CompanyCode});
 }
 
-FeeChoices fFeePersonnelPersonas()
+KeyNames fFeePersonnelPersonas()
 {
-    return fFeeChoices(
+    return fKeyNames(
         QStringLiteral("SELECT RecNo, btrim(coalesce(NamePersona, '') || ' ' || coalesce(FamilyPersona, ''))"
                        " FROM Tbl_Acc_DefinePersona WHERE Company = ? ORDER BY 2"),
         {Session.CompanyCode});
 }
 
-FeeChoices fFeePersonnelBanks()
+KeyNames fFeePersonnelBanks()
 {
-    return fFeeChoices(
+    return fKeyNames(
         QStringLiteral("SELECT RecNo, NameBank FROM Tbl_Acc_DefineBank WHERE Company = ? ORDER BY NameBank"),
         {Session.CompanyCode});
 }
 
-FeeChoices fFeePersonnelAccountTypes()
+KeyNames fFeePersonnelAccountTypes()
 {
-    return fFeeChoices(
+    return fKeyNames(
         QStringLiteral(
             "SELECT RecNo, NameAccount FROM Tbl_Fee_DefineAccount WHERE Company = ? ORDER BY RecNo"),
         {Session.CompanyCode});
 }
 
-FeeChoices fFeePersonnelBankBranches(const QVariant &bank)
+KeyNames fFeePersonnelBankBranches(const QVariant &bank)
 {
-    return fFeeChoices(
-        QStringLiteral("SELECT CodeArm, coalesce(NameArm, CodeArm) FROM Tbl_Acc_DefineArm"
-                       " WHERE Company = ? AND RefBank = ? AND CodeArm IS NOT NULL ORDER BY 2"),
-        {Session.CompanyCode, bank});
+    return fKeyNames(QStringLiteral("SELECT CodeArm, coalesce(NameArm, CodeArm) FROM Tbl_Acc_DefineArm"
+                                    " WHERE Company = ? AND RefBank = ? AND CodeArm IS NOT NULL ORDER BY 2"),
+                     {Session.CompanyCode, bank});
 }
 
 bool fFeeWebPasswordRight()

@@ -9,7 +9,7 @@
 // whole database (dbo.Trg_Fee_PersonelAccount_Rules). The web password's hash is in a table no user role
 // reads (dbo.Fun_Fee_WebPassword gives it to holders of 689 only). Every call throws SqlError.
 
-#include "items/Unit_Fee_ChoicesData.h"
+#include "data/Unit_Sql.h"
 
 #include <QByteArray>
 #include <QList>
@@ -37,14 +37,14 @@ enum class PersonnelFilter
 void pSetFeePersonnelList(DataSet &list, PersonnelFilter filter);
 
 // Each place with the one above it («تهران - تهران»), so that two places of one name are told apart.
-FeeChoices fFeePersonnelPlaces();
-FeeChoices fFeePersonnelCountries();
+KeyNames fFeePersonnelPlaces();
+KeyNames fFeePersonnelCountries();
 // The company's persons (detail accounts) by name.
-FeeChoices fFeePersonnelPersonas();
-FeeChoices fFeePersonnelBanks();
-FeeChoices fFeePersonnelAccountTypes();
+KeyNames fFeePersonnelPersonas();
+KeyNames fFeePersonnelBanks();
+KeyNames fFeePersonnelAccountTypes();
 // A bank's branches (code, name).
-FeeChoices fFeePersonnelBankBranches(const QVariant &bank);
+KeyNames fFeePersonnelBankBranches(const QVariant &bank);
 
 // True when the session's user may set web passwords.
 bool fFeeWebPasswordRight();

@@ -3,7 +3,6 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "items/Unit_Fee_ChoicesData.h"
 
 #include <QSqlQuery>
 
@@ -39,7 +38,7 @@ QVariantList fCandidateValues(const FeeGroupCandidates &filter)
 
 QList<QPair<QVariant, QString>> fFeeServiceTypes()
 {
-    return fFeeChoices(
+    return fKeyNames(
         QStringLiteral("SELECT ID, cTitle FROM Main.Tbl_Codings WHERE Company = ? AND cType = 100050"
                        " ORDER BY cCode, ID"),
         {Session.CompanyCode});
@@ -47,16 +46,16 @@ QList<QPair<QVariant, QString>> fFeeServiceTypes()
 
 QList<QPair<QVariant, QString>> fFeeInsuranceArms(const QVariant &insurance)
 {
-    return fFeeChoices(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Fee_DefineArmInsurance"
-                                      " WHERE Company = ? AND CodeInsurance = ? ORDER BY CodeArm"),
-                       {Session.CompanyCode, insurance});
+    return fKeyNames(QStringLiteral("SELECT CodeArm, NameArm FROM Tbl_Fee_DefineArmInsurance"
+                                    " WHERE Company = ? AND CodeInsurance = ? ORDER BY CodeArm"),
+                     {Session.CompanyCode, insurance});
 }
 
 QList<QPair<QVariant, QString>> fFeePromiseNumbers(const QVariant &arm)
 {
-    return fFeeChoices(QStringLiteral("SELECT PromiseNO, PromiseNO FROM Tbl_Fee_DefinePromiseNO"
-                                      " WHERE Company = ? AND CodeArm = ? ORDER BY PromiseNO"),
-                       {Session.CompanyCode, arm});
+    return fKeyNames(QStringLiteral("SELECT PromiseNO, PromiseNO FROM Tbl_Fee_DefinePromiseNO"
+                                    " WHERE Company = ? AND CodeArm = ? ORDER BY PromiseNO"),
+                     {Session.CompanyCode, arm});
 }
 
 void pOpenFeeGroupCandidates(DataSet &list, const FeeGroupCandidates &filter)
