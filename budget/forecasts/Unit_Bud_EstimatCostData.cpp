@@ -108,16 +108,16 @@ void pBudApplyBulkAccount(int window, int account, bool counter)
 void pBudAddCostAccountLines(const BudNewCostLines &lines, const BudCostForecastKey &target,
                              const QList<int> &accounts)
 {
-    int row = lines.nextRow;
-    for (int account : accounts)
-        pExecSQL(QStringLiteral(
-                     "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
-                     "RNStation, RNGroupFormal, RNMoein, CodeMoein, NameMoein, Ratio, RNArm, Selection) "
-                     "SELECT m.Company, ?, ?, 0, ?, ?, ?, ?, m.RecNo, m.CodeMoein, m.NameMoein, ?, "
-                     "nullif(?, 0), ? FROM Tbl_Bud_DefineMoein m WHERE m.Company = ? AND m.RecNo = ?"),
-                 {Session.UserCode, lines.window, row++, lines.key ? lines.key : target.period,
-                  target.station, lines.groupFormal, lines.months, target.arm, int(target.kind),
-                  Session.CompanyCode, account});
+    // One statement for the chosen accounts, numbered on from the next row in the order chosen.
+    pExecSQL(QStringLiteral(
+                 "INSERT INTO Tbl_Cos_TempOperation (Company, UserID, WindowTag, RecNo, Row, RNPeriod, "
+                 "RNStation, RNGroupFormal, RNMoein, CodeMoein, NameMoein, Ratio, RNArm, Selection) "
+                 "SELECT m.Company, ?, ?, 0, ? + a.Ord::integer - 1, ?, ?, ?, m.RecNo, m.CodeMoein, m.NameMoein, "
+                 "?, nullif(?, 0), ? FROM unnest(?::integer[]) WITH ORDINALITY a(RecNo, Ord) "
+                 "JOIN Tbl_Bud_DefineMoein m ON m.Company = ? AND m.RecNo = a.RecNo ORDER BY a.Ord"),
+             {Session.UserCode, lines.window, lines.nextRow, lines.key ? lines.key : target.period,
+              target.station, lines.groupFormal, lines.months, target.arm, int(target.kind),
+              fSqlIntArray(accounts), Session.CompanyCode});
 }
 
 void pBudDeleteCostForecast(BudCostForecastForm form, const BudCostForecastKey &key)
